@@ -1,0 +1,45 @@
+#include "tests/support/IsolatedEnvironment.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <vector>
+
+namespace folvane::test {
+
+IsolatedEnvironment::IsolatedEnvironment()
+{
+    const char* systemTemp = std::getenv("TMPDIR");
+    std::string pattern = std::string(systemTemp && *systemTemp ? systemTemp : "/tmp") + "/folvane-test-XXXXXX";
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    if (!mkdtemp(buffer.data()))
+        throw std::runtime_error("cannot create the test's temporary folder");
+    m_root = buffer.data();
+
+    const std::pair<const char*, const char*> folders[] = {
+        {"HOME", "home"},
+        {"XDG_CONFIG_HOME", "config"},
+        {"XDG_DATA_HOME", "data"},
+        {"XDG_CACHE_HOME", "cache"},
+        {"XDG_RUNTIME_DIR", "runtime"},
+        {"TMPDIR", "tmp"},
+    };
+    for (const auto& [variable, folder] : folders) {
+        const std::filesystem::path path = std::filesystem::path(m_root) / folder;
+        std::filesystem::create_directories(path);
+        setenv(variable, path.c_str(), 1);
+    }
+    std::filesystem::permissions(std::filesystem::path(m_root) / "runtime",
+                                 std::filesystem::perms::owner_all);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("QT_QUICK_BACKEND", "software", 1);
+}
+
+IsolatedEnvironment::~IsolatedEnvironment()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(m_root, ignored);
+}
+
+} // namespace folvane::test

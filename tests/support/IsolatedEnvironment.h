@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace folvane::test {
+
+// Gives the test process its own HOME, XDG folders and TMPDIR under a fresh
+// temporary folder, and a headless Qt; everything is removed at the end.
+class IsolatedEnvironment
+{
+public:
+    IsolatedEnvironment();
+    ~IsolatedEnvironment();
+
+    IsolatedEnvironment(const IsolatedEnvironment&) = delete;
+    IsolatedEnvironment& operator=(const IsolatedEnvironment&) = delete;
+
+    const std::string& root() const { return m_root; }
+
+private:
+    std::string m_root;
+};
+
+} // namespace folvane::test

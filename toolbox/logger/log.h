@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <string>
+
+namespace toolbox::logger {
+
+// One log entry under construction; written out when it is destroyed.
+class logstream
+{
+public:
+    enum entry_type { information = 0, warning = 1, error = 2, debug = 3 };
+
+    enum sink : std::uint8_t { file = 1, console = 2 };
+
+    static const char* const typenames[4];
+    // As wide as a time stamp with its blank plus a level tag.
+    static const std::string intentString;
+
+    logstream(entry_type level, std::uint8_t sinks, std::mutex& mutex, std::ofstream& out);
+    ~logstream();
+
+    logstream(const logstream&) = delete;
+    logstream& operator=(const logstream&) = delete;
+
+    template<typename T>
+    logstream& operator<<(const T& value)
+    {
+        m_text << value;
+        return *this;
+    }
+    logstream& operator<<(const QString& value);
+    logstream& operator<<(const std::string& value);
+
+    // Appends text line by line, continuation lines indented under the first.
+    logstream& streamMultiline(const std::string& text);
+
+    static void debug_print(std::string tag, const std::string& stamp, const std::string& text,
+                            entry_type level);
+
+private:
+    entry_type m_level;
+    std::ostringstream m_text;
+    std::uint8_t m_sinks;
+    std::mutex& m_mutex;
+    std::ofstream& m_file;
+};
+
+// The process-wide text log: one file, created and truncated on the first entry.
+class log
+{
+public:
+    enum eStandardFolder { temporary = 0, applicationSupport = 1 };
+
+    static log& instance();
+
+    void initialize(const std::filesystem::path& path);
+    void initialize(const std::filesystem::path& relativePath, eStandardFolder base);
+
+    logstream stream(logstream::entry_type level, std::uint8_t sinks);
+
+    std::filesystem::path path() const;
+
+private:
+    log() = default;
+    void prepare_file_stream();
+
+    mutable std::mutex m_mutex;
+    std::ofstream m_file;
+    std::filesystem::path m_path;
+};
+
+// Entries with the sinks the system uses: both for information, warnings and
+// errors, none for debug output.
+logstream info();
+logstream warn();
+logstream error();
+logstream debug();
+
+} // namespace toolbox::logger

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// The one place that maps the platform's standard folders.
+namespace toolbox::platform {
+
+// The per-user application data base ("Application Support"): the XDG data home.
+QString applicationSupportFolder();
+
+// TMPDIR when set and not empty, else the system's temporary folder.
+QString temporaryFolder();
+
+// The user's images folder, home of the mark resource folders.
+QString picturesFolder();
+
+} // namespace toolbox::platform
