@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QObject>
+
+// Enumerations of the pdf namespace shared by the model, the engines and the
+// interface, in alphabetical order. Their numeric values are stored in presets
+// and passed between layers; they never change.
+namespace pdf {
+Q_NAMESPACE
+
+// Standard colours marks are drawn in.
+enum class eColor : int {
+    Null = 0,
+    SeparationNone = 1,
+    SeparationAll = 2,
+    SeparationAllEmpty = 3,
+    CmykCyan = 4,
+    CmykMagenta = 5,
+    CmykYellow = 6,
+    CmykBlack = 7,
+    CmykWhite = 8,
+    CmykLightGray = 9
+};
+Q_ENUM_NS(eColor)
+
+// Page box as the engines index their box tables; PageBoxCount is no box.
+enum class ePageBoxType : int {
+    MediaBox = 0,
+    CropBox = 1,
+    BleedBox = 2,
+    TrimBox = 3,
+    ArtBox = 4,
+    PageBoxCount = 5
+};
+Q_ENUM_NS(ePageBoxType)
+
+// A side of a page, the edge perforation positions are measured from.
+enum class ePageSide : int {
+    Left = 0,
+    Top = 1,
+    Right = 2,
+    Bottom = 3
+};
+Q_ENUM_NS(ePageSide)
+
+// Clockwise turn; the values are degrees.
+enum class eRotation : int {
+    Rotation0 = 0,
+    Rotation90 = 90,
+    Rotation180 = 180,
+    Rotation270 = 270
+};
+Q_ENUM_NS(eRotation)
+
+// A side of a sheet, or one of its centre lines, that a mark is placed along.
+enum class eSheetSide : int {
+    Left = 0,
+    Top = 1,
+    Right = 2,
+    Bottom = 3,
+    CenterVertical = 4,
+    CenterHorizontal = 5
+};
+Q_ENUM_NS(eSheetSide)
+
+// Alignment of a mark along its sheet side.
+enum class eSheetSideAlign : int {
+    Near = 0,
+    Center = 1,
+    Far = 2
+};
+Q_ENUM_NS(eSheetSideAlign)
+
+} // namespace pdf
