@@ -23,6 +23,31 @@ enum class eColor : int {
 };
 Q_ENUM_NS(eColor)
 
+// Colour-space families; the texts are the PDF family names.
+enum class eColorSpaceType : quint8 {
+    DeviceGray = 0,
+    DeviceRGB = 1,
+    DeviceCMYK = 2,
+    CalGray = 3,
+    CalRGB = 4,
+    Lab = 5,
+    ICCBased = 6,
+    DeviceN = 7,
+    Indexed = 8,
+    Separation = 9,
+    Pattern = 10
+};
+Q_ENUM_NS(eColorSpaceType)
+
+// Mirroring of a placed page: bit 1 horizontal, bit 2 vertical.
+enum class eFlip : int {
+    None = 0,
+    Horizontal = 1,
+    Vertical = 2,
+    Both = 3
+};
+Q_ENUM_NS(eFlip)
+
 // Font of a sheet text.
 enum class eFont : int {
     Courier = 0,
