@@ -37,7 +37,7 @@ public:
 
     struct sLayout
     {
-        LayoutSheetDescriptor cells; // sorted by grid row, then column
+        LayoutSheetDescriptor cells; // sorted by grid position (row, column), kept in bookletPosition
         CollatingAnchors anchors;
     };
 

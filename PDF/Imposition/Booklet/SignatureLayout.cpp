@@ -2,7 +2,6 @@
 #include "PDF/Imposition/Booklet/SignatureBender.h"
 
 #include <algorithm>
-#include <tuple>
 
 namespace pdf::imposition::booklet {
 
@@ -13,7 +12,7 @@ using book::sSheet;
 namespace {
 
 // Crop marks are not drawn along a spine; indexed by the spine edge.
-constexpr std::int32_t kCropMarksBySpineEdge[] = {0x78, 0xE1, 0x87, 0x1E, 0xFF};
+constexpr std::uint32_t kCropMarksBySpineEdge[] = {0x78, 0xE1, 0x87, 0x1E, 0xFF};
 
 std::int32_t oppositeEdge(std::int32_t edge)
 {
@@ -26,17 +25,17 @@ std::int32_t oppositeEdge(std::int32_t edge)
     }
 }
 
-std::int32_t edgeFlags(int row, int column, int rows, int columns)
+std::uint32_t edgeFlags(int row, int column, int rows, int columns)
 {
-    std::int32_t flags = 0;
+    std::uint32_t flags = 0;
     if (row == 0)
-        flags |= 0x0C;
+        flags |= cellEdges::Top;
     if (row == rows - 1)
-        flags |= 0xC0;
+        flags |= cellEdges::Bottom;
     if (column == 0)
-        flags |= 0x03;
+        flags |= cellEdges::Left;
     if (column == columns - 1)
-        flags |= 0x30;
+        flags |= cellEdges::Right;
     return flags;
 }
 
@@ -64,8 +63,7 @@ SignatureBender::sLayout SignatureBender::makeLayout(std::size_t side, PlatePost
     }
     std::stable_sort(layout.cells.begin(), layout.cells.end(),
                      [](const LayoutPageDescriptor& a, const LayoutPageDescriptor& b) {
-                         return std::tie(a.bookletPosition.row, a.bookletPosition.column)
-                                < std::tie(b.bookletPosition.row, b.bookletPosition.column);
+                         return a.bookletPosition < b.bookletPosition;
                      });
     layout.anchors.swap(m_anchors);
     m_anchors.clear();
@@ -118,8 +116,7 @@ void SignatureBender::layoutFromPlate(const sPlate& plate, LayoutSheetDescriptor
             descriptor.rotation = turned ? (cell.rotation + 180) % 360 : cell.rotation;
             descriptor.cropMarks = kCropMarksBySpineEdge[spineEdge];
             descriptor.edgeFlags = edgeFlags(row, column, rows, columns);
-            descriptor.bookletPosition.row = gridRow;
-            descriptor.bookletPosition.column = gridColumn;
+            descriptor.bookletPosition = {gridRow, gridColumn};
             descriptor.offset = {singlePrecision(cell.xShift), singlePrecision(cell.yShift)};
             descriptor.contentShift = {singlePrecision(cell.edgeDisplacement[book::Left]),
                                        singlePrecision(cell.edgeDisplacement[book::Bottom]),

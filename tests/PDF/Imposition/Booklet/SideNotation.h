@@ -11,11 +11,11 @@ namespace booklet_test {
 inline std::string sideNotation(const pdf::imposition::LayoutSheetDescriptor& cells)
 {
     std::string text;
-    std::int64_t row = cells.empty() ? 0 : cells.front().bookletPosition.row;
+    std::int64_t row = cells.empty() ? 0 : cells.front().bookletPosition.first;
     for (const pdf::imposition::LayoutPageDescriptor& cell : cells) {
         if (!text.empty())
-            text += cell.bookletPosition.row != row ? " / " : " ";
-        row = cell.bookletPosition.row;
+            text += cell.bookletPosition.first != row ? " / " : " ";
+        row = cell.bookletPosition.first;
         text += cell.page < 0 ? std::string("-") : std::to_string(cell.page + 1);
         if (cell.rotation == 180)
             text += "r";

@@ -325,10 +325,10 @@ TEST(SignatureBender, EdgeFlagsAndGridPositionsOfEachPlate)
     SignatureBender fourUp(16);
     const sSignature sheetwise{2, 2, 16};
     prepare(fourUp, sheetwise);
-    std::vector<std::int32_t> flags;
+    std::vector<std::uint32_t> flags;
     for (const auto& cell : layoutOf(fourUp, sheetwise, 0).cells)
         flags.push_back(cell.edgeFlags);
-    EXPECT_EQ(flags, (std::vector<std::int32_t>{0x0F, 0x3C, 0xC3, 0xF0}));
+    EXPECT_EQ(flags, (std::vector<std::uint32_t>{0x0F, 0x3C, 0xC3, 0xF0}));
 
     // Work and turn: front and back are each a plate of their own, side by side.
     SignatureBender turned(8);
@@ -338,9 +338,9 @@ TEST(SignatureBender, EdgeFlagsAndGridPositionsOfEachPlate)
     std::vector<std::pair<std::int64_t, std::int64_t>> positions;
     for (const auto& cell : layoutOf(turned, workAndTurn, 1).cells) {
         flags.push_back(cell.edgeFlags);
-        positions.emplace_back(cell.bookletPosition.row, cell.bookletPosition.column);
+        positions.emplace_back(cell.bookletPosition.first, cell.bookletPosition.second);
     }
-    EXPECT_EQ(flags, (std::vector<std::int32_t>{0xCF, 0xFC, 0xCF, 0xFC}));
+    EXPECT_EQ(flags, (std::vector<std::uint32_t>{0xCF, 0xFC, 0xCF, 0xFC}));
     EXPECT_EQ(positions, (std::vector<std::pair<std::int64_t, std::int64_t>>{{0, 0}, {0, 1}, {0, 2}, {0, 3}}));
 }
 
