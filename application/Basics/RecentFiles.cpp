@@ -1,0 +1,38 @@
+#include "application/Basics/RecentFiles.h"
+
+#include "application/Basics/Settings.h"
+#include "application/Basics/SettingsKeys.h"
+#include "toolbox/qt/mru/PathsToConvenientNames.h"
+
+#include <QFileInfo>
+
+namespace aux {
+
+namespace {
+
+constexpr int maximumRecentFiles = 20;
+
+} // namespace
+
+QStringList recentFiles(Settings& settings)
+{
+    const QVariant stored = settings.get(settings_keys::recentFiles, QStringList());
+    return stored.userType() == QMetaType::QStringList ? stored.toStringList() : QStringList();
+}
+
+void addRecentFile(const QString& path, Settings& settings)
+{
+    toolbox::qt::mru::PathsToConvenientNames list(recentFiles(settings));
+    list.addFile(QFileInfo(path).absoluteFilePath());
+    list.clampTo(maximumRecentFiles);
+    settings.set(settings_keys::recentFiles, list.paths());
+}
+
+void removeRecentFile(const QString& path, Settings& settings)
+{
+    toolbox::qt::mru::PathsToConvenientNames list(recentFiles(settings));
+    list.removeFile(QFileInfo(path).absoluteFilePath());
+    settings.set(settings_keys::recentFiles, list.paths());
+}
+
+} // namespace aux
