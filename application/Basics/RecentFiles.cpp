@@ -17,7 +17,12 @@ constexpr int maximumRecentFiles = 20;
 QStringList recentFiles(Settings& settings)
 {
     const QVariant stored = settings.get(settings_keys::recentFiles, QStringList());
-    return stored.userType() == QMetaType::QStringList ? stored.toStringList() : QStringList();
+    if (stored.userType() == QMetaType::QStringList)
+        return stored.toStringList();
+    // The platform's settings file gives a list of one back as plain text.
+    if (stored.userType() == QMetaType::QString && !stored.toString().isEmpty())
+        return {stored.toString()};
+    return {};
 }
 
 void addRecentFile(const QString& path, Settings& settings)
