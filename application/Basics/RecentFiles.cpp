@@ -14,7 +14,7 @@ constexpr int maximumRecentFiles = 20;
 
 } // namespace
 
-QStringList recentFiles(Settings& settings)
+QStringList recentFiles(const Settings& settings)
 {
     const QVariant stored = settings.get(settings_keys::recentFiles, QStringList());
     if (stored.userType() == QMetaType::QStringList)

@@ -32,13 +32,13 @@ Settings::Settings()
 {
 }
 
-QVariant Settings::get(const QString& paramName, const QVariant& def)
+QVariant Settings::get(const QString& paramName, const QVariant& def) const
 {
     QMutexLocker lock(&m_mutex);
     return readLocked(paramName, def);
 }
 
-QVariant Settings::readLocked(const QString& key, const QVariant& def)
+QVariant Settings::readLocked(const QString& key, const QVariant& def) const
 {
     if (m_settings.contains(key))
         return m_settings.value(key);
@@ -64,7 +64,7 @@ void Settings::set(const QString& paramName, const QVariant& val, const QString&
                                   Qt::AutoConnection);
 }
 
-int Settings::measurementUnits()
+int Settings::measurementUnits() const
 {
     // Parsed and cached under the store's lock, so a concurrent write can
     // never leave the cache holding the unit it replaced.
@@ -84,7 +84,7 @@ int Settings::measurementUnits()
 }
 
 template<typename T>
-T Settings::read(const char* key, const T& def)
+T Settings::read(const char* key, const T& def) const
 {
     QVariant value = get(QLatin1String(key), QVariant::fromValue(def));
     if (value.userType() == qMetaTypeId<T>() || value.convert(qMetaTypeId<T>()))
@@ -92,27 +92,27 @@ T Settings::read(const char* key, const T& def)
     return T();
 }
 
-bool Settings::showPageNumbers() { return read(settings_keys::showPageNumbers, true); }
-bool Settings::showPageFrames() { return read(settings_keys::showPageFrames, true); }
-bool Settings::showPageTops() { return read(settings_keys::showPageTops, true); }
-bool Settings::showPagePreviews() { return read(settings_keys::showPagePreviews, true); }
-QString Settings::measurement() { return read(settings_keys::measurement, QString(defaultMeasurement)); }
-bool Settings::checkUpdatesDisabled() { return read(settings_keys::checkUpdatesDisabled, false); }
-bool Settings::checkForUpdates() { return read(settings_keys::checkForUpdates, true); }
-bool Settings::checkForUpdatesIncludingBetas() { return read(settings_keys::checkForUpdatesIncludingBetas, false); }
-QDate Settings::lastUpdateChecked() { return read(settings_keys::lastUpdateChecked, QDate()); }
-QByteArray Settings::mainWindowGeometry() { return read(settings_keys::mainWindowGeometry, QByteArray()); }
-QRect Settings::shuffleEditorGeometry() { return read(settings_keys::shuffleEditorGeometry, QRect()); }
-QString Settings::outputFilePrefix() { return read(settings_keys::outputFilePrefix, QString()); }
-QString Settings::outputFileSuffix() { return read(settings_keys::outputFileSuffix, QStringLiteral("_Imposed")); }
-QString Settings::batchPresetPath() { return read(settings_keys::batchPresetPath, QString()); }
-QString Settings::batchOutputFolder() { return read(settings_keys::batchOutputFolder, QString()); }
-QString Settings::batchOutputTemplate() { return read(settings_keys::batchOutputTemplate, QString()); }
-bool Settings::developerMode() { return read(settings_keys::developerMode, false); }
-QString Settings::language() { return read(settings_keys::language, QString()); }
-QString Settings::presetsFolderPath() { return read(settings_keys::presetsFolderPath, QString()); }
-QString Settings::imposedFolderPath() { return read(settings_keys::imposedFolderPath, QString()); }
-QString Settings::startupPreset() { return read(settings_keys::startupPreset, QString()); }
+bool Settings::showPageNumbers() const { return read(settings_keys::showPageNumbers, true); }
+bool Settings::showPageFrames() const { return read(settings_keys::showPageFrames, true); }
+bool Settings::showPageTops() const { return read(settings_keys::showPageTops, true); }
+bool Settings::showPagePreviews() const { return read(settings_keys::showPagePreviews, true); }
+QString Settings::measurement() const { return read(settings_keys::measurement, QString(defaultMeasurement)); }
+bool Settings::checkUpdatesDisabled() const { return read(settings_keys::checkUpdatesDisabled, false); }
+bool Settings::checkForUpdates() const { return read(settings_keys::checkForUpdates, true); }
+bool Settings::checkForUpdatesIncludingBetas() const { return read(settings_keys::checkForUpdatesIncludingBetas, false); }
+QDate Settings::lastUpdateChecked() const { return read(settings_keys::lastUpdateChecked, QDate()); }
+QByteArray Settings::mainWindowGeometry() const { return read(settings_keys::mainWindowGeometry, QByteArray()); }
+QRect Settings::shuffleEditorGeometry() const { return read(settings_keys::shuffleEditorGeometry, QRect()); }
+QString Settings::outputFilePrefix() const { return read(settings_keys::outputFilePrefix, QString()); }
+QString Settings::outputFileSuffix() const { return read(settings_keys::outputFileSuffix, QStringLiteral("_Imposed")); }
+QString Settings::batchPresetPath() const { return read(settings_keys::batchPresetPath, QString()); }
+QString Settings::batchOutputFolder() const { return read(settings_keys::batchOutputFolder, QString()); }
+QString Settings::batchOutputTemplate() const { return read(settings_keys::batchOutputTemplate, QString()); }
+bool Settings::developerMode() const { return read(settings_keys::developerMode, false); }
+QString Settings::language() const { return read(settings_keys::language, QString()); }
+QString Settings::presetsFolderPath() const { return read(settings_keys::presetsFolderPath, QString()); }
+QString Settings::imposedFolderPath() const { return read(settings_keys::imposedFolderPath, QString()); }
+QString Settings::startupPreset() const { return read(settings_keys::startupPreset, QString()); }
 
 void Settings::setShowPageNumbers(bool value) { set(settings_keys::showPageNumbers, value, "ShowPageNumbers"); }
 void Settings::setShowPageFrames(bool value) { set(settings_keys::showPageFrames, value, "ShowPageFrames"); }

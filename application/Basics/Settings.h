@@ -43,32 +43,32 @@ public:
     static Settings& instance();
 
     // Length unit of the interface: 0 points, 1 millimetres, 2 centimetres, 3 inches.
-    int measurementUnits();
+    int measurementUnits() const;
 
     Q_INVOKABLE void set(const QString& paramName, const QVariant& val, const QString& propertyName = QString());
-    Q_INVOKABLE QVariant get(const QString& paramName, const QVariant& def);
+    Q_INVOKABLE QVariant get(const QString& paramName, const QVariant& def) const;
 
-    bool showPageNumbers();
-    bool showPageFrames();
-    bool showPageTops();
-    bool showPagePreviews();
-    QString measurement();
-    bool checkUpdatesDisabled();
-    bool checkForUpdates();
-    bool checkForUpdatesIncludingBetas();
-    QDate lastUpdateChecked();
-    QByteArray mainWindowGeometry();
-    QRect shuffleEditorGeometry();
-    QString outputFilePrefix();
-    QString outputFileSuffix();
-    QString batchPresetPath();
-    QString batchOutputFolder();
-    QString batchOutputTemplate();
-    bool developerMode();
-    QString language();
-    QString presetsFolderPath();
-    QString imposedFolderPath();
-    QString startupPreset();
+    bool showPageNumbers() const;
+    bool showPageFrames() const;
+    bool showPageTops() const;
+    bool showPagePreviews() const;
+    QString measurement() const;
+    bool checkUpdatesDisabled() const;
+    bool checkForUpdates() const;
+    bool checkForUpdatesIncludingBetas() const;
+    QDate lastUpdateChecked() const;
+    QByteArray mainWindowGeometry() const;
+    QRect shuffleEditorGeometry() const;
+    QString outputFilePrefix() const;
+    QString outputFileSuffix() const;
+    QString batchPresetPath() const;
+    QString batchOutputFolder() const;
+    QString batchOutputTemplate() const;
+    bool developerMode() const;
+    QString language() const;
+    QString presetsFolderPath() const;
+    QString imposedFolderPath() const;
+    QString startupPreset() const;
 
     void setShowPageNumbers(bool value);
     void setShowPageFrames(bool value);
@@ -120,18 +120,18 @@ signals:
 private:
     Settings();
 
-    QVariant readLocked(const QString& key, const QVariant& def);
+    QVariant readLocked(const QString& key, const QVariant& def) const;
 
     // The value of the setting read as T; T() when it does not convert.
     template<typename T>
-    T read(const char* key, const T& def);
+    T read(const char* key, const T& def) const;
 
     static constexpr int unitsNotParsed = 5;
     static constexpr char defaultMeasurement[] = "inches";
 
     // Workers read while the main thread writes; one QSettings object is not
     // safe for that, so every access goes through this lock.
-    QMutex m_mutex;
+    mutable QMutex m_mutex;
     QSettings m_settings;
-    int m_cachedUnits = unitsNotParsed;
+    mutable int m_cachedUnits = unitsNotParsed;
 };
