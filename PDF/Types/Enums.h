@@ -48,6 +48,22 @@ enum class eFlip : int {
 };
 Q_ENUM_NS(eFlip)
 
+// Font of a sheet text.
+enum class eFont : int {
+    Courier = 0,
+    Helvetica = 1,
+    Times = 2
+};
+Q_ENUM_NS(eFont)
+
+// What a gap strip between cells is cut or folded along.
+enum class eGapType : int {
+    Unknown = 0,
+    Crop = 1,
+    Fold = 2
+};
+Q_ENUM_NS(eGapType)
+
 // Page box as the engines index their box tables; PageBoxCount is no box.
 enum class ePageBoxType : int {
     MediaBox = 0,
@@ -95,5 +111,13 @@ enum class eSheetSideAlign : int {
     Far = 2
 };
 Q_ENUM_NS(eSheetSideAlign)
+
+// Alignment of a sheet text along its reading direction.
+enum class eTextAlign : int {
+    Left = 0,
+    Center = 1,
+    Right = 2
+};
+Q_ENUM_NS(eTextAlign)
 
 } // namespace pdf
