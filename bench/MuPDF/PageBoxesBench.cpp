@@ -4,9 +4,9 @@
 
 #include "PDF/MuPDF/DocumentFile.h"
 #include "PDF/MuPDF/Guarded.h"
-#include "PDF/MuPDF/PageGeometry.h"
-#include "PDF/MuPDF/PageTree.h"
-#include "PDF/MuPDF/QtFileStream.h"
+#include "PDF/MuPDF/Library.h"
+#include "PDF/Objects/IPDFDocument.h"
+#include "PDF/Objects/IPDFPage.h"
 
 #include <mupdf/pdf.h>
 
@@ -55,13 +55,14 @@ int main(int argc, char** argv)
 
     QElapsedTimer timer;
     timer.start();
-    mupdf::DocumentHandle document =
-        mupdf::openDocument(std::make_unique<mupdf::QtFileStream>(path, QIODevice::ReadOnly), path);
-    const std::uint64_t count = mupdf::countPages(document.get());
+    mupdf::Library library;
+    library.initialize();
+    const pdf::IPDFDocumentPtr document = library.loadDocument(path);
+    const std::uint64_t count = document->getPageCount();
     double checksum = 0;
     for (std::uint64_t i = 0; i < count; ++i) {
-        const auto geometry = mupdf::readPageGeometry(mupdf::pageDictionary(document.get(), i), i);
-        checksum += geometry.rotation + geometry.boxes[3].x1;
+        const pdf::IPDFPagePtr page = document->getPage(i);
+        checksum += int(page->getRotation()) + page->getBox(pdf::ePageBoxType::TrimBox).x1;
     }
     const double ours = timer.nsecsElapsed() / 1e9;
 
