@@ -1,0 +1,35 @@
+#include "app/model/GapValues.h"
+
+#include <QStringList>
+
+namespace app::model {
+
+namespace units = toolbox::physical::units;
+
+GapValues::GapValues(const QString& text, units::length defaultUnit)
+    : unit(defaultUnit)
+{
+    const QStringList parts = text.split(';');
+    QString figures = parts[0];
+    if (parts.size() > 1) {
+        unit = units::lengthFromString(parts[0].toStdString());
+        figures = parts[1];
+    }
+    for (const QString& piece : figures.split(' ', Qt::SkipEmptyParts))
+        values.append(piece.toDouble());
+}
+
+QString GapValues::toString() const
+{
+    QStringList figures;
+    for (long double figure : values)
+        figures.append(QString::number(static_cast<double>(figure), 'g', 6));
+    return QString("%1;").arg(QString::fromStdString(units::lengthToString(unit))) + figures.join(' ');
+}
+
+bool GapValues::operator==(const GapValues& other) const
+{
+    return unit == other.unit && values == other.values;
+}
+
+} // namespace app::model
