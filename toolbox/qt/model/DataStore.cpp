@@ -7,6 +7,7 @@
 #include "toolbox/qt/model/CommandChangeSubmodel.h"
 #include "toolbox/qt/model/Document.h"
 #include "toolbox/qt/model/access_point.h"
+#include "toolbox/units/multi_unit.h"
 
 #include <QMetaProperty>
 
@@ -50,6 +51,26 @@ bool holdsUnclampableType(const QVariant& value)
     default:
         return false;
     }
+}
+
+// Clamps a length held by the variant, if it holds one of type Length; a
+// bound that converts to an empty length is ignored.
+template<typename Length>
+void clampLength(QVariant& value, const QVariant& minimum, const QVariant& maximum)
+{
+    if (value.userType() != qMetaTypeId<Length>() || value.value<Length>().isEmpty())
+        return;
+    const Length lower = minimum.value<Length>();
+    if (!lower.isEmpty() && value.value<Length>() < lower)
+        value = QVariant::fromValue(lower);
+    const Length upper = maximum.value<Length>();
+    if (!upper.isEmpty() && upper < value.value<Length>())
+        value = QVariant::fromValue(upper);
+}
+
+bool holdsLength(const QVariant& value)
+{
+    return value.userType() == qMetaTypeId<paper::multi_t>() || value.userType() == qMetaTypeId<paper::universal_t>();
 }
 
 // Restores the deserializing flag however deserialize ends.
@@ -263,6 +284,12 @@ QVariant DataStore::clamp(const QVariant& value, const QVariant& defaultValue, c
         return defaultValue;
     if (!minimum.isValid() || !maximum.isValid() || holdsUnclampableType(defaultValue))
         return value;
+    if (holdsLength(value)) {
+        QVariant clamped = value;
+        clampLength<paper::multi_t>(clamped, minimum, maximum);
+        clampLength<paper::universal_t>(clamped, minimum, maximum);
+        return clamped;
+    }
     if (orderedBelow(value, minimum))
         return minimum;
     if (orderedBelow(maximum, value))

@@ -2,6 +2,7 @@
 
 #include "toolbox/error/event.h"
 #include "toolbox/error/exception.h"
+#include "toolbox/units/multi_unit.h"
 
 #include <QSignalSpy>
 
@@ -77,6 +78,35 @@ TEST_F(DataStoreTest, WritesAreConvertedClampedAndCompared)
             EXPECT_EQ(e.message(), "Provided QVariant is of the wrong type: " + std::string(c.property) + " = "
                                        + old.toString().toStdString() + " -> " + c.written.toString().toStdString());
         }
+    }
+}
+
+TEST_F(DataStoreTest, LengthsAreClampedInLengthOrder)
+{
+    using toolbox::paper::multi_t;
+    using toolbox::paper::universal_t;
+    const struct
+    {
+        const char* property;
+        QString written;
+        QString stored;
+    } cases[] = {
+        {"margin", "2_in", "72_pt"},   // above the maximum: the bound itself
+        {"margin", "-1_mm", "0_pt"},
+        {"margin", "20_mm", "20_mm"},  // inside: keeps its unit
+        {"margin", "null", "null"},    // an empty length is not clamped
+        {"margin", "1_in", "1_in"},    // 72 pt exactly
+        {"size", "10_mm;", "100_pt;"}, // below the minimum
+        {"size", "5000_mm;", "5000_mm;"}, // the empty maximum is ignored
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.property) + " <- " + c.written.toStdString());
+        auto store = make<Sheet>();
+        const bool multi = c.property == std::string("size");
+        const QVariant written = multi ? QVariant::fromValue(multi_t::fromString(c.written))
+                                       : QVariant::fromValue(universal_t::fromString(c.written));
+        store->set_dataProperty(c.property, written);
+        EXPECT_EQ(store->get_dataProperty(c.property).toString(), c.stored);
     }
 }
 

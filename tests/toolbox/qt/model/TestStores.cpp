@@ -1,5 +1,8 @@
 #include "tests/toolbox/qt/model/TestStores.h"
 
+#include "toolbox/units/length_types.h"
+#include "toolbox/units/multi_unit.h"
+
 namespace teststores {
 
 Leaf::Leaf(toolbox::qt::model::Document* doc)
@@ -31,6 +34,13 @@ Sheet::Sheet(toolbox::qt::model::Document* doc)
                          boundNone(), boundNone(), Submodel);
     setDataPropertyParticipation("quiet", participatesInSerialization);
     registerDataProperty("spare", QVariant::fromValue(DataStorePtr()), boundNone(), boundNone(), Submodel);
+    using toolbox::paper::multi_t;
+    using toolbox::paper::universal_t;
+    registerDataProperty("margin", QVariant::fromValue(universal_t::fromString("10_mm")),
+                         QVariant::fromValue(universal_t::fromString("0_pt")),
+                         QVariant::fromValue(universal_t::fromString("72_pt")), Value);
+    registerDataProperty("size", QVariant::fromValue(multi_t::fromString("210_mm")),
+                         QVariant::fromValue(multi_t::fromString("100_pt")), QVariant::fromValue(multi_t()), Value);
 }
 
 Broken::Broken(toolbox::qt::model::Document* doc)
@@ -39,17 +49,32 @@ Broken::Broken(toolbox::qt::model::Document* doc)
     registerDataProperty("opaque", 0, boundNone(), boundNone(), Value);
 }
 
+int NotAStore::alive = 0;
+
 NotAStore::NotAStore(toolbox::qt::model::Document*)
+{
+    ++alive;
+}
+
+NotAStore::~NotAStore()
+{
+    --alive;
+}
+
+Counted::Counted(toolbox::qt::model::Document* doc)
+    : DataStore(doc)
 {
 }
 
 void registerTestStores()
 {
+    toolbox::paper::registerLengthTypes();
     qRegisterMetaType<Leaf*>();
     qRegisterMetaType<Twig*>();
     qRegisterMetaType<Sheet*>();
     qRegisterMetaType<Broken*>();
     qRegisterMetaType<NotAStore*>();
+    qRegisterMetaType<Counted*>();
 }
 
 ModelFixture::ModelFixture()

@@ -60,6 +60,8 @@ public:
 //   bytes  QByteArray "abc"          flag   bool false
 //   items  list of stores            child  Leaf (a default child)
 //   quiet  Leaf, left out of undo    spare  Leaf, no default child
+//   margin universal_t 10 mm in [0 pt, 72 pt]
+//   size   multi_t 210 mm, at least 100 pt, an empty (ignored) maximum
 class Sheet : public DataStore
 {
     Q_OBJECT
@@ -120,6 +122,23 @@ class NotAStore : public QObject
 
 public:
     Q_INVOKABLE explicit NotAStore(toolbox::qt::model::Document* doc);
+    ~NotAStore() override;
+
+    static int alive;
+};
+
+// Counts the calls of its registration hook.
+class Counted : public DataStore
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE explicit Counted(toolbox::qt::model::Document* doc);
+
+    int registrations = 0;
+
+protected:
+    void registered() override { ++registrations; }
 };
 
 void registerTestStores();
