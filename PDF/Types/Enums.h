@@ -23,6 +23,47 @@ enum class eColor : int {
 };
 Q_ENUM_NS(eColor)
 
+// Colour-space families; the texts are the PDF family names.
+enum class eColorSpaceType : quint8 {
+    DeviceGray = 0,
+    DeviceRGB = 1,
+    DeviceCMYK = 2,
+    CalGray = 3,
+    CalRGB = 4,
+    Lab = 5,
+    ICCBased = 6,
+    DeviceN = 7,
+    Indexed = 8,
+    Separation = 9,
+    Pattern = 10
+};
+Q_ENUM_NS(eColorSpaceType)
+
+// Mirroring of a placed page: bit 1 horizontal, bit 2 vertical.
+enum class eFlip : int {
+    None = 0,
+    Horizontal = 1,
+    Vertical = 2,
+    Both = 3
+};
+Q_ENUM_NS(eFlip)
+
+// Font of a sheet text.
+enum class eFont : int {
+    Courier = 0,
+    Helvetica = 1,
+    Times = 2
+};
+Q_ENUM_NS(eFont)
+
+// What a gap strip between cells is cut or folded along.
+enum class eGapType : int {
+    Unknown = 0,
+    Crop = 1,
+    Fold = 2
+};
+Q_ENUM_NS(eGapType)
+
 // Page box as the engines index their box tables; PageBoxCount is no box.
 enum class ePageBoxType : int {
     MediaBox = 0,
@@ -70,5 +111,13 @@ enum class eSheetSideAlign : int {
     Far = 2
 };
 Q_ENUM_NS(eSheetSideAlign)
+
+// Alignment of a sheet text along its reading direction.
+enum class eTextAlign : int {
+    Left = 0,
+    Center = 1,
+    Right = 2
+};
+Q_ENUM_NS(eTextAlign)
 
 } // namespace pdf
