@@ -50,6 +50,14 @@ public:
     virtual void setRoot(const DataStorePtr& root);
     DataStore* modelRaw();
 
+    // Hands every store below the root to every validator.
+    virtual void validate();
+    // A copy with its own root and the given undo stack; the caller owns it.
+    virtual Document* cloneAsRawPtr(QSharedPointer<QUndoStack> undoStack) const;
+    // fresh: a new root of the same class; else the root's properties return
+    // to their defaults in the undo group "Reset".
+    void reset(bool fresh);
+
     const VersionHandlerPtr& versionHandler() const { return m_versionHandler; }
     const validators_list_t& validators() const { return m_validators; }
 
@@ -80,6 +88,11 @@ protected slots:
 
 private:
     friend class silencer;
+
+    // The root, or a std::runtime_error for an operation that needs one.
+    const DataStorePtr& requireRoot() const;
+    QString className() const;
+    DataStorePtr constructLike(const DataStore& store);
 
     DataStorePtr m_root;
     VersionHandlerPtr m_versionHandler;
