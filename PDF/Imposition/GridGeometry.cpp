@@ -1,0 +1,84 @@
+#include "PDF/Imposition/GridGeometry.h"
+
+#include "PDF/Imposition/LayoutPageDescriptor.h"
+
+#include <algorithm>
+
+namespace pdf::imposition::grid {
+
+namespace {
+
+constexpr double kSmallestFittedPage = 2.5;
+
+} // namespace
+
+std::uint32_t edgeFlags(std::int32_t row, std::int32_t column, std::int32_t rows, std::int32_t columns)
+{
+    std::uint32_t flags = 0;
+    if (row == 0)
+        flags |= cellEdges::Top;
+    if (row == rows - 1)
+        flags |= cellEdges::Bottom;
+    if (column == 0)
+        flags |= cellEdges::Left;
+    if (column == columns - 1)
+        flags |= cellEdges::Right;
+    return flags;
+}
+
+bool tooSmallToFit(const SizeTemplate<double>& pageSize)
+{
+    return pageSize.width < kSmallestFittedPage || pageSize.height < kSmallestFittedPage;
+}
+
+Fit cellsThatFit(double used, std::int32_t placed, double cellLength, double area, const GapsList& gaps)
+{
+    Fit fit{0, used};
+    for (;;) {
+        const std::int32_t before = placed + fit.count;
+        const double gap = before > 0 ? gaps.GetGap(static_cast<std::size_t>(before - 1)) : 0;
+        const double total = fit.used + gap + cellLength;
+        if (!(total <= area)) // also ends on a NaN area
+            return fit;
+        fit.used = total;
+        ++fit.count;
+    }
+}
+
+double farBleed(const RectTemplate<double>& limit)
+{
+    return std::max(limit.width(), limit.height());
+}
+
+RectTemplate<double> bleedWithin(const RectTemplate<double>& trim, const CellBleeds& bleeds,
+                                 const RectTemplate<double>& limit)
+{
+    const RectTemplate<double> bleed(trim.x0 - bleeds.left, trim.y0 - bleeds.bottom, trim.x1 + bleeds.right,
+                                     trim.y1 + bleeds.top);
+    const bool overlap = limit.x1 > bleed.x0 && limit.x0 < bleed.x1 && limit.y1 > bleed.y0 && limit.y0 < bleed.y1;
+    return overlap ? bleed.clippedTo(limit) : bleed;
+}
+
+void addColumnStrips(Sheet& sheet, double x, double y0, double y1, double cellWidth, std::int32_t count,
+                     const GapsList& gaps, std::size_t firstGap)
+{
+    for (std::int32_t n = 0; n < count; ++n) {
+        const double x0 = x + cellWidth;
+        const double x1 = x0 + gaps.GetGap(firstGap + static_cast<std::size_t>(n));
+        sheet.gaps.push_back({{x0, y0, x1, y1}, true, eGapType::Crop});
+        x = x1;
+    }
+}
+
+void addRowStrips(Sheet& sheet, double y, double x0, double x1, double cellHeight, std::int32_t count,
+                  const GapsList& gaps, std::size_t firstGap)
+{
+    for (std::int32_t n = 0; n < count; ++n) {
+        const double y1 = y - cellHeight;
+        const double y0 = y1 - gaps.GetGap(firstGap + static_cast<std::size_t>(n));
+        sheet.gaps.push_back({{x0, y0, x1, y1}, false, eGapType::Crop});
+        y = y0;
+    }
+}
+
+} // namespace pdf::imposition::grid
