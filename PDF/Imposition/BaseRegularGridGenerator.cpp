@@ -48,9 +48,7 @@ LayoutSheetDescriptor BaseRegularGridGenerator::GetSheetContent(std::uint64_t sh
 SizeTemplate<double> BaseRegularGridGenerator::computeGridSize(const SizeTemplate<double>& pageSize,
                                                                const GapsList& gapsH, const GapsList& gapsV) const
 {
-    const SizeTemplate<double> cell = cellSize(pageSize);
-    return {m_columns * cell.width + gapsH.GetTotalGap(static_cast<std::size_t>(m_columns - 1)),
-            m_rows * cell.height + gapsV.GetTotalGap(static_cast<std::size_t>(m_rows - 1))};
+    return grid::size(m_columns, m_rows, cellSize(pageSize), gapsH, gapsV);
 }
 
 void BaseRegularGridGenerator::fitToSize(const SizeTemplate<double>& area, const SizeTemplate<double>& pageSize,
@@ -75,12 +73,7 @@ RectTemplate<double> BaseRegularGridGenerator::computeTrimBox(std::int32_t k, co
                                                               const SizeTemplate<double>& pageSize,
                                                               const GapsList& gapsH, const GapsList& gapsV) const
 {
-    const SizeTemplate<double> cell = cellSize(pageSize);
-    const std::int32_t row = k / m_columns;
-    const std::int32_t column = k % m_columns;
-    const double x0 = offset.x + column * cell.width + gapsH.GetTotalGap(static_cast<std::size_t>(column));
-    const double y0 = offset.y - (row + 1) * cell.height - gapsV.GetTotalGap(static_cast<std::size_t>(row));
-    return {x0, y0, x0 + cell.width, y0 + cell.height};
+    return grid::cellTrimBox(k % m_columns, k / m_columns, offset, cellSize(pageSize), gapsH, gapsV);
 }
 
 RectTemplate<double> BaseRegularGridGenerator::computeBleedBox(std::int32_t k, const SizeTemplate<double>&,
@@ -88,16 +81,7 @@ RectTemplate<double> BaseRegularGridGenerator::computeBleedBox(std::int32_t k, c
                                                                const RectTemplate<double>& limit,
                                                                const GapsList& gapsH, const GapsList& gapsV) const
 {
-    const std::int32_t row = k / m_columns;
-    const std::int32_t column = k % m_columns;
-    const double far = grid::farBleed(limit);
-    // A cell may bleed into half of each neighbouring gap and, at the outer edges, up to the limit.
-    grid::CellBleeds bleeds;
-    bleeds.left = column > 0 ? gapsH.GetGap(static_cast<std::size_t>(column - 1)) / 2 : far;
-    bleeds.right = column < m_columns - 1 ? gapsH.GetGap(static_cast<std::size_t>(column)) / 2 : far;
-    bleeds.top = row > 0 ? gapsV.GetGap(static_cast<std::size_t>(row - 1)) / 2 : far;
-    bleeds.bottom = row < m_rows - 1 ? gapsV.GetGap(static_cast<std::size_t>(row)) / 2 : far;
-    return grid::bleedWithin(trim, bleeds, limit);
+    return grid::cellBleedBox(k % m_columns, k / m_columns, m_columns, m_rows, trim, limit, gapsH, gapsV);
 }
 
 void BaseRegularGridGenerator::setupCustomTextVariables(const ITextFormatterPtr& formatter) const

@@ -16,6 +16,13 @@ enum class eCreepMode : int {
 };
 Q_ENUM_NS(eCreepMode)
 
+// Where the blank pages that fill a signature go.
+enum class eFillersGrouping : int {
+    AtTheEnd = 0,
+    OnTheStitch = 1
+};
+Q_ENUM_NS(eFillersGrouping)
+
 // Booklet printing mode.
 enum class eMode : int {
     Sheetwise = 0,
@@ -33,5 +40,15 @@ enum class eType : int {
     up32 = 4
 };
 Q_ENUM_NS(eType)
+
+// How the sides of a folded sheet are put on a printing plate: one side per
+// plate, or front and back together with the back below and upside down (work
+// and tumble) or beside the front (work and turn).
+enum class PlatePostProcessing : int {
+    SinglePlate = 0,
+    BackBelowRotated = 1,
+    BackBeside = 2
+};
+Q_ENUM_NS(PlatePostProcessing)
 
 } // namespace pdf::imposition::booklet

@@ -10,6 +10,12 @@ QString applicationSupportFolder()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 }
 
+QString applicationDataFolder()
+{
+    const QString base = applicationSupportFolder();
+    return base.isEmpty() ? QString() : base + QStringLiteral("/Quillmoor/Folvane");
+}
+
 QString temporaryFolder()
 {
     return QDir::tempPath();
@@ -18,6 +24,11 @@ QString temporaryFolder()
 QString picturesFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+}
+
+QString desktopFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
 }
 
 } // namespace toolbox::platform

@@ -63,6 +63,10 @@ TEST(PdfEnums, ImpositionValuesAndNames)
                                       {{"Sheetwise", 0}, {"WorkAndTurn", 1}, {"WorkAndTumble", 2}});
     expectEnumeration<booklet::eType>("pdf::imposition::booklet::eType",
                                       {{"up2", 0}, {"up4", 1}, {"up8", 2}, {"up16", 3}, {"up32", 4}});
+    expectEnumeration<booklet::eFillersGrouping>("pdf::imposition::booklet::eFillersGrouping",
+                                                 {{"AtTheEnd", 0}, {"OnTheStitch", 1}});
+    expectEnumeration<booklet::PlatePostProcessing>("pdf::imposition::booklet::PlatePostProcessing",
+                                                    {{"SinglePlate", 0}, {"BackBelowRotated", 1}, {"BackBeside", 2}});
 }
 
 // Stored presets name enumeration values by key; a variant converts both ways.

@@ -1,0 +1,64 @@
+#include "PDF/MuPDF/DocumentFile.h"
+
+#include "PDF/MuPDF/Guarded.h"
+#include "PDF/MuPDF/QtFileStream.h"
+#include "PDF/MuPDF/StreamBridge.h"
+
+#include <mupdf/pdf.h>
+
+namespace mupdf {
+namespace {
+
+[[noreturn]] void failLoading(const std::string& name, LoadError error)
+{
+    const std::string message = "Loading file '" + name + "' failed, pdf_open_document_with_stream() returned error #" +
+                                std::to_string(static_cast<int>(error));
+    throw toolbox::error::exception(message.c_str(), false);
+}
+
+} // namespace
+
+DocumentHandle openDocument(std::unique_ptr<SeekableReadStream> source, const std::string& name)
+{
+    StreamHandle stream = openReadStream(std::move(source));
+    fz_stream* input = stream.get();
+    DocumentHandle document;
+    try {
+        document.reset(guarded([&](fz_context* ctx) { return pdf_open_document_with_stream(ctx, input); }));
+    } catch (const Error&) {
+        failLoading(name, LoadError::Format);
+    }
+    pdf_document* opened = document.get();
+    if (guarded([&](fz_context* ctx) { return pdf_needs_password(ctx, opened); }))
+        failLoading(name, LoadError::Password);
+    return document;
+}
+
+DocumentHandle createDocument()
+{
+    return DocumentHandle(guarded([](fz_context* ctx) { return pdf_create_document(ctx); }));
+}
+
+void saveDocument(pdf_document* document, const std::string& path)
+{
+    QtFileStream file(path, QIODevice::WriteOnly | QIODevice::Truncate);
+    bool written = true;
+    try {
+        OutputBridge output(file);
+        fz_output* out = output.get();
+        guarded([&](fz_context* ctx) {
+            pdf_write_options options = pdf_default_write_options;
+            options.do_compress = 1;
+            pdf_write_document(ctx, document, out, &options);
+        });
+        output.close();
+    } catch (const Error&) {
+        written = false;
+    }
+    if (!written || !file.commit()) {
+        const std::string message = "Failed to save file '" + path + "'";
+        throw toolbox::error::exception(message.c_str(), false);
+    }
+}
+
+} // namespace mupdf

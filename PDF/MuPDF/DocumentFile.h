@@ -1,0 +1,28 @@
+#pragma once
+
+#include "PDF/MuPDF/Handle.h"
+#include "PDF/MuPDF/SeekableReadStream.h"
+
+#include <memory>
+#include <string>
+
+namespace mupdf {
+
+// Load failure numbers, as callers know them: 1 file, 2 format, 3 password,
+// 4 security handler.
+enum class LoadError { File = 1, Format = 2, Password = 3, Security = 4 };
+
+// Opens a PDF from source; name is what a failure names. Throws the program's
+// exception "Loading file '<name>' failed, pdf_open_document_with_stream()
+// returned error #<n>" for damaged input and for a file that needs a password.
+DocumentHandle openDocument(std::unique_ptr<SeekableReadStream> source, const std::string& name);
+
+// A new document with no pages.
+DocumentHandle createDocument();
+
+// Writes the whole document to path. The old file, if any, is replaced only
+// once everything is written; "Can't open file <path>" when the folder cannot
+// take the file, "Failed to save file '<path>'" when writing fails.
+void saveDocument(pdf_document* document, const std::string& path);
+
+} // namespace mupdf

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "PDF/Objects/EnginePointers.h"
+#include "PDF/Objects/ScanStats.h"
+
+#include <QByteArray>
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+
+namespace pdf {
+
+// One PDF document of an engine. Users that share a document between threads
+// hold its mutex (through a DocumentLock) while they work with it.
+class IPDFDocument
+{
+public:
+    virtual ~IPDFDocument() = default;
+    // "document_N", N given when the id is first asked for.
+    virtual std::string getId() = 0;
+    // UTF-8 path; empty for a new document.
+    virtual std::string getFilename() const = 0;
+    virtual std::uint64_t getPageCount() const = 0;
+    // Throws std::runtime_error for an index at or beyond the page count.
+    virtual IPDFPagePtr getPage(std::uint64_t index) = 0;
+    virtual void insertPageAtIndex(const IPDFPagePtr& page, std::int32_t index) = 0;
+    virtual void removePageAtIndex(std::uint64_t index) = 0;
+    // Empty when the key or the information dictionary is absent.
+    virtual std::string getValueFromInfoDictionary(const std::string& key) const = 0;
+    // Empty when the document has no XMP metadata stream.
+    virtual void readXMPData(QByteArray& xmp) const = 0;
+    virtual IPDFDocumentColorManagerPtr getColorManager() = 0;
+    // The PDF/X, PDF/A or PDF/E claim of the document, UTF-8; empty when none.
+    virtual std::string pdfStandard() const = 0;
+    virtual std::mutex& getMutex() = 0;
+    virtual bool isScanComplete() const = 0;
+    virtual const ScanStats& getScanStats() const = 0;
+    // Scans up to `count` more pages (all when negative); true when the scan is complete.
+    virtual bool scanNextNPages(std::int32_t count) = 0;
+};
+
+} // namespace pdf

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "PDF/Objects/IPDFOStream.h"
+
+namespace pdf {
+
+// Reduces box placement and mark tiling to the engine's free-form placement.
+class PDFOStreamBase : public IPDFOStream
+{
+public:
+    // Stretches the source box to fill the target; a source box whose placed
+    // width or height is zero is skipped with a warning.
+    void addPage(const OStreamPageParams& params) override;
+    // Places the mark by its shown trim box, stretched or tiled along the
+    // target; a mark with an empty trim box is skipped with a warning.
+    void addImage(const OStreamImageParams& params) override;
+};
+
+} // namespace pdf

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace MsgBox {
+
+// A modal critical alert with one "OK" button showing the message and the
+// details; returns when it is closed. The title and the parent are not shown
+// or used, as with the native alert it stands in for.
+void alert(const QString& title, const QString& message, const QString& details, QWidget* parent);
+
+} // namespace MsgBox

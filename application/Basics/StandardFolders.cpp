@@ -1,0 +1,13 @@
+#include "application/Basics/StandardFolders.h"
+
+#include "toolbox/platform/folders.h"
+
+QString desktopLocation()
+{
+    return toolbox::platform::desktopFolder();
+}
+
+QString appDataLocation()
+{
+    return toolbox::platform::applicationDataFolder();
+}

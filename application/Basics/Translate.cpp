@@ -1,0 +1,8 @@
+#include "application/Basics/Translate.h"
+
+#include <QCoreApplication>
+
+QString translate(const char* context, const char* sourceText, const char* disambiguation, int n)
+{
+    return QCoreApplication::translate(context, sourceText, disambiguation, n);
+}

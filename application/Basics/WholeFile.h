@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace aux {
+
+// The file's bytes; throws std::exception when it cannot be opened.
+QByteArray readWholeFile(const QString& path);
+
+// Replaces the file's content all at once: the old content stays when the
+// write fails. Throws std::logic_error; never creates the folder.
+void writeWholeFile(const QString& path, const QByteArray& data);
+
+} // namespace aux

@@ -1,0 +1,104 @@
+#include "PDF/MuPDF/DocumentFile.h"
+#include "PDF/MuPDF/DocumentMetadata.h"
+#include "PDF/MuPDF/PageAttributes.h"
+#include "PDF/MuPDF/PageGeometry.h"
+#include "PDF/MuPDF/PageTree.h"
+#include "PDF/MuPDF/QtMemoryStream.h"
+#include "PDF/MuPDF/RasterWeight.h"
+
+#include "tests/PDF/MuPDF/PdfBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+using namespace mupdf;
+
+namespace {
+
+QByteArray goodFixture()
+{
+    auto objects = test::pageTree({"/Contents 4 0 R /Resources 7 0 R /Annots [<< /Subtype /Text /Rect [0 0 9 9] >>]",
+                                   "/Contents 4 0 R /Resources 7 0 R /Rotate 90 /CropBox [5 5 300 400]"},
+                                  "/MediaBox [0 0 612 792]");
+    objects.push_back(test::flateStreamObject("", "q 100 0 0 50 0 0 cm /Im1 Do Q /Fm1 Do BT /F1 9 Tf (x) Tj ET"));
+    objects.push_back(test::flateStreamObject(
+        "/Type /XObject /Subtype /Image /Width 40 /Height 20 /ColorSpace /DeviceRGB /BitsPerComponent 8",
+        QByteArray(40 * 20 * 3, '\x40')));
+    objects.push_back(test::streamObject("/Type /XObject /Subtype /Form /BBox [0 0 100 100] /Resources 7 0 R",
+                                         "q 10 0 0 10 0 0 cm /Im1 Do Q"));
+    objects.push_back("<< /XObject << /Im1 5 0 R /Fm1 6 0 R >> "
+                      "/Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> >> >>");
+    objects.push_back("<< /Title <FEFF0041> >>");
+    return test::buildPdf(objects, "/Info 8 0 R");
+}
+
+// Every reader a caller may use on a source; failures must be exceptions.
+void readEverything(const QByteArray& bytes)
+{
+    try {
+        DocumentHandle document = openDocument(std::make_unique<QtMemoryStream>(bytes), "damaged.pdf");
+        infoValue(document.get(), "Title");
+        std::vector<std::uint8_t> xmp;
+        readXMPData(document.get(), xmp);
+        const std::uint64_t count = countPages(document.get());
+        for (std::uint64_t i = 0; i < count; ++i) {
+            try {
+                pdf_obj* page = pageDictionary(document.get(), i);
+                readPageGeometry(page, i);
+                api::hasAnnotations(page);
+                measureRastersWeight(document.get(), i);
+            } catch (const std::exception&) {
+            }
+        }
+    } catch (const std::exception&) {
+    }
+}
+
+struct Random
+{
+    std::uint32_t state;
+    std::uint32_t next()
+    {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return state;
+    }
+};
+
+} // namespace
+
+TEST(DamagedInput, TruncatedFilesFailOrLoad)
+{
+    const QByteArray good = goodFixture();
+    readEverything(good);
+    for (int length = 0; length < good.size(); length += 37)
+        readEverything(good.left(length));
+}
+
+TEST(DamagedInput, FlippedBytesFailOrLoad)
+{
+    const QByteArray good = goodFixture();
+    Random random{12345};
+    for (int round = 0; round < 400; ++round) {
+        QByteArray damaged = good;
+        const int flips = 1 + int(random.next() % 8);
+        for (int i = 0; i < flips; ++i)
+            damaged[int(random.next() % damaged.size())] = char(random.next());
+        readEverything(damaged);
+    }
+}
+
+TEST(DamagedInput, RandomBytesFail)
+{
+    Random random{987};
+    for (int round = 0; round < 20; ++round) {
+        QByteArray noise(int(random.next() % 4096), '\0');
+        for (auto& byte : noise)
+            byte = char(random.next());
+        if (round % 2)
+            noise.prepend("%PDF-1.4\n");
+        readEverything(noise);
+    }
+}

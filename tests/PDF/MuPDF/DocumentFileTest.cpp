@@ -1,0 +1,187 @@
+#include "PDF/MuPDF/DocumentFile.h"
+#include "PDF/MuPDF/DocumentMetadata.h"
+#include "PDF/MuPDF/PageGeometry.h"
+#include "PDF/MuPDF/PageTree.h"
+#include "PDF/MuPDF/QtFileStream.h"
+#include "PDF/MuPDF/QtMemoryStream.h"
+
+#include "tests/PDF/MuPDF/PdfBuilder.h"
+#include "toolbox/error/exception.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+using namespace mupdf;
+
+namespace {
+
+DocumentHandle openBytes(const QByteArray& bytes, const std::string& name = "memory.pdf")
+{
+    return openDocument(std::make_unique<QtMemoryStream>(bytes), name);
+}
+
+DocumentHandle openFile(const std::string& path)
+{
+    return openDocument(std::make_unique<QtFileStream>(path, QIODevice::ReadOnly), path);
+}
+
+std::string loadFailure(const QByteArray& bytes)
+{
+    try {
+        openBytes(bytes, "bad.pdf");
+    } catch (const toolbox::error::exception& e) {
+        EXPECT_FALSE(e.isFatal());
+        return e.what();
+    }
+    return "loaded";
+}
+
+// Pages told apart by their media box width.
+QByteArray widthsPdf(const std::vector<int>& widths)
+{
+    std::vector<std::string> pages;
+    for (int w : widths)
+        pages.push_back("/MediaBox [0 0 " + std::to_string(w) + " 100]");
+    return test::buildPdf(test::pageTree(pages));
+}
+
+std::vector<int> widthsOf(pdf_document* document)
+{
+    std::vector<int> widths;
+    for (std::uint64_t i = 0; i < countPages(document); ++i)
+        widths.push_back(int(readPageGeometry(pageDictionary(document, i), i).boxes[0].x1));
+    return widths;
+}
+
+int runTool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+} // namespace
+
+TEST(DocumentFile, LoadsFromFileAndMemory)
+{
+    const QByteArray bytes = widthsPdf({100, 200});
+    EXPECT_EQ(widthsOf(openBytes(bytes).get()), (std::vector<int>{100, 200}));
+    EXPECT_EQ(widthsOf(openFile(test::writeTempFile("two.pdf", bytes)).get()), (std::vector<int>{100, 200}));
+}
+
+TEST(DocumentFile, LoadFailuresNameTheFileAndTheReason)
+{
+    EXPECT_EQ(loadFailure(QByteArray()),
+              "Loading file 'bad.pdf' failed, pdf_open_document_with_stream() returned error #2");
+    EXPECT_EQ(loadFailure("not a pdf at all"),
+              "Loading file 'bad.pdf' failed, pdf_open_document_with_stream() returned error #2");
+
+    const std::string missing = QDir::temp().filePath("missing.pdf").toStdString();
+    try {
+        openFile(missing);
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "Can't open file " + missing);
+    }
+}
+
+TEST(DocumentFile, UserPasswordIsAPasswordFailure)
+{
+    const std::string plain = test::writeTempFile("plain.pdf", widthsPdf({100}));
+    const std::string locked = QDir::temp().filePath("locked.pdf").toStdString();
+    ASSERT_EQ(runTool("qpdf", {"--encrypt", "user", "owner", "256", "--", QString::fromStdString(plain),
+                               QString::fromStdString(locked)}),
+              0);
+    try {
+        openFile(locked);
+        FAIL();
+    } catch (const toolbox::error::exception& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Loading file '" + locked + "' failed, pdf_open_document_with_stream() returned error #3");
+    }
+    // Only an owner password: opens.
+    const std::string ownerOnly = QDir::temp().filePath("owner.pdf").toStdString();
+    ASSERT_EQ(runTool("qpdf", {"--encrypt", "", "owner", "256", "--", QString::fromStdString(plain),
+                               QString::fromStdString(ownerOnly)}),
+              0);
+    EXPECT_EQ(widthsOf(openFile(ownerOnly).get()), std::vector<int>{100});
+}
+
+TEST(DocumentFile, InfoValuesAreDecodedText)
+{
+    auto objects = test::pageTree({"/MediaBox [0 0 10 10]"});
+    objects.push_back("<< /GTS_PDFXVersion <FEFF005000440046002F0058002D0034> /Title (Plain) /Trapped /False "
+                      "/Count 3 >>");
+    DocumentHandle document = openBytes(test::buildPdf(objects, "/Info 4 0 R"));
+    EXPECT_EQ(infoValue(document.get(), "GTS_PDFXVersion"), "PDF/X-4");
+    EXPECT_EQ(infoValue(document.get(), "Title"), "Plain");
+    EXPECT_EQ(infoValue(document.get(), "Trapped"), "False");
+    EXPECT_EQ(infoValue(document.get(), "Count"), "3");
+    EXPECT_EQ(infoValue(document.get(), "Author"), "");
+
+    DocumentHandle withoutInfo = openBytes(widthsPdf({10}));
+    EXPECT_EQ(infoValue(withoutInfo.get(), "Title"), "");
+}
+
+TEST(DocumentFile, XmpIsReturnedDecoded)
+{
+    const QByteArray packet = "<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?><x:xmpmeta/><?xpacket end='r'?>";
+    auto objects = test::pageTree({"/MediaBox [0 0 10 10]"});
+    objects[0] = "<< /Type /Catalog /Pages 2 0 R /Metadata 4 0 R >>";
+    objects.push_back(test::flateStreamObject("/Type /Metadata /Subtype /XML", packet));
+    DocumentHandle document = openBytes(test::buildPdf(objects));
+    std::vector<std::uint8_t> xmp;
+    readXMPData(document.get(), xmp);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(xmp.data()), int(xmp.size())), packet);
+
+    DocumentHandle without = openBytes(widthsPdf({10}));
+    readXMPData(without.get(), xmp);
+    EXPECT_TRUE(xmp.empty());
+}
+
+TEST(DocumentFile, PagesAreInsertedAndRemoved)
+{
+    DocumentHandle target = openBytes(widthsPdf({100, 200, 300}));
+    DocumentHandle source = openBytes(widthsPdf({410, 420, 430}));
+    importPage(target.get(), 1, source.get(), 2);
+    EXPECT_EQ(widthsOf(target.get()), (std::vector<int>{100, 430, 200, 300}));
+    importPage(target.get(), 4, target.get(), 0);
+    EXPECT_EQ(widthsOf(target.get()), (std::vector<int>{100, 430, 200, 300, 100}));
+    deletePage(target.get(), 1);
+    EXPECT_EQ(widthsOf(target.get()), (std::vector<int>{100, 200, 300, 100}));
+
+    EXPECT_THROW(importPage(target.get(), 5, source.get(), 0), toolbox::error::exception);
+    EXPECT_THROW(importPage(target.get(), 0, source.get(), 3), toolbox::error::exception);
+    EXPECT_THROW(deletePage(target.get(), 4), std::out_of_range);
+    EXPECT_EQ(widthsOf(target.get()), (std::vector<int>{100, 200, 300, 100}));
+}
+
+TEST(DocumentFile, SaveReplacesAnExistingFile)
+{
+    const std::string path = test::writeTempFile("saved.pdf", "old bytes");
+    DocumentHandle document = openBytes(widthsPdf({100, 200}));
+    importPage(document.get(), 0, document.get(), 1);
+    saveDocument(document.get(), path);
+    EXPECT_EQ(runTool("qpdf", {"--check", QString::fromStdString(path)}), 0);
+    EXPECT_EQ(widthsOf(openFile(path).get()), (std::vector<int>{200, 100, 200}));
+
+    DocumentHandle fresh = createDocument();
+    EXPECT_EQ(countPages(fresh.get()), 0u);
+}
+
+TEST(DocumentFile, FailedSaveLeavesNoFile)
+{
+    DocumentHandle document = openBytes(widthsPdf({100}));
+    const std::string path = QDir::temp().filePath("no/such/folder/out.pdf").toStdString();
+    try {
+        saveDocument(document.get(), path);
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "Can't open file " + path);
+    }
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
+}

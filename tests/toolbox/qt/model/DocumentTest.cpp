@@ -1,0 +1,183 @@
+#include "tests/toolbox/qt/model/TestStores.h"
+
+#include "toolbox/error/exception.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace teststores;
+using toolbox::qt::model::DataStore;
+using toolbox::qt::model::DataStorePtr;
+using toolbox::qt::model::Document;
+using toolbox::qt::model::UndoStackPtr;
+
+namespace {
+
+class DocumentTest : public ::testing::Test, public ModelFixture
+{
+};
+
+void expectException(const std::function<void()>& action, const char* message, bool fatal)
+{
+    try {
+        action();
+        FAIL() << "no exception";
+    } catch (const toolbox::error::exception& e) {
+        EXPECT_STREQ(e.what(), message);
+        EXPECT_EQ(e.isFatal(), fatal);
+    }
+}
+
+} // namespace
+
+TEST_F(DocumentTest, ConstructsRegisteredStoresByName)
+{
+    const DataStorePtr store = document.construct(QStringLiteral("teststores::Leaf"));
+    ASSERT_TRUE(store);
+    EXPECT_STREQ(store->metaObject()->className(), "teststores::Leaf");
+    EXPECT_EQ(store->document(), &document);
+    EXPECT_EQ(document.smartPtrFor(store.get()), store);
+}
+
+TEST_F(DocumentTest, ConstructionFailuresAreFatal)
+{
+    expectException([&] { document.construct(QStringLiteral("teststores::Missing")); },
+                    "teststores::Missing* is unknown to the meta system.", true);
+    expectException([&] { document.construct(QMetaType::Int); }, "Can not retrieve QMetaObject for given type.",
+                    true);
+    expectException([&] { document.construct(QStringLiteral("teststores::NotAStore")); },
+                    "Object construction failed.", true);
+    EXPECT_EQ(NotAStore::alive, 0);
+}
+
+TEST_F(DocumentTest, RegistryForgetsDestroyedStores)
+{
+    auto counted = make<Counted>();
+    EXPECT_EQ(counted->registrations, 1);
+    document.registerStore(counted);
+    EXPECT_EQ(counted->registrations, 1);
+
+    const DataStore* address = counted.get();
+    counted.reset();
+    EXPECT_FALSE(document.smartPtrFor(address));
+
+    Leaf loose(&document);
+    EXPECT_FALSE(document.smartPtrFor(&loose));
+}
+
+TEST_F(DocumentTest, FirstRootIsNotRecordedAndTheSameRootChangesNothing)
+{
+    QSignalSpy objectChanged(&document, &Document::modelObjectChanged);
+    QSignalSpy changed(&document, &Document::documentChanged);
+    auto root = make<Sheet>();
+
+    document.setRoot(root);
+    EXPECT_EQ(document.root(), root);
+    EXPECT_EQ(document.modelRaw(), root.get());
+    EXPECT_EQ(objectChanged.count(), 1);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(stack->count(), 0);
+
+    document.setRoot(root);
+    EXPECT_EQ(objectChanged.count(), 1);
+    EXPECT_EQ(changed.count(), 1);
+
+    expectException([&] { document.setRoot(nullptr); }, "Document root object can not be null.", false);
+}
+
+TEST_F(DocumentTest, RootReplacementIsUndoable)
+{
+    auto first = make<Sheet>();
+    auto second = make<Sheet>();
+    document.setRoot(first);
+    document.setRoot(second);
+    ASSERT_EQ(stack->count(), 1);
+    EXPECT_TRUE(stack->text(0).isEmpty());
+
+    QSignalSpy objectChanged(&document, &Document::modelObjectChanged);
+    stack->undo();
+    EXPECT_EQ(document.root(), first);
+    EXPECT_EQ(objectChanged.count(), 1);
+    EXPECT_EQ(stack->count(), 1);
+    stack->redo();
+    EXPECT_EQ(document.root(), second);
+    EXPECT_EQ(stack->count(), 1);
+    EXPECT_TRUE(document.isUndoEnabled());
+}
+
+TEST_F(DocumentTest, OnlyTheCurrentRootsChangesAreReemitted)
+{
+    auto first = make<Sheet>();
+    auto second = make<Sheet>();
+    document.setRoot(first);
+    QSignalSpy changed(&document, &Document::documentChanged);
+    first->child()->set_value(2);
+    EXPECT_EQ(changed.count(), 1);
+
+    document.setRoot(second);
+    changed.clear();
+    first->set_count(3);
+    EXPECT_EQ(changed.count(), 0);
+    second->set_count(3);
+    EXPECT_EQ(changed.count(), 1);
+}
+
+TEST_F(DocumentTest, NestedSilencersRestoreTheFlag)
+{
+    {
+        const auto outer = document.silencer();
+        EXPECT_FALSE(document.isUndoEnabled());
+        {
+            const auto inner = document.silencer();
+            EXPECT_FALSE(document.isUndoEnabled());
+        }
+        EXPECT_FALSE(document.isUndoEnabled());
+    }
+    EXPECT_TRUE(document.isUndoEnabled());
+
+    document.setUndoEnabled(false);
+    { const auto quiet = document.silencer(); }
+    EXPECT_FALSE(document.isUndoEnabled());
+}
+
+TEST_F(DocumentTest, GroupingNeedsUndo)
+{
+    const auto refused = [](Document& doc) {
+        try {
+            doc.beginUndoGrouping(QStringLiteral("Group"));
+            FAIL() << "no exception";
+        } catch (const toolbox::error::exception&) {
+            FAIL() << "a standard runtime error was expected";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "Can not group undo stack while undo stacking is disabled.");
+        }
+    };
+    Document withoutStack(nullptr, {});
+    refused(withoutStack);
+    EXPECT_THROW(withoutStack.guardedUndoGrouping(QStringLiteral("Group")), std::runtime_error);
+
+    document.setUndoEnabled(false);
+    refused(document);
+}
+
+TEST_F(DocumentTest, GroupsCollectChangesUnderTheirText)
+{
+    auto root = make<Sheet>();
+    document.beginUndoGrouping(QStringLiteral("Both"));
+    root->set_count(2);
+    root->set_count(3);
+    document.endUndoGrouping();
+    ASSERT_EQ(stack->count(), 1);
+    EXPECT_EQ(stack->text(0), QStringLiteral("Both"));
+}
+
+TEST_F(DocumentTest, GrouperOutlivingItsStackDoesNothing)
+{
+    auto own = std::make_unique<Document>(nullptr, Document::validators_list_t(), UndoStackPtr(new QUndoStack));
+    auto group = own->guardedUndoGrouping(QStringLiteral("Group"));
+    own.reset();
+    EXPECT_NO_THROW(group.reset());
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "toolbox/qt/model/DataStore.h"
+
+#include <QList>
+#include <QObject>
+#include <QSharedPointer>
+#include <QString>
+#include <QUndoStack>
+
+#include <map>
+#include <memory>
+
+namespace toolbox::qt::model {
+
+class VersionHandler;
+using VersionHandlerPtr = std::shared_ptr<VersionHandler>;
+using UndoStackPtr = QSharedPointer<QUndoStack>;
+
+// Validator over the stores of a document; its verdict is not used.
+class IDataStoreSupervisor
+{
+public:
+    virtual ~IDataStoreSupervisor() = default;
+    virtual void validateStore(const DataStorePtr& store) = 0;
+};
+
+class silencer;
+class grouper;
+using silencerPtr = std::shared_ptr<silencer>;
+using grouperPtr = std::shared_ptr<grouper>;
+
+// Owner of one tree of stores: the root, the undo stack, the version handler
+// and the validators. Creates stores by class name and maps plain store
+// pointers back to the shared pointers it handed out.
+class Document : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(toolbox::qt::model::DataStore* model READ modelRaw NOTIFY modelObjectChanged)
+
+public:
+    using validators_list_t = QList<std::shared_ptr<IDataStoreSupervisor>>;
+
+    Q_INVOKABLE Document(toolbox::qt::model::VersionHandlerPtr versionHandler,
+                         const toolbox::qt::model::Document::validators_list_t& validators,
+                         toolbox::qt::model::UndoStackPtr undoStack = {});
+    ~Document() override;
+
+    DataStorePtr root() const { return m_root; }
+    virtual void setRoot(const DataStorePtr& root);
+    DataStore* modelRaw();
+
+    const VersionHandlerPtr& versionHandler() const { return m_versionHandler; }
+    const validators_list_t& validators() const { return m_validators; }
+
+    DataStorePtr construct(const QString& className);
+    DataStorePtr construct(int metaTypeId);
+    void registerStore(const DataStorePtr& store);
+    DataStorePtr smartPtrFor(const DataStore* store) const;
+
+    QUndoStack* undoStack() const { return m_undoStack.data(); }
+    bool isUndoEnabled() const;
+    void setUndoEnabled(bool enabled) { m_undoEnabled = enabled; }
+
+    void beginUndoGrouping(const QString& text);
+    void endUndoGrouping();
+    // Opens an undo macro that is closed when the last copy of the guard goes.
+    grouperPtr guardedUndoGrouping(const QString& text);
+    // Suspends undo recording until the last copy of the guard goes.
+    silencerPtr silencer();
+
+signals:
+    void documentChanged();
+    void modelObjectChanged();
+    void documentSerialized() const;
+    void documentDeserialized();
+
+protected slots:
+    void unregisterStore(QObject* obj);
+
+private:
+    friend class silencer;
+
+    DataStorePtr m_root;
+    VersionHandlerPtr m_versionHandler;
+    validators_list_t m_validators;
+    UndoStackPtr m_undoStack;
+    bool m_undoEnabled = true;
+    std::map<const QObject*, std::weak_ptr<DataStore>> m_stores;
+};
+
+class silencer
+{
+public:
+    explicit silencer(Document* document);
+    ~silencer();
+
+    silencer(const silencer&) = delete;
+    silencer& operator=(const silencer&) = delete;
+
+private:
+    Document* m_document;
+    bool m_savedUndoEnabled;
+};
+
+class grouper
+{
+public:
+    explicit grouper(const UndoStackPtr& stack);
+    ~grouper();
+
+    grouper(const grouper&) = delete;
+    grouper& operator=(const grouper&) = delete;
+
+private:
+    QWeakPointer<QUndoStack> m_stack;
+};
+
+} // namespace toolbox::qt::model
