@@ -3,6 +3,7 @@
 #include "toolbox/error/exception.h"
 #include "toolbox/logger/log.h"
 #include "toolbox/qt/model/CommandDocumentChangeModel.h"
+#include "toolbox/qt/model/serializer/ISerializer.h"
 
 #include <QMetaType>
 #include <QQmlEngine>
@@ -59,6 +60,43 @@ QString Document::className() const
 DataStorePtr Document::constructLike(const DataStore& store)
 {
     return construct(QString::fromLatin1(store.metaObject()->className()));
+}
+
+void Document::serialize(const std::shared_ptr<serializer::ISerializer>& serializer, QIODevice* device) const
+{
+    if (!m_versionHandler)
+        throw std::runtime_error("VersionHandler can not be null.");
+    const QVariantMap map{
+        {QStringLiteral("type"), className()},
+        {QStringLiteral("version"), m_versionHandler->currentVersion()},
+        {QStringLiteral("root"), requireRoot()->serialize()},
+    };
+    serializer->save(map, device);
+    emit documentSerialized();
+}
+
+void Document::deserialize(const std::shared_ptr<serializer::ISerializer>& serializer, QIODevice* device)
+{
+    const DataStorePtr& current = requireRoot();
+    const QVariantMap map = serializer->load(device);
+    const QString storedType = map.value(QStringLiteral("type")).toString();
+    if (storedType != className()) {
+        const QString text = "Document loading failed due to type mismatch, loading '" + className()
+                             + "' with data from '" + storedType + "'";
+        throw error::exception(text.toUtf8().constData(), false);
+    }
+
+    // The new root is read before the undo group opens, so that a failure
+    // leaves the root, the undo stack and its groups as they were.
+    const DataStorePtr loaded = constructLike(*current);
+    loaded->deserialize(map.value(QStringLiteral("root")).toMap(), false);
+
+    grouperPtr group;
+    if (isUndoEnabled())
+        group = guardedUndoGrouping(QStringLiteral("Document loading"));
+    setRoot(loaded);
+    group.reset();
+    emit documentDeserialized();
 }
 
 void Document::reset(bool fresh)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolbox/qt/model/DataStore.h"
+#include "toolbox/qt/model/VersionHandler.h"
 
 #include <QList>
 #include <QObject>
@@ -8,13 +9,17 @@
 #include <QString>
 #include <QUndoStack>
 
+class QIODevice;
+
 #include <map>
 #include <memory>
 
 namespace toolbox::qt::model {
 
-class VersionHandler;
-using VersionHandlerPtr = std::shared_ptr<VersionHandler>;
+namespace serializer {
+class ISerializer;
+}
+
 using UndoStackPtr = QSharedPointer<QUndoStack>;
 
 // Validator over the stores of a document; its verdict is not used.
@@ -49,6 +54,12 @@ public:
     DataStorePtr root() const { return m_root; }
     virtual void setRoot(const DataStorePtr& root);
     DataStore* modelRaw();
+
+    // Writes {"type", "version", "root"} through the serializer.
+    virtual void serialize(const std::shared_ptr<serializer::ISerializer>& serializer, QIODevice* device) const;
+    // Reads, upgrades and checks a stored document, then installs a new root
+    // as one undo step "Document loading". A failure changes nothing.
+    virtual void deserialize(const std::shared_ptr<serializer::ISerializer>& serializer, QIODevice* device);
 
     // Hands every store below the root to every validator.
     virtual void validate();
