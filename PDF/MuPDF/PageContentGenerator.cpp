@@ -1,5 +1,6 @@
 #include "PDF/MuPDF/PageContentGenerator.h"
 
+#include "PDF/MuPDF/FlateEncoder.h"
 #include "PDF/MuPDF/Guarded.h"
 
 #include <mupdf/pdf.h>
@@ -61,20 +62,25 @@ void PageContentGenerator::generateContent(const std::vector<PageObject>& object
         std::visit([this](const auto& o) { process(o); }, object);
     m_content << "Q\n";
 
-    const std::string& text = m_content.text();
+    const std::string encoded = flateEncode(m_content.text());
     pdf_document* document = m_document;
     pdf_obj* page = m_page;
     guarded([&](fz_context* ctx) {
-        fz_buffer* buffer = fz_new_buffer_from_copied_data(ctx, reinterpret_cast<const unsigned char*>(text.data()),
-                                                           text.size());
+        fz_buffer* buffer = fz_new_buffer_from_copied_data(
+            ctx, reinterpret_cast<const unsigned char*>(encoded.data()), encoded.size());
         pdf_obj* stream = nullptr;
+        pdf_obj* dictionary = nullptr;
         fz_var(stream);
+        fz_var(dictionary);
         fz_try(ctx) {
-            stream = pdf_add_stream(ctx, document, buffer, nullptr, 0);
+            dictionary = pdf_new_dict(ctx, document, 2);
+            pdf_dict_put(ctx, dictionary, PDF_NAME(Filter), PDF_NAME(FlateDecode));
+            stream = pdf_add_stream(ctx, document, buffer, dictionary, 1);
             pdf_dict_put(ctx, page, PDF_NAME(Contents), stream);
         }
         fz_always(ctx) {
             pdf_drop_obj(ctx, stream);
+            pdf_drop_obj(ctx, dictionary);
             fz_drop_buffer(ctx, buffer);
         }
         fz_catch(ctx)

@@ -9,26 +9,22 @@
 namespace mupdf {
 namespace {
 
-// The decoded operators of the page's /Contents.
-fz_buffer* decodedContents(fz_context* ctx, pdf_obj* page)
+// The page's content: a single stream as stored (its filters go along), the
+// parts of an array decoded and each followed by a line feed, else nothing.
+fz_buffer* contentData(fz_context* ctx, pdf_obj* contents)
 {
+    if (pdf_is_stream(ctx, contents))
+        return pdf_load_raw_stream(ctx, contents);
     fz_buffer* data = fz_new_buffer(ctx, 1024);
     fz_try(ctx) {
-        pdf_obj* contents = pdf_dict_get(ctx, page, PDF_NAME(Contents));
-        if (pdf_is_array(ctx, contents)) {
-            for (int i = 0; i < pdf_array_len(ctx, contents); ++i) {
-                pdf_obj* part = pdf_array_get(ctx, contents, i);
-                if (!pdf_is_stream(ctx, part))
-                    continue;
-                fz_buffer* decoded = pdf_load_stream(ctx, part);
-                fz_append_buffer(ctx, data, decoded);
-                fz_drop_buffer(ctx, decoded);
-                fz_append_byte(ctx, data, '\n');
-            }
-        } else if (pdf_is_stream(ctx, contents)) {
-            fz_buffer* decoded = pdf_load_stream(ctx, contents);
+        for (int i = 0; i < pdf_array_len(ctx, contents); ++i) {
+            pdf_obj* part = pdf_array_get(ctx, contents, i);
+            if (!pdf_is_stream(ctx, part))
+                continue;
+            fz_buffer* decoded = pdf_load_stream(ctx, part);
             fz_append_buffer(ctx, data, decoded);
             fz_drop_buffer(ctx, decoded);
+            fz_append_byte(ctx, data, '\n');
         }
     }
     fz_catch(ctx) {
@@ -48,17 +44,34 @@ void makeXObjectFromPage(ObjectCopier& copier, int number, pdf_obj* page, const 
     if (hasResources)
         copiedResources = copier.copyValue(resources);
 
+    // A single content stream is copied without decoding and compressing it again.
+    struct Contents
+    {
+        pdf_obj* object;
+        int single;
+        pdf_obj* filter;
+        pdf_obj* parameters;
+    };
+    const Contents contents = guarded([&](fz_context* ctx) {
+        pdf_obj* c = pdf_dict_get(ctx, page, PDF_NAME(Contents));
+        const int single = pdf_is_stream(ctx, c);
+        return Contents{c, single, single ? pdf_dict_get(ctx, c, PDF_NAME(Filter)) : nullptr,
+                        single ? pdf_dict_get(ctx, c, PDF_NAME(DecodeParms)) : nullptr};
+    });
+    ObjHandle filter = contents.filter ? copier.copyValue(contents.filter) : ObjHandle();
+    ObjHandle parameters = contents.parameters ? copier.copyValue(contents.parameters) : ObjHandle();
+
     pdf_document* target = copier.target();
     pdf_obj* copied = copiedResources.get();
     const fz_rect bbox{float(box.x0), float(box.y0), float(box.x1), float(box.y1)};
     guarded([&](fz_context* ctx) {
-        fz_buffer* data = decodedContents(ctx, page);
+        fz_buffer* data = contentData(ctx, contents.object);
         pdf_obj* dictionary = nullptr;
         pdf_obj* link = nullptr;
         fz_var(dictionary);
         fz_var(link);
         fz_try(ctx) {
-            dictionary = pdf_new_dict(ctx, target, 6);
+            dictionary = pdf_new_dict(ctx, target, 8);
             pdf_dict_put(ctx, dictionary, PDF_NAME(Type), PDF_NAME(XObject));
             pdf_dict_put(ctx, dictionary, PDF_NAME(Subtype), PDF_NAME(Form));
             pdf_dict_put_int(ctx, dictionary, PDF_NAME(FormType), 1);
@@ -67,9 +80,13 @@ void makeXObjectFromPage(ObjectCopier& copier, int number, pdf_obj* page, const 
                 pdf_dict_put(ctx, dictionary, PDF_NAME(Resources), copied);
             else
                 pdf_dict_put_dict(ctx, dictionary, PDF_NAME(Resources), 1);
+            if (filter.get())
+                pdf_dict_put(ctx, dictionary, PDF_NAME(Filter), filter.get());
+            if (parameters.get())
+                pdf_dict_put(ctx, dictionary, PDF_NAME(DecodeParms), parameters.get());
             pdf_update_object(ctx, target, number, dictionary);
             link = pdf_new_indirect(ctx, target, number, 0);
-            pdf_update_stream(ctx, target, link, data, 0);
+            pdf_update_stream(ctx, target, link, data, contents.single);
         }
         fz_always(ctx) {
             pdf_drop_obj(ctx, link);

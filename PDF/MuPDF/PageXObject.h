@@ -10,8 +10,9 @@ class ObjectCopier;
 
 // Makes the output Form XObject of a source page under the reserved number:
 // /BBox the given box, no /Matrix (form space is the page's user space), the
-// page's decoded content (array parts each followed by a line feed), and a
-// copy of its own or inherited resources.
+// page's content (a single stream as stored with its filters, the parts of an
+// array decoded and each followed by a line feed), and a copy of its own or
+// inherited resources.
 void makeXObjectFromPage(ObjectCopier& copier, int number, pdf_obj* page, const pdf::RectTemplate<double>& box);
 
 } // namespace mupdf
