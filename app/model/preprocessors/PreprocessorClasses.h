@@ -7,6 +7,7 @@
 #include "app/model/preprocessors/OverrideBoxParameters.h"
 #include "app/model/preprocessors/PageScaleParameters.h"
 #include "app/model/preprocessors/PreprocessorParameters.h"
+#include "app/model/preprocessors/PreprocessorsList.h"
 #include "app/model/preprocessors/RotatorParameters.h"
 #include "app/model/preprocessors/ScriptParameters.h"
 #include "app/model/preprocessors/SetupBleedsParameters.h"
@@ -24,7 +25,7 @@ struct type_list
 // The preprocessor model classes, in the order the type registration takes
 // them; their class names are stored in presets.
 using PreprocessorModelClasses =
-    type_list<PreprocessorParameters, DuplicatorParameters, RotatorParameters, Nplus1Parameters,
+    type_list<PreprocessorParameters, PreprocessorsList, DuplicatorParameters, RotatorParameters, Nplus1Parameters,
               SplitterParameters, ScriptParameters, PageScaleParameters, OverrideBoxParameters, SetupBleedsParameters,
               CenterAndCropParameters, SlicingParameters, ShuffleParameters, InformationParameters>;
 
