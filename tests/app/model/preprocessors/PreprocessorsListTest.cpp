@@ -215,7 +215,7 @@ TEST_F(PreprocessorsListTest, PreprocessorsSkipsForeignItems)
 {
     appendAll({"app::model::ScriptParameters"});
     QVariantList items = list->get_items();
-    items.append(QVariant::fromValue(make<PreprocessorsList>()));
+    items.append(QVariant::fromValue(DataStorePtr(make<PreprocessorsList>())));
     list->set_items(items);
     EXPECT_EQ(list->count(), 2);
     EXPECT_EQ(list->preprocessors().size(), 1);
