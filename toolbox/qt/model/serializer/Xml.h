@@ -1,0 +1,38 @@
+#pragma once
+
+#include "toolbox/qt/model/serializer/ISerializer.h"
+
+#include <QDomDocument>
+
+namespace toolbox::qt::model::serializer {
+
+// The XML form of a document map, the format of preset files: one element per
+// key in key order, "type" and "value" attributes for plain values, lists as
+// "item_N" children, a map's "model_type" as the "type" of its element.
+class Xml : public ISerializer
+{
+public:
+    // Elements nested deeper than this, the document element counted, are
+    // refused on reading; stored documents need a handful of levels.
+    static constexpr int maximumDepth = 256;
+
+    using ISerializer::ISerializer;
+
+    // Throws toolbox::error::exception on input that is not XML.
+    QVariantMap deserialize(QIODevice* device) const override;
+    void serialize(const QVariantMap& map, QIODevice* device) const override;
+
+    virtual QByteArray decodeArray(const QString& text) const;
+    virtual QString encodeArray(const QByteArray& bytes) const;
+
+    QDomDocument loadXmlDocument(QIODevice* device) const;
+    QVariantMap parseXml(const QDomDocument& document) const;
+    void extractNodes(const QDomNode& node, QVariantMap& map) const;
+    void saveNodes(const QVariantMap& map, QDomDocument& document, QDomElement& element) const;
+
+private:
+    QVariant readPlainValue(const QString& key, const QDomElement& element) const;
+    void savePlainValue(const QVariant& value, QDomElement& element) const;
+};
+
+} // namespace toolbox::qt::model::serializer
