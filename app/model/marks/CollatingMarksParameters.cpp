@@ -1,7 +1,5 @@
 #include "app/model/marks/CollatingMarksParameters.h"
 
-#include "app/model/LengthVariant.h"
-
 namespace app::model {
 
 namespace units = toolbox::physical::units;
@@ -9,9 +7,10 @@ namespace units = toolbox::physical::units;
 CollatingMarksParameters::CollatingMarksParameters(toolbox::qt::model::Document* doc)
     : MarkParameters(doc)
 {
-    registerDataProperty("size", lengthVariant(units::pt, 9), lengthVariant(units::pt, 1), lengthVariant(units::pt, 100), Value);
-    registerDataProperty("color", QVariant::fromValue(FVMetaStore::eMarksColor::Registration), boundNone(),
-                         boundNone(), Value);
+    registerDataProperty("size", lengthValue(units::pt, 9), lengthValue(units::pt, 1), lengthValue(units::pt, 100),
+                         Value);
+    registerDataProperty("color", QVariant::fromValue(FVMetaStore::eMarksColor::Registration), boundNone(), boundNone(),
+                         Value);
     registerDataProperty("addNumbers", true, boundNone(), boundNone(), Value);
 }
 

@@ -2,6 +2,7 @@
 
 #include "toolbox/qt/model/DataProperty.h"
 #include "toolbox/qt/model/DataStore.h"
+#include "toolbox/units/length.h"
 
 #include <QString>
 
@@ -14,7 +15,8 @@ class MarkParameters : public toolbox::qt::model::DataStore
     Q_OBJECT
     Q_PROPERTY(bool enabled READ get_enabled WRITE set_enabled NOTIFY enabledChanged)
     Q_PROPERTY(QString label READ get_label WRITE set_label NOTIFY labelChanged)
-    Q_PROPERTY(app::model::MarkParameters::ePrintMarkOn printOn READ get_printOn WRITE set_printOn NOTIFY printOnChanged)
+    Q_PROPERTY(app::model::MarkParameters::ePrintMarkOn printOn READ get_printOn WRITE set_printOn NOTIFY
+                   printOnChanged)
 
 public:
     // The sides of a duplex job that carry the mark.
@@ -42,6 +44,10 @@ signals:
     void enabledChanged();
     void labelChanged();
     void printOnChanged();
+
+protected:
+    // A length default or bound of a mark kind, kept in the unit it is given in.
+    static QVariant lengthValue(toolbox::physical::units::length unit, double figure);
 };
 
 } // namespace app::model

@@ -1,7 +1,5 @@
 #include "app/model/marks/RegistrationTargetParameters.h"
 
-#include "app/model/LengthVariant.h"
-
 namespace app::model {
 
 namespace units = toolbox::physical::units;
@@ -11,7 +9,8 @@ RegistrationTargetParameters::RegistrationTargetParameters(toolbox::qt::model::D
     : MarkParameters(doc)
 {
     registerDataProperty("mask", QVariant::fromValue(defaultMask), boundNone(), boundNone(), Value);
-    registerDataProperty("distance", lengthVariant(units::pt, 0), lengthVariant(units::pt, 0), lengthVariant(units::pt, 14400), Value);
+    registerDataProperty("distance", lengthValue(units::pt, 0), lengthValue(units::pt, 0),
+                         lengthValue(units::pt, 14400), Value);
     registerDataProperty("scale", 1.0, 0.001, 1000.0, Value);
     registerDataProperty("image", defaultImage, boundNone(), boundNone(), Value);
     registerDataProperty("relativeToContent", true, boundNone(), boundNone(), Value);

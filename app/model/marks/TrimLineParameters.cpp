@@ -1,7 +1,5 @@
 #include "app/model/marks/TrimLineParameters.h"
 
-#include "app/model/LengthVariant.h"
-
 namespace app::model {
 
 namespace units = toolbox::physical::units;
@@ -9,8 +7,10 @@ namespace units = toolbox::physical::units;
 TrimLineParameters::TrimLineParameters(toolbox::qt::model::Document* doc)
     : MarkParameters(doc)
 {
-    registerDataProperty("width", lengthVariant(units::mm, 0.07), lengthVariant(units::pt, 0), lengthVariant(units::pt, 1000), Value);
-    registerDataProperty("offset", lengthVariant(units::pt, 0), lengthVariant(units::pt, -1000), lengthVariant(units::pt, 1000), Value);
+    registerDataProperty("width", lengthValue(units::mm, 0.07), lengthValue(units::pt, 0), lengthValue(units::pt, 1000),
+                         Value);
+    registerDataProperty("offset", lengthValue(units::pt, 0), lengthValue(units::pt, -1000),
+                         lengthValue(units::pt, 1000), Value);
     registerDataProperty("color", QVariant::fromValue(FVMetaStore::eMarksColor::Magenta), boundNone(), boundNone(),
                          Value);
 }
