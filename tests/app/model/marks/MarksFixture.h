@@ -3,6 +3,7 @@
 #include "toolbox/qt/model/Document.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <memory>
@@ -12,6 +13,12 @@ namespace marks_test {
 // The text of a stored value as the property tables write it: "none" for no
 // bound, lengths and gap lists in their text forms, enumerations as numbers.
 QString describe(const QVariant& value);
+
+// Every stored property of a store as "name: type = value", in name order.
+QStringList typedValues(const toolbox::qt::model::DataStorePtr& store);
+
+// A store's map after a trip through the preset XML form.
+QVariantMap throughXml(const QVariantMap& map);
 
 // A document with an undo stack in which mark items and lists are made by class name.
 struct MarksFixture
