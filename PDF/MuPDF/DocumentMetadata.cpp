@@ -5,8 +5,6 @@
 
 #include <mupdf/pdf.h>
 
-#include <QByteArray>
-
 namespace mupdf {
 
 std::string infoValue(pdf_document* document, const char* key)
@@ -35,7 +33,7 @@ std::string infoValue(pdf_document* document, const char* key)
     return value.text ? std::string(value.text) : std::string();
 }
 
-void readXMPData(pdf_document* document, std::vector<std::uint8_t>& out)
+void readXMPData(pdf_document* document, QByteArray& out)
 {
     out.clear();
     Handle<fz_buffer> buffer(guarded([&](fz_context* ctx) -> fz_buffer* {
@@ -47,7 +45,7 @@ void readXMPData(pdf_document* document, std::vector<std::uint8_t>& out)
         return;
     unsigned char* data = nullptr;
     const size_t length = guarded([&](fz_context* ctx) { return fz_buffer_storage(ctx, buffer.get(), &data); });
-    out.assign(data, data + length);
+    out = QByteArray(reinterpret_cast<const char*>(data), int(length));
 }
 
 } // namespace mupdf

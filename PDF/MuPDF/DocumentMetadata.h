@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
+#include <QByteArray>
+
 #include <string>
-#include <vector>
 
 typedef struct pdf_document pdf_document;
 
@@ -15,6 +15,6 @@ std::string infoValue(pdf_document* document, const char* key);
 
 // Replaces out with the decoded bytes of the catalog's "Metadata" stream;
 // empties it when there is none.
-void readXMPData(pdf_document* document, std::vector<std::uint8_t>& out);
+void readXMPData(pdf_document* document, QByteArray& out);
 
 } // namespace mupdf

@@ -39,7 +39,7 @@ void readEverything(const QByteArray& bytes)
     try {
         DocumentHandle document = openDocument(std::make_unique<QtMemoryStream>(bytes), "damaged.pdf");
         infoValue(document.get(), "Title");
-        std::vector<std::uint8_t> xmp;
+        QByteArray xmp;
         readXMPData(document.get(), xmp);
         const std::uint64_t count = countPages(document.get());
         for (std::uint64_t i = 0; i < count; ++i) {

@@ -134,13 +134,13 @@ TEST(DocumentFile, XmpIsReturnedDecoded)
     objects[0] = "<< /Type /Catalog /Pages 2 0 R /Metadata 4 0 R >>";
     objects.push_back(test::flateStreamObject("/Type /Metadata /Subtype /XML", packet));
     DocumentHandle document = openBytes(test::buildPdf(objects));
-    std::vector<std::uint8_t> xmp;
+    QByteArray xmp;
     readXMPData(document.get(), xmp);
-    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(xmp.data()), int(xmp.size())), packet);
+    EXPECT_EQ(xmp, packet);
 
     DocumentHandle without = openBytes(widthsPdf({10}));
     readXMPData(without.get(), xmp);
-    EXPECT_TRUE(xmp.empty());
+    EXPECT_TRUE(xmp.isEmpty());
 }
 
 TEST(DocumentFile, PagesAreInsertedAndRemoved)

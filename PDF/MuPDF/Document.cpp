@@ -1,0 +1,104 @@
+#include "PDF/MuPDF/Document.h"
+
+#include "PDF/MuPDF/DocumentFile.h"
+#include "PDF/MuPDF/DocumentMetadata.h"
+#include "PDF/MuPDF/MuPDFDocumentColorManager.h"
+#include "PDF/MuPDF/Page.h"
+#include "PDF/MuPDF/PageTree.h"
+#include "PDF/MuPDF/QtFileStream.h"
+#include "PDF/MuPDF/QtMemoryStream.h"
+
+#include <stdexcept>
+
+namespace mupdf {
+
+Document::Document()
+    : m_document(createDocument())
+{
+}
+
+Document::Document(const std::string& path)
+    : m_document(openDocument(std::make_unique<QtFileStream>(path, QIODevice::ReadOnly), path))
+    , m_filename(path)
+{
+    resetPagePlaceholders(countPages(getDocument()));
+}
+
+Document::Document(const QByteArray& data, const std::string& name)
+    : m_document(openDocument(std::make_unique<QtMemoryStream>(data), name))
+    , m_filename(name)
+{
+    resetPagePlaceholders(countPages(getDocument()));
+}
+
+Document::Document(DocumentHandle document)
+    : m_document(std::move(document))
+{
+    resetPagePlaceholders(countPages(getDocument()));
+}
+
+Document::~Document()
+{
+    m_colorManager.reset();
+    PDFDocumentBase::resetPagePlaceholders(0);
+}
+
+std::string Document::getFilename() const
+{
+    return m_filename;
+}
+
+void Document::insertPageAtIndex(const pdf::IPDFPagePtr& page, std::int32_t index)
+{
+    auto* source = dynamic_cast<Document*>(page->getDocument());
+    if (!source)
+        throw std::invalid_argument("Only pages of MuPDF documents can be inserted into a MuPDF document.");
+    importPage(getDocument(), index, source->getDocument(), page->getIndex());
+    // The slot table cannot open a gap in the middle, so it is laid out anew;
+    // the new page objects read their pages when first used.
+    const std::uint64_t count = countPages(getDocument());
+    PDFDocumentBase::resetPagePlaceholders(0);
+    PDFDocumentBase::resetPagePlaceholders(count);
+}
+
+void Document::removePageAtIndex(std::uint64_t index)
+{
+    deletePage(getDocument(), index);
+    removePagePointer(index);
+}
+
+std::string Document::getValueFromInfoDictionary(const std::string& key) const
+{
+    return infoValue(getDocument(), key.c_str());
+}
+
+void Document::readXMPData(QByteArray& xmp) const
+{
+    mupdf::readXMPData(getDocument(), xmp);
+}
+
+pdf::IPDFDocumentColorManagerPtr Document::getColorManager()
+{
+    if (!m_colorManager)
+        m_colorManager = std::make_shared<MuPDFDocumentColorManager>(*this);
+    return m_colorManager;
+}
+
+void Document::resetPagePlaceholders(std::uint64_t count)
+{
+    PDFDocumentBase::resetPagePlaceholders(count);
+    for (std::uint64_t index = 0; index < count; ++index)
+        std::static_pointer_cast<Page>(getPage(index))->initialize();
+}
+
+void Document::initializePagePointer(pdf::PDFPageBasePtr& slot, std::uint64_t index)
+{
+    slot = std::make_shared<Page>(this, index);
+}
+
+void Document::saveToFile(const std::string& path)
+{
+    saveDocument(getDocument(), path);
+}
+
+} // namespace mupdf

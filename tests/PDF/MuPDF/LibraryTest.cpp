@@ -1,0 +1,113 @@
+#include "PDF/MuPDF/Document.h"
+#include "PDF/MuPDF/Library.h"
+#include "PDF/Objects/IPDFBitmap.h"
+#include "PDF/Objects/IPDFPage.h"
+
+#include "tests/PDF/MuPDF/PdfBuilder.h"
+#include "toolbox/error/exception.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+using pdf::ePageBoxType;
+
+namespace {
+
+QByteArray widthsPdf(const std::vector<int>& widths)
+{
+    std::vector<std::string> pages;
+    for (int w : widths)
+        pages.push_back("/MediaBox [0 0 " + std::to_string(w) + " 100] /TrimBox [1 1 9 9]");
+    return mupdf::test::buildPdf(mupdf::test::pageTree(pages));
+}
+
+std::vector<int> widthsOf(pdf::IPDFDocument& document)
+{
+    std::vector<int> widths;
+    for (std::uint64_t i = 0; i < document.getPageCount(); ++i) {
+        auto page = document.getPage(i);
+        EXPECT_EQ(page->getIndex(), i);
+        widths.push_back(int(page->getBox(ePageBoxType::MediaBox).x1));
+    }
+    return widths;
+}
+
+class LibraryTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { library.initialize(); }
+    void TearDown() override { library.finalize(); }
+
+    mupdf::Library library;
+};
+
+} // namespace
+
+TEST_F(LibraryTest, NameAndBitmaps)
+{
+    EXPECT_EQ(library.getName(), "mupdf");
+    EXPECT_TRUE(library.createBitmap(QImage())->getImage().isNull());
+    QImage image(3, 2, QImage::Format_RGB32);
+    EXPECT_EQ(library.createBitmap(image)->getWidth(), 3);
+}
+
+TEST_F(LibraryTest, DocumentsFromFileBytesAndNothing)
+{
+    const QByteArray bytes = widthsPdf({100, 200});
+    const std::string path = mupdf::test::writeTempFile("library.pdf", bytes);
+    auto fromFile = library.loadDocument(path);
+    EXPECT_EQ(fromFile->getFilename(), path);
+    EXPECT_EQ(widthsOf(*fromFile), (std::vector<int>{100, 200}));
+
+    auto fromBytes = library.loadDocument(bytes, "named.pdf");
+    EXPECT_EQ(fromBytes->getFilename(), "named.pdf");
+    EXPECT_EQ(fromBytes->getPage(1)->getBox(ePageBoxType::TrimBox), (pdf::RectTemplate<double>(1, 1, 9, 9)));
+    EXPECT_EQ(fromBytes->getPage(1)->getRotation(), pdf::eRotation::Rotation0);
+    EXPECT_DOUBLE_EQ(fromBytes->getPage(0)->getRastersWeight(), 0);
+    EXPECT_FALSE(fromBytes->getPage(0)->hasAnnotations());
+
+    auto empty = library.createDocument();
+    EXPECT_EQ(empty->getPageCount(), 0u);
+    EXPECT_EQ(empty->getFilename(), "");
+    EXPECT_THROW(empty->getPage(0), std::runtime_error);
+}
+
+TEST_F(LibraryTest, AMalformedPageFailsTheLoad)
+{
+    const QByteArray bytes = mupdf::test::buildPdf(mupdf::test::pageTree({"/MediaBox [0 0 10 10]", "/Rotate 30 /MediaBox [0 0 10 10]"}));
+    try {
+        library.loadDocument(bytes, "bad.pdf");
+        FAIL();
+    } catch (const toolbox::error::exception& e) {
+        EXPECT_STREQ(e.what(), "Page rotation angle has incorrect value, 30");
+    }
+}
+
+TEST_F(LibraryTest, InsertedAndRemovedPagesAreRenumbered)
+{
+    auto target = library.loadDocument(widthsPdf({100, 200, 300}), "target.pdf");
+    auto source = library.loadDocument(widthsPdf({410, 420, 430}), "source.pdf");
+    target->insertPageAtIndex(source->getPage(2), 0);
+    EXPECT_EQ(widthsOf(*target), (std::vector<int>{430, 100, 200, 300}));
+    target->removePageAtIndex(1);
+    EXPECT_EQ(widthsOf(*target), (std::vector<int>{430, 200, 300}));
+
+    auto former = target->getPage(2);
+    target->removePageAtIndex(1);
+    EXPECT_EQ(former->getIndex(), 1u);
+    EXPECT_EQ(widthsOf(*target), (std::vector<int>{430, 300}));
+
+    EXPECT_THROW(target->insertPageAtIndex(source->getPage(0), 3), toolbox::error::exception);
+    EXPECT_THROW(target->removePageAtIndex(2), std::out_of_range);
+}
+
+TEST_F(LibraryTest, SavedDocumentsReload)
+{
+    auto document = std::make_shared<mupdf::Document>(widthsPdf({100, 200}), "in.pdf");
+    document->removePageAtIndex(0);
+    const std::string path = mupdf::test::writeTempFile("saved-library.pdf", "old");
+    document->saveToFile(path);
+    auto reloaded = library.loadDocument(path);
+    EXPECT_EQ(widthsOf(*reloaded), std::vector<int>{200});
+}
