@@ -2,6 +2,7 @@
 
 #include "PDF/MuPDF/Context.h"
 #include "PDF/MuPDF/Document.h"
+#include "PDF/MuPDF/DrawingContext.h"
 #include "PDF/Objects/PDFBitmapQt.h"
 
 #include <stdexcept>
@@ -28,9 +29,9 @@ pdf::IPDFOStreamPtr Library::createOStream(const std::string&) const
     throw std::logic_error("The MuPDF engine cannot write PDF files yet.");
 }
 
-pdf::IPDFDrawingContextPtr Library::createDrawingContext(const pdf::SizeTemplate<int>&, bool) const
+pdf::IPDFDrawingContextPtr Library::createDrawingContext(const pdf::SizeTemplate<int>& size, bool withAlpha) const
 {
-    throw std::logic_error("The MuPDF engine cannot render pages yet.");
+    return std::make_shared<DrawingContext>(size, withAlpha);
 }
 
 pdf::IPDFBitmapPtr Library::createBitmap(const QImage& image) const

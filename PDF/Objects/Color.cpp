@@ -1,5 +1,7 @@
 #include "PDF/Objects/Color.h"
 
+#include "PDF/Objects/ValueStreamCheck.h"
+
 #include <QByteArray>
 #include <QDataStream>
 
@@ -90,11 +92,21 @@ ColorPtr Color::fromQString(const QString& text)
     if (!decoded)
         throw std::runtime_error("pdf::Color - the color text is not Base64.");
     const QByteArray bytes = *decoded;
+    const char* const corrupt = "pdf::Color - the color text is truncated or corrupt.";
+
+    // The text comes from stored files: look at the colour space before Qt's reader does.
+    QDataStream probe(bytes);
+    qint16 major = 0;
+    qint16 minor = 0;
+    probe >> major >> minor;
+    if (!skipPdfValue(probe))
+        throw std::runtime_error(corrupt);
+
     QDataStream in(bytes);
     auto color = std::make_shared<Color>(nullptr, std::vector<float>());
     color->deserialize(in);
     if (in.status() != QDataStream::Ok || !color->colorSpace()->data().isValid())
-        throw std::runtime_error("pdf::Color - the color text is truncated or corrupt.");
+        throw std::runtime_error(corrupt);
     return color;
 }
 

@@ -48,7 +48,9 @@ std::optional<Transform2D> placementMatrix(const IPDFPage& page, const RectTempl
 
     const int flipBits = static_cast<int>(flip);
     if (flipBits != 0) {
-        const PointTemplate<double> center = source.center();
+        // The page now stands with its media box from the origin, so the source
+        // box's centre is taken relative to the media box too.
+        const PointTemplate<double> center = source.translated(-media.x0, -media.y0).center();
         matrix.translate(-center.x, -center.y);
         matrix.scale(flipBits & 1 ? -1 : 1, flipBits & 2 ? -1 : 1);
         matrix.translate(center.x, center.y);

@@ -3,6 +3,7 @@
 #include "toolbox/error/exception.h"
 #include "toolbox/logger/log.h"
 #include "toolbox/qt/model/CommandDocumentChangeModel.h"
+#include "toolbox/qt/model/serializer/ISerializer.h"
 
 #include <QMetaType>
 #include <QQmlEngine>
@@ -42,6 +43,113 @@ void Document::setRoot(const DataStorePtr& root)
 
     emit modelObjectChanged();
     emit documentChanged();
+}
+
+const DataStorePtr& Document::requireRoot() const
+{
+    if (!m_root)
+        throw std::runtime_error("The document has no root.");
+    return m_root;
+}
+
+QString Document::className() const
+{
+    return QString::fromLatin1(metaObject()->className());
+}
+
+DataStorePtr Document::constructLike(const DataStore& store)
+{
+    return construct(QString::fromLatin1(store.metaObject()->className()));
+}
+
+void Document::serialize(const std::shared_ptr<serializer::ISerializer>& serializer, QIODevice* device) const
+{
+    if (!m_versionHandler)
+        throw std::runtime_error("VersionHandler can not be null.");
+    const QVariantMap map{
+        {QStringLiteral("type"), className()},
+        {QStringLiteral("version"), m_versionHandler->currentVersion()},
+        {QStringLiteral("root"), requireRoot()->serialize()},
+    };
+    serializer->save(map, device);
+    emit documentSerialized();
+}
+
+void Document::deserialize(const std::shared_ptr<serializer::ISerializer>& serializer, QIODevice* device)
+{
+    const DataStorePtr& current = requireRoot();
+    const QVariantMap map = serializer->load(device);
+    const QString storedType = map.value(QStringLiteral("type")).toString();
+    if (storedType != className()) {
+        const QString text = "Document loading failed due to type mismatch, loading '" + className()
+                             + "' with data from '" + storedType + "'";
+        throw error::exception(text.toUtf8().constData(), false);
+    }
+
+    // The new root is read before the undo group opens, so that a failure
+    // leaves the root, the undo stack and its groups as they were.
+    const DataStorePtr loaded = constructLike(*current);
+    loaded->deserialize(map.value(QStringLiteral("root")).toMap(), false);
+
+    grouperPtr group;
+    if (isUndoEnabled())
+        group = guardedUndoGrouping(QStringLiteral("Document loading"));
+    setRoot(loaded);
+    group.reset();
+    emit documentDeserialized();
+}
+
+void Document::reset(bool fresh)
+{
+    const DataStorePtr& root = requireRoot();
+    if (fresh) {
+        setRoot(constructLike(*root));
+        return;
+    }
+    if (!m_undoStack) {
+        root->resetToDefault();
+        return;
+    }
+    // Opened even while undo is off, unlike beginUndoGrouping.
+    m_undoStack->beginMacro(QStringLiteral("Reset"));
+    const grouper closer(m_undoStack);
+    root->resetToDefault();
+}
+
+void Document::validate()
+{
+    if (m_validators.isEmpty())
+        return;
+    DataStore::submodels_t stores;
+    requireRoot()->enumerateSubmodels(stores, true);
+    for (const DataStorePtr& store : stores) {
+        for (const auto& validator : m_validators)
+            validator->validateStore(store);
+    }
+}
+
+Document* Document::cloneAsRawPtr(QSharedPointer<QUndoStack> undoStack) const
+{
+    const DataStorePtr& root = requireRoot();
+    QObject* object = metaObject()->newInstance(Q_ARG(toolbox::qt::model::UndoStackPtr, undoStack));
+    if (!object) {
+        object = metaObject()->newInstance(Q_ARG(toolbox::qt::model::VersionHandlerPtr, m_versionHandler),
+                                           Q_ARG(toolbox::qt::model::Document::validators_list_t, m_validators),
+                                           Q_ARG(toolbox::qt::model::UndoStackPtr, undoStack));
+    }
+    std::unique_ptr<Document> clone(qobject_cast<Document*>(object));
+    if (!clone) {
+        delete object;
+        throw error::exception("Document construction failed.", true);
+    }
+    const DataStorePtr copy = clone->constructLike(*root);
+    {
+        const silencerPtr quiet = clone->silencer();
+        copy->deserialize(root->serialize(), false);
+    }
+    // Installed directly: a clone starts without signals or an undo step.
+    clone->m_root = copy;
+    return clone.release();
 }
 
 DataStore* Document::modelRaw()

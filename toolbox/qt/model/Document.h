@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolbox/qt/model/DataStore.h"
+#include "toolbox/qt/model/VersionHandler.h"
 
 #include <QList>
 #include <QObject>
@@ -8,13 +9,17 @@
 #include <QString>
 #include <QUndoStack>
 
+class QIODevice;
+
 #include <map>
 #include <memory>
 
 namespace toolbox::qt::model {
 
-class VersionHandler;
-using VersionHandlerPtr = std::shared_ptr<VersionHandler>;
+namespace serializer {
+class ISerializer;
+}
+
 using UndoStackPtr = QSharedPointer<QUndoStack>;
 
 // Validator over the stores of a document; its verdict is not used.
@@ -50,6 +55,20 @@ public:
     virtual void setRoot(const DataStorePtr& root);
     DataStore* modelRaw();
 
+    // Writes {"type", "version", "root"} through the serializer.
+    virtual void serialize(const std::shared_ptr<serializer::ISerializer>& serializer, QIODevice* device) const;
+    // Reads, upgrades and checks a stored document, then installs a new root
+    // as one undo step "Document loading". A failure changes nothing.
+    virtual void deserialize(const std::shared_ptr<serializer::ISerializer>& serializer, QIODevice* device);
+
+    // Hands every store below the root to every validator.
+    virtual void validate();
+    // A copy with its own root and the given undo stack; the caller owns it.
+    virtual Document* cloneAsRawPtr(QSharedPointer<QUndoStack> undoStack) const;
+    // fresh: a new root of the same class; else the root's properties return
+    // to their defaults in the undo group "Reset".
+    void reset(bool fresh);
+
     const VersionHandlerPtr& versionHandler() const { return m_versionHandler; }
     const validators_list_t& validators() const { return m_validators; }
 
@@ -80,6 +99,11 @@ protected slots:
 
 private:
     friend class silencer;
+
+    // The root, or a std::runtime_error for an operation that needs one.
+    const DataStorePtr& requireRoot() const;
+    QString className() const;
+    DataStorePtr constructLike(const DataStore& store);
 
     DataStorePtr m_root;
     VersionHandlerPtr m_versionHandler;

@@ -181,3 +181,147 @@ TEST_F(DocumentTest, GrouperOutlivingItsStackDoesNothing)
     own.reset();
     EXPECT_NO_THROW(group.reset());
 }
+
+namespace {
+
+// Records which store each validator saw, in order.
+struct RecordingValidator : toolbox::qt::model::IDataStoreSupervisor
+{
+    RecordingValidator(int id, std::vector<std::pair<int, DataStore*>>& seen)
+        : id(id)
+        , seen(seen)
+    {
+    }
+    void validateStore(const DataStorePtr& store) override { seen.emplace_back(id, store.get()); }
+
+    int id;
+    std::vector<std::pair<int, DataStore*>>& seen;
+};
+
+} // namespace
+
+TEST_F(DocumentTest, FreshResetIsAnUndoableRootChange)
+{
+    auto root = make<Sheet>();
+    document.setRoot(root);
+    root->set_count(9);
+    stack->clear();
+
+    document.reset(true);
+    EXPECT_NE(document.root(), root);
+    EXPECT_STREQ(document.root()->metaObject()->className(), "teststores::Sheet");
+    EXPECT_EQ(document.root()->get_dataProperty("count"), 5);
+    ASSERT_EQ(stack->count(), 1);
+    stack->undo();
+    EXPECT_EQ(document.root(), root);
+}
+
+TEST_F(DocumentTest, InPlaceResetIsOneReset)
+{
+    auto root = make<Sheet>();
+    document.setRoot(root);
+    root->set_count(9);
+    root->child()->set_value(4);
+    stack->clear();
+
+    document.reset(false);
+    EXPECT_EQ(document.root(), root);
+    EXPECT_EQ(root->get_count(), 5);
+    EXPECT_EQ(root->child()->get_value(), 0);
+    ASSERT_EQ(stack->count(), 1);
+    EXPECT_EQ(stack->text(0), QStringLiteral("Reset"));
+    stack->undo();
+    EXPECT_EQ(root->get_count(), 9);
+    EXPECT_EQ(root->child()->get_value(), 4);
+}
+
+TEST_F(DocumentTest, InPlaceResetOpensItsGroupEvenWithUndoOff)
+{
+    auto root = make<Sheet>();
+    document.setRoot(root);
+    root->set_count(9);
+    stack->clear();
+    document.setUndoEnabled(false);
+
+    document.reset(false);
+    EXPECT_EQ(root->get_count(), 5);
+    ASSERT_EQ(stack->count(), 1);
+    EXPECT_EQ(stack->text(0), QStringLiteral("Reset"));
+    EXPECT_EQ(stack->command(0)->childCount(), 0);
+}
+
+TEST_F(DocumentTest, ValidatorsSeeEveryStoreBelowTheRoot)
+{
+    std::vector<std::pair<int, DataStore*>> seen;
+    Document checked(nullptr,
+                     {std::make_shared<RecordingValidator>(1, seen), std::make_shared<RecordingValidator>(2, seen)},
+                     stack);
+    auto root = std::dynamic_pointer_cast<Board>(checked.construct(QStringLiteral("teststores::Board")));
+    root->marks()->append(QStringLiteral("teststores::Leaf"));
+    checked.setRoot(root);
+
+    checked.validate();
+
+    DataStore::submodels_t below;
+    root->enumerateSubmodels(below, true);
+    std::vector<std::pair<int, DataStore*>> expected;
+    for (const DataStorePtr& store : below) {
+        expected.emplace_back(1, store.get());
+        expected.emplace_back(2, store.get());
+    }
+    EXPECT_EQ(below.size(), 2u);
+    EXPECT_EQ(seen, expected);
+}
+
+TEST_F(DocumentTest, WithoutValidatorsTheTreeIsNotWalked)
+{
+    auto root = make<Board>();
+    document.setRoot(root);
+    document.validate();
+    EXPECT_EQ(root->enumerations, 0);
+}
+
+TEST_F(DocumentTest, CloneThroughTheThreeArgumentConstructor)
+{
+    std::vector<std::pair<int, DataStore*>> seen;
+    const Document::validators_list_t validators{std::make_shared<RecordingValidator>(1, seen)};
+    const auto handler = std::shared_ptr<toolbox::qt::model::VersionHandler>();
+    Document original(handler, validators, stack);
+    auto root = std::dynamic_pointer_cast<Board>(original.construct(QStringLiteral("teststores::Board")));
+    root->marks()->append(QStringLiteral("teststores::Twig"));
+    original.setRoot(root);
+    const int steps = stack->count();
+
+    const UndoStackPtr otherStack(new QUndoStack);
+    std::unique_ptr<Document> clone(original.cloneAsRawPtr(otherStack));
+
+    EXPECT_STREQ(clone->metaObject()->className(), "toolbox::qt::model::Document");
+    EXPECT_EQ(clone->root()->serialize(), root->serialize());
+    EXPECT_NE(clone->root(), root);
+    EXPECT_EQ(clone->root()->document(), clone.get());
+    EXPECT_EQ(clone->validators(), validators);
+    EXPECT_EQ(clone->undoStack(), otherStack.data());
+    EXPECT_TRUE(clone->isUndoEnabled());
+    EXPECT_EQ(stack->count(), steps);
+    EXPECT_EQ(otherStack->count(), 0);
+
+    // The clone's root is installed without its change signal.
+    QSignalSpy changed(clone.get(), &Document::documentChanged);
+    clone->root()->set_dataProperty("marks", QVariant::fromValue(DataStorePtr()));
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(otherStack->count(), 1);
+}
+
+TEST_F(DocumentTest, ClonePrefersTheUndoStackConstructor)
+{
+    qRegisterMetaType<StackDocument*>();
+    StackDocument original(stack);
+    auto root = std::dynamic_pointer_cast<Sheet>(original.construct(QStringLiteral("teststores::Sheet")));
+    root->set_count(8);
+    original.setRoot(root);
+
+    std::unique_ptr<Document> clone(original.cloneAsRawPtr(nullptr));
+    EXPECT_STREQ(clone->metaObject()->className(), "teststores::StackDocument");
+    EXPECT_EQ(clone->root()->get_dataProperty("count"), 8);
+    EXPECT_EQ(clone->undoStack(), nullptr);
+}

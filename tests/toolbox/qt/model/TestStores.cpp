@@ -66,6 +66,41 @@ Counted::Counted(toolbox::qt::model::Document* doc)
 {
 }
 
+PickyList::PickyList(toolbox::qt::model::Document* doc)
+    : SubmodelsList(doc)
+{
+}
+
+bool PickyList::validateItemType(const DataStorePtr& item)
+{
+    return !std::dynamic_pointer_cast<Sheet>(item);
+}
+
+void PickyList::setupItem(const DataStorePtr& item)
+{
+    item->set_dataProperty("label", QStringLiteral("item %1").arg(count()));
+    if (item->get_dataProperty("value") == 13)
+        throw std::runtime_error("refused");
+}
+
+Board::Board(toolbox::qt::model::Document* doc)
+    : DataStore(doc)
+{
+    registerDataProperty("marks", QVariant::fromValue(doc->construct(QStringLiteral("teststores::PickyList"))),
+                         boundNone(), boundNone(), Submodel);
+}
+
+void Board::enumerateSubmodels(submodels_t& out, bool recursive) const
+{
+    ++enumerations;
+    DataStore::enumerateSubmodels(out, recursive);
+}
+
+StackDocument::StackDocument(toolbox::qt::model::UndoStackPtr undoStack)
+    : Document(nullptr, {}, undoStack)
+{
+}
+
 void registerTestStores()
 {
     toolbox::paper::registerLengthTypes();
@@ -75,6 +110,9 @@ void registerTestStores()
     qRegisterMetaType<Broken*>();
     qRegisterMetaType<NotAStore*>();
     qRegisterMetaType<Counted*>();
+    qRegisterMetaType<PickyList*>();
+    qRegisterMetaType<Board*>();
+    qRegisterMetaType<toolbox::qt::model::SubmodelsList*>();
 }
 
 ModelFixture::ModelFixture()

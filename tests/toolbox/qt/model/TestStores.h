@@ -3,6 +3,7 @@
 #include "toolbox/qt/model/DataProperty.h"
 #include "toolbox/qt/model/DataStore.h"
 #include "toolbox/qt/model/Document.h"
+#include "toolbox/qt/model/SubmodelsList.h"
 
 #include <QByteArray>
 #include <QString>
@@ -139,6 +140,51 @@ public:
 
 protected:
     void registered() override { ++registrations; }
+};
+
+// A list that refuses sheets and labels each new item "item <count>"; an
+// item whose value is 13 is labelled and then refused by throwing.
+class PickyList : public toolbox::qt::model::SubmodelsList
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE explicit PickyList(toolbox::qt::model::Document* doc);
+
+protected:
+    bool validateItemType(const DataStorePtr& item) override;
+    void setupItem(const DataStorePtr& item) override;
+};
+
+// A store holding a list, as a document root holds its marks.
+class Board : public DataStore
+{
+    Q_OBJECT
+    Q_PROPERTY(teststores::PickyList* marks READ get_marks NOTIFY marksChanged)
+
+public:
+    Q_INVOKABLE explicit Board(toolbox::qt::model::Document* doc);
+
+    PickyList* get_marks() const { return marks().get(); }
+    std::shared_ptr<PickyList> marks() const { return m_marks.get(); }
+
+    mutable int enumerations = 0;
+    void enumerateSubmodels(submodels_t& out, bool recursive) const override;
+
+signals:
+    void marksChanged();
+
+private:
+    DataProperty<std::shared_ptr<PickyList>> m_marks{this, "marks"};
+};
+
+// A document class with the one-argument constructor that cloning prefers.
+class StackDocument : public toolbox::qt::model::Document
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE explicit StackDocument(toolbox::qt::model::UndoStackPtr undoStack);
 };
 
 void registerTestStores();
