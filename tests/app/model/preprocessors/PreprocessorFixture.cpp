@@ -6,23 +6,12 @@ namespace preprocessortests {
 
 namespace {
 
-template <typename... Classes>
-void registerPointers(app::model::type_list<Classes...>)
-{
-    (qRegisterMetaType<Classes*>(), ...);
-}
-
-template <typename... Enumerations>
-void registerEnumerations(app::model::type_list<Enumerations...>)
-{
-    (qRegisterMetaType<Enumerations>(), ...);
-}
-
 toolbox::qt::model::UndoStackPtr registeredStack()
 {
     app::model::registerMetaTypes();
-    registerPointers(app::model::PreprocessorModelClasses{});
-    registerEnumerations(app::model::PreprocessorEnumerations{});
+    qRegisterMetaType<app::model::PreprocessorParameters*>();
+    qRegisterMetaType<app::model::PreprocessorsList*>();
+    app::model::forEachPreprocessorKind([](auto kind) { qRegisterMetaType<typename decltype(kind)::type*>(); });
     return toolbox::qt::model::UndoStackPtr(new QUndoStack);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/model/preprocessors/PreprocessorClasses.h"
+#include "app/model/preprocessors/PreprocessorKinds.h"
+#include "app/model/preprocessors/PreprocessorsList.h"
 #include "toolbox/qt/model/Document.h"
 
 #include <QUndoStack>

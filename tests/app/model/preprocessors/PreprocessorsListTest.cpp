@@ -93,6 +93,22 @@ TEST_F(PreprocessorsListTest, EveryCatalogKindIsAddedWithItsNumberedLabel)
     EXPECT_EQ(list->count(), 12);
 }
 
+// Type registration walks the kinds; every kind a user can add must be among them.
+TEST_F(PreprocessorsListTest, TheRegisteredKindsAreTheCatalogKinds)
+{
+    QStringList registered;
+    forEachPreprocessorKind(
+        [&](auto kind) { registered.append(decltype(kind)::type::staticMetaObject.className()); });
+    QStringList catalog;
+    for (const QVariant& entry : list->supportedTypeNames()) {
+        if (!entry.toMap().value("id").toString().isEmpty())
+            catalog.append(entry.toMap().value("id").toString());
+    }
+    registered.sort();
+    catalog.sort();
+    EXPECT_EQ(registered, catalog);
+}
+
 TEST_F(PreprocessorsListTest, LabelsTakeTheLowestFreeNumber)
 {
     appendAll({"app::model::ScriptParameters", "app::model::ScriptParameters"});
