@@ -1,6 +1,6 @@
 #include "app/model/preprocessors/InformationParameters.h"
 
-#include "app/model/preprocessors/DisplayFigures.h"
+#include "app/model/preprocessors/replaceChangedFigures.h"
 #include "app/model/universalLength.h"
 
 namespace app::model {
