@@ -47,4 +47,43 @@ bool isVerticalSide(eSheetSide side)
     return side == eSheetSide::Left || side == eSheetSide::Right || side == eSheetSide::CenterVertical;
 }
 
+RectTemplate<double> alignAlongSide(const RectTemplate<double>& strip, eSheetSide side, eSheetSideAlign alignment,
+                                    double length)
+{
+    const bool alongY = isVerticalSide(side);
+    const double low = alongY ? strip.y0 : strip.x0;
+    const double high = alongY ? strip.y1 : strip.x1;
+    const bool nearIsHigh = side == eSheetSide::Right;
+    double start = (low + high) / 2 - length / 2;
+    if (alignment == eSheetSideAlign::Near)
+        start = nearIsHigh ? high - length : low;
+    else if (alignment == eSheetSideAlign::Far)
+        start = nearIsHigh ? low : high - length;
+    RectTemplate<double> aligned = strip;
+    if (alongY) {
+        aligned.y0 = start;
+        aligned.y1 = start + length;
+    } else {
+        aligned.x0 = start;
+        aligned.x1 = start + length;
+    }
+    return aligned;
+}
+
+PointTemplate<double> sideOffset(eSheetSide side, bool inside, double offsetX, double offsetY)
+{
+    switch (side) {
+    case eSheetSide::Left:
+        return {inside ? offsetX : -offsetX, offsetY};
+    case eSheetSide::Top:
+        return {offsetX, inside ? -offsetY : offsetY};
+    case eSheetSide::Right:
+        return {inside ? -offsetX : offsetX, offsetY};
+    case eSheetSide::Bottom:
+        return {offsetX, inside ? offsetY : -offsetY};
+    default:
+        return {offsetX, offsetY};
+    }
+}
+
 } // namespace pdf::imposition::marks

@@ -24,4 +24,14 @@ RectTemplate<double> sideStrip(const RectTemplate<double>& base, eSheetSide side
 // Left, Right and CenterVertical run up and down the sheet.
 bool isVerticalSide(eSheetSide side);
 
+// Cuts a side strip to `length` along its side: Near at the start of the side, Far at its
+// end, Center in the middle. The right side is read from the top down, every other side
+// from the left or the bottom.
+RectTemplate<double> alignAlongSide(const RectTemplate<double>& strip, eSheetSide side, eSheetSideAlign alignment,
+                                    double length);
+
+// The user's offsets of a mark at a side, signed so that a positive offset across the side
+// moves the mark away from the base edge outside it and deeper into the base inside it.
+PointTemplate<double> sideOffset(eSheetSide side, bool inside, double offsetX, double offsetY);
+
 } // namespace pdf::imposition::marks
