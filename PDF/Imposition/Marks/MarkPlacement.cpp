@@ -21,6 +21,28 @@ PointTemplate<double> sheetShift(const sImpositionStatus& status, const PointTem
     return status.sheetIndex % 2 == 1 ? backShift : PointTemplate<double>();
 }
 
+std::optional<RectTemplate<double>> registrationBase(const Sheet& sheet, const sImpositionStatus& status,
+                                                     bool relativeToContent, const PointTemplate<double>& backShift)
+{
+    if (relativeToContent) {
+        RectTemplate<double> content;
+        if (!helpers::computeSheetCropRect(sheet, content))
+            return std::nullopt;
+        return content;
+    }
+    const PointTemplate<double> shift = sheetShift(status, backShift);
+    return sheetRect(sheet).translated(shift.x, shift.y);
+}
+
+void appendMarkImage(Sheet& sheet, const std::string& path, const PointTemplate<double>& lowerLeft,
+                     const SizeTemplate<double>& size)
+{
+    ImageParameters image;
+    image.strImageName = path;
+    image.rectTarget = {lowerLeft.x, lowerLeft.y, lowerLeft.x + size.width, lowerLeft.y + size.height};
+    sheet.images.push_back(std::move(image));
+}
+
 RectTemplate<double> sideStrip(const RectTemplate<double>& base, eSheetSide side, double depth, bool inside)
 {
     const auto [x0, y0, x1, y1] = base;
