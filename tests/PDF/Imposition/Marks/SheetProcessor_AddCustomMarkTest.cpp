@@ -113,6 +113,7 @@ TEST(SheetProcessor_AddCustomMark, QuarterTurnSwapsTheMarkSize)
 
 TEST(SheetProcessor_AddCustomMark, MultipageMarksShowTheSheetsPage)
 {
+    // The writer takes the page modulo the file's pages: page 2 of a three-page file.
     Settings settings;
     settings.multipage = true;
     EXPECT_EQ(customMark(settings, sheetWithContent(), 5), "image mark.pdf [3 4 33 19] page 5 angle 0\n");
