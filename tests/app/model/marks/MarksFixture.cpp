@@ -3,6 +3,7 @@
 #include "app/model/GapValues.h"
 #include "app/model/TypeRegistration.h"
 #include "app/model/marks/MarkKinds.h"
+#include "app/model/marks/MarksList.h"
 #include "toolbox/qt/model/VersionHandler.h"
 #include "toolbox/qt/model/serializer/Xml.h"
 #include "toolbox/units/multi_unit.h"
@@ -68,6 +69,7 @@ MarksFixture::MarksFixture()
     , document(nullptr, {}, stack)
 {
     app::model::registerMetaTypes();
+    qRegisterMetaType<app::model::MarksList*>();
     qRegisterMetaType<app::model::MarkParameters*>();
     app::model::forEachMarkKind([](auto kind) { qRegisterMetaType<typename decltype(kind)::type*>(); });
 }
