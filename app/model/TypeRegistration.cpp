@@ -3,6 +3,7 @@
 #include "app/model/DocumentModel.h"
 #include "app/model/GapValues.h"
 #include "app/model/enum_cast.h"
+#include "app/model/marks/RegistrationTargetParameters.h"
 #include "application/Basics/MessageDispatcher.h"
 #include "toolbox/qt/model/Document.h"
 #include "toolbox/qt/model/SubmodelsList.h"
@@ -132,6 +133,7 @@ void registerMetaTypes()
         registerEnumCasts();
         registerMessageTypes();
         registerGapValues();
+        qRegisterMetaType<bitmask_t>("app::model::bitmask_t");
         qRegisterMetaType<pdf::eRotation>();
         registerModelPointers();
         runHook(LaterLayerTypes::InterfaceObjects);
