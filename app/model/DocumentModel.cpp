@@ -1,6 +1,14 @@
 #include "app/model/DocumentModel.h"
 
+#include "app/model/marks/BarcodeParameters.h"
+#include "app/model/marks/CustomTextParameters.h"
+#include "app/model/marks/marksOfType.h"
 #include "app/model/universalLength.h"
+#include "application/Basics/Settings.h"
+#include "application/Basics/SettingsKeys.h"
+#include "toolbox/qt/model/Document.h"
+
+#include <QQmlEngine>
 
 #include <limits>
 
@@ -34,6 +42,23 @@ QVariant sheetSize(double points, double millimetres, double inches)
     return QVariant::fromValue(size);
 }
 
+// A new list of this document, held by the registry like every store.
+template <typename List>
+QVariant newList(toolbox::qt::model::Document* doc)
+{
+    const toolbox::qt::model::DataStorePtr list(new List(doc));
+    doc->registerStore(list);
+    return QVariant::fromValue(list);
+}
+
+template <typename List>
+List* forQml(const std::shared_ptr<List>& list)
+{
+    if (list)
+        QQmlEngine::setObjectOwnership(list.get(), QQmlEngine::CppOwnership);
+    return list.get();
+}
+
 QVariant defaultGaps()
 {
     return QVariant::fromValue(GapValues(QStringLiteral("10"), units::pt));
@@ -44,6 +69,9 @@ QVariant defaultGaps()
 DocumentModel::DocumentModel(toolbox::qt::model::Document* doc)
     : DataStore(doc)
 {
+    const QVariant marks = newList<MarksList>(doc);
+    const QVariant preprocessors = newList<PreprocessorsList>(doc);
+
     registerDataProperty("sheetWidth", sheetSize(842, 297, 11.693), sheetLength(units::pt, 1), sheetLength(units::pt, 14400), Value);
     registerDataProperty("sheetHeight", sheetSize(1190, 420, 16.535), sheetLength(units::pt, 1), sheetLength(units::pt, 14400), Value);
     registerDataProperty("contentAlignmentH", QVariant::fromValue(Center), boundNone(), boundNone(), Value);
@@ -101,8 +129,32 @@ DocumentModel::DocumentModel(toolbox::qt::model::Document* doc)
     registerDataProperty("bookletCreepCalculatorScale", 1.0, 0.01, 100.0, Value);
     registerDataProperty("paperThickness", length(units::mm, 0.1), length(units::mm, 0), length(units::mm, 10), Value);
     registerDataProperty("bookletFillersOnTheStitch", false, boundNone(), boundNone(), Value);
+    registerDataProperty("marksList", marks, boundNone(), boundNone(), Submodel);
+    registerDataProperty("preprocessorsList", preprocessors, boundNone(), boundNone(), Submodel);
+
+    connect(&Settings::instance(), &Settings::parameterChanged, this, &DocumentModel::settingsParameterChanged);
 }
 
 DocumentModel::~DocumentModel() = default;
+
+MarksList* DocumentModel::marksListObject() const
+{
+    return forQml(marksList());
+}
+
+PreprocessorsList* DocumentModel::preprocessorsListObject() const
+{
+    return forQml(preprocessorsList());
+}
+
+void DocumentModel::settingsParameterChanged(const QString& name)
+{
+    if (name != QLatin1String(settings_keys::measurement))
+        return;
+    const std::shared_ptr<MarksList> marks = marksList();
+    if (!marksOfType<CustomTextParameters>(marks.get()).isEmpty()
+        || !marksOfType<BarcodeParameters>(marks.get()).isEmpty())
+        notifyUpdated();
+}
 
 } // namespace app::model

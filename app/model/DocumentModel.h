@@ -3,6 +3,8 @@
 #include "PDF/Types/BookletEnums.h"
 #include "PDF/Types/ImpositionEnums.h"
 #include "app/model/GapValues.h"
+#include "app/model/marks/MarksList.h"
+#include "app/model/preprocessors/PreprocessorsList.h"
 #include "toolbox/qt/model/DataProperty.h"
 #include "toolbox/qt/model/DataStore.h"
 #include "toolbox/units/multi_unit.h"
@@ -15,7 +17,8 @@
 namespace app::model {
 
 // The root store of a job: the layout and its parameters, the sheet, the
-// content placement, the duplex settings and the output order.
+// content placement, the duplex settings, the output order, the printer's
+// marks and the preprocessors.
 class DocumentModel : public toolbox::qt::model::DataStore
 {
     Q_OBJECT
@@ -76,6 +79,8 @@ class DocumentModel : public toolbox::qt::model::DataStore
     Q_PROPERTY(toolbox::paper::multi_t sheetWidth READ sheetWidth WRITE setSheetWidth NOTIFY sheetWidthChanged)
     Q_PROPERTY(toolbox::paper::multi_t sheetHeight READ sheetHeight WRITE setSheetHeight NOTIFY sheetHeightChanged)
     Q_PROPERTY(bool trimBoxAroundPages READ trimBoxAroundPages WRITE setTrimBoxAroundPages NOTIFY trimBoxAroundPagesChanged)
+    Q_PROPERTY(app::model::MarksList* marksList READ marksListObject NOTIFY marksListChanged)
+    Q_PROPERTY(app::model::PreprocessorsList* preprocessorsList READ preprocessorsListObject NOTIFY preprocessorsListChanged)
 
 public:
     // Placement of the imposed content along one axis; Minimal shrinks the
@@ -212,6 +217,14 @@ public:
     void setSheetHeight(const toolbox::paper::multi_t& value) { m_sheetHeight.set(value); }
     void setTrimBoxAroundPages(bool value) { m_trimBoxAroundPages.set(value); }
 
+    // Empty when the property holds no list of that class.
+    std::shared_ptr<MarksList> marksList() const { return m_marksList.get(); }
+    std::shared_ptr<PreprocessorsList> preprocessorsList() const { return m_preprocessorsList.get(); }
+
+    // The lists for QML, which must never delete them.
+    MarksList* marksListObject() const;
+    PreprocessorsList* preprocessorsListObject() const;
+
     // Size of the first source page after preprocessing, as shown; written by
     // the source manager. Not a setting: never stored, undone or announced.
     QSizeF sourcePageSize() const { return m_sourcePageSize; }
@@ -220,6 +233,10 @@ public:
 public slots:
     // Undoable; a presenter's signal connects to it.
     void setShuffleRules(const QString& value) { m_shuffleRules.set(value); }
+
+    // Text and barcode marks show lengths in the interface unit; a change of
+    // the unit is announced as a model change so that they are redrawn.
+    void settingsParameterChanged(const QString& name);
 
 signals:
     void columnsChanged();
@@ -279,6 +296,8 @@ signals:
     void sheetWidthChanged();
     void sheetHeightChanged();
     void trimBoxAroundPagesChanged();
+    void marksListChanged();
+    void preprocessorsListChanged();
 
 private:
     toolbox::qt::model::DataProperty<int> m_columns{this, "columns"};
@@ -338,6 +357,8 @@ private:
     toolbox::qt::model::DataProperty<toolbox::paper::multi_t> m_sheetWidth{this, "sheetWidth"};
     toolbox::qt::model::DataProperty<toolbox::paper::multi_t> m_sheetHeight{this, "sheetHeight"};
     toolbox::qt::model::DataProperty<bool> m_trimBoxAroundPages{this, "trimBoxAroundPages"};
+    toolbox::qt::model::DataProperty<std::shared_ptr<MarksList>> m_marksList{this, "marksList"};
+    toolbox::qt::model::DataProperty<std::shared_ptr<PreprocessorsList>> m_preprocessorsList{this, "preprocessorsList"};
 
     QSizeF m_sourcePageSize{100, 100};
 };

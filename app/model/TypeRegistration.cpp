@@ -3,7 +3,9 @@
 #include "app/model/DocumentModel.h"
 #include "app/model/GapValues.h"
 #include "app/model/enum_cast.h"
-#include "app/model/marks/RegistrationTargetParameters.h"
+#include "app/model/marks/MarkKinds.h"
+#include "app/model/preprocessors/PreprocessorKinds.h"
+#include "app/model/preprocessors/PreprocessorsList.h"
 #include "application/Basics/MessageDispatcher.h"
 #include "toolbox/qt/model/Document.h"
 #include "toolbox/qt/model/SubmodelsList.h"
@@ -77,6 +79,8 @@ void registerModelEnumerations()
 {
     registerIntConversions<DocumentModel::eLayout>();
     registerIntConversions<DocumentModel::eContentRotation>();
+    registerIntConversions<MarkParameters::ePrintMarkOn>();
+    registerIntConversions<RotatorParameters::eRotatorTarget>();
 }
 
 template <typename Interface>
@@ -118,6 +122,12 @@ void registerGapValues()
 void registerModelPointers()
 {
     registerPointerTypes<DocumentModel>();
+    registerPointerTypes<MarkParameters>();
+    registerPointerTypes<MarksList>();
+    forEachMarkKind([](auto kind) { registerPointerTypes<typename decltype(kind)::type>(); });
+    registerPointerTypes<PreprocessorParameters>();
+    registerPointerTypes<PreprocessorsList>();
+    forEachPreprocessorKind([](auto kind) { registerPointerTypes<typename decltype(kind)::type>(); });
 }
 
 } // namespace

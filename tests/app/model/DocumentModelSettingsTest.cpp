@@ -1,6 +1,7 @@
 // The settings of a job as stored presets and the imposition engine expect
 // them: key, type, default and bounds of every one, in registration order.
-#include "tests/app/model/ModelFixture.h"
+#include "tests/app/model/DocumentFixture.h"
+#include "tests/app/model/marks/MarksFixture.h"
 #include "tests/support/QStringPrinting.h"
 
 #include <QMetaProperty>
@@ -12,7 +13,7 @@
 
 namespace {
 
-using model_test::describe;
+using marks_test::describe;
 
 struct SettingRow
 {
@@ -129,14 +130,44 @@ TEST_F(DocumentModelSettings, EverySettingIsAQtPropertyOfItsType)
     }
 }
 
+TEST_F(DocumentModelSettings, TheListsAreSubmodelsOfTheirClasses)
+{
+    const app::model::DocumentModel& model = fixture.model();
+    const QMetaObject* meta = model.metaObject();
+    for (const char* key : {"marksList", "preprocessorsList"}) {
+        SCOPED_TRACE(key);
+        const auto& info = model.get_dataPropertyInfo(key);
+        EXPECT_EQ(info.type, toolbox::qt::model::DataStore::Submodel);
+        EXPECT_FALSE(info.minimum.isValid());
+        EXPECT_FALSE(info.maximum.isValid());
+        const QMetaProperty property = meta->property(meta->indexOfProperty(key));
+        EXPECT_FALSE(property.isWritable());
+        EXPECT_EQ(property.notifySignal().name(), QByteArray(key) + "Changed");
+    }
+    const auto marks = model.marksList();
+    const auto preprocessors = model.preprocessorsList();
+    ASSERT_TRUE(marks);
+    ASSERT_TRUE(preprocessors);
+    EXPECT_EQ(marks->count(), 0);
+    EXPECT_EQ(preprocessors->count(), 0);
+    EXPECT_EQ(marks->document(), fixture.document.get());
+    EXPECT_EQ(fixture.document->smartPtrFor(marks.get()), marks);
+    EXPECT_EQ(fixture.document->smartPtrFor(preprocessors.get()), preprocessors);
+    EXPECT_STREQ(meta->property(meta->indexOfProperty("marksList")).typeName(), "app::model::MarksList*");
+    EXPECT_STREQ(meta->property(meta->indexOfProperty("preprocessorsList")).typeName(),
+                 "app::model::PreprocessorsList*");
+}
+
 TEST_F(DocumentModelSettings, StoredMapHoldsEveryKeyAndTheClassName)
 {
-    QStringList expected{QStringLiteral("model_type")};
+    QStringList expected{QStringLiteral("model_type"), QStringLiteral("marksList"),
+                         QStringLiteral("preprocessorsList")};
     for (const SettingRow& row : settingsTable)
         expected.append(QString::fromLatin1(row.key));
     expected.sort();
     const QVariantMap stored = fixture.model().serialize();
     EXPECT_EQ(stored.keys(), expected);
+    EXPECT_EQ(stored.size(), 60);
     EXPECT_EQ(stored.value("model_type").toString(), "app::model::DocumentModel");
 }
 

@@ -1,4 +1,5 @@
-#include "tests/app/model/ModelFixture.h"
+#include "tests/app/model/DocumentFixture.h"
+#include "tests/app/model/marks/MarksFixture.h"
 #include "tests/support/QStringPrinting.h"
 
 #include "toolbox/units/multi_unit.h"
@@ -13,7 +14,7 @@
 namespace {
 
 using app::model::DocumentModel;
-using model_test::describe;
+using marks_test::describe;
 using toolbox::paper::universal_t;
 namespace units = toolbox::physical::units;
 

@@ -1,4 +1,4 @@
-#include "tests/app/model/ModelFixture.h"
+#include "tests/app/model/DocumentFixture.h"
 #include "tests/support/QStringPrinting.h"
 
 #include "app/model/TypeRegistration.h"

@@ -1,5 +1,6 @@
 // A job setup saved as a preset and loaded back.
-#include "tests/app/model/ModelFixture.h"
+#include "tests/app/model/DocumentFixture.h"
+#include "tests/app/model/marks/MarksFixture.h"
 #include "tests/support/QStringPrinting.h"
 
 #include "app/model/VersionHandler.h"
@@ -56,6 +57,47 @@ public:
 private:
     QMetaObject::Connection m_connection;
 };
+
+// Every value below a stored map as "path: type = value", so that a value
+// read back in another type or another list position shows.
+void flatten(const QVariant& value, const QString& path, QStringList& lines)
+{
+    if (value.userType() == QMetaType::QVariantMap) {
+        const QVariantMap map = value.toMap();
+        for (auto entry = map.begin(); entry != map.end(); ++entry)
+            flatten(entry.value(), path + "/" + entry.key(), lines);
+        return;
+    }
+    if (value.userType() == QMetaType::QVariantList) {
+        const QVariantList list = value.toList();
+        for (int index = 0; index < list.size(); ++index)
+            flatten(list[index], path + "/" + QString::number(index), lines);
+        return;
+    }
+    lines.append(QStringLiteral("%1: %2 = %3").arg(path, value.typeName(), marks_test::describe(value)));
+}
+
+QStringList flattened(const DocumentModel& model)
+{
+    QStringList lines;
+    flatten(model.serialize(), QString(), lines);
+    return lines;
+}
+
+// Appends one item of every kind the list offers, in catalog order.
+void appendEveryKind(toolbox::qt::model::SubmodelsList& list, const QVariantList& catalog)
+{
+    int kinds = 0;
+    for (const QVariant& row : catalog) {
+        const QString typeName = row.toMap().value(QStringLiteral("id")).toString();
+        if (!typeName.isEmpty()) {
+            EXPECT_TRUE(list.append(typeName)) << typeName.toStdString();
+            ++kinds;
+        }
+    }
+    EXPECT_EQ(list.count(), kinds);
+    EXPECT_GT(kinds, 10);
+}
 
 class PresetFile : public ::testing::Test
 {
@@ -168,6 +210,34 @@ TEST_F(PresetFile, LoadingGivesBackEveryValueInItsType)
         EXPECT_EQ(read.value(entry.key()).userType(), entry->userType()) << entry.key().toStdString();
 }
 
+TEST_F(PresetFile, WholeJobComesBackExactly)
+{
+    DocumentModel& model = fixture.model();
+    changeEverySetting(model);
+    const auto marks = model.marksList();
+    const auto preprocessors = model.preprocessorsList();
+    appendEveryKind(*marks, marks->supportedTypeNames());
+    appendEveryKind(*preprocessors, preprocessors->supportedTypeNames());
+    const int markCount = marks->count();
+    const int preprocessorCount = preprocessors->count();
+
+    // A few item values away from their defaults, text that needs escaping among them.
+    ASSERT_TRUE(marks->at(0)->setProperty("enabled", false));
+    ASSERT_TRUE(marks->at(1)->setProperty("label", QStringLiteral("Bull's eye <2> & \"more\"")));
+    ASSERT_TRUE(marks->at(2)->setProperty("printOn", 2));
+    ASSERT_TRUE(preprocessors->at(0)->setProperty("enabled", false));
+    ASSERT_TRUE(preprocessors->at(preprocessorCount - 1)->setProperty("label", QStringLiteral("Last\nline")));
+
+    app::model::FVDocument loaded;
+    load(loaded, save(*fixture.document));
+    const auto read = app::model::getDocumentModel(&loaded);
+    EXPECT_EQ(flattened(*read), flattened(model));
+    EXPECT_EQ(read->serialize(), model.serialize());
+    EXPECT_EQ(read->marksList()->count(), markCount);
+    EXPECT_EQ(read->preprocessorsList()->count(), preprocessorCount);
+    EXPECT_EQ(read->marksList()->document(), &loaded);
+}
+
 TEST_F(PresetFile, LoadingIsOneUndoStep)
 {
     app::model::FVDocument source;
@@ -211,7 +281,8 @@ TEST_F(PresetFile, OtherFormatsHaveNoConverter)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.version.constData());
         QByteArray older = current;
-        older.replace("version=\"20250405\"", "version=\"" + c.version + "\"");
+        // The stamp is both the document element's attribute and an element of its own.
+        older.replace("\"20250405\"", "\"" + c.version + "\"");
         try {
             load(*fixture.document, older);
             ADD_FAILURE() << "loaded";
@@ -226,8 +297,13 @@ TEST_F(PresetFile, OtherFormatsHaveNoConverter)
 
 TEST_F(PresetFile, PresetWithoutVersionIsOfTheOldestFormat)
 {
-    QByteArray unstamped = save(*fixture.document);
-    unstamped.replace(" version=\"20250405\"", "");
+    QDomDocument xml;
+    ASSERT_TRUE(xml.setContent(save(*fixture.document)));
+    QDomElement root = xml.documentElement();
+    root.removeAttribute("version");
+    root.removeChild(root.firstChildElement("version"));
+    const QByteArray unstamped = xml.toByteArray();
+    ASSERT_FALSE(unstamped.contains("20250405"));
     try {
         load(*fixture.document, unstamped);
         FAIL() << "loaded";
