@@ -27,60 +27,105 @@ class DocumentModel : public toolbox::qt::model::DataStore
     Q_PROPERTY(bool automaticGrid READ automaticGrid WRITE setAutomaticGrid NOTIFY automaticGridChanged)
     Q_PROPERTY(QString flipRules READ flipRules WRITE setFlipRules NOTIFY flipRulesChanged)
     Q_PROPERTY(bool rotate90 READ rotate90 WRITE setRotate90 NOTIFY rotate90Changed)
-    Q_PROPERTY(int dutchCutExtraColumns READ dutchCutExtraColumns WRITE setDutchCutExtraColumns NOTIFY dutchCutExtraColumnsChanged)
+    Q_PROPERTY(int dutchCutExtraColumns READ dutchCutExtraColumns WRITE setDutchCutExtraColumns NOTIFY
+                   dutchCutExtraColumnsChanged)
     Q_PROPERTY(int dutchCutExtraRows READ dutchCutExtraRows WRITE setDutchCutExtraRows NOTIFY dutchCutExtraRowsChanged)
-    Q_PROPERTY(int dutchCutPageCopies READ dutchCutPageCopies WRITE setDutchCutPageCopies NOTIFY dutchCutPageCopiesChanged)
-    Q_PROPERTY(QString dutchCutExtraFlipRules READ dutchCutExtraFlipRules WRITE setDutchCutExtraFlipRules NOTIFY dutchCutExtraFlipRulesChanged)
-    Q_PROPERTY(pdf::imposition::eDutchCutExtraBlockAlignment dutchCutExtraBlockAlignment READ dutchCutExtraBlockAlignment WRITE setDutchCutExtraBlockAlignment NOTIFY dutchCutExtraBlockAlignmentChanged)
+    Q_PROPERTY(
+        int dutchCutPageCopies READ dutchCutPageCopies WRITE setDutchCutPageCopies NOTIFY dutchCutPageCopiesChanged)
+    Q_PROPERTY(QString dutchCutExtraFlipRules READ dutchCutExtraFlipRules WRITE setDutchCutExtraFlipRules NOTIFY
+                   dutchCutExtraFlipRulesChanged)
+    Q_PROPERTY(
+        pdf::imposition::eDutchCutExtraBlockAlignment dutchCutExtraBlockAlignment READ dutchCutExtraBlockAlignment WRITE
+            setDutchCutExtraBlockAlignment NOTIFY dutchCutExtraBlockAlignmentChanged)
     Q_PROPERTY(bool dutchCutCutStack READ dutchCutCutStack WRITE setDutchCutCutStack NOTIFY dutchCutCutStackChanged)
-    Q_PROPERTY(app::model::DocumentModel::eLayout layoutType READ layoutType WRITE setLayoutType NOTIFY layoutTypeChanged)
-    Q_PROPERTY(app::model::GapValues gapsHorizontal READ gapsHorizontal WRITE setGapsHorizontal NOTIFY gapsHorizontalChanged)
+    Q_PROPERTY(
+        app::model::DocumentModel::eLayout layoutType READ layoutType WRITE setLayoutType NOTIFY layoutTypeChanged)
+    Q_PROPERTY(
+        app::model::GapValues gapsHorizontal READ gapsHorizontal WRITE setGapsHorizontal NOTIFY gapsHorizontalChanged)
     Q_PROPERTY(app::model::GapValues gapsVertical READ gapsVertical WRITE setGapsVertical NOTIFY gapsVerticalChanged)
-    Q_PROPERTY(int gridStepAndRepeatColumns READ gridStepAndRepeatColumns WRITE setGridStepAndRepeatColumns NOTIFY gridStepAndRepeatColumnsChanged)
-    Q_PROPERTY(int gridStepAndRepeatRows READ gridStepAndRepeatRows WRITE setGridStepAndRepeatRows NOTIFY gridStepAndRepeatRowsChanged)
-    Q_PROPERTY(toolbox::paper::universal_t gridStepAndRepeatGapH READ gridStepAndRepeatGapH WRITE setGridStepAndRepeatGapH NOTIFY gridStepAndRepeatGapHChanged)
-    Q_PROPERTY(toolbox::paper::universal_t gridStepAndRepeatGapV READ gridStepAndRepeatGapV WRITE setGridStepAndRepeatGapV NOTIFY gridStepAndRepeatGapVChanged)
-    Q_PROPERTY(pdf::imposition::eCutStackOrder cutStackPagesOrder READ cutStackPagesOrder WRITE setCutStackPagesOrder NOTIFY cutStackPagesOrderChanged)
-    Q_PROPERTY(bool cutStackRightToLeft READ cutStackRightToLeft WRITE setCutStackRightToLeft NOTIFY cutStackRightToLeftChanged)
+    Q_PROPERTY(int gridStepAndRepeatColumns READ gridStepAndRepeatColumns WRITE setGridStepAndRepeatColumns NOTIFY
+                   gridStepAndRepeatColumnsChanged)
+    Q_PROPERTY(int gridStepAndRepeatRows READ gridStepAndRepeatRows WRITE setGridStepAndRepeatRows NOTIFY
+                   gridStepAndRepeatRowsChanged)
+    Q_PROPERTY(toolbox::paper::universal_t gridStepAndRepeatGapH READ gridStepAndRepeatGapH WRITE
+                   setGridStepAndRepeatGapH NOTIFY gridStepAndRepeatGapHChanged)
+    Q_PROPERTY(toolbox::paper::universal_t gridStepAndRepeatGapV READ gridStepAndRepeatGapV WRITE
+                   setGridStepAndRepeatGapV NOTIFY gridStepAndRepeatGapVChanged)
+    Q_PROPERTY(pdf::imposition::eCutStackOrder cutStackPagesOrder READ cutStackPagesOrder WRITE setCutStackPagesOrder
+                   NOTIFY cutStackPagesOrderChanged)
+    Q_PROPERTY(bool cutStackRightToLeft READ cutStackRightToLeft WRITE setCutStackRightToLeft NOTIFY
+                   cutStackRightToLeftChanged)
     Q_PROPERTY(bool cutStackDownToUp READ cutStackDownToUp WRITE setCutStackDownToUp NOTIFY cutStackDownToUpChanged)
-    Q_PROPERTY(bool stepAndRepeatCopiesOverride READ stepAndRepeatCopiesOverride WRITE setStepAndRepeatCopiesOverride NOTIFY stepAndRepeatCopiesOverrideChanged)
-    Q_PROPERTY(int stepAndRepeatCopies READ stepAndRepeatCopies WRITE setStepAndRepeatCopies NOTIFY stepAndRepeatCopiesChanged)
+    Q_PROPERTY(bool stepAndRepeatCopiesOverride READ stepAndRepeatCopiesOverride WRITE setStepAndRepeatCopiesOverride
+                   NOTIFY stepAndRepeatCopiesOverrideChanged)
+    Q_PROPERTY(
+        int stepAndRepeatCopies READ stepAndRepeatCopies WRITE setStepAndRepeatCopies NOTIFY stepAndRepeatCopiesChanged)
     Q_PROPERTY(int shuffleGroupSize READ shuffleGroupSize WRITE setShuffleGroupSize NOTIFY shuffleGroupSizeChanged)
     Q_PROPERTY(QString shuffleRules READ shuffleRules WRITE setShuffleRules NOTIFY shuffleRulesChanged)
-    Q_PROPERTY(bool shuffleKeepFrontAndBacksTogetherInDuplexShuffle READ shuffleKeepFrontAndBacksTogetherInDuplexShuffle WRITE setShuffleKeepFrontAndBacksTogetherInDuplexShuffle NOTIFY shuffleKeepFrontAndBacksTogetherInDuplexShuffleChanged)
-    Q_PROPERTY(pdf::imposition::booklet::eType bookletType READ bookletType WRITE setBookletType NOTIFY bookletTypeChanged)
-    Q_PROPERTY(pdf::imposition::booklet::eMode bookletMode READ bookletMode WRITE setBookletMode NOTIFY bookletModeChanged)
-    Q_PROPERTY(bool bookletRightToLeft READ bookletRightToLeft WRITE setBookletRightToLeft NOTIFY bookletRightToLeftChanged)
-    Q_PROPERTY(bool bookletPerfectBound READ bookletPerfectBound WRITE setBookletPerfectBound NOTIFY bookletPerfectBoundChanged)
-    Q_PROPERTY(int bookletSheetsInGroup READ bookletSheetsInGroup WRITE setBookletSheetsInGroup NOTIFY bookletSheetsInGroupChanged)
-    Q_PROPERTY(bool bookletAddExtraPages READ bookletAddExtraPages WRITE setBookletAddExtraPages NOTIFY bookletAddExtraPagesChanged)
-    Q_PROPERTY(bool bookletManualFolding READ bookletManualFolding WRITE setBookletManualFolding NOTIFY bookletManualFoldingChanged)
-    Q_PROPERTY(int bookletSheetsPerFold READ bookletSheetsPerFold WRITE setBookletSheetsPerFold NOTIFY bookletSheetsPerFoldChanged)
-    Q_PROPERTY(bool bookletFillersOnTheStitch READ bookletFillersOnTheStitch WRITE setBookletFillersOnTheStitch NOTIFY bookletFillersOnTheStitchChanged)
+    Q_PROPERTY(bool shuffleKeepFrontAndBacksTogetherInDuplexShuffle READ shuffleKeepFrontAndBacksTogetherInDuplexShuffle
+                   WRITE setShuffleKeepFrontAndBacksTogetherInDuplexShuffle NOTIFY
+                       shuffleKeepFrontAndBacksTogetherInDuplexShuffleChanged)
+    Q_PROPERTY(
+        pdf::imposition::booklet::eType bookletType READ bookletType WRITE setBookletType NOTIFY bookletTypeChanged)
+    Q_PROPERTY(
+        pdf::imposition::booklet::eMode bookletMode READ bookletMode WRITE setBookletMode NOTIFY bookletModeChanged)
+    Q_PROPERTY(
+        bool bookletRightToLeft READ bookletRightToLeft WRITE setBookletRightToLeft NOTIFY bookletRightToLeftChanged)
+    Q_PROPERTY(bool bookletPerfectBound READ bookletPerfectBound WRITE setBookletPerfectBound NOTIFY
+                   bookletPerfectBoundChanged)
+    Q_PROPERTY(int bookletSheetsInGroup READ bookletSheetsInGroup WRITE setBookletSheetsInGroup NOTIFY
+                   bookletSheetsInGroupChanged)
+    Q_PROPERTY(bool bookletAddExtraPages READ bookletAddExtraPages WRITE setBookletAddExtraPages NOTIFY
+                   bookletAddExtraPagesChanged)
+    Q_PROPERTY(bool bookletManualFolding READ bookletManualFolding WRITE setBookletManualFolding NOTIFY
+                   bookletManualFoldingChanged)
+    Q_PROPERTY(int bookletSheetsPerFold READ bookletSheetsPerFold WRITE setBookletSheetsPerFold NOTIFY
+                   bookletSheetsPerFoldChanged)
+    Q_PROPERTY(bool bookletFillersOnTheStitch READ bookletFillersOnTheStitch WRITE setBookletFillersOnTheStitch NOTIFY
+                   bookletFillersOnTheStitchChanged)
     Q_PROPERTY(bool bookletCreep READ bookletCreep WRITE setBookletCreep NOTIFY bookletCreepChanged)
-    Q_PROPERTY(pdf::imposition::booklet::eCreepMode bookletCreepMode READ bookletCreepMode WRITE setBookletCreepMode NOTIFY bookletCreepModeChanged)
-    Q_PROPERTY(toolbox::paper::universal_t bookletShiftOutsidePages READ bookletShiftOutsidePages WRITE setBookletShiftOutsidePages NOTIFY bookletShiftOutsidePagesChanged)
-    Q_PROPERTY(toolbox::paper::universal_t bookletShiftInsidePages READ bookletShiftInsidePages WRITE setBookletShiftInsidePages NOTIFY bookletShiftInsidePagesChanged)
-    Q_PROPERTY(int bookletCreepCalculatorMode READ bookletCreepCalculatorMode WRITE setBookletCreepCalculatorMode NOTIFY bookletCreepCalculatorModeChanged)
-    Q_PROPERTY(double bookletCreepCalculatorScale READ bookletCreepCalculatorScale WRITE setBookletCreepCalculatorScale NOTIFY bookletCreepCalculatorScaleChanged)
-    Q_PROPERTY(toolbox::paper::universal_t paperThickness READ paperThickness WRITE setPaperThickness NOTIFY paperThicknessChanged)
-    Q_PROPERTY(toolbox::paper::universal_t contentMarginLeft READ contentMarginLeft WRITE setContentMarginLeft NOTIFY contentMarginLeftChanged)
-    Q_PROPERTY(toolbox::paper::universal_t contentMarginRight READ contentMarginRight WRITE setContentMarginRight NOTIFY contentMarginRightChanged)
-    Q_PROPERTY(toolbox::paper::universal_t contentMarginTop READ contentMarginTop WRITE setContentMarginTop NOTIFY contentMarginTopChanged)
-    Q_PROPERTY(toolbox::paper::universal_t contentMarginBottom READ contentMarginBottom WRITE setContentMarginBottom NOTIFY contentMarginBottomChanged)
-    Q_PROPERTY(app::model::DocumentModel::eContentAlignment contentAlignmentH READ contentAlignmentH WRITE setContentAlignmentH NOTIFY contentAlignmentHChanged)
-    Q_PROPERTY(app::model::DocumentModel::eContentAlignment contentAlignmentV READ contentAlignmentV WRITE setContentAlignmentV NOTIFY contentAlignmentVChanged)
-    Q_PROPERTY(pdf::imposition::eReorderMode sheetsOrder READ sheetsOrder WRITE setSheetsOrder NOTIFY sheetsOrderChanged)
-    Q_PROPERTY(app::model::DocumentModel::eContentRotation contentRotation READ contentRotation WRITE setContentRotation NOTIFY contentRotationChanged)
-    Q_PROPERTY(bool enableDuplexPrinter READ enableDuplexPrinter WRITE setEnableDuplexPrinter NOTIFY enableDuplexPrinterChanged)
+    Q_PROPERTY(pdf::imposition::booklet::eCreepMode bookletCreepMode READ bookletCreepMode WRITE setBookletCreepMode
+                   NOTIFY bookletCreepModeChanged)
+    Q_PROPERTY(toolbox::paper::universal_t bookletShiftOutsidePages READ bookletShiftOutsidePages WRITE
+                   setBookletShiftOutsidePages NOTIFY bookletShiftOutsidePagesChanged)
+    Q_PROPERTY(toolbox::paper::universal_t bookletShiftInsidePages READ bookletShiftInsidePages WRITE
+                   setBookletShiftInsidePages NOTIFY bookletShiftInsidePagesChanged)
+    Q_PROPERTY(int bookletCreepCalculatorMode READ bookletCreepCalculatorMode WRITE setBookletCreepCalculatorMode NOTIFY
+                   bookletCreepCalculatorModeChanged)
+    Q_PROPERTY(double bookletCreepCalculatorScale READ bookletCreepCalculatorScale WRITE setBookletCreepCalculatorScale
+                   NOTIFY bookletCreepCalculatorScaleChanged)
+    Q_PROPERTY(toolbox::paper::universal_t paperThickness READ paperThickness WRITE setPaperThickness NOTIFY
+                   paperThicknessChanged)
+    Q_PROPERTY(toolbox::paper::universal_t contentMarginLeft READ contentMarginLeft WRITE setContentMarginLeft NOTIFY
+                   contentMarginLeftChanged)
+    Q_PROPERTY(toolbox::paper::universal_t contentMarginRight READ contentMarginRight WRITE setContentMarginRight NOTIFY
+                   contentMarginRightChanged)
+    Q_PROPERTY(toolbox::paper::universal_t contentMarginTop READ contentMarginTop WRITE setContentMarginTop NOTIFY
+                   contentMarginTopChanged)
+    Q_PROPERTY(toolbox::paper::universal_t contentMarginBottom READ contentMarginBottom WRITE setContentMarginBottom
+                   NOTIFY contentMarginBottomChanged)
+    Q_PROPERTY(app::model::DocumentModel::eContentAlignment contentAlignmentH READ contentAlignmentH WRITE
+                   setContentAlignmentH NOTIFY contentAlignmentHChanged)
+    Q_PROPERTY(app::model::DocumentModel::eContentAlignment contentAlignmentV READ contentAlignmentV WRITE
+                   setContentAlignmentV NOTIFY contentAlignmentVChanged)
+    Q_PROPERTY(
+        pdf::imposition::eReorderMode sheetsOrder READ sheetsOrder WRITE setSheetsOrder NOTIFY sheetsOrderChanged)
+    Q_PROPERTY(app::model::DocumentModel::eContentRotation contentRotation READ contentRotation WRITE setContentRotation
+                   NOTIFY contentRotationChanged)
+    Q_PROPERTY(bool enableDuplexPrinter READ enableDuplexPrinter WRITE setEnableDuplexPrinter NOTIFY
+                   enableDuplexPrinterChanged)
     Q_PROPERTY(bool flipBackside READ flipBackside WRITE setFlipBackside NOTIFY flipBacksideChanged)
-    Q_PROPERTY(toolbox::paper::universal_t backsideOffsetHorizontal READ backsideOffsetHorizontal WRITE setBacksideOffsetHorizontal NOTIFY backsideOffsetHorizontalChanged)
-    Q_PROPERTY(toolbox::paper::universal_t backsideOffsetVertical READ backsideOffsetVertical WRITE setBacksideOffsetVertical NOTIFY backsideOffsetVerticalChanged)
+    Q_PROPERTY(toolbox::paper::universal_t backsideOffsetHorizontal READ backsideOffsetHorizontal WRITE
+                   setBacksideOffsetHorizontal NOTIFY backsideOffsetHorizontalChanged)
+    Q_PROPERTY(toolbox::paper::universal_t backsideOffsetVertical READ backsideOffsetVertical WRITE
+                   setBacksideOffsetVertical NOTIFY backsideOffsetVerticalChanged)
     Q_PROPERTY(toolbox::paper::multi_t sheetWidth READ sheetWidth WRITE setSheetWidth NOTIFY sheetWidthChanged)
     Q_PROPERTY(toolbox::paper::multi_t sheetHeight READ sheetHeight WRITE setSheetHeight NOTIFY sheetHeightChanged)
-    Q_PROPERTY(bool trimBoxAroundPages READ trimBoxAroundPages WRITE setTrimBoxAroundPages NOTIFY trimBoxAroundPagesChanged)
+    Q_PROPERTY(
+        bool trimBoxAroundPages READ trimBoxAroundPages WRITE setTrimBoxAroundPages NOTIFY trimBoxAroundPagesChanged)
     Q_PROPERTY(app::model::MarksList* marksList READ marksListObject NOTIFY marksListChanged)
-    Q_PROPERTY(app::model::PreprocessorsList* preprocessorsList READ preprocessorsListObject NOTIFY preprocessorsListChanged)
+    Q_PROPERTY(
+        app::model::PreprocessorsList* preprocessorsList READ preprocessorsListObject NOTIFY preprocessorsListChanged)
 
 public:
     // Placement of the imposed content along one axis; Minimal shrinks the
@@ -91,7 +136,12 @@ public:
     enum eLayout { NUp = 0, StepAndRepeat = 1, CutStack = 2, Booklet_SaddleStitch = 3, Shuffle = 4, DutchCut = 5 };
     Q_ENUM(eLayout)
 
-    enum eContentRotation { ContentRotation0 = 0, ContentRotation90 = 1, ContentRotation180 = 2, ContentRotation270 = 3 };
+    enum eContentRotation {
+        ContentRotation0 = 0,
+        ContentRotation90 = 1,
+        ContentRotation180 = 2,
+        ContentRotation270 = 3
+    };
     Q_ENUM(eContentRotation)
 
     // Not a setting any more: names the values of "manualPageSizeMode" that
@@ -111,7 +161,10 @@ public:
     int dutchCutExtraRows() const { return m_dutchCutExtraRows.get(); }
     int dutchCutPageCopies() const { return m_dutchCutPageCopies.get(); }
     QString dutchCutExtraFlipRules() const { return m_dutchCutExtraFlipRules.get(); }
-    pdf::imposition::eDutchCutExtraBlockAlignment dutchCutExtraBlockAlignment() const { return m_dutchCutExtraBlockAlignment.get(); }
+    pdf::imposition::eDutchCutExtraBlockAlignment dutchCutExtraBlockAlignment() const
+    {
+        return m_dutchCutExtraBlockAlignment.get();
+    }
     bool dutchCutCutStack() const { return m_dutchCutCutStack.get(); }
     eLayout layoutType() const { return m_layoutType.get(); }
     app::model::GapValues gapsHorizontal() const { return m_gapsHorizontal.get(); }
@@ -127,7 +180,10 @@ public:
     int stepAndRepeatCopies() const { return m_stepAndRepeatCopies.get(); }
     int shuffleGroupSize() const { return m_shuffleGroupSize.get(); }
     QString shuffleRules() const { return m_shuffleRules.get(); }
-    bool shuffleKeepFrontAndBacksTogetherInDuplexShuffle() const { return m_shuffleKeepFrontAndBacksTogetherInDuplexShuffle.get(); }
+    bool shuffleKeepFrontAndBacksTogetherInDuplexShuffle() const
+    {
+        return m_shuffleKeepFrontAndBacksTogetherInDuplexShuffle.get();
+    }
     pdf::imposition::booklet::eType bookletType() const { return m_bookletType.get(); }
     pdf::imposition::booklet::eMode bookletMode() const { return m_bookletMode.get(); }
     bool bookletRightToLeft() const { return m_bookletRightToLeft.get(); }
@@ -169,7 +225,10 @@ public:
     void setDutchCutExtraRows(int value) { m_dutchCutExtraRows.set(value); }
     void setDutchCutPageCopies(int value) { m_dutchCutPageCopies.set(value); }
     void setDutchCutExtraFlipRules(const QString& value) { m_dutchCutExtraFlipRules.set(value); }
-    void setDutchCutExtraBlockAlignment(pdf::imposition::eDutchCutExtraBlockAlignment value) { m_dutchCutExtraBlockAlignment.set(value); }
+    void setDutchCutExtraBlockAlignment(pdf::imposition::eDutchCutExtraBlockAlignment value)
+    {
+        m_dutchCutExtraBlockAlignment.set(value);
+    }
     void setDutchCutCutStack(bool value) { m_dutchCutCutStack.set(value); }
     void setLayoutType(eLayout value) { m_layoutType.set(value); }
     void setGapsHorizontal(const app::model::GapValues& value) { m_gapsHorizontal.set(value); }
@@ -184,7 +243,10 @@ public:
     void setStepAndRepeatCopiesOverride(bool value) { m_stepAndRepeatCopiesOverride.set(value); }
     void setStepAndRepeatCopies(int value) { m_stepAndRepeatCopies.set(value); }
     void setShuffleGroupSize(int value) { m_shuffleGroupSize.set(value); }
-    void setShuffleKeepFrontAndBacksTogetherInDuplexShuffle(bool value) { m_shuffleKeepFrontAndBacksTogetherInDuplexShuffle.set(value); }
+    void setShuffleKeepFrontAndBacksTogetherInDuplexShuffle(bool value)
+    {
+        m_shuffleKeepFrontAndBacksTogetherInDuplexShuffle.set(value);
+    }
     void setBookletType(pdf::imposition::booklet::eType value) { m_bookletType.set(value); }
     void setBookletMode(pdf::imposition::booklet::eMode value) { m_bookletMode.set(value); }
     void setBookletRightToLeft(bool value) { m_bookletRightToLeft.set(value); }
@@ -196,7 +258,10 @@ public:
     void setBookletFillersOnTheStitch(bool value) { m_bookletFillersOnTheStitch.set(value); }
     void setBookletCreep(bool value) { m_bookletCreep.set(value); }
     void setBookletCreepMode(pdf::imposition::booklet::eCreepMode value) { m_bookletCreepMode.set(value); }
-    void setBookletShiftOutsidePages(const toolbox::paper::universal_t& value) { m_bookletShiftOutsidePages.set(value); }
+    void setBookletShiftOutsidePages(const toolbox::paper::universal_t& value)
+    {
+        m_bookletShiftOutsidePages.set(value);
+    }
     void setBookletShiftInsidePages(const toolbox::paper::universal_t& value) { m_bookletShiftInsidePages.set(value); }
     void setBookletCreepCalculatorMode(int value) { m_bookletCreepCalculatorMode.set(value); }
     void setBookletCreepCalculatorScale(double value) { m_bookletCreepCalculatorScale.set(value); }
@@ -211,7 +276,10 @@ public:
     void setContentRotation(eContentRotation value) { m_contentRotation.set(value); }
     void setEnableDuplexPrinter(bool value) { m_enableDuplexPrinter.set(value); }
     void setFlipBackside(bool value) { m_flipBackside.set(value); }
-    void setBacksideOffsetHorizontal(const toolbox::paper::universal_t& value) { m_backsideOffsetHorizontal.set(value); }
+    void setBacksideOffsetHorizontal(const toolbox::paper::universal_t& value)
+    {
+        m_backsideOffsetHorizontal.set(value);
+    }
     void setBacksideOffsetVertical(const toolbox::paper::universal_t& value) { m_backsideOffsetVertical.set(value); }
     void setSheetWidth(const toolbox::paper::multi_t& value) { m_sheetWidth.set(value); }
     void setSheetHeight(const toolbox::paper::multi_t& value) { m_sheetHeight.set(value); }
@@ -309,15 +377,18 @@ private:
     toolbox::qt::model::DataProperty<int> m_dutchCutExtraRows{this, "dutchCutExtraRows"};
     toolbox::qt::model::DataProperty<int> m_dutchCutPageCopies{this, "dutchCutPageCopies"};
     toolbox::qt::model::DataProperty<QString> m_dutchCutExtraFlipRules{this, "dutchCutExtraFlipRules"};
-    toolbox::qt::model::DataProperty<pdf::imposition::eDutchCutExtraBlockAlignment> m_dutchCutExtraBlockAlignment{this, "dutchCutExtraBlockAlignment"};
+    toolbox::qt::model::DataProperty<pdf::imposition::eDutchCutExtraBlockAlignment>
+        m_dutchCutExtraBlockAlignment{this, "dutchCutExtraBlockAlignment"};
     toolbox::qt::model::DataProperty<bool> m_dutchCutCutStack{this, "dutchCutCutStack"};
     toolbox::qt::model::DataProperty<eLayout> m_layoutType{this, "layoutType"};
     toolbox::qt::model::DataProperty<app::model::GapValues> m_gapsHorizontal{this, "gapsHorizontal"};
     toolbox::qt::model::DataProperty<app::model::GapValues> m_gapsVertical{this, "gapsVertical"};
     toolbox::qt::model::DataProperty<int> m_gridStepAndRepeatColumns{this, "gridStepAndRepeatColumns"};
     toolbox::qt::model::DataProperty<int> m_gridStepAndRepeatRows{this, "gridStepAndRepeatRows"};
-    toolbox::qt::model::DataProperty<toolbox::paper::universal_t> m_gridStepAndRepeatGapH{this, "gridStepAndRepeatGapH"};
-    toolbox::qt::model::DataProperty<toolbox::paper::universal_t> m_gridStepAndRepeatGapV{this, "gridStepAndRepeatGapV"};
+    toolbox::qt::model::DataProperty<toolbox::paper::universal_t> m_gridStepAndRepeatGapH{this,
+                                                                                          "gridStepAndRepeatGapH"};
+    toolbox::qt::model::DataProperty<toolbox::paper::universal_t> m_gridStepAndRepeatGapV{this,
+                                                                                          "gridStepAndRepeatGapV"};
     toolbox::qt::model::DataProperty<pdf::imposition::eCutStackOrder> m_cutStackPagesOrder{this, "cutStackPagesOrder"};
     toolbox::qt::model::DataProperty<bool> m_cutStackRightToLeft{this, "cutStackRightToLeft"};
     toolbox::qt::model::DataProperty<bool> m_cutStackDownToUp{this, "cutStackDownToUp"};
@@ -325,7 +396,8 @@ private:
     toolbox::qt::model::DataProperty<int> m_stepAndRepeatCopies{this, "stepAndRepeatCopies"};
     toolbox::qt::model::DataProperty<int> m_shuffleGroupSize{this, "shuffleGroupSize"};
     toolbox::qt::model::DataProperty<QString> m_shuffleRules{this, "shuffleRules"};
-    toolbox::qt::model::DataProperty<bool> m_shuffleKeepFrontAndBacksTogetherInDuplexShuffle{this, "shuffleKeepFrontAndBacksTogetherInDuplexShuffle"};
+    toolbox::qt::model::DataProperty<bool>
+        m_shuffleKeepFrontAndBacksTogetherInDuplexShuffle{this, "shuffleKeepFrontAndBacksTogetherInDuplexShuffle"};
     toolbox::qt::model::DataProperty<pdf::imposition::booklet::eType> m_bookletType{this, "bookletType"};
     toolbox::qt::model::DataProperty<pdf::imposition::booklet::eMode> m_bookletMode{this, "bookletMode"};
     toolbox::qt::model::DataProperty<bool> m_bookletRightToLeft{this, "bookletRightToLeft"};
@@ -337,8 +409,10 @@ private:
     toolbox::qt::model::DataProperty<bool> m_bookletFillersOnTheStitch{this, "bookletFillersOnTheStitch"};
     toolbox::qt::model::DataProperty<bool> m_bookletCreep{this, "bookletCreep"};
     toolbox::qt::model::DataProperty<pdf::imposition::booklet::eCreepMode> m_bookletCreepMode{this, "bookletCreepMode"};
-    toolbox::qt::model::DataProperty<toolbox::paper::universal_t> m_bookletShiftOutsidePages{this, "bookletShiftOutsidePages"};
-    toolbox::qt::model::DataProperty<toolbox::paper::universal_t> m_bookletShiftInsidePages{this, "bookletShiftInsidePages"};
+    toolbox::qt::model::DataProperty<toolbox::paper::universal_t>
+        m_bookletShiftOutsidePages{this, "bookletShiftOutsidePages"};
+    toolbox::qt::model::DataProperty<toolbox::paper::universal_t> m_bookletShiftInsidePages{this,
+                                                                                            "bookletShiftInsidePages"};
     toolbox::qt::model::DataProperty<int> m_bookletCreepCalculatorMode{this, "bookletCreepCalculatorMode"};
     toolbox::qt::model::DataProperty<double> m_bookletCreepCalculatorScale{this, "bookletCreepCalculatorScale"};
     toolbox::qt::model::DataProperty<toolbox::paper::universal_t> m_paperThickness{this, "paperThickness"};
@@ -352,8 +426,10 @@ private:
     toolbox::qt::model::DataProperty<eContentRotation> m_contentRotation{this, "contentRotation"};
     toolbox::qt::model::DataProperty<bool> m_enableDuplexPrinter{this, "enableDuplexPrinter"};
     toolbox::qt::model::DataProperty<bool> m_flipBackside{this, "flipBackside"};
-    toolbox::qt::model::DataProperty<toolbox::paper::universal_t> m_backsideOffsetHorizontal{this, "backsideOffsetHorizontal"};
-    toolbox::qt::model::DataProperty<toolbox::paper::universal_t> m_backsideOffsetVertical{this, "backsideOffsetVertical"};
+    toolbox::qt::model::DataProperty<toolbox::paper::universal_t>
+        m_backsideOffsetHorizontal{this, "backsideOffsetHorizontal"};
+    toolbox::qt::model::DataProperty<toolbox::paper::universal_t> m_backsideOffsetVertical{this,
+                                                                                           "backsideOffsetVertical"};
     toolbox::qt::model::DataProperty<toolbox::paper::multi_t> m_sheetWidth{this, "sheetWidth"};
     toolbox::qt::model::DataProperty<toolbox::paper::multi_t> m_sheetHeight{this, "sheetHeight"};
     toolbox::qt::model::DataProperty<bool> m_trimBoxAroundPages{this, "trimBoxAroundPages"};

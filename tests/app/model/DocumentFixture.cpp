@@ -27,4 +27,18 @@ app::model::DocumentModel& DocumentFixture::model() const
     return *app::model::getDocumentModel(document.get());
 }
 
+SubjectLog::SubjectLog(const char* subject)
+{
+    const auto record = [this](MessageDispatcher::SenderPtr sender, const QVariant& data) {
+        senders.push_back(sender);
+        payloadsValid = payloadsValid || data.isValid();
+    };
+    m_connection = MessageDispatcher::instance().registerListener(QString::fromLatin1(subject), record);
+}
+
+SubjectLog::~SubjectLog()
+{
+    QObject::disconnect(m_connection);
+}
+
 } // namespace model_test

@@ -2,7 +2,14 @@
 #include "tests/app/model/marks/MarksFixture.h"
 #include "tests/support/QStringPrinting.h"
 
+#include "application/Basics/Settings.h"
+#include "application/Basics/SettingsKeys.h"
 #include "toolbox/units/multi_unit.h"
+
+#include <QCoreApplication>
+#include <QJSEngine>
+#include <QPointer>
+#include <QQmlEngine>
 
 #include <QSignalSpy>
 #include <QUndoStack>
@@ -83,21 +90,20 @@ TEST_P(DocumentModelBounds, StoresTheBoundedValue)
     EXPECT_EQ(describe(model.get_dataProperty(c.key)), c.stored);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, DocumentModelBounds,
-    ::testing::Values(BoundCase{"columns", 0, "1"}, BoundCase{"columns", 101, "100"},
-                      BoundCase{"rows", -5, "1"}, BoundCase{"dutchCutExtraColumns", 0, "0"},
-                      BoundCase{"gridStepAndRepeatRows", 17, "16"},
-                      BoundCase{"shuffleGroupSize", std::numeric_limits<int>::max(), "2147483647"},
-                      BoundCase{"contentMarginLeft", lengthOf("-20000_pt"), "-14400_pt"},
-                      BoundCase{"contentMarginLeft", lengthOf("-100_mm"), "-100_mm"},
-                      BoundCase{"bookletShiftInsidePages", lengthOf("2000_pt"), "1000_pt"},
-                      BoundCase{"gridStepAndRepeatGapH", lengthOf("-1_mm"), "0_pt"},
-                      BoundCase{"paperThickness", lengthOf("2_cm"), "10_mm"},
-                      BoundCase{"bookletCreepCalculatorScale", 0.001, "0.01"},
-                      BoundCase{"bookletCreepCalculatorScale", 250.0, "100"},
-                      // A stored number becomes the enumeration.
-                      BoundCase{"layoutType", 3, "3"}, BoundCase{"bookletCreepMode", 0, "0"}));
+INSTANTIATE_TEST_SUITE_P(Settings, DocumentModelBounds,
+                         ::testing::Values(BoundCase{"columns", 0, "1"}, BoundCase{"columns", 101, "100"},
+                                           BoundCase{"rows", -5, "1"}, BoundCase{"dutchCutExtraColumns", 0, "0"},
+                                           BoundCase{"gridStepAndRepeatRows", 17, "16"},
+                                           BoundCase{"shuffleGroupSize", std::numeric_limits<int>::max(), "2147483647"},
+                                           BoundCase{"contentMarginLeft", lengthOf("-20000_pt"), "-14400_pt"},
+                                           BoundCase{"contentMarginLeft", lengthOf("-100_mm"), "-100_mm"},
+                                           BoundCase{"bookletShiftInsidePages", lengthOf("2000_pt"), "1000_pt"},
+                                           BoundCase{"gridStepAndRepeatGapH", lengthOf("-1_mm"), "0_pt"},
+                                           BoundCase{"paperThickness", lengthOf("2_cm"), "10_mm"},
+                                           BoundCase{"bookletCreepCalculatorScale", 0.001, "0.01"},
+                                           BoundCase{"bookletCreepCalculatorScale", 250.0, "100"},
+                                           // A stored number becomes the enumeration.
+                                           BoundCase{"layoutType", 3, "3"}, BoundCase{"bookletCreepMode", 0, "0"}));
 
 TEST_F(DocumentModelTest, NumberWrittenToAnEnumerationKeepsItsType)
 {
@@ -145,6 +151,57 @@ TEST_F(DocumentModelTest, SourcePageSizeIsNoSetting)
     EXPECT_EQ(changes.count(), 0);
     EXPECT_EQ(fixture.stack->count(), 0);
     EXPECT_FALSE(model.serialize().contains(QStringLiteral("sourcePageSize")));
+}
+
+// Text and barcode marks show lengths in the interface unit.
+TEST_F(DocumentModelTest, UnitChangeRedrawsTextAndBarcodeMarksOnly)
+{
+    QSignalSpy documentChanges(fixture.document.get(), &toolbox::qt::model::Document::documentChanged);
+    const auto marks = model.marksList();
+    ASSERT_TRUE(marks->append(QStringLiteral("app::model::CropMarksParameters")));
+    documentChanges.clear();
+
+    Settings::instance().set(settings_keys::measurement, QStringLiteral("millimeters"));
+    EXPECT_EQ(documentChanges.count(), 0);
+
+    ASSERT_TRUE(marks->append(QStringLiteral("app::model::CustomTextParameters")));
+    marks->at(1)->setProperty("enabled", false);
+    const int undoSteps = fixture.stack->count();
+    documentChanges.clear();
+
+    Settings::instance().set(settings_keys::language, QStringLiteral("de"));
+    EXPECT_EQ(documentChanges.count(), 0);
+    Settings::instance().set(settings_keys::measurement, QStringLiteral("points"));
+    EXPECT_EQ(documentChanges.count(), 1);
+    EXPECT_EQ(fixture.stack->count(), undoSteps);
+
+    marks->erase(1);
+    ASSERT_TRUE(marks->append(QStringLiteral("app::model::BarcodeParameters")));
+    documentChanges.clear();
+    Settings::instance().set(settings_keys::measurement, QStringLiteral("inches"));
+    EXPECT_EQ(documentChanges.count(), 1);
+}
+
+TEST_F(DocumentModelTest, ListsReadFromQmlStayOwnedByTheModel)
+{
+    QJSEngine engine;
+    const QJSValue scriptModel = engine.newQObject(&model);
+    QQmlEngine::setObjectOwnership(&model, QQmlEngine::CppOwnership);
+
+    QObject* first = model.property("marksList").value<app::model::MarksList*>();
+    QObject* second = model.property("marksList").value<app::model::MarksList*>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first, model.marksList().get());
+    EXPECT_EQ(QQmlEngine::objectOwnership(first), QQmlEngine::CppOwnership);
+
+    const QJSValue fromScript = scriptModel.property("preprocessorsList");
+    ASSERT_TRUE(fromScript.isQObject());
+    EXPECT_EQ(fromScript.toQObject(), model.preprocessorsList().get());
+    QPointer<QObject> watched(fromScript.toQObject());
+    engine.collectGarbage();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(watched.isNull());
 }
 
 } // namespace

@@ -1,44 +1,23 @@
 #include "tests/app/model/DocumentFixture.h"
 #include "tests/support/QStringPrinting.h"
 
+#include "app/model/DocumentModel.h"
 #include "app/model/TypeRegistration.h"
-#include "application/Basics/MessageDispatcher.h"
+#include "app/model/VersionHandler.h"
+#include "app/model/marks/BullEyeParameters.h"
+#include "app/model/marks/StarTargetParameters.h"
 #include "toolbox/qt/model/serializer/Xml.h"
 
 #include <QUndoStack>
 
 #include <gtest/gtest.h>
 
-#include <vector>
 
 namespace {
 
 using app::model::DocumentModel;
 using app::model::FVDocument;
 
-// Every publication of one subject, in order.
-class SubjectLog
-{
-public:
-    explicit SubjectLog(const char* subject)
-        : m_connection(MessageDispatcher::instance().registerListener(
-              QString::fromLatin1(subject),
-              [this](MessageDispatcher::SenderPtr sender, const QVariant& data) {
-                  senders.push_back(sender);
-                  payloadsValid = payloadsValid || data.isValid();
-              }))
-    {
-    }
-    ~SubjectLog() { QObject::disconnect(m_connection); }
-
-    std::vector<MessageDispatcher::SenderPtr> senders;
-    bool payloadsValid = false;
-
-private:
-    QMetaObject::Connection m_connection;
-};
-
-const char* const marksListChanged = "app::model::MarksList::MarksListChanged";
 
 class FVDocumentTest : public ::testing::Test
 {
@@ -48,7 +27,7 @@ protected:
 
 TEST_F(FVDocumentTest, ConstructionInstallsADocumentModelAndAnnouncesTheMarksList)
 {
-    SubjectLog log(marksListChanged);
+    model_test::SubjectLog log(app::model::MarksList::changedSubject);
     const toolbox::qt::model::UndoStackPtr stack(new QUndoStack);
     FVDocument document(stack);
 
@@ -65,7 +44,7 @@ TEST_F(FVDocumentTest, ConstructionInstallsADocumentModelAndAnnouncesTheMarksLis
 TEST_F(FVDocumentTest, EverySetRootAnnouncesEvenWithoutChange)
 {
     FVDocument document;
-    SubjectLog log(marksListChanged);
+    model_test::SubjectLog log(app::model::MarksList::changedSubject);
 
     document.setRoot(document.root());
     EXPECT_EQ(log.senders.size(), 1u);
@@ -86,7 +65,7 @@ TEST_F(FVDocumentTest, UndoOfARootChangeAnnouncesAgain)
     document.reset(true);
     ASSERT_EQ(stack->count(), 1);
 
-    SubjectLog log(marksListChanged);
+    model_test::SubjectLog log(app::model::MarksList::changedSubject);
     stack->undo();
     EXPECT_EQ(document.root(), first);
     EXPECT_EQ(log.senders.size(), 1u);
@@ -94,17 +73,7 @@ TEST_F(FVDocumentTest, UndoOfARootChangeAnnouncesAgain)
 
 TEST_F(FVDocumentTest, DocumentModelOnlyFromADocumentModelRoot)
 {
-    class CurrentOnly : public toolbox::qt::model::VersionHandler
-    {
-    public:
-        CurrentOnly()
-            : VersionHandler({})
-        {
-        }
-        int storedVersion(const QVariantMap&) const override { return 1; }
-        int currentVersion() const override { return 1; }
-    };
-    toolbox::qt::model::Document plain(std::make_shared<CurrentOnly>(), {});
+    toolbox::qt::model::Document plain(std::make_shared<app::model::VersionHandler>(nullptr), {});
     EXPECT_FALSE(app::model::getDocumentModel(&plain));
 
     plain.setRoot(plain.construct(QStringLiteral("toolbox::qt::model::DataStore")));
@@ -123,6 +92,46 @@ TEST_F(FVDocumentTest, CloneIsAnApplicationDocumentWithEqualSettings)
     ASSERT_TRUE(copy);
     EXPECT_NE(copy, app::model::getDocumentModel(&document));
     EXPECT_EQ(copy->serialize(), document.root()->serialize());
+}
+
+TEST_F(FVDocumentTest, MarksByResourceTypeGroupsTheResourceMarksInListOrder)
+{
+    FVDocument document;
+    const auto marks = app::model::getDocumentModel(&document)->marksList();
+    for (const char* kind :
+         {"StarTargetParameters", "CropMarksParameters", "BullEyeParameters", "StarTargetParameters"})
+        ASSERT_TRUE(marks->append(QStringLiteral("app::model::") + kind));
+    marks->at(2)->setProperty("enabled", false);
+
+    const auto grouped = app::model::marksByResourceType(&document);
+    EXPECT_EQ(grouped.keys(), (QList<int>{0, 1}));
+    ASSERT_EQ(grouped.value(0).size(), 2);
+    EXPECT_EQ(grouped.value(0)[0], marks->at(0));
+    EXPECT_EQ(grouped.value(0)[1], marks->at(3));
+    ASSERT_EQ(grouped.value(1).size(), 1);
+    EXPECT_EQ(grouped.value(1)[0], marks->at(2));
+}
+
+TEST_F(FVDocumentTest, MarksByResourceTypeOfColourBarsAndCustomMarks)
+{
+    FVDocument document;
+    const auto marks = app::model::getDocumentModel(&document)->marksList();
+    for (const char* kind : {"CustomMarkParameters", "ColorBarAutoParameters", "ColorBarParameters"})
+        ASSERT_TRUE(marks->append(QStringLiteral("app::model::") + kind));
+
+    const auto grouped = app::model::marksByResourceType(&document);
+    // The automatic colour bar is drawn, not taken from a file.
+    EXPECT_EQ(grouped.keys(), (QList<int>{2, 3}));
+    EXPECT_EQ(grouped.value(2),
+              QList<std::shared_ptr<app::model::MarkParameters>>{
+                  std::dynamic_pointer_cast<app::model::MarkParameters>(marks->at(2))});
+    EXPECT_EQ(grouped.value(3).size(), 1);
+}
+
+TEST_F(FVDocumentTest, MarksByResourceTypeWithoutADocumentModelIsEmpty)
+{
+    toolbox::qt::model::Document plain(std::make_shared<app::model::VersionHandler>(nullptr), {});
+    EXPECT_TRUE(app::model::marksByResourceType(&plain).isEmpty());
 }
 
 } // namespace

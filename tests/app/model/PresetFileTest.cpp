@@ -4,7 +4,6 @@
 #include "tests/support/QStringPrinting.h"
 
 #include "app/model/VersionHandler.h"
-#include "application/Basics/MessageDispatcher.h"
 #include "toolbox/qt/model/serializer/Xml.h"
 #include "toolbox/units/multi_unit.h"
 
@@ -14,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -40,23 +41,6 @@ void load(app::model::FVDocument& document, QByteArray bytes)
     buffer.open(QIODevice::ReadOnly);
     document.deserialize(presetXml(document), &buffer);
 }
-
-// Counts the publications of one subject while it lives.
-class PublicationCount
-{
-public:
-    explicit PublicationCount(const char* subject)
-        : m_connection(MessageDispatcher::instance().registerListener(
-              QString::fromLatin1(subject), [this](MessageDispatcher::SenderPtr, const QVariant&) { ++count; }))
-    {
-    }
-    ~PublicationCount() { QObject::disconnect(m_connection); }
-
-    int count = 0;
-
-private:
-    QMetaObject::Connection m_connection;
-};
 
 // Every value below a stored map as "path: type = value", so that a value
 // read back in another type or another list position shows.
@@ -254,11 +238,22 @@ TEST_F(PresetFile, LoadingIsOneUndoStep)
     EXPECT_EQ(fixture.document->root(), before);
 }
 
+TEST_F(PresetFile, LoadingAnnouncesTheMarksListFromTheDocumentAndTheList)
+{
+    const QByteArray saved = save(*fixture.document);
+    model_test::SubjectLog log(app::model::MarksList::changedSubject);
+    load(*fixture.document, saved);
+
+    const auto& senders = log.senders;
+    EXPECT_EQ(std::count(senders.begin(), senders.end(), fixture.document.get()), 1);
+    EXPECT_GE(std::count(senders.begin(), senders.end(), fixture.model().marksList().get()), 1);
+}
+
 TEST_F(PresetFile, CurrentFormatLoadsWithoutUpgrade)
 {
-    PublicationCount upgrades("model::FVDocument::UpgradeIssuesChanged");
+    model_test::SubjectLog upgrades("model::FVDocument::UpgradeIssuesChanged");
     load(*fixture.document, save(*fixture.document));
-    EXPECT_EQ(upgrades.count, 0);
+    EXPECT_TRUE(upgrades.senders.empty());
 }
 
 // Until the upgrade steps exist, a preset of any other format is refused
@@ -277,7 +272,7 @@ TEST_F(PresetFile, OtherFormatsHaveNoConverter)
         {"recent", "There is no converter available for the required outdated preset format 0."},
     };
     fixture.model().setColumns(3);
-    PublicationCount upgrades("model::FVDocument::UpgradeIssuesChanged");
+    model_test::SubjectLog upgrades("model::FVDocument::UpgradeIssuesChanged");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.version.constData());
         QByteArray older = current;
@@ -292,7 +287,7 @@ TEST_F(PresetFile, OtherFormatsHaveNoConverter)
     }
     EXPECT_EQ(fixture.model().columns(), 3);
     EXPECT_EQ(fixture.stack->count(), 1);
-    EXPECT_EQ(upgrades.count, 0);
+    EXPECT_TRUE(upgrades.senders.empty());
 }
 
 TEST_F(PresetFile, PresetWithoutVersionIsOfTheOldestFormat)
