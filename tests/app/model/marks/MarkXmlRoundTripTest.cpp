@@ -64,7 +64,7 @@ TEST_F(MarkXmlRoundTrip, EditedValuesKeepTypesAndUnits)
     const auto angle = fixture.make<AngleMarkParameters>();
     angle->set_position(pdf::imposition::eCornerPosition::RightBottom);
 
-    for (const toolbox::qt::model::DataStorePtr item : std::initializer_list<toolbox::qt::model::DataStorePtr>{
+    for (const toolbox::qt::model::DataStorePtr& item : std::initializer_list<toolbox::qt::model::DataStorePtr>{
              perforation, custom, star, barcode, plates, angle}) {
         const auto loaded = reload(item);
         EXPECT_EQ(marks_test::typedValues(loaded), marks_test::typedValues(item)) << item->metaObject()->className();
