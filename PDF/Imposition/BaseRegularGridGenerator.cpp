@@ -107,6 +107,17 @@ void BaseRegularGridGenerator::afterProcessingSheet(Sheet& sheet, const sImposit
     sheet.infos.push_back(info);
 }
 
+std::uint64_t BaseRegularGridGenerator::consecutivePlace(std::uint64_t sheetIndex, std::int32_t column,
+                                                        std::int32_t row) const
+{
+    const auto columns = static_cast<std::uint64_t>(m_columns);
+    const auto rows = static_cast<std::uint64_t>(m_rows);
+    SheetRowCol cell{sheetIndex, static_cast<std::uint64_t>(row), static_cast<std::uint64_t>(column)};
+    if (m_doubleSided)
+        cell = computeDoublesidePage(cell, rows, columns);
+    return cell.sheet * rows * columns + cell.row * columns + cell.col;
+}
+
 SheetRowCol BaseRegularGridGenerator::computeDoublesidePage(const SheetRowCol& cell, std::uint64_t rows,
                                                             std::uint64_t columns)
 {

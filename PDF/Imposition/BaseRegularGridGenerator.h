@@ -51,6 +51,9 @@ public:
     static SheetRowCol computeDoublesidePage(const SheetRowCol& cell, std::uint64_t rows, std::uint64_t columns);
 
 protected:
+    // The place of the cell at (row, column) of a side in the run of all cells, sheet after
+    // sheet; on duplex jobs the two sides of a sheet alternate, a front cell and the cell behind it.
+    std::uint64_t consecutivePlace(std::uint64_t sheetIndex, std::int32_t column, std::int32_t row) const;
     // The cell size: the page size, turned with the pages.
     SizeTemplate<double> cellSize(const SizeTemplate<double>& pageSize) const;
 

@@ -20,13 +20,7 @@ std::uint64_t GeneratorNUp::GetSheetCount() const
 void GeneratorNUp::ImposePage(std::uint64_t sheetIndex, std::int32_t column, std::int32_t row,
                               LayoutPageDescriptor& descriptor) const
 {
-    SheetRowCol cell{sheetIndex, static_cast<std::uint64_t>(row), static_cast<std::uint64_t>(column)};
-    if (isDoubleSided())
-        cell = computeDoublesidePage(cell, static_cast<std::uint64_t>(targetRows()),
-                                     static_cast<std::uint64_t>(targetColumns()));
-    const std::uint64_t place = cell.sheet * static_cast<std::uint64_t>(pagesCount())
-        + cell.row * static_cast<std::uint64_t>(targetColumns()) + cell.col;
-    descriptor.page = existingPage(place, sourcePagesCount());
+    descriptor.page = existingPage(consecutivePlace(sheetIndex, column, row), sourcePagesCount());
 }
 
 void GeneratorNUp::setupCustomTextVariables(const ITextFormatterPtr& formatter) const

@@ -110,8 +110,8 @@ void SheetBuilder::GenerateSheet(Sheet& sheet, const IGeneratorPtr& generator, c
         }
     }
 
-    // The generator's strips were laid out as seen from the back; the strips between copies
-    // are measured from the placed pages, which already stand mirrored.
+    // The generator's strips stand where the cells stood before mirroring; the strips between
+    // copies are measured from the placed pages, which are mirrored already.
     if (back)
         for (sGapRect& gap : sheet.gaps)
             gap.rect = mirrored(gap.rect, m_sheetSize.width);

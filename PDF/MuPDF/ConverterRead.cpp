@@ -1,6 +1,7 @@
 #include "PDF/MuPDF/Converter.h"
 
 #include "PDF/MuPDF/Guarded.h"
+#include "PDF/MuPDF/SortedKeys.h"
 #include "PDF/Objects/Name.h"
 #include "PDF/Objects/Reference.h"
 
@@ -66,7 +67,6 @@ Facts factsOf(pdf_obj* object, bool followed)
             f.count = pdf_array_len(ctx, object);
         } else if (pdf_is_dict(ctx, object)) {
             f.kind = Kind::Dictionary;
-            f.count = pdf_dict_len(ctx, object);
         } else if (pdf_is_null(ctx, object)) {
             f.kind = Kind::Null;
         }
@@ -104,21 +104,11 @@ public:
         return QVariant();
     }
 
-    QVariantMap readDictionary(pdf_obj* dictionary, int count)
+    QVariantMap readDictionary(pdf_obj* dictionary)
     {
         QVariantMap map;
-        for (int i = 0; i < count; ++i) {
-            struct Entry
-            {
-                const char* key;
-                pdf_obj* value;
-            };
-            const Entry entry = guarded([&](fz_context* ctx) {
-                return Entry{pdf_to_name(ctx, pdf_dict_get_key(ctx, dictionary, i)),
-                             pdf_dict_get_val(ctx, dictionary, i)};
-            });
-            map.insert(QString::fromUtf8(entry.key), readValue(entry.value));
-        }
+        for (const auto& [key, value] : sortedEntries(dictionary))
+            map.insert(QString::fromStdString(key), readValue(value));
         return map;
     }
 
@@ -128,8 +118,7 @@ public:
         unsigned char* data = nullptr;
         const size_t length = guarded([&](fz_context* ctx) { return fz_buffer_storage(ctx, buffer.get(), &data); });
         QByteArray bytes(reinterpret_cast<const char*>(data), int(length));
-        const int count = guarded([&](fz_context* ctx) { return pdf_dict_len(ctx, dictionary); });
-        return std::make_shared<pdf::Stream>(std::move(bytes), readDictionary(dictionary, count));
+        return std::make_shared<pdf::Stream>(std::move(bytes), readDictionary(dictionary));
     }
 
 private:
@@ -164,7 +153,7 @@ private:
             return list;
         }
         case Kind::Dictionary:
-            return readDictionary(facts.direct, facts.count);
+            return readDictionary(facts.direct);
         case Kind::Stream:
             return pdf::Stream::variant(readStream(object, facts.direct));
         default:

@@ -2,6 +2,7 @@
 
 #include "PDF/MuPDF/DocumentFile.h"
 #include "PDF/MuPDF/DocumentMetadata.h"
+#include "PDF/MuPDF/MuPDFDocumentColorManager.h"
 #include "PDF/MuPDF/Page.h"
 #include "PDF/MuPDF/PageTree.h"
 #include "PDF/MuPDF/QtFileStream.h"
@@ -79,7 +80,7 @@ void Document::readXMPData(QByteArray& xmp) const
 pdf::IPDFDocumentColorManagerPtr Document::getColorManager()
 {
     if (!m_colorManager)
-        throw std::logic_error("The MuPDF engine has no colour manager yet.");
+        m_colorManager = std::make_shared<MuPDFDocumentColorManager>(*this);
     return m_colorManager;
 }
 

@@ -6,6 +6,7 @@
 
 #include <limits>
 #include <stdexcept>
+#include <string>
 
 namespace mupdf {
 
@@ -24,6 +25,16 @@ pdf_obj* pageDictionary(pdf_document* document, std::uint64_t index)
     } catch (const Error&) {
         return nullptr;
     }
+}
+
+PageHandle loadParsedPage(pdf_document* document, std::uint64_t index)
+{
+    if (!pageDictionary(document, index)) {
+        const std::string message = "Page with index = " + std::to_string(index) + " can not be loaded.";
+        throw toolbox::error::exception(message.c_str(), false);
+    }
+    const int number = static_cast<int>(index);
+    return PageHandle(guarded([&](fz_context* ctx) { return pdf_load_page(ctx, document, number); }));
 }
 
 void importPage(pdf_document* target, int at, pdf_document* source, std::uint64_t sourceIndex)

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "PDF/MuPDF/Handle.h"
+
 #include <cstdint>
 
-typedef struct pdf_document pdf_document;
-typedef struct pdf_obj pdf_obj;
 
 namespace mupdf {
 
@@ -12,6 +12,10 @@ std::uint64_t countPages(pdf_document* document);
 // The page's dictionary, borrowed from the document; null when the page tree
 // has no page at index.
 pdf_obj* pageDictionary(pdf_document* document, std::uint64_t index);
+
+// The page loaded for running its content. Throws the program's exception
+// "Page with index = <n> can not be loaded." when the page tree has no such page.
+PageHandle loadParsedPage(pdf_document* document, std::uint64_t index);
 
 // Copies page sourceIndex of source to position `at` of target (which may be
 // source). Throws the program's exception "Failed to insert page into the

@@ -7,7 +7,6 @@
 #include <mupdf/pdf.h>
 
 #include <algorithm>
-#include <string>
 
 namespace mupdf {
 namespace {
@@ -46,12 +45,7 @@ void clipImageMask(fz_context*, fz_device* device, fz_image* image, fz_matrix ct
 
 double measureRastersWeight(pdf_document* document, std::uint64_t index)
 {
-    if (!pageDictionary(document, index)) {
-        const std::string message = "Page with index = " + std::to_string(index) + " can not be loaded.";
-        throw toolbox::error::exception(message.c_str(), false);
-    }
-    const int number = static_cast<int>(index);
-    PageHandle page(guarded([&](fz_context* ctx) { return pdf_load_page(ctx, document, number); }));
+    PageHandle page = loadParsedPage(document, index);
     auto* device = guarded([&](fz_context* ctx) {
         auto* d = reinterpret_cast<WeightDevice*>(fz_new_device_of_size(ctx, sizeof(WeightDevice)));
         d->super.fill_image = fillImage;

@@ -2,6 +2,7 @@
 
 #include "app/model/GapValues.h"
 #include "app/model/enum_cast.h"
+#include "app/model/marks/RegistrationTargetParameters.h"
 #include "toolbox/units/length_types.h"
 
 #include <QByteArray>
@@ -59,6 +60,7 @@ void registerMetaTypes()
         registerValueTypes();
         registerEnumCasts();
         registerGapValues();
+        qRegisterMetaType<bitmask_t>("app::model::bitmask_t");
         qRegisterMetaType<pdf::eRotation>();
     });
 }

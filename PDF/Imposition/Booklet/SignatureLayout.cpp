@@ -1,5 +1,6 @@
 // Reading the folded sides of a signature back as cell descriptors.
 #include "PDF/Imposition/Booklet/SignatureBender.h"
+#include "PDF/Imposition/GridGeometry.h"
 
 #include <algorithm>
 
@@ -23,20 +24,6 @@ std::int32_t oppositeEdge(std::int32_t edge)
     case book::Top: return book::Bottom;
     default: return edge;
     }
-}
-
-std::uint32_t edgeFlags(int row, int column, int rows, int columns)
-{
-    std::uint32_t flags = 0;
-    if (row == 0)
-        flags |= cellEdges::Top;
-    if (row == rows - 1)
-        flags |= cellEdges::Bottom;
-    if (column == 0)
-        flags |= cellEdges::Left;
-    if (column == columns - 1)
-        flags |= cellEdges::Right;
-    return flags;
 }
 
 double singlePrecision(double value)
@@ -115,7 +102,7 @@ void SignatureBender::layoutFromPlate(const sPlate& plate, LayoutSheetDescriptor
             LayoutPageDescriptor descriptor(cell.page);
             descriptor.rotation = turned ? (cell.rotation + 180) % 360 : cell.rotation;
             descriptor.cropMarks = kCropMarksBySpineEdge[spineEdge];
-            descriptor.edgeFlags = edgeFlags(row, column, rows, columns);
+            descriptor.edgeFlags = grid::edgeFlags(row, column, rows, columns);
             descriptor.bookletPosition = {gridRow, gridColumn};
             descriptor.offset = {singlePrecision(cell.xShift), singlePrecision(cell.yShift)};
             descriptor.contentShift = {singlePrecision(cell.edgeDisplacement[book::Left]),

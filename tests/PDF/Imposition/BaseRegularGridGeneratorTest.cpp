@@ -8,6 +8,7 @@ namespace {
 
 using namespace pdf::imposition;
 using folvane::test::cellPages;
+using folvane::test::describeSheet;
 using folvane::test::rectText;
 using Size = pdf::SizeTemplate<double>;
 using Rect = pdf::RectTemplate<double>;
@@ -130,10 +131,8 @@ TEST(BaseRegularGridGenerator, GapStripsBetweenCells)
     const GapsList gapsV("20");
     Sheet sheet;
     nUp.afterProcessingGrid(sheet, GeneratorGPP{0, {100, 150}, Rect(50, 100, 364, 420), Rect(), gapsH, gapsV});
-    std::string strips;
-    for (const sGapRect& gap : sheet.gaps)
-        strips += (gap.vertical ? "| " : "- ") + rectText(gap.rect) + (gap.type == pdf::eGapType::Crop ? "\n" : "?\n");
-    EXPECT_EQ(strips, "| [150 100 160 420]\n| [260 100 264 420]\n- [50 250 364 270]\n");
+    EXPECT_EQ(describeSheet(sheet),
+              "gap | crop [150 100 160 420]\ngap | crop [260 100 264 420]\ngap - crop [50 250 364 270]\n");
 }
 
 TEST(BaseRegularGridGenerator, InformationText)

@@ -1,3 +1,5 @@
+#include "tests/PDF/Objects/Streamed.h"
+
 #include "PDF/Objects/ColorSpace.h"
 #include "PDF/Objects/ColorUtility.h"
 #include "PDF/Objects/MetaTypes.h"
@@ -19,6 +21,7 @@ using pdf::eColorSpaceType;
 using pdf::Name;
 using pdf::Reference;
 using pdf::Stream;
+using pdf::test::streamed;
 
 namespace {
 
@@ -250,11 +253,7 @@ TEST(ColorSpaces, DataStreamRoundTripMakesANewEqualSpace)
 {
     pdf::registerObjectMetaTypes();
     const pdf::ColorSpacePtr original = ColorUtility::csSeparationAll();
-    QByteArray bytes;
-    {
-        QDataStream out(&bytes, QIODevice::WriteOnly);
-        out << original;
-    }
+    const QByteArray bytes = streamed(original);
     pdf::ColorSpacePtr read = ColorUtility::csDeviceGray();
     const pdf::ColorSpacePtr before = read;
     QDataStream in(bytes);

@@ -1,3 +1,5 @@
+#include "tests/PDF/Objects/Streamed.h"
+
 #include "PDF/Objects/Color.h"
 #include "PDF/Objects/ColorUtility.h"
 #include "PDF/Objects/MetaTypes.h"
@@ -14,16 +16,9 @@ using pdf::ColorPtr;
 using pdf::ColorUtility;
 using pdf::eColor;
 using pdf::eColorSpaceType;
+using pdf::test::streamed;
 
 namespace {
-
-QByteArray streamForm(const Color& color)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out << color;
-    return bytes;
-}
 
 } // namespace
 
@@ -157,7 +152,7 @@ TEST(Colors, FromQColor)
 
 TEST(Colors, StreamFormLayout)
 {
-    const QByteArray bytes = streamForm(*ColorUtility::fromCMYK(1, 0, 0, 0));
+    const QByteArray bytes = streamed(*ColorUtility::fromCMYK(1, 0, 0, 0));
     EXPECT_EQ(bytes.left(4), QByteArray::fromHex("00010000"));
     EXPECT_EQ(bytes.right(36), QByteArray::fromHex("00000004"
                                                    "3FF0000000000000"
@@ -173,7 +168,7 @@ TEST(Colors, TextFormRoundTripMakesANewEqualColor)
          {ColorUtility::fromCMYK(0, 0, 0, 0.098f), ColorUtility::registration(),
           ColorUtility::fromSeparationColor("Gold", ColorUtility::fromRGB(1, 0.5f, 0), 0.25f)}) {
         const QString text = Color::asQString(original);
-        EXPECT_EQ(QByteArray::fromBase64(text.toLatin1()), streamForm(*original));
+        EXPECT_EQ(QByteArray::fromBase64(text.toLatin1()), streamed(*original));
         const ColorPtr read = Color::fromQString(text);
         ASSERT_TRUE(read);
         EXPECT_EQ(*read, *original) << original->debugString();
@@ -191,8 +186,8 @@ TEST(Colors, NoColorHasAnEmptyText)
 TEST(Colors, MalformedTextsAreClearErrors)
 {
     pdf::registerObjectMetaTypes();
-    const QByteArray good = streamForm(*ColorUtility::registration());
-    QByteArray hugeCount = streamForm(Color(ColorUtility::csDeviceGray(), {}));
+    const QByteArray good = streamed(*ColorUtility::registration());
+    QByteArray hugeCount = streamed(Color(ColorUtility::csDeviceGray(), {}));
     hugeCount.replace(hugeCount.size() - 4, 4, QByteArray::fromHex("7FFFFFFF"));
     QByteArray negativeCount = hugeCount;
     negativeCount.replace(negativeCount.size() - 4, 4, QByteArray::fromHex("FFFFFFFF"));
@@ -212,7 +207,7 @@ TEST(Colors, MalformedTextsAreClearErrors)
 TEST(Colors, NegativeCountKeepsTheOldComponents)
 {
     pdf::registerObjectMetaTypes();
-    QByteArray bytes = streamForm(Color(ColorUtility::csDeviceCMYK(), {}));
+    QByteArray bytes = streamed(Color(ColorUtility::csDeviceCMYK(), {}));
     bytes.replace(bytes.size() - 4, 4, QByteArray::fromHex("FFFFFFFF"));
     Color color(ColorUtility::csDeviceGray(), {0.5f});
     QDataStream in(bytes);
@@ -226,11 +221,7 @@ TEST(Colors, ReadingIntoAHeldPointerChangesTheSharedColor)
     pdf::registerObjectMetaTypes();
     ColorPtr target = ColorUtility::fromGray(0.5f);
     const ColorPtr otherHolder = target;
-    QByteArray bytes;
-    {
-        QDataStream out(&bytes, QIODevice::WriteOnly);
-        out << ColorUtility::fromCMYK(0, 1, 0, 0);
-    }
+    const QByteArray bytes = streamed(ColorUtility::fromCMYK(0, 1, 0, 0));
     QDataStream in(bytes);
     in >> target;
     EXPECT_EQ(target, otherHolder);
@@ -261,11 +252,7 @@ TEST(Colors, MetaTypeRegistrationConvertsToAndFromText)
     ASSERT_TRUE(back.convert(id));
     EXPECT_EQ(*back.value<ColorPtr>(), *cyan);
 
-    QByteArray bytes;
-    {
-        QDataStream out(&bytes, QIODevice::WriteOnly);
-        out << variant;
-    }
+    const QByteArray bytes = streamed(variant);
     QDataStream in(bytes);
     QVariant read;
     in >> read;

@@ -1,3 +1,5 @@
+#include "tests/PDF/Objects/Streamed.h"
+
 #include "PDF/Objects/MetaTypes.h"
 #include "PDF/Objects/Name.h"
 #include "PDF/Objects/Reference.h"
@@ -16,20 +18,13 @@ using pdf::Reference;
 using pdf::Stream;
 using pdf::StreamPtr;
 using pdf::VariantUtils::areEqual;
+using pdf::test::streamed;
 
 namespace {
 
 QVariant streamVariant(const QByteArray& data, const QVariantMap& dictionary)
 {
     return Stream::variant(std::make_shared<Stream>(data, dictionary));
-}
-
-QByteArray written(const QVariant& value)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out << value;
-    return bytes;
 }
 
 QVariant readBack(const QByteArray& bytes)
@@ -147,27 +142,23 @@ TEST(PdfValues, ValuesSurviveTheDataStream)
         {"Nested", streamVariant("payload", {{"Filter", Name::variant("FlateDecode")}})},
     };
 
-    const QVariant nameBack = readBack(written(name));
+    const QVariant nameBack = readBack(streamed(name));
     EXPECT_TRUE(Name::isName(nameBack));
     EXPECT_EQ(Name::qString(nameBack), QStringLiteral("Pantone 485 Grün"));
 
-    const QVariant dictionaryBack = readBack(written(dictionary));
+    const QVariant dictionaryBack = readBack(streamed(dictionary));
     EXPECT_TRUE(Reference::isReference(dictionaryBack.toMap().value("Alternate")));
     EXPECT_TRUE(Stream::isStream(dictionaryBack.toMap().value("Nested")));
     EXPECT_TRUE(areEqual(dictionary, dictionaryBack));
 
     const QVariant stream = streamVariant(QByteArray("\0\1\2", 3), {{"N", 4}});
-    const QVariant streamBack = readBack(written(stream));
+    const QVariant streamBack = readBack(streamed(stream));
     EXPECT_EQ(*streamBack.value<StreamPtr>(), *stream.value<StreamPtr>());
 }
 
 TEST(PdfValues, StreamFormWritesKeysFromLastToFirstAndKeepsTheStoredLength)
 {
-    QByteArray bytes;
-    {
-        QDataStream out(&bytes, QIODevice::WriteOnly);
-        out << std::make_shared<Stream>("xyz", QVariantMap{{"Alpha", 1}, {"Zulu", 2}});
-    }
+    const QByteArray bytes = streamed(std::make_shared<Stream>("xyz", QVariantMap{{"Alpha", 1}, {"Zulu", 2}}));
     QDataStream in(bytes);
     quint32 count = 0;
     QString first, second, third;
@@ -181,11 +172,7 @@ TEST(PdfValues, StreamFormWritesKeysFromLastToFirstAndKeepsTheStoredLength)
     EXPECT_EQ(data, "xyz");
 
     // A stored Length that no longer matches the data is kept as written.
-    QByteArray edited;
-    {
-        QDataStream out(&edited, QIODevice::WriteOnly);
-        out << QVariantMap{{"Length", 99}} << QByteArray("ab");
-    }
+    const QByteArray edited = streamed(QVariantMap{{"Length", 99}}, QByteArray("ab"));
     QDataStream editedIn(edited);
     StreamPtr read;
     editedIn >> read;
@@ -198,11 +185,7 @@ TEST(PdfValues, ReadingIntoAHeldPointerChangesThatObject)
 {
     auto name = std::make_shared<Name>("Old");
     const pdf::NamePtr holder = name;
-    QByteArray bytes;
-    {
-        QDataStream out(&bytes, QIODevice::WriteOnly);
-        out << std::make_shared<Name>("New");
-    }
+    const QByteArray bytes = streamed(std::make_shared<Name>("New"));
     QDataStream in(bytes);
     in >> name;
     EXPECT_EQ(holder->str(), "New");

@@ -1,3 +1,5 @@
+#include "tests/PDF/Objects/Streamed.h"
+
 #include "PDF/Objects/ColorUtility.h"
 #include "PDF/Objects/MetaTypes.h"
 #include "PDF/Objects/Name.h"
@@ -10,16 +12,9 @@
 #include <gtest/gtest.h>
 
 using pdf::ColorUtility;
+using pdf::test::streamed;
 
 namespace {
-
-QByteArray written(const QVariant& value)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out << value;
-    return bytes;
-}
 
 bool accepted(const QByteArray& bytes)
 {
@@ -39,10 +34,7 @@ QByteArray nestedLists(int depth)
 
 QByteArray listClaiming(quint32 count)
 {
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out << quint32(QMetaType::QVariantList) << qint8(0) << count << QVariant(1);
-    return bytes;
+    return streamed(quint32(QMetaType::QVariantList), qint8(0), count, QVariant(1));
 }
 
 } // namespace
@@ -70,18 +62,18 @@ TEST(ValueStreamCheck, AcceptsEveryPdfValueKind)
         QVariant(QVariantMap{{"Nested", QVariantList{QVariantMap{{"A", QVariantList{}}}}}}),
     };
     for (const QVariant& value : values)
-        EXPECT_TRUE(accepted(written(value))) << value.typeName();
+        EXPECT_TRUE(accepted(streamed(value))) << value.typeName();
 }
 
 TEST(ValueStreamCheck, RejectsWhatIsNoPdfValue)
 {
     pdf::registerObjectMetaTypes();
-    const QByteArray whole = written(ColorUtility::csSeparationAll()->data());
+    const QByteArray whole = streamed(ColorUtility::csSeparationAll()->data());
     EXPECT_FALSE(accepted(whole.left(whole.size() - 1)));
     EXPECT_FALSE(accepted(whole.left(20)));
     EXPECT_FALSE(accepted(QByteArray()));
-    EXPECT_FALSE(accepted(written(QDateTime::currentDateTime())));
-    EXPECT_FALSE(accepted(written(QVariant::fromValue(ColorUtility::fromGray(0.5f)))));
+    EXPECT_FALSE(accepted(streamed(QVariant(QDateTime::currentDateTime()))));
+    EXPECT_FALSE(accepted(streamed(QVariant::fromValue(ColorUtility::fromGray(0.5f)))));
     EXPECT_FALSE(accepted(listClaiming(0x7FFFFFF0)));
     EXPECT_FALSE(accepted(nestedLists(100000)));
     EXPECT_TRUE(accepted(nestedLists(60)));
@@ -91,14 +83,7 @@ TEST(ValueStreamCheck, ColorTextsWithHostileDescriptionsAreRefused)
 {
     pdf::registerObjectMetaTypes();
     for (const QByteArray& description : {nestedLists(100000), listClaiming(0x7FFFFFF0)}) {
-        QByteArray form;
-        {
-            QDataStream out(&form, QIODevice::WriteOnly);
-            out << qint16(1) << qint16(0);
-        }
-        form += description;
-        QDataStream out(&form, QIODevice::Append);
-        out << qint32(0);
+        const QByteArray form = streamed(qint16(1), qint16(0)) + description + streamed(qint32(0));
         try {
             pdf::Color::fromQString(QString::fromLatin1(form.toBase64()));
             FAIL();

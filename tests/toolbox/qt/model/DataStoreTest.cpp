@@ -53,6 +53,10 @@ TEST_F(DataStoreTest, WritesAreConvertedClampedAndCompared)
         {"code", {}, QStringLiteral("z"), QStringLiteral("z"), true, false}, // strings are never clamped
         {"bytes", QByteArray("x"), QByteArray(), QByteArray("abc"), true, false}, // null of its own type
         {"flag", {}, true, true, true, false},
+        {"margin", {}, QStringLiteral("1_in"), QVariant::fromValue(toolbox::paper::universal_t::fromString("1_in")), true,
+         false},                                                     // through the text converter
+        {"margin", {}, QStringLiteral("10_xx"), QVariant::fromValue(toolbox::paper::universal_t::fromString("10_mm")),
+         false, true},                                               // the converter throws: the default
     };
     for (const WriteCase& c : cases) {
         SCOPED_TRACE(std::string(c.property) + " <- " + c.written.toString().toStdString());

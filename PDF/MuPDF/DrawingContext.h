@@ -1,0 +1,28 @@
+#pragma once
+
+#include "PDF/Objects/IPDFDrawingContext.h"
+
+#include <QImage>
+
+namespace mupdf {
+
+// A pixel surface that pages of MuPDF documents are rendered onto: blue, green,
+// red bytes when opaque; red, green, blue, alpha (not premultiplied) when
+// transparent.
+class DrawingContext : public pdf::IPDFDrawingContext
+{
+public:
+    DrawingContext(const pdf::SizeTemplate<int>& size, bool transparent);
+
+    pdf::IPDFBitmapPtr getBitmap() const override;
+    void clear(const pdf::ColorRGB& color) override;
+    // Renders the page's content (never its annotations) over the pixels, with
+    // optional content as shown for viewing. The caller holds the document's lock.
+    void drawPage(const pdf::IPDFPageConstPtr& page, const pdf::Transform2D& matrix) override;
+
+private:
+    QImage m_image;
+    bool m_transparent;
+};
+
+} // namespace mupdf

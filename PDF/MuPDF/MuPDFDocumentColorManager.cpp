@@ -1,0 +1,100 @@
+#include "PDF/MuPDF/MuPDFDocumentColorManager.h"
+
+#include "PDF/MuPDF/ColorSpaceScan.h"
+#include "PDF/MuPDF/Converter.h"
+#include "PDF/MuPDF/Document.h"
+#include "PDF/MuPDF/Guarded.h"
+#include "PDF/MuPDF/PageTree.h"
+#include "PDF/MuPDF/SortedKeys.h"
+#include "PDF/Objects/DocumentLock.h"
+
+#include <mupdf/pdf.h>
+
+#include <cstring>
+
+namespace mupdf {
+
+MuPDFDocumentColorManager::MuPDFDocumentColorManager(Document& document)
+    : m_document(document)
+{
+    scanForSeparationColorspaces();
+}
+
+void MuPDFDocumentColorManager::scanForSeparationColorspaces()
+{
+    const auto lock =
+        pdf::DocumentLock::acquire(m_document.getMutex(), "MuPDFDocumentColorManager::scanForSeparationColorspaces()");
+    pdf_document* document = m_document.getDocument();
+    const std::uint64_t count = countPages(document);
+    const auto visitor = [this](pdf_obj* definition) {
+        const bool isDictionary = guarded([&](fz_context* ctx) { return pdf_is_dict(ctx, definition) != 0; });
+        if (!isDictionary) {
+            examine(definition);
+            return;
+        }
+        for (const auto& entry : sortedEntries(definition))
+            examine(entry.second);
+    };
+    for (std::uint64_t index = 0; index < count; ++index) {
+        if (pdf_obj* page = pageDictionary(document, index))
+            scanObjectForColorSpaces(page, visitor);
+    }
+}
+
+// A Separation array sets the table entry of its colorant; the last one found wins.
+void MuPDFDocumentColorManager::examine(pdf_obj* object)
+{
+    struct Separation
+    {
+        pdf_obj* array;
+        const char* colorant;
+    };
+    const Separation found = guarded([&](fz_context* ctx) {
+        pdf_obj* array = pdf_resolve_indirect(ctx, object);
+        if (!pdf_is_array(ctx, array))
+            return Separation{nullptr, nullptr};
+        auto text = [&](pdf_obj* element) {
+            if (pdf_is_name(ctx, element))
+                return pdf_to_name(ctx, element);
+            return pdf_is_string(ctx, element) ? pdf_to_text_string(ctx, element) : "";
+        };
+        if (std::strcmp(text(pdf_array_get(ctx, array, 0)), "Separation") != 0)
+            return Separation{nullptr, nullptr};
+        return Separation{pdf_keep_obj(ctx, array), text(pdf_array_get(ctx, array, 1))};
+    });
+    if (found.array) {
+        ObjHandle array(found.array);
+        m_separations[found.colorant] = std::move(array);
+    }
+}
+
+std::vector<pdf::ColorSpacePtr> MuPDFDocumentColorManager::separationColors() const
+{
+    const auto lock = pdf::DocumentLock::acquire(m_document.getMutex(), "MuPDFDocumentColorManager::separationColors()");
+    std::vector<pdf::ColorSpacePtr> spaces;
+    for (const auto& entry : m_separations)
+        spaces.push_back(converter::convertColorSpace(entry.second.get()));
+    return spaces;
+}
+
+ObjHandle MuPDFDocumentColorManager::createColorspaceObject(const pdf::ColorSpacePtr& space) const
+{
+    return converter::convertColorSpace(m_document.getDocument(), space);
+}
+
+MuPDFColor MuPDFDocumentColorManager::colorFromPDFColor(const pdf::ColorPtr& color) const
+{
+    if (!color)
+        return MuPDFColor::null();
+    ObjHandle space = createColorspaceObject(color->colorSpace());
+    return MuPDFColor(space.get(), color->components());
+}
+
+pdf::ColorPtr MuPDFDocumentColorManager::pdfColorFromMuPDFColor(const MuPDFColor& color) const
+{
+    if (color.isNull())
+        return nullptr;
+    return std::make_shared<pdf::Color>(converter::convertColorSpace(color.getColorSpaceObject()), color.getValues());
+}
+
+} // namespace mupdf

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "PDF/MuPDF/Handle.h"
+#include "PDF/MuPDF/MuPDFColor.h"
+#include "PDF/Objects/Color.h"
+#include "PDF/Objects/IPDFDocumentColorManager.h"
+
+#include <map>
+#include <string>
+
+namespace mupdf {
+
+class Document;
+
+// The colour service of one MuPDF document: the Separation spaces its pages
+// use, found once when the manager is made, and the translation between
+// engine-neutral colours and colours of this document.
+class MuPDFDocumentColorManager : public pdf::IPDFDocumentColorManager
+{
+public:
+    // Scans the document under its lock.
+    explicit MuPDFDocumentColorManager(Document& document);
+
+    // One space per colorant, in colorant-name order; converted anew each call.
+    std::vector<pdf::ColorSpacePtr> separationColors() const override;
+
+    // The description as a new indirect object of this document.
+    ObjHandle createColorspaceObject(const pdf::ColorSpacePtr& space) const;
+    // An empty pointer gives the null colour.
+    MuPDFColor colorFromPDFColor(const pdf::ColorPtr& color) const;
+    // The null colour gives an empty pointer.
+    pdf::ColorPtr pdfColorFromMuPDFColor(const MuPDFColor& color) const;
+
+private:
+    void scanForSeparationColorspaces();
+    void examine(pdf_obj* object);
+
+    Document& m_document;
+    std::map<std::string, ObjHandle> m_separations;
+};
+
+} // namespace mupdf

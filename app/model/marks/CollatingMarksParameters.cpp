@@ -1,0 +1,17 @@
+#include "app/model/marks/CollatingMarksParameters.h"
+
+namespace app::model {
+
+namespace units = toolbox::physical::units;
+
+CollatingMarksParameters::CollatingMarksParameters(toolbox::qt::model::Document* doc)
+    : MarkParameters(doc)
+{
+    registerDataProperty("size", lengthValue(units::pt, 9), lengthValue(units::pt, 1), lengthValue(units::pt, 100),
+                         Value);
+    registerDataProperty("color", QVariant::fromValue(FVMetaStore::eMarksColor::Registration), boundNone(), boundNone(),
+                         Value);
+    registerDataProperty("addNumbers", true, boundNone(), boundNone(), Value);
+}
+
+} // namespace app::model

@@ -1,0 +1,17 @@
+#include "app/model/marks/ColorBarBaseParameters.h"
+
+
+namespace app::model {
+
+namespace units = toolbox::physical::units;
+
+ColorBarBaseParameters::ColorBarBaseParameters(toolbox::qt::model::Document* doc)
+    : PlacedMarkParameters(doc,
+                           Placement{true, pdf::eSheetSide::Left, pdf::eSheetSideAlign::Near, units::pt, 0, 10000})
+{
+    registerDataProperty("tiled", false, boundNone(), boundNone(), Value);
+    registerDataProperty("size", lengthValue(units::mm, 10), lengthValue(units::pt, 0),
+                         lengthValue(units::pt, 10000), Value);
+}
+
+} // namespace app::model

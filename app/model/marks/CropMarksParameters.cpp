@@ -1,0 +1,16 @@
+#include "app/model/marks/CropMarksParameters.h"
+
+namespace app::model {
+
+namespace units = toolbox::physical::units;
+
+CropMarksParameters::CropMarksParameters(toolbox::qt::model::Document* doc)
+    : LineMarksParameters(doc, 0)
+{
+    registerDataProperty("offset", lengthValue(units::mm, 0), lengthValue(units::pt, -1000),
+                         lengthValue(units::pt, 1000), Value);
+    registerDataProperty("inverted", false, boundNone(), boundNone(), Value);
+    registerDataProperty("skipEmptyPages", true, boundNone(), boundNone(), Value);
+}
+
+} // namespace app::model
