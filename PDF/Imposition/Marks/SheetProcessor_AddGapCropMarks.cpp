@@ -61,8 +61,8 @@ void SheetProcessor_AddGapCropMarks::addMark(Sheet& sheet, const PointTemplate<d
 {
     if (outsideOnly) {
         const RectTemplate<double> box = strokeBox(from, to, m_width);
-        const bool insideGrid =
-            std::any_of(sheet.gaps.begin(), sheet.gaps.end(), [&](const sGapRect& gap) { return touches(box, gap.rect); });
+        const bool insideGrid = std::any_of(sheet.gaps.begin(), sheet.gaps.end(),
+                                            [&](const sGapRect& gap) { return touches(box, gap.rect); });
         if (insideGrid)
             return;
     }

@@ -78,7 +78,8 @@ TEST(SheetProcessor_FilterCropMarks, KeptLinesSurviveAndSurvivorsKeepTheirOrder)
     sheet.lines.push_back(line({215, 250}, {205, 250}));       // towards it, reaching it within twice its length
     sheet.lines.push_back(line({230, 250}, {220, 250}));       // towards it, out of reach
     sheet.lines.push_back(line({310, 250}, {320, 250}));
-    EXPECT_EQ(filtered(sheet), (Segments{"[50 250 250 250]", "[90 250 80 250]", "[230 250 220 250]", "[310 250 320 250]"}));
+    EXPECT_EQ(filtered(sheet),
+              (Segments{"[50 250 250 250]", "[90 250 80 250]", "[230 250 220 250]", "[310 250 320 250]"}));
 }
 
 TEST(SheetProcessor_FilterCropMarks, LinesThatAreNotNumbersGo)
