@@ -65,6 +65,7 @@ void registerFrameworkPointers()
     registerPointerTypes<toolbox::qt::model::Document>();
     registerPointerTypes<toolbox::qt::model::DataStore>();
     registerPointerTypes<toolbox::qt::model::SubmodelsList>();
+    qRegisterMetaType<unsigned int>("toolbox::qt::model::animation::time_t");
 }
 
 template <typename Enumeration>

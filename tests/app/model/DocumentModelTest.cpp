@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QJSEngine>
+#include <QMetaEnum>
 #include <QPointer>
 #include <QQmlEngine>
 
@@ -104,6 +105,20 @@ INSTANTIATE_TEST_SUITE_P(Settings, DocumentModelBounds,
                                            BoundCase{"bookletCreepCalculatorScale", 250.0, "100"},
                                            // A stored number becomes the enumeration.
                                            BoundCase{"layoutType", 3, "3"}, BoundCase{"bookletCreepMode", 0, "0"}));
+
+// Stored settings and older presets name the values by these enumerator names.
+TEST_F(DocumentModelTest, EnumeratorNamesOfStoredValues)
+{
+    const QMetaEnum layout = QMetaEnum::fromType<DocumentModel::eLayout>();
+    EXPECT_STREQ(layout.valueToKey(3), "Booklet_SaddleStitch");
+    EXPECT_STREQ(layout.name(), "eLayout");
+    EXPECT_STREQ(QMetaType::typeName(qMetaTypeId<DocumentModel::eLayout>()), "app::model::DocumentModel::eLayout");
+    const QMetaEnum pageSizeMode = QMetaEnum::fromType<DocumentModel::eManualPageSizeMode>();
+    EXPECT_EQ(pageSizeMode.keyToValue("PageSizeModeScale"), 0);
+    EXPECT_EQ(pageSizeMode.keyToValue("PageSizeModeCenterAndCrop"), 1);
+    EXPECT_EQ(QMetaEnum::fromType<DocumentModel::eContentAlignment>().keyToValue("Minimal"), 3);
+    EXPECT_EQ(QMetaEnum::fromType<DocumentModel::eContentRotation>().keyToValue("ContentRotation270"), 3);
+}
 
 TEST_F(DocumentModelTest, NumberWrittenToAnEnumerationKeepsItsType)
 {

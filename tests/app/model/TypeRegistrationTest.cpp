@@ -127,6 +127,7 @@ TEST_F(TypeRegistration, AliasesOfPlainTypes)
     EXPECT_EQ(QMetaType::type("MessageDispatcher::Subject"), QMetaType::QString);
     EXPECT_EQ(QMetaType::type("MessageDispatcher::SenderPtr"), QMetaType::VoidStar);
     EXPECT_EQ(QMetaType::type("app::model::bitmask_t"), QMetaType::UInt);
+    EXPECT_EQ(QMetaType::type("toolbox::qt::model::animation::time_t"), QMetaType::UInt);
     EXPECT_EQ(QMetaType::type("paper::universal_t"), QMetaType::type("toolbox::paper::universal_t"));
 }
 
