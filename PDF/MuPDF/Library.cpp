@@ -3,9 +3,9 @@
 #include "PDF/MuPDF/Context.h"
 #include "PDF/MuPDF/Document.h"
 #include "PDF/MuPDF/DrawingContext.h"
+#include "PDF/MuPDF/OStream.h"
 #include "PDF/Objects/PDFBitmapQt.h"
 
-#include <stdexcept>
 
 namespace mupdf {
 
@@ -24,9 +24,9 @@ void Library::finalize()
     emptyStore();
 }
 
-pdf::IPDFOStreamPtr Library::createOStream(const std::string&) const
+pdf::IPDFOStreamPtr Library::createOStream(const std::string& path) const
 {
-    throw std::logic_error("The MuPDF engine cannot write PDF files yet.");
+    return std::make_shared<OStream>(path);
 }
 
 pdf::IPDFDrawingContextPtr Library::createDrawingContext(const pdf::SizeTemplate<int>& size, bool withAlpha) const

@@ -44,10 +44,19 @@ SheetProcessor_AddAutoColorBar::SheetProcessor_AddAutoColorBar(bool sheetRelativ
                                                                double patchSize, double offsetX, double offsetY,
                                                                const PointTemplate<double>& backShift, bool cmyk,
                                                                const SpotColors& spotColors, double spacing)
+    : SheetProcessor_AddAutoColorBar(sheetRelative, side, alignment, tiled, patchSize, offsetX, offsetY, backShift,
+                                     patchColors(cmyk, spotColors), spacing)
+{
+}
+
+SheetProcessor_AddAutoColorBar::SheetProcessor_AddAutoColorBar(bool sheetRelative, eSheetSide side,
+                                                               eSheetSideAlign alignment, bool tiled,
+                                                               double patchSize, double offsetX, double offsetY,
+                                                               const PointTemplate<double>& backShift,
+                                                               std::vector<std::string> colors, double spacing)
     : SheetProcessor_AddColorBar(sheetRelative, side, alignment, false, tiled,
-                                 barSize(patchColors(cmyk, spotColors).size(), patchSize, spacing), patchSize,
-                                 offsetX, offsetY, backShift),
-      m_colors(patchColors(cmyk, spotColors)), m_spacing(spacing)
+                                 barSize(colors.size(), patchSize, spacing), patchSize, offsetX, offsetY, backShift),
+      m_colors(std::move(colors)), m_spacing(spacing)
 {
 }
 

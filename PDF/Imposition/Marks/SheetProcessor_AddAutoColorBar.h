@@ -25,6 +25,11 @@ public:
     void draw(Sheet& sheet, const RectTemplate<double>& target, eRotation angle) const override;
 
 private:
+    SheetProcessor_AddAutoColorBar(bool sheetRelative, eSheetSide side, eSheetSideAlign alignment, bool tiled,
+                                   double patchSize, double offsetX, double offsetY,
+                                   const PointTemplate<double>& backShift, std::vector<std::string> colors,
+                                   double spacing);
+
     std::vector<std::string> m_colors;
     double m_spacing;
 };

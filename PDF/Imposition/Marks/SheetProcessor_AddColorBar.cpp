@@ -54,50 +54,20 @@ void SheetProcessor_AddColorBar::Process(Sheet& sheet, const sImpositionStatus& 
         alongY ? m_thickness * artwork.height / artwork.width : m_thickness * artwork.width / artwork.height;
 
     RectTemplate<double> strip = marks::sideStrip(base, m_side, m_thickness, m_sheetRelative);
-    double ox = m_offsetX;
-    double oy = m_offsetY;
-    switch (m_side) {
-    case eSheetSide::Left:
-        if (!m_sheetRelative)
-            ox = -ox;
-        break;
-    case eSheetSide::Top:
-        if (m_sheetRelative)
-            oy = -oy;
-        break;
-    case eSheetSide::Right:
-        if (m_sheetRelative)
-            ox = -ox;
-        break;
-    case eSheetSide::Bottom:
-        if (!m_sheetRelative)
-            oy = -oy;
-        break;
-    default:
-        break;
-    }
-
+    PointTemplate<double> offset = marks::sideOffset(m_side, m_sheetRelative, m_offsetX, m_offsetY);
     if (!m_tiled) {
-        const double low = alongY ? strip.y0 : strip.x0;
-        const double high = alongY ? strip.y1 : strip.x1;
-        // On the right side the bar reads from the top down, so its near end is at the top.
-        const bool nearIsHigh = m_side == eSheetSide::Right;
-        double start = (low + high) / 2 - tileLength / 2;
-        if (m_alignment == eSheetSideAlign::Near)
-            start = nearIsHigh ? high - tileLength : low;
-        else if (m_alignment == eSheetSideAlign::Far)
-            start = nearIsHigh ? low : high - tileLength;
-        setEnds(strip, alongY, start, start + tileLength);
-        if (m_sheetRelative && nearIsHigh && m_alignment == eSheetSideAlign::Near)
-            oy = -oy;
+        strip = marks::alignAlongSide(strip, m_side, m_alignment, tileLength);
+        // Inside the right edge a Near bar reads downwards from the top corner.
+        if (m_sheetRelative && m_side == eSheetSide::Right && m_alignment == eSheetSideAlign::Near)
+            offset.y = -offset.y;
     }
 
     if (m_sheetRelative) {
         const PointTemplate<double> shift = marks::sheetShift(status, m_backShift);
         if (m_tiled) {
             // Start whole tiles early so that the offset never uncovers the side's start.
-            const double along = alongY ? shift.y + oy : shift.x + ox;
-            const double offsetAlong = alongY ? oy : ox;
+            const double along = alongY ? shift.y + offset.y : shift.x + offset.x;
+            const double offsetAlong = alongY ? offset.y : offset.x;
             const double tiles = std::trunc(std::fabs(along) / tileLength);
             const double moved = offsetAlong < 0 ? tiles : -(tiles + 1);
             const double low = alongY ? strip.y0 : strip.x0;
@@ -106,7 +76,7 @@ void SheetProcessor_AddColorBar::Process(Sheet& sheet, const sImpositionStatus& 
         }
         strip = strip.translated(shift.x, shift.y);
     }
-    draw(sheet, strip.translated(ox, oy), angle);
+    draw(sheet, strip.translated(offset.x, offset.y), angle);
 }
 
 } // namespace pdf::imposition

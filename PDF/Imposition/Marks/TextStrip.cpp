@@ -36,20 +36,11 @@ std::int32_t textAngle(const sTextStripSettings& settings)
 
 PointTemplate<double> textOffset(const sTextStripSettings& settings, bool inside)
 {
-    const double x = settings.offsetX;
-    const double y = settings.offsetY;
-    switch (settings.side) {
-    case eSheetSide::Left:
-        return inside ? PointTemplate<double>(x, y) : PointTemplate<double>(-x, y);
-    case eSheetSide::Top:
-        return inside ? PointTemplate<double>(x, -y) : PointTemplate<double>(x, y);
-    case eSheetSide::Right:
-        return inside ? PointTemplate<double>(-x, -y) : PointTemplate<double>(x, y);
-    case eSheetSide::Bottom:
-        return inside ? PointTemplate<double>(x, y) : PointTemplate<double>(x, -y);
-    default:
-        return {x, y};
-    }
+    PointTemplate<double> offset = sideOffset(settings.side, inside, settings.offsetX, settings.offsetY);
+    // Inside the right edge the text reads downwards from the top corner.
+    if (inside && settings.side == eSheetSide::Right)
+        offset.y = -offset.y;
+    return offset;
 }
 
 } // namespace

@@ -140,7 +140,8 @@ TEST(ColorBars, TiledAutoBarStopsAtAThousandPatches)
     wide.size = {5000, 100};
     const SheetProcessor_AddAutoColorBar bar(true, eSheetSide::Bottom, eSheetSideAlign::Near, true, 1, 0, 0, {},
                                              true, {}, 0);
-    EXPECT_EQ(drawn(bar, wide).rects.size(), static_cast<std::size_t>(SheetProcessor_AddAutoColorBar::kMaxTiledPatches));
+    const std::size_t cap = SheetProcessor_AddAutoColorBar::kMaxTiledPatches;
+    EXPECT_EQ(drawn(bar, wide).rects.size(), cap); // 5004 would fit
 }
 
 TEST(ColorBars, TiledSheetBarStartsWholeTilesEarlyForItsOffset)

@@ -1,29 +1,9 @@
 #include "tests/PDF/Imposition/Marks/MarkRecords.h"
 
-#include <cmath>
+
 #include <sstream>
 
 namespace folvane::test::marks {
-
-namespace {
-
-std::string number(double value)
-{
-    double rounded = std::round(value * 1e6) / 1e6;
-    if (rounded == 0)
-        rounded = 0; // no "-0"
-    std::ostringstream text;
-    text.precision(12);
-    text << rounded;
-    return text.str();
-}
-
-std::string point(const pdf::PointTemplate<double>& p)
-{
-    return "(" + number(p.x) + " " + number(p.y) + ")";
-}
-
-} // namespace
 
 pdf::imposition::sPlacedPage placedPage(std::int64_t page, const pdf::RectTemplate<double>& trim)
 {
@@ -46,7 +26,7 @@ pdf::imposition::LayoutPageDescriptor cell(std::int64_t page, std::uint32_t crop
 
 std::string segment(const pdf::LineParameters& line)
 {
-    return point(line.pt1) + "-" + point(line.pt2);
+    return rectText({line.pt1.x, line.pt1.y, line.pt2.x, line.pt2.y});
 }
 
 std::vector<std::string> markSegments(const pdf::imposition::Sheet& sheet)
@@ -57,16 +37,11 @@ std::vector<std::string> markSegments(const pdf::imposition::Sheet& sheet)
     return segments;
 }
 
-std::string rectText(const pdf::RectTemplate<double>& rect)
-{
-    return "[" + number(rect.x0) + " " + number(rect.y0) + " " + number(rect.x1) + " " + number(rect.y1) + "]";
-}
-
 std::string describeMarks(const pdf::imposition::Sheet& sheet)
 {
     std::ostringstream text;
     for (const auto& line : sheet.lines) {
-        text << "line " << segment(line) << " " << line.color << " w " << number(line.width);
+        text << "line " << segment(line) << " " << line.color << " w " << line.width;
         if (line.keepUnfiltered)
             text << " keep";
         if (line.shrinkTest)
@@ -74,17 +49,17 @@ std::string describeMarks(const pdf::imposition::Sheet& sheet)
         if (!line.dashes.empty()) {
             text << " dash";
             for (float dash : line.dashes)
-                text << " " << number(dash);
+                text << " " << dash;
         }
         text << "\n";
     }
     for (const auto& rect : sheet.rects)
-        text << "rect " << rectText(rect.rect) << " stroke " << rect.strokeColor << " " << number(rect.strokeWidth)
+        text << "rect " << rectText(rect.rect) << " stroke " << rect.strokeColor << " " << rect.strokeWidth
              << " fill " << rect.fillColor << "\n";
     for (const auto& t : sheet.texts)
-        text << "text \"" << t.text << "\" font " << static_cast<int>(t.font) << " size " << number(t.fontSize)
-             << " " << rectText(t.rectTarget) << " angle " << t.angle << " align " << static_cast<int>(t.align)
-             << " " << t.color << (t.backgroundColor.empty() ? "" : " on " + t.backgroundColor)
+        text << "text \"" << t.text << "\" font " << static_cast<int>(t.font) << " size " << t.fontSize << " "
+             << rectText(t.rectTarget) << " angle " << t.angle << " align " << static_cast<int>(t.align) << " "
+             << t.color << (t.backgroundColor.empty() ? "" : " on " + t.backgroundColor)
              << (t.centerAcross ? " across" : "") << (t.overprint ? " overprint" : "") << "\n";
     for (const auto& image : sheet.images)
         text << "image " << image.strImageName << " " << rectText(image.rectTarget) << " page " << image.page

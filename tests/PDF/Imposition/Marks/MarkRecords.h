@@ -3,12 +3,15 @@
 #include "PDF/Imposition/LayoutPageDescriptor.h"
 #include "PDF/Imposition/Sheet.h"
 #include "PDF/Types/Geometry.h"
+#include "tests/PDF/Imposition/SheetText.h"
 
 #include <string>
 #include <vector>
 
 // Mark records as short texts, so that expected marks in tests read like tables.
 namespace folvane::test::marks {
+
+using folvane::test::rectText;
 
 // A placed page with its trim box on the sheet.
 pdf::imposition::sPlacedPage placedPage(std::int64_t page, const pdf::RectTemplate<double>& trim);
@@ -17,13 +20,10 @@ pdf::imposition::sPlacedPage placedPage(std::int64_t page, const pdf::RectTempla
 pdf::imposition::LayoutPageDescriptor cell(std::int64_t page, std::uint32_t cropMarks = 0xFF,
                                            std::uint32_t edgeFlags = 0, std::int32_t rotation = 0);
 
-// "(x y)-(x y)", numbers rounded to 1e-6.
+// "[x1 y1 x2 y2]", numbers rounded to 1e-6.
 std::string segment(const pdf::LineParameters& line);
 // The segments of every second line, starting with the second: the visible lines of mark pairs.
 std::vector<std::string> markSegments(const pdf::imposition::Sheet& sheet);
-// "[x0 y0 x1 y1]", numbers rounded to 1e-6.
-std::string rectText(const pdf::RectTemplate<double>& rect);
-
 // One line per record of the marks' lists: lines, rects, texts, images, then the trim box.
 std::string describeMarks(const pdf::imposition::Sheet& sheet);
 

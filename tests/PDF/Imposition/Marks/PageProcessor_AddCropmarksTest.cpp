@@ -29,14 +29,14 @@ TEST(PageProcessor_AddCropmarks, EightMarksAwayFromTheCornersInDrawingOrder)
     const Sheet sheet = cropMarks(processor, cell(0));
 
     EXPECT_EQ(markSegments(sheet), (Segments{
-                                       "(97 500)-(87 500)",   // 2: upper left, leftwards
-                                       "(100 503)-(100 513)", // 4: upper left, upwards
-                                       "(303 500)-(313 500)", // 16: upper right, rightwards
-                                       "(300 503)-(300 513)", // 8: upper right, upwards
-                                       "(97 200)-(87 200)",   // 1: lower left, leftwards
-                                       "(100 197)-(100 187)", // 128: lower left, downwards
-                                       "(303 200)-(313 200)", // 32: lower right, rightwards
-                                       "(300 197)-(300 187)", // 64: lower right, downwards
+                                       "[97 500 87 500]",   // 2: upper left, leftwards
+                                       "[100 503 100 513]", // 4: upper left, upwards
+                                       "[303 500 313 500]", // 16: upper right, rightwards
+                                       "[300 503 300 513]", // 8: upper right, upwards
+                                       "[97 200 87 200]",   // 1: lower left, leftwards
+                                       "[100 197 100 187]", // 128: lower left, downwards
+                                       "[303 200 313 200]", // 32: lower right, rightwards
+                                       "[300 197 300 187]", // 64: lower right, downwards
                                    }));
     ASSERT_EQ(sheet.lines.size(), 16u);
     for (std::size_t i = 0; i < sheet.lines.size(); i += 2) {
@@ -66,13 +66,13 @@ TEST(PageProcessor_AddCropmarks, MaskAndOuterEdgesChooseThePositions)
         Segments expected;
     };
     const std::vector<Case> cases = {
-        {cellEdges::Top, 0, false, {"(100 503)-(100 513)", "(300 503)-(300 513)"}},
+        {cellEdges::Top, 0, false, {"[100 503 100 513]", "[300 503 300 513]"}},
         {0, cellEdges::All, false, {}},
         {cellEdges::All, 0, true, {}}, // an inner cell
-        {cellEdges::All, cellEdges::Left, true, {"(97 500)-(87 500)", "(97 200)-(87 200)"}},
+        {cellEdges::All, cellEdges::Left, true, {"[97 500 87 500]", "[97 200 87 200]"}},
         // Booklet spine: the mask drops the marks the edge flags would allow.
-        {cellEdges::All & ~cellEdges::Right, cellEdges::Right | cellEdges::Top, true, {"(100 503)-(100 513)",
-                                                                                         "(300 503)-(300 513)"}},
+        {cellEdges::All & ~cellEdges::Right, cellEdges::Right | cellEdges::Top, true, {"[100 503 100 513]",
+                                                                                         "[300 503 300 513]"}},
     };
     for (const Case& c : cases) {
         const PageProcessor_AddCropmarks processor(3, 10, 0.5, false, false, c.outsideOnly, 0,
@@ -87,9 +87,9 @@ TEST(PageProcessor_AddCropmarks, InvertedMarksRunIntoThePageFromTheCorner)
     const PageProcessor_AddCropmarks processor(0, 10, 0.5, true, false, false, 0, pdf::eColor::CmykBlack);
     const Sheet sheet = cropMarks(processor, cell(0));
 
-    EXPECT_EQ(markSegments(sheet), (Segments{"(100 500)-(110 500)", "(100 500)-(100 490)", "(300 500)-(290 500)",
-                                             "(300 500)-(300 490)", "(100 200)-(110 200)", "(100 200)-(100 210)",
-                                             "(300 200)-(290 200)", "(300 200)-(300 210)"}));
+    EXPECT_EQ(markSegments(sheet), (Segments{"[100 500 110 500]", "[100 500 100 490]", "[300 500 290 500]",
+                                             "[300 500 300 490]", "[100 200 110 200]", "[100 200 100 210]",
+                                             "[300 200 290 200]", "[300 200 300 210]"}));
     for (const pdf::LineParameters& line : sheet.lines) {
         EXPECT_TRUE(line.shrinkTest);
         EXPECT_FALSE(line.keepUnfiltered);
@@ -100,12 +100,12 @@ TEST(PageProcessor_AddCropmarks, OffsetMovesTheCornersAndANegativeOneKeepsTheMar
 {
     const PageProcessor_AddCropmarks grown(3, 10, 0.5, false, false, false, 4, pdf::eColor::CmykBlack);
     const Sheet outside = cropMarks(grown, cell(0, cropMark::UpperLeftLeft));
-    EXPECT_EQ(markSegments(outside), Segments{"(93 504)-(83 504)"});
+    EXPECT_EQ(markSegments(outside), Segments{"[93 504 83 504]"});
     EXPECT_FALSE(outside.lines[0].keepUnfiltered);
 
     const PageProcessor_AddCropmarks shrunk(3, 10, 0.5, false, false, false, -2, pdf::eColor::CmykBlack);
     const Sheet inside = cropMarks(shrunk, cell(0, cropMark::UpperLeftLeft | cropMark::LowerRightDown));
-    EXPECT_EQ(markSegments(inside), (Segments{"(99 498)-(89 498)", "(298 199)-(298 189)"}));
+    EXPECT_EQ(markSegments(inside), (Segments{"[99 498 89 498]", "[298 199 298 189]"}));
     for (const pdf::LineParameters& line : inside.lines)
         EXPECT_TRUE(line.keepUnfiltered);
 }

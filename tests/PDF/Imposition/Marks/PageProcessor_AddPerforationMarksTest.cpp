@@ -33,8 +33,8 @@ PageProcessor_AddPerforationMarks leftEdge(std::vector<double> intervals, bool o
 TEST(PageProcessor_AddPerforationMarks, MarksAboveAndBelowEachLineMeasuredFromTheLeftEdge)
 {
     const Sheet sheet = perforate(leftEdge({20, 30}), cell(0));
-    EXPECT_EQ(markSegments(sheet), (Segments{"(120 503)-(120 513)", "(120 197)-(120 187)", "(150 503)-(150 513)",
-                                             "(150 197)-(150 187)"}));
+    EXPECT_EQ(markSegments(sheet), (Segments{"[120 503 120 513]", "[120 197 120 187]", "[150 503 150 513]",
+                                             "[150 197 150 187]"}));
     ASSERT_EQ(sheet.lines.size(), 8u);
     const pdf::LineParameters& underlay = sheet.lines[0];
     EXPECT_EQ(underlay.color, "$Separation::AllEmpty");
@@ -62,12 +62,12 @@ TEST(PageProcessor_AddPerforationMarks, TurnedCellsMeasureFromTheSideTheyShow)
         bool quarterTurn;
         Segments expected;
     };
-    const Segments fromTop = {"(97 480)-(87 480)", "(303 480)-(313 480)"};
-    const Segments fromRight = {"(280 503)-(280 513)", "(280 197)-(280 187)"};
-    const Segments fromBottom = {"(97 220)-(87 220)", "(303 220)-(313 220)"};
+    const Segments fromTop = {"[97 480 87 480]", "[303 480 313 480]"};
+    const Segments fromRight = {"[280 503 280 513]", "[280 197 280 187]"};
+    const Segments fromBottom = {"[97 220 87 220]", "[303 220 313 220]"};
     const std::vector<Case> cases = {
         {90, false, fromTop},   {180, false, fromRight}, {270, false, fromBottom},
-        {-90, false, fromBottom}, {0, true, fromTop},    {270, true, {"(120 503)-(120 513)", "(120 197)-(120 187)"}},
+        {-90, false, fromBottom}, {0, true, fromTop},    {270, true, {"[120 503 120 513]", "[120 197 120 187]"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(markSegments(perforate(leftEdge({20}, false, c.quarterTurn), cell(0, 0xFF, 0, c.rotation))),
@@ -78,9 +78,9 @@ TEST(PageProcessor_AddPerforationMarks, TurnedCellsMeasureFromTheSideTheyShow)
 TEST(PageProcessor_AddPerforationMarks, EachEndNeedsBothItsMaskBits)
 {
     // Left side: the upper marks need bits 4 and 8, the lower ones 64 and 128.
-    EXPECT_EQ(markSegments(perforate(leftEdge({20}), cell(0, 0xFF & ~8u))), Segments{"(120 197)-(120 187)"});
+    EXPECT_EQ(markSegments(perforate(leftEdge({20}), cell(0, 0xFF & ~8u))), Segments{"[120 197 120 187]"});
     EXPECT_EQ(markSegments(perforate(leftEdge({20}, true), cell(0, 0xFF, cellEdges::Top))),
-              Segments{"(120 503)-(120 513)"});
+              Segments{"[120 503 120 513]"});
     EXPECT_TRUE(perforate(leftEdge({20}, true), cell(0, 0xFF, 0)).lines.empty());
     EXPECT_TRUE(perforate(leftEdge({20}), cell(0, 0xFF & ~8u & ~64u)).lines.empty());
 }
@@ -88,7 +88,7 @@ TEST(PageProcessor_AddPerforationMarks, EachEndNeedsBothItsMaskBits)
 TEST(PageProcessor_AddPerforationMarks, ZeroIntervalRepeatsThePosition)
 {
     EXPECT_EQ(markSegments(perforate(leftEdge({20, 0}), cell(0))),
-              (Segments{"(120 503)-(120 513)", "(120 197)-(120 187)", "(120 503)-(120 513)", "(120 197)-(120 187)"}));
+              (Segments{"[120 503 120 513]", "[120 197 120 187]", "[120 503 120 513]", "[120 197 120 187]"}));
 }
 
 TEST(PageProcessor_AddPerforationMarks, BlankCellsAndEmptyIntervalsGetNothing)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using namespace pdf::imposition;
@@ -26,12 +28,14 @@ TEST(SheetProcessor_AddPlateNames, ProcessPlatesThenSpotsAllAtOnePlace)
                                                  {"Gold", "Blue"});
     Sheet sheet = sheetWithContent();
     processor.Process(sheet, {0, 1}, {});
-    EXPECT_EQ(describeMarks(sheet), "text \"Cyan\" font 1 size 6 [100 502 500 508] angle 0 align 2 $Cmyk::Cyan overprint\n"
-                                    "text \"Magenta\" font 1 size 6 [100 502 500 508] angle 0 align 2 $Cmyk::Magenta overprint\n"
-                                    "text \"Yellow\" font 1 size 6 [100 502 500 508] angle 0 align 2 $Cmyk::Yellow overprint\n"
-                                    "text \"Black\" font 1 size 6 [100 502 500 508] angle 0 align 2 $Cmyk::Black overprint\n"
-                                    "text \"Blue\" font 1 size 6 [100 502 500 508] angle 0 align 2 Blue overprint\n"
-                                    "text \"Gold\" font 1 size 6 [100 502 500 508] angle 0 align 2 Gold overprint\n");
+    const char* const plates[][2] = {{"Cyan", "$Cmyk::Cyan"},     {"Magenta", "$Cmyk::Magenta"},
+                                     {"Yellow", "$Cmyk::Yellow"}, {"Black", "$Cmyk::Black"},
+                                     {"Blue", "Blue"},            {"Gold", "Gold"}};
+    std::string expected;
+    for (const auto& [name, color] : plates)
+        expected += std::string("text \"") + name + "\" font 1 size 6 [100 502 500 508] angle 0 align 2 " + color +
+                    " overprint\n";
+    EXPECT_EQ(describeMarks(sheet), expected);
 }
 
 TEST(SheetProcessor_AddPlateNames, SpotsOnlyWithoutCmykAndNothingWithoutContent)

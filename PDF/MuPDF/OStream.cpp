@@ -1,0 +1,296 @@
+#include "PDF/MuPDF/OStream.h"
+
+#include "PDF/MuPDF/Document.h"
+#include "PDF/MuPDF/Guarded.h"
+#include "PDF/MuPDF/JpegImage.h"
+#include "PDF/MuPDF/MuPDFDocumentColorManager.h"
+#include "PDF/MuPDF/Page.h"
+#include "PDF/MuPDF/PageContentGenerator.h"
+#include "PDF/MuPDF/PageXObject.h"
+#include "PDF/Objects/IPDFBitmap.h"
+
+#include <mupdf/pdf.h>
+
+#include <QBuffer>
+#include <QImageWriter>
+
+namespace mupdf {
+namespace {
+
+[[noreturn]] void misuse(const std::string& message)
+{
+    throw toolbox::error::exception(message.c_str(), false);
+}
+
+fz_rect toRect(const pdf::RectTemplate<double>& box)
+{
+    return {float(box.x0), float(box.y0), float(box.x1), float(box.y1)};
+}
+
+// Colours a new path starts with before anything is set.
+MuPDFColor defaultGray()
+{
+    return MuPDFColor(PDF_NAME(DeviceGray), {0});
+}
+
+PathPoint point(PathPoint::Kind kind, const pdf::PointTemplate<double>& p)
+{
+    return {kind, float(p.x), float(p.y), false};
+}
+
+std::vector<PathPoint> rectanglePoints(const pdf::RectTemplate<double>& r)
+{
+    std::vector<PathPoint> points{point(PathPoint::Move, {r.x0, r.y0}), point(PathPoint::Line, {r.x0, r.y1}),
+                                  point(PathPoint::Line, {r.x1, r.y1}), point(PathPoint::Line, {r.x1, r.y0}),
+                                  point(PathPoint::Line, {r.x0, r.y0})};
+    points.back().closesFigure = true;
+    return points;
+}
+
+} // namespace
+
+OStream::OStream(std::string path)
+    : m_path(std::move(path))
+    , m_output(std::make_shared<Document>())
+{
+}
+
+OStream::~OStream() = default;
+
+OStream::OpenPage& OStream::openPage(const char* operation)
+{
+    if (!m_output)
+        misuse(std::string("Calling OStream::") + operation + "() after finalizeAndReturnDocument().");
+    if (!m_page)
+        misuse(std::string("Calling OStream::") + operation + "() without prior beginPage() call.");
+    return *m_page;
+}
+
+void OStream::beginPage(const pdf::RectTemplate<double>& mediaBox, pdf::eRotation rotation)
+{
+    if (!m_output)
+        misuse("Calling OStream::beginPage() after finalizeAndReturnDocument().");
+    if (m_page)
+        misuse("Calling OStream::beginPage() without closing previous page with endPage() call.");
+    pdf_document* document = m_output->getDocument();
+    const fz_rect media = toRect(mediaBox);
+    const int degrees = static_cast<int>(rotation);
+    try {
+        ObjHandle page(guarded([&](fz_context* ctx) {
+            pdf_obj* dictionary = pdf_new_dict(ctx, document, 4);
+            pdf_obj* link = nullptr;
+            fz_var(link);
+            fz_try(ctx) {
+                pdf_dict_put(ctx, dictionary, PDF_NAME(Type), PDF_NAME(Page));
+                pdf_dict_put_rect(ctx, dictionary, PDF_NAME(MediaBox), media);
+                pdf_dict_put_int(ctx, dictionary, PDF_NAME(Rotate), degrees);
+                pdf_dict_put_dict(ctx, dictionary, PDF_NAME(Resources), 4);
+                link = pdf_add_object(ctx, document, dictionary);
+                pdf_insert_page(ctx, document, pdf_count_pages(ctx, document), link);
+            }
+            fz_always(ctx)
+                pdf_drop_obj(ctx, dictionary);
+            fz_catch(ctx) {
+                pdf_drop_obj(ctx, link);
+                fz_rethrow(ctx);
+            }
+            return link;
+        }));
+        m_page = OpenPage{std::move(page), {}};
+    } catch (const Error&) {
+        misuse("Failed to create new page with pdf_insert_page().");
+    }
+}
+
+void OStream::setPageBox(pdf::ePageBoxType type, const pdf::RectTemplate<double>& box)
+{
+    static const pdf_obj* const keys[] = {PDF_NAME(MediaBox), PDF_NAME(CropBox), PDF_NAME(BleedBox),
+                                          PDF_NAME(TrimBox), PDF_NAME(ArtBox)};
+    pdf_obj* page = openPage("setPageBox").dictionary.get();
+    const int index = static_cast<int>(type);
+    if (index < 0 || index > 4)
+        misuse("Passed box type is not supported by Library.");
+    const fz_rect rect = toRect(box);
+    guarded([&](fz_context* ctx) { pdf_dict_put_rect(ctx, page, const_cast<pdf_obj*>(keys[index]), rect); });
+}
+
+void OStream::addPageFreeform(const pdf::OStreamPageParamsEx& params)
+{
+    OpenPage& page = openPage("addPageFreeform");
+    if (!params.page)
+        return;
+    PlacedPageObject placement;
+    placement.xobjectNumber = fetchXObjectNumberForPage(params.page);
+    placement.matrix = params.matrix;
+    ClipPath clip;
+    for (const auto& corner : params.clip)
+        clip.points.push_back(point(clip.points.empty() ? PathPoint::Move : PathPoint::Line, corner));
+    if (!clip.points.empty())
+        clip.points.back().closesFigure = true;
+    placement.state.clips.push_back(std::move(clip));
+    page.objects.push_back(std::move(placement));
+}
+
+void OStream::addLine(const pdf::OStreamLineParams& params)
+{
+    OpenPage& page = openPage("addLine");
+    if (!params.color)
+        return;
+    PathObject line;
+    line.state.fill = defaultGray();
+    line.state.stroke = colorManager().colorFromPDFColor(params.color);
+    line.state.lineWidth = float(params.thickness);
+    line.state.dash = params.pattern;
+    line.state.dashPhase = float(params.dashPhase);
+    line.points = {point(PathPoint::Move, params.p1), point(PathPoint::Line, params.p2)};
+    line.stroke = true;
+    page.objects.push_back(std::move(line));
+}
+
+void OStream::addRect(const pdf::OStreamRectParams& params)
+{
+    OpenPage& page = openPage("addRect");
+    const MuPDFColor fill = colorManager().colorFromPDFColor(params.fillColor);
+    const MuPDFColor stroke = colorManager().colorFromPDFColor(params.strokeColor);
+    if (fill.isNull() && stroke.isNull())
+        return;
+    PathObject rect;
+    rect.state.lineWidth = float(params.strokeThickness);
+    rect.state.stroke = stroke.isNull() ? defaultGray() : stroke;
+    rect.state.fill = fill.isNull() ? defaultGray() : fill;
+    rect.points = rectanglePoints(params.rect);
+    rect.fill = fill.isNull() ? PathObject::Fill::None : PathObject::Fill::EvenOdd;
+    rect.stroke = !stroke.isNull();
+    page.objects.push_back(std::move(rect));
+}
+
+void OStream::addPath(const pdf::OStreamPathParams& params)
+{
+    OpenPage& page = openPage("addPath");
+    if (!params.color || params.elements.empty())
+        return;
+    PathObject path;
+    const auto& elements = params.elements;
+    for (size_t i = 0; i < elements.size(); ++i) {
+        switch (elements[i].type) {
+        case pdf::OStreamPathElement::MoveTo:
+            path.points.push_back(point(PathPoint::Move, elements[i].point));
+            break;
+        case pdf::OStreamPathElement::LineTo:
+            path.points.push_back(point(PathPoint::Line, elements[i].point));
+            break;
+        case pdf::OStreamPathElement::CurveTo:
+            // A curve needs its two data elements; an unfinished one at the end is dropped.
+            if (i + 2 < elements.size()) {
+                for (size_t k = i; k < i + 3; ++k)
+                    path.points.push_back(point(PathPoint::Bezier, elements[k].point));
+            }
+            i += 2;
+            break;
+        case pdf::OStreamPathElement::CurveData:
+            break;
+        }
+    }
+    if (path.points.empty())
+        return;
+    path.state.fill = colorManager().colorFromPDFColor(params.color);
+    path.matrix = params.matrix;
+    path.fill = params.fillRule == pdf::OStreamPathParams::NonZeroWinding ? PathObject::Fill::NonZeroWinding
+                                                                          : PathObject::Fill::EvenOdd;
+    if (params.overprint != 0) {
+        path.state.overprint.stroke = params.overprint & pdf::OStreamPathParams::kStrokeOverprint;
+        path.state.overprint.fill = params.overprint & pdf::OStreamPathParams::kFillOverprint;
+        path.state.overprint.mode = 1;
+    }
+    page.objects.push_back(std::move(path));
+}
+
+std::int32_t OStream::addBitmap(const pdf::OStreamBitmapParams& params)
+{
+    openPage("addBitmap");
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "JPEG");
+    writer.setQuality(100);
+    if (!params.bitmap || !writer.write(params.bitmap->getImage()))
+        return 0;
+    return addJPEG(jpeg, QByteArray(), params.matrix);
+}
+
+std::int32_t OStream::addJPEG(const QByteArray& jpeg, const QByteArray& iccProfile, const pdf::Transform2D& matrix)
+{
+    OpenPage& page = openPage("addJPEG");
+    ObjHandle image = makeJpegImage(m_output->getDocument(), jpeg, iccProfile);
+    if (!image)
+        return 0;
+    page.objects.push_back(ImageObject{std::move(image), matrix});
+    return jpeg.size();
+}
+
+void OStream::endPage()
+{
+    if (!m_page)
+        misuse("Calling OStream::endPage() without starting page with beginPage() first.");
+    PageContentGenerator(m_output->getDocument(), m_page->dictionary.get()).generateContent(m_page->objects);
+    m_page.reset();
+}
+
+pdf::IPDFDocumentPtr OStream::finalizeAndReturnDocument()
+{
+    if (!m_output)
+        misuse("Calling OStream::finalizeAndReturnDocument() after finalizeAndReturnDocument().");
+    if (m_page)
+        misuse("Calling OStream::finalizeAndReturnDocument() with active page in construction, call endPage() first.");
+    pdf_document* document = m_output->getDocument();
+    for (auto& entry : m_inputs)
+        entry.second.copier->resolveDeferredLinks();
+    mergeOptionalContent(document, m_inputs);
+    if (m_path != "MEMORY")
+        m_output->saveToFile(m_path);
+    auto result = std::make_shared<Document>(
+        DocumentHandle(guarded([&](fz_context* ctx) { return pdf_keep_document(ctx, document); })));
+    m_output.reset();
+    return result;
+}
+
+MuPDFDocumentColorManager& OStream::colorManager()
+{
+    return static_cast<MuPDFDocumentColorManager&>(*m_output->getColorManager());
+}
+
+InputDocument& OStream::fetchDocumentInput(const Document& source)
+{
+    // Ids are handed out on first request; asking does not change the document.
+    const std::string id = const_cast<Document&>(source).getId();
+    auto found = m_inputs.find(id);
+    if (found != m_inputs.end())
+        return found->second;
+    InputDocument& input = m_inputs[id];
+    input.optionalContentStates = readOptionalContentStates(source.getDocument());
+    input.copier = std::make_unique<ObjectCopier>(m_output->getDocument(), source.getDocument(), input.objectMap);
+    return input;
+}
+
+int OStream::fetchXObjectNumberForPage(const pdf::IPDFPageConstPtr& page)
+{
+    const auto* source = dynamic_cast<const Page*>(page.get());
+    if (!source)
+        throw std::invalid_argument("Only pages of MuPDF documents can be placed by a MuPDF output stream.");
+    InputDocument& input = fetchDocumentInput(source->document());
+    pdf_obj* dictionary = source->dictionary();
+    if (!dictionary)
+        misuse("PDF is illformed, page " + std::to_string(source->getIndex()) + " has no object dictionary");
+    const int pageNumber = guarded([&](fz_context* ctx) { return pdf_to_num(ctx, dictionary); });
+    const auto known = input.objectMap.find(pageNumber);
+    if (known != input.objectMap.end() && known->second != 0)
+        return known->second;
+    pdf_document* output = m_output->getDocument();
+    const int number = guarded([&](fz_context* ctx) { return pdf_create_object(ctx, output); });
+    // Entered first: links back to the page from its resources lead to the XObject.
+    input.objectMap[pageNumber] = number;
+    makeXObjectFromPage(*input.copier, number, dictionary, page->getBox(pdf::ePageBoxType::MediaBox));
+    return number;
+}
+
+} // namespace mupdf

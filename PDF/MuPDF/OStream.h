@@ -1,0 +1,61 @@
+#pragma once
+
+#include "PDF/MuPDF/InputDocument.h"
+#include "PDF/MuPDF/PageObjects.h"
+#include "PDF/Objects/PDFOStreamBase.h"
+
+#include <QByteArray>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace mupdf {
+
+class Document;
+class MuPDFDocumentColorManager;
+
+// Writes a new PDF: pages opened and closed one at a time, source pages
+// placed as Form XObjects made once per source page, marks and rules drawn
+// as paths and images. The path "MEMORY" keeps the result in memory only.
+class OStream : public pdf::PDFOStreamBase
+{
+public:
+    explicit OStream(std::string path);
+    ~OStream() override;
+
+    void beginPage(const pdf::RectTemplate<double>& mediaBox, pdf::eRotation rotation) override;
+    void setPageBox(pdf::ePageBoxType type, const pdf::RectTemplate<double>& box) override;
+    void addPageFreeform(const pdf::OStreamPageParamsEx& params) override;
+    void addLine(const pdf::OStreamLineParams& params) override;
+    void addRect(const pdf::OStreamRectParams& params) override;
+    std::int32_t addBitmap(const pdf::OStreamBitmapParams& params) override;
+    void addPath(const pdf::OStreamPathParams& params) override;
+    void endPage() override;
+    pdf::IPDFDocumentPtr finalizeAndReturnDocument() override;
+
+    // Places JPEG bytes (with an ICC profile when not empty) by the matrix of
+    // the unit square; answers the number of JPEG bytes the page now carries.
+    std::int32_t addJPEG(const QByteArray& jpeg, const QByteArray& iccProfile, const pdf::Transform2D& matrix);
+
+private:
+    struct OpenPage
+    {
+        ObjHandle dictionary;
+        std::vector<PageObject> objects;
+    };
+
+    // Refuses calls that need an open page (or none after finalisation).
+    OpenPage& openPage(const char* operation);
+    MuPDFDocumentColorManager& colorManager();
+    InputDocument& fetchDocumentInput(const Document& source);
+    int fetchXObjectNumberForPage(const pdf::IPDFPageConstPtr& page);
+
+    std::string m_path;
+    std::shared_ptr<Document> m_output;
+    std::optional<OpenPage> m_page;
+    std::map<std::string, InputDocument> m_inputs;
+};
+
+} // namespace mupdf

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "PDF/MuPDF/ContentWriter.h"
+#include "PDF/MuPDF/PageObjects.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace mupdf {
+
+// Writes the objects of a new output page into its content stream and names
+// what they use in the page's resources ("FX" + first letter of the resource
+// type + a counter from 1). Colour spaces and ExtGState dictionaries are
+// shared within the page only.
+class PageContentGenerator
+{
+public:
+    PageContentGenerator(pdf_document* document, pdf_obj* page);
+
+    // Nothing is written for a page without objects. Throws the program's
+    // exception "Specified color space is not supported." for a colour of
+    // another family than the device, CIE, ICC-based and Separation ones.
+    void generateContent(const std::vector<PageObject>& objects);
+
+    // The text of the content stream; valid after generateContent.
+    const std::string& content() const { return m_content.text(); }
+
+private:
+    void process(const PathObject& path);
+    void process(const ImageObject& image);
+    void process(const PlacedPageObject& placement);
+    void processGraphics(const GraphicsState& state);
+    void pushColor(const MuPDFColor& color, bool stroke);
+    std::string colorSpaceName(const MuPDFColor& color);
+    std::string extGStateName(const OverprintState& overprint);
+    // Enters the indirect object under a new name of the type's sub-dictionary.
+    std::string realizeResource(pdf_obj* object, const char* type);
+
+    pdf_document* m_document;
+    pdf_obj* m_page;
+    ContentWriter m_content;
+    std::map<int, std::string> m_colorSpaceNames;
+    std::vector<std::pair<OverprintState, std::string>> m_extGStateNames;
+};
+
+} // namespace mupdf
