@@ -54,11 +54,8 @@ void Document::insertPageAtIndex(const pdf::IPDFPagePtr& page, std::int32_t inde
     if (!source)
         throw std::invalid_argument("Only pages of MuPDF documents can be inserted into a MuPDF document.");
     importPage(getDocument(), index, source->getDocument(), page->getIndex());
-    // The slot table cannot open a gap in the middle, so it is laid out anew;
-    // the new page objects read their pages when first used.
-    const std::uint64_t count = countPages(getDocument());
-    PDFDocumentBase::resetPagePlaceholders(0);
-    PDFDocumentBase::resetPagePlaceholders(count);
+    // The new page's object reads its page when first used.
+    insertPagePointer(std::uint64_t(index));
 }
 
 void Document::removePageAtIndex(std::uint64_t index)
