@@ -76,9 +76,15 @@ void Document::readXMPData(QByteArray& xmp) const
 
 pdf::IPDFDocumentColorManagerPtr Document::getColorManager()
 {
-    if (!m_colorManager)
-        m_colorManager = std::make_shared<MuPDFDocumentColorManager>(*this);
-    return m_colorManager;
+    // Asked for from worker threads without the document lock, which the scan
+    // of a new manager takes itself; the first manager published is kept.
+    pdf::IPDFDocumentColorManagerPtr existing = std::atomic_load(&m_colorManager);
+    if (existing)
+        return existing;
+    const pdf::IPDFDocumentColorManagerPtr made = std::make_shared<MuPDFDocumentColorManager>(*this);
+    if (std::atomic_compare_exchange_strong(&m_colorManager, &existing, made))
+        return made;
+    return existing;
 }
 
 void Document::resetPagePlaceholders(std::uint64_t count)

@@ -104,6 +104,22 @@ TEST(OStreamPlacement, SharedObjectsAreCopiedOnceAndContentArraysJoined)
     EXPECT_EQ(test::streamData(test::pageEntry(doc, 0, "Resources/XObject/FXX2")), "0 0 1 rg\n10 10 10 10 re\nf\n");
 }
 
+TEST(OStreamPlacement, OnlyRectangularClipsAreWrittenAsRectangles)
+{
+    Library library;
+    auto source = sourceDocument(library);
+    const std::vector<pdf::PointTemplate<double>> staircase{{0, 0}, {0, 10}, {10, 10}, {20, 10}};
+    const std::vector<pdf::PointTemplate<double>> rectangle{{10, 0}, {0, 0}, {0, 10}, {10, 10}};
+    auto stream = library.createOStream("MEMORY");
+    stream->beginPage({0, 0, 400, 400}, pdf::eRotation::Rotation0);
+    stream->addPageFreeform({source->getPage(0), {}, staircase});
+    stream->addPageFreeform({source->getPage(0), {}, rectangle});
+    stream->endPage();
+    auto output = asMuPDF(stream->finalizeAndReturnDocument());
+    EXPECT_EQ(test::pageContent(output->getDocument(), 0),
+              "q\nq 0 0 m 0 10 l 10 10 l 20 10 l h W* n /FXX1 Do Q\nq 10 0 -10 10 re W* n /FXX2 Do Q\nQ\n");
+}
+
 TEST(OStreamPlacement, PagesWrittenIntoThePageTreeKeepTheirOwnContent)
 {
     // Two page dictionaries held directly in /Kids: neither has an object number.
