@@ -1,24 +1,87 @@
 #include "app/model/TypeRegistration.h"
 
+#include "app/model/DocumentModel.h"
 #include "app/model/GapValues.h"
 #include "app/model/enum_cast.h"
-#include "app/model/marks/RegistrationTargetParameters.h"
+#include "app/model/marks/MarkKinds.h"
+#include "app/model/preprocessors/PreprocessorKinds.h"
+#include "app/model/preprocessors/PreprocessorsList.h"
+#include "application/Basics/MessageDispatcher.h"
+#include "toolbox/qt/model/Document.h"
+#include "toolbox/qt/model/SubmodelsList.h"
 #include "toolbox/units/length_types.h"
 
 #include <QByteArray>
 #include <QImage>
 
+#include <map>
+#include <memory>
 #include <mutex>
 
 namespace app::model {
 
 namespace {
 
+std::map<LaterLayerTypes, std::function<void()>>& hooks()
+{
+    static std::map<LaterLayerTypes, std::function<void()>> table;
+    return table;
+}
+
+bool& registrationRan()
+{
+    static bool ran = false;
+    return ran;
+}
+
+void runHook(LaterLayerTypes group)
+{
+    const auto found = hooks().find(group);
+    if (found != hooks().end() && found->second)
+        found->second();
+}
+
 void registerValueTypes()
 {
     qRegisterMetaType<QImage>("QImage");
     qRegisterMetaType<QByteArray>("QByteArray");
     toolbox::paper::registerLengthTypes();
+}
+
+// "X*" with X's meta-object, "XPtr" as an alias of the shared pointer and
+// "XConstPtr" for the shared pointer to a constant X.
+template <typename X>
+void registerPointerTypes()
+{
+    const QByteArray name = X::staticMetaObject.className();
+    qRegisterMetaType<X*>();
+    const int shared = qRegisterMetaType<std::shared_ptr<X>>("std::shared_ptr<" + name + ">");
+    QMetaType::registerTypedef(name + "Ptr", shared);
+    qRegisterMetaType<std::shared_ptr<const X>>(name + "ConstPtr");
+}
+
+void registerFrameworkPointers()
+{
+    registerPointerTypes<toolbox::qt::model::Document>();
+    registerPointerTypes<toolbox::qt::model::DataStore>();
+    registerPointerTypes<toolbox::qt::model::SubmodelsList>();
+    qRegisterMetaType<unsigned int>("toolbox::qt::model::animation::time_t");
+}
+
+template <typename Enumeration>
+void registerIntConversions()
+{
+    qRegisterMetaType<Enumeration>();
+    QMetaType::registerConverter<Enumeration, int>([](Enumeration value) { return static_cast<int>(value); });
+    QMetaType::registerConverter<int, Enumeration>([](int value) { return static_cast<Enumeration>(value); });
+}
+
+void registerModelEnumerations()
+{
+    registerIntConversions<DocumentModel::eLayout>();
+    registerIntConversions<DocumentModel::eContentRotation>();
+    registerIntConversions<MarkParameters::ePrintMarkOn>();
+    registerIntConversions<RotatorParameters::eRotatorTarget>();
 }
 
 template <typename Interface>
@@ -42,6 +105,12 @@ void registerEnumCasts()
     qRegisterMetaType<FVMetaStore::eMarksColor>();
 }
 
+void registerMessageTypes()
+{
+    qRegisterMetaType<MessageDispatcher::Subject>("MessageDispatcher::Subject");
+    qRegisterMetaType<MessageDispatcher::SenderPtr>("MessageDispatcher::SenderPtr");
+}
+
 void registerGapValues()
 {
     qRegisterMetaType<GapValues>("app::model::GapValues");
@@ -51,6 +120,17 @@ void registerGapValues()
     QMetaType::registerEqualsComparator<GapValues>();
 }
 
+void registerModelPointers()
+{
+    registerPointerTypes<DocumentModel>();
+    registerPointerTypes<MarkParameters>();
+    registerPointerTypes<MarksList>();
+    forEachMarkKind([](auto kind) { registerPointerTypes<typename decltype(kind)::type>(); });
+    registerPointerTypes<PreprocessorParameters>();
+    registerPointerTypes<PreprocessorsList>();
+    forEachPreprocessorKind([](auto kind) { registerPointerTypes<typename decltype(kind)::type>(); });
+}
+
 } // namespace
 
 void registerMetaTypes()
@@ -58,11 +138,27 @@ void registerMetaTypes()
     static std::once_flag once;
     std::call_once(once, [] {
         registerValueTypes();
+        registerFrameworkPointers();
+        runHook(LaterLayerTypes::PdfValues);
+        registerModelEnumerations();
         registerEnumCasts();
+        registerMessageTypes();
         registerGapValues();
         qRegisterMetaType<bitmask_t>("app::model::bitmask_t");
         qRegisterMetaType<pdf::eRotation>();
+        registerModelPointers();
+        runHook(LaterLayerTypes::InterfaceObjects);
+        runHook(LaterLayerTypes::QmlImageItem);
+        runHook(LaterLayerTypes::PreflightQml);
+        registrationRan() = true;
     });
+}
+
+void setRegistrationHook(LaterLayerTypes group, std::function<void()> registration)
+{
+    hooks()[group] = std::move(registration);
+    if (registrationRan())
+        runHook(group);
 }
 
 } // namespace app::model

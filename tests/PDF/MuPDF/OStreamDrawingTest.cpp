@@ -240,6 +240,22 @@ TEST(OStreamDrawing, BitmapsAndJpegsBecomeDctImages)
     EXPECT_EQ(entryText(imageOf(cmykDocument), "ColorSpace"), "/DeviceCMYK");
     EXPECT_EQ(entryText(imageOf(cmykDocument), "Decode"), "[1 0 1 0 1 0 1 0]");
 
+    const QByteArray profile = ColorUtility::Profiles::sRGB2014();
+    auto tagged = drawn([&](OStream& s) {
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "JPEG");
+        s.addJPEG(jpeg, profile, {});
+    });
+    pdf_obj* space = guarded([&](fz_context* ctx) {
+        return pdf_resolve_indirect(ctx, pdf_dict_get(ctx, imageOf(tagged), PDF_NAME(ColorSpace)));
+    });
+    pdf_obj* iccStream = guarded([&](fz_context* ctx) { return pdf_array_get(ctx, space, 1); });
+    EXPECT_EQ(test::objectText(guarded([&](fz_context* ctx) { return pdf_array_get(ctx, space, 0); })), "/ICCBased");
+    EXPECT_EQ(test::streamData(iccStream), profile);
+    EXPECT_EQ(entryText(iccStream, "N"), "3");
+
     auto broken = drawn([&](OStream& s) { EXPECT_EQ(s.addJPEG("not a jpeg", {}, {}), 0); });
     EXPECT_EQ(test::pageEntry(broken->getDocument(), 0, "Contents"), nullptr);
 }

@@ -99,5 +99,5 @@ TEST(QtFileStream, WithoutCommitTheTargetStaysAndNoTemporaryRemains)
         stream.writeBlock("partial", 7);
     }
     EXPECT_EQ(fileContent(path), "kept");
-    EXPECT_EQ(QDir::temp().entryList(QDir::Files), QStringList{"kept.pdf"});
+    EXPECT_EQ(QDir::temp().entryList({"kept*"}, QDir::Files | QDir::Hidden), QStringList{"kept.pdf"});
 }

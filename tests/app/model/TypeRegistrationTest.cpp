@@ -4,6 +4,9 @@
 #include "app/model/FVMetaStore.h"
 #include "app/model/GapValues.h"
 #include "app/model/TypeRegistration.h"
+#include "app/model/DocumentModel.h"
+#include "app/model/marks/MarkParameters.h"
+#include "app/model/preprocessors/RotatorParameters.h"
 #include "toolbox/units/multi_unit.h"
 
 #include <QMetaEnum>
@@ -12,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -95,6 +100,65 @@ TEST_F(TypeRegistration, LengthVariantsCompareByConversion)
     EXPECT_TRUE(QVariant::fromValue(universal_t::fromString("25.4_mm"))
                 == QVariant::fromValue(universal_t::fromString("1_in")));
     EXPECT_EQ(QVariant(QStringLiteral("210_mm")).value<toolbox::paper::multi_t>().toString(), "210_mm;");
+}
+
+// Stores are made by class name, QML and queued signals name pointer types.
+TEST_F(TypeRegistration, ModelClassesKnownByTheirPointerNames)
+{
+    for (const char* className :
+         {"toolbox::qt::model::Document", "toolbox::qt::model::DataStore", "toolbox::qt::model::SubmodelsList",
+          "app::model::DocumentModel", "app::model::MarkParameters", "app::model::MarksList",
+          "app::model::StarTargetParameters", "app::model::CustomMarkParameters", "app::model::PreprocessorParameters",
+          "app::model::PreprocessorsList", "app::model::DuplicatorParameters", "app::model::InformationParameters"}) {
+        SCOPED_TRACE(className);
+        const std::string name(className);
+        const int object = QMetaType::type((name + "*").c_str());
+        ASSERT_NE(object, QMetaType::UnknownType);
+        EXPECT_STREQ(QMetaType::metaObjectForType(object)->className(), className);
+        const int shared = QMetaType::type(("std::shared_ptr<" + name + ">").c_str());
+        EXPECT_NE(shared, QMetaType::UnknownType);
+        EXPECT_EQ(QMetaType::type((name + "Ptr").c_str()), shared);
+        EXPECT_NE(QMetaType::type((name + "ConstPtr").c_str()), QMetaType::UnknownType);
+    }
+}
+
+TEST_F(TypeRegistration, AliasesOfPlainTypes)
+{
+    EXPECT_EQ(QMetaType::type("MessageDispatcher::Subject"), QMetaType::QString);
+    EXPECT_EQ(QMetaType::type("MessageDispatcher::SenderPtr"), QMetaType::VoidStar);
+    EXPECT_EQ(QMetaType::type("app::model::bitmask_t"), QMetaType::UInt);
+    EXPECT_EQ(QMetaType::type("toolbox::qt::model::animation::time_t"), QMetaType::UInt);
+    EXPECT_EQ(QMetaType::type("paper::universal_t"), QMetaType::type("toolbox::paper::universal_t"));
+}
+
+// Stored numbers become these enumerations unchanged, without a range check.
+TEST_F(TypeRegistration, ModelEnumerationsConvertToAndFromInt)
+{
+    using app::model::DocumentModel;
+    EXPECT_EQ(QVariant(3).value<DocumentModel::eLayout>(), DocumentModel::Booklet_SaddleStitch);
+    EXPECT_EQ(QVariant::fromValue(DocumentModel::ContentRotation270).value<int>(), 3);
+    EXPECT_EQ(QVariant(9).value<DocumentModel::eContentRotation>(), static_cast<DocumentModel::eContentRotation>(9));
+    EXPECT_EQ(QVariant(2).value<app::model::MarkParameters::ePrintMarkOn>(), app::model::MarkParameters::BacksOnly);
+    EXPECT_EQ(QVariant::fromValue(static_cast<app::model::RotatorParameters::eRotatorTarget>(1)).value<int>(), 1);
+}
+
+TEST(TypeRegistrationHooks, LaterLayersRegisterInTheirPlaceOnce)
+{
+    using app::model::LaterLayerTypes;
+    std::vector<std::string> ran;
+    app::model::setRegistrationHook(LaterLayerTypes::PreflightQml, [&ran] { ran.push_back("preflight"); });
+    app::model::setRegistrationHook(LaterLayerTypes::PdfValues, [&ran] { ran.push_back("pdf"); });
+    app::model::setRegistrationHook(LaterLayerTypes::InterfaceObjects, [&ran] { ran.push_back("interface"); });
+
+    app::model::registerMetaTypes();
+    app::model::registerMetaTypes();
+    EXPECT_EQ(ran, (std::vector<std::string>{"pdf", "interface", "preflight"}));
+
+    // A layer that sets its hook after start-up registration still registers.
+    app::model::setRegistrationHook(LaterLayerTypes::QmlImageItem, [&ran] { ran.push_back("image item"); });
+    EXPECT_EQ(ran.back(), "image item");
+    app::model::registerMetaTypes();
+    EXPECT_EQ(ran.size(), 4u);
 }
 
 } // namespace

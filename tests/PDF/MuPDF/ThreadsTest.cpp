@@ -1,0 +1,66 @@
+#include "PDF/MuPDF/Library.h"
+#include "PDF/Objects/DocumentLock.h"
+#include "PDF/Objects/IPDFBitmap.h"
+#include "PDF/Objects/IPDFDocument.h"
+#include "PDF/Objects/IPDFDrawingContext.h"
+#include "PDF/Objects/IPDFOStream.h"
+#include "PDF/Objects/IPDFPage.h"
+
+#include "tests/PDF/MuPDF/PdfBuilder.h"
+
+#include <QColor>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace {
+
+QByteArray markerPdf()
+{
+    auto objects = mupdf::test::pageTree({"/MediaBox [0 0 100 100] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >>"});
+    objects.push_back(mupdf::test::streamObject("", "1 0 0 rg 10 10 10 10 re f BT /F1 20 Tf 30 30 Td (Ag) Tj ET"));
+    objects.push_back("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");
+    return mupdf::test::buildPdf(objects);
+}
+
+} // namespace
+
+// Threads work on their own documents at once, and on a shared one under its
+// lock, each through its own MuPDF context sharing the fonts and caches.
+TEST(Threads, DocumentsAreUsedFromManyThreads)
+{
+    mupdf::Library library;
+    library.initialize();
+    const QByteArray bytes = markerPdf();
+    const pdf::IPDFDocumentPtr shared = library.loadDocument(bytes, "shared.pdf");
+    std::atomic<int> red{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&] {
+            const pdf::IPDFDocumentPtr own = library.loadDocument(bytes, "own.pdf");
+            for (int i = 0; i < 20; ++i) {
+                for (const auto& document : {own, shared}) {
+                    auto lock = pdf::DocumentLock::acquire(document->getMutex(), "Threads::render()");
+                    auto context = library.createDrawingContext({100, 100}, false);
+                    context->clear({255, 255, 255, 255});
+                    context->drawPage(document->getPage(0), {});
+                    if (context->getBitmap()->getImage().pixelColor(15, 84) == QColor(255, 0, 0))
+                        ++red;
+                }
+            }
+            auto stream = library.createOStream("MEMORY");
+            stream->beginPage({0, 0, 100, 100}, pdf::eRotation::Rotation0);
+            stream->addPageFreeform({own->getPage(0), {}, {{0, 0}, {0, 100}, {100, 100}, {100, 0}}});
+            stream->endPage();
+            EXPECT_EQ(stream->finalizeAndReturnDocument()->getPageCount(), 1u);
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+    EXPECT_EQ(red.load(), 4 * 20 * 2);
+    library.finalize();
+}
