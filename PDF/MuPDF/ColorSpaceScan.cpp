@@ -1,6 +1,7 @@
 #include "PDF/MuPDF/ColorSpaceScan.h"
 
 #include "PDF/MuPDF/Guarded.h"
+#include "PDF/MuPDF/NestingDepth.h"
 #include "PDF/MuPDF/SortedKeys.h"
 
 #include <mupdf/pdf.h>
@@ -31,8 +32,9 @@ public:
             return Found{dictionary, pdf_dict_get(ctx, dictionary, PDF_NAME(ColorSpace)),
                          pdf_is_dict(ctx, resources) ? resources : nullptr};
         });
-        if (!found.dictionary || !m_entered.insert(found.dictionary).second)
+        if (!found.dictionary || m_depth.exhausted() || !m_entered.insert(found.dictionary).second)
             return;
+        const NestingDepth::Guard deeper(m_depth);
         if (found.colorSpace) {
             m_visitor(found.colorSpace);
             return;
@@ -56,6 +58,7 @@ public:
 private:
     const std::function<void(pdf_obj*)>& m_visitor;
     std::unordered_set<pdf_obj*> m_entered;
+    NestingDepth m_depth;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "PDF/MuPDF/Converter.h"
 
 #include "PDF/MuPDF/Guarded.h"
+#include "PDF/MuPDF/NestingDepth.h"
 #include "PDF/MuPDF/SortedKeys.h"
 #include "PDF/Objects/Name.h"
 #include "PDF/Objects/Reference.h"
@@ -125,11 +126,13 @@ private:
     // A value inside an array or dictionary is read with references followed.
     QVariant readValue(pdf_obj* value) { return read(value, true); }
 
-    // Containers are entered once per path, so a cycle ends in an invalid value.
+    // Containers are entered once per path, so a cycle ends in an invalid value,
+    // and so does nesting deeper than any real file has.
     QVariant readOnce(pdf_obj* object, const Facts& facts)
     {
-        if (!m_path.insert(facts.direct).second)
+        if (m_depth.exhausted() || !m_path.insert(facts.direct).second)
             return QVariant();
+        const NestingDepth::Guard deeper(m_depth);
         QVariant result;
         try {
             result = readContainer(object, facts);
@@ -162,6 +165,7 @@ private:
     }
 
     std::unordered_set<pdf_obj*> m_path;
+    NestingDepth m_depth;
 };
 
 } // namespace

@@ -43,8 +43,9 @@ ObjectCopier::ObjectCopier(pdf_document* target, pdf_document* source, std::map<
 
 int ObjectCopier::transferReference(pdf_obj* link)
 {
-    if (!link)
+    if (!link || m_depth.exhausted())
         return 0;
+    const NestingDepth::Guard deeper(m_depth);
     const int sourceNumber = guarded([&](fz_context* ctx) { return pdf_to_num(ctx, link); });
     const auto known = m_objectMap.find(sourceNumber);
     if (known != m_objectMap.end() && known->second != 0)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PDF/MuPDF/Handle.h"
+#include "PDF/MuPDF/NestingDepth.h"
 
 #include <map>
 #include <vector>
@@ -14,6 +15,7 @@ namespace mupdf {
 // entry. "Parent", "Prev" and "First" are not followed either: they are
 // pointed at the copy of their target once everything is copied
 // (resolveDeferredLinks), or removed when their target was never copied.
+// Links nested deeper than any real file nests them are not carried over.
 class ObjectCopier
 {
 public:
@@ -47,6 +49,7 @@ private:
     DocumentHandle m_source;
     std::map<int, int>& m_objectMap;
     std::vector<DeferredLink> m_deferred;
+    NestingDepth m_depth;
 };
 
 } // namespace mupdf

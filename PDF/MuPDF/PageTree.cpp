@@ -1,5 +1,6 @@
 #include "PDF/MuPDF/PageTree.h"
 
+#include "PDF/MuPDF/ContentNesting.h"
 #include "PDF/MuPDF/Guarded.h"
 
 #include <mupdf/pdf.h>
@@ -29,8 +30,13 @@ pdf_obj* pageDictionary(pdf_document* document, std::uint64_t index)
 
 PageHandle loadParsedPage(pdf_document* document, std::uint64_t index)
 {
-    if (!pageDictionary(document, index)) {
+    pdf_obj* page = pageDictionary(document, index);
+    if (!page) {
         const std::string message = "Page with index = " + std::to_string(index) + " can not be loaded.";
+        throw toolbox::error::exception(message.c_str(), false);
+    }
+    if (nestsTooDeeply(page)) {
+        const std::string message = "Page with index = " + std::to_string(index) + " nests its content too deeply.";
         throw toolbox::error::exception(message.c_str(), false);
     }
     const int number = static_cast<int>(index);

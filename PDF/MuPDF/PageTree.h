@@ -14,7 +14,9 @@ std::uint64_t countPages(pdf_document* document);
 pdf_obj* pageDictionary(pdf_document* document, std::uint64_t index);
 
 // The page loaded for running its content. Throws the program's exception
-// "Page with index = <n> can not be loaded." when the page tree has no such page.
+// "Page with index = <n> can not be loaded." when the page tree has no such
+// page, and "Page with index = <n> nests its content too deeply." when its
+// forms nest too deep for MuPDF's interpreter to run safely.
 PageHandle loadParsedPage(pdf_document* document, std::uint64_t index);
 
 // Copies page sourceIndex of source to position `at` of target (which may be

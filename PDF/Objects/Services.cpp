@@ -1,7 +1,9 @@
 #include "PDF/Objects/Services.h"
 
 #include "PDF/Objects/Dispatcher.h"
+#include "PDF/Objects/FileManager.h"
 #include "PDF/Objects/IPDFLibrary.h"
+#include "PDF/Objects/ResourceManager.h"
 #include "PDF/Objects/Scanner.h"
 #include "PDF/Objects/ServiceHooks.h"
 #include "application/Basics/SystemInfo.h"
@@ -75,6 +77,8 @@ void Services::init(int engineId, const std::string& pipeName)
     m_library->initialize();
 
     const ServiceHooks& hooks = ServiceHooks::instance();
+    m_fileManager = std::make_shared<FileManager>();
+    m_resourceManager = std::make_shared<ResourceManager>();
     m_scanner = std::make_shared<Scanner>();
     m_dashboard = makeService(hooks.dashboard);
     m_impositionManager = makeService(hooks.impositionManager);
@@ -87,6 +91,8 @@ void Services::finalize()
     m_dispatcher.reset();
     m_streamer.reset();
     m_rasterCache.reset();
+    m_resourceManager.reset();
+    m_fileManager.reset();
     m_scanner.reset();
     m_dashboard.reset();
     m_impositionManager.reset();
@@ -104,6 +110,16 @@ IPDFLibraryPtr Services::library()
 std::shared_ptr<Dispatcher> Services::dispatcher()
 {
     return instance().m_dispatcher;
+}
+
+std::shared_ptr<FileManager> Services::fileManager()
+{
+    return instance().m_fileManager;
+}
+
+std::shared_ptr<ResourceManager> Services::resourceManager()
+{
+    return instance().m_resourceManager;
 }
 
 std::shared_ptr<Streamer> Services::streamer()

@@ -15,9 +15,11 @@
 namespace pdf {
 
 class Dispatcher;
+class FileManager;
 class ImpositionManager;
 class Preview;
 class RasterCache;
+class ResourceManager;
 class Scanner;
 class Streamer;
 namespace preflight {
@@ -83,6 +85,8 @@ public:
 
     static IPDFLibraryPtr library();
     static std::shared_ptr<Dispatcher> dispatcher();
+    static std::shared_ptr<FileManager> fileManager();
+    static std::shared_ptr<ResourceManager> resourceManager();
     static std::shared_ptr<Streamer> streamer();
     static std::shared_ptr<Scanner> scanner();
     static std::shared_ptr<preflight::Dashboard> dashboard();
@@ -112,6 +116,8 @@ private:
     Tuning m_tuning;
     IPDFLibraryPtr m_library;
     std::shared_ptr<Dispatcher> m_dispatcher;
+    std::shared_ptr<FileManager> m_fileManager;
+    std::shared_ptr<ResourceManager> m_resourceManager;
     std::shared_ptr<Preview> m_preview;
     std::shared_ptr<Streamer> m_streamer;
     std::shared_ptr<RasterCache> m_rasterCache;

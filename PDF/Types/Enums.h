@@ -84,6 +84,15 @@ enum class ePageSide : int {
 };
 Q_ENUM_NS(ePageSide)
 
+// The kind of a mark resource PDF; each kind has its own folder.
+enum class eResourceType : int {
+    StarTarget = 0,
+    BullEye = 1,
+    ColorBar = 2,
+    CustomMark = 3
+};
+Q_ENUM_NS(eResourceType)
+
 // Clockwise turn; the values are degrees.
 enum class eRotation : int {
     Rotation0 = 0,

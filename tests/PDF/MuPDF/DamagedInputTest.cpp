@@ -1,10 +1,17 @@
 #include "PDF/MuPDF/DocumentFile.h"
 #include "PDF/MuPDF/DocumentMetadata.h"
+#include "PDF/MuPDF/Library.h"
 #include "PDF/MuPDF/PageAttributes.h"
 #include "PDF/MuPDF/PageGeometry.h"
 #include "PDF/MuPDF/PageTree.h"
 #include "PDF/MuPDF/QtMemoryStream.h"
 #include "PDF/MuPDF/RasterWeight.h"
+
+#include "PDF/Objects/IPDFDocument.h"
+#include "PDF/Objects/IPDFDocumentColorManager.h"
+#include "PDF/Objects/IPDFDrawingContext.h"
+#include "PDF/Objects/IPDFOStream.h"
+#include "PDF/Objects/IPDFPage.h"
 
 #include "tests/PDF/MuPDF/PdfBuilder.h"
 
@@ -18,19 +25,19 @@ namespace {
 
 QByteArray goodFixture()
 {
-    auto objects = test::pageTree({"/Contents 4 0 R /Resources 7 0 R /Annots [<< /Subtype /Text /Rect [0 0 9 9] >>]",
-                                   "/Contents 4 0 R /Resources 7 0 R /Rotate 90 /CropBox [5 5 300 400]"},
+    auto objects = test::pageTree({"/Contents 5 0 R /Resources 8 0 R /Annots [<< /Subtype /Text /Rect [0 0 9 9] >>]",
+                                   "/Contents 5 0 R /Resources 8 0 R /Rotate 90 /CropBox [5 5 300 400]"},
                                   "/MediaBox [0 0 612 792]");
     objects.push_back(test::flateStreamObject("", "q 100 0 0 50 0 0 cm /Im1 Do Q /Fm1 Do BT /F1 9 Tf (x) Tj ET"));
     objects.push_back(test::flateStreamObject(
         "/Type /XObject /Subtype /Image /Width 40 /Height 20 /ColorSpace /DeviceRGB /BitsPerComponent 8",
         QByteArray(40 * 20 * 3, '\x40')));
-    objects.push_back(test::streamObject("/Type /XObject /Subtype /Form /BBox [0 0 100 100] /Resources 7 0 R",
+    objects.push_back(test::streamObject("/Type /XObject /Subtype /Form /BBox [0 0 100 100] /Resources 8 0 R",
                                          "q 10 0 0 10 0 0 cm /Im1 Do Q"));
-    objects.push_back("<< /XObject << /Im1 5 0 R /Fm1 6 0 R >> "
+    objects.push_back("<< /XObject << /Im1 6 0 R /Fm1 7 0 R >> "
                       "/Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> >> >>");
     objects.push_back("<< /Title <FEFF0041> >>");
-    return test::buildPdf(objects, "/Info 8 0 R");
+    return test::buildPdf(objects, "/Info 9 0 R");
 }
 
 // Every reader a caller may use on a source; failures must be exceptions.
@@ -53,6 +60,25 @@ void readEverything(const QByteArray& bytes)
         }
     } catch (const std::exception&) {
     }
+    // Through the engine contract: rendering and placing every page.
+    try {
+        mupdf::Library library;
+        auto document = library.loadDocument(bytes, "damaged.pdf");
+        document->getColorManager()->separationColors();
+        auto stream = library.createOStream("MEMORY");
+        auto context = library.createDrawingContext({20, 20}, true);
+        for (std::uint64_t i = 0; i < document->getPageCount(); ++i) {
+            try {
+                context->drawPage(document->getPage(i), {0.1, 0, 0, 0.1, 0, 0});
+                stream->beginPage({0, 0, 100, 100}, pdf::eRotation::Rotation0);
+                stream->addPageFreeform({document->getPage(i), {}, {{0, 0}, {0, 9}, {9, 9}, {9, 0}}});
+                stream->endPage();
+            } catch (const std::exception&) {
+            }
+        }
+        stream->finalizeAndReturnDocument();
+    } catch (const std::exception&) {
+    }
 }
 
 struct Random
@@ -72,7 +98,13 @@ struct Random
 TEST(DamagedInput, TruncatedFilesFailOrLoad)
 {
     const QByteArray good = goodFixture();
-    readEverything(good);
+    // The undamaged file goes through every reader without failing.
+    mupdf::Library library;
+    auto document = library.loadDocument(good, "good.pdf");
+    ASSERT_EQ(document->getPageCount(), 2u);
+    auto context = library.createDrawingContext({20, 20}, true);
+    context->drawPage(document->getPage(1), {0.1, 0, 0, 0.1, 0, 0});
+    EXPECT_GT(document->getPage(0)->getRastersWeight(), 0);
     for (int length = 0; length < good.size(); length += 37)
         readEverything(good.left(length));
 }

@@ -1,0 +1,84 @@
+#include "PDF/Objects/ResourceManager.h"
+
+#include "PDF/Objects/FileManager.h"
+#include "PDF/Objects/ResourceFolders.h"
+#include "PDF/Objects/Services.h"
+#include "application/Basics/MessageDispatcher.h"
+#include "toolbox/error/event.h"
+#include "toolbox/logger/log.h"
+
+#include <QDir>
+#include <QFileSystemWatcher>
+
+#include <stdexcept>
+
+namespace pdf {
+
+namespace {
+
+const char* const resourcesChanged = "pdf::ResourceManager::ResourcesChanged";
+
+void reportLoadFailure(const std::string& message, const std::string& description)
+{
+    static const char* const signature =
+        "void pdf::ResourceManager::loadSingleResource(const QString &, pdf::eResourceType)";
+    toolbox::error::report(message, description, toolbox::error::caller(signature, std::this_thread::get_id()),
+                           toolbox::error::event::show | toolbox::error::event::warning);
+}
+
+} // namespace
+
+ResourceManager::ResourceManager() = default;
+
+ResourceManager::~ResourceManager() = default;
+
+void ResourceManager::init()
+{
+    if (m_watcher)
+        throw std::runtime_error("pdf::ResourcesManager initialized twice.");
+    Services::fileManager()->loadPlaceholders();
+    m_watcher = std::make_shared<QFileSystemWatcher>();
+    for (eResourceType type :
+         {eResourceType::StarTarget, eResourceType::BullEye, eResourceType::ColorBar, eResourceType::CustomMark}) {
+        const QString folder = resourceDirectory(type);
+        m_folderTypes[folder] = type;
+        rescanDirectory(folder);
+        if (QDir(folder).exists())
+            m_watcher->addPath(folder);
+    }
+    QObject::connect(m_watcher.get(), &QFileSystemWatcher::directoryChanged, m_watcher.get(),
+                     [this](const QString& folder) { rescanDirectory(folder); }, Qt::DirectConnection);
+}
+
+void ResourceManager::rescanDirectory(const QString& folder)
+{
+    static const QStringList pdfFiles{QStringLiteral("*.pdf")};
+    const auto known = m_folderTypes.find(folder);
+    const eResourceType type = known == m_folderTypes.end() ? eResourceType::StarTarget : known->second;
+
+    QSet<QString>& loaded = m_loadedFiles[folder];
+    for (const QFileInfo& file : QDir(folder).entryInfoList(pdfFiles, QDir::Files, QDir::NoSort)) {
+        const QString path = QDir::toNativeSeparators(file.absoluteFilePath());
+        if (loaded.contains(path))
+            continue;
+        loaded.insert(path);
+        loadSingleResource(path, type);
+    }
+    MessageDispatcher::instance().publish(QString::fromLatin1(resourcesChanged), this, QVariant(static_cast<int>(type)));
+}
+
+void ResourceManager::loadSingleResource(const QString& path, eResourceType type)
+{
+    const std::string file = path.toStdString();
+    try {
+        Services::fileManager()->addResourceFile(path, type);
+        toolbox::logger::debug() << "System file '" << file << "' added into the resource holder.";
+    } catch (const std::exception& failure) {
+        reportLoadFailure("System file '" + file + "' failed to load", failure.what());
+    } catch (...) {
+        const std::string message = "System file '" + file + "' failed to load with unknown error.";
+        reportLoadFailure(message, message);
+    }
+}
+
+} // namespace pdf

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "PDF/Types/Enums.h"
+
+#include <QSet>
+#include <QString>
+
+#include <map>
+#include <memory>
+
+class QFileSystemWatcher;
+
+namespace pdf {
+
+// Loads the PDFs of the four mark folders into the file manager, watches the
+// folders and loads files that appear later, and publishes
+// "pdf::ResourceManager::ResourcesChanged" (payload: the folder's kind as int)
+// after every look at a folder. Lives on the main thread.
+class ResourceManager
+{
+public:
+    ResourceManager();
+    ~ResourceManager();
+
+    ResourceManager(const ResourceManager&) = delete;
+    ResourceManager& operator=(const ResourceManager&) = delete;
+
+    // Loads the placeholders, then loads and watches the four folders. Once per process.
+    void init();
+    // Loads the folder's PDF files not handed out before, then publishes the change.
+    void rescanDirectory(const QString& folder);
+    // Reports a file that fails to load as an error event; never throws.
+    static void loadSingleResource(const QString& path, eResourceType type);
+
+private:
+    std::shared_ptr<QFileSystemWatcher> m_watcher;
+    // Per folder, every file once handed to loadSingleResource, loaded or not.
+    std::map<QString, QSet<QString>> m_loadedFiles;
+    std::map<QString, eResourceType> m_folderTypes;
+};
+
+} // namespace pdf

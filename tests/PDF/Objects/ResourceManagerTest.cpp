@@ -1,0 +1,140 @@
+#include "PDF/Objects/FileManager.h"
+#include "PDF/Objects/ResourceFolders.h"
+#include "PDF/Objects/ResourceManager.h"
+#include "PDF/Objects/Services.h"
+#include "application/Basics/MessageDispatcher.h"
+#include "tests/PDF/Objects/MuPDFServices.h"
+#include "tests/support/QStringPrinting.h"
+#include "toolbox/error/event.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+
+using namespace pdf;
+using pdf::test::builtInFile;
+using pdf::test::writeFile;
+
+namespace {
+
+class ResourceManagerTest : public pdf::test::MuPDFServices
+{
+protected:
+    void SetUp() override
+    {
+        MuPDFServices::SetUp();
+        MessageDispatcher::instance().registerListener(
+            "pdf::ResourceManager::ResourcesChanged",
+            [this](MessageDispatcher::SenderPtr, const QVariant& kind) { published.push_back(kind.toInt()); });
+        toolbox::error::dispatcher::instance().addCourier(
+            [this](const toolbox::error::event& event) { reported.push_back(event); });
+    }
+
+    static QString markPath(eResourceType type, const QString& name)
+    {
+        return resourceDirectory(type) + QDir::separator() + name;
+    }
+
+    static QString addMark(eResourceType type, const QString& name, const char* builtIn = ":/Star Targets/Star.pdf")
+    {
+        return writeFile(markPath(type, name), builtInFile(builtIn));
+    }
+
+    static QStringList loadedNames(eResourceType type)
+    {
+        QStringList names;
+        for (const FileManager::sPDFFile& file : Services::fileManager()->resourceFiles(type))
+            names << file.fileName;
+        names.sort();
+        return names;
+    }
+
+    // Runs the event loop until the condition holds; the limit only keeps a broken watcher from hanging.
+    static bool eventually(const std::function<bool()>& condition)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!condition() && timer.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return condition();
+    }
+
+    std::vector<int> published;
+    std::vector<toolbox::error::event> reported;
+};
+
+} // namespace
+
+TEST_F(ResourceManagerTest, InitLoadsEveryFolderInKindOrderWithThePlaceholders)
+{
+    addMark(eResourceType::StarTarget, "Star.pdf");
+    addMark(eResourceType::StarTarget, "Big Star.pdf");
+    Services::resourceManager()->init();
+
+    EXPECT_EQ(published, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(loadedNames(eResourceType::StarTarget), (QStringList{"Big Star.pdf", "Star.pdf"}));
+    EXPECT_EQ(Services::fileManager()->files().size(), 2);
+    for (eResourceType type :
+         {eResourceType::StarTarget, eResourceType::BullEye, eResourceType::ColorBar, eResourceType::CustomMark})
+        EXPECT_TRUE(Services::fileManager()->placeholderFile(type));
+    EXPECT_TRUE(reported.empty());
+
+    EXPECT_THROW(Services::resourceManager()->init(), std::runtime_error);
+}
+
+TEST_F(ResourceManagerTest, OnlyVisiblePdfFilesCountWhateverTheSuffixCase)
+{
+    addMark(eResourceType::BullEye, "Upper.PDF", ":/Bull Eyes/BullEye.pdf");
+    addMark(eResourceType::BullEye, ".hidden.pdf", ":/Bull Eyes/BullEye.pdf");
+    addMark(eResourceType::BullEye, "notes.txt", ":/Bull Eyes/BullEye.pdf");
+    Services::resourceManager()->init();
+    EXPECT_EQ(loadedNames(eResourceType::BullEye), QStringList{"Upper.PDF"});
+}
+
+TEST_F(ResourceManagerTest, FileAddedLaterIsPickedUpAndDeletedOnesStay)
+{
+    const QString first = addMark(eResourceType::ColorBar, "default.pdf", ":/Color Bars/default.pdf");
+    Services::resourceManager()->init();
+    published.clear();
+
+    addMark(eResourceType::ColorBar, "second.pdf", ":/Color Bars/default.pdf");
+    ASSERT_TRUE(eventually([] { return loadedNames(eResourceType::ColorBar).size() == 2; }));
+    EXPECT_EQ(published.at(0), 2);
+
+    published.clear();
+    QFile::remove(first);
+    ASSERT_TRUE(eventually([this] { return !published.empty(); }));
+    EXPECT_EQ(loadedNames(eResourceType::ColorBar), (QStringList{"default.pdf", "second.pdf"}));
+}
+
+TEST_F(ResourceManagerTest, BrokenFileIsReportedOnceAndTheRestStillLoads)
+{
+    const QString broken = writeFile(markPath(eResourceType::CustomMark, "broken.pdf"), "%PDF-1.4 nothing else");
+    addMark(eResourceType::CustomMark, "Approved.pdf", ":/Custom Marks/Approved.pdf");
+    Services::resourceManager()->init();
+
+    EXPECT_EQ(loadedNames(eResourceType::CustomMark), QStringList{"Approved.pdf"});
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0].message(), "System file '" + broken.toStdString() + "' failed to load");
+    EXPECT_FALSE(reported[0].description().empty());
+    EXPECT_EQ(reported[0].eventType(), toolbox::error::event::show | toolbox::error::event::warning);
+    EXPECT_EQ(reported[0].where().function,
+              "void pdf::ResourceManager::loadSingleResource(const QString &, pdf::eResourceType)");
+
+    Services::resourceManager()->rescanDirectory(resourceDirectory(eResourceType::CustomMark));
+    EXPECT_EQ(reported.size(), 1u);
+    EXPECT_EQ(published.back(), 3);
+}
+
+TEST(ResourceFolders, FoldersLiveBelowTheApplicationDataImages)
+{
+    EXPECT_TRUE(resourceDirectory(eResourceType::CustomMark).endsWith("images/Custom Marks"));
+    EXPECT_TRUE(resourceDirectory(eResourceType::StarTarget).startsWith(resourcesRootDirectory()));
+    EXPECT_EQ(resourceDirectoryName(eResourceType::ColorBar), "Color Bars");
+    try {
+        resourceDirectoryName(static_cast<eResourceType>(4));
+        FAIL() << "kind 4 has a folder";
+    } catch (const std::runtime_error& failure) {
+        EXPECT_STREQ(failure.what(), "Unknow resource type passed to pdf::resourceDirectoryName().");
+    }
+}

@@ -1,0 +1,270 @@
+#include "toolbox/qt/ui/LongOperation.h"
+#include "toolbox/qt/ui/OperationManager.h"
+
+#include "toolbox/error/event.h"
+#include "toolbox/error/exception.h"
+
+#include <QSignalSpy>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+using toolbox::qt::ui::LongOperation;
+using toolbox::qt::ui::OperationManager;
+using toolbox::qt::ui::OperationResult;
+using toolbox::qt::ui::OperationResultPtr;
+
+namespace {
+
+OperationResultPtr success()
+{
+    return std::make_shared<OperationResult>();
+}
+
+// Polls until the operation's task has handed over its result; a generous
+// limit only keeps a broken build from hanging.
+void waitForResult(const LongOperation& operation)
+{
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!operation.isFinished() && std::chrono::steady_clock::now() < limit)
+        QThread::msleep(1);
+    ASSERT_TRUE(operation.isFinished());
+}
+
+// The finished signal may come from the pool thread before the spy waits for it.
+bool sawFinished(QSignalSpy& spy)
+{
+    return spy.count() > 0 || spy.wait(30000);
+}
+
+// A task that runs until it is canceled.
+OperationResultPtr runUntilCanceled(LongOperation* operation)
+{
+    while (!operation->canceled())
+        QThread::msleep(1);
+    return std::make_shared<OperationResult>(1, "Canceled", "The user stopped it.");
+}
+
+} // namespace
+
+TEST(LongOperation, StartedTwiceRunsItsTaskOnce)
+{
+    std::atomic<int> runs{0};
+    LongOperation operation([&runs](LongOperation*) { ++runs; return success(); }, "Exporting PDF", false);
+    EXPECT_FALSE(operation.isStarted());
+    EXPECT_FALSE(operation.isRunning());
+
+    operation.start();
+    operation.start();
+    waitForResult(operation);
+
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(operation.isStarted());
+    EXPECT_FALSE(operation.isRunning());
+    ASSERT_NE(operation.result(), nullptr);
+    EXPECT_TRUE(operation.result()->ok());
+    EXPECT_EQ(operation.result()->code(), -1);
+}
+
+TEST(LongOperation, ProgressIsClampedAndAnnouncedOnlyWhenItChanges)
+{
+    LongOperation operation(nullptr, "t", true);
+    QSignalSpy progress(&operation, &LongOperation::progressChanged);
+    QSignalSpy remaining(&operation, &LongOperation::timeToCompleteChanged);
+    EXPECT_EQ(operation.timeToComplete(), -1.0);
+
+    operation.setProgress(1.7);
+    EXPECT_EQ(operation.progress(), 1.0);
+    EXPECT_EQ(operation.timeToComplete(), 0.0);
+    operation.setProgress(-0.2);
+    EXPECT_EQ(operation.progress(), 0.0);
+    EXPECT_EQ(operation.timeToComplete(), -1.0);
+    operation.setProgress(0.0);
+
+    EXPECT_EQ(progress.count(), 2);
+    EXPECT_EQ(remaining.count(), 2);
+}
+
+TEST(LongOperation, CancelSetsTheFlagOnceAndDoesNotWaitForAnUnstartedTask)
+{
+    std::atomic<bool> sawCancel{false};
+    LongOperation operation([&sawCancel](LongOperation* op) { sawCancel = op->canceled(); return success(); }, "t",
+                            false);
+    QSignalSpy canceled(&operation, &LongOperation::canceledChanged);
+
+    operation.cancel(true);
+    operation.cancel(false);
+    EXPECT_TRUE(operation.canceled());
+    EXPECT_EQ(canceled.count(), 1);
+
+    // A canceled operation still runs its task, which sees the flag.
+    operation.start();
+    waitForResult(operation);
+    EXPECT_TRUE(sawCancel);
+}
+
+TEST(LongOperation, SyncCancelStopsARunningTaskThatPollsTheFlag)
+{
+    LongOperation operation(runUntilCanceled, "t", true);
+    operation.start();
+    operation.cancel(true);
+
+    ASSERT_TRUE(operation.isFinished());
+    EXPECT_FALSE(operation.result()->ok());
+    EXPECT_EQ(operation.result()->title(), "Canceled");
+}
+
+TEST(LongOperation, AFinishedOperationIgnoresCancelAndEverySetter)
+{
+    LongOperation operation([](LongOperation*) { return success(); }, "Before", false);
+    operation.start();
+    waitForResult(operation);
+    OperationResult* first = operation.result();
+
+    QSignalSpy anything(&operation, &LongOperation::canceledChanged);
+    operation.cancel(true);
+    operation.setTitle("After");
+    operation.setContinuous(true);
+    operation.setProgress(0.5);
+    operation.setResult(std::make_shared<OperationResult>(1, "x", "y"));
+
+    EXPECT_FALSE(operation.canceled());
+    EXPECT_EQ(anything.count(), 0);
+    EXPECT_EQ(operation.title(), "Before");
+    EXPECT_FALSE(operation.continuous());
+    EXPECT_EQ(operation.progress(), 0.0);
+    EXPECT_EQ(operation.result(), first);
+}
+
+TEST(LongOperation, AResultSetByTheTaskWinsOverTheReturnedOne)
+{
+    LongOperation operation(
+        [](LongOperation* op) {
+            op->setResult(std::make_shared<OperationResult>(1, "first", ""));
+            return std::make_shared<OperationResult>(1, "second", "");
+        },
+        "t", false);
+    QSignalSpy results(&operation, &LongOperation::resultChanged);
+    operation.start();
+    waitForResult(operation);
+    operation.cancel(true);
+
+    EXPECT_EQ(operation.result()->title(), "first");
+    EXPECT_EQ(results.count(), 1);
+}
+
+TEST(LongOperation, AThrowingTaskEndsWithAFailedResultAndAWarning)
+{
+    static std::mutex eventsMutex;
+    static std::vector<toolbox::error::event> events;
+    static std::once_flag courierAdded;
+    std::call_once(courierAdded, [] {
+        toolbox::error::dispatcher::instance().addCourier([](const toolbox::error::event& e) {
+            std::lock_guard<std::mutex> lock(eventsMutex);
+            events.push_back(e);
+        });
+    });
+    {
+        std::lock_guard<std::mutex> lock(eventsMutex);
+        events.clear();
+    }
+    LongOperation operation(
+        [](LongOperation*) -> OperationResultPtr { throw toolbox::error::exception("Disk full", false); }, "t",
+        false);
+    operation.start();
+    waitForResult(operation);
+
+    const OperationResult* result = operation.result();
+    EXPECT_FALSE(result->ok());
+    EXPECT_EQ(result->code(), 1);
+    EXPECT_EQ(result->title(), "Disk full");
+    EXPECT_EQ(result->description(), "Disk full");
+    std::lock_guard<std::mutex> lock(eventsMutex);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].message(), "Disk full");
+    EXPECT_TRUE(events[0].eventType() & toolbox::error::event::warning);
+    EXPECT_FALSE(events[0].eventType() & toolbox::error::event::fatal);
+}
+
+TEST(LongOperation, ATaskWithoutResultStillFinishesButKeepsRunning)
+{
+    OperationManager manager;
+    LongOperation* operation = manager.prepareOperation([](LongOperation*) { return OperationResultPtr(); }, "t", false);
+    QSignalSpy finished(operation, &LongOperation::finished);
+    operation->start();
+    ASSERT_TRUE(sawFinished(finished));
+
+    EXPECT_TRUE(operation->isRunning());
+    EXPECT_EQ(operation->result(), nullptr);
+    EXPECT_TRUE(manager.operations().isEmpty());
+    delete operation;
+}
+
+TEST(LongOperation, DestroyingARunningOperationCancelsAndWaitsForItsTask)
+{
+    std::atomic<bool> ended{false};
+    auto* operation = new LongOperation(
+        [&ended](LongOperation* op) {
+            auto result = runUntilCanceled(op);
+            ended = true;
+            return result;
+        },
+        "t", false);
+    operation->start();
+    delete operation;
+    EXPECT_TRUE(ended);
+}
+
+TEST(OperationManager, ListsOperationsUntilTheyFinishOrGo)
+{
+    OperationManager manager;
+    LongOperation* waiting = manager.prepareOperation(runUntilCanceled, "Waiting", false);
+    LongOperation* quick = manager.prepareOperation([](LongOperation*) { return success(); }, "Quick", false);
+    LongOperation* dropped = manager.prepareOperation(nullptr, "Dropped", false);
+
+    auto records = manager.operations();
+    ASSERT_EQ(records.size(), 3);
+    EXPECT_EQ(records[0].title, "Waiting");
+    EXPECT_FALSE(records[0].running);
+    EXPECT_EQ(records[0].operation, waiting);
+
+    waiting->start();
+    QSignalSpy quickFinished(quick, &LongOperation::finished);
+    quick->start();
+    ASSERT_TRUE(sawFinished(quickFinished));
+    delete dropped;
+
+    records = manager.operations();
+    ASSERT_EQ(records.size(), 1);
+    EXPECT_EQ(records[0].title, "Waiting");
+    EXPECT_TRUE(records[0].running);
+
+    waiting->cancel(true);
+    EXPECT_TRUE(manager.operations().isEmpty());
+    delete waiting;
+    delete quick;
+}
+
+TEST(OperationManager, DestroyedFirstStopsItsOperationsAndLeavesNoCallbackBehind)
+{
+    auto manager = std::make_unique<OperationManager>();
+    LongOperation* running = manager->prepareOperation(runUntilCanceled, "Running", false);
+    LongOperation* unstarted = manager->prepareOperation([](LongOperation*) { return success(); }, "Later", false);
+    running->start();
+
+    manager.reset();
+    EXPECT_TRUE(running->canceled());
+    EXPECT_TRUE(running->isFinished());
+
+    // Ending and destroying after the manager has gone reach no freed manager.
+    unstarted->start();
+    waitForResult(*unstarted);
+    delete unstarted;
+    delete running;
+}
