@@ -6,9 +6,11 @@
 #include "PDF/Objects/IPDFDocumentColorManager.h"
 #include "PDF/Objects/ServiceHooks.h"
 #include "PDF/Objects/Services.h"
+#include "app/model/DocumentModel.h"
 #include "app/model/FVDocument.h"
 #include "app/model/marks/MarkParameters.h"
 #include "application/Basics/MessageDispatcher.h"
+#include "toolbox/qt/model/MultiListener.h"
 
 #include <stdexcept>
 #include <utility>
@@ -18,6 +20,11 @@ namespace pdf {
 namespace {
 
 using UsedResources = std::set<std::pair<std::string, eResourceType>>;
+
+// The mark classes that draw a resource PDF, by class name.
+const QString resourceMarkFilter = QStringLiteral(
+    "<app::model::BullEyeParameters, app::model::ColorBarParameters, app::model::CustomMarkParameters, "
+    "app::model::StarTargetParameters>");
 
 // The files that enabled marks draw, by name and kind.
 UsedResources usedResources()
@@ -54,8 +61,11 @@ std::vector<IPDFDocumentPtr> collectedDocuments()
 
 ColorManager::ColorManager()
 {
-    if (const auto document = ServiceHooks::instance().currentDocument())
+    if (const auto document = ServiceHooks::instance().currentDocument()) {
         connect(document.get(), &toolbox::qt::model::Document::modelObjectChanged, this, &ColorManager::prepareListener);
+        // The model in place now is followed too, not only the next one a preset brings.
+        prepareListener();
+    }
     m_sourcesChanged = MessageDispatcher::instance().registerListener(
         QStringLiteral("pdf::SourceManager::SourcePDFsChanged"),
         [this](MessageDispatcher::SenderPtr, const QVariant&) { markDirty(); });
@@ -68,6 +78,14 @@ ColorManager::~ColorManager()
 
 void ColorManager::prepareListener()
 {
+    m_listener.reset();
+    const auto document = ServiceHooks::instance().currentDocument();
+    if (const auto model = document ? app::model::getDocumentModel(document.get()) : nullptr) {
+        const QString items = QStringLiteral("marksList.items") + resourceMarkFilter;
+        m_listener = std::make_shared<toolbox::qt::model::MultiListener>(
+            model, QStringList{items + QStringLiteral("[*].image"), items + QStringLiteral("[*].enabled")}, true);
+        m_listener->onChanged = [this] { markDirty(); };
+    }
     markDirty();
 }
 

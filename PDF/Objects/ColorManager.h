@@ -15,6 +15,10 @@
 #include <string>
 #include <vector>
 
+namespace toolbox::qt::model {
+class MultiListener;
+}
+
 namespace pdf {
 
 // Knows the spot colours of the current job: the Separation colorants of the
@@ -27,7 +31,8 @@ public:
     ColorManager();
     ~ColorManager() override;
 
-    // Follows a new model of the working document; marks the table dirty.
+    // Watches the image and the enabled state of the working document's
+    // resource marks; marks the table dirty.
     void prepareListener();
     // The colorant names, "All" and "None" left out when `withoutSpecial` is set.
     std::set<std::string> colorNames(bool withoutSpecial);
@@ -42,6 +47,7 @@ private:
     std::mutex m_mutex;
     std::vector<IPDFDocumentPtr> m_documents;
     std::map<std::string, ColorSpacePtr> m_colors;
+    std::shared_ptr<toolbox::qt::model::MultiListener> m_listener;
     // Every notice counts up; the table is current while it was collected at the latest count.
     std::atomic<std::uint64_t> m_notices{1};
     std::atomic<std::uint64_t> m_collectedAt{0};

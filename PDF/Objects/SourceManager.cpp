@@ -11,6 +11,8 @@
 #include "app/model/FVDocument.h"
 #include "app/model/preprocessors/PreprocessorsList.h"
 #include "application/Basics/MessageDispatcher.h"
+#include "toolbox/error/event.h"
+#include "toolbox/qt/model/PathListener.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -105,7 +107,25 @@ IPDFDocumentPtr SourceManager::reprocess()
 
 void SourceManager::attachToWorkingDocument()
 {
+    m_listener.reset();
+    if (const std::shared_ptr<app::model::DocumentModel> model = workingModel()) {
+        m_listener = std::make_shared<toolbox::qt::model::PathListener>(
+            model, QStringLiteral("%1.*").arg(QStringLiteral("preprocessorsList")));
+        QObject::connect(m_listener.get(), &toolbox::qt::model::PathListener::changed, m_listener.get(),
+                         [this] { reprocessAfterModelChange(); }, Qt::DirectConnection);
+    }
     updatePreprocessorsList();
+}
+
+// Runs inside the model's change notification: a failing chain is reported
+// instead of being thrown through whoever changed the model.
+void SourceManager::reprocessAfterModelChange()
+{
+    try {
+        updatePreprocessorsList();
+    } catch (const std::exception& failure) {
+        toolbox::error::report(failure.what(), failure.what(), TOOLBOX_CALLER, toolbox::error::event::show);
+    }
 }
 
 void SourceManager::updatePreprocessorsList()

@@ -14,6 +14,9 @@
 namespace app::model {
 class PreprocessorsList;
 }
+namespace toolbox::qt::model {
+class PathListener;
+}
 
 namespace pdf {
 
@@ -31,7 +34,8 @@ public:
         QString message;
     };
 
-    // Reads the working document's preprocessors list, and again after every loaded preset.
+    // Reads the working document's preprocessors list, and again after every loaded
+    // preset; every change below the list runs the preprocessors again.
     SourceManager();
     ~SourceManager();
 
@@ -53,6 +57,7 @@ public:
 private:
     void attachToWorkingDocument();
     void updatePreprocessorsList();
+    void reprocessAfterModelChange();
     void applyPreprocessors(const IPDFDocumentPtr& source);
     std::vector<preprocessor::PageEntry> sourcePages(const IPDFDocumentPtr& source) const;
     void storeSourcePageSize(const std::vector<preprocessor::PageEntry>& pages) const;
@@ -62,6 +67,8 @@ private:
     IPDFDocumentPtr m_source;
     IPDFDocumentPtr m_processed;
     std::shared_ptr<app::model::PreprocessorsList> m_preprocessors;
+    // Watches every item of the working document's preprocessors list.
+    std::shared_ptr<toolbox::qt::model::PathListener> m_listener;
     QList<Issue> m_issues;
     QMetaObject::Connection m_presetLoaded;
 };

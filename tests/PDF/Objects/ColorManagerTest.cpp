@@ -15,6 +15,7 @@
 #include "tests/PDF/Objects/FakeEngine.h"
 #include "tests/PDF/Objects/MuPDFServices.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QUndoStack>
 
@@ -66,11 +67,6 @@ protected:
         return mark;
     }
 
-    static void announceSourceChange()
-    {
-        MessageDispatcher::instance().publish("pdf::SourceManager::SourcePDFsChanged", nullptr, QVariant());
-    }
-
     std::shared_ptr<app::model::FVDocument> document;
 };
 
@@ -119,9 +115,14 @@ TEST_F(ColorManagerTest, CollectsTheSourceAndTheResourcesOfEnabledMarks)
     EXPECT_EQ(colors().colorNames(true), (Names{"Gold", "Silver"}));
     EXPECT_EQ(colors().colorNames(false), (Names{"All", "Gold", "None", "Silver"}));
 
+    // The marks listener delivers on the next turn of the event loop.
     colorBar->set_enabled(true);
-    announceSourceChange();
+    QCoreApplication::processEvents();
     EXPECT_EQ(colors().colorNames(true), (Names{"Bronze", "Gold", "Silver"}));
+
+    colorBar->set_image("Silver.pdf");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(colors().colorNames(true), (Names{"Gold", "Silver"}));
 }
 
 TEST_F(ColorManagerTest, NamesBecomeColours)

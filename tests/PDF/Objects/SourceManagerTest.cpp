@@ -14,6 +14,7 @@
 #include "tests/PDF/Objects/FakeLibrary.h"
 #include "tests/PDF/Objects/LockProbe.h"
 #include "tests/support/QStringPrinting.h"
+#include "toolbox/error/event.h"
 
 #include <gtest/gtest.h>
 
@@ -205,23 +206,47 @@ TEST_F(SourceManagerTest, FileThatCannotOpenLeavesNoSource)
 
 TEST_F(SourceManagerTest, UnknownPreprocessorStopsTheRunAndKeepsThePreviousView)
 {
-    const IPDFDocumentPtr before = sources->openSource(sourcePath);
-    published.clear();
+    std::vector<toolbox::error::event> reported;
+    toolbox::error::dispatcher::instance().addCourier(
+        [&reported](const toolbox::error::event& event) { reported.push_back(event); });
+    sources->openSource(sourcePath);
     addItems({failing(2, "Script 1: noted"), [](std::vector<PageEntry>&) {
                   throw std::runtime_error("Unknow PDF Preprocessor passed.");
               }});
+    // Adding the second item ran the chain from the model's change notice: reported, not thrown.
+    ASSERT_FALSE(reported.empty());
+    for (const toolbox::error::event& event : reported) {
+        EXPECT_EQ(event.message(), "Unknow PDF Preprocessor passed.");
+        EXPECT_EQ(event.eventType(), toolbox::error::event::show);
+    }
+
+    const IPDFDocumentPtr before = sources->document();
+    published.clear();
     EXPECT_THROW(sources->reprocess(), std::runtime_error);
     EXPECT_EQ(sources->document(), before);
     EXPECT_EQ(sources->preprocessorIssues().size(), 1);
     EXPECT_TRUE(published.empty());
 }
 
-TEST_F(SourceManagerTest, LoadedPresetBringsItsPreprocessorsList)
+TEST_F(SourceManagerTest, ChangesOfTheListRunThePreprocessorsAgain)
 {
     sources->openSource(sourcePath);
-    sources->setPreprocessorsList(nullptr);
+    published.clear();
+    const auto items = addItems({duplicateFirstPage});
+    EXPECT_EQ(sources->document()->getPageCount(), 4u);
+    ASSERT_GE(published.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(published.end() - 2, published.end()), bothMessages);
+
+    items[0]->setEnabled(false);
+    EXPECT_EQ(sources->document()->getPageCount(), 3u);
+}
+
+TEST_F(SourceManagerTest, LoadedPresetBringsItsPreprocessorsList)
+{
     addItems({duplicateFirstPage});
-    EXPECT_EQ(sources->reprocess()->getPageCount(), 3u);
+    sources->openSource(sourcePath);
+    sources->setPreprocessorsList(nullptr);
+    EXPECT_EQ(sources->document()->getPageCount(), 3u);
     MessageDispatcher::instance().publish("AppController::PresetLoaded", nullptr, QVariant());
     EXPECT_EQ(sources->document()->getPageCount(), 4u);
 }
