@@ -27,9 +27,9 @@ class Dashboard;
 
 // What the layers above this one plug into the service registry: the engines by
 // name, the services they build, the job questions they answer, the working
-// document, and how the application runs. Filled on the main
-// thread at start-up, before the registry's init; only read afterwards. A service
-// whose factory is unset is simply absent.
+// document, and how the application runs. Filled on the main thread at start-up,
+// before the registry is first used (it makes the streamer when it is made);
+// only read afterwards. A service whose factory is unset is simply absent.
 struct ServiceHooks
 {
     enum class eRunMode { CommandLine, Interface, AcrobatInterface };
