@@ -21,10 +21,11 @@ void setupDashedLine(LineParameters& line, double width)
     if (length == 0)
         return;
     const double dash = std::max(std::min(length / 3, 3 * width), 1.0);
-    const auto dashes = static_cast<long long>((length + dash) / (2 * dash) + 0.5);
-    if (dashes < 1)
+    // Counted in doubles: a length that is not a finite number gives no count and a solid line.
+    const double dashes = std::floor((length + dash) / (2 * dash) + 0.5);
+    if (!(dashes >= 1) || !std::isfinite(dashes))
         return;
-    const auto fitted = static_cast<float>(length / static_cast<double>(2 * dashes - 1));
+    const auto fitted = static_cast<float>(length / (2 * dashes - 1));
     line.dashes.push_back(fitted);
     line.dashes.push_back(fitted);
 }
@@ -32,7 +33,8 @@ void setupDashedLine(LineParameters& line, double width)
 void setupDottedLine(LineParameters& line, double width)
 {
     const double length = lineLength(line);
-    if (3 * width > length || length == 0) {
+    // A hairline has no dot length: dots of 0 would make an invalid dash array.
+    if (!(width > 0) || 3 * width > length || length == 0) {
         setupDashedLine(line, width);
         return;
     }

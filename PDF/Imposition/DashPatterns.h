@@ -8,7 +8,7 @@ namespace pdf::imposition {
 // each about three line widths long.
 void setupDashedLine(LineParameters& line, double width);
 // Appends dots as long as the line is wide, with equal gaps; lines too short for
-// that get the dashed pattern.
+// that, and hairlines of width 0, get the dashed pattern.
 void setupDottedLine(LineParameters& line, double width);
 
 } // namespace pdf::imposition

@@ -8,4 +8,9 @@ ServiceHooks& ServiceHooks::instance()
     return hooks;
 }
 
+std::shared_ptr<app::model::FVDocument> ServiceHooks::currentDocument() const
+{
+    return workingDocument ? workingDocument() : nullptr;
+}
+
 } // namespace pdf

@@ -1,11 +1,19 @@
 #pragma once
 
 #include "PDF/Objects/EnginePointers.h"
+#include "PDF/Objects/PageEntry.h"
+#include "PDF/Types/Geometry.h"
 
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
+
+namespace app::model {
+class FVDocument;
+class PreprocessorParameters;
+} // namespace app::model
 
 namespace pdf {
 
@@ -18,9 +26,10 @@ class Dashboard;
 }
 
 // What the layers above this one plug into the service registry: the engines by
-// name, the services they build, and how the application runs. Filled on the main
-// thread at start-up, before the registry's init; only read afterwards. A service
-// whose factory is unset is simply absent.
+// name, the services they build, the job questions they answer, the working
+// document, and how the application runs. Filled on the main thread at start-up,
+// before the registry is first used (it makes the streamer when it is made);
+// only read afterwards. A service whose factory is unset is simply absent.
 struct ServiceHooks
 {
     enum class eRunMode { CommandLine, Interface, AcrobatInterface };
@@ -38,6 +47,19 @@ struct ServiceHooks
     Factory<RasterCache> rasterCache;
     eRunMode runMode = eRunMode::CommandLine;
 
+    // The application controller's working document, the same object for the whole run.
+    std::function<std::shared_ptr<app::model::FVDocument>()> workingDocument;
+    // Applies one preprocessor item to the page list in place; throws
+    // preprocessor::preprocessor_exception for an item that cannot be applied.
+    // Without it the source pages are used as they are.
+    std::function<void(std::vector<preprocessor::PageEntry>&, const std::shared_ptr<app::model::PreprocessorParameters>&)>
+        applyPreprocessor;
+    // The current job's sheet size and sheet count; without them no job is known.
+    std::function<SizeTemplate<double>()> sheetSize;
+    std::function<int()> sheetsCount;
+
+    // Empty when no working document is registered.
+    std::shared_ptr<app::model::FVDocument> currentDocument() const;
     // The standalone interface or the one driven by Acrobat.
     bool isInterfaceMode() const { return runMode != eRunMode::CommandLine; }
 

@@ -1,11 +1,14 @@
 #include "PDF/Objects/Services.h"
 
+#include "PDF/Objects/ColorManager.h"
 #include "PDF/Objects/Dispatcher.h"
 #include "PDF/Objects/FileManager.h"
 #include "PDF/Objects/IPDFLibrary.h"
+#include "PDF/Objects/Info.h"
 #include "PDF/Objects/ResourceManager.h"
 #include "PDF/Objects/Scanner.h"
 #include "PDF/Objects/ServiceHooks.h"
+#include "PDF/Objects/SourceManager.h"
 #include "application/Basics/SystemInfo.h"
 #include "toolbox/error/exception.h"
 
@@ -78,10 +81,13 @@ void Services::init(int engineId, const std::string& pipeName)
 
     const ServiceHooks& hooks = ServiceHooks::instance();
     m_fileManager = std::make_shared<FileManager>();
+    m_sourceManager = std::make_shared<SourceManager>();
     m_resourceManager = std::make_shared<ResourceManager>();
+    m_colorManager = std::make_shared<ColorManager>();
     m_scanner = std::make_shared<Scanner>();
     m_dashboard = makeService(hooks.dashboard);
     m_impositionManager = makeService(hooks.impositionManager);
+    m_info = std::make_shared<Info>();
 }
 
 void Services::finalize()
@@ -92,10 +98,13 @@ void Services::finalize()
     m_streamer.reset();
     m_rasterCache.reset();
     m_resourceManager.reset();
+    m_sourceManager.reset();
     m_fileManager.reset();
     m_scanner.reset();
     m_dashboard.reset();
     m_impositionManager.reset();
+    m_info.reset();
+    m_colorManager.reset();
     if (m_library) {
         m_library->finalize();
         m_library.reset();
@@ -117,9 +126,19 @@ std::shared_ptr<FileManager> Services::fileManager()
     return instance().m_fileManager;
 }
 
+std::shared_ptr<SourceManager> Services::sourceManager()
+{
+    return instance().m_sourceManager;
+}
+
 std::shared_ptr<ResourceManager> Services::resourceManager()
 {
     return instance().m_resourceManager;
+}
+
+std::shared_ptr<ColorManager> Services::colorManager()
+{
+    return instance().m_colorManager;
 }
 
 std::shared_ptr<Streamer> Services::streamer()
@@ -160,6 +179,11 @@ std::shared_ptr<RasterCache> Services::rasterCache()
     if (!services.m_rasterCache)
         services.m_rasterCache = makeService(ServiceHooks::instance().rasterCache);
     return services.m_rasterCache;
+}
+
+std::shared_ptr<Info> Services::info()
+{
+    return instance().m_info;
 }
 
 const Services::Tuning& Services::tuning()

@@ -14,13 +14,16 @@
 
 namespace pdf {
 
+class ColorManager;
 class Dispatcher;
 class FileManager;
 class ImpositionManager;
+class Info;
 class Preview;
 class RasterCache;
 class ResourceManager;
 class Scanner;
+class SourceManager;
 class Streamer;
 namespace preflight {
 class Dashboard;
@@ -86,11 +89,14 @@ public:
     static IPDFLibraryPtr library();
     static std::shared_ptr<Dispatcher> dispatcher();
     static std::shared_ptr<FileManager> fileManager();
+    static std::shared_ptr<SourceManager> sourceManager();
     static std::shared_ptr<ResourceManager> resourceManager();
+    static std::shared_ptr<ColorManager> colorManager();
     static std::shared_ptr<Streamer> streamer();
     static std::shared_ptr<Scanner> scanner();
     static std::shared_ptr<preflight::Dashboard> dashboard();
     static std::shared_ptr<ImpositionManager> impositionManager();
+    static std::shared_ptr<Info> info();
     // Made on first request; only in the interface modes.
     static std::shared_ptr<Preview> preview();
     // Made on first request.
@@ -117,13 +123,16 @@ private:
     IPDFLibraryPtr m_library;
     std::shared_ptr<Dispatcher> m_dispatcher;
     std::shared_ptr<FileManager> m_fileManager;
+    std::shared_ptr<SourceManager> m_sourceManager;
     std::shared_ptr<ResourceManager> m_resourceManager;
+    std::shared_ptr<ColorManager> m_colorManager;
     std::shared_ptr<Preview> m_preview;
     std::shared_ptr<Streamer> m_streamer;
     std::shared_ptr<RasterCache> m_rasterCache;
     std::shared_ptr<Scanner> m_scanner;
     std::shared_ptr<preflight::Dashboard> m_dashboard;
     std::shared_ptr<ImpositionManager> m_impositionManager;
+    std::shared_ptr<Info> m_info;
 };
 
 } // namespace pdf

@@ -9,6 +9,11 @@
 #include "application/Basics/MessageDispatcher.h"
 #include "toolbox/qt/model/Document.h"
 #include "toolbox/qt/model/SubmodelsList.h"
+#include "toolbox/qt/model/animation/Animation.h"
+#include "toolbox/qt/model/animation/Key.h"
+#include "toolbox/qt/model/animation/Timeline.h"
+#include "toolbox/qt/ui/LongOperation.h"
+#include "toolbox/qt/ui/OperationResult.h"
 #include "toolbox/units/length_types.h"
 
 #include <QByteArray>
@@ -65,7 +70,12 @@ void registerFrameworkPointers()
     registerPointerTypes<toolbox::qt::model::Document>();
     registerPointerTypes<toolbox::qt::model::DataStore>();
     registerPointerTypes<toolbox::qt::model::SubmodelsList>();
-    qRegisterMetaType<unsigned int>("toolbox::qt::model::animation::time_t");
+    registerPointerTypes<toolbox::qt::model::animation::Key>();
+    registerPointerTypes<toolbox::qt::model::animation::Animation>();
+    registerPointerTypes<toolbox::qt::model::animation::Timeline>();
+    qRegisterMetaType<toolbox::qt::model::animation::time_t>("toolbox::qt::model::animation::time_t");
+    qRegisterMetaType<toolbox::qt::ui::OperationResult*>();
+    qRegisterMetaType<toolbox::qt::ui::LongOperation*>();
 }
 
 template <typename Enumeration>

@@ -5,6 +5,7 @@
 #include "PDF/Imposition/Translation.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 namespace pdf::imposition::booklet {
@@ -42,6 +43,9 @@ PlatePostProcessing GeneratorSaddleStitch::platePostProcessing() const
 
 void GeneratorSaddleStitch::prepare(std::int32_t sheetIndex) const
 {
+    // A stored type outside the five kinds would fold the sheet dozens of times.
+    if (m_type < eType::up2 || m_type > eType::up32)
+        throw std::runtime_error("Unknown booklet type " + std::to_string(static_cast<int>(m_type)));
     // The work modes print front and back of a folded sheet side by side, so the
     // folded sheet has one fold fewer.
     const int folds = static_cast<int>(m_type) + (m_mode == eMode::Sheetwise ? 1 : 0);

@@ -50,9 +50,9 @@ void SheetProcessor_AddCollatingMark::Process(Sheet& sheet, const sImpositionSta
             const PointTemplate<double> centre = inner.center();
             const PointTemplate<double> corner(centre.x - m_size / 2, centre.y - m_size / 2);
             // Once the step reaches half the spine less the square, the staircase starts
-            // again from the middle; a spine with no room for steps keeps every square there.
+            // again from the middle; without any difference to wrap at, every square stays there.
             const double room = inner.height() / 2 - m_size;
-            const double drop = room > 0 ? std::fmod(m_signatureIndex * m_step, room) : 0;
+            const double drop = room != 0 ? std::fmod(m_signatureIndex * m_step, room) : 0;
 
             RectParameters square;
             square.rect = {corner.x, corner.y - drop, corner.x + m_size, corner.y + m_size - drop};

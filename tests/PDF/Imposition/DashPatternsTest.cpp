@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -45,6 +47,25 @@ TEST(DashPatterns, DotsAsLongAsTheLineIsWide)
     LineParameters shortLine = lineOfLength(2);
     setupDottedLine(shortLine, 1); // too short for dots: two dashes and one gap
     EXPECT_EQ(shortLine.dashes, (Dashes{static_cast<float>(2.0 / 3), static_cast<float>(2.0 / 3)}));
+}
+
+// A dash array of zeros is not allowed in PDF, and 0 is the thinnest width a mark may have.
+TEST(DashPatterns, HairlineDotsFallBackToDashes)
+{
+    LineParameters line = lineOfLength(100);
+    setupDottedLine(line, 0); // d0 = 1, 51 dashes and 50 gaps
+    EXPECT_EQ(line.dashes, (Dashes{static_cast<float>(100.0 / 101), static_cast<float>(100.0 / 101)}));
+}
+
+TEST(DashPatterns, LineOfNoFiniteLengthStaysSolid)
+{
+    const double infinity = std::numeric_limits<double>::infinity();
+    for (double end : {infinity, std::nan("")}) {
+        LineParameters line = lineOfLength(0);
+        line.pt2.y = end;
+        setupDashedLine(line, 1);
+        EXPECT_TRUE(line.dashes.empty()) << end;
+    }
 }
 
 TEST(DashPatterns, ZeroLengthLineStaysSolid)

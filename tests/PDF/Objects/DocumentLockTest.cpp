@@ -1,25 +1,12 @@
 #include "PDF/Objects/DocumentLock.h"
+#include "tests/PDF/Objects/LockProbe.h"
 
 #include <gtest/gtest.h>
 
 #include <future>
 
 using pdf::DocumentLock;
-
-namespace {
-
-bool lockedElsewhere(std::mutex& mutex)
-{
-    return std::async(std::launch::async, [&mutex] {
-               if (!mutex.try_lock())
-                   return true;
-               mutex.unlock();
-               return false;
-           })
-        .get();
-}
-
-} // namespace
+using pdf::test::lockedElsewhere;
 
 TEST(DocumentLock, HoldsTheMutexUntilTheHandleGoes)
 {

@@ -44,9 +44,13 @@ IPDFDocumentPtr FakeLibrary::createDocument() const
     return std::make_shared<FakeDocument>(std::vector<FakePageSpec>{});
 }
 
-IPDFDocumentPtr FakeLibrary::loadDocument(const std::string&) const
+IPDFDocumentPtr FakeLibrary::loadDocument(const std::string& path) const
 {
-    throw std::logic_error("not used by these tests");
+    const auto file = files.find(path);
+    if (file == files.end())
+        throw std::runtime_error("cannot open " + path);
+    ++loads;
+    return std::make_shared<FakeDocument>(file->second);
 }
 
 IPDFDocumentPtr FakeLibrary::loadDocument(const QByteArray&, const std::string&) const

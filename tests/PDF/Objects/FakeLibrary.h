@@ -4,6 +4,7 @@
 #include "PDF/Objects/IPDFLibrary.h"
 #include "tests/PDF/Objects/FakeEngine.h"
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -47,6 +48,9 @@ public:
 
     int initialized = 0;
     int finalized = 0;
+    // The files `loadDocument` opens: each load makes a new document of these pages.
+    std::map<std::string, std::vector<FakePageSpec>> files;
+    mutable int loads = 0;
     // The drawing of the latest context made.
     mutable std::shared_ptr<DrawingRecord> drawing;
 };

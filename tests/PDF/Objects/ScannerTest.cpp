@@ -136,20 +136,24 @@ TEST_F(ScannerTest, FailingDocumentDoesNotStopTheLoop)
     start(ServiceHooks::eRunMode::AcrobatInterface);
     auto failing = broken("broken.pdf");
     auto good = std::make_shared<LoggedDocument>("good.pdf", 150, log);
+    const auto triesOfFailing = [&] {
+        const Steps steps = log.steps();
+        return std::count_if(steps.begin(), steps.end(), [](const auto& step) { return step.first == "broken.pdf"; });
+    };
     {
         Scanner::PausePtr pause = scanner->pause();
         scanner->enqueue(failing);
         scanner->enqueue(good);
     }
-    ASSERT_TRUE(eventually([&] { return good->isScanComplete(); }));
+    // Which of the two runs first depends on their addresses.
+    ASSERT_TRUE(eventually([&] { return good->isScanComplete() && triesOfFailing() > 0; }));
 
     auto later = std::make_shared<LoggedDocument>("later.pdf", 10, log);
     scanner->enqueue(later);
     ASSERT_TRUE(eventually([&] { return later->isScanComplete(); }));
     EXPECT_FALSE(failing->isScanComplete());
     // The failing document was tried once and then left alone.
-    const Steps steps = log.steps();
-    EXPECT_EQ(std::count_if(steps.begin(), steps.end(), [](const auto& step) { return step.first == "broken.pdf"; }), 1);
+    EXPECT_EQ(triesOfFailing(), 1);
 }
 
 TEST_F(ScannerTest, CommandLineRunsNoLoopAndScansPendingDocumentsOnRequest)

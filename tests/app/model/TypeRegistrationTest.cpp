@@ -107,6 +107,7 @@ TEST_F(TypeRegistration, ModelClassesKnownByTheirPointerNames)
 {
     for (const char* className :
          {"toolbox::qt::model::Document", "toolbox::qt::model::DataStore", "toolbox::qt::model::SubmodelsList",
+          "toolbox::qt::model::animation::Key", "toolbox::qt::model::animation::Timeline",
           "app::model::DocumentModel", "app::model::MarkParameters", "app::model::MarksList",
           "app::model::StarTargetParameters", "app::model::CustomMarkParameters", "app::model::PreprocessorParameters",
           "app::model::PreprocessorsList", "app::model::DuplicatorParameters", "app::model::InformationParameters"}) {
@@ -122,12 +123,14 @@ TEST_F(TypeRegistration, ModelClassesKnownByTheirPointerNames)
     }
 }
 
-TEST_F(TypeRegistration, AliasesOfPlainTypes)
+TEST_F(TypeRegistration, AliasesAndOperationPointers)
 {
     EXPECT_EQ(QMetaType::type("MessageDispatcher::Subject"), QMetaType::QString);
     EXPECT_EQ(QMetaType::type("MessageDispatcher::SenderPtr"), QMetaType::VoidStar);
     EXPECT_EQ(QMetaType::type("app::model::bitmask_t"), QMetaType::UInt);
     EXPECT_EQ(QMetaType::type("toolbox::qt::model::animation::time_t"), QMetaType::UInt);
+    EXPECT_NE(QMetaType::type("toolbox::qt::ui::LongOperation*"), QMetaType::UnknownType);
+    EXPECT_NE(QMetaType::type("toolbox::qt::ui::OperationResult*"), QMetaType::UnknownType);
     EXPECT_EQ(QMetaType::type("paper::universal_t"), QMetaType::type("toolbox::paper::universal_t"));
 }
 

@@ -11,6 +11,7 @@
 
 #include <QMetaProperty>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace toolbox::qt::model {
@@ -66,6 +67,19 @@ void clampLength(QVariant& value, const QVariant& minimum, const QVariant& maxim
     const Length upper = maximum.value<Length>();
     if (!upper.isEmpty() && upper < value.value<Length>())
         value = QVariant::fromValue(upper);
+}
+
+// A NaN orders neither below nor above any bound, so it would pass any range.
+bool holdsNotANumber(const QVariant& value)
+{
+    switch (value.userType()) {
+    case QMetaType::Double:
+        return std::isnan(value.toDouble());
+    case QMetaType::Float:
+        return std::isnan(value.toFloat());
+    default:
+        return false;
+    }
 }
 
 bool holdsLength(const QVariant& value)
@@ -284,6 +298,8 @@ QVariant DataStore::clamp(const QVariant& value, const QVariant& defaultValue, c
         return defaultValue;
     if (!minimum.isValid() || !maximum.isValid() || holdsUnclampableType(defaultValue))
         return value;
+    if (holdsNotANumber(value))
+        return defaultValue;
     if (holdsLength(value)) {
         QVariant clamped = value;
         clampLength<paper::multi_t>(clamped, minimum, maximum);

@@ -70,7 +70,8 @@ void SubmodelsList::erase(int index, int count)
     QVariantList items = get_items();
     if (count < 1 || index < 0 || index >= items.size())
         return;
-    items.erase(items.begin() + index, items.begin() + std::min(index + count, int(items.size())));
+    // Measured from the index: index + count may not fit in an int.
+    items.erase(items.begin() + index, items.begin() + index + std::min(count, int(items.size()) - index));
     set_items(items);
 }
 

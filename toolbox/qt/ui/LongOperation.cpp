@@ -37,10 +37,10 @@ LongOperation::LongOperation(task_t task, const QString& title, bool continuous)
 
 LongOperation::~LongOperation()
 {
-    if (isRunning()) {
+    if (isRunning())
         markCanceled();
-        m_future.waitForFinished();
-    }
+    // Also when a result is present: the pool thread may still be announcing it.
+    m_future.waitForFinished();
     emit destroying();
 }
 

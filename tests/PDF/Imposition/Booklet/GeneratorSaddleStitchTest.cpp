@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -223,6 +224,21 @@ TEST(GeneratorSaddleStitch, FixedGridWithoutTurning)
     generator.fitToSize({10000, 10000}, {100, 100}, GapsList(), GapsList());
     EXPECT_EQ(generator.GetTargetColumns(), 2);
     EXPECT_EQ(generator.GetTargetRows(), 1);
+}
+
+// A damaged preset can hold any number as the booklet type; one beyond the five kinds
+// would ask for billions of cells per side.
+TEST(GeneratorSaddleStitch, UnknownBookletTypeIsRefused)
+{
+    for (int type : {5, 62, -1}) {
+        SCOPED_TRACE(type);
+        const GeneratorSaddleStitch generator = makeGenerator({8, static_cast<eType>(type)});
+        EXPECT_THROW(generator.GetSheetCount(), std::runtime_error);
+        EXPECT_THROW(generator.GetSheetContent(0), std::runtime_error);
+        EXPECT_THROW(generator.pagesCount(), std::runtime_error);
+    }
+    for (eMode mode : {eMode::WorkAndTurn, eMode::WorkAndTumble})
+        EXPECT_EQ(makeGenerator({8, eType::up32, mode}).pagesCount(), 32);
 }
 
 TEST(GeneratorSaddleStitch, CellBoxesFollowTheGapsAndTheCellOffset)

@@ -81,13 +81,28 @@ TEST(SheetProcessor_AddCollatingMark, InnerHeightOfAHundredWrapsAtFortyFour)
 
 TEST(SheetProcessor_AddCollatingMark, NoRoomForStepsKeepsTheSquareInTheMiddle)
 {
-    // Inner height 90: a square of 45 leaves no room (divisor 0), one of 50 less than none.
-    for (double size : {45.0, 50.0}) {
-        const Sheet sheet = collate(3, size, 100);
+    // Inner height 90: a square of 45 leaves no room, the step's divisor is 0.
+    const Sheet sheet = collate(3, 45, 100);
+    ASSERT_EQ(sheet.rects.size(), 1u);
+    const Rect& square = sheet.rects[0].rect;
+    EXPECT_TRUE(std::isfinite(square.y0) && std::isfinite(square.y1));
+    EXPECT_EQ(rectText(square), rectText(Rect(277.5, 27.5, 322.5, 72.5)));
+}
+
+TEST(SheetProcessor_AddCollatingMark, SquareLargerThanHalfTheSpineStillSteps)
+{
+    // Spine 10 high: inner height 9 centred at y 5; the divisor is 4.5 - 10 = -5.5, so
+    // signature 1 drops fmod(10, -5.5) = 4.5 and signature 2 fmod(20, -5.5) = 3.5.
+    const struct
+    {
+        std::int32_t signature;
+        double drop;
+    } cases[] = {{0, 0}, {1, 4.5}, {2, 3.5}};
+    for (const auto& c : cases) {
+        const Sheet sheet = collate(c.signature, 10, 10);
         ASSERT_EQ(sheet.rects.size(), 1u);
-        const Rect& square = sheet.rects[0].rect;
-        EXPECT_TRUE(std::isfinite(square.y0) && std::isfinite(square.y1));
-        EXPECT_EQ(rectText(square), rectText(Rect(300 - size / 2, 50 - size / 2, 300 + size / 2, 50 + size / 2)));
+        EXPECT_EQ(rectText(sheet.rects[0].rect), rectText(Rect(295, -c.drop, 305, 10 - c.drop)))
+            << "signature " << c.signature;
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -50,6 +51,10 @@ TEST_F(DataStoreTest, WritesAreConvertedClampedAndCompared)
         {"count", 7, QVariant(), 5, true, true},                     // invalid: the default
         {"ratio", {}, -3.0, -3.0, true, false},                      // a single bound clamps nothing
         {"ratio", {}, 1e9, 1e9, true, false},
+        {"scale", {}, 1e9, 1000.0, true, false},
+        {"scale", 2.0, std::nan(""), 1.0, true, false},              // unordered: the default, not the value
+        {"scale", 2.0, QStringLiteral("nan"), 1.0, true, false},     // as a damaged preset spells it
+        {"scale", {}, QStringLiteral("-inf"), 0.001, true, false},
         {"code", {}, QStringLiteral("z"), QStringLiteral("z"), true, false}, // strings are never clamped
         {"bytes", QByteArray("x"), QByteArray(), QByteArray("abc"), true, false}, // null of its own type
         {"flag", {}, true, true, true, false},

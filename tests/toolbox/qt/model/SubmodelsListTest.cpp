@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -172,6 +173,7 @@ TEST_F(SubmodelsListTest, EraseRanges)
         {-1, 1, {first, second, third}},
         {3, 1, {first, second, third}},
         {1, 10, {first}},
+        {1, std::numeric_limits<int>::max(), {first}}, // as QML may pass it
         {0, 1, {second, third}},
         {1, 1, {first, third}},
     };

@@ -23,6 +23,7 @@ Sheet::Sheet(toolbox::qt::model::Document* doc)
 {
     registerDataProperty("count", 5, 1, 10, Value);
     registerDataProperty("ratio", 0.5, 0.0, boundNone(), Value);
+    registerDataProperty("scale", 1.0, 0.001, 1000.0, Value);
     registerDataProperty("name", QStringLiteral("untitled"), boundNone(), boundNone(), Value);
     registerDataProperty("code", QStringLiteral("c"), QStringLiteral("b"), QStringLiteral("d"), Value);
     registerDataProperty("bytes", QByteArray("abc"), boundNone(), boundNone(), Value);

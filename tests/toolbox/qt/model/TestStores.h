@@ -57,6 +57,7 @@ public:
 
 // Properties of every kind the store handles.
 //   count  int 5 in [1, 10]          ratio  double 0.5, minimum 0 only
+//   scale  double 1 in [0.001, 1000]
 //   name   QString "untitled"        code   QString "c" in ["b", "d"]
 //   bytes  QByteArray "abc"          flag   bool false
 //   items  list of stores            child  Leaf (a default child)

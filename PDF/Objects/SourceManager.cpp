@@ -1,0 +1,201 @@
+#include "PDF/Objects/SourceManager.h"
+
+#include "PDF/Objects/DocumentLock.h"
+#include "PDF/Objects/FileManager.h"
+#include "PDF/Objects/IPDFDocument.h"
+#include "PDF/Objects/PDFDocumentAdapter.h"
+#include "PDF/Objects/PreprocessorException.h"
+#include "PDF/Objects/ServiceHooks.h"
+#include "PDF/Objects/Services.h"
+#include "app/model/DocumentModel.h"
+#include "app/model/FVDocument.h"
+#include "app/model/preprocessors/PreprocessorsList.h"
+#include "application/Basics/MessageDispatcher.h"
+#include "toolbox/error/event.h"
+#include "toolbox/qt/model/PathListener.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace pdf {
+
+namespace {
+
+const char* const sourcePDFsChanged = "pdf::SourceManager::SourcePDFsChanged";
+const char* const preprocessorIssuesChanged = "pdf::SourceManager::PreprocessorIssuesChanged";
+constexpr std::int32_t errorStatus = 3;
+
+std::shared_ptr<app::model::DocumentModel> workingModel()
+{
+    const auto document = ServiceHooks::instance().currentDocument();
+    return document ? app::model::getDocumentModel(document.get()) : nullptr;
+}
+
+} // namespace
+
+SourceManager::SourceManager()
+{
+    attachToWorkingDocument();
+    m_presetLoaded = MessageDispatcher::instance().registerListener(
+        QStringLiteral("AppController::PresetLoaded"),
+        [this](MessageDispatcher::SenderPtr, const QVariant&) { attachToWorkingDocument(); });
+}
+
+SourceManager::~SourceManager()
+{
+    QObject::disconnect(m_presetLoaded);
+}
+
+IPDFDocumentPtr SourceManager::openSource(const QString& path)
+{
+    if (const IPDFDocumentPtr previous = sourceDocument()) {
+        Services::fileManager()->removeSourceFile(previous);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_source.reset();
+        m_processed.reset();
+    }
+    if (path.isEmpty())
+        return nullptr;
+    if (!m_preprocessors)
+        updatePreprocessorsList();
+
+    const IPDFDocumentPtr opened = Services::fileManager()->openSourceFile(path);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_source = opened;
+    }
+    return reprocess();
+}
+
+IPDFDocumentPtr SourceManager::document() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_processed;
+}
+
+IPDFDocumentPtr SourceManager::sourceDocument() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_source;
+}
+
+QList<SourceManager::Issue> SourceManager::preprocessorIssues() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_issues;
+}
+
+void SourceManager::setPreprocessorsList(std::shared_ptr<app::model::PreprocessorsList> list)
+{
+    m_preprocessors = std::move(list);
+    reprocess();
+}
+
+IPDFDocumentPtr SourceManager::reprocess()
+{
+    const IPDFDocumentPtr source = sourceDocument();
+    if (!source) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_processed.reset();
+        return nullptr;
+    }
+    applyPreprocessors(source);
+    MessageDispatcher::instance().publish(QString::fromLatin1(sourcePDFsChanged), this, QVariant());
+    MessageDispatcher::instance().publish(QString::fromLatin1(preprocessorIssuesChanged), this, QVariant());
+    return document();
+}
+
+void SourceManager::attachToWorkingDocument()
+{
+    m_listener.reset();
+    if (const std::shared_ptr<app::model::DocumentModel> model = workingModel()) {
+        m_listener = std::make_shared<toolbox::qt::model::PathListener>(
+            model, QStringLiteral("%1.*").arg(QStringLiteral("preprocessorsList")));
+        QObject::connect(m_listener.get(), &toolbox::qt::model::PathListener::changed, m_listener.get(),
+                         [this] { reprocessAfterModelChange(); }, Qt::DirectConnection);
+    }
+    updatePreprocessorsList();
+}
+
+// Runs inside the model's change notification: a failing chain is reported
+// instead of being thrown through whoever changed the model.
+void SourceManager::reprocessAfterModelChange()
+{
+    try {
+        updatePreprocessorsList();
+    } catch (const std::exception& failure) {
+        toolbox::error::report(failure.what(), failure.what(), TOOLBOX_CALLER, toolbox::error::event::show);
+    }
+}
+
+void SourceManager::updatePreprocessorsList()
+{
+    const std::shared_ptr<app::model::DocumentModel> model = workingModel();
+    setPreprocessorsList(model ? model->preprocessorsList() : nullptr);
+}
+
+void SourceManager::applyPreprocessors(const IPDFDocumentPtr& source)
+{
+    std::vector<preprocessor::PageEntry> pages = sourcePages(source);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_issues.clear();
+    }
+    bool failed = false;
+    const auto& apply = ServiceHooks::instance().applyPreprocessor;
+    if (m_preprocessors && apply) {
+        for (const app::model::PreprocessorParametersPtr& item : m_preprocessors->preprocessors()) {
+            if (!item->enabled())
+                continue;
+            try {
+                apply(pages, item);
+                item->setIssues({}, false);
+            } catch (const preprocessor::preprocessor_exception& failure) {
+                failed = failed || failure.status() == errorStatus;
+                {
+                    std::lock_guard<std::mutex> lock(m_mutex);
+                    m_issues.append(Issue{failure.status(), failure.message()});
+                }
+                item->setIssues({failure.message()}, failure.status() == errorStatus);
+            }
+        }
+    }
+    // A failed chain, or one that leaves nothing, is set aside for the unprocessed pages.
+    if (failed || pages.empty())
+        pages = sourcePages(source);
+    storeSourcePageSize(pages);
+
+    IPDFDocumentPtr processed;
+    {
+        DocumentLockPtr lock = DocumentLock::acquire(source->getMutex(), "SourceManager::applyPreprocessors()");
+        processed = std::make_shared<PDFDocumentAdapter>(source, pages);
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_processed = std::move(processed);
+}
+
+// Under the document's lock: the background scan may be reading the same document.
+std::vector<preprocessor::PageEntry> SourceManager::sourcePages(const IPDFDocumentPtr& source) const
+{
+    DocumentLockPtr lock = DocumentLock::acquire(source->getMutex(), "SourceManager::applyPreprocessors()");
+    return preprocessor::collectPageEntries(source);
+}
+
+void SourceManager::storeSourcePageSize(const std::vector<preprocessor::PageEntry>& pages) const
+{
+    const std::shared_ptr<app::model::DocumentModel> model = workingModel();
+    if (!model)
+        return;
+    if (pages.empty()) {
+        model->setSourcePageSize(100, 100);
+        return;
+    }
+    const preprocessor::PageEntry& first = pages.front();
+    const RectTemplate<double>& trim = first.box(ePageBoxType::TrimBox);
+    if (std::abs(first.angle % 180) == 90)
+        model->setSourcePageSize(trim.height(), trim.width());
+    else
+        model->setSourcePageSize(trim.width(), trim.height());
+}
+
+} // namespace pdf
