@@ -49,8 +49,7 @@ RectTemplate<double> bleedWithin(const RectTemplate<double>& trim, const CellBle
 {
     const RectTemplate<double> bleed(trim.x0 - bleeds.left, trim.y0 - bleeds.bottom, trim.x1 + bleeds.right,
                                      trim.y1 + bleeds.top);
-    const bool overlaps = limit.x1 > bleed.x0 && limit.x0 < bleed.x1 && limit.y1 > bleed.y0 && limit.y0 < bleed.y1;
-    return overlaps ? bleed.clippedTo(limit) : bleed;
+    return bleed.overlaps(limit) ? bleed.clippedTo(limit) : bleed;
 }
 
 std::uint32_t edgeFlags(int row, int column, int rows, int columns)

@@ -41,11 +41,6 @@ Transform2D clockwiseTurn(std::int32_t angle)
     return {cosine, -sine, sine, cosine, 0, 0};
 }
 
-bool whollyBeyond(const RectTemplate<double>& rect, const RectTemplate<double>& limit)
-{
-    return rect.x0 > limit.x1 || rect.x1 < limit.x0 || rect.y0 > limit.y1 || rect.y1 < limit.y0;
-}
-
 } // namespace
 
 PageProcessor_AddPage::PageProcessor_AddPage(std::uint64_t count, const RectTemplate<double>& trim,
@@ -98,7 +93,8 @@ void PageProcessor_AddPage::Process(Sheet& sheet, const LayoutPageDescriptor& de
         return;
 
     RectTemplate<double> target = placement.mapBounds(sourceBleed);
-    if (!whollyBeyond(target, bleed))
+    // A bleed box wholly beyond the limit stays uncut.
+    if (target.touches(bleed))
         target = target.clippedTo(bleed);
 
     RectTemplate<double> source = inverse->mapBounds(target);

@@ -72,6 +72,19 @@ struct RectTemplate
 
     constexpr RectTemplate translated(T dx, T dy) const { return {x0 + dx, y0 + dy, x1 + dx, y1 + dy}; }
 
+    // The two share some area: edges that only touch do not count.
+    constexpr bool overlaps(const RectTemplate& other) const
+    {
+        return x0 < other.x1 && other.x0 < x1 && y0 < other.y1 && other.y0 < y1;
+    }
+
+    // The two share area or an edge. A comparison with a value that is not a number
+    // does not separate them, so such a rectangle touches everything.
+    constexpr bool touches(const RectTemplate& other) const
+    {
+        return !(x0 > other.x1 || other.x0 > x1 || y0 > other.y1 || other.y0 > y1);
+    }
+
     // The larger lower edges and the smaller upper edges of the two rectangles;
     // callers decide beforehand whether the two overlap at all.
     constexpr RectTemplate clippedTo(const RectTemplate& limit) const

@@ -22,11 +22,6 @@ SizeTemplate<double> barSize(std::size_t colors, double patchSize, double spacin
     return {count * patchSize + (count - 1) * spacing, patchSize};
 }
 
-bool overlaps(const RectTemplate<double>& a, const RectTemplate<double>& b)
-{
-    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
-}
-
 void addPatch(Sheet& sheet, const RectTemplate<double>& patch, const std::string& color)
 {
     RectParameters record;
@@ -94,7 +89,7 @@ void SheetProcessor_AddAutoColorBar::draw(Sheet& sheet, const RectTemplate<doubl
         }
         return;
     }
-    for (int i = 0; i < kMaxTiledPatches && overlaps(patch, target); ++i) {
+    for (int i = 0; i < kMaxTiledPatches && patch.overlaps(target); ++i) {
         addPatch(sheet, patch.clippedTo(target), m_colors[static_cast<std::size_t>(i) % m_colors.size()]);
         patch = patch.translated(step.x, step.y);
     }

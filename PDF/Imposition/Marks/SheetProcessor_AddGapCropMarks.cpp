@@ -21,11 +21,6 @@ RectTemplate<double> strokeBox(const PointTemplate<double>& from, const PointTem
             std::max(from.y, to.y) + growY};
 }
 
-bool touches(const RectTemplate<double>& a, const RectTemplate<double>& b)
-{
-    return !(a.x0 > b.x1 || b.x0 > a.x1 || a.y0 > b.y1 || b.y0 > a.y1);
-}
-
 } // namespace
 
 SheetProcessor_AddGapCropMarks::SheetProcessor_AddGapCropMarks(double margin, double length, double width,
@@ -62,7 +57,7 @@ void SheetProcessor_AddGapCropMarks::addMark(Sheet& sheet, const PointTemplate<d
     if (outsideOnly) {
         const RectTemplate<double> box = strokeBox(from, to, m_width);
         const bool insideGrid = std::any_of(sheet.gaps.begin(), sheet.gaps.end(),
-                                            [&](const sGapRect& gap) { return touches(box, gap.rect); });
+                                            [&](const sGapRect& gap) { return box.touches(gap.rect); });
         if (insideGrid)
             return;
     }

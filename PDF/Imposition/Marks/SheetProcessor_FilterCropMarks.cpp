@@ -28,20 +28,14 @@ RectTemplate<double> probeBox(const LineParameters& line)
     return {p2.x - length, y0, p1.x - 1, y1};
 }
 
-// Closed test; a comparison with a value that is not a number counts as meeting, so such
-// a line is removed rather than drawn.
-bool meets(const RectTemplate<double>& page, const RectTemplate<double>& box)
-{
-    return !(page.x1 < box.x0) && !(page.y1 < box.y0) && !(box.x1 < page.x0) && !(box.y1 < page.y0);
-}
-
 bool runsIntoAPage(const Sheet& sheet, const LineParameters& line)
 {
     const RectTemplate<double> box = probeBox(line);
     const double shrink = line.shrinkTest ? line.width : 0;
     return std::any_of(sheet.pages.begin(), sheet.pages.end(), [&](const sPlacedPage& page) {
         const RectTemplate<double>& trim = page.rcTrimTarget;
-        return meets({trim.x0 + shrink, trim.y0 + shrink, trim.x1 - shrink, trim.y1 - shrink}, box);
+        // Closed test; a line whose numbers are not numbers meets every page and goes.
+        return box.touches({trim.x0 + shrink, trim.y0 + shrink, trim.x1 - shrink, trim.y1 - shrink});
     });
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using pdf::RectTemplate;
@@ -31,6 +33,25 @@ TEST(Geometry, ClipAndUnion)
     EXPECT_EQ(a.clippedTo(b), RectTemplate<double>(5, 0, 10, 8));
     EXPECT_EQ(a.united(b), RectTemplate<double>(0, -5, 20, 10));
     EXPECT_EQ(a.translated(1, -2), RectTemplate<double>(1, -2, 11, 8));
+}
+
+TEST(Geometry, OverlapNeedsAreaTouchingAnEdgeIsEnough)
+{
+    const RectTemplate<double> a(0, 0, 10, 10);
+    const RectTemplate<double> edge(10, 2, 20, 8);
+    const RectTemplate<double> apart(10.5, 2, 20, 8);
+    EXPECT_TRUE(a.overlaps(RectTemplate<double>(9, 9, 20, 20)));
+    EXPECT_FALSE(a.overlaps(edge));
+    EXPECT_TRUE(a.touches(edge));
+    EXPECT_TRUE(edge.touches(a));
+    EXPECT_FALSE(a.touches(apart));
+    EXPECT_FALSE(a.overlaps(apart));
+
+    // Only comparisons that hold separate; those with a value that is not a number do not.
+    const double nan = std::nan("");
+    EXPECT_TRUE(RectTemplate<double>(nan, 2, 30, 8).touches(a));
+    EXPECT_FALSE(RectTemplate<double>(nan, 2, 30, 8).overlaps(a));
+    EXPECT_FALSE(RectTemplate<double>(nan, 20, 30, 28).touches(a));
 }
 
 } // namespace

@@ -19,10 +19,7 @@ using Texts = std::vector<std::string>;
 
 Sheet sheetWithContent()
 {
-    Sheet sheet;
-    sheet.size = {600, 800};
-    sheet.pages.push_back(placedPage(0, Rect(100, 200, 300, 500)));
-    return sheet;
+    return sheetWithPages({Rect(100, 200, 300, 500)});
 }
 
 // Cyan, magenta, yellow, black and one spot: five patches of 10 with gaps of 2, 58 long.

@@ -14,6 +14,15 @@ pdf::imposition::sPlacedPage placedPage(std::int64_t page, const pdf::RectTempla
     return record;
 }
 
+pdf::imposition::Sheet sheetWithPages(const std::vector<pdf::RectTemplate<double>>& trims)
+{
+    pdf::imposition::Sheet sheet;
+    sheet.size = {600, 800};
+    for (const pdf::RectTemplate<double>& trim : trims)
+        sheet.pages.push_back(placedPage(static_cast<std::int64_t>(sheet.pages.size()), trim));
+    return sheet;
+}
+
 pdf::imposition::LayoutPageDescriptor cell(std::int64_t page, std::uint32_t cropMarks, std::uint32_t edgeFlags,
                                            std::int32_t rotation)
 {

@@ -16,6 +16,9 @@ using folvane::test::rectText;
 // A placed page with its trim box on the sheet.
 pdf::imposition::sPlacedPage placedPage(std::int64_t page, const pdf::RectTemplate<double>& trim);
 
+// A 600 x 800 sheet with the pages 0, 1, ... placed on the given trim boxes.
+pdf::imposition::Sheet sheetWithPages(const std::vector<pdf::RectTemplate<double>>& trims);
+
 // A cell descriptor with its crop-mark mask and edge flags.
 pdf::imposition::LayoutPageDescriptor cell(std::int64_t page, std::uint32_t cropMarks = 0xFF,
                                            std::uint32_t edgeFlags = 0, std::int32_t rotation = 0);

@@ -18,10 +18,7 @@ using Texts = std::vector<std::string>;
 // Content (100 200 300 500) on a 600 x 800 sheet.
 Sheet sheetWithContent()
 {
-    Sheet sheet;
-    sheet.size = {600, 800};
-    sheet.pages.push_back(placedPage(0, Rect(100, 200, 300, 500)));
-    return sheet;
+    return sheetWithPages({Rect(100, 200, 300, 500)});
 }
 
 Texts targets(const ISheetProcessor& processor, Sheet sheet = sheetWithContent(), std::uint64_t sheetIndex = 0)

@@ -18,10 +18,7 @@ using Rect = pdf::RectTemplate<double>;
 
 Sheet sheetWithContent()
 {
-    Sheet sheet;
-    sheet.size = {600, 800};
-    sheet.pages.push_back(placedPage(0, Rect(100, 200, 300, 500)));
-    return sheet;
+    return sheetWithPages({Rect(100, 200, 300, 500)});
 }
 
 struct Settings

@@ -16,10 +16,7 @@ using Rect = pdf::RectTemplate<double>;
 
 Sheet sheetWithContent()
 {
-    Sheet sheet;
-    sheet.size = {600, 800};
-    sheet.pages.push_back(placedPage(0, Rect(100, 200, 500, 500)));
-    return sheet;
+    return sheetWithPages({Rect(100, 200, 500, 500)});
 }
 
 TEST(SheetProcessor_AddPlateNames, ProcessPlatesThenSpotsAllAtOnePlace)

@@ -19,11 +19,7 @@ using Rect = pdf::RectTemplate<double>;
 
 Sheet sheetWithContent()
 {
-    Sheet sheet;
-    sheet.size = {600, 800};
-    sheet.pages.push_back(placedPage(0, Rect(100, 200, 300, 500)));
-    sheet.pages.push_back(placedPage(1, Rect(300, 200, 500, 500)));
-    return sheet;
+    return sheetWithPages({Rect(100, 200, 300, 500), Rect(300, 200, 500, 500)});
 }
 
 ITextFormatterPtr formatter(const std::string& format)

@@ -40,10 +40,7 @@ Segments filtered(Sheet sheet)
 
 Sheet onePage()
 {
-    Sheet sheet;
-    sheet.size = {600, 800};
-    sheet.pages.push_back(placedPage(0, Rect(100, 200, 200, 300)));
-    return sheet;
+    return sheetWithPages({Rect(100, 200, 200, 300)});
 }
 
 TEST(SheetProcessor_FilterCropMarks, AMarkStartingAtItsPageStaysUntilAnotherPageIsNear)
