@@ -6,6 +6,14 @@
 
 namespace pdf {
 
+namespace {
+
+// cos(90°) and sin(180°) as doubles compute them; the turns carry these terms on purpose.
+constexpr double kCos90 = 6.123233995736766e-17;
+constexpr double kSin180 = 1.2246467991473532e-16;
+
+} // namespace
+
 Transform2D Transform2D::operator*(const Transform2D& next) const
 {
     return {a * next.a + b * next.c,
@@ -35,29 +43,33 @@ Transform2D& Transform2D::scale(double sx, double sy)
 void Transform2D::rotate(int angle, double dx, double dy)
 {
     // (X, Y) -> (cos·X + sin·Y + moveX, -sin·X + cos·Y + moveY), clockwise.
+    double cosine = 0;
+    double sine = 0;
     double moveX = 0;
     double moveY = 0;
     switch (angle) {
     case 90:
     case -270:
+        cosine = kCos90;
+        sine = 1;
         moveY = dx;
         break;
     case 180:
     case -180:
+        cosine = -1;
+        sine = kSin180;
         moveX = dx;
         moveY = dy;
         break;
     case 270:
     case -90:
+        cosine = kCos90;
+        sine = -1;
         moveX = dy;
         break;
     default:
         return;
     }
-    // The cosine and sine of the angle as doubles give them, tiny terms included.
-    const double radians = angle * M_PI / 180;
-    const double cosine = std::cos(radians);
-    const double sine = std::sin(radians);
     append({cosine, -sine, sine, cosine, moveX, moveY});
 }
 

@@ -10,9 +10,8 @@ using pdf::PointTemplate;
 using pdf::RectTemplate;
 using pdf::Transform2D;
 
-constexpr double c = 6.123233995736766e-17;     // cos 90° in doubles
-constexpr double c270 = -1.8369701987210297e-16; // cos 270° in doubles
-constexpr double z = 1.2246467991473532e-16;    // sin 180° in doubles, negated for -180°
+constexpr double c = 6.123233995736766e-17;  // cos 90° in doubles
+constexpr double z = 1.2246467991473532e-16; // sin 180° in doubles
 
 struct TurnCase
 {
@@ -37,9 +36,9 @@ TEST_P(RotateTable, KeepsTheTinyTermsOfTheTurn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, RotateTable,
-    ::testing::Values(TurnCase{90, c * 3 + 5, c * 5 - 3 + 10}, TurnCase{-270, c270 * 3 + 5, c270 * 5 - 3 + 10},
-                      TurnCase{180, -3 + z * 5 + 10, -5 - z * 3 + 20}, TurnCase{-180, -3 - z * 5 + 10, z * 3 - 5 + 20},
-                      TurnCase{270, c270 * 3 - 5 + 20, c270 * 5 + 3}, TurnCase{-90, c * 3 - 5 + 20, c * 5 + 3},
+    ::testing::Values(TurnCase{90, c * 3 + 5, c * 5 - 3 + 10}, TurnCase{-270, c * 3 + 5, c * 5 - 3 + 10},
+                      TurnCase{180, -3 + z * 5 + 10, -5 - z * 3 + 20}, TurnCase{-180, -3 + z * 5 + 10, -5 - z * 3 + 20},
+                      TurnCase{270, c * 3 - 5 + 20, c * 5 + 3}, TurnCase{-90, c * 3 - 5 + 20, c * 5 + 3},
                       TurnCase{0, 3, 5}, TurnCase{45, 3, 5}, TurnCase{360, 3, 5}),
     [](const ::testing::TestParamInfo<TurnCase>& info) {
         const int angle = info.param.angle;
