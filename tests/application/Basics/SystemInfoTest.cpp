@@ -1,9 +1,7 @@
 #include "application/Basics/SystemInfo.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -20,11 +18,8 @@ TEST(SystemInfo, DescribesThisMachine)
     ASSERT_TRUE(total.hasMatch());
     EXPECT_EQ(info.physicalMemory, total.captured(1).toLongLong() * 1024);
 
-    // The offscreen platform has one screen.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const qreal ratio = screen->devicePixelRatio();
-    EXPECT_EQ(info.largestScreen, QSize(qRound(screen->geometry().width() * ratio),
-                                        qRound(screen->geometry().height() * ratio)));
-    EXPECT_DOUBLE_EQ(info.screenDpiX, screen->physicalDotsPerInchX() * ratio);
-    EXPECT_DOUBLE_EQ(info.screenDpiY, screen->physicalDotsPerInchY() * ratio);
+    // The offscreen platform has one screen of 800 x 600 pixels at ratio 1 and 100 dpi.
+    EXPECT_EQ(info.largestScreen, QSize(800, 600));
+    EXPECT_DOUBLE_EQ(info.screenDpiX, 100.0);
+    EXPECT_DOUBLE_EQ(info.screenDpiY, 100.0);
 }
