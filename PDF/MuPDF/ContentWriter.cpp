@@ -11,26 +11,27 @@ bool samePoint(const PathPoint& a, const PathPoint& b)
     return a.x == b.x && a.y == b.y;
 }
 
-// Four or five points: a move and lines along the axes around a non-empty box.
+// Four or five points: a move and lines around a non-empty box, every side
+// (the closing one included) along an axis.
 bool isRectangle(const std::vector<PathPoint>& p)
 {
     if (p.size() != 4 && p.size() != 5)
+        return false;
+    if (p.size() == 5 ? !samePoint(p[0], p[4]) : !p[3].closesFigure)
         return false;
     if (p[0].kind != PathPoint::Move)
         return false;
     for (size_t i = 1; i < p.size(); ++i) {
         if (p[i].kind != PathPoint::Line)
             return false;
-        if (p[i].x != p[i - 1].x && p[i].y != p[i - 1].y)
+    }
+    for (size_t i = 0; i < 4; ++i) {
+        const PathPoint& from = p[i];
+        const PathPoint& to = p[(i + 1) % 4];
+        if (from.x != to.x && from.y != to.y)
             return false;
     }
-    if (p.size() == 5 && !samePoint(p[0], p[4]))
-        return false;
-    if (samePoint(p[0], p[2]) || samePoint(p[1], p[3]))
-        return false;
-    if (p[0].x == p[2].x || p[0].y == p[2].y)
-        return false;
-    return p.size() == 5 || p[3].closesFigure;
+    return !samePoint(p[1], p[3]) && p[0].x != p[2].x && p[0].y != p[2].y;
 }
 
 } // namespace

@@ -54,11 +54,8 @@ void Document::insertPageAtIndex(const pdf::IPDFPagePtr& page, std::int32_t inde
     if (!source)
         throw std::invalid_argument("Only pages of MuPDF documents can be inserted into a MuPDF document.");
     importPage(getDocument(), index, source->getDocument(), page->getIndex());
-    // The slot table cannot open a gap in the middle, so it is laid out anew;
-    // the new page objects read their pages when first used.
-    const std::uint64_t count = countPages(getDocument());
-    PDFDocumentBase::resetPagePlaceholders(0);
-    PDFDocumentBase::resetPagePlaceholders(count);
+    // The new page's object reads its page when first used.
+    insertPagePointer(std::uint64_t(index));
 }
 
 void Document::removePageAtIndex(std::uint64_t index)
@@ -79,9 +76,15 @@ void Document::readXMPData(QByteArray& xmp) const
 
 pdf::IPDFDocumentColorManagerPtr Document::getColorManager()
 {
-    if (!m_colorManager)
-        m_colorManager = std::make_shared<MuPDFDocumentColorManager>(*this);
-    return m_colorManager;
+    // Asked for from worker threads without the document lock, which the scan
+    // of a new manager takes itself; the first manager published is kept.
+    pdf::IPDFDocumentColorManagerPtr existing = std::atomic_load(&m_colorManager);
+    if (existing)
+        return existing;
+    const pdf::IPDFDocumentColorManagerPtr made = std::make_shared<MuPDFDocumentColorManager>(*this);
+    if (std::atomic_compare_exchange_strong(&m_colorManager, &existing, made))
+        return made;
+    return existing;
 }
 
 void Document::resetPagePlaceholders(std::uint64_t count)

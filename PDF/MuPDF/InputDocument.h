@@ -14,6 +14,9 @@ struct InputDocument
     // Source object number -> output object number, for every object copied
     // and for each placed page (-> its Form XObject).
     std::map<int, int> objectMap;
+    // Form XObject numbers of pages written directly into the page tree, which
+    // have no object number to be mapped by.
+    std::map<pdf_obj*, int> directPages;
     // Source number of an optional-content group -> true when the source's
     // default configuration lists it under /ON, false under /OFF.
     std::map<int, bool> optionalContentStates;

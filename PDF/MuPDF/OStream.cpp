@@ -282,13 +282,13 @@ int OStream::fetchXObjectNumberForPage(const pdf::IPDFPageConstPtr& page)
     if (!dictionary)
         misuse("PDF is illformed, page " + std::to_string(source->getIndex()) + " has no object dictionary");
     const int pageNumber = guarded([&](fz_context* ctx) { return pdf_to_num(ctx, dictionary); });
-    const auto known = input.objectMap.find(pageNumber);
-    if (known != input.objectMap.end() && known->second != 0)
-        return known->second;
+    int& form = pageNumber != 0 ? input.objectMap[pageNumber] : input.directPages[dictionary];
+    if (form != 0)
+        return form;
     pdf_document* output = m_output->getDocument();
-    const int number = guarded([&](fz_context* ctx) { return pdf_create_object(ctx, output); });
     // Entered first: links back to the page from its resources lead to the XObject.
-    input.objectMap[pageNumber] = number;
+    form = guarded([&](fz_context* ctx) { return pdf_create_object(ctx, output); });
+    const int number = form;
     makeXObjectFromPage(*input.copier, number, dictionary, page->getBox(pdf::ePageBoxType::MediaBox));
     return number;
 }

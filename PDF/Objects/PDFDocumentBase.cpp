@@ -59,11 +59,24 @@ void PDFDocumentBase::resetPagePlaceholders(std::uint64_t count)
     m_pages.resize(count);
 }
 
+void PDFDocumentBase::insertPagePointer(std::uint64_t index)
+{
+    if (index > getPageCount())
+        throw std::runtime_error("Requested page index is out of bounds");
+    m_pages.insert(m_pages.begin() + std::ptrdiff_t(index), nullptr);
+    renumberPages();
+}
+
 void PDFDocumentBase::removePagePointer(std::uint64_t index)
 {
     if (index >= getPageCount())
         throw std::runtime_error("Requested page index is out of bounds");
     m_pages.erase(m_pages.begin() + std::ptrdiff_t(index));
+    renumberPages();
+}
+
+void PDFDocumentBase::renumberPages()
+{
     for (std::size_t position = 0; position < m_pages.size(); ++position) {
         if (m_pages[position])
             m_pages[position]->m_index = position;

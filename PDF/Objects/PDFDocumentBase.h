@@ -38,10 +38,15 @@ public:
                          const RectTemplate<double>& referenceTrimBox);
 
 protected:
+    // Opens an empty slot for a page inserted at index and renumbers the pages after it.
+    void insertPagePointer(std::uint64_t index);
     // Drops the slot of a removed page and renumbers the pages after it.
     void removePagePointer(std::uint64_t index);
 
 private:
+    // Sets every page's index to its slot position.
+    void renumberPages();
+
     static std::atomic<std::uint64_t> makeId;
 
     std::mutex m_mutex;

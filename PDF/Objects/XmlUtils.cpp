@@ -1,8 +1,28 @@
 #include "PDF/Objects/XmlUtils.h"
 
+#include <QXmlStreamReader>
+
 namespace pdf::xml {
 
 namespace {
+
+// Far deeper than metadata nests. QDom builds and frees its tree by recursion,
+// so outside input nesting much deeper would overflow the stack.
+constexpr int kMaxDepth = 256;
+
+bool nestsTooDeeply(const QByteArray& bytes)
+{
+    QXmlStreamReader reader(bytes);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement && ++depth > kMaxDepth)
+            return true;
+        if (token == QXmlStreamReader::EndElement)
+            --depth;
+    }
+    return false;
+}
 
 void collect(const QDomNode& node, const QStringList& parts, int level, ElementFilter filter,
              QList<QDomElement>& found)
@@ -34,7 +54,7 @@ void collect(const QDomNode& node, const QStringList& parts, int level, ElementF
 QDomDocument DocumentFromBuffer(const QByteArray& bytes)
 {
     QDomDocument document;
-    if (!document.setContent(bytes, false))
+    if (nestsTooDeeply(bytes) || !document.setContent(bytes, false))
         return QDomDocument();
     return document;
 }

@@ -18,7 +18,7 @@ namespace pdf::xml {
 // stop flag to skip the element's remaining siblings.
 using ElementFilter = std::function<bool(QDomElement& element, bool& stop)>;
 
-// Parse errors leave an empty document.
+// Parse errors, and nesting far deeper than metadata has, leave an empty document.
 QDomDocument DocumentFromBuffer(const QByteArray& bytes);
 
 // The node's own value, or else its first child's: the text of an attribute or

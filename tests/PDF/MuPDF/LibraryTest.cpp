@@ -88,8 +88,12 @@ TEST_F(LibraryTest, InsertedAndRemovedPagesAreRenumbered)
 {
     auto target = library.loadDocument(widthsPdf({100, 200, 300}), "target.pdf");
     auto source = library.loadDocument(widthsPdf({410, 420, 430}), "source.pdf");
+    auto held = target->getPage(1);
     target->insertPageAtIndex(source->getPage(2), 0);
     EXPECT_EQ(widthsOf(*target), (std::vector<int>{430, 100, 200, 300}));
+    // A page held across the insertion is still the page it was, one further on.
+    EXPECT_EQ(held->getIndex(), 2u);
+    EXPECT_EQ(target->getPage(2), held);
     target->removePageAtIndex(1);
     EXPECT_EQ(widthsOf(*target), (std::vector<int>{430, 200, 300}));
 

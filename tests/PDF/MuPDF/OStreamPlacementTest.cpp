@@ -104,6 +104,46 @@ TEST(OStreamPlacement, SharedObjectsAreCopiedOnceAndContentArraysJoined)
     EXPECT_EQ(test::streamData(test::pageEntry(doc, 0, "Resources/XObject/FXX2")), "0 0 1 rg\n10 10 10 10 re\nf\n");
 }
 
+TEST(OStreamPlacement, OnlyRectangularClipsAreWrittenAsRectangles)
+{
+    Library library;
+    auto source = sourceDocument(library);
+    const std::vector<pdf::PointTemplate<double>> staircase{{0, 0}, {0, 10}, {10, 10}, {20, 10}};
+    const std::vector<pdf::PointTemplate<double>> rectangle{{10, 0}, {0, 0}, {0, 10}, {10, 10}};
+    auto stream = library.createOStream("MEMORY");
+    stream->beginPage({0, 0, 400, 400}, pdf::eRotation::Rotation0);
+    stream->addPageFreeform({source->getPage(0), {}, staircase});
+    stream->addPageFreeform({source->getPage(0), {}, rectangle});
+    stream->endPage();
+    auto output = asMuPDF(stream->finalizeAndReturnDocument());
+    EXPECT_EQ(test::pageContent(output->getDocument(), 0),
+              "q\nq 0 0 m 0 10 l 10 10 l 20 10 l h W* n /FXX1 Do Q\nq 10 0 -10 10 re W* n /FXX2 Do Q\nQ\n");
+}
+
+TEST(OStreamPlacement, PagesWrittenIntoThePageTreeKeepTheirOwnContent)
+{
+    // Two page dictionaries held directly in /Kids: neither has an object number.
+    const std::vector<std::string> objects{
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Count 2 /Kids [<< /Type /Page /MediaBox [0 0 10 10] /Contents 3 0 R >> "
+        "<< /Type /Page /MediaBox [0 0 10 10] /Contents 4 0 R >>] >>",
+        test::streamObject("", "0 0 1 1 re f"), test::streamObject("", "0 0 2 2 re f")};
+    Library library;
+    auto source = library.loadDocument(test::buildPdf(objects), "direct-pages.pdf");
+    auto stream = library.createOStream("MEMORY");
+    stream->beginPage({0, 0, 20, 10}, pdf::eRotation::Rotation0);
+    stream->addPageFreeform(placement(source->getPage(0), {}, {0, 0, 10, 10}));
+    stream->addPageFreeform(placement(source->getPage(1), {1, 0, 0, 1, 10, 0}, {10, 0, 20, 10}));
+    stream->addPageFreeform(placement(source->getPage(1), {1, 0, 0, 1, 10, 0}, {10, 0, 20, 10}));
+    stream->endPage();
+    auto output = asMuPDF(stream->finalizeAndReturnDocument());
+    pdf_document* doc = output->getDocument();
+    EXPECT_EQ(test::streamData(test::pageEntry(doc, 0, "Resources/XObject/FXX1")), "0 0 1 1 re f");
+    EXPECT_EQ(test::streamData(test::pageEntry(doc, 0, "Resources/XObject/FXX2")), "0 0 2 2 re f");
+    EXPECT_EQ(test::numberOf(test::pageEntry(doc, 0, "Resources/XObject/FXX3")),
+              test::numberOf(test::pageEntry(doc, 0, "Resources/XObject/FXX2")));
+}
+
 TEST(OStreamPlacement, MemoryResultRendersWithoutAFile)
 {
     Library library;

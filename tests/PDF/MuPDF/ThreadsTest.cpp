@@ -2,6 +2,7 @@
 #include "PDF/Objects/DocumentLock.h"
 #include "PDF/Objects/IPDFBitmap.h"
 #include "PDF/Objects/IPDFDocument.h"
+#include "PDF/Objects/IPDFDocumentColorManager.h"
 #include "PDF/Objects/IPDFDrawingContext.h"
 #include "PDF/Objects/IPDFOStream.h"
 #include "PDF/Objects/IPDFPage.h"
@@ -63,4 +64,32 @@ TEST(Threads, DocumentsAreUsedFromManyThreads)
         thread.join();
     EXPECT_EQ(red.load(), 4 * 20 * 2);
     library.finalize();
+}
+
+// The colour manager is asked for from worker threads without the document
+// lock; every thread gets the one manager of the document.
+TEST(Threads, ColorManagerIsMadeOnceForConcurrentCallers)
+{
+    // Many pages, so that the first caller's scan takes a while.
+    const std::vector<std::string> pages(
+        300, "/MediaBox [0 0 10 10] /Resources << /ColorSpace << /CS0 [/Separation /Spot /DeviceCMYK "
+             "<< /FunctionType 2 /Domain [0 1] /C1 [0 0 0 1] /N 1 >>] >> >>");
+    const auto objects = mupdf::test::pageTree(pages);
+    mupdf::Library library;
+    const pdf::IPDFDocumentPtr document = library.loadDocument(mupdf::test::buildPdf(objects), "spots.pdf");
+    std::atomic<int> waiting{8};
+    std::vector<pdf::IPDFDocumentColorManagerPtr> managers(8);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([&, t] {
+            for (--waiting; waiting > 0;)
+                std::this_thread::yield();
+            managers[size_t(t)] = document->getColorManager();
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+    for (const auto& manager : managers)
+        EXPECT_EQ(manager, managers.front());
+    EXPECT_EQ(managers.front()->separationColors().size(), 1u);
 }

@@ -40,9 +40,11 @@ FakeDocument::FakeDocument(std::vector<FakePageSpec> pages, QByteArray xmp, std:
     resetPagePlaceholders(m_specs.size());
 }
 
-void FakeDocument::insertPageAtIndex(const IPDFPagePtr&, std::int32_t)
+void FakeDocument::insertPageAtIndex(const IPDFPagePtr& page, std::int32_t index)
 {
-    throw std::logic_error("not used by these tests");
+    auto spec = std::make_shared<FakePageSpec>(fakePage(page->getBox(ePageBoxType::MediaBox), page->getRotation()));
+    m_specs.insert(m_specs.begin() + index, spec);
+    insertPagePointer(std::uint64_t(index));
 }
 
 void FakeDocument::removePageAtIndex(std::uint64_t index)

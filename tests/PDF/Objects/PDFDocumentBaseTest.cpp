@@ -78,6 +78,22 @@ TEST(PDFDocumentBase, RemovingAPageRenumbersTheLaterPages)
     EXPECT_EQ(document.getPage(1), last);
 }
 
+TEST(PDFDocumentBase, InsertingAPageRenumbersTheLaterPages)
+{
+    FakeDocument document(pages(2));
+    const IPDFPagePtr first = document.getPage(0);
+    const IPDFPagePtr second = document.getPage(1);
+    FakeDocument source({fakePage({0, 0, 100, 200})});
+    document.insertPageAtIndex(source.getPage(0), 1);
+
+    EXPECT_EQ(document.getPageCount(), 3u);
+    EXPECT_EQ(first->getIndex(), 0u);
+    EXPECT_EQ(second->getIndex(), 2u);
+    EXPECT_EQ(document.getPage(2), second);
+    EXPECT_EQ(document.getPage(1)->getIndex(), 1u);
+    EXPECT_EQ(document.getPage(1)->getBox(ePageBoxType::MediaBox).width(), 100);
+}
+
 TEST(PDFDocumentBase, ShrinkingTheSlotTableReleasesThePagesBeyond)
 {
     FakeDocument document(pages(3));

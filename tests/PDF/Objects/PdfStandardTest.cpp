@@ -116,6 +116,8 @@ TEST(PdfStandard, DetectionTable)
         {"bare version in the information dictionary", QByteArray(), {{"GTS_PDFXVersion", "1a:2001"}},
          "PDF/X-1a:2001"},
         {"malformed XMP falls through", QByteArray("<x:xmpmeta><rdf:RDF><rdf:Description>"), infoX, "PDF/X-1a:2001"},
+        {"deeply nested XMP falls through",
+         QByteArray("<a>").repeated(200000) + QByteArray("</a>").repeated(200000), infoX, "PDF/X-1a:2001"},
         {"nothing", QByteArray(), {}, ""},
     };
     for (const Case& test : cases)
