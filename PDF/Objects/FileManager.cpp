@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <utility>
@@ -110,33 +111,39 @@ void FileManager::addFile(const QString& key, const sPDFFile& file)
 
 void FileManager::removeSourceFile(const IPDFDocumentPtr& document)
 {
-    Lock lock(m_mutex);
-    for (auto entry = m_files.begin(); entry != m_files.end(); ++entry) {
-        if (entry->document == document) {
-            eraseEntry(entry);
+    {
+        Lock lock(m_mutex);
+        const auto entry = std::find_if(m_files.begin(), m_files.end(),
+                                        [&](const sPDFFile& file) { return file.document == document; });
+        if (entry == m_files.end())
             return;
-        }
+        m_files.erase(entry);
     }
+    forgetDocument(document);
 }
 
 void FileManager::removeFile(const QString& key)
 {
-    Lock lock(m_mutex);
-    const auto entry = m_files.find(key);
-    if (entry != m_files.end())
-        eraseEntry(entry);
+    IPDFDocumentPtr document;
+    {
+        Lock lock(m_mutex);
+        const auto entry = m_files.find(key);
+        if (entry == m_files.end())
+            return;
+        document = entry->document;
+        m_files.erase(entry);
+    }
+    forgetDocument(document);
 }
 
-void FileManager::eraseEntry(QHash<QString, sPDFFile>::iterator entry)
+void FileManager::forgetDocument(const IPDFDocumentPtr& document)
 {
-    // Outlives the document lock, so the document is never destroyed while locked.
-    const IPDFDocumentPtr document = entry->document;
+    if (!document)
+        return;
     if (const std::shared_ptr<Scanner> scanner = Services::scanner())
         scanner->remove(document);
-    DocumentLockPtr documentLock;
-    if (document)
-        documentLock = DocumentLock::acquire(document->getMutex(), "FileManager::removeSourceFile()");
-    m_files.erase(entry);
+    // Returns once a holder of the document's lock, such as a scan step, is done with it.
+    DocumentLock::acquire(document->getMutex(), "FileManager::removeSourceFile()");
 }
 
 IPDFDocumentPtr FileManager::findDocument(const QString& key) const

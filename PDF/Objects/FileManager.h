@@ -68,9 +68,9 @@ public:
     sPDFFilePtr placeholderForFileName(const QString& path) const;
 
 private:
-    // Under the lock: takes the entry's document out of the scan queue, waits for
-    // a scan step under way and erases the entry.
-    void eraseEntry(QHash<QString, sPDFFile>::iterator entry);
+    // Outside the table's lock: takes a removed document out of the scan queue and
+    // waits for whoever holds its lock. Lock holders may look files up meanwhile.
+    void forgetDocument(const IPDFDocumentPtr& document);
 
     mutable std::recursive_mutex m_mutex;
     QHash<QString, sPDFFile> m_files;

@@ -27,7 +27,6 @@ def num(value):
 
 def circle(cx, cy, r):
     k = KAPPA * r
-    p = [num(v) for v in (cx, cy, r, k)]
     x, y = cx, cy
     return "\n".join([
         "%s %s m" % (num(x + r), num(y)),

@@ -131,6 +131,26 @@ TEST_F(FileManagerTest, RemovalWaitsForTheDocumentLockHolder)
     EXPECT_TRUE(files().sourceDocuments().isEmpty());
 }
 
+// A preview renders under the source's lock and looks up mark files meanwhile:
+// a removal waiting for that lock must not keep the table to itself.
+TEST_F(FileManagerTest, RemovalWaitingForTheDocumentLockLeavesTheTableOpen)
+{
+    const IPDFDocumentPtr document = files().openSourceFile(sourcePdf("source.pdf"));
+    DocumentLockPtr preview = DocumentLock::acquire(document->getMutex(), "FileManagerTest::preview()");
+    auto removal = std::async(std::launch::async, [&] { files().removeSourceFile(document); });
+    auto lookups = std::async(std::launch::async, [&] {
+        while (!files().sourceDocuments().isEmpty())
+            QThread::msleep(1);
+    });
+    // The limit only ends the test when the table stays locked.
+    const bool lookupsWent = lookups.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    EXPECT_TRUE(lookupsWent);
+    EXPECT_EQ(removal.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout);
+    preview.reset();
+    removal.get();
+    lookups.get();
+}
+
 TEST_F(FileManagerTest, ResourceFilesAreFoundByKindNameAndPath)
 {
     const QString path = addStarTarget("Star.pdf");

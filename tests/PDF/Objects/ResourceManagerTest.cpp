@@ -3,16 +3,16 @@
 #include "PDF/Objects/ResourceManager.h"
 #include "PDF/Objects/Services.h"
 #include "application/Basics/MessageDispatcher.h"
+#include "tests/PDF/Objects/Eventually.h"
 #include "tests/PDF/Objects/MuPDFServices.h"
 #include "tests/support/QStringPrinting.h"
 #include "toolbox/error/event.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 
 using namespace pdf;
 using pdf::test::builtInFile;
+using pdf::test::eventually;
 using pdf::test::writeFile;
 
 namespace {
@@ -47,16 +47,6 @@ protected:
             names << file.fileName;
         names.sort();
         return names;
-    }
-
-    // Runs the event loop until the condition holds; the limit only keeps a broken watcher from hanging.
-    static bool eventually(const std::function<bool()>& condition)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (!condition() && timer.elapsed() < 20000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        return condition();
     }
 
     std::vector<int> published;

@@ -1,17 +1,19 @@
 #include "PDF/Objects/Dispatcher.h"
+#include "PDF/Objects/DocumentLock.h"
 #include "PDF/Objects/Scanner.h"
 #include "PDF/Objects/ServiceHooks.h"
 #include "PDF/Objects/Services.h"
+#include "tests/PDF/Objects/Eventually.h"
 #include "tests/PDF/Objects/FakeLibrary.h"
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QThread>
 
 #include <functional>
 
 using namespace pdf;
+using pdf::test::eventually;
 using pdf::test::FakeDocument;
 using pdf::test::fakePage;
 using pdf::test::FakePageSpec;
@@ -60,17 +62,11 @@ private:
     ScanLog& m_log;
 };
 
-// Waits for a background result; the limit only keeps a broken loop from hanging the test.
-bool eventually(const std::function<bool()>& condition)
+// The scan state as another thread sees it: read under the document's lock.
+bool scanComplete(IPDFDocument& document)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > 20000)
-            return false;
-        QThread::msleep(2);
-    }
-    return true;
+    const DocumentLockPtr lock = DocumentLock::acquire(document.getMutex(), "ScannerTest::scanComplete()");
+    return document.isScanComplete();
 }
 
 class ScannerTest : public ::testing::Test
@@ -125,7 +121,7 @@ TEST_F(ScannerTest, LoopScansTheLowestAddressToTheEndBeforeTheNext)
         QThread::msleep(200);
         EXPECT_TRUE(log.steps().empty());
     }
-    ASSERT_TRUE(eventually([&] { return low->isScanComplete() && high->isScanComplete(); }));
+    ASSERT_TRUE(eventually([&] { return scanComplete(*low) && scanComplete(*high); }));
     const std::string first = low->getFilename();
     const std::string second = high->getFilename();
     EXPECT_EQ(log.steps(), (Steps{{first, 100}, {first, 100}, {first, 100}, {second, 100}, {second, 100}, {second, 100}}));
@@ -146,12 +142,12 @@ TEST_F(ScannerTest, FailingDocumentDoesNotStopTheLoop)
         scanner->enqueue(good);
     }
     // Which of the two runs first depends on their addresses.
-    ASSERT_TRUE(eventually([&] { return good->isScanComplete() && triesOfFailing() > 0; }));
+    ASSERT_TRUE(eventually([&] { return scanComplete(*good) && triesOfFailing() > 0; }));
 
     auto later = std::make_shared<LoggedDocument>("later.pdf", 10, log);
     scanner->enqueue(later);
-    ASSERT_TRUE(eventually([&] { return later->isScanComplete(); }));
-    EXPECT_FALSE(failing->isScanComplete());
+    ASSERT_TRUE(eventually([&] { return scanComplete(*later); }));
+    EXPECT_FALSE(scanComplete(*failing));
     // The failing document was tried once and then left alone.
     EXPECT_EQ(triesOfFailing(), 1);
 }
