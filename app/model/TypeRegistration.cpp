@@ -7,7 +7,9 @@
 #include "app/model/preprocessors/PreprocessorKinds.h"
 #include "app/model/preprocessors/PreprocessorsList.h"
 #include "application/Basics/MessageDispatcher.h"
+#include "toolbox/qt/model/Blob.h"
 #include "toolbox/qt/model/Document.h"
+#include "toolbox/qt/model/ImageObject.h"
 #include "toolbox/qt/model/SubmodelsList.h"
 #include "toolbox/qt/model/animation/Animation.h"
 #include "toolbox/qt/model/animation/Key.h"
@@ -70,6 +72,8 @@ void registerFrameworkPointers()
     registerPointerTypes<toolbox::qt::model::Document>();
     registerPointerTypes<toolbox::qt::model::DataStore>();
     registerPointerTypes<toolbox::qt::model::SubmodelsList>();
+    registerPointerTypes<toolbox::qt::model::Blob>();
+    registerPointerTypes<toolbox::qt::model::ImageObject>();
     registerPointerTypes<toolbox::qt::model::animation::Key>();
     registerPointerTypes<toolbox::qt::model::animation::Animation>();
     registerPointerTypes<toolbox::qt::model::animation::Timeline>();

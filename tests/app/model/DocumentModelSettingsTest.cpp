@@ -106,8 +106,9 @@ TEST_F(DocumentModelSettings, EverySettingHasItsTypeDefaultAndBounds)
         EXPECT_EQ(describe(info.minimum), row.minimum);
         EXPECT_EQ(describe(info.maximum), row.maximum);
         for (const QVariant& bound : {info.minimum, info.maximum}) {
-            if (bound.isValid())
+            if (bound.isValid()) {
                 EXPECT_EQ(bound.userType(), info.defaultValue.userType());
+            }
         }
         EXPECT_EQ(info.value, info.defaultValue);
     }

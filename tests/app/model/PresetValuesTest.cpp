@@ -1,4 +1,5 @@
 #include "PDF/Types/ImpositionEnums.h"
+#include "tests/app/model/NoUpgrades.h"
 #include "app/model/FVMetaStore.h"
 #include "app/model/GapValues.h"
 #include "app/model/TypeRegistration.h"
@@ -14,17 +15,6 @@ namespace {
 namespace units = toolbox::physical::units;
 using app::model::GapValues;
 
-class CurrentVersion : public toolbox::qt::model::VersionHandler
-{
-public:
-    CurrentVersion()
-        : VersionHandler({})
-    {
-    }
-    int storedVersion(const QVariantMap&) const override { return 1; }
-    int currentVersion() const override { return 1; }
-};
-
 // The model's own value types are written into presets as text and read back
 // through the registered converters.
 TEST(PresetValues, RoundTripThroughXml)
@@ -38,7 +28,7 @@ TEST(PresetValues, RoundTripThroughXml)
         {"sheetsOrder", QVariant::fromValue(pdf::imposition::eReorderMode::FrontsFirst)},
         {"sheet", QVariant::fromValue(toolbox::paper::multi_t::fromString("210_mm;8.26772_in"))},
     };
-    const toolbox::qt::model::serializer::Xml xml(std::make_shared<CurrentVersion>());
+    const toolbox::qt::model::serializer::Xml xml(std::make_shared<model_test::NoUpgrades>());
     QBuffer buffer;
     buffer.open(QIODevice::ReadWrite);
     xml.save({{"root", root}}, &buffer);

@@ -107,7 +107,8 @@ TEST_F(TypeRegistration, ModelClassesKnownByTheirPointerNames)
 {
     for (const char* className :
          {"toolbox::qt::model::Document", "toolbox::qt::model::DataStore", "toolbox::qt::model::SubmodelsList",
-          "toolbox::qt::model::animation::Key", "toolbox::qt::model::animation::Timeline",
+          "toolbox::qt::model::Blob", "toolbox::qt::model::ImageObject", "toolbox::qt::model::animation::Key",
+          "toolbox::qt::model::animation::Timeline",
           "app::model::DocumentModel", "app::model::MarkParameters", "app::model::MarksList",
           "app::model::StarTargetParameters", "app::model::CustomMarkParameters", "app::model::PreprocessorParameters",
           "app::model::PreprocessorsList", "app::model::DuplicatorParameters", "app::model::InformationParameters"}) {

@@ -225,14 +225,16 @@ bool DataStore::assignProperty(const QString& name, sDataPropertyInfo& info, con
 {
     switch (info.type) {
     case Value:
-        return assignValue(name, info, value);
+        // The wrong-type report names this operation as its caller.
+        return assignValue(name, info, value, TOOLBOX_CALLER);
     case Submodel:
         return assignSubmodel(name, info, value);
     }
     return false;
 }
 
-bool DataStore::assignValue(const QString& name, sDataPropertyInfo& info, const QVariant& value)
+bool DataStore::assignValue(const QString& name, sDataPropertyInfo& info, const QVariant& value,
+                            const error::caller& where)
 {
     const QVariant old = info.value;
     QVariant converted = value;
@@ -246,7 +248,7 @@ bool DataStore::assignValue(const QString& name, sDataPropertyInfo& info, const 
         if (!convertible) {
             const std::string text = utf8("Provided QVariant is of the wrong type: " + name + " = " + old.toString()
                                           + " -> " + value.toString());
-            error::report(text, text, TOOLBOX_CALLER, error::event::show | error::event::warning);
+            error::report(text, text, where, error::event::show | error::event::warning);
             converted = info.defaultValue;
         }
     }

@@ -11,6 +11,10 @@
 #include <map>
 #include <set>
 
+namespace toolbox::error {
+struct caller;
+}
+
 namespace toolbox::qt::model {
 
 class Document;
@@ -129,7 +133,8 @@ private slots:
     void rootDestroyed(QObject* object);
 
 private:
-    bool assignValue(const QString& name, sDataPropertyInfo& info, const QVariant& value);
+    bool assignValue(const QString& name, sDataPropertyInfo& info, const QVariant& value,
+                     const error::caller& where);
     bool assignSubmodel(const QString& name, sDataPropertyInfo& info, const QVariant& value);
     void registerDeclaredType(const QString& name, sDataPropertyInfo& info);
 

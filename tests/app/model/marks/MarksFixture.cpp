@@ -1,10 +1,10 @@
 #include "tests/app/model/marks/MarksFixture.h"
+#include "tests/app/model/NoUpgrades.h"
 
 #include "app/model/GapValues.h"
 #include "app/model/TypeRegistration.h"
 #include "app/model/marks/MarkKinds.h"
 #include "app/model/marks/MarksList.h"
-#include "toolbox/qt/model/VersionHandler.h"
 #include "toolbox/qt/model/serializer/Xml.h"
 #include "toolbox/units/multi_unit.h"
 
@@ -27,22 +27,6 @@ QString describe(const QVariant& value)
     return value.toString();
 }
 
-namespace {
-
-// The current format only: nothing to upgrade.
-class CurrentVersion : public toolbox::qt::model::VersionHandler
-{
-public:
-    CurrentVersion()
-        : VersionHandler({})
-    {
-    }
-    int storedVersion(const QVariantMap& map) const override { return map.value("version").toInt(); }
-    int currentVersion() const override { return 1; }
-};
-
-} // namespace
-
 QStringList typedValues(const toolbox::qt::model::DataStorePtr& store)
 {
     QStringList lines;
@@ -54,7 +38,7 @@ QStringList typedValues(const toolbox::qt::model::DataStorePtr& store)
 
 QVariantMap throughXml(const QVariantMap& map)
 {
-    const toolbox::qt::model::serializer::Xml xml(std::make_shared<CurrentVersion>());
+    const toolbox::qt::model::serializer::Xml xml(std::make_shared<model_test::NoUpgrades>());
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     // Stores sit below the document element, as the root of a document does.

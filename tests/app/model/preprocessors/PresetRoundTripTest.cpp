@@ -1,7 +1,7 @@
 #include "tests/app/model/preprocessors/PreprocessorFixture.h"
+#include "tests/app/model/NoUpgrades.h"
 
 #include "app/model/universalLength.h"
-#include "toolbox/qt/model/VersionHandler.h"
 #include "toolbox/qt/model/serializer/Xml.h"
 
 #include <QBuffer>
@@ -12,17 +12,6 @@ using namespace app::model;
 using preprocessortests::PreprocessorFixture;
 using toolbox::qt::model::Document;
 namespace units = toolbox::paper::units;
-
-class CurrentFormat : public toolbox::qt::model::VersionHandler
-{
-public:
-    CurrentFormat()
-        : VersionHandler({})
-    {
-    }
-    int storedVersion(const QVariantMap&) const override { return 1; }
-    int currentVersion() const override { return 1; }
-};
 
 class PresetRoundTrip : public PreprocessorFixture
 {
@@ -41,7 +30,7 @@ protected:
         return std::dynamic_pointer_cast<T>(list.preprocessors().last());
     }
 
-    std::shared_ptr<CurrentFormat> format = std::make_shared<CurrentFormat>();
+    std::shared_ptr<model_test::NoUpgrades> format = std::make_shared<model_test::NoUpgrades>();
     std::shared_ptr<toolbox::qt::model::serializer::Xml> xml =
         std::make_shared<toolbox::qt::model::serializer::Xml>(format);
 };

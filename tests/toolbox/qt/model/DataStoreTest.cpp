@@ -83,6 +83,7 @@ TEST_F(DataStoreTest, WritesAreConvertedClampedAndCompared)
         if (c.wrongTypeEvent) {
             const auto& e = events.events().front();
             EXPECT_EQ(e.eventType(), 9);
+            EXPECT_NE(e.where().function.find("DataStore::assignProperty("), std::string::npos) << e.where().function;
             EXPECT_EQ(e.message(), e.description());
             EXPECT_EQ(e.message(), "Provided QVariant is of the wrong type: " + std::string(c.property) + " = "
                                        + old.toString().toStdString() + " -> " + c.written.toString().toStdString());

@@ -45,6 +45,21 @@ void checkNestingDepth(const QByteArray& data)
     }
 }
 
+// U+FFFE and U+FFFF are no XML characters: the parser refuses a file that
+// holds them, so the document could never be read back.
+QString xmlText(const QString& key, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() == 0xFFFE || c.unicode() == 0xFFFF) {
+            throw error::exception(("Plain value '" + key + "' holds a character that XML can not carry.")
+                                       .toUtf8()
+                                       .constData(),
+                                   false);
+        }
+    }
+    return text;
+}
+
 QString typeNameOf(const QDomElement& element)
 {
     return element.hasAttribute(typeAttribute) ? element.attribute(typeAttribute) : QStringLiteral("unknown");
@@ -164,7 +179,7 @@ void Xml::saveNodes(const QVariantMap& map, QDomDocument& document, QDomElement&
         if (key == modelTypeKey) {
             if (!value.canConvert<QString>())
                 throw std::runtime_error("Plain value '" + key.toStdString() + "' is not convertible to QString.");
-            element.setAttribute(typeAttribute, value.toString());
+            element.setAttribute(typeAttribute, xmlText(key, value.toString()));
             continue;
         }
         QDomElement child = document.createElement(key);
@@ -181,12 +196,12 @@ void Xml::saveNodes(const QVariantMap& map, QDomDocument& document, QDomElement&
                     saveNodes(items[index].toMap(), document, item);
             }
         } else {
-            savePlainValue(value, child);
+            savePlainValue(key, value, child);
         }
     }
 }
 
-void Xml::savePlainValue(const QVariant& value, QDomElement& element) const
+void Xml::savePlainValue(const QString& key, const QVariant& value, QDomElement& element) const
 {
     if (!value.isValid()) {
         element.setAttribute(valueAttribute, nullText);
@@ -196,7 +211,7 @@ void Xml::savePlainValue(const QVariant& value, QDomElement& element) const
     if (value.userType() == QMetaType::QByteArray)
         element.setAttribute(valueAttribute, encodeArray(value.toByteArray()));
     else
-        element.setAttribute(valueAttribute, value.toString());
+        element.setAttribute(valueAttribute, xmlText(key, value.toString()));
 }
 
 } // namespace toolbox::qt::model::serializer

@@ -20,6 +20,8 @@ public:
 
     // Throws toolbox::error::exception on input that is not XML.
     QVariantMap deserialize(QIODevice* device) const override;
+    // Throws toolbox::error::exception, before writing anything, for a text
+    // holding U+FFFE or U+FFFF, which XML can not carry.
     void serialize(const QVariantMap& map, QIODevice* device) const override;
 
     virtual QByteArray decodeArray(const QString& text) const;
@@ -32,7 +34,7 @@ public:
 
 private:
     QVariant readPlainValue(const QString& key, const QDomElement& element) const;
-    void savePlainValue(const QVariant& value, QDomElement& element) const;
+    void savePlainValue(const QString& key, const QVariant& value, QDomElement& element) const;
 };
 
 } // namespace toolbox::qt::model::serializer

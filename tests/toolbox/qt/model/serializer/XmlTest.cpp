@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QXmlStreamReader>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -275,6 +276,35 @@ TEST_F(XmlSerializer, ModelTypeMustBeText)
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "Plain value 'model_type' is not convertible to QString.");
     }
+}
+
+// U+FFFE and U+FFFF are no XML characters: a file holding them could not be
+// read back, so the text is refused before anything is written.
+TEST_F(XmlSerializer, TextThatXmlCanNotCarryIsRefusedBeforeWriting)
+{
+    for (const ushort code : {0xFFFE, 0xFFFF}) {
+        SCOPED_TRACE(code);
+        const QString label = QStringLiteral("Job ") + QChar(code);
+        const QVariantMap maps[] = {
+            {{"root", QVariantMap{{"label", label}}}},
+            {{"root", QVariantMap{{"model_type", label}}}},
+        };
+        for (const QVariantMap& map : maps) {
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            try {
+                Xml(handler()).serialize(map, &buffer);
+                FAIL() << "no exception";
+            } catch (const toolbox::error::exception& e) {
+                EXPECT_FALSE(e.isFatal());
+                EXPECT_THAT(e.what(), testing::HasSubstr("holds a character that XML can not carry"));
+            }
+            EXPECT_TRUE(buffer.data().isEmpty());
+        }
+    }
+    // Other unusual characters still come back as they were.
+    const QString odd = QStringLiteral("a") + QChar(0x01) + QChar(0xFDD0) + QChar(0) + QStringLiteral("b");
+    EXPECT_EQ(read(write({{"label", odd}})).value("label"), odd);
 }
 
 TEST_F(XmlSerializer, WriteFailureIsReported)
