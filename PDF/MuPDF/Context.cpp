@@ -6,6 +6,7 @@
 
 #include <mutex>
 #include <stdexcept>
+#include <utility>
 
 namespace mupdf {
 namespace {
@@ -52,17 +53,16 @@ fz_context* baseContext()
     return base;
 }
 
-struct ThreadContext
-{
-    fz_context* ctx = nullptr;
-    ~ThreadContext()
-    {
-        if (ctx)
-            fz_drop_context(ctx);
-    }
-};
+// A plain pointer, so it can still be read while the thread's other
+// thread-local objects are destroyed, some of which may hold MuPDF objects.
+thread_local fz_context* threadContext = nullptr;
 
-thread_local ThreadContext threadContext;
+// Drops the thread's clone when the thread ends. An object released after
+// that makes a new clone, which is left to the end of the process.
+struct ThreadContextRelease
+{
+    ~ThreadContextRelease() { fz_drop_context(std::exchange(threadContext, nullptr)); }
+};
 
 } // namespace
 
@@ -73,14 +73,15 @@ void initializeContext()
 
 fz_context* context()
 {
-    if (!threadContext.ctx) {
+    if (!threadContext) {
         fz_context* clone = fz_clone_context(baseContext());
         if (!clone)
             throw std::runtime_error("Failed to clone the MuPDF context");
         routeMessages(clone);
-        threadContext.ctx = clone;
+        threadContext = clone;
+        thread_local ThreadContextRelease release;
     }
-    return threadContext.ctx;
+    return threadContext;
 }
 
 void emptyStore()

@@ -41,7 +41,9 @@ void MuPDFDocumentColorManager::scanForSeparationColorspaces()
     }
 }
 
-// A Separation array sets the table entry of its colorant; the last one found wins.
+// A Separation array sets the table entry of its colorant; the last one found
+// wins. Spot colours are known by their colorant names, so an array whose
+// colorant is not a name (a malformed one) names nothing and is passed over.
 void MuPDFDocumentColorManager::examine(pdf_obj* object)
 {
     struct Separation
@@ -53,14 +55,14 @@ void MuPDFDocumentColorManager::examine(pdf_obj* object)
         pdf_obj* array = pdf_resolve_indirect(ctx, object);
         if (!pdf_is_array(ctx, array))
             return Separation{nullptr, nullptr};
-        auto text = [&](pdf_obj* element) {
-            if (pdf_is_name(ctx, element))
-                return pdf_to_name(ctx, element);
-            return pdf_is_string(ctx, element) ? pdf_to_text_string(ctx, element) : "";
-        };
-        if (std::strcmp(text(pdf_array_get(ctx, array, 0)), "Separation") != 0)
+        pdf_obj* family = pdf_array_get(ctx, array, 0);
+        const char* familyText = pdf_is_name(ctx, family)     ? pdf_to_name(ctx, family)
+                                 : pdf_is_string(ctx, family) ? pdf_to_text_string(ctx, family)
+                                                              : "";
+        pdf_obj* colorant = pdf_array_get(ctx, array, 1);
+        if (std::strcmp(familyText, "Separation") != 0 || !pdf_is_name(ctx, colorant))
             return Separation{nullptr, nullptr};
-        return Separation{pdf_keep_obj(ctx, array), text(pdf_array_get(ctx, array, 1))};
+        return Separation{pdf_keep_obj(ctx, array), pdf_to_name(ctx, colorant)};
     });
     if (found.array) {
         ObjHandle array(found.array);

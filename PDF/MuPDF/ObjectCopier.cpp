@@ -5,6 +5,7 @@
 #include <mupdf/pdf.h>
 
 #include <cstring>
+#include <optional>
 #include <strings.h>
 
 namespace mupdf {
@@ -109,7 +110,16 @@ bool ObjectCopier::copyInto(int number, pdf_obj* sourceLink)
 ObjHandle ObjectCopier::copyValue(pdf_obj* value)
 {
     pdf_document* target = m_target;
-    switch (kindOf(value)) {
+    const Kind kind = kindOf(value);
+    // Arrays and dictionaries written inside one another count as levels too:
+    // each object may nest them as deep as MuPDF parses, at every link.
+    std::optional<NestingDepth::Guard> deeper;
+    if (kind == Kind::Array || kind == Kind::Dictionary) {
+        if (m_depth.exhausted())
+            return {};
+        deeper.emplace(m_depth);
+    }
+    switch (kind) {
     case Kind::Indirect: {
         const int number = transferReference(value);
         if (number == 0)

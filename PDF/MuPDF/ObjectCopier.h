@@ -15,7 +15,8 @@ namespace mupdf {
 // entry. "Parent", "Prev" and "First" are not followed either: they are
 // pointed at the copy of their target once everything is copied
 // (resolveDeferredLinks), or removed when their target was never copied.
-// Links nested deeper than any real file nests them are not carried over.
+// Links and values nested deeper than any real file nests them are not
+// carried over.
 class ObjectCopier
 {
 public:

@@ -6,6 +6,7 @@
 #include "app/model/universalLength.h"
 #include "application/Basics/Settings.h"
 #include "application/Basics/SettingsKeys.h"
+#include "toolbox/error/exception.h"
 #include "toolbox/qt/model/Document.h"
 
 #include <QQmlEngine>
@@ -157,6 +158,15 @@ MarksList* DocumentModel::marksListObject() const
 PreprocessorsList* DocumentModel::preprocessorsListObject() const
 {
     return forQml(preprocessorsList());
+}
+
+void DocumentModel::deserializeProperty(const QString& name, sDataPropertyInfo& info, const QVariant& value,
+                                        bool resetFirst)
+{
+    if (info.type == Submodel && !value.isValid())
+        throw toolbox::error::exception(("The job setup is damaged: it has no " + name.toStdString() + ".").c_str(),
+                                        false);
+    DataStore::deserializeProperty(name, info, value, resetFirst);
 }
 
 void DocumentModel::settingsParameterChanged(const QString& name)

@@ -46,6 +46,14 @@ TEST(ColorLayer, SeparationsAreListedByColorant)
               (std::vector<std::string>{"Alpha DeviceCMYK", "Zeta DeviceCMYK"}));
 }
 
+TEST(ColorLayer, SeparationsWithoutAColorantNameAreLeftOut)
+{
+    // A text or a missing colorant names no spot colour; the good one is still found.
+    const std::string resources = "/ColorSpace << /A [/Separation (Text) /DeviceCMYK " + tint +
+                                  "] /B [/Separation] /C " + separation("Spot") + " >>";
+    EXPECT_EQ(separationsOf(mupdf::test::pageTree({page(resources)})), std::vector<std::string>{"Spot DeviceCMYK"});
+}
+
 TEST(ColorLayer, LaterDefinitionsWinInWalkOrder)
 {
     // Pages in order, and within a resource dictionary the keys in byte order.

@@ -5,6 +5,7 @@
 #include "PDF/Objects/Name.h"
 #include "PDF/Objects/Reference.h"
 
+#include "tests/PDF/MuPDF/OutputInspection.h"
 #include "tests/PDF/MuPDF/PdfBuilder.h"
 
 #include <mupdf/pdf.h>
@@ -36,20 +37,9 @@ ObjHandle object(pdf_document* document, int number)
     return ObjHandle(guarded([&](fz_context* ctx) { return pdf_new_indirect(ctx, document, number, 0); }));
 }
 
-std::string text(pdf_obj* obj)
-{
-    char* printed = guarded([&](fz_context* ctx) {
-        size_t length = 0;
-        return pdf_sprint_obj(ctx, nullptr, 0, &length, obj, 1, 1);
-    });
-    std::string result(printed);
-    guarded([&](fz_context* ctx) { fz_free(ctx, printed); });
-    return result;
-}
-
 std::string resolvedText(pdf_obj* obj)
 {
-    return text(guarded([&](fz_context* ctx) { return pdf_resolve_indirect(ctx, obj); }));
+    return test::objectText(guarded([&](fz_context* ctx) { return pdf_resolve_indirect(ctx, obj); }));
 }
 
 bool isIndirect(pdf_obj* obj)
@@ -131,7 +121,7 @@ TEST(ConverterWrite, ValuesBecomeObjectsByType)
     map["Strings"] = QStringList{"x"};
     map["Null"] = QVariant();
     converter::convertDictionary(doc, dictionary.get(), map);
-    EXPECT_EQ(text(dictionary.get()),
+    EXPECT_EQ(test::objectText(dictionary.get()),
               "<</Bool 1/Int 3/List[1 2]/Name/DeviceRGB/Real 3/Strings[(x)]/Text(ab)>>");
 
     map.clear();

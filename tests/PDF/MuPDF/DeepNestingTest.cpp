@@ -74,3 +74,26 @@ TEST(DeepNesting, WalksStopInsteadOfOverflowing)
     // The head of the chain is carried over; its far end is not.
     EXPECT_NE(mupdf::test::pageEntry(output->getDocument(), 0, "Resources/XObject/FXX1/Resources/Properties/a"), nullptr);
 }
+
+// Arrays written inside one another at every link of a chain: each object
+// nests no deeper than MuPDF parses, but together they reach far down.
+TEST(DeepNesting, NestedValuesAlongLinksStopTheCopy)
+{
+    const int links = 480;
+    const int levels = 200;
+    auto objects = mupdf::test::pageTree({"/MediaBox [0 0 10 10] /Resources << /Properties << /a 4 0 R >> >>"});
+    for (int i = 0; i < links; ++i) {
+        const std::string inner = i + 1 < links ? std::to_string(i + 5) + " 0 R" : "1";
+        objects.push_back(std::string(size_t(levels), '[') + inner + std::string(size_t(levels), ']'));
+    }
+    mupdf::Library library;
+    auto source = library.loadDocument(mupdf::test::buildPdf(objects), "nested.pdf");
+    auto stream = library.createOStream("MEMORY");
+    stream->beginPage({0, 0, 10, 10}, pdf::eRotation::Rotation0);
+    stream->addPageFreeform({source->getPage(0), {}, {}});
+    stream->endPage();
+    auto output = std::dynamic_pointer_cast<mupdf::Document>(stream->finalizeAndReturnDocument());
+    // Too deep to carry over as a whole, the value is left out of the resources.
+    EXPECT_EQ(mupdf::test::pageEntry(output->getDocument(), 0, "Resources/XObject/FXX1/Resources/Properties/a"), nullptr);
+    EXPECT_NE(mupdf::test::pageEntry(output->getDocument(), 0, "Resources/XObject/FXX1/Resources/Properties"), nullptr);
+}

@@ -93,3 +93,15 @@ TEST(Threads, ColorManagerIsMadeOnceForConcurrentCallers)
         EXPECT_EQ(manager, managers.front());
     EXPECT_EQ(managers.front()->separationColors().size(), 1u);
 }
+
+// A process-wide holder (as the service registry is) releases its documents at
+// exit, after the main thread's context has gone with its thread-local storage.
+TEST(Threads, DocumentsHeldUntilExitAreReleased)
+{
+    EXPECT_EXIT(
+        {
+            static const pdf::IPDFDocumentPtr held = mupdf::Library().createDocument();
+            std::exit(held ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
