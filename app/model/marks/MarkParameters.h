@@ -47,7 +47,6 @@ signals:
 
 protected:
     // A length default or bound of a mark kind, kept in the unit it is given in.
-    static QVariant lengthValue(toolbox::physical::units::length unit, double figure);
 };
 
 } // namespace app::model
