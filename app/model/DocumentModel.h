@@ -306,6 +306,12 @@ public slots:
     // the unit is announced as a model change so that they are redrawn.
     void settingsParameterChanged(const QString& name);
 
+protected:
+    // A stored job whose marks or preprocessors list is null is damaged: it is
+    // refused, so that no model is ever left without its two lists.
+    void deserializeProperty(const QString& name, sDataPropertyInfo& info, const QVariant& value,
+                             bool resetFirst) override;
+
 signals:
     void columnsChanged();
     void rowsChanged();

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <cmath>
+
 namespace app::model {
 
 namespace units = toolbox::physical::units;
@@ -15,8 +17,11 @@ GapValues::GapValues(const QString& text, units::length defaultUnit)
         unit = units::lengthFromString(parts[0].toStdString());
         figures = parts[1];
     }
-    for (const QString& piece : figures.split(' ', Qt::SkipEmptyParts))
-        values.append(piece.toDouble());
+    for (const QString& piece : figures.split(' ', Qt::SkipEmptyParts)) {
+        // toDouble also takes "nan" and "inf"; no gap can be either.
+        const double figure = piece.toDouble();
+        values.append(std::isfinite(figure) ? figure : 0.0);
+    }
 }
 
 QString GapValues::toString() const

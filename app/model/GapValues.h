@@ -17,7 +17,7 @@ public:
 
     // Reads the text form; a text without ";" holds figures in defaultUnit.
     // Throws std::runtime_error on an unknown unit name; a figure that is no
-    // number reads as 0.
+    // finite number reads as 0.
     GapValues(const QString& text, toolbox::physical::units::length defaultUnit);
 
     QString toString() const;

@@ -6,22 +6,22 @@ namespace app::model {
 
 namespace {
 
-MarksCatalogRow mark(const char* typeName, const char* label)
+CatalogRow mark(const char* typeName, const char* label)
 {
     return {QString::fromLatin1(typeName), translate("Marks Panel", label)};
 }
 
-MarksCatalogRow header(const char* label, const char* disambiguation = nullptr)
+CatalogRow header(const char* label, const char* disambiguation = nullptr)
 {
     return {QString(), translate("Marks Panel", label, disambiguation)};
 }
 
-MarksCatalogRow separator()
+CatalogRow separator()
 {
     return {QString(), QStringLiteral("-")};
 }
 
-QVector<MarksCatalogRow> buildCatalog()
+QVector<CatalogRow> buildCatalog()
 {
     return {
         header("Crop && Fold"),
@@ -55,9 +55,9 @@ QVector<MarksCatalogRow> buildCatalog()
 
 } // namespace
 
-const QVector<MarksCatalogRow>& marksCatalog()
+const QVector<CatalogRow>& marksCatalog()
 {
-    static const QVector<MarksCatalogRow> catalog = buildCatalog();
+    static const QVector<CatalogRow> catalog = buildCatalog();
     return catalog;
 }
 

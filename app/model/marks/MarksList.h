@@ -38,7 +38,6 @@ protected:
 
 private:
     void publishChange();
-    QString numberedLabel(const QString& catalogLabel) const;
 };
 
 } // namespace app::model

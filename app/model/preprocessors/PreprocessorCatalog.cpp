@@ -37,9 +37,9 @@ const sSourceRow sourceRows[] = {
     {"app::model::ScriptParameters", QT_TRANSLATE_NOOP("Preprocessor", "Script")},
 };
 
-QVector<sPreprocessorCatalogRow> buildCatalog()
+QVector<CatalogRow> buildCatalog()
 {
-    QVector<sPreprocessorCatalogRow> rows;
+    QVector<CatalogRow> rows;
     for (const sSourceRow& row : sourceRows) {
         const bool isSeparator = row.label == separator;
         rows.append({QString::fromLatin1(row.typeName),
@@ -50,10 +50,10 @@ QVector<sPreprocessorCatalogRow> buildCatalog()
 
 } // namespace
 
-const QVector<sPreprocessorCatalogRow>& preprocessorCatalog()
+const QVector<CatalogRow>& preprocessorCatalog()
 {
     // A function-local static: built exactly once, also when two threads ask first.
-    static const QVector<sPreprocessorCatalogRow> catalog = buildCatalog();
+    static const QVector<CatalogRow> catalog = buildCatalog();
     return catalog;
 }
 

@@ -1,15 +1,22 @@
 #include "app/model/preprocessors/PreprocessorsList.h"
 
 #include "app/model/preprocessors/PreprocessorCatalog.h"
-#include "toolbox/error/exception.h"
-
-#include <QVariantMap>
-
-#include <algorithm>
 
 namespace app::model {
 
 using toolbox::qt::model::DataStorePtr;
+
+namespace {
+
+// The catalog row of the item's class; throws for an item the list refuses.
+const CatalogRow& preprocessorRow(const DataStorePtr& item)
+{
+    return catalogRowOf<PreprocessorParameters>(
+        item, preprocessorCatalog(), "PreprocessorsList got an item that does not inherit PreprocessorParameters",
+        "PreprocessorsList got unknown item");
+}
+
+} // namespace
 
 PreprocessorsList::PreprocessorsList(toolbox::qt::model::Document* doc)
     : SubmodelsList(doc)
@@ -18,10 +25,7 @@ PreprocessorsList::PreprocessorsList(toolbox::qt::model::Document* doc)
 
 QVariantList PreprocessorsList::supportedTypeNames() const
 {
-    QVariantList entries;
-    for (const sPreprocessorCatalogRow& row : preprocessorCatalog())
-        entries.append(QVariantMap{{QStringLiteral("id"), row.typeName}, {QStringLiteral("name"), row.label}});
-    return entries;
+    return menuEntries(preprocessorCatalog());
 }
 
 int PreprocessorsList::move(int index, bool up)
@@ -45,34 +49,25 @@ QList<PreprocessorParametersPtr> PreprocessorsList::preprocessors() const
     return result;
 }
 
-void PreprocessorsList::setupItem(const DataStorePtr& item)
+bool PreprocessorsList::insertAfter(int index, const DataStorePtr& item)
 {
-    const auto preprocessor = std::dynamic_pointer_cast<PreprocessorParameters>(item);
-    if (!preprocessor)
-        throw toolbox::error::exception("PreprocessorsList got an item that does not inherit PreprocessorParameters",
-                                        false);
-
-    const QString className = preprocessor->typeName();
-    const QVector<sPreprocessorCatalogRow>& catalog = preprocessorCatalog();
-    const auto row = std::find_if(catalog.begin(), catalog.end(),
-                                  [&](const sPreprocessorCatalogRow& entry) { return entry.typeName == className; });
-    if (row == catalog.end())
-        throw toolbox::error::exception("PreprocessorsList got unknown item", false);
-
-    preprocessor->setLabel(numberedLabel(row->label));
+    preprocessorRow(item);
+    return SubmodelsList::insertAfter(index, item);
 }
 
-QString PreprocessorsList::numberedLabel(const QString& baseLabel) const
+bool PreprocessorsList::replace(int index, const DataStorePtr& item)
 {
-    const QList<PreprocessorParametersPtr> items = preprocessors();
-    const QString pattern = baseLabel + QStringLiteral(" #%1");
-    for (int number = 1;; ++number) {
-        const QString candidate = pattern.arg(number);
-        const bool taken = std::any_of(items.begin(), items.end(),
-                                       [&](const PreprocessorParametersPtr& item) { return item->label() == candidate; });
-        if (!taken)
-            return candidate;
-    }
+    preprocessorRow(item);
+    return SubmodelsList::replace(index, item);
+}
+
+void PreprocessorsList::setupItem(const DataStorePtr& item)
+{
+    QStringList taken;
+    for (const PreprocessorParametersPtr& preprocessor : preprocessors())
+        taken.append(preprocessor->label());
+    const QString label = numberedLabel(preprocessorRow(item).label, taken);
+    std::static_pointer_cast<PreprocessorParameters>(item)->setLabel(label);
 }
 
 } // namespace app::model

@@ -29,11 +29,15 @@ public:
 
     QList<PreprocessorParametersPtr> preprocessors() const;
 
-protected:
-    void setupItem(const toolbox::qt::model::DataStorePtr& item) override;
+    // Throw toolbox::error::exception for an item that is not a preprocessor
+    // or whose class is not in the catalog, before anything changes, so that
+    // a refusal leaves neither the list nor the undo history touched.
+    bool insertAfter(int index, const toolbox::qt::model::DataStorePtr& item) override;
+    bool replace(int index, const toolbox::qt::model::DataStorePtr& item) override;
 
-private:
-    QString numberedLabel(const QString& baseLabel) const;
+protected:
+    // Labels the new item with the first number free in the whole list.
+    void setupItem(const toolbox::qt::model::DataStorePtr& item) override;
 };
 
 using PreprocessorsListPtr = std::shared_ptr<PreprocessorsList>;

@@ -61,6 +61,15 @@ TEST(GapValues, ReadsTextForm)
     }
 }
 
+// Presets are outside input: a gap that is no finite figure would put pages
+// at undefined places, so it reads as 0 like any other piece that is no number.
+TEST(GapValues, NonFiniteFiguresReadAsZero)
+{
+    const GapValues read(QStringLiteral("mm;nan 5 inf -inf NaN -Infinity"), units::pt);
+    EXPECT_EQ(read.unit, units::mm);
+    EXPECT_EQ(read.values, QList<long double>({0, 5, 0, 0, 0, 0}));
+}
+
 TEST(GapValues, UnknownUnitIsRejected)
 {
     for (const auto& [text, error] : {std::pair{";5", "Incorrect size units specified ()"},

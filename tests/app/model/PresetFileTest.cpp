@@ -4,6 +4,7 @@
 #include "tests/support/QStringPrinting.h"
 
 #include "app/model/VersionHandler.h"
+#include "toolbox/error/exception.h"
 #include "toolbox/qt/model/serializer/Xml.h"
 #include "toolbox/units/multi_unit.h"
 
@@ -304,6 +305,38 @@ TEST_F(PresetFile, PresetWithoutVersionIsOfTheOldestFormat)
         FAIL() << "loaded";
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "There is no converter available for the required outdated preset format 270.");
+    }
+}
+
+// A preset is outside input: one whose list element says "null" would leave
+// a job without marks or preprocessors that nothing could add to again.
+TEST_F(PresetFile, PresetWithoutOneOfItsListsIsRefused)
+{
+    fixture.model().marksList()->append(QStringLiteral("app::model::CropMarksParameters"));
+    const auto root = fixture.document->root();
+    const int steps = fixture.stack->count();
+    for (const char* list : {"marksList", "preprocessorsList"}) {
+        SCOPED_TRACE(list);
+        QDomDocument xml;
+        ASSERT_TRUE(xml.setContent(save(*fixture.document)));
+        QDomElement model = xml.documentElement().firstChildElement("root");
+        QDomElement stored = model.firstChildElement(list);
+        ASSERT_FALSE(stored.isNull());
+        QDomElement damaged = xml.createElement(list);
+        damaged.setAttribute("value", "null");
+        model.replaceChild(damaged, stored);
+        try {
+            load(*fixture.document, xml.toByteArray());
+            ADD_FAILURE() << "loaded";
+        } catch (const toolbox::error::exception& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("The job setup is damaged: it has no ") + list + ".");
+            EXPECT_FALSE(e.isFatal());
+        }
+        EXPECT_EQ(fixture.document->root(), root);
+        ASSERT_TRUE(fixture.model().marksList());
+        ASSERT_TRUE(fixture.model().preprocessorsList());
+        EXPECT_EQ(fixture.model().marksList()->count(), 1);
+        EXPECT_EQ(fixture.stack->count(), steps);
     }
 }
 

@@ -52,7 +52,9 @@ QImage ImageObject::get_image() const
 
 void ImageObject::set_image(const QImage& image)
 {
-    if (image == m_decoded)
+    // The decoded copy may have been dropped: a null one then stands for
+    // "not decoded yet", not for "no image", while bytes are stored.
+    if (image == m_decoded && !(image.isNull() && hasPngData()))
         return;
     m_decoded = image;
     QByteArray bytes;

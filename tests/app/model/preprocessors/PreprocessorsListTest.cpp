@@ -185,6 +185,22 @@ TEST_F(PreprocessorsListTest, RefusedItemsNeverStayInTheList)
     EXPECT_GE(stack->count(), steps);
 }
 
+// A refusal must not leave an empty "New element" entry that Undo would offer.
+TEST_F(PreprocessorsListTest, RefusalLeavesTheUndoHistoryAsItWas)
+{
+    appendAll({"app::model::ScriptParameters"});
+    const int steps = stack->count();
+    const DataStorePtr stranger = make<PreprocessorParameters>();
+
+    EXPECT_THROW(list->append(stranger), toolbox::error::exception);
+    EXPECT_THROW(list->insertAfter(-1, make<PreprocessorsList>()), toolbox::error::exception);
+    EXPECT_THROW(list->replace(0, stranger), toolbox::error::exception);
+
+    EXPECT_EQ(stack->count(), steps);
+    EXPECT_TRUE(stranger->roots().empty());
+    EXPECT_EQ(labels(), (QStringList{"Script #1"}));
+}
+
 struct sMoveCase
 {
     int count;

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 using toolbox::qt::model::Blob;
 using toolbox::qt::model::DataStorePtr;
 using toolbox::qt::model::ImageObject;
@@ -80,6 +84,31 @@ TEST_F(Images, CompactedImageIsDecodedAgain)
     image->compact();
     EXPECT_FALSE(image->isEmpty());
     EXPECT_EQ(image->get_image(), red);
+}
+
+// The decoded copy is only a cache: once it is dropped (compact, undo, loading),
+// a null image must still clear the stored bytes rather than look unchanged.
+TEST_F(Images, ANullImageClearsTheStoredImageAlsoWithoutADecodedCopy)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> dropCache{
+        {"compact", [this] { image->compact(); }},
+        {"undo", [this] { stack->undo(); }},
+    };
+    for (const auto& [how, drop] : dropCache) {
+        SCOPED_TRACE(how);
+        image->set_image(red);
+        image->set_image(blue);
+        drop();
+        const int steps = stack->index();
+
+        image->set_image(QImage());
+        EXPECT_TRUE(image->isEmpty());
+        EXPECT_FALSE(image->hasPngData());
+        EXPECT_TRUE(image->get_image().isNull());
+        EXPECT_EQ(stack->index(), steps + 1);
+        stack->undo();
+        EXPECT_FALSE(image->get_image().isNull());
+    }
 }
 
 TEST_F(Images, TheInitialImageRecordsNoUndoStep)

@@ -27,21 +27,43 @@ OperationResultPtr success()
     return std::make_shared<OperationResult>();
 }
 
-// Polls until the operation's task has handed over its result; a generous
-// limit only keeps a broken build from hanging.
-void waitForResult(const LongOperation& operation)
+// Polls until the condition holds; a generous limit only keeps a broken build
+// from hanging.
+template <typename Condition>
+bool eventually(Condition condition)
 {
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!operation.isFinished() && std::chrono::steady_clock::now() < limit)
+    while (!condition() && std::chrono::steady_clock::now() < limit)
         QThread::msleep(1);
-    ASSERT_TRUE(operation.isFinished());
+    return condition();
 }
 
-// The finished signal may come from the pool thread before the spy waits for it.
-bool sawFinished(QSignalSpy& spy)
+void waitForResult(const LongOperation& operation)
 {
-    return spy.count() > 0 || spy.wait(30000);
+    ASSERT_TRUE(eventually([&operation] { return operation.isFinished(); }));
 }
+
+// Counts a signal that the pool thread may emit. QSignalSpy is not safe there:
+// it appends from the emitting thread while the test thread reads.
+class SignalCount
+{
+public:
+    template <typename Signal>
+    SignalCount(LongOperation* operation, Signal signal)
+    {
+        QObject::connect(operation, signal, &m_context, [this] { ++m_count; }, Qt::DirectConnection);
+    }
+
+    int count() const { return m_count; }
+    bool waitForFirst() const
+    {
+        return eventually([this] { return m_count > 0; });
+    }
+
+private:
+    std::atomic<int> m_count{0};
+    QObject m_context;
+};
 
 // A task that runs until it is canceled.
 OperationResultPtr runUntilCanceled(LongOperation* operation)
@@ -150,10 +172,11 @@ TEST(LongOperation, AResultSetByTheTaskWinsOverTheReturnedOne)
             return std::make_shared<OperationResult>(1, "second", "");
         },
         "t", false);
-    QSignalSpy results(&operation, &LongOperation::resultChanged);
+    SignalCount results(&operation, &LongOperation::resultChanged);
+    SignalCount finished(&operation, &LongOperation::finished);
     operation.start();
-    waitForResult(operation);
-    operation.cancel(true);
+    // The returned result is dropped after the first one is announced, before finished.
+    ASSERT_TRUE(finished.waitForFirst());
 
     EXPECT_EQ(operation.result()->title(), "first");
     EXPECT_EQ(results.count(), 1);
@@ -196,9 +219,9 @@ TEST(LongOperation, ATaskWithoutResultStillFinishesButKeepsRunning)
 {
     OperationManager manager;
     LongOperation* operation = manager.prepareOperation([](LongOperation*) { return OperationResultPtr(); }, "t", false);
-    QSignalSpy finished(operation, &LongOperation::finished);
+    SignalCount finished(operation, &LongOperation::finished);
     operation->start();
-    ASSERT_TRUE(sawFinished(finished));
+    ASSERT_TRUE(finished.waitForFirst());
 
     EXPECT_TRUE(operation->isRunning());
     EXPECT_EQ(operation->result(), nullptr);
@@ -235,9 +258,9 @@ TEST(OperationManager, ListsOperationsUntilTheyFinishOrGo)
     EXPECT_EQ(records[0].operation, waiting);
 
     waiting->start();
-    QSignalSpy quickFinished(quick, &LongOperation::finished);
+    SignalCount quickFinished(quick, &LongOperation::finished);
     quick->start();
-    ASSERT_TRUE(sawFinished(quickFinished));
+    ASSERT_TRUE(quickFinished.waitForFirst());
     delete dropped;
 
     records = manager.operations();
