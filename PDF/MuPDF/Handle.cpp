@@ -32,12 +32,6 @@ void Dropper<fz_buffer>::operator()(fz_buffer* buffer) const noexcept
 }
 
 template <>
-void Dropper<fz_pixmap>::operator()(fz_pixmap* pixmap) const noexcept
-{
-    fz_drop_pixmap(context(), pixmap);
-}
-
-template <>
 void Dropper<fz_stream>::operator()(fz_stream* stream) const noexcept
 {
     fz_drop_stream(context(), stream);

@@ -5,7 +5,6 @@
 typedef struct pdf_obj pdf_obj;
 typedef struct pdf_document pdf_document;
 typedef struct pdf_page pdf_page;
-typedef struct fz_pixmap fz_pixmap;
 typedef struct fz_stream fz_stream;
 typedef struct fz_output fz_output;
 typedef struct fz_device fz_device;
@@ -57,7 +56,6 @@ private:
 using ObjHandle = Handle<pdf_obj>;
 using DocumentHandle = Handle<pdf_document>;
 using PageHandle = Handle<pdf_page>;
-using PixmapHandle = Handle<fz_pixmap>;
 using StreamHandle = Handle<fz_stream>;
 using OutputHandle = Handle<fz_output>;
 using DeviceHandle = Handle<fz_device>;

@@ -19,11 +19,6 @@ namespace {
 
 namespace units = toolbox::physical::units;
 
-QVariant length(units::length unit, long double figure)
-{
-    return QVariant::fromValue(universalLength(unit, figure));
-}
-
 // A sheet bound: one figure, in its main unit.
 QVariant sheetLength(units::length unit, long double figure)
 {
@@ -73,13 +68,14 @@ DocumentModel::DocumentModel(toolbox::qt::model::Document* doc)
     const QVariant marks = newList<MarksList>(doc);
     const QVariant preprocessors = newList<PreprocessorsList>(doc);
     const QVariant none = boundNone();
-    const QVariant zero = length(units::pt, 0);
+    const QVariant zero = lengthVariant(units::pt, 0);
     const QVariant sheetMinimum = sheetLength(units::pt, 1);
     const QVariant sheetMaximum = sheetLength(units::pt, 14400);
-    const QVariant shiftMinimum = length(units::pt, -14400);
-    const QVariant shiftMaximum = length(units::pt, 14400);
-    const QVariant creepMinimum = length(units::pt, -1000);
-    const QVariant creepMaximum = length(units::pt, 1000);
+    const QVariant shiftMinimum = lengthVariant(units::pt, -14400);
+    const QVariant shiftMaximum = lengthVariant(units::pt, 14400);
+    const QVariant creepMinimum = lengthVariant(units::pt, -1000);
+    const QVariant creepMaximum = lengthVariant(units::pt, 1000);
+    const QVariant gridGapMaximum = lengthVariant(units::pt, 1000);
 
     registerDataProperty("sheetWidth", sheetSize(842, 297, 11.693), sheetMinimum, sheetMaximum, Value);
     registerDataProperty("sheetHeight", sheetSize(1190, 420, 16.535), sheetMinimum, sheetMaximum, Value);
@@ -113,8 +109,8 @@ DocumentModel::DocumentModel(toolbox::qt::model::Document* doc)
     registerDataProperty("dutchCutCutStack", false, none, none, Value);
     registerDataProperty("gridStepAndRepeatColumns", 1, 1, 16, Value);
     registerDataProperty("gridStepAndRepeatRows", 1, 1, 16, Value);
-    registerDataProperty("gridStepAndRepeatGapH", length(units::cm, 1), zero, length(units::pt, 1000), Value);
-    registerDataProperty("gridStepAndRepeatGapV", length(units::cm, 1), zero, length(units::pt, 1000), Value);
+    registerDataProperty("gridStepAndRepeatGapH", lengthVariant(units::cm, 1), zero, gridGapMaximum, Value);
+    registerDataProperty("gridStepAndRepeatGapV", lengthVariant(units::cm, 1), zero, gridGapMaximum, Value);
     registerDataProperty("cutStackPagesOrder", QVariant::fromValue(pdf::imposition::eCutStackOrder::DeepRightDown),
                          none, none, Value);
     registerDataProperty("cutStackRightToLeft", false, none, none, Value);
@@ -140,7 +136,8 @@ DocumentModel::DocumentModel(toolbox::qt::model::Document* doc)
     registerDataProperty("bookletShiftInsidePages", zero, creepMinimum, creepMaximum, Value);
     registerDataProperty("bookletCreepCalculatorMode", 0, 0, 1, Value);
     registerDataProperty("bookletCreepCalculatorScale", 1.0, 0.01, 100.0, Value);
-    registerDataProperty("paperThickness", length(units::mm, 0.1), length(units::mm, 0), length(units::mm, 10), Value);
+    registerDataProperty("paperThickness", lengthVariant(units::mm, 0.1), lengthVariant(units::mm, 0),
+                         lengthVariant(units::mm, 10), Value);
     registerDataProperty("bookletFillersOnTheStitch", false, none, none, Value);
     registerDataProperty("marksList", marks, none, none, Submodel);
     registerDataProperty("preprocessorsList", preprocessors, none, none, Submodel);

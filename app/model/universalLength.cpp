@@ -9,4 +9,9 @@ toolbox::paper::universal_t universalLength(toolbox::paper::units::length unit, 
     return length;
 }
 
+QVariant lengthVariant(toolbox::paper::units::length unit, long double figure)
+{
+    return QVariant::fromValue(universalLength(unit, figure));
+}
+
 } // namespace app::model

@@ -1,5 +1,7 @@
 #include "app/model/marks/BarcodeParameters.h"
 
+#include "app/model/universalLength.h"
+
 
 namespace app::model {
 
@@ -12,8 +14,8 @@ BarcodeParameters::BarcodeParameters(toolbox::qt::model::Document* doc)
     registerDataProperty("type", QVariant::fromValue(Code39), boundNone(), boundNone(), Value);
     registerDataProperty("text", QStringLiteral("123"), boundNone(), boundNone(), Value);
     registerDataProperty("scale", 2.0, 0.001, 1000.0, Value);
-    registerDataProperty("height", lengthValue(units::cm, 0.5), lengthValue(units::cm, 0.2),
-                         lengthValue(units::cm, 100), Value);
+    registerDataProperty("height", lengthVariant(units::cm, 0.5), lengthVariant(units::cm, 0.2),
+                         lengthVariant(units::cm, 100), Value);
     registerDataProperty("color", QVariant::fromValue(FVMetaStore::eMarksColor::Registration), boundNone(),
                          boundNone(), Value);
 }

@@ -1,5 +1,7 @@
 #include "app/model/marks/ColorBarAutoParameters.h"
 
+#include "app/model/universalLength.h"
+
 
 namespace app::model {
 
@@ -8,8 +10,8 @@ namespace units = toolbox::physical::units;
 ColorBarAutoParameters::ColorBarAutoParameters(toolbox::qt::model::Document* doc)
     : ColorBarBaseParameters(doc)
 {
-    registerDataProperty("spacing", lengthValue(units::mm, 1), lengthValue(units::pt, 0),
-                         lengthValue(units::pt, 10000), Value);
+    registerDataProperty("spacing", lengthVariant(units::mm, 1), lengthVariant(units::pt, 0),
+                         lengthVariant(units::pt, 10000), Value);
     registerDataProperty("colorsToUse", QVariant::fromValue(CMYKAndSpot), boundNone(), boundNone(), Value);
 }
 

@@ -1,5 +1,7 @@
 #include "app/model/marks/ColorBarBaseParameters.h"
 
+#include "app/model/universalLength.h"
+
 
 namespace app::model {
 
@@ -10,8 +12,8 @@ ColorBarBaseParameters::ColorBarBaseParameters(toolbox::qt::model::Document* doc
                            Placement{true, pdf::eSheetSide::Left, pdf::eSheetSideAlign::Near, units::pt, 0, 10000})
 {
     registerDataProperty("tiled", false, boundNone(), boundNone(), Value);
-    registerDataProperty("size", lengthValue(units::mm, 10), lengthValue(units::pt, 0),
-                         lengthValue(units::pt, 10000), Value);
+    registerDataProperty("size", lengthVariant(units::mm, 10), lengthVariant(units::pt, 0),
+                         lengthVariant(units::pt, 10000), Value);
 }
 
 } // namespace app::model

@@ -1,5 +1,7 @@
 #include "app/model/marks/LineMarksParameters.h"
 
+#include "app/model/universalLength.h"
+
 
 namespace app::model {
 
@@ -8,12 +10,12 @@ namespace units = toolbox::physical::units;
 LineMarksParameters::LineMarksParameters(toolbox::qt::model::Document* doc, double marginMinimum)
     : MarkParameters(doc)
 {
-    const QVariant limit = lengthValue(units::pt, 1000);
+    const QVariant limit = lengthVariant(units::pt, 1000);
     registerDataProperty("color", QVariant::fromValue(FVMetaStore::eMarksColor::Registration), boundNone(),
                          boundNone(), Value);
-    registerDataProperty("margin", lengthValue(units::mm, 2), lengthValue(units::pt, marginMinimum), limit, Value);
-    registerDataProperty("length", lengthValue(units::mm, 3), lengthValue(units::pt, 0), limit, Value);
-    registerDataProperty("width", lengthValue(units::mm, 0.07), lengthValue(units::pt, 0), limit, Value);
+    registerDataProperty("margin", lengthVariant(units::mm, 2), lengthVariant(units::pt, marginMinimum), limit, Value);
+    registerDataProperty("length", lengthVariant(units::mm, 3), lengthVariant(units::pt, 0), limit, Value);
+    registerDataProperty("width", lengthVariant(units::mm, 0.07), lengthVariant(units::pt, 0), limit, Value);
     registerDataProperty("outsideOnly", false, boundNone(), boundNone(), Value);
 }
 

@@ -1,7 +1,5 @@
 #include "app/model/marks/MarkParameters.h"
 
-#include "app/model/universalLength.h"
-
 namespace app::model {
 
 MarkParameters::MarkParameters(toolbox::qt::model::Document* doc)
@@ -15,11 +13,6 @@ MarkParameters::MarkParameters(toolbox::qt::model::Document* doc)
 QString MarkParameters::typeName() const
 {
     return QString::fromLatin1(metaObject()->className());
-}
-
-QVariant MarkParameters::lengthValue(toolbox::physical::units::length unit, double figure)
-{
-    return QVariant::fromValue(universalLength(unit, figure));
 }
 
 } // namespace app::model

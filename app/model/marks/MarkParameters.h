@@ -2,7 +2,6 @@
 
 #include "toolbox/qt/model/DataProperty.h"
 #include "toolbox/qt/model/DataStore.h"
-#include "toolbox/units/length.h"
 
 #include <QString>
 
@@ -44,10 +43,6 @@ signals:
     void enabledChanged();
     void labelChanged();
     void printOnChanged();
-
-protected:
-    // A length default or bound of a mark kind, kept in the unit it is given in.
-    static QVariant lengthValue(toolbox::physical::units::length unit, double figure);
 };
 
 } // namespace app::model

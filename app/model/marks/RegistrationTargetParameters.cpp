@@ -1,5 +1,7 @@
 #include "app/model/marks/RegistrationTargetParameters.h"
 
+#include "app/model/universalLength.h"
+
 namespace app::model {
 
 namespace units = toolbox::physical::units;
@@ -9,8 +11,8 @@ RegistrationTargetParameters::RegistrationTargetParameters(toolbox::qt::model::D
     : MarkParameters(doc)
 {
     registerDataProperty("mask", QVariant::fromValue(defaultMask), boundNone(), boundNone(), Value);
-    registerDataProperty("distance", lengthValue(units::pt, 0), lengthValue(units::pt, 0),
-                         lengthValue(units::pt, 14400), Value);
+    registerDataProperty("distance", lengthVariant(units::pt, 0), lengthVariant(units::pt, 0),
+                         lengthVariant(units::pt, 14400), Value);
     registerDataProperty("scale", 1.0, 0.001, 1000.0, Value);
     registerDataProperty("image", defaultImage, boundNone(), boundNone(), Value);
     registerDataProperty("relativeToContent", true, boundNone(), boundNone(), Value);

@@ -11,9 +11,9 @@ namespace units = toolbox::paper::units;
 BaseResizingPreprocessorParameters::BaseResizingPreprocessorParameters(toolbox::qt::model::Document* doc)
     : PreprocessorParameters(doc)
 {
-    const QVariant side = QVariant::fromValue(universalLength(units::mm, 100));
-    const QVariant smallest = QVariant::fromValue(universalLength(units::mm, 1));
-    const QVariant largest = QVariant::fromValue(universalLength(units::mm, 10000));
+    const QVariant side = lengthVariant(units::mm, 100);
+    const QVariant smallest = lengthVariant(units::mm, 1);
+    const QVariant largest = lengthVariant(units::mm, 10000);
 
     registerDataProperty("scale", 1.0, DataStore::boundNone(), DataStore::boundNone(), DataStore::Value);
     registerDataProperty("width", side, smallest, largest, DataStore::Value);

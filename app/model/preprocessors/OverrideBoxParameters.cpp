@@ -10,9 +10,9 @@ namespace units = toolbox::paper::units;
 OverrideBoxParameters::OverrideBoxParameters(toolbox::qt::model::Document* doc)
     : PreprocessorParameters(doc)
 {
-    const QVariant offset = QVariant::fromValue(universalLength(units::mm, 10));
-    const QVariant lowest = QVariant::fromValue(universalLength(units::mm, -10000));
-    const QVariant highest = QVariant::fromValue(universalLength(units::mm, 10000));
+    const QVariant offset = lengthVariant(units::mm, 10);
+    const QVariant lowest = lengthVariant(units::mm, -10000);
+    const QVariant highest = lengthVariant(units::mm, 10000);
 
     registerDataProperty("referenceBox", QVariant::fromValue(pdf::ePageBoxType::TrimBox), DataStore::boundNone(),
                          DataStore::boundNone(), DataStore::Value);

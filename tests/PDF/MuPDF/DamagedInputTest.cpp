@@ -37,6 +37,12 @@ QByteArray goodFixture()
     objects.push_back("<< /XObject << /Im1 6 0 R /Fm1 7 0 R >> "
                       "/Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> >> >>");
     objects.push_back("<< /Title <FEFF0041> >>");
+    objects[0] = "<< /Type /Catalog /Pages 2 0 R /Metadata 10 0 R >>";
+    objects.push_back(test::streamObject(
+        "/Type /Metadata /Subtype /XML",
+        "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
+        "<rdf:Description xmlns:pdfxid=\"http://www.npes.org/pdfx/ns/id/\">"
+        "<pdfxid:GTS_PDFXVersion>PDF/X-4</pdfxid:GTS_PDFXVersion></rdf:Description></rdf:RDF></x:xmpmeta>"));
     return test::buildPdf(objects, "/Info 9 0 R");
 }
 
@@ -65,6 +71,14 @@ void readEverything(const QByteArray& bytes)
         mupdf::Library library;
         auto document = library.loadDocument(bytes, "damaged.pdf");
         document->getColorManager()->separationColors();
+        document->pdfStandard();
+        auto copy = library.createDocument();
+        for (std::uint64_t i = 0; i < document->getPageCount(); ++i) {
+            try {
+                copy->insertPageAtIndex(document->getPage(i), 0);
+            } catch (const std::exception&) {
+            }
+        }
         auto stream = library.createOStream("MEMORY");
         auto context = library.createDrawingContext({20, 20}, true);
         for (std::uint64_t i = 0; i < document->getPageCount(); ++i) {
@@ -102,6 +116,7 @@ TEST(DamagedInput, TruncatedFilesFailOrLoad)
     mupdf::Library library;
     auto document = library.loadDocument(good, "good.pdf");
     ASSERT_EQ(document->getPageCount(), 2u);
+    EXPECT_EQ(document->pdfStandard(), "PDF/X-4");
     auto context = library.createDrawingContext({20, 20}, true);
     context->drawPage(document->getPage(1), {0.1, 0, 0, 0.1, 0, 0});
     EXPECT_GT(document->getPage(0)->getRastersWeight(), 0);

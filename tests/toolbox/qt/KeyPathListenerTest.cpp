@@ -137,6 +137,18 @@ TEST(KeyPathListener, MissingNamesAndPropertiesWithoutSignalStaySilent)
     EXPECT_EQ(unannounced.status(), 0);
     leaf.setProperty("c", 5);
     EXPECT_EQ(changed.count(), 0);
+
+    // A link without notify signal is followed, but replacing it goes unnoticed.
+    Leaf other;
+    root.m_quiet = &leaf;
+    KeyPathListener throughQuiet(&root, "quiet.b");
+    QSignalSpy quietChanged(&throughQuiet, &KeyPathListener::changed);
+    EXPECT_EQ(throughQuiet.status(), 0);
+    leaf.setB(1);
+    EXPECT_EQ(quietChanged.count(), 1);
+    root.setProperty("quiet", QVariant::fromValue<QObject*>(&other));
+    other.setB(2);
+    EXPECT_EQ(quietChanged.count(), 1);
 }
 
 TEST(KeyPathListener, ALinkThatHoldsNoObjectIsAnError)

@@ -118,8 +118,8 @@ TEST_F(PreprocessorProperties, EveryKindHoldsExactlyItsPropertiesWithDefaultsAnd
             const auto& info = item->get_dataPropertyInfo(QString::fromLatin1(row.key));
             expectSameValue(info.value, row.defaultValue, where);
             expectSameValue(info.defaultValue, row.defaultValue, where);
-            EXPECT_EQ(info.minimum, row.minimum) << qPrintable(where);
-            EXPECT_EQ(info.maximum, row.maximum) << qPrintable(where);
+            expectSameValue(info.minimum, row.minimum, where);
+            expectSameValue(info.maximum, row.maximum, where);
             EXPECT_EQ(info.type, toolbox::qt::model::DataStore::Value) << qPrintable(where);
         }
         QVariantMap stored = item->serialize();
