@@ -79,8 +79,7 @@ ColorManager::~ColorManager()
 void ColorManager::prepareListener()
 {
     m_listener.reset();
-    const auto document = ServiceHooks::instance().currentDocument();
-    if (const auto model = document ? app::model::getDocumentModel(document.get()) : nullptr) {
+    if (const auto model = ServiceHooks::instance().currentModel()) {
         const QString items = QStringLiteral("marksList.items") + resourceMarkFilter;
         m_listener = std::make_shared<toolbox::qt::model::MultiListener>(
             model, QStringList{items + QStringLiteral("[*].image"), items + QStringLiteral("[*].enabled")}, true);

@@ -11,6 +11,7 @@
 #include <vector>
 
 namespace app::model {
+class DocumentModel;
 class FVDocument;
 class PreprocessorParameters;
 } // namespace app::model
@@ -60,6 +61,8 @@ struct ServiceHooks
 
     // Empty when no working document is registered.
     std::shared_ptr<app::model::FVDocument> currentDocument() const;
+    // The working document's root model; empty without a working document.
+    std::shared_ptr<app::model::DocumentModel> currentModel() const;
     // The standalone interface or the one driven by Acrobat.
     bool isInterfaceMode() const { return runMode != eRunMode::CommandLine; }
 

@@ -8,7 +8,6 @@
 #include "PDF/Objects/ServiceHooks.h"
 #include "PDF/Objects/Services.h"
 #include "app/model/DocumentModel.h"
-#include "app/model/FVDocument.h"
 #include "app/model/preprocessors/PreprocessorsList.h"
 #include "application/Basics/MessageDispatcher.h"
 #include "toolbox/error/event.h"
@@ -24,12 +23,6 @@ namespace {
 const char* const sourcePDFsChanged = "pdf::SourceManager::SourcePDFsChanged";
 const char* const preprocessorIssuesChanged = "pdf::SourceManager::PreprocessorIssuesChanged";
 constexpr std::int32_t errorStatus = 3;
-
-std::shared_ptr<app::model::DocumentModel> workingModel()
-{
-    const auto document = ServiceHooks::instance().currentDocument();
-    return document ? app::model::getDocumentModel(document.get()) : nullptr;
-}
 
 } // namespace
 
@@ -108,7 +101,7 @@ IPDFDocumentPtr SourceManager::reprocess()
 void SourceManager::attachToWorkingDocument()
 {
     m_listener.reset();
-    if (const std::shared_ptr<app::model::DocumentModel> model = workingModel()) {
+    if (const std::shared_ptr<app::model::DocumentModel> model = ServiceHooks::instance().currentModel()) {
         m_listener = std::make_shared<toolbox::qt::model::PathListener>(
             model, QStringLiteral("%1.*").arg(QStringLiteral("preprocessorsList")));
         QObject::connect(m_listener.get(), &toolbox::qt::model::PathListener::changed, m_listener.get(),
@@ -130,7 +123,7 @@ void SourceManager::reprocessAfterModelChange()
 
 void SourceManager::updatePreprocessorsList()
 {
-    const std::shared_ptr<app::model::DocumentModel> model = workingModel();
+    const std::shared_ptr<app::model::DocumentModel> model = ServiceHooks::instance().currentModel();
     setPreprocessorsList(model ? model->preprocessorsList() : nullptr);
 }
 
@@ -183,7 +176,7 @@ std::vector<preprocessor::PageEntry> SourceManager::sourcePages(const IPDFDocume
 
 void SourceManager::storeSourcePageSize(const std::vector<preprocessor::PageEntry>& pages) const
 {
-    const std::shared_ptr<app::model::DocumentModel> model = workingModel();
+    const std::shared_ptr<app::model::DocumentModel> model = ServiceHooks::instance().currentModel();
     if (!model)
         return;
     if (pages.empty()) {
