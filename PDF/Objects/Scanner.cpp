@@ -111,7 +111,8 @@ IPDFDocumentPtr Scanner::scanStep(IPDFDocumentPtr& document)
 IPDFDocumentPtr Scanner::takeFirstQueued()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_queue.empty())
+    // Under the queue lock, so nothing enqueued after a pause began is taken early.
+    if (*m_paused || m_queue.empty())
         return nullptr;
     IPDFDocumentPtr first = *m_queue.begin();
     m_queue.erase(m_queue.begin());
@@ -126,7 +127,7 @@ void Scanner::runLoop(const Dispatcher& dispatcher)
     const bool drivenByAcrobat = ServiceHooks::instance().runMode == ServiceHooks::eRunMode::AcrobatInterface;
     IPDFDocumentPtr current;
     while (!dispatcher.stopRequested() && !m_stopping) {
-        if (!*m_paused && !current)
+        if (!current)
             current = takeFirstQueued();
         if (*m_paused || !current) {
             QThread::msleep(tuning.idleSleepMs);
