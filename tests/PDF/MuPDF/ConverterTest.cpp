@@ -5,7 +5,7 @@
 #include "PDF/Objects/Name.h"
 #include "PDF/Objects/Reference.h"
 
-#include "tests/PDF/MuPDF/OutputInspection.h"
+#include "tests/PDF/MuPDF/OutputReading.h"
 #include "tests/PDF/MuPDF/PdfBuilder.h"
 
 #include <mupdf/pdf.h>

@@ -7,7 +7,7 @@
 #include "PDF/Objects/IPDFPage.h"
 #include "PDF/Objects/IPDFOStream.h"
 
-#include "tests/PDF/MuPDF/OutputInspection.h"
+#include "tests/PDF/MuPDF/OutputReading.h"
 #include "tests/PDF/MuPDF/PdfBuilder.h"
 #include "toolbox/error/exception.h"
 

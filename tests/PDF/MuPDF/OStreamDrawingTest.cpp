@@ -8,7 +8,7 @@
 #include "PDF/Objects/Name.h"
 #include "PDF/Objects/PDFBitmapQt.h"
 
-#include "tests/PDF/MuPDF/OutputInspection.h"
+#include "tests/PDF/MuPDF/OutputReading.h"
 #include "tests/PDF/MuPDF/PdfBuilder.h"
 #include "toolbox/error/exception.h"
 

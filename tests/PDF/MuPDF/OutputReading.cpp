@@ -1,4 +1,4 @@
-#include "tests/PDF/MuPDF/OutputInspection.h"
+#include "tests/PDF/MuPDF/OutputReading.h"
 
 #include "PDF/MuPDF/Guarded.h"
 
