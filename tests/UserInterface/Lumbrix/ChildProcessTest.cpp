@@ -1,0 +1,92 @@
+#include "tests/support/QStringPrinting.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ChildRun
+{
+    int exitCode = -1;
+    QString output;
+};
+
+ChildRun runChild(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment)
+{
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(program, arguments);
+    EXPECT_TRUE(child.waitForFinished(30000)) << program.toStdString();
+    return {child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1, QString::fromUtf8(child.readAll())};
+}
+
+ChildRun runProbe(const QString& answers, const QString& logPath)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("FOLVANE_UI_ANSWERS", answers);
+    environment.insert("FOLVANE_UI_LOG", logPath);
+    return runChild(LUMBRIX_DIALOG_PROBE, {}, environment);
+}
+
+QList<QJsonObject> logLines(const QString& path)
+{
+    QFile log(path);
+    EXPECT_TRUE(log.open(QIODevice::ReadOnly));
+    QList<QJsonObject> lines;
+    for (const QByteArray& line : log.readAll().split('\n')) {
+        if (!line.isEmpty())
+            lines.append(QJsonDocument::fromJson(line).object());
+    }
+    return lines;
+}
+
+} // namespace
+
+TEST(ChildProcess, TakesItsAnswersFromTheEnvironmentAndLogsEveryCallInOneFormat)
+{
+    QTemporaryDir folder;
+    const QString logPath = folder.filePath("calls.jsonl");
+    const ChildRun run = runProbe(R"(["/presets/mine.fvPreset", "yes", "Rename", "ok"])", logPath);
+
+    ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+    EXPECT_EQ(run.output, "/presets/mine.fvPreset\nyes\nrenamed\n\n");
+
+    const QList<QJsonObject> lines = logLines(logPath);
+    ASSERT_EQ(lines.size(), 6);
+    QStringList kinds, answers;
+    for (const QJsonObject& line : lines) {
+        kinds << line["kind"].toString();
+        answers << line["answer"].toString();
+        EXPECT_EQ(line.keys(), lines[0].keys()) << "the shell's alert and the library write one format";
+    }
+    EXPECT_EQ(kinds, QStringList({"openFile", "yesNo", "popupMenu", "alert", "alert", "saveFile"}));
+    EXPECT_EQ(answers, QStringList({"/presets/mine.fvPreset", "yes", "Rename", "ok", "", ""}));
+    EXPECT_EQ(lines[3]["title"].toString(), "Fatal Error");
+    EXPECT_EQ(lines[3]["details"].toString(), "See the log");
+    EXPECT_EQ(lines[4]["title"].toString(), "Folvane");
+}
+
+TEST(ChildProcess, AnswersThatAreNotAJsonArrayOfStringsAreRefusedAloud)
+{
+    QTemporaryDir folder;
+    const ChildRun run = runProbe(R"(["/a.fvPreset", 1])", folder.filePath("calls.jsonl"));
+    ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+    EXPECT_THAT(run.output.toStdString(), testing::HasSubstr("FOLVANE_UI_ANSWERS is not a JSON array of strings"));
+    EXPECT_THAT(run.output.toStdString(), testing::EndsWith("\nno\n\n")) << "every call answers as with an empty queue";
+}
+
+TEST(QmlTestRunner, FailsASuiteWhoseChecksPassButWhoseBindingIsBroken)
+{
+    const ChildRun run = runChild(LUMBRIX_QML_RUNNER, {"-input", QString(LUMBRIX_FAILING_SUITES) + "/BrokenBinding.qml"},
+                             QProcessEnvironment::systemEnvironment());
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_THAT(run.output.toStdString(), testing::HasSubstr("ReferenceError: noSuchItem is not defined"));
+    EXPECT_THAT(run.output.toStdString(), testing::HasSubstr("the QML engine reported 1 warning(s)"));
+}
