@@ -1,15 +1,65 @@
 #include "UserInterface/Lumbrix/QmlModules.h"
 
 #include "UserInterface/Lumbrix/QmlUserInterface.h"
+#include "UserInterface/Lumbrix/ThemeObject.h"
+#include "UserInterface/Lumbrix/UiObject.h"
 
 #include <QQmlEngine>
+#include <QQuickStyle>
+#include <QUrl>
+
+#include <iterator>
+#include <mutex>
+
+// Outside any namespace, as the resource initialiser must be.
+static void initLumbrixResources()
+{
+    Q_INIT_RESOURCE(lumbrix);
+}
 
 namespace lumbrix {
 
+namespace {
+
+constexpr const char* userInterfaceProperty = "lumbrixUserInterface";
+
+constexpr const char* controls[] = {"Label",     "Title",     "Button",       "CheckBox",     "ClassicCheckBox",
+                                    "ComboBox",  "TextField", "TextArea",     "NumericField", "ProgressBar"};
+constexpr const char* compositeControls[] = {"LabelNumericField", "LabelComboBox"};
+
+void registerModule(const char* uri, const char* folder, int minor, const char* const* first, const char* const* last)
+{
+    for (const char* const* name = first; name != last; ++name) {
+        const QUrl file(QString("qrc:/lumbrix/%1/%2.qml").arg(folder, *name));
+        qmlRegisterType(file, uri, 2, minor, *name);
+    }
+    // The next minor version offers the same types.
+    qmlRegisterModule(uri, 2, minor + 1);
+}
+
+void registerTypes()
+{
+    initLumbrixResources();
+    // Views also use plain Qt Quick Controls (popups, scroll views); their
+    // look must not follow the environment.
+    QQuickStyle::setStyle("Default");
+    registerModule("LumbrixUI", "LumbrixUI", 0, std::begin(controls), std::end(controls));
+    registerModule("LumbrixUI.Composite", "Composite", 1, std::begin(compositeControls), std::end(compositeControls));
+    qmlRegisterSingletonType<UiObject>("LumbrixUI", 2, 0, "Ui", [](QQmlEngine* engine, QJSEngine*) -> QObject* {
+        auto* userInterface = qobject_cast<QmlUserInterface*>(engine->property(userInterfaceProperty).value<QObject*>());
+        return new UiObject(*engine, userInterface);
+    });
+    qmlRegisterSingletonType<ThemeObject>("LumbrixUI", 2, 0, "Theme",
+                                          [](QQmlEngine*, QJSEngine*) -> QObject* { return new ThemeObject; });
+}
+
+} // namespace
+
 void registerQmlModules(QQmlEngine& engine, QmlUserInterface& userInterface)
 {
-    // The modules' Ui object finds the interface of its engine here.
-    engine.setProperty("lumbrixUserInterface", QVariant::fromValue(&userInterface));
+    static std::once_flag registration;
+    std::call_once(registration, registerTypes);
+    engine.setProperty(userInterfaceProperty, QVariant::fromValue<QObject*>(&userInterface));
 }
 
 } // namespace lumbrix

@@ -82,11 +82,16 @@ TEST(ChildProcess, AnswersThatAreNotAJsonArrayOfStringsAreRefusedAloud)
     EXPECT_THAT(run.output.toStdString(), testing::EndsWith("\nno\n\n")) << "every call answers as with an empty queue";
 }
 
-TEST(QmlTestRunner, FailsASuiteWhoseChecksPassButWhoseBindingIsBroken)
+TEST(QmlTestRunner, FailsASuiteWithABrokenBindingOrAMisspeltControlAndSaysWhy)
 {
-    const ChildRun run = runChild(LUMBRIX_QML_RUNNER, {"-input", QString(LUMBRIX_FAILING_SUITES) + "/BrokenBinding.qml"},
-                             QProcessEnvironment::systemEnvironment());
-    EXPECT_NE(run.exitCode, 0);
-    EXPECT_THAT(run.output.toStdString(), testing::HasSubstr("ReferenceError: noSuchItem is not defined"));
-    EXPECT_THAT(run.output.toStdString(), testing::HasSubstr("the QML engine reported 1 warning(s)"));
+    const std::pair<const char*, const char*> suites[] = {
+        {"BrokenBinding.qml", "ReferenceError: noSuchItem is not defined"},
+        {"MisspeltControl.qml", "Buton is not a type"},
+    };
+    for (const auto& [suite, warning] : suites) {
+        const ChildRun run = runChild(LUMBRIX_QML_RUNNER, {"-input", QString(LUMBRIX_FAILING_SUITES "/") + suite},
+                                      QProcessEnvironment::systemEnvironment());
+        EXPECT_NE(run.exitCode, 0) << suite;
+        EXPECT_THAT(run.output.toStdString(), testing::HasSubstr(warning));
+    }
 }

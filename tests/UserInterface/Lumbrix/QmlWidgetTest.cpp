@@ -1,10 +1,12 @@
 #include "UserInterface/Lumbrix/QmlWidget.h"
 
 #include "UserInterface/Lumbrix/QmlUserInterface.h"
+#include "application/Basics/DialogScript.h"
 
 #include <QFile>
 #include <QQmlEngine>
 #include <QQmlError>
+#include <QQuickStyle>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -60,10 +62,29 @@ Rectangle {
     EXPECT_EQ(image.pixelColor(190, 90), QColor("#3a7bd5"));
 }
 
+TEST(QmlWidget, FixesTheControlsStyleWhateverTheEnvironmentSays)
+{
+    qputenv("QT_QUICK_CONTROLS_STYLE", "Material");
+    QmlWidget widget(nullptr, nullptr);
+    EXPECT_EQ(QQuickStyle::name(), "Default");
+}
+
 TEST(QmlWidget, QmlErrorsReachTheEnginesWarnings)
 {
     EXPECT_THAT(reportedWarnings("import QtQuick 2.15\nItem { width: noSuchItem.width }"),
                 testing::ElementsAre(testing::HasSubstr("noSuchItem is not defined")));
     EXPECT_THAT(reportedWarnings("import QtQuick 2.15\nItem { NoSuchType {} }"),
                 testing::ElementsAre(testing::HasSubstr("NoSuchType is not a type")));
+}
+
+TEST(QmlWidget, AnExceptionInAUiCallbackIsReportedAsAWarning)
+{
+    DialogScript::instance().push("yes");
+    EXPECT_THAT(reportedWarnings(R"(
+import QtQuick 2.15
+import LumbrixUI 2.0
+Item {
+    Component.onCompleted: Ui.yesNoMessage("Deleting Preset", "Sure?", function() { noSuchFunction() })
+})"),
+                testing::ElementsAre(testing::HasSubstr("noSuchFunction is not defined")));
 }

@@ -112,12 +112,15 @@ TEST_F(RealDialogs, YesNoShowsTitleTextAndTranslatedButtonsOverTheHostsWindow)
 
 TEST_F(RealDialogs, SaveDialogStartsAtThePathWithTheFiltersAndAddsTheExtension)
 {
+    TaggingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
     QTemporaryDir folder;
     QmlUserInterface ui(nullptr, nullptr);
     whenShown<QFileDialog>([&](QFileDialog* dialog) {
         EXPECT_EQ(dialog->windowTitle(), "Export Preset");
         EXPECT_EQ(dialog->directory().absolutePath(), QDir(folder.path()).absolutePath());
         EXPECT_EQ(dialog->nameFilters(), QStringList({"Folvane Presets (*.fvPreset)"}));
+        EXPECT_EQ(dialog->labelText(QFileDialog::Reject), "[Cancel]");
         dialog->selectFile(folder.filePath("Booklet"));
         static_cast<QDialog*>(dialog)->accept();
     });
@@ -126,6 +129,7 @@ TEST_F(RealDialogs, SaveDialogStartsAtThePathWithTheFiltersAndAddsTheExtension)
 
     whenShown<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
     EXPECT_EQ(ui.openFolderDialog("Select output folder", folder.path()), "") << "cancel gives an empty path";
+    QCoreApplication::removeTranslator(&translator);
 }
 
 TEST_F(RealDialogs, PopupMenuIsARealMenuWhoseChosenEntryRuns)
