@@ -19,6 +19,8 @@ void applyPreprocessor(std::vector<PageEntry>& entries, const std::shared_ptr<ap
         return interleavePage(entries, *nplus1);
     if (const auto* splitter = dynamic_cast<const SplitterParameters*>(kind))
         return splitPages(entries, *splitter);
+    if (const auto* script = dynamic_cast<const ScriptParameters*>(kind))
+        return runScript(entries, script->script(), script->label());
     if (auto* scale = dynamic_cast<PageScaleParameters*>(kind))
         return scalePages(entries, *scale);
     if (const auto* boxOverride = dynamic_cast<const OverrideBoxParameters*>(kind))
@@ -29,6 +31,10 @@ void applyPreprocessor(std::vector<PageEntry>& entries, const std::shared_ptr<ap
         return centerAndCrop(entries, *crop);
     if (auto* information = dynamic_cast<InformationParameters*>(kind))
         return reportInformation(entries, *information);
+    if (const auto* slicing = dynamic_cast<const SlicingParameters*>(kind))
+        return slicePages(entries, *slicing);
+    if (auto* shuffle = dynamic_cast<ShuffleParameters*>(kind))
+        return shufflePages(entries, *shuffle);
     throw std::runtime_error("Unknow PDF Preprocessor passed.");
 }
 

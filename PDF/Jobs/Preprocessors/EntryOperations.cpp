@@ -17,6 +17,12 @@ SizeTemplate<double> displayedSize(const PageEntry& entry, ePageBoxType box)
     return isQuarterTurned(entry) ? size.transposed() : size;
 }
 
+std::size_t displayedSideAt(std::size_t edge, std::int32_t angle)
+{
+    const std::size_t quarter = std::size_t((angle % 360 + 360) % 360 / 90);
+    return (edge + 4 - quarter) % 4;
+}
+
 void scaleEntryTo(PageEntry& entry, double width, double height)
 {
     if (isQuarterTurned(entry))
@@ -46,6 +52,15 @@ const PageEntry* firstRealEntry(const std::vector<PageEntry>& entries)
     const auto found = std::find_if(entries.begin(), entries.end(),
                                     [](const PageEntry& entry) { return entry.page != PageEntry::kBlankPage; });
     return found == entries.end() ? nullptr : &*found;
+}
+
+PageEntry blankEntryLike(const PageEntry& entry)
+{
+    PageEntry blank;
+    blank.boxes = entry.boxes;
+    const RectTemplate<double>& trim = entry.box(ePageBoxType::TrimBox);
+    blank.landscape = trim.width() > trim.height();
+    return blank;
 }
 
 } // namespace pdf::preprocessor

@@ -3,6 +3,8 @@
 #include "PDF/Objects/PageEntry.h"
 #include "toolbox/units/multi_unit.h"
 
+#include <QString>
+
 #include <vector>
 
 namespace app::model {
@@ -14,6 +16,8 @@ class OverrideBoxParameters;
 class PageScaleParameters;
 class RotatorParameters;
 class SetupBleedsParameters;
+class ShuffleParameters;
+class SlicingParameters;
 class SplitterParameters;
 } // namespace app::model
 
@@ -32,6 +36,13 @@ void centerAndCrop(std::vector<PageEntry>& entries, app::model::CenterAndCropPar
 void overrideBox(std::vector<PageEntry>& entries, const app::model::OverrideBoxParameters& item);
 void setupBleeds(std::vector<PageEntry>& entries, const app::model::SetupBleedsParameters& item);
 void reportInformation(const std::vector<PageEntry>& entries, app::model::InformationParameters& item);
+
+void slicePages(std::vector<PageEntry>& entries, const app::model::SlicingParameters& item);
+// Reports the page count to the item before anything can fail.
+void shufflePages(std::vector<PageEntry>& entries, app::model::ShuffleParameters& item);
+
+// Evaluates the user's script over the entries; see Script.
+void runScript(std::vector<PageEntry>& entries, const QString& script, const QString& label);
 
 // A length setting of an item in points, the unit of every box.
 inline double points(const toolbox::paper::universal_t& length)

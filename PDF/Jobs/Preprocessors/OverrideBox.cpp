@@ -4,22 +4,17 @@
 #include "PDF/Jobs/Preprocessors/PreprocessorFailure.h"
 #include "app/model/preprocessors/OverrideBoxParameters.h"
 
-#include <array>
-
 namespace pdf::preprocessor {
 
 namespace {
 
 using app::model::OverrideBoxParameters;
 
-// Offsets per displayed side, in the order left, bottom, right, top.
-using SideOffsets = std::array<double, 4>;
-
-SideOffsets sideOffsets(const OverrideBoxParameters& item)
+SideValues sideOffsets(const OverrideBoxParameters& item)
 {
     const double left = points(item.left());
-    SideOffsets offsets = item.same() ? SideOffsets{left, left, left, left}
-                                      : SideOffsets{left, points(item.bottom()), points(item.right()), points(item.top())};
+    SideValues offsets = item.same() ? SideValues{left, left, left, left}
+                                     : SideValues{left, points(item.bottom()), points(item.right()), points(item.top())};
     if (item.inside()) {
         for (double& offset : offsets)
             offset = -offset;
@@ -27,20 +22,11 @@ SideOffsets sideOffsets(const OverrideBoxParameters& item)
     return offsets;
 }
 
-// The reference box grown by the offsets of the sides that are displayed at its
-// edges: each quarter turn clockwise moves every side on by one edge.
-RectTemplate<double> grownBox(const RectTemplate<double>& reference, const SideOffsets& offsets, std::int32_t angle)
+// The reference box grown by the offsets of the sides displayed at its edges.
+RectTemplate<double> grownBox(const RectTemplate<double>& reference, const SideValues& offsets, std::int32_t angle)
 {
-    const int quarter = ((angle % 360 + 360) % 360) / 90;
-    const auto at = [&](int edge) { return offsets[std::size_t((edge - quarter + 4) % 4)]; };
+    const auto at = [&](std::size_t edge) { return offsets[displayedSideAt(edge, angle)]; };
     return {reference.x0 - at(0), reference.y0 - at(1), reference.x1 + at(2), reference.y1 + at(3)};
-}
-
-// A box value outside the choices can only come from a damaged preset.
-void checkBoxValue(int value, int choices, const QString& label)
-{
-    if (value < 0 || value >= choices)
-        throw failure(QT_TRANSLATE_NOOP("Preprocessor", "%1: invalid box %2"), label, QString::number(value));
 }
 
 } // namespace
@@ -49,13 +35,13 @@ void overrideBox(std::vector<PageEntry>& entries, const OverrideBoxParameters& i
 {
     const QString label = item.label();
     const int targetBox = item.targetBox();
-    checkBoxValue(targetBox, 2, label);
+    checkBoxChoice(targetBox, 2, label);
     const int referenceBox = int(item.referenceBox());
-    checkBoxValue(referenceBox, int(ePageBoxType::PageBoxCount), label);
+    checkBoxChoice(referenceBox, int(ePageBoxType::PageBoxCount), label);
 
     const ePageBoxType target =
         targetBox == OverrideBoxParameters::TargetBleedBox ? ePageBoxType::BleedBox : ePageBoxType::TrimBox;
-    const SideOffsets offsets = sideOffsets(item);
+    const SideValues offsets = sideOffsets(item);
     for (PageEntry& entry : entries) {
         entry.box(target) = grownBox(entry.box(ePageBoxType(referenceBox)), offsets, entry.angle);
         clipToCropBox(entry);

@@ -13,9 +13,11 @@
 #include "app/model/TypeRegistration.h"
 #include "app/model/preprocessors/PreprocessorKinds.h"
 #include "app/model/preprocessors/PreprocessorsList.h"
+#include "tests/PDF/Jobs/Preprocessors/PreprocessorFixture.h"
 #include "tests/support/QStringPrinting.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QUndoStack>
 
 #include <gtest/gtest.h>
@@ -160,6 +162,32 @@ TEST_F(PreprocessorChain, HugeCloneRuleIsRefusedBeforeAnythingIsBuilt)
     EXPECT_EQ(clone->issues(),
               QStringList{"Clone Pages #1: the rules make more than 1000000 pages, this is not supported."});
     EXPECT_EQ(sources->document()->getPageCount(), 200u);
+}
+
+TEST_F(PreprocessorChain, SlicingIntoNoCellsLeavesTheUnprocessedPages)
+{
+    sources->openSource(sourceFile(2));
+    const auto slicing = std::make_shared<folvane::test::UnclampedSlicing>(document.get());
+    slicing->setRows(0);
+    getDocumentModel(document.get())->preprocessorsList()->append(slicing);
+    EXPECT_EQ(imposedPages(), (std::vector<std::uint64_t>{0, 1}));
+    EXPECT_TRUE(sources->preprocessorIssues().isEmpty());
+}
+
+TEST_F(PreprocessorChain, ScriptThatNeverEndsIsInterrupted)
+{
+    sources->openSource(sourceFile(2));
+    const auto script = append<ScriptParameters>();
+    QElapsedTimer clock;
+    clock.start();
+    script->setScript("var turns = 0;\nwhile (true) { ++turns }");
+    EXPECT_GE(clock.elapsed(), 10000);
+    EXPECT_EQ(script->issues(), QStringList{"Script #1: script failed at line 0: Error: Interrupted."});
+    EXPECT_EQ(imposedPages(), (std::vector<std::uint64_t>{0, 1}));
+
+    script->setScript("fv.add(fv.pages[1])");
+    EXPECT_EQ(imposedPages(), std::vector<std::uint64_t>{1});
+    EXPECT_TRUE(script->issues().isEmpty());
 }
 
 TEST(PreprocessorDispatch, ItemOfNoKnownKindIsRefused)

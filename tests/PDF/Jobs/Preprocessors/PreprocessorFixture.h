@@ -42,6 +42,16 @@ std::string pageRuns(const std::vector<PageEntry>& entries);
 // Everything of every entry, one line each: page, angle, landscape, scale, boxes.
 std::string describe(const std::vector<PageEntry>& entries);
 
+// A slicing item that keeps any value it is given, as a damaged store could hold it.
+class UnclampedSlicing : public app::model::SlicingParameters
+{
+public:
+    using SlicingParameters::SlicingParameters;
+
+protected:
+    QVariant clamp(const QVariant& value, const QVariant&, const QVariant&, const QVariant&) override { return value; }
+};
+
 class PreprocessorTest : public ::testing::Test
 {
 protected:
