@@ -17,6 +17,9 @@ namespace {
 
 using app::model::DocumentModel;
 
+// What the details read until a description is made.
+const QString placeholder = QStringLiteral("---");
+
 QString layoutText(DocumentModel::eLayout layout)
 {
     switch (layout) {
@@ -56,8 +59,6 @@ QString describePreset(const QString& path)
 }
 
 } // namespace
-
-const QString PresetDescriptor::placeholder = QStringLiteral("---");
 
 PresetDescriptor::PresetDescriptor(const QString& path, QObject* parent)
     : QObject(parent)

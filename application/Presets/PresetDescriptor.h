@@ -33,9 +33,6 @@ public:
     // new content; waits for one being made.
     void resetDetails();
 
-    // What the details read until a description is made.
-    static const QString placeholder;
-
 signals:
     // Emitted on the describing thread when the description is made.
     void changed();

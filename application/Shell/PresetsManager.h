@@ -61,6 +61,8 @@ private:
     // does not exist.
     bool importPreviousPresets(const QString& oldFolder);
     void importLastProject(const QDir& oldFolder);
+    // A script error in the engine that was handed the manager, else
+    // std::runtime_error; the text is translated.
     void failWith(const char* failure);
     // The first descriptor of the file, or -1.
     int indexOfPath(const QString& path) const;
