@@ -80,18 +80,18 @@ void PageEntryHelper::setBox(const QString& name, const QJSValue& box)
 
 void PageEntryHelper::scalePage(double width, double height)
 {
+    const auto refuse = [&](const char* text) {
+        m_engine.throwError(preprocessorText(text).arg(shortest(width), shortest(height)));
+    };
     // Written so that a NaN fails too.
     if (!(width >= 1 && height >= 1))
-        return m_engine.throwError(
-            preprocessorText(QT_TRANSLATE_NOOP("Preprocessor", "invalid page size (%1, %2): both dimensions must be positive"))
-                .arg(shortest(width), shortest(height)));
+        return refuse(QT_TRANSLATE_NOOP("Preprocessor", "invalid page size (%1, %2): both dimensions must be positive"));
     PageEntry scaled = m_entry;
     if (!scaled.box(ePageBoxType::TrimBox).isEmpty())
         scaleEntryTo(scaled, width, height);
     // An empty trim box has no scale that gives it a size, and a huge size overflows.
     if (scaled.box(ePageBoxType::TrimBox).isEmpty() || !isFinite(scaled))
-        return m_engine.throwError(preprocessorText(QT_TRANSLATE_NOOP("Preprocessor", "the page cannot be scaled to (%1, %2)"))
-                                       .arg(shortest(width), shortest(height)));
+        return refuse(QT_TRANSLATE_NOOP("Preprocessor", "the page cannot be scaled to (%1, %2)"));
     m_entry = scaled;
 }
 

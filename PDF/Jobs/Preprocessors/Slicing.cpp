@@ -61,7 +61,8 @@ void appendCells(std::vector<PageEntry>& cells, const PageEntry& entry, ePageBox
             const RectTemplate<double> cell = boxAtInsets(
                 entry, {left, displayed.height - top - grid.cell.height, displayed.width - left - grid.cell.width, top});
             if (!holds(entry.box(ePageBoxType::CropBox), cell))
-                throw failure(QT_TRANSLATE_NOOP("Preprocessor", "%1: the cell at column %2 and row %3 goes outside of the crop box"),
+                throw failure(QT_TRANSLATE_NOOP("Preprocessor",
+                                                "%1: the cell at column %2 and row %3 goes outside of the crop box"),
                               label, QString::number(column + 1), QString::number(row + 1));
             PageEntry piece = entry;
             for (ePageBoxType type : {ePageBoxType::BleedBox, ePageBoxType::TrimBox, ePageBoxType::ArtBox})

@@ -61,7 +61,8 @@ protected:
     template <typename Kind>
     std::shared_ptr<Kind> make()
     {
-        auto item = std::dynamic_pointer_cast<Kind>(document.construct(QString::fromLatin1(Kind::staticMetaObject.className())));
+        const QString className = QString::fromLatin1(Kind::staticMetaObject.className());
+        auto item = std::dynamic_pointer_cast<Kind>(document.construct(className));
         item->setLabel(QStringLiteral("L"));
         return item;
     }

@@ -164,7 +164,8 @@ TEST_F(ScriptPreprocessor, RunFailures)
     } examples[] = {
         {"", "L: script created no pages, this is not supported."},
         {"var n = fv.pages.length;", "L: script created no pages, this is not supported."},
-        {"var a = 1;\nvar b = 2;\nvar c = ;\n", "L: script failed at line 3: SyntaxError: Expected token `numeric literal'."},
+        {"var a = 1;\nvar b = 2;\nvar c = ;\n",
+         "L: script failed at line 3: SyntaxError: Expected token `numeric literal'."},
         {"\n\nfv.add(missing)", "L: script failed at line 3: ReferenceError: missing is not defined."},
         {"var p = fv.pages[0]; p.angle = 45; fv.add(p); fv.add(fv.pages[1])",
          "L: the angle value '45' of item 0 is not a multiple of 90."},
