@@ -1,12 +1,23 @@
 #include "PDF/Jobs/JobServices.h"
 
+#include "PDF/Jobs/ImpositionManager.h"
 #include "PDF/Objects/ServiceHooks.h"
+#include "PDF/Objects/Services.h"
 
 namespace pdf {
 
 void registerJobServices()
 {
     [[maybe_unused]] auto& hooks = ServiceHooks::instance();
+    hooks.impositionManager = [] { return std::make_shared<ImpositionManager>(); };
+    hooks.sheetSize = [] {
+        const std::shared_ptr<ImpositionManager> manager = Services::impositionManager();
+        return manager ? manager->sheetSize() : SizeTemplate<double>{-1, -1};
+    };
+    hooks.sheetsCount = [] {
+        const std::shared_ptr<ImpositionManager> manager = Services::impositionManager();
+        return manager ? manager->sheetsCount() : 0;
+    };
 }
 
 } // namespace pdf
