@@ -106,8 +106,7 @@ void fitGeneratorToSheet(IGenerator& generator, const DocumentModel& model)
     if (gridRows >= 2)
         area.height = (area.height - readLengthPoints(model.gridStepAndRepeatGapV()) * (gridRows - 1)) / gridRows;
 
-    const DocumentModel::eContentRotation rotation = model.contentRotation();
-    if (rotation == DocumentModel::ContentRotation90 || rotation == DocumentModel::ContentRotation270)
+    if (contentQuarterTurned(model))
         area = area.transposed();
 
     generator.fitToSize(area, sourcePageSize(model), GapsList(gapsInPoints(model.gapsHorizontal())),

@@ -23,6 +23,13 @@ SizeTemplate<double> sourcePageSize(const app::model::DocumentModel& model)
     return {size.width(), size.height()};
 }
 
+bool contentQuarterTurned(const app::model::DocumentModel& model)
+{
+    const app::model::DocumentModel::eContentRotation rotation = model.contentRotation();
+    return rotation == app::model::DocumentModel::ContentRotation90 ||
+           rotation == app::model::DocumentModel::ContentRotation270;
+}
+
 QString formatGapValues(const app::model::GapValues& gaps, toolbox::physical::units::length unit)
 {
     const long double factor = toolbox::physical::units::getConversion(gaps.unit, unit);

@@ -29,6 +29,8 @@ RectTemplate<double> contentMargins(const app::model::DocumentModel& model);
 SizeTemplate<double> modelSheetSize(const app::model::DocumentModel& model);
 // The first preprocessed source page as shown, in points.
 SizeTemplate<double> sourcePageSize(const app::model::DocumentModel& model);
+// True when the content rotation is a quarter turn (90 or 270 degrees).
+bool contentQuarterTurned(const app::model::DocumentModel& model);
 
 // The figures of the gap list converted into the unit, each in the general format
 // with 6 significant digits, separated by one blank: the form the engine's gap

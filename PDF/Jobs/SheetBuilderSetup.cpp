@@ -10,10 +10,10 @@ namespace {
 
 using app::model::DocumentModel;
 
-// One axis of the content placement: the near margin, the far margin and the sheet
-// length along it. Minimal is handled by the caller, as it changes the sheet.
-void alignAxis(DocumentModel::eContentAlignment alignment, double sheetLength, double contentLength, double& nearMargin,
-               double& farMargin)
+// One axis of the content placement: the sheet length along it and the margins before
+// and after the content. A minimal sheet shrinks to `minimalLength`.
+void placeAlong(DocumentModel::eContentAlignment alignment, double contentLength, double minimalLength,
+                double& sheetLength, double& nearMargin, double& farMargin)
 {
     switch (alignment) {
     case DocumentModel::Center: {
@@ -25,8 +25,10 @@ void alignAxis(DocumentModel::eContentAlignment alignment, double sheetLength, d
     case DocumentModel::Far:
         nearMargin = sheetLength - farMargin - contentLength;
         break;
-    case DocumentModel::Near:
     case DocumentModel::Minimal:
+        sheetLength = minimalLength;
+        break;
+    case DocumentModel::Near:
         break;
     }
 }
@@ -65,27 +67,18 @@ SheetBuilderSetup sheetBuilderSetup(const DocumentModel& model, const imposition
                   readLengthPoints(model.gridStepAndRepeatGapH()), readLengthPoints(model.gridStepAndRepeatGapV())};
 
     const SizeTemplate<double> content = contentSize(setup, generator);
-    const DocumentModel::eContentRotation rotation = model.contentRotation();
-    const bool quarterTurned =
-        rotation == DocumentModel::ContentRotation90 || rotation == DocumentModel::ContentRotation270;
     // A minimal sheet hugs the content as the rotation will turn it.
-    const SizeTemplate<double> turnedContent = quarterTurned ? content.transposed() : content;
+    const SizeTemplate<double> turnedContent = contentQuarterTurned(model) ? content.transposed() : content;
 
     RectTemplate<double>& margins = setup.margins;
-    const DocumentModel::eContentAlignment alignmentH = model.contentAlignmentH();
-    if (alignmentH == DocumentModel::Minimal)
-        setup.sheetSize.width =
-            imposition::helpers::computeMinimalSheetSize(setup.sheetSize, turnedContent, margins).width;
-    else
-        alignAxis(alignmentH, setup.sheetSize.width, content.width, margins.x0, margins.x1);
-
+    const auto minimalSheet = [&] {
+        return imposition::helpers::computeMinimalSheetSize(setup.sheetSize, turnedContent, margins);
+    };
+    placeAlong(model.contentAlignmentH(), content.width, minimalSheet().width, setup.sheetSize.width, margins.x0,
+               margins.x1);
     // Measured from the top: the top margin is the near one.
-    const DocumentModel::eContentAlignment alignmentV = model.contentAlignmentV();
-    if (alignmentV == DocumentModel::Minimal)
-        setup.sheetSize.height =
-            imposition::helpers::computeMinimalSheetSize(setup.sheetSize, turnedContent, margins).height;
-    else
-        alignAxis(alignmentV, setup.sheetSize.height, content.height, margins.y1, margins.y0);
+    placeAlong(model.contentAlignmentV(), content.height, minimalSheet().height, setup.sheetSize.height, margins.y1,
+               margins.y0);
     return setup;
 }
 

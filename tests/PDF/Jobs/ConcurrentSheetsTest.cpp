@@ -39,7 +39,7 @@ TEST_F(ConcurrentSheets, PoolThreadReadsWhileTheMainThreadEdits)
     model().setEnableDuplexPrinter(false);
     model().setRows(1);
     model().setColumns(1);
-    model().setGapsHorizontal(app::model::GapValues("pt;", toolbox::physical::units::pt));
+    setNoGaps();
     model().setContentAlignmentH(DocumentModel::Minimal);
     model().setContentAlignmentV(DocumentModel::Minimal);
     openSource(12);

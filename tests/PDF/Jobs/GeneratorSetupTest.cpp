@@ -135,12 +135,8 @@ TEST_F(GeneratorSetup, UnknownLayoutTypeIsRefused)
 
 TEST_F(GeneratorSetup, AutomaticGridFitsTheSheetLessMarginsAndGridGaps)
 {
-    model().setSheetWidth(pdf::test::sheetLength(640));
-    model().setSheetHeight(pdf::test::sheetLength(500));
-    model().setContentMarginLeft(points(25));
-    model().setContentMarginRight(points(15));
-    model().setContentMarginTop(points(30));
-    model().setContentMarginBottom(points(20));
+    setSheet(640, 500);
+    setMargins(25, 15, 30, 20);
     model().setGridStepAndRepeatGapH(points(15));
     model().setGridStepAndRepeatGapV(points(10));
     model().setGapsHorizontal(app::model::GapValues("mm;1 2", toolbox::physical::units::pt));
@@ -183,14 +179,8 @@ TEST_F(GeneratorSetup, AutomaticGridOnlyWhenAsked)
     model().setLayoutType(DocumentModel::NUp);
     model().setColumns(1);
     model().setRows(1);
-    model().setSheetWidth(pdf::test::sheetLength(400));
-    model().setSheetHeight(pdf::test::sheetLength(300));
-    model().setContentMarginLeft(points(0));
-    model().setContentMarginRight(points(0));
-    model().setContentMarginTop(points(0));
-    model().setContentMarginBottom(points(0));
-    model().setGapsHorizontal(app::model::GapValues("pt;", toolbox::physical::units::pt));
-    model().setGapsVertical(app::model::GapValues("pt;", toolbox::physical::units::pt));
+    setSheet(400, 300);
+    setNoGaps();
     model().setSourcePageSize(100, 100);
 
     const auto grid = [&] {

@@ -31,8 +31,7 @@ protected:
         model().setRows(1);
         model().setAutomaticGrid(false);
         model().setEnableDuplexPrinter(false);
-        model().setSheetWidth(pdf::test::sheetLength(300));
-        model().setSheetHeight(pdf::test::sheetLength(400));
+        setSheet(300, 400);
         published.clear();
     }
 

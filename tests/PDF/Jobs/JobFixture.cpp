@@ -43,6 +43,27 @@ app::model::DocumentModel& JobModel::model() const
     return *app::model::getDocumentModel(document.get());
 }
 
+void JobModel::setSheet(double width, double height) const
+{
+    model().setSheetWidth(sheetLength(width));
+    model().setSheetHeight(sheetLength(height));
+}
+
+void JobModel::setMargins(double left, double right, double top, double bottom) const
+{
+    model().setContentMarginLeft(points(left));
+    model().setContentMarginRight(points(right));
+    model().setContentMarginTop(points(top));
+    model().setContentMarginBottom(points(bottom));
+}
+
+void JobModel::setNoGaps() const
+{
+    const app::model::GapValues none(QString(), toolbox::paper::units::pt);
+    model().setGapsHorizontal(none);
+    model().setGapsVertical(none);
+}
+
 void JobOnMuPDF::SetUp()
 {
     ServiceHooks& hooks = ServiceHooks::instance();

@@ -28,6 +28,11 @@ protected:
     JobModel();
 
     app::model::DocumentModel& model() const;
+    // Sheet size and content margins in points.
+    void setSheet(double width, double height) const;
+    void setMargins(double left, double right, double top, double bottom) const;
+    // Cells side by side, without gaps.
+    void setNoGaps() const;
 
     std::shared_ptr<app::model::FVDocument> document;
 };

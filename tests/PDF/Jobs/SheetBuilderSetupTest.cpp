@@ -21,14 +21,9 @@ class SheetBuilderSetup : public pdf::test::JobModel
 protected:
     SheetBuilderSetup()
     {
-        model().setSheetWidth(pdf::test::sheetLength(600));
-        model().setSheetHeight(pdf::test::sheetLength(800));
-        model().setContentMarginLeft(points(20));
-        model().setContentMarginRight(points(40));
-        model().setContentMarginTop(points(10));
-        model().setContentMarginBottom(points(30));
-        model().setGapsHorizontal(app::model::GapValues("pt;", toolbox::physical::units::pt));
-        model().setGapsVertical(app::model::GapValues("pt;", toolbox::physical::units::pt));
+        setSheet(600, 800);
+        setMargins(20, 40, 10, 30);
+        setNoGaps();
         model().setSourcePageSize(150, 200);
         model().setEnableDuplexPrinter(false);
     }
@@ -99,8 +94,7 @@ TEST_F(SheetBuilderSetup, GapsAndGridInPoints)
     model().setGridStepAndRepeatRows(3);
     model().setGridStepAndRepeatGapH(pdf::test::millimetres(10));
     model().setGridStepAndRepeatGapV(points(7));
-    model().setSheetWidth(pdf::test::sheetLength(1000));
-    model().setSheetHeight(pdf::test::sheetLength(1000));
+    setSheet(1000, 1000);
     const pdf::SheetBuilderSetup result = setup(DocumentModel::Minimal, DocumentModel::Minimal);
     EXPECT_EQ(result.gapsH, "28.3465 14.1732");
     EXPECT_EQ(result.gapsV, "72");

@@ -16,7 +16,6 @@ using folvane::test::describeMarks;
 using folvane::test::describeSheet;
 using folvane::test::rectText;
 using pdf::eImpositionType;
-using pdf::test::points;
 
 // 100 x 150 pages without gaps or margins, placed at the sheet's near corner.
 class SheetGeneration : public pdf::test::JobOnMuPDF
@@ -30,12 +29,10 @@ protected:
         model().setColumns(1);
         model().setRows(1);
         model().setEnableDuplexPrinter(false);
-        model().setGapsHorizontal(app::model::GapValues("pt;", toolbox::physical::units::pt));
-        model().setGapsVertical(app::model::GapValues("pt;", toolbox::physical::units::pt));
+        setNoGaps();
         model().setContentAlignmentH(DocumentModel::Near);
         model().setContentAlignmentV(DocumentModel::Near);
-        model().setSheetWidth(pdf::test::sheetLength(400));
-        model().setSheetHeight(pdf::test::sheetLength(400));
+        setSheet(400, 400);
     }
 
     std::string exported(int place) { return describeSheet(*manager().sheet(place, eImpositionType::ImpositionExport)); }
@@ -152,8 +149,7 @@ TEST_F(SheetGeneration, MinimalAlignmentTurnsContentAboutTheNearEdge)
     // Two pages side by side, 200 x 150, turned to 150 x 200 on a sheet shrunk to it.
     model().setColumns(2);
     model().setContentRotation(DocumentModel::ContentRotation90);
-    model().setContentMarginLeft(points(10));
-    model().setContentMarginTop(points(20));
+    setMargins(10, 0, 20, 0);
     model().setContentAlignmentH(DocumentModel::Minimal);
     openSource(2);
 
