@@ -49,7 +49,8 @@ TEST_F(ConcurrentSheets, PoolThreadReadsWhileTheMainThreadEdits)
     const QFuture<std::string> reader = QtConcurrent::run([&]() -> std::string {
         while (!done) {
             try {
-                for (eImpositionType purpose : {eImpositionType::ImpositionPreview, eImpositionType::ImpositionExport}) {
+                for (eImpositionType purpose :
+                     {eImpositionType::ImpositionPreview, eImpositionType::ImpositionExport}) {
                     const std::string mixed = mixUp(*manager().sheet(0, purpose));
                     if (!mixed.empty())
                         return mixed;

@@ -7,6 +7,7 @@
 #include "tests/PDF/Jobs/JobFixture.h"
 #include "tests/support/SheetText.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -125,12 +126,8 @@ TEST_F(GeneratorSetup, BookletTakesEverySettingAndItsCreepInPoints)
 TEST_F(GeneratorSetup, UnknownLayoutTypeIsRefused)
 {
     model().set_dataProperty(QStringLiteral("layoutType"), 9);
-    try {
-        pdf::makeGenerator(model(), 4);
-        FAIL() << "a generator was made";
-    } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "Unknown layout type 9");
-    }
+    EXPECT_THAT([this] { pdf::makeGenerator(model(), 4); },
+                testing::ThrowsMessage<std::runtime_error>(testing::StrEq("Unknown layout type 9")));
 }
 
 TEST_F(GeneratorSetup, AutomaticGridFitsTheSheetLessMarginsAndGridGaps)

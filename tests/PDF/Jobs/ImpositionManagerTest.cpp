@@ -8,6 +8,7 @@
 #include "tests/PDF/Jobs/JobFixture.h"
 #include "tests/support/SheetText.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -18,6 +19,11 @@ using app::model::DocumentModel;
 using folvane::test::describeSheet;
 using pdf::eImpositionType;
 using pdf::SizeTemplate;
+
+auto failsWith(const char* message)
+{
+    return testing::ThrowsMessage<std::runtime_error>(testing::StrEq(message));
+}
 
 // Single-sided 1 x 1 N-Up on a 300 x 400 sheet: one sheet per source page.
 class ImpositionManager : public pdf::test::JobOnMuPDF
@@ -34,16 +40,6 @@ protected:
         setSheet(300, 400);
         published.clear();
     }
-
-    static void expectError(const std::function<void()>& call, const char* message)
-    {
-        try {
-            call();
-            ADD_FAILURE() << "no error, expected: " << message;
-        } catch (const std::runtime_error& error) {
-            EXPECT_STREQ(error.what(), message);
-        }
-    }
 };
 
 TEST_F(ImpositionManager, WithoutSourceThereIsNoJob)
@@ -52,7 +48,8 @@ TEST_F(ImpositionManager, WithoutSourceThereIsNoJob)
     EXPECT_EQ(manager().sheetSize(), (SizeTemplate<double>{-1, -1}));
     EXPECT_EQ(pdf::Info().sheetsCount(), 0);
     EXPECT_EQ(pdf::Info().sheetSize(), (SizeTemplate<double>{-1, -1}));
-    expectError([this] { manager().sheet(0, eImpositionType::ImpositionPreview); }, "Sheet index is out of range");
+    EXPECT_THAT([this] { manager().sheet(0, eImpositionType::ImpositionPreview); },
+                failsWith("Sheet index is out of range"));
     EXPECT_TRUE(manager().sheets(eImpositionType::ImpositionExport).empty());
     EXPECT_TRUE(published.empty());
 }
@@ -93,7 +90,8 @@ TEST_F(ImpositionManager, OneSheetPerPlaceAndPurpose)
     EXPECT_EQ(describeSheet(*preview), describeSheet(*exported));
     EXPECT_EQ(exported->pages.at(0).nPage, 3);
     for (int place : {-1, 4})
-        expectError([&] { manager().sheet(place, eImpositionType::ImpositionExport); }, "Sheet index is out of range");
+        EXPECT_THAT([&] { manager().sheet(place, eImpositionType::ImpositionExport); },
+                    failsWith("Sheet index is out of range"));
 
     // A full generation keeps what was generated before.
     const pdf::imposition::SheetPtr second = manager().sheet(1, eImpositionType::ImpositionExport);
@@ -128,7 +126,7 @@ TEST_F(ImpositionManager, ProviderRefusesSheetsOnceTheJobChanged)
     // Even an edit that keeps the count: the export must not mix two setups.
     model().setSheetWidth(pdf::test::sheetLength(320));
     EXPECT_EQ(manager().sheetsCount(), 3);
-    expectError([&] { provider.sheet(0); }, "The job was changed during the export.");
+    EXPECT_THAT([&] { provider.sheet(0); }, failsWith("The job was changed during the export."));
     EXPECT_EQ(manager().provider(eImpositionType::ImpositionExport).sheet(0)->size,
               (SizeTemplate<double>{320, 400}));
 }
@@ -158,8 +156,9 @@ TEST_F(ImpositionManager, JobThatCannotBeBuiltKeepsNoSheetOfThePreviousSetup)
         EXPECT_EQ(reports.events()[0].eventType(), toolbox::error::event::show);
         reports.events().clear();
     }
-    expectError([this] { manager().sheet(0, eImpositionType::ImpositionPreview); }, "Sheet index is out of range");
-    expectError([this] { manager().generator(); }, "Unknown layout type 9");
+    EXPECT_THAT([this] { manager().sheet(0, eImpositionType::ImpositionPreview); },
+                failsWith("Sheet index is out of range"));
+    EXPECT_THAT([this] { manager().generator(); }, failsWith("Unknown layout type 9"));
 
     model().setLayoutType(DocumentModel::NUp);
     EXPECT_EQ(manager().sheet(0, eImpositionType::ImpositionPreview)->pages.at(0).nPage, 0);

@@ -10,6 +10,7 @@
 namespace {
 
 using app::model::DocumentModel;
+constexpr DocumentModel::eContentRotation unturned = DocumentModel::ContentRotation0;
 using folvane::test::rectText;
 using pdf::SizeTemplate;
 using pdf::test::points;
@@ -49,16 +50,17 @@ TEST_F(SheetBuilderSetup, ContentPlacementPerAxis)
         SizeTemplate<double> sheet;
         const char* margins; // left bottom right top
     } cases[] = {
-        {DocumentModel::Near, DocumentModel::Near, DocumentModel::ContentRotation0, {600, 800}, "[20 30 40 10]"},
-        {DocumentModel::Center, DocumentModel::Center, DocumentModel::ContentRotation0, {600, 800}, "[140 310 160 290]"},
+        {DocumentModel::Near, DocumentModel::Near, unturned, {600, 800}, "[20 30 40 10]"},
+        {DocumentModel::Center, DocumentModel::Center, unturned, {600, 800}, "[140 310 160 290]"},
         // Far keeps the right and the bottom margins.
-        {DocumentModel::Far, DocumentModel::Far, DocumentModel::ContentRotation0, {600, 800}, "[260 30 40 570]"},
+        {DocumentModel::Far, DocumentModel::Far, unturned, {600, 800}, "[260 30 40 570]"},
         // Minimal shrinks only its own axis, to the content and the margins.
-        {DocumentModel::Minimal, DocumentModel::Near, DocumentModel::ContentRotation0, {360, 800}, "[20 30 40 10]"},
-        {DocumentModel::Near, DocumentModel::Minimal, DocumentModel::ContentRotation0, {600, 240}, "[20 30 40 10]"},
+        {DocumentModel::Minimal, DocumentModel::Near, unturned, {360, 800}, "[20 30 40 10]"},
+        {DocumentModel::Near, DocumentModel::Minimal, unturned, {600, 240}, "[20 30 40 10]"},
         // Turned content: its height decides the width.
         {DocumentModel::Minimal, DocumentModel::Minimal, DocumentModel::ContentRotation90, {260, 340}, "[20 30 40 10]"},
-        {DocumentModel::Minimal, DocumentModel::Minimal, DocumentModel::ContentRotation180, {360, 240}, "[20 30 40 10]"},
+        {DocumentModel::Minimal, DocumentModel::Minimal, DocumentModel::ContentRotation180, {360, 240},
+         "[20 30 40 10]"},
         // Centring and Far use the content as laid out, before any rotation.
         {DocumentModel::Center, DocumentModel::Far, DocumentModel::ContentRotation90, {600, 800}, "[140 30 160 570]"},
     };

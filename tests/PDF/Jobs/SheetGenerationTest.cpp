@@ -35,7 +35,10 @@ protected:
         setSheet(400, 400);
     }
 
-    std::string exported(int place) { return describeSheet(*manager().sheet(place, eImpositionType::ImpositionExport)); }
+    std::string exported(int place)
+    {
+        return describeSheet(*manager().sheet(place, eImpositionType::ImpositionExport));
+    }
 };
 
 TEST_F(SheetGeneration, TwoByTwoDuplexNUpOfTenPages)
