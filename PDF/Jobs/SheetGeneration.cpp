@@ -1,10 +1,11 @@
-#include "PDF/Jobs/AddPageProcessorDelegate.h"
 #include "PDF/Jobs/ImpositionManager.h"
+
 #include "PDF/Imposition/Marks/SheetProcessor_AddTrimBoxAroundPages.h"
 #include "PDF/Imposition/Marks/SheetProcessor_FilterCropMarks.h"
 #include "PDF/Imposition/Marks/SheetProcessor_RotateContent.h"
 #include "PDF/Imposition/PageProcessor_AddPage.h"
 #include "PDF/Imposition/ReorderPageNumberForPlace.h"
+#include "PDF/Jobs/AddPageProcessorDelegate.h"
 #include "PDF/Objects/ColorManager.h"
 #include "PDF/Objects/Info.h"
 #include "PDF/Objects/Services.h"

@@ -1,6 +1,6 @@
+#include "PDF/Imposition/SheetHelpers.h"
 #include "PDF/Jobs/AddPageProcessorDelegate.h"
 #include "PDF/Jobs/ImpositionManager.h"
-#include "PDF/Imposition/SheetHelpers.h"
 
 #include "tests/PDF/Jobs/JobFixture.h"
 #include "tests/support/SheetText.h"
