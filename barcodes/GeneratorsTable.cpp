@@ -1,5 +1,9 @@
 #include "barcodes/GeneratorsTable.h"
 
+#include "barcodes/Generators/Code39Generator.h"
+#include "barcodes/Generators/DataMatrixGenerator.h"
+#include "barcodes/Generators/QRGenerator.h"
+
 #include <memory>
 
 namespace BarcodesLib {
@@ -25,6 +29,9 @@ Generator kind()
 std::vector<Generator> registeredGenerators()
 {
     return {
+        kind<Code39Generator>(),
+        kind<QRGenerator>(),
+        kind<DataMatrixGenerator>(),
     };
 }
 

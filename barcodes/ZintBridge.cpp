@@ -15,13 +15,6 @@ struct SymbolDeleter
     void operator()(zint_symbol* symbol) const { ZBarcode_Delete(symbol); }
 };
 
-BarcodeData failure(int result)
-{
-    BarcodeData data;
-    data.result = result;
-    return data;
-}
-
 void copyRows(const zint_symbol& symbol, BarcodeData& data)
 {
     data.width = symbol.width;
@@ -37,6 +30,13 @@ void copyRows(const zint_symbol& symbol, BarcodeData& data)
 
 } // namespace
 
+BarcodeData failedEncoding(int zintResult)
+{
+    BarcodeData data;
+    data.result = zintResult;
+    return data;
+}
+
 bool neverRetry(zint_symbol*, int)
 {
     return false;
@@ -46,9 +46,9 @@ BarcodeData processSymbol(zint_symbol* symbolToDelete, const std::string& text, 
 {
     const std::unique_ptr<zint_symbol, SymbolDeleter> symbol(symbolToDelete);
     if (!symbol)
-        return failure(ZINT_ERROR_MEMORY);
+        return failedEncoding(ZINT_ERROR_MEMORY);
     if (text.size() > INT_MAX)
-        return failure(ZINT_ERROR_TOO_LONG);
+        return failedEncoding(ZINT_ERROR_TOO_LONG);
 
     // zint reads a length of 0 as "up to the NUL", which the empty text's data has.
     zint_seg segment{reinterpret_cast<unsigned char*>(const_cast<char*>(text.data())), static_cast<int>(text.size()),
@@ -58,13 +58,13 @@ BarcodeData processSymbol(zint_symbol* symbolToDelete, const std::string& text, 
         result = 0;
     if (result != 0) {
         if (!retry(symbol.get(), result))
-            return failure(result);
+            return failedEncoding(result);
         // zint appends to what a previous encoding left, so a retry starts
         // from an empty symbol; the options stay.
         ZBarcode_Clear(symbol.get());
         result = ZBarcode_Encode_Segs(symbol.get(), &segment, 1);
         if (result != 0)
-            return failure(result);
+            return failedEncoding(result);
     }
 
     BarcodeData data;
@@ -117,7 +117,7 @@ int zint2validationResult(int zintResult)
 BarcodeData makeAddonBarcodeData(const std::string& addon)
 {
     if (addon.empty())
-        return failure(ZINT_ERROR_INVALID_DATA);
+        return failedEncoding(ZINT_ERROR_INVALID_DATA);
     return encodeSymbol({BARCODE_EANX, DATA_MODE}, addon);
 }
 

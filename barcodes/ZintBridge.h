@@ -39,6 +39,10 @@ struct ZintOptions
 // The whole sequence under the global lock: create, set up, processSymbol.
 BarcodeData encodeSymbol(const ZintOptions& options, const std::string& text, const RetryHook& retry = neverRetry);
 
+// No rows and the given zint result; a kind's answer to an empty text is
+// `failedEncoding(ZINT_ERROR_INVALID_DATA)`, without calling zint.
+BarcodeData failedEncoding(int zintResult);
+
 // The `Validation::eCode` of a zint result code.
 int zint2validationResult(int zintResult);
 

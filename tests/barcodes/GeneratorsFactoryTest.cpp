@@ -1,4 +1,8 @@
 #include "barcodes/GeneratorsFactory.h"
+#include "barcodes/Generators/Code39Generator.h"
+#include "barcodes/Generators/DataMatrixGenerator.h"
+#include "barcodes/Generators/QRGenerator.h"
+#include "barcodes/Properties/MainText.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +61,9 @@ const std::vector<KindRow> kAllKinds{
 
 // The kinds built so far and the class each id makes; a kind adds its row here.
 const std::vector<std::pair<const char*, std::type_index>> kBuiltKinds{
+    {"code-39", typeid(Code39Generator)},
+    {"datamatrix", typeid(DataMatrixGenerator)},
+    {"qr-code", typeid(QRGenerator)},
 };
 
 } // namespace
@@ -123,4 +130,19 @@ TEST(GeneratorsFactory, EveryCreateMakesANewObject)
         ASSERT_NE(first, nullptr);
         EXPECT_NE(first, second) << generator.id;
     }
+
+    const auto first = factory.create("qr-code");
+    const auto second = factory.create("qr-code");
+    dynamic_cast<IMainText&>(*first).setMainText("changed");
+    EXPECT_EQ(dynamic_cast<IMainText&>(*second).mainText(), "Sample Text");
+}
+
+TEST(GeneratorsFactory, GeneratorsOutliveTheirFactory)
+{
+    std::shared_ptr<IGenerator> generator;
+    {
+        const GeneratorsFactory factory;
+        generator = factory.create("datamatrix");
+    }
+    EXPECT_EQ(generator->Validate(), 0);
 }
