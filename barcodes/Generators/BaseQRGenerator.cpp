@@ -1,6 +1,5 @@
 #include "barcodes/Generators/BaseQRGenerator.h"
 
-#include "barcodes/Drawer.h"
 #include "barcodes/Validation.h"
 #include "barcodes/ZintBridge.h"
 
@@ -34,6 +33,10 @@ int dataModules(int side)
 
 } // namespace
 
+BaseQRGenerator::BaseQRGenerator() : Generator2D(42.0)
+{
+}
+
 std::string BaseQRGenerator::adjustSizeValues() const
 {
     std::string values;
@@ -66,14 +69,14 @@ std::string BaseQRGenerator::errorCorrectionValues() const
 
 int BaseQRGenerator::level() const
 {
-    return m_automaticSetup ? 1 : m_errorCorrectionIndex + 1;
+    return automaticSetup() ? 1 : m_errorCorrectionIndex + 1;
 }
 
 BarcodeData BaseQRGenerator::make() const
 {
     ZintOptions options{BARCODE_QRCODE, DATA_MODE};
     options.option1 = level();
-    options.option2 = m_automaticSetup ? 0 : m_sizeIndex + 1;
+    options.option2 = automaticSetup() ? 0 : m_sizeIndex + 1;
     options.option3 = m_maskIndex << 8;
     BarcodeData data = encodeSymbol(options, storedMainText());
     if (m_reserveEmptySpace)
@@ -100,16 +103,12 @@ void BaseQRGenerator::clearCenterSpace(BarcodeData& data) const
 
 Size BaseQRGenerator::size(const ITextMeasurement*) const
 {
-    return {m_symbolWidth, m_symbolWidth};
+    return {symbolWidth(), symbolWidth()};
 }
 
 void BaseQRGenerator::draw(ICanvas* canvas, const ITextMeasurement*, const Point& origin) const
 {
-    const BarcodeData data = make();
-    if (data.data.empty())
-        return;
-    const double module = m_symbolWidth / data.width;
-    Drawer(canvas, module).drawBarcodeData(data.data, origin.x, origin.y, {module}, 0);
+    drawModules(canvas, make(), origin);
 }
 
 int BaseQRGenerator::Validate() const

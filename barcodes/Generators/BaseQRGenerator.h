@@ -1,9 +1,9 @@
 #pragma once
 
 #include "barcodes/IGenerator.h"
+#include "barcodes/Properties/Generator2D.h"
 #include "barcodes/Properties/IAdjustSize.h"
 #include "barcodes/Properties/IErrorCorrection.h"
-#include "barcodes/Properties/IGenerator2D.h"
 #include "barcodes/Properties/IQRCodeSpecific.h"
 #include "barcodes/Properties/MainText.h"
 
@@ -13,13 +13,15 @@ namespace BarcodesLib {
 // level, version and mask, and an optional empty space in the centre sized
 // from the level's error-correction capacity. The payload kinds derive from it.
 class BaseQRGenerator : public IGenerator,
-                        public IGenerator2D,
+                        public Generator2D,
                         public MainTextMultiline,
                         public IErrorCorrection,
                         public IAdjustSize,
                         public IQRCodeSpecific
 {
 public:
+    BaseQRGenerator();
+
     // The symbol width squared, without encoding.
     Size size(const ITextMeasurement* measurement) const override;
     void draw(ICanvas* canvas, const ITextMeasurement* measurement, const Point& origin) const override;
@@ -27,10 +29,6 @@ public:
     // Encodes the stored main text, not what an override of `mainText` answers.
     BarcodeData make() const;
 
-    double symbolWidth() const override { return m_symbolWidth; }
-    void setSymbolWidth(double width) override { m_symbolWidth = width; }
-    bool automaticSetup() const override { return m_automaticSetup; }
-    void setAutomaticSetup(bool automatic) override { m_automaticSetup = automatic; }
     // The 40 versions' sizes; index i is version i + 1.
     std::string adjustSizeValues() const override;
     int adjustSize() const override { return m_sizeIndex; }
@@ -59,10 +57,8 @@ private:
     int m_errorCorrectionIndex = 0;
     int m_maskIndex = 0;
     int m_reduction = 4;
-    bool m_automaticSetup = true;
     bool m_reserveEmptySpace = false;
     bool m_centerEmptySpace = true;
-    double m_symbolWidth = 42.0;
 };
 
 } // namespace BarcodesLib

@@ -1,6 +1,5 @@
 #include "barcodes/Generators/DataMatrixGenerator.h"
 
-#include "barcodes/Drawer.h"
 #include "barcodes/Validation.h"
 #include "barcodes/ZintBridge.h"
 
@@ -12,7 +11,7 @@ constexpr double kFallbackSide = 10.0;
 
 } // namespace
 
-DataMatrixGenerator::DataMatrixGenerator()
+DataMatrixGenerator::DataMatrixGenerator() : Generator2D(10.0)
 {
     setMainText("Sample Text");
 }
@@ -30,7 +29,7 @@ BarcodeData DataMatrixGenerator::make() const
         return failedEncoding(ZINT_ERROR_INVALID_DATA);
     ZintOptions options{BARCODE_DATAMATRIX, DATA_MODE};
     options.option1 = 1;
-    options.option2 = m_automaticSetup ? 0 : m_sizeIndex + 1;
+    options.option2 = automaticSetup() ? 0 : m_sizeIndex + 1;
     options.option3 = m_squareSymbol ? DM_SQUARE : 0;
     return encodeSymbol(options, text);
 }
@@ -40,17 +39,13 @@ Size DataMatrixGenerator::size(const ITextMeasurement*) const
     const BarcodeData data = make();
     if (data.width == 0 || data.result != 0)
         return {kFallbackSide, kFallbackSide};
-    const double module = m_symbolWidth / data.width;
-    return {m_symbolWidth, data.rows * module};
+    const double module = symbolWidth() / data.width;
+    return {symbolWidth(), data.rows * module};
 }
 
 void DataMatrixGenerator::draw(ICanvas* canvas, const ITextMeasurement*, const Point& origin) const
 {
-    const BarcodeData data = make();
-    if (data.data.empty())
-        return;
-    const double module = m_symbolWidth / data.width;
-    Drawer(canvas, module).drawBarcodeData(data.data, origin.x, origin.y, {module}, 0);
+    drawModules(canvas, make(), origin);
 }
 
 int DataMatrixGenerator::Validate() const

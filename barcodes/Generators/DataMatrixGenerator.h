@@ -1,8 +1,8 @@
 #pragma once
 
 #include "barcodes/IGenerator.h"
+#include "barcodes/Properties/Generator2D.h"
 #include "barcodes/Properties/IAdjustSize.h"
-#include "barcodes/Properties/IGenerator2D.h"
 #include "barcodes/Properties/ISquareSymbol.h"
 #include "barcodes/Properties/MainText.h"
 
@@ -11,7 +11,7 @@ namespace BarcodesLib {
 // ECC 200 Data Matrix of the text's bytes, drawn as wide as the symbol
 // width; zint picks the size unless one of the 30 sizes is fixed.
 class DataMatrixGenerator : public IGenerator,
-                            public IGenerator2D,
+                            public Generator2D,
                             public MainTextMultiline,
                             public IAdjustSize,
                             public ISquareSymbol
@@ -28,10 +28,6 @@ public:
     int Validate() const override;
     BarcodeData make() const;
 
-    double symbolWidth() const override { return m_symbolWidth; }
-    void setSymbolWidth(double width) override { m_symbolWidth = width; }
-    bool automaticSetup() const override { return m_automaticSetup; }
-    void setAutomaticSetup(bool automatic) override { m_automaticSetup = automatic; }
     // Rows x columns; index i is zint's size i + 1, square ones first.
     std::string adjustSizeValues() const override;
     int adjustSize() const override { return m_sizeIndex; }
@@ -41,10 +37,8 @@ public:
     void setSquareSymbol(bool square) override { m_squareSymbol = square; }
 
 private:
-    bool m_automaticSetup = true;
     bool m_squareSymbol = true;
     int m_sizeIndex = 0;
-    double m_symbolWidth = 10.0;
 };
 
 } // namespace BarcodesLib

@@ -1,7 +1,7 @@
 #include "barcodes/GeneratorsFactory.h"
 #include "barcodes/Properties/BarHeight.h"
+#include "barcodes/Properties/Generator2D.h"
 #include "barcodes/Properties/HumanReadableText.h"
-#include "barcodes/Properties/IGenerator2D.h"
 #include "barcodes/Properties/MainText.h"
 
 #include <gtest/gtest.h>
