@@ -10,6 +10,8 @@ namespace {
 
 using namespace upgrades_test;
 
+const char* const pageScaling = "This preset uses page scaling factor which is not supported.\n\n"
+                                "Please adjust the preset and re-save it.";
 const char* const negativeTrims = "This preset uses negative trim box offsets which are no longer supported.\n\n"
                                   "The offsets were reset to zero.\n\n"
                                   "Check the 'Override Boxes' section of the 'Source' page.";
@@ -17,6 +19,8 @@ const char* const negativeTrims = "This preset uses negative trim box offsets wh
 struct PresetCase
 {
     const char* file;
+    int marks;
+    int preprocessors;
     // Lines of the loaded root as marks_test::valueLines writes them.
     QStringList expected;
     QStringList events;
@@ -42,6 +46,8 @@ TEST_P(PresetFormats, LoadWithTheirMeaningKept)
     for (const QString& line : GetParam().expected)
         EXPECT_TRUE(lines.contains(line)) << line.toStdString();
     EXPECT_EQ(reported.lines(), GetParam().events);
+    EXPECT_EQ(fixture.model().marksList()->count(), GetParam().marks);
+    EXPECT_EQ(fixture.model().preprocessorsList()->count(), GetParam().preprocessors);
 }
 
 QString margin(const char* side, const char* value)
@@ -67,7 +73,33 @@ QString preprocessor(int index, const char* line)
 INSTANTIATE_TEST_SUITE_P(
     OlderFormats, PresetFormats,
     ::testing::Values(
-        PresetCase{"format-310.xml",
+        // A flat map of the oldest format through all twelve steps; it has no
+        // page scale, so it gains a page scaling item and its warning.
+        PresetCase{"format-270.xml", 3, 1,
+                   {"/columns: int = 2", "/rows: int = 1", "/sheetWidth: toolbox::paper::multi_t = 450_mm;",
+                    "/layoutType: app::model::DocumentModel::eLayout = 3",
+                    "/bookletType: pdf::imposition::booklet::eType = 2", "/gridStepAndRepeatColumns: int = 3",
+                    "/gridStepAndRepeatRows: int = 1",
+                    "/gridStepAndRepeatGapH: toolbox::paper::universal_t = 5_mm",
+                    "/gridStepAndRepeatGapV: toolbox::paper::universal_t = 7_mm",
+                    "/gapsHorizontal: app::model::GapValues = mm;5 10 15", margin("Left", "6_mm"),
+                    margin("Right", "0_pt"), margin("Top", "0_pt"), margin("Bottom", "2_mm"), alignment("H", "1"),
+                    mark(0, "model_type: QString = app::model::StarTargetParameters"),
+                    mark(0, "label: QString = Star Target #1"), mark(0, "mask: uint = 9"),
+                    mark(0, "image: QString = Targets.pdf"), mark(0, "distance: toolbox::paper::universal_t = 4_mm"),
+                    mark(0, "scale: double = 1.5"),
+                    mark(1, "model_type: QString = app::model::CropMarksParameters"),
+                    mark(1, "label: QString = Crop Marks #1"), mark(1, "color: FVMetaStore::eMarksColor = 0"),
+                    mark(1, "margin: toolbox::paper::universal_t = 2_mm"),
+                    mark(1, "length: toolbox::paper::universal_t = 4_mm"),
+                    mark(1, "width: toolbox::paper::universal_t = 0.25_pt"),
+                    mark(2, "model_type: QString = app::model::ColorBarParameters"),
+                    mark(2, "label: QString = Color Bar 1"), mark(2, "image: QString = CMYK.pdf"),
+                    mark(2, "location: pdf::eSheetSide = 2"), mark(2, "size: toolbox::paper::universal_t = 6_mm"),
+                    preprocessor(0, "model_type: QString = app::model::PageScaleParameters"),
+                    preprocessor(0, "label: QString = Imported Page Scaling")},
+                   {shown(pageScaling)}},
+        PresetCase{"format-310.xml", 2, 0,
                    {"/columns: int = 3",
                     mark(0, "model_type: QString = app::model::CropMarksParameters"),
                     mark(1, "model_type: QString = app::model::AngleMarkParameters"),
@@ -79,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "/dutchCutExtraBlockAlignment: pdf::imposition::eDutchCutExtraBlockAlignment = 0"},
                    {}},
         // The angle mark's side is no longer taken from its front-only switch.
-        PresetCase{"format-20220327.xml",
+        PresetCase{"format-20220327.xml", 1, 1,
                    {mark(0, "printOn: app::model::MarkParameters::ePrintMarkOn = 2"),
                     margin("Left", "5_mm"), margin("Right", "5_mm"), margin("Top", "5_mm"),
                     margin("Bottom", "5_mm"), alignment("H", "3"), alignment("V", "3"),
@@ -87,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                     preprocessor(0, "rules: QString = 2")},
                    {}},
         // The margins are no longer taken from the placement.
-        PresetCase{"format-20240221.xml",
+        PresetCase{"format-20240221.xml", 0, 1,
                    {margin("Left", "2_mm"), margin("Right", "2_mm"), alignment("H", "0"),
                     preprocessor(0, "model_type: QString = app::model::OverrideBoxParameters"),
                     preprocessor(0, "label: QString = Imported Trim Override"),
@@ -100,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                     preprocessor(0, "inside: bool = true"), preprocessor(0, "same: bool = false"),
                     "/marksList/items: []"},
                    {stopping(negativeTrims)}},
-        PresetCase{"format-20240517.xml",
+        PresetCase{"format-20240517.xml", 2, 3,
                    {preprocessor(0, "mode: app::model::DuplicatorParameters::eMode = 1"),
                     preprocessor(1, "model_type: QString = app::model::CenterAndCropParameters"),
                     preprocessor(1, "label: QString = Imported Center and Crop"),
@@ -115,11 +147,11 @@ INSTANTIATE_TEST_SUITE_P(
                     mark(1, "color: FVMetaStore::eMarksColor = 0"), mark(1, "addNumbers: bool = false"),
                     alignment("H", "1")},
                    {}},
-        PresetCase{"format-20241217.xml",
+        PresetCase{"format-20241217.xml", 0, 0,
                    {"/dutchCutExtraBlockAlignment: pdf::imposition::eDutchCutExtraBlockAlignment = 2",
                     "/dutchCutExtraColumns: int = 2", alignment("V", "0")},
                    {}},
-        PresetCase{"format-20250218.xml",
+        PresetCase{"format-20250218.xml", 0, 2,
                    {preprocessor(0, "mode: app::model::DuplicatorParameters::eMode = 1"),
                     preprocessor(1, "mode: app::model::DuplicatorParameters::eMode = 0"),
                     preprocessor(1, "enabled: bool = false"),
@@ -127,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                     alignment("H", "3")},
                    {}},
         // Only the content alignment changes.
-        PresetCase{"format-20250402.xml",
+        PresetCase{"format-20250402.xml", 0, 1,
                    {alignment("H", "0"), alignment("V", "0"), margin("Left", "7_mm"),
                     preprocessor(0, "mode: app::model::DuplicatorParameters::eMode = 2"),
                     "/dutchCutExtraBlockAlignment: pdf::imposition::eDutchCutExtraBlockAlignment = 3"},

@@ -55,8 +55,9 @@ QStringList chainOf(const app::model::VersionHandler& handler, int stored)
 TEST(UpgradeChain, EveryStoredFormatRunsTheStepsFromItsOwnOn)
 {
     const app::model::VersionHandler handler(nullptr);
-    const QStringList all{"310>20220327",      "20220327>20240221", "20240221>20240517", "20240517>20241217",
-                          "20241217>20250218", "20250218>20250402", "20250402>20250405"};
+    const QStringList all{"270>280",           "280>290",           "290>300",           "300>302",
+                          "302>310",           "310>20220327",      "20220327>20240221", "20240221>20240517",
+                          "20240517>20241217", "20241217>20250218", "20250218>20250402", "20250402>20250405"};
     for (int first = 0; first < all.size(); ++first) {
         const int stored = all[first].section('>', 0, 0).toInt();
         EXPECT_EQ(chainOf(handler, stored), all.mid(first)) << stored;
@@ -65,8 +66,9 @@ TEST(UpgradeChain, EveryStoredFormatRunsTheStepsFromItsOwnOn)
     const auto lastStep = handler.getUpgraderChain(20250402, 20250405);
     ASSERT_EQ(lastStep.size(), 1u);
     EXPECT_TRUE(std::dynamic_pointer_cast<app::model::Version20250402to20250405>(lastStep.front()));
-    for (const auto& step : handler.getUpgraderChain(310, 20250405))
-        EXPECT_TRUE(step->getPushUnmappedKeys()) << step->getSourceVersion();
+    // Only the first step drops the keys it does not rename.
+    for (const auto& step : handler.getUpgraderChain(270, 20250405))
+        EXPECT_EQ(step->getPushUnmappedKeys(), step->getSourceVersion() != 270) << step->getSourceVersion();
 }
 
 TEST(UpgradeChain, UpgradedLoadIsAnnouncedOnceWithTheDocument)
@@ -93,7 +95,6 @@ TEST(UpgradeChain, FormatsWithoutAChainAreRefused)
         {"285", "There is no converter available for the required outdated preset format 285."},
         {"99999999", "There is no converter available for the required outdated preset format 99999999."},
         {"abc", "There is no converter available for the required outdated preset format 0."},
-        {"300", "There is no converter available for the required outdated preset format 300."},
     };
     model_test::DocumentFixture fixture;
     fixture.model().setColumns(3);
@@ -117,6 +118,7 @@ TEST(UpgradeChain, FormatsWithoutAChainAreRefused)
     EXPECT_TRUE(upgrades.senders.empty());
 }
 
+// Its document map is no flat map of format 270, so its settings are gone.
 TEST(UpgradeChain, PresetWithoutVersionIsOfTheOldestFormat)
 {
     QDomDocument xml;
@@ -125,12 +127,13 @@ TEST(UpgradeChain, PresetWithoutVersionIsOfTheOldestFormat)
     document.removeAttribute("version");
     document.removeChild(document.firstChildElement("version"));
     model_test::DocumentFixture fixture;
-    try {
-        loadPreset(*fixture.document, xml.toByteArray());
-        FAIL() << "loaded";
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "There is no converter available for the required outdated preset format 270.");
-    }
+    ReportedEvents reported;
+    loadPreset(*fixture.document, xml.toByteArray());
+    EXPECT_EQ(fixture.model().columns(), 2);
+    const QStringList warnings = reported.lines();
+    ASSERT_EQ(warnings.size(), 2);
+    EXPECT_TRUE(warnings[0].startsWith("1: This preset uses page scaling factor which is not supported."));
+    EXPECT_TRUE(warnings[1].startsWith("5: This preset uses unknown or unsupported content placement mode."));
 }
 
 // A worker that describes presets holds the warnings of its loads back.
