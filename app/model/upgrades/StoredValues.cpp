@@ -39,6 +39,18 @@ GapValues storedGapValues(const QVariant& value)
     return converted(value, GapValues());
 }
 
+QVariantList rewriteItemsOfClass(const QVariantList& items, const QString& modelType,
+                                 const std::function<QVariantMap(QVariantMap)>& rewrite)
+{
+    QVariantList rewritten = items;
+    for (QVariant& item : rewritten) {
+        const QVariantMap map = item.toMap();
+        if (map.value(modelTypeKey).toString() == modelType)
+            item = rewrite(map);
+    }
+    return rewritten;
+}
+
 ContentPlacement storedContentPlacement(const QVariantMap& root)
 {
     const QString placement = root.value(QStringLiteral("contentPlacement")).toString();

@@ -5,7 +5,10 @@
 
 #include <QString>
 #include <QVariant>
+#include <QVariantList>
 #include <QVariantMap>
+
+#include <functional>
 
 namespace app::model::upgrades {
 
@@ -23,6 +26,11 @@ toolbox::paper::universal_t storedLength(const QVariant& value);
 // A stored value as a gap list, converted the way QVariant converts; an empty
 // list in points when it is none.
 GapValues storedGapValues(const QVariant& value);
+
+// The items of a list, each map of class modelType replaced by what rewrite
+// makes of it; other items are kept as they are.
+QVariantList rewriteItemsOfClass(const QVariantList& items, const QString& modelType,
+                                 const std::function<QVariantMap(QVariantMap)>& rewrite);
 
 // The content placement mode of formats before 20250405, stored under
 // "contentPlacement" as its name or its number.

@@ -33,13 +33,8 @@ void Version20250218to20250402::updateMap(const QVariantMap& in, QVariantMap& ou
     FVVersionUpgrader::updateMap(in, out, path);
     QVariantMap root = out.value(rootKey).toMap();
     QVariantMap preprocessors = root.value(preprocessorsListKey).toMap();
-    QVariantList items = preprocessors.value(itemsKey).toList();
-    for (QVariant& item : items) {
-        const QVariantMap preprocessor = item.toMap();
-        if (preprocessor.value(modelTypeKey).toString() == QLatin1String("app::model::DuplicatorParameters"))
-            item = withMode(preprocessor);
-    }
-    preprocessors.insert(itemsKey, items);
+    preprocessors.insert(itemsKey, rewriteItemsOfClass(preprocessors.value(itemsKey).toList(),
+                                                       QStringLiteral("app::model::DuplicatorParameters"), withMode));
     root.insert(preprocessorsListKey, preprocessors);
     out.insert(rootKey, root);
 }

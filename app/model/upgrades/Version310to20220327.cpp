@@ -35,13 +35,8 @@ void Version310to20220327::updateMap(const QVariantMap& in, QVariantMap& out, co
     if (marks.isEmpty())
         return;
 
-    QVariantList items = marks.value(itemsKey).toList();
-    for (QVariant& item : items) {
-        const QVariantMap mark = item.toMap();
-        if (mark.value(modelTypeKey).toString() == QLatin1String("app::model::AngleMarkParameters"))
-            item = withPrintOn(mark);
-    }
-    marks.insert(itemsKey, items);
+    marks.insert(itemsKey, rewriteItemsOfClass(marks.value(itemsKey).toList(),
+                                               QStringLiteral("app::model::AngleMarkParameters"), withPrintOn));
     root.insert(marksListKey, marks);
     out.insert(rootKey, root);
 }

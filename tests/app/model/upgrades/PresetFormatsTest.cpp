@@ -10,12 +10,6 @@ namespace {
 
 using namespace upgrades_test;
 
-const char* const pageScaling = "This preset uses page scaling factor which is not supported.\n\n"
-                                "Please adjust the preset and re-save it.";
-const char* const negativeTrims = "This preset uses negative trim box offsets which are no longer supported.\n\n"
-                                  "The offsets were reset to zero.\n\n"
-                                  "Check the 'Override Boxes' section of the 'Source' page.";
-
 struct PresetCase
 {
     const char* file;

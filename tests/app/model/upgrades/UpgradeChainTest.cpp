@@ -130,10 +130,7 @@ TEST(UpgradeChain, PresetWithoutVersionIsOfTheOldestFormat)
     ReportedEvents reported;
     loadPreset(*fixture.document, xml.toByteArray());
     EXPECT_EQ(fixture.model().columns(), 2);
-    const QStringList warnings = reported.lines();
-    ASSERT_EQ(warnings.size(), 2);
-    EXPECT_TRUE(warnings[0].startsWith("1: This preset uses page scaling factor which is not supported."));
-    EXPECT_TRUE(warnings[1].startsWith("5: This preset uses unknown or unsupported content placement mode."));
+    EXPECT_EQ(reported.lines(), (QStringList{shown(pageScaling), stopping(unknownPlacement)}));
 }
 
 // A worker that describes presets holds the warnings of its loads back.
@@ -143,20 +140,17 @@ TEST(UpgradeChain, WarningsWaitInTheLoadingThreadsEventContext)
     toolbox::error::dispatcher::instance().addCourier(
         [delivered](const toolbox::error::event& e) { delivered->append(QString::fromStdString(e.message())); });
 
-    QByteArray unknownPlacement = presetFixture("format-20220327.xml");
-    unknownPlacement.replace("\"MinimalSheet\"", "\"minimalsheet\"");
+    QByteArray otherCasePlacement = presetFixture("format-20220327.xml");
+    otherCasePlacement.replace("\"MinimalSheet\"", "\"minimalsheet\"");
     {
         ReportedEvents reported;
         model_test::DocumentFixture fixture;
-        loadPreset(*fixture.document, unknownPlacement);
+        loadPreset(*fixture.document, otherCasePlacement);
         // The load went on.
         EXPECT_EQ(fixture.model().preprocessorsList()->count(), 1);
         loadPreset(*fixture.document, presetFixture("format-20240221.xml"));
         EXPECT_TRUE(delivered->isEmpty());
-        const QStringList held = reported.lines();
-        ASSERT_EQ(held.size(), 2);
-        EXPECT_TRUE(held[0].startsWith("5: This preset uses unknown or unsupported content placement mode."));
-        EXPECT_TRUE(held[1].startsWith("5: This preset uses negative trim box offsets"));
+        EXPECT_EQ(reported.lines(), (QStringList{stopping(unknownPlacement), stopping(negativeTrims)}));
     }
     EXPECT_EQ(delivered->size(), 2);
 }

@@ -5,6 +5,16 @@
 
 namespace upgrades_test {
 
+const char* const pageScaling = "This preset uses page scaling factor which is not supported.\n\n"
+                                "Please adjust the preset and re-save it.";
+const char* const legacyBooklet = "This preset uses old legacy 'Booklet' layout which is not supported anymore.\n\n"
+                                  "Please adjust the preset with new 'Booklet' layout and re-save it.";
+const char* const unknownPlacement = "This preset uses unknown or unsupported content placement mode.\n\n"
+                                     "Check the 'Content placement' and 'Margins' parameters on the 'Sheet' page.";
+const char* const negativeTrims = "This preset uses negative trim box offsets which are no longer supported.\n\n"
+                                  "The offsets were reset to zero.\n\n"
+                                  "Check the 'Override Boxes' section of the 'Source' page.";
+
 QVariant length(const char* text)
 {
     return QVariant::fromValue(toolbox::paper::universal_t::fromString(QString::fromLatin1(text)));

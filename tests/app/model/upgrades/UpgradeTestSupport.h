@@ -34,6 +34,12 @@ public:
     toolbox::error::event_context context;
 };
 
+// The texts of the settings the steps cannot carry over.
+extern const char* const pageScaling;
+extern const char* const legacyBooklet;
+extern const char* const unknownPlacement;
+extern const char* const negativeTrims;
+
 // Types as the warnings carry them: shown, or shown and ending a command-line run.
 QString shown(const char* text);
 QString stopping(const char* text);

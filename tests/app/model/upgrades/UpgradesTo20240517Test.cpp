@@ -13,12 +13,6 @@ namespace {
 using marks_test::valueLines;
 using namespace upgrades_test;
 
-const char* const unknownPlacement = "This preset uses unknown or unsupported content placement mode.\n\n"
-                                     "Check the 'Content placement' and 'Margins' parameters on the 'Sheet' page.";
-const char* const negativeTrims = "This preset uses negative trim box offsets which are no longer supported.\n\n"
-                                  "The offsets were reset to zero.\n\n"
-                                  "Check the 'Override Boxes' section of the 'Source' page.";
-
 class UpgradesTo20240517 : public StepTest
 {
 };

@@ -13,11 +13,6 @@ namespace {
 using marks_test::valueLines;
 using namespace upgrades_test;
 
-const char* const pageScaling = "This preset uses page scaling factor which is not supported.\n\n"
-                                "Please adjust the preset and re-save it.";
-const char* const legacyBooklet = "This preset uses old legacy 'Booklet' layout which is not supported anymore.\n\n"
-                                  "Please adjust the preset with new 'Booklet' layout and re-save it.";
-
 class UpgradesTo300 : public StepTest
 {
 protected:
