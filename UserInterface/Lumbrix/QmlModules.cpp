@@ -8,7 +8,7 @@
 #include <QQuickStyle>
 #include <QUrl>
 
-#include <iterator>
+#include <initializer_list>
 #include <mutex>
 
 // Outside any namespace, as the resource initialiser must be.
@@ -23,16 +23,11 @@ namespace {
 
 constexpr const char* userInterfaceProperty = "lumbrixUserInterface";
 
-constexpr const char* controls[] = {"Label",     "Title",     "Button",       "CheckBox",     "ClassicCheckBox",
-                                    "ComboBox",  "TextField", "TextArea",     "NumericField", "ProgressBar"};
-constexpr const char* compositeControls[] = {"LabelNumericField", "LabelComboBox"};
-
-void registerModule(const char* uri, const char* folder, int minor, const char* const* first, const char* const* last)
+// The controls of a module: the files of its resource folder with these names.
+void registerModule(const char* uri, const char* folder, int minor, std::initializer_list<const char*> controls)
 {
-    for (const char* const* name = first; name != last; ++name) {
-        const QUrl file(QString("qrc:/lumbrix/%1/%2.qml").arg(folder, *name));
-        qmlRegisterType(file, uri, 2, minor, *name);
-    }
+    for (const char* name : controls)
+        qmlRegisterType(QUrl(QString("qrc:/lumbrix/%1/%2.qml").arg(folder, name)), uri, 2, minor, name);
     // The next minor version offers the same types.
     qmlRegisterModule(uri, 2, minor + 1);
 }
@@ -43,8 +38,10 @@ void registerTypes()
     // Views also use plain Qt Quick Controls (popups, scroll views); their
     // look must not follow the environment.
     QQuickStyle::setStyle("Default");
-    registerModule("LumbrixUI", "LumbrixUI", 0, std::begin(controls), std::end(controls));
-    registerModule("LumbrixUI.Composite", "Composite", 1, std::begin(compositeControls), std::end(compositeControls));
+    registerModule("LumbrixUI", "LumbrixUI", 0,
+                   {"Label", "Title", "Button", "CheckBox", "ClassicCheckBox", "ComboBox", "TextField", "TextArea",
+                    "NumericField", "ProgressBar"});
+    registerModule("LumbrixUI.Composite", "Composite", 1, {"LabelNumericField", "LabelComboBox"});
     qmlRegisterSingletonType<UiObject>("LumbrixUI", 2, 0, "Ui", [](QQmlEngine* engine, QJSEngine*) -> QObject* {
         auto* userInterface = qobject_cast<QmlUserInterface*>(engine->property(userInterfaceProperty).value<QObject*>());
         return new UiObject(*engine, userInterface);

@@ -64,12 +64,6 @@ DialogScript::DialogScript()
         moveToThread(QCoreApplication::instance()->thread());
 }
 
-bool DialogScript::isScripted() const
-{
-    QMutexLocker lock(&m_mutex);
-    return m_scripted;
-}
-
 void DialogScript::setScripted(bool scripted)
 {
     QMutexLocker lock(&m_mutex);

@@ -64,7 +64,6 @@ class DialogScript : public QObject
 public:
     static DialogScript& instance();
 
-    bool isScripted() const;
     // Lets a test show real windows, or turn the mode on without a log file.
     void setScripted(bool scripted);
 

@@ -1,7 +1,6 @@
+#include "tests/support/DialogLog.h"
 #include "tests/support/QStringPrinting.h"
 
-#include <QFile>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -35,18 +34,6 @@ ChildRun runProbe(const QString& answers, const QString& logPath)
     return runChild(LUMBRIX_DIALOG_PROBE, {}, environment);
 }
 
-QList<QJsonObject> logLines(const QString& path)
-{
-    QFile log(path);
-    EXPECT_TRUE(log.open(QIODevice::ReadOnly));
-    QList<QJsonObject> lines;
-    for (const QByteArray& line : log.readAll().split('\n')) {
-        if (!line.isEmpty())
-            lines.append(QJsonDocument::fromJson(line).object());
-    }
-    return lines;
-}
-
 } // namespace
 
 TEST(ChildProcess, TakesItsAnswersFromTheEnvironmentAndLogsEveryCallInOneFormat)
@@ -58,7 +45,7 @@ TEST(ChildProcess, TakesItsAnswersFromTheEnvironmentAndLogsEveryCallInOneFormat)
     ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
     EXPECT_EQ(run.output, "/presets/mine.fvPreset\nyes\nrenamed\n\n");
 
-    const QList<QJsonObject> lines = logLines(logPath);
+    const QList<QJsonObject> lines = folvane::test::dialogLogLines(logPath);
     ASSERT_EQ(lines.size(), 6);
     QStringList kinds, answers;
     for (const QJsonObject& line : lines) {

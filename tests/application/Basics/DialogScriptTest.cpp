@@ -1,11 +1,10 @@
 #include "application/Basics/DialogScript.h"
+#include "tests/support/DialogLog.h"
 #include "tests/support/QStringPrinting.h"
 
 #include "application/Basics/MsgBox.h"
 
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QVariantMap>
 
@@ -15,15 +14,7 @@ namespace {
 
 QList<QJsonObject> logLines()
 {
-    QFile log(qEnvironmentVariable("FOLVANE_UI_LOG"));
-    QList<QJsonObject> lines;
-    if (!log.open(QIODevice::ReadOnly))
-        return lines;
-    for (const QByteArray& line : log.readAll().split('\n')) {
-        if (!line.isEmpty())
-            lines.append(QJsonDocument::fromJson(line).object());
-    }
-    return lines;
+    return folvane::test::dialogLogLines(qEnvironmentVariable("FOLVANE_UI_LOG"));
 }
 
 } // namespace
@@ -31,7 +22,6 @@ QList<QJsonObject> logLines()
 TEST(DialogScript, EachCallTakesTheNextAnswerAndAnEmptyQueueAnswersEmpty)
 {
     DialogScript& script = DialogScript::instance();
-    ASSERT_TRUE(script.isScripted()) << "the test environment turns scripted mode on";
     script.push("/jobs/flyer.pdf");
     script.push("yes");
 
