@@ -2,9 +2,8 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import LumbrixUI 2.1
 
-// A combo box with its title on the left. The chosen index is bound to
-// syncSource[syncProperty].
-// The focus goes to the inner control.
+// A combo box with its title on the left; the focus goes to the combo box.
+// The chosen index is bound to syncSource[syncProperty].
 FocusScope {
     id: root
 

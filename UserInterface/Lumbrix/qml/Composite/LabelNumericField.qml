@@ -7,9 +7,8 @@ import "../LumbrixUI" as Internal
 // A numeric field with its title on the left and its units on the right. It
 // shows value × scale; from, to, step and precision apply to the shown
 // number, and an edit writes the shown number ÷ scale back. Gaining the
-// focus selects the whole number. The value is bound to
-// syncSource[syncProperty].
-// The focus goes to the inner control.
+// focus (given to the inner field) selects the whole number. The value is
+// bound to syncSource[syncProperty].
 FocusScope {
     id: root
 
