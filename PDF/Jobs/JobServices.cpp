@@ -1,5 +1,6 @@
 #include "PDF/Jobs/JobServices.h"
 
+#include "PDF/Jobs/Preprocessors/ApplyPreprocessor.h"
 #include "PDF/Objects/ServiceHooks.h"
 
 namespace pdf {
@@ -7,6 +8,7 @@ namespace pdf {
 void registerJobServices()
 {
     [[maybe_unused]] auto& hooks = ServiceHooks::instance();
+    hooks.applyPreprocessor = preprocessor::applyPreprocessor;
 }
 
 } // namespace pdf
