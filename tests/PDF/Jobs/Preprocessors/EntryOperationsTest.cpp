@@ -26,7 +26,7 @@ TEST(EntryOperations, ScalingFollowsTheDisplayedPage)
     EXPECT_EQ(describe({entry}), "1@90 scale 4 0.25 [-40 -5 240 105] [0 0 200 100] [0 0 200 100] [0 0 200 100] "
                                  "[0 0 200 100]\n");
     scaleEntryTo(entry, 50, 50);
-    EXPECT_EQ(rectText(entry.box(ePageBoxType::TrimBox)), "[0 0 50 50]");
+    EXPECT_EQ(boxText(entry.box(ePageBoxType::TrimBox)), "[0 0 50 50]");
     EXPECT_EQ(entry.scaleX, 1);
     EXPECT_EQ(entry.scaleY, 0.125);
 }
@@ -38,15 +38,15 @@ TEST(EntryOperations, ClippingToTheCropBox)
     entry.box(ePageBoxType::TrimBox) = {0, 20, 50, 80};
     entry.box(ePageBoxType::BleedBox) = {90, 0, 120, 50};
     clipToCropBox(entry);
-    EXPECT_EQ(rectText(entry.box(ePageBoxType::ArtBox)), "[0 20 50 80]");
-    EXPECT_EQ(rectText(entry.box(ePageBoxType::TrimBox)), "[10 20 50 80]");
+    EXPECT_EQ(boxText(entry.box(ePageBoxType::ArtBox)), "[0 20 50 80]");
+    EXPECT_EQ(boxText(entry.box(ePageBoxType::TrimBox)), "[10 20 50 80]");
     // Touching the crop box's edge counts: cut down to that edge.
-    EXPECT_EQ(rectText(entry.box(ePageBoxType::BleedBox)), "[90 10 90 50]");
+    EXPECT_EQ(boxText(entry.box(ePageBoxType::BleedBox)), "[90 10 90 50]");
 
     entry.box(ePageBoxType::BleedBox) = {95, 0, 120, 50};
     clipToCropBox(entry);
-    EXPECT_EQ(rectText(entry.box(ePageBoxType::BleedBox)), "[95 0 120 50]");
-    EXPECT_EQ(rectText(entry.box(ePageBoxType::MediaBox)), "[0 0 100 100]");
+    EXPECT_EQ(boxText(entry.box(ePageBoxType::BleedBox)), "[95 0 120 50]");
+    EXPECT_EQ(boxText(entry.box(ePageBoxType::MediaBox)), "[0 0 100 100]");
 }
 
 TEST(EntryOperations, FirstRealEntrySkipsBlanks)

@@ -32,7 +32,7 @@ PageEntry a4WithBleed()
 
 std::string sizeText(const toolbox::paper::universal_t& width, const toolbox::paper::universal_t& height)
 {
-    return rectText({0, 0, double(width.get(units::mm)), double(height.get(units::mm))});
+    return boxText({0, 0, double(width.get(units::mm)), double(height.get(units::mm))});
 }
 
 class PageBox : public PreprocessorTest
@@ -69,11 +69,11 @@ TEST_F(PageBox, ScaleToASizeMeansTheDisplayedPage)
 {
     auto item = resizer<PageScaleParameters>(PageScaleParameters::ScaleWithSize, 100, 200);
     const PageEntry page = applied({pageEntry(0, a4, 90)}, item).front();
-    EXPECT_EQ(rectText(page.box(ePageBoxType::TrimBox)), rectText(mmRect(0, 0, 200, 100)));
+    EXPECT_EQ(boxText(page.box(ePageBoxType::TrimBox)), boxText(mmRect(0, 0, 200, 100)));
     EXPECT_DOUBLE_EQ(page.scaleX, 200 / 210.0);
     EXPECT_DOUBLE_EQ(page.scaleY, 100 / 297.0);
-    EXPECT_EQ(sizeText(item->inputWidth(), item->inputHeight()), rectText({0, 0, 297, 210}));
-    EXPECT_EQ(sizeText(item->outputWidth(), item->outputHeight()), rectText({0, 0, 100, 200}));
+    EXPECT_EQ(sizeText(item->inputWidth(), item->inputHeight()), boxText({0, 0, 297, 210}));
+    EXPECT_EQ(sizeText(item->outputWidth(), item->outputHeight()), boxText({0, 0, 100, 200}));
 }
 
 TEST_F(PageBox, ScaleByPercentageScalesEveryBox)
@@ -91,20 +91,20 @@ TEST_F(PageBox, ScaleByPercentageScalesEveryBox)
                                         half.scaleY = 0.5;
                                         return half;
                                     }()}));
-    EXPECT_EQ(sizeText(item->inputWidth(), item->inputHeight()), rectText({0, 0, 210, 297}));
-    EXPECT_EQ(sizeText(item->outputWidth(), item->outputHeight()), rectText({0, 0, 105, 148.5}));
+    EXPECT_EQ(sizeText(item->inputWidth(), item->inputHeight()), boxText({0, 0, 210, 297}));
+    EXPECT_EQ(sizeText(item->outputWidth(), item->outputHeight()), boxText({0, 0, 105, 148.5}));
 }
 
 TEST_F(PageBox, CenterAndCropCutsAroundTheCentreKeepingTheBleed)
 {
     auto item = resizer<CenterAndCropParameters>(CenterAndCropParameters::ResizeWithSize, 100, 100);
     const PageEntry page = applied({a4WithBleed()}, item).front();
-    EXPECT_EQ(rectText(page.box(ePageBoxType::TrimBox)), rectText(mmRect(58, 101.5, 158, 201.5)));
-    EXPECT_EQ(rectText(page.box(ePageBoxType::BleedBox)), rectText(mmRect(55, 98.5, 161, 204.5)));
+    EXPECT_EQ(boxText(page.box(ePageBoxType::TrimBox)), boxText(mmRect(58, 101.5, 158, 201.5)));
+    EXPECT_EQ(boxText(page.box(ePageBoxType::BleedBox)), boxText(mmRect(55, 98.5, 161, 204.5)));
     for (ePageBoxType kept : {ePageBoxType::MediaBox, ePageBoxType::CropBox, ePageBoxType::ArtBox})
-        EXPECT_EQ(rectText(page.box(kept)), rectText(a4WithBleed().box(kept)));
+        EXPECT_EQ(boxText(page.box(kept)), boxText(a4WithBleed().box(kept)));
     EXPECT_EQ(page.scaleX, 1);
-    EXPECT_EQ(sizeText(item->outputWidth(), item->outputHeight()), rectText({0, 0, 100, 100}));
+    EXPECT_EQ(sizeText(item->outputWidth(), item->outputHeight()), boxText({0, 0, 100, 100}));
 }
 
 TEST_F(PageBox, CenterAndCropPadsByStretchingEveryBox)
@@ -121,12 +121,12 @@ TEST_F(PageBox, CenterAndCropHandlesEachAxisOnItsOwn)
     auto item = resizer<CenterAndCropParameters>(CenterAndCropParameters::ResizeWithSize, 100, 400);
     PageEntry page = pageEntry(0, mmRect(0, 0, 210, 297), 90);
     const PageEntry fitted = applied({page}, item).front();
-    EXPECT_EQ(rectText(fitted.box(ePageBoxType::TrimBox)), rectText(mmRect(-95, 98.5, 305, 198.5)));
-    EXPECT_EQ(rectText(fitted.box(ePageBoxType::MediaBox)), rectText(mmRect(-95, 0, 305, 297)));
+    EXPECT_EQ(boxText(fitted.box(ePageBoxType::TrimBox)), boxText(mmRect(-95, 98.5, 305, 198.5)));
+    EXPECT_EQ(boxText(fitted.box(ePageBoxType::MediaBox)), boxText(mmRect(-95, 0, 305, 297)));
 
     auto percentage = resizer<CenterAndCropParameters>(CenterAndCropParameters::ResizeWithPercentage, 1, 1, 0.5);
-    EXPECT_EQ(rectText(applied({page}, percentage).front().box(ePageBoxType::TrimBox)),
-              rectText(mmRect(52.5, 74.25, 157.5, 222.75)));
+    EXPECT_EQ(boxText(applied({page}, percentage).front().box(ePageBoxType::TrimBox)),
+              boxText(mmRect(52.5, 74.25, 157.5, 222.75)));
 }
 
 TEST_F(PageBox, UnknownResizeModeChangesNothingButReports)
@@ -134,7 +134,7 @@ TEST_F(PageBox, UnknownResizeModeChangesNothingButReports)
     const std::vector<PageEntry> entries{pageEntry(0, a4, 90)};
     auto scale = resizer<PageScaleParameters>(7, 100, 100);
     EXPECT_EQ(describe(applied(entries, scale)), describe(entries));
-    EXPECT_EQ(sizeText(scale->outputWidth(), scale->outputHeight()), rectText({0, 0, 297, 210}));
+    EXPECT_EQ(sizeText(scale->outputWidth(), scale->outputHeight()), boxText({0, 0, 297, 210}));
     auto crop = resizer<CenterAndCropParameters>(-1, 100, 100);
     EXPECT_EQ(describe(applied(entries, crop)), describe(entries));
 }
@@ -168,9 +168,9 @@ TEST_F(PageBox, OverrideBoxFromTheMediaBoxInside)
     page.box(ePageBoxType::CropBox) = {20, 0, 600, 800};
     const PageEntry overridden = applied({page}, item).front();
     const double inset = mm(5);
-    EXPECT_EQ(rectText(overridden.box(ePageBoxType::TrimBox)), rectText({20, inset, 600 - inset, 800 - inset}));
-    EXPECT_EQ(rectText(overridden.box(ePageBoxType::ArtBox)), rectText({inset, inset, 600 - inset, 800 - inset}));
-    EXPECT_EQ(rectText(overridden.box(ePageBoxType::BleedBox)), "[20 0 600 800]");
+    EXPECT_EQ(boxText(overridden.box(ePageBoxType::TrimBox)), boxText({20, inset, 600 - inset, 800 - inset}));
+    EXPECT_EQ(boxText(overridden.box(ePageBoxType::ArtBox)), boxText({inset, inset, 600 - inset, 800 - inset}));
+    EXPECT_EQ(boxText(overridden.box(ePageBoxType::BleedBox)), "[20 0 600 800]");
 }
 
 TEST_F(PageBox, OverrideBoxOffsetsFollowTheDisplayedSides)
@@ -193,8 +193,8 @@ TEST_F(PageBox, OverrideBoxOffsetsFollowTheDisplayedSides)
         PageEntry page = pageEntry(0, {0, 0, 300, 300}, example.angle);
         page.box(ePageBoxType::TrimBox) = {100, 100, 200, 200};
         const PageEntry overridden = applied({page}, item).front();
-        EXPECT_EQ(rectText(overridden.box(ePageBoxType::BleedBox)), example.bleed) << example.angle;
-        EXPECT_EQ(rectText(overridden.box(ePageBoxType::TrimBox)), "[100 100 200 200]");
+        EXPECT_EQ(boxText(overridden.box(ePageBoxType::BleedBox)), example.bleed) << example.angle;
+        EXPECT_EQ(boxText(overridden.box(ePageBoxType::TrimBox)), "[100 100 200 200]");
     }
 }
 
@@ -217,10 +217,10 @@ TEST_F(PageBox, SetupBleedsGrowsTheTrimBoxWithinTheCropBox)
     inside.box(ePageBoxType::TrimBox) = {100, 100, 200, 200};
     const PageEntry flush = pageEntry(1, {0, 0, 100, 100});
     const std::vector<PageEntry> bled = applied({inside, flush}, item);
-    EXPECT_EQ(rectText(bled[0].box(ePageBoxType::BleedBox)),
-              rectText({100 - mm(3), 100 - mm(3), 200 + mm(3), 200 + mm(3)}));
-    EXPECT_EQ(rectText(bled[1].box(ePageBoxType::BleedBox)), "[0 0 100 100]");
-    EXPECT_EQ(rectText(bled[1].box(ePageBoxType::ArtBox)), "[0 0 100 100]");
+    EXPECT_EQ(boxText(bled[0].box(ePageBoxType::BleedBox)),
+              boxText({100 - mm(3), 100 - mm(3), 200 + mm(3), 200 + mm(3)}));
+    EXPECT_EQ(boxText(bled[1].box(ePageBoxType::BleedBox)), "[0 0 100 100]");
+    EXPECT_EQ(boxText(bled[1].box(ePageBoxType::ArtBox)), "[0 0 100 100]");
 }
 
 TEST_F(PageBox, InformationReportsTheFirstRealPage)
@@ -233,10 +233,10 @@ TEST_F(PageBox, InformationReportsTheFirstRealPage)
     EXPECT_EQ(describe(applied(entries, item)), describe(entries));
     EXPECT_EQ(item->pages(), 3);
     const auto inPoints = [](const toolbox::paper::universal_t& length) { return double(length.get(units::pt)); };
-    EXPECT_EQ(rectText({inPoints(item->cropWidth()), inPoints(item->cropHeight()), inPoints(item->bleedWidth()),
+    EXPECT_EQ(boxText({inPoints(item->cropWidth()), inPoints(item->cropHeight()), inPoints(item->bleedWidth()),
                         inPoints(item->bleedHeight())}),
               "[800 600 780 580]");
-    EXPECT_EQ(rectText({inPoints(item->trimWidth()), inPoints(item->trimHeight()), 0, 0}), "[740 560 0 0]");
+    EXPECT_EQ(boxText({inPoints(item->trimWidth()), inPoints(item->trimHeight()), 0, 0}), "[740 560 0 0]");
 
     applied({blankEntry({0, 0, 50, 50})}, item);
     EXPECT_EQ(item->pages(), 3);
@@ -248,9 +248,9 @@ TEST_F(PageBox, ItemsAreReadOnEveryRun)
     item->setBleeds(points(1));
     PageEntry page = pageEntry(0, {0, 0, 100, 100});
     page.box(ePageBoxType::TrimBox) = {10, 10, 90, 90};
-    EXPECT_EQ(rectText(applied({page}, item).front().box(ePageBoxType::BleedBox)), "[9 9 91 91]");
+    EXPECT_EQ(boxText(applied({page}, item).front().box(ePageBoxType::BleedBox)), "[9 9 91 91]");
     item->setBleeds(points(5));
-    EXPECT_EQ(rectText(applied({page}, item).front().box(ePageBoxType::BleedBox)), "[5 5 95 95]");
+    EXPECT_EQ(boxText(applied({page}, item).front().box(ePageBoxType::BleedBox)), "[5 5 95 95]");
 }
 
 } // namespace

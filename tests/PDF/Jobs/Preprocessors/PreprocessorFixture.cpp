@@ -70,7 +70,7 @@ std::vector<PageEntry> pages(std::size_t count)
     return entries;
 }
 
-std::string rectText(const Rect& rect)
+std::string boxText(const Rect& rect)
 {
     return "[" + number(rect.x0) + " " + number(rect.y0) + " " + number(rect.x1) + " " + number(rect.y1) + "]";
 }
@@ -96,7 +96,7 @@ std::string describe(const std::vector<PageEntry>& entries)
         text += pageText(entry) + (entry.landscape ? " landscape" : "") + " scale " + number(entry.scaleX) + " " +
                 number(entry.scaleY);
         for (const Rect& box : entry.boxes)
-            text += " " + rectText(box);
+            text += " " + boxText(box);
         text += "\n";
     }
     return text;

@@ -35,7 +35,7 @@ PageEntry blankEntry(const Rect& box);
 std::vector<PageEntry> pages(std::size_t count);
 
 // "[x0 y0 x1 y1]", numbers rounded to 1e-6.
-std::string rectText(const Rect& rect);
+std::string boxText(const Rect& rect);
 // The pages, 1-based: "1 2@90 -" ("-" a blank entry, "@angle" after a turned one);
 // a run of one page repeated n times is "3x20".
 std::string pageRuns(const std::vector<PageEntry>& entries);

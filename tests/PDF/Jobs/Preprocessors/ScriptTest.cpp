@@ -81,10 +81,10 @@ TEST_F(ScriptPreprocessor, BoxesSetOnAPageObject)
         fv.add(fv.pages[0]);
     )");
     ASSERT_EQ(entries.size(), 2u);
-    EXPECT_EQ(rectText(entries[0].box(ePageBoxType::TrimBox)), "[0 0 100 100]");
-    EXPECT_EQ(rectText(entries[0].box(ePageBoxType::ArtBox)), "[0 0 100 100]");
+    EXPECT_EQ(boxText(entries[0].box(ePageBoxType::TrimBox)), "[0 0 100 100]");
+    EXPECT_EQ(boxText(entries[0].box(ePageBoxType::ArtBox)), "[0 0 100 100]");
     // Cut back to the crop box after the run.
-    EXPECT_EQ(rectText(entries[0].box(ePageBoxType::BleedBox)), "[0 0 200 105]");
+    EXPECT_EQ(boxText(entries[0].box(ePageBoxType::BleedBox)), "[0 0 200 105]");
     // The art box takes the trim box after the run.
     EXPECT_EQ(describe({entries[1]}), "1 scale 1 1 [0 0 200 300] [0 0 200 300] [0 0 200 300] [10 20 190 280] "
                                       "[10 20 190 280]\n");

@@ -45,7 +45,7 @@ std::string trimBoxes(const std::vector<PageEntry>& entries)
 {
     std::string text;
     for (const PageEntry& entry : entries)
-        text += (text.empty() ? "" : " ") + rectText(entry.box(ePageBoxType::TrimBox));
+        text += (text.empty() ? "" : " ") + boxText(entry.box(ePageBoxType::TrimBox));
     return text;
 }
 
