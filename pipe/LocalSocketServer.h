@@ -38,11 +38,10 @@ public:
     void connect(ProcessHandle* process) override;
     std::string serverData() const override { return m_pipeName; }
 
+private:
     // Hands one received message to the callback and sends its reply; the
     // close string ends the connection instead.
     void processMessage(const std::string& message);
-
-private:
     // The first connection from a trusted peer.
     int acceptTrustedPeer();
     void closeConnection();
