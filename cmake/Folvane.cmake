@@ -46,7 +46,7 @@ function(folvane_add_tests label)
   set_target_properties(${target} PROPERTIES AUTOMOC ON AUTORCC ON)
   target_link_libraries(${target} PRIVATE folvane_test_support ${ARG_DEPENDS})
   gtest_discover_tests(${target}
-    PROPERTIES LABELS ${label}
+    PROPERTIES LABELS ${label} TIMEOUT 300
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
