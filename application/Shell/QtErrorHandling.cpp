@@ -110,12 +110,15 @@ void QtErrorHandling::showMessage(const QString& message, bool fatal, std::funct
     if (onShown)
         onShown();
     QWidget* window = alertParent();
-    const QString logs = QDir::toNativeSeparators(QDir(appDataLocation()).absoluteFilePath(QStringLiteral("logs")));
-    const QString text = fatal ? fatalText(message, logs) : message;
     if (!window)
         return;
-    if (fatal)
+    QString text = message;
+    if (fatal) {
+        const QString logs =
+            QDir::toNativeSeparators(QDir(appDataLocation()).absoluteFilePath(QStringLiteral("logs")));
+        text = fatalText(message, logs);
         aux::openFolder(logs);
+    }
     QTimer::singleShot(0, this, [text, parent = QPointer<QWidget>(window), onClosed] {
         InterfaceHooks::instance().alert(QLatin1String(product::name), text, QString(), parent);
         if (onClosed)

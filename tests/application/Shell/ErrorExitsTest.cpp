@@ -65,7 +65,7 @@ ProbeRun runProbe(const QString& thread, const QString& types, const QStringList
     return run;
 }
 
-QString kinds(const QList<QJsonObject>& dialogs)
+QString dialogSummary(const QList<QJsonObject>& dialogs)
 {
     QStringList result;
     for (const QJsonObject& dialog : dialogs)
@@ -114,7 +114,7 @@ TEST(ErrorExits, EachEventTypeInTheInterfaceAndOnTheCommandLine)
         EXPECT_EQ(run.logEntries, c.logEntries);
         EXPECT_EQ(run.messageLines, c.messageLines);
         EXPECT_EQ(run.reports, c.reports);
-        EXPECT_EQ(kinds(run.dialogs), c.dialogs);
+        EXPECT_EQ(dialogSummary(run.dialogs), c.dialogs);
     }
 }
 
@@ -142,7 +142,7 @@ TEST(ErrorExits, FatalEventsOfOneBatchGiveOneFatalAlertThatEndsTheEventLoopWithM
     EXPECT_FALSE(run.crashed);
     EXPECT_EQ(run.exitCode, 255);
     EXPECT_EQ(run.reports, QStringList({"Fatal Error: Event 1", "Fatal Error: Event 2", "Fatal Error: Event 3"}));
-    ASSERT_EQ(run.dialogs.size(), 2) << kinds(run.dialogs).toStdString();
+    ASSERT_EQ(run.dialogs.size(), 2) << dialogSummary(run.dialogs).toStdString();
     EXPECT_EQ(run.dialogs[0]["kind"].toString(), "reveal");
     EXPECT_EQ(run.dialogs[0]["path"].toString(), QDir(qEnvironmentVariable("XDG_DATA_HOME")).filePath("Quillmoor/Folvane/logs"));
     EXPECT_EQ(run.dialogs[1]["kind"].toString(), "alert");
@@ -154,6 +154,6 @@ TEST(ErrorExits, NothingIsShownAfterTheFatalAlert)
     const ProbeRun run = runProbe("main", "3,1", {});
     EXPECT_EQ(run.exitCode, 255);
     EXPECT_EQ(run.reports, QStringList({"Fatal Error: Event 1", "Error: Event 2"}));
-    ASSERT_EQ(run.dialogs.size(), 2) << kinds(run.dialogs).toStdString();
+    ASSERT_EQ(run.dialogs.size(), 2) << dialogSummary(run.dialogs).toStdString();
     EXPECT_TRUE(run.dialogs[1]["text"].toString().startsWith("A fatal error has occurred"));
 }
