@@ -40,7 +40,8 @@ int jobSheets()
 }
 
 // How often `validate` runs a check that cannot finish yet: the imposition check
-// takes one update per sheetsPerCheck + 1 sheets, and one more to check them.
+// takes one update per sheetsPerCheck + 1 sheets; two more leave room for an
+// update that still finds the source being scanned.
 int updatesPerCheck()
 {
     const int sheetsPerUpdate = Services::tuning().sheetsPerCheck + 1;

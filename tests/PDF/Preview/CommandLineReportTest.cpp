@@ -7,8 +7,6 @@
 
 namespace {
 
-using app::model::DocumentModel;
-
 // The report the command-line imposition prints after writing its output: a
 // single-sided 1 x 1 N-Up job on a 300 x 400 sheet.
 class CommandLineReport : public pdf::test::PreflightJob
@@ -17,12 +15,7 @@ protected:
     void SetUp() override
     {
         PreflightJob::SetUp();
-        model().setLayoutType(DocumentModel::NUp);
-        model().setColumns(1);
-        model().setRows(1);
-        model().setAutomaticGrid(false);
-        model().setEnableDuplexPrinter(false);
-        setSheet(300, 400);
+        setOneUp(300, 400);
     }
 };
 

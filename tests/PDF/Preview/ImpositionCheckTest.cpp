@@ -28,12 +28,7 @@ protected:
     void SetUp() override
     {
         PreflightJob::SetUp();
-        model().setLayoutType(DocumentModel::NUp);
-        model().setColumns(1);
-        model().setRows(1);
-        model().setAutomaticGrid(false);
-        model().setEnableDuplexPrinter(false);
-        setSheet(300, 400);
+        setOneUp(300, 400);
         setMargins(0, 0, 0, 0);
     }
 
