@@ -17,7 +17,7 @@ QString applicationDataFolder()
     const QString base = applicationSupportFolder();
     if (base.isEmpty())
         return QString();
-    return base + QLatin1Char('/') + QLatin1String(organisationName) + QLatin1Char('/') + QLatin1String(applicationName);
+    return QStringLiteral("%1/%2/%3").arg(base, QLatin1String(organisationName), QLatin1String(applicationName));
 }
 
 QString temporaryFolder()

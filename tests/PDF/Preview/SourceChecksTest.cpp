@@ -75,7 +75,7 @@ TEST_F(SourceChecks, PreprocessedPagesNameTheirSourcePage)
     const auto list = model().preprocessorsList();
     ASSERT_TRUE(list->append(QStringLiteral("app::model::ScriptParameters")));
     std::dynamic_pointer_cast<app::model::ScriptParameters>(list->preprocessors().last())
-        ->setScript(QStringLiteral("fv.add(fv.pages[0]); fv.add(fv.pages[2]); fv.add(fv.pages[3]); fv.add(fv.pages[1])"));
+        ->setScript(QStringLiteral("for (const i of [0, 2, 3, 1]) fv.add(fv.pages[i])"));
     update(unsupportedElements);
     EXPECT_EQ(check(unsupportedElements).details(), "PDF annotations found at page(s) 4 (2)\n" + notCopied);
 }
