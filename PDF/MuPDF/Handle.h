@@ -8,6 +8,7 @@ typedef struct pdf_page pdf_page;
 typedef struct fz_stream fz_stream;
 typedef struct fz_output fz_output;
 typedef struct fz_device fz_device;
+typedef struct fz_colorspace fz_colorspace;
 
 namespace mupdf {
 
