@@ -119,7 +119,7 @@ void FileManager::removeSourceFile(const IPDFDocumentPtr& document)
             return;
         m_files.erase(entry);
     }
-    forgetDocument(document);
+    forgetDocument(document, "FileManager::removeSourceFile()");
 }
 
 void FileManager::removeFile(const QString& key)
@@ -133,17 +133,17 @@ void FileManager::removeFile(const QString& key)
         document = entry->document;
         m_files.erase(entry);
     }
-    forgetDocument(document);
+    forgetDocument(document, "FileManager::removeFile()");
 }
 
-void FileManager::forgetDocument(const IPDFDocumentPtr& document)
+void FileManager::forgetDocument(const IPDFDocumentPtr& document, const char* caller)
 {
     if (!document)
         return;
     if (const std::shared_ptr<Scanner> scanner = Services::scanner())
         scanner->remove(document);
     // Returns once a holder of the document's lock, such as a scan step, is done with it.
-    DocumentLock::acquire(document->getMutex(), "FileManager::removeSourceFile()");
+    DocumentLock::acquire(document->getMutex(), caller);
 }
 
 IPDFDocumentPtr FileManager::findDocument(const QString& key) const

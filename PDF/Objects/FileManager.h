@@ -69,8 +69,9 @@ public:
 
 private:
     // Outside the table's lock: takes a removed document out of the scan queue and
-    // waits for whoever holds its lock. Lock holders may look files up meanwhile.
-    void forgetDocument(const IPDFDocumentPtr& document);
+    // waits for whoever holds its lock, waiting as the caller named. Lock holders
+    // may look files up meanwhile.
+    void forgetDocument(const IPDFDocumentPtr& document, const char* caller);
 
     mutable std::recursive_mutex m_mutex;
     QHash<QString, sPDFFile> m_files;
