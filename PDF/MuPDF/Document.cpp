@@ -12,27 +12,39 @@
 
 namespace mupdf {
 
+namespace {
+
+const char* const kUnnamed = "a new document";
+
+} // namespace
+
 Document::Document()
-    : m_document(createDocument())
+    : m_messages(std::make_unique<DocumentMessages>(kUnnamed))
+    , m_document(createDocument())
 {
 }
 
 Document::Document(const std::string& path)
-    : m_document(openDocument(std::make_unique<QtFileStream>(path, QIODevice::ReadOnly), path))
+    : m_messages(std::make_unique<DocumentMessages>(path))
     , m_filename(path)
 {
+    const MessageScope scope(messages());
+    m_document = openDocument(std::make_unique<QtFileStream>(path, QIODevice::ReadOnly), path);
     resetPagePlaceholders(countPages(getDocument()));
 }
 
 Document::Document(const QByteArray& data, const std::string& name)
-    : m_document(openDocument(std::make_unique<QtMemoryStream>(data), name))
+    : m_messages(std::make_unique<DocumentMessages>(name))
     , m_filename(name)
 {
+    const MessageScope scope(messages());
+    m_document = openDocument(std::make_unique<QtMemoryStream>(data), name);
     resetPagePlaceholders(countPages(getDocument()));
 }
 
 Document::Document(DocumentHandle document)
-    : m_document(std::move(document))
+    : m_messages(std::make_unique<DocumentMessages>(kUnnamed))
+    , m_document(std::move(document))
 {
     resetPagePlaceholders(countPages(getDocument()));
 }
@@ -53,6 +65,7 @@ void Document::insertPageAtIndex(const pdf::IPDFPagePtr& page, std::int32_t inde
     auto* source = dynamic_cast<Document*>(page->getDocument());
     if (!source)
         throw std::invalid_argument("Only pages of MuPDF documents can be inserted into a MuPDF document.");
+    const MessageScope scope(source->messages());
     importPage(getDocument(), index, source->getDocument(), page->getIndex());
     // The new page's object reads its page when first used.
     insertPagePointer(std::uint64_t(index));
@@ -76,8 +89,9 @@ void Document::readXMPData(QByteArray& xmp) const
 
 pdf::IPDFDocumentColorManagerPtr Document::getColorManager()
 {
-    // Asked for from worker threads without the document lock, which the scan
-    // of a new manager takes itself; the first manager published is kept.
+    // Asked for from worker threads, with or without the document's lock: the
+    // manager reads nothing until asked for its colours. The first manager
+    // published is kept.
     pdf::IPDFDocumentColorManagerPtr existing = std::atomic_load(&m_colorManager);
     if (existing)
         return existing;

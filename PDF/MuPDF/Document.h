@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PDF/MuPDF/EngineMessages.h"
 #include "PDF/MuPDF/Handle.h"
 #include "PDF/Objects/PDFDocumentBase.h"
 
@@ -26,6 +27,8 @@ public:
     ~Document() override;
 
     pdf_document* getDocument() const { return m_document.get(); }
+    // Where MuPDF's messages about this document go; see MessageScope.
+    DocumentMessages& messages() const { return *m_messages; }
 
     std::string getFilename() const override;
     void insertPageAtIndex(const pdf::IPDFPagePtr& page, std::int32_t index) override;
@@ -41,6 +44,8 @@ public:
     void saveToFile(const std::string& path);
 
 private:
+    // Made first: opening a document already reports.
+    std::unique_ptr<DocumentMessages> m_messages;
     DocumentHandle m_document;
     pdf::IPDFDocumentColorManagerPtr m_colorManager;
     std::string m_filename;

@@ -32,6 +32,7 @@ void DrawingContext::clear(const pdf::ColorRGB& color)
 void DrawingContext::drawPage(const pdf::IPDFPageConstPtr& page, const pdf::Transform2D& matrix)
 {
     const auto& source = dynamic_cast<const Page&>(*page);
+    const MessageScope scope(source.document().messages());
     PageHandle loaded = loadParsedPage(source.document().getDocument(), source.getIndex());
     if (m_image.isNull())
         throw toolbox::error::exception("Failed to create fz_pixmap.", false);

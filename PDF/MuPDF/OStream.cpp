@@ -277,6 +277,7 @@ int OStream::fetchXObjectNumberForPage(const pdf::IPDFPageConstPtr& page)
     const auto* source = dynamic_cast<const Page*>(page.get());
     if (!source)
         throw std::invalid_argument("Only pages of MuPDF documents can be placed by a MuPDF output stream.");
+    const MessageScope scope(source->document().messages());
     InputDocument& input = fetchDocumentInput(source->document());
     pdf_obj* dictionary = source->dictionary();
     if (!dictionary)

@@ -26,6 +26,7 @@ void Page::initialize() const
 {
     if (m_initialized)
         return;
+    const MessageScope scope(document().messages());
     m_geometry = readPageGeometry(dictionary(), getIndex());
     m_initialized = true;
 }
@@ -53,6 +54,7 @@ double Page::getRastersWeight() const
         return m_rastersWeight;
     // A failed measurement leaves 0, so it is not tried again.
     m_rastersWeight = 0;
+    const MessageScope scope(document().messages());
     m_rastersWeight = measureRastersWeight(document().getDocument(), getIndex());
     return m_rastersWeight;
 }
@@ -60,6 +62,7 @@ double Page::getRastersWeight() const
 bool Page::hasAnnotations() const
 {
     initialize();
+    const MessageScope scope(document().messages());
     return api::hasAnnotations(dictionary());
 }
 
