@@ -85,11 +85,16 @@ IPDFDocumentPtr FileManager::openSourceFile(const QString& path)
         return open;
 
     IPDFDocumentPtr document = engine()->loadDocument(path.toStdString());
+    addSourceFile(document);
+    return document;
+}
+
+void FileManager::addSourceFile(const IPDFDocumentPtr& document)
+{
     sPDFFile file;
     file.kind = SourceFile;
     file.document = document;
     addFile(QString::fromStdString(document->getFilename()), file);
-    return document;
 }
 
 void FileManager::addResourceFile(const QString& path, eResourceType type)

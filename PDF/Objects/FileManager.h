@@ -45,6 +45,8 @@ public:
     void loadPlaceholders();
     // The document stored under the path, else the file loaded and stored as the source.
     IPDFDocumentPtr openSourceFile(const QString& path);
+    // Enters a loaded document as a source file under the file name it reports.
+    void addSourceFile(const IPDFDocumentPtr& document);
     // Loads the file as a resource unless the path is stored already.
     void addResourceFile(const QString& path, eResourceType type);
     // Stores the entry, replacing one under the same key, and queues it for the background scan.
