@@ -32,5 +32,6 @@ inline constexpr char previewTwoPages[] = "PreviewTwoPages";
 inline constexpr char disabledDictationMenuItem[] = "NSDisabledDictationMenuItem";
 inline constexpr char disabledCharacterPaletteMenuItem[] = "NSDisabledCharacterPaletteMenuItem";
 inline constexpr char showScrollBars[] = "AppleShowScrollBars";
+inline constexpr char updateServiceUrl[] = "UpdateServiceUrl";
 
 } // namespace settings_keys
