@@ -22,6 +22,7 @@ Document::Document()
     : m_messages(std::make_unique<DocumentMessages>(kUnnamed))
     , m_document(createDocument())
 {
+    m_pageMap.build(getDocument());
 }
 
 Document::Document(const std::string& path)
@@ -30,7 +31,8 @@ Document::Document(const std::string& path)
 {
     const MessageScope scope(messages());
     m_document = openDocument(std::make_unique<QtFileStream>(path, QIODevice::ReadOnly), path);
-    resetPagePlaceholders(countPages(getDocument()));
+    m_pageMap.build(getDocument());
+    resetPagePlaceholders(m_pageMap.count());
 }
 
 Document::Document(const QByteArray& data, const std::string& name)
@@ -39,20 +41,31 @@ Document::Document(const QByteArray& data, const std::string& name)
 {
     const MessageScope scope(messages());
     m_document = openDocument(std::make_unique<QtMemoryStream>(data), name);
-    resetPagePlaceholders(countPages(getDocument()));
+    m_pageMap.build(getDocument());
+    resetPagePlaceholders(m_pageMap.count());
 }
 
-Document::Document(DocumentHandle document)
+Document::Document(DocumentHandle document, const std::vector<PageGeometry>& pages)
     : m_messages(std::make_unique<DocumentMessages>(kUnnamed))
     , m_document(std::move(document))
 {
-    resetPagePlaceholders(countPages(getDocument()));
+    m_pageMap.build(getDocument());
+    if (m_pageMap.count() != pages.size())
+        throw std::invalid_argument("The pages' geometry does not fit the document's page count.");
+    PDFDocumentBase::resetPagePlaceholders(pages.size());
+    for (std::uint64_t index = 0; index < pages.size(); ++index)
+        std::static_pointer_cast<Page>(getPage(index))->initialize(pages[index]);
 }
 
 Document::~Document()
 {
     m_colorManager.reset();
     PDFDocumentBase::resetPagePlaceholders(0);
+}
+
+pdf_obj* Document::pageDictionary(std::uint64_t index) const
+{
+    return m_pageMap.page(index);
 }
 
 std::string Document::getFilename() const
@@ -67,6 +80,7 @@ void Document::insertPageAtIndex(const pdf::IPDFPagePtr& page, std::int32_t inde
         throw std::invalid_argument("Only pages of MuPDF documents can be inserted into a MuPDF document.");
     const MessageScope scope(source->messages());
     importPage(getDocument(), index, source->getDocument(), page->getIndex());
+    m_pageMap.build(getDocument());
     // The new page's object reads its page when first used.
     insertPagePointer(std::uint64_t(index));
 }
@@ -74,6 +88,7 @@ void Document::insertPageAtIndex(const pdf::IPDFPagePtr& page, std::int32_t inde
 void Document::removePageAtIndex(std::uint64_t index)
 {
     deletePage(getDocument(), index);
+    m_pageMap.build(getDocument());
     removePagePointer(index);
 }
 

@@ -50,6 +50,12 @@ void Dropper<fz_colorspace>::operator()(fz_colorspace* space) const noexcept
 }
 
 template <>
+void Dropper<fz_image>::operator()(fz_image* image) const noexcept
+{
+    fz_drop_image(context(), image);
+}
+
+template <>
 void Dropper<fz_device>::operator()(fz_device* device) const noexcept
 {
     fz_drop_device(context(), device);

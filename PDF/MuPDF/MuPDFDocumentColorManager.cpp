@@ -4,7 +4,6 @@
 #include "PDF/MuPDF/Converter.h"
 #include "PDF/MuPDF/Document.h"
 #include "PDF/MuPDF/Guarded.h"
-#include "PDF/MuPDF/PageTree.h"
 #include "PDF/MuPDF/SortedKeys.h"
 #include "PDF/Objects/DocumentLock.h"
 
@@ -21,8 +20,7 @@ MuPDFDocumentColorManager::MuPDFDocumentColorManager(Document& document)
 
 void MuPDFDocumentColorManager::scanForSeparationColorspaces() const
 {
-    pdf_document* document = m_document.getDocument();
-    const std::uint64_t count = countPages(document);
+    const std::uint64_t count = m_document.getPageCount();
     const auto visitor = [this](pdf_obj* definition) {
         const bool isDictionary = guarded([&](fz_context* ctx) { return pdf_is_dict(ctx, definition) != 0; });
         if (!isDictionary) {
@@ -33,7 +31,7 @@ void MuPDFDocumentColorManager::scanForSeparationColorspaces() const
             examine(entry.second);
     };
     for (std::uint64_t index = 0; index < count; ++index) {
-        if (pdf_obj* page = pageDictionary(document, index))
+        if (pdf_obj* page = m_document.pageDictionary(index))
             scanObjectForColorSpaces(page, visitor);
     }
 }

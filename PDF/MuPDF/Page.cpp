@@ -19,7 +19,7 @@ const Document& Page::document() const
 
 pdf_obj* Page::dictionary() const
 {
-    return pageDictionary(document().getDocument(), getIndex());
+    return document().pageDictionary(getIndex());
 }
 
 void Page::initialize() const
@@ -29,6 +29,18 @@ void Page::initialize() const
     const MessageScope scope(document().messages());
     m_geometry = readPageGeometry(dictionary(), getIndex());
     m_initialized = true;
+}
+
+void Page::initialize(const PageGeometry& geometry)
+{
+    m_geometry = geometry;
+    m_initialized = true;
+}
+
+double Page::userUnit() const
+{
+    initialize();
+    return m_geometry.userUnit;
 }
 
 void Page::preload() const
