@@ -26,4 +26,10 @@ std::vector<std::string> sheetPages(const pdf::imposition::IGenerator& generator
 // then per information text ("info ...").
 std::string describeSheet(const pdf::imposition::Sheet& sheet);
 
+// "[x1 y1 x2 y2]", numbers rounded to 1e-6.
+std::string segment(const pdf::LineParameters& line);
+
+// One line per record of the marks' lists: lines, rects, texts, images, then the trim box.
+std::string describeMarks(const pdf::imposition::Sheet& sheet);
+
 } // namespace folvane::test
