@@ -37,11 +37,26 @@ int keyOfCharacter(uint code)
     return isPrintableLatin1(upper) ? static_cast<int>(upper) : Qt::Key_unknown;
 }
 
-// The text a keyboard would give with the key: its character for a printable
-// key without Control, nothing for the others.
+// The text a keyboard gives with the key: its character for a printable key
+// without Control, the control character of the editing keys, else nothing.
 QString textOfKey(int key, Qt::KeyboardModifiers modifiers)
 {
-    if (key < 0 || !isPrintableLatin1(static_cast<uint>(key)) || modifiers.testFlag(Qt::ControlModifier))
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return QStringLiteral("\r");
+    case Qt::Key_Tab:
+        return QStringLiteral("\t");
+    case Qt::Key_Backspace:
+        return QStringLiteral("\b");
+    case Qt::Key_Escape:
+        return QStringLiteral("\x1b");
+    case Qt::Key_Delete:
+        return QStringLiteral("\x7f");
+    default:
+        break;
+    }
+    if (!isPrintableLatin1(static_cast<uint>(key)) || modifiers.testFlag(Qt::ControlModifier))
         return {};
     const QChar character(key);
     return modifiers.testFlag(Qt::ShiftModifier) ? QString(character) : QString(character.toLower());

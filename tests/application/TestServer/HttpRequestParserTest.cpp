@@ -84,6 +84,11 @@ const ParseCase parseCases[] = {
      {"431 close"}},
 };
 
+void PrintTo(const ParseCase& parseCase, std::ostream* out)
+{
+    *out << parseCase.name;
+}
+
 class HttpRequestParserCases : public testing::TestWithParam<ParseCase>
 {
 };

@@ -48,6 +48,11 @@ const CallCase callCases[] = {
     {"ParamsNotStructured", R"({"jsonrpc":"2.0","id":1,"method":"m","params":"a"})", "error -32600 id 1"},
 };
 
+void PrintTo(const CallCase& callCase, std::ostream* out)
+{
+    *out << callCase.name;
+}
+
 class JsonRpcCallCases : public testing::TestWithParam<CallCase>
 {
 };

@@ -77,6 +77,11 @@ private:
 
 enum class Host { View, Widget };
 
+void PrintTo(Host host, std::ostream* out)
+{
+    *out << (host == Host::View ? "QQuickView" : "QQuickWidget");
+}
+
 class QtQmlBotOverSocket : public testing::TestWithParam<Host>
 {
 protected:
@@ -187,6 +192,13 @@ TEST_P(QtQmlBotOverSocket, TypesIntoATextFieldAndAcceptsIt)
     EXPECT_EQ(scene->property("field", "acceptedText"), "");
     EXPECT_EQ(result("enterKey", {path("field"), Qt::Key_Return, 0}), QJsonValue());
     EXPECT_EQ(scene->property("field", "acceptedText"), "Tür 1Ab");
+
+    // Editing keys carry the text a keyboard gives them.
+    EXPECT_EQ(result("inputText", {path("notes"), "a"}), QJsonValue());
+    EXPECT_EQ(result("enterKey", {path("notes"), Qt::Key_Tab, 0}), QJsonValue());
+    EXPECT_EQ(result("enterKey", {path("notes"), Qt::Key_Return, 0}), QJsonValue());
+    EXPECT_EQ(result("inputText", {path("notes"), "b"}), QJsonValue());
+    EXPECT_EQ(scene->property("notes", "text"), "a\t\nb");
 
     EXPECT_EQ(error("enterKey", {path("field"), -4, 0}, spix::rpc_error::invalidParams),
               "enterKey: parameter 'key' must be a Qt key code");

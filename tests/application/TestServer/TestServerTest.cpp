@@ -33,6 +33,11 @@ const StartCase startCases[] = {
      "WARNING: Spix server not started on port 70000: 70000 is not a TCP port number"},
 };
 
+void PrintTo(const StartCase& startCase, std::ostream* out)
+{
+    *out << startCase.name;
+}
+
 class StartTestServer : public testing::TestWithParam<StartCase>
 {
 };

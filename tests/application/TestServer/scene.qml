@@ -34,6 +34,13 @@ Rectangle {
         height: 30
         onAccepted: acceptedText = text
     }
+    TextArea {
+        objectName: "notes"
+        x: 10
+        y: 120
+        width: 140
+        height: 36
+    }
     Item {
         objectName: "panel"
         x: 160
