@@ -122,6 +122,10 @@ QJsonValue QtQmlBot::getStringProperty(const QJsonArray& arguments)
 QJsonValue QtQmlBot::setStringProperty(const QJsonArray& arguments)
 {
     QQmlProperty property = requireProperty(requireItem(arguments.at(0)), arguments);
+    // Text written to a list property would empty the list.
+    if (property.propertyTypeCategory() != QQmlProperty::Normal)
+        commandFailed(QStringLiteral("property '%1' of item '%2' takes no text")
+                          .arg(arguments.at(1).toString(), arguments.at(0).toString()));
     if (!property.isWritable())
         commandFailed(QStringLiteral("property '%1' of item '%2' is read-only")
                           .arg(arguments.at(1).toString(), arguments.at(0).toString()));

@@ -166,6 +166,9 @@ TEST_P(QtQmlBotOverSocket, ReadsAndWritesPropertiesAsText)
     EXPECT_FALSE(scene->item("label")->dynamicPropertyNames().contains("nonsense"));
     EXPECT_EQ(error("getStringProperty", {path("label"), "parent"}),
               "getStringProperty: property 'parent' of item '" + path("label") + "' holds no text");
+    EXPECT_EQ(error("setStringProperty", {path("panel"), "data", "x"}),
+              "setStringProperty: property 'data' of item '" + path("panel") + "' takes no text");
+    EXPECT_NE(scene->item("box"), nullptr);
     EXPECT_EQ(error("setStringProperty", {path("label"), "activeFocus", "true"}),
               "setStringProperty: property 'activeFocus' of item '" + path("label") + "' is read-only");
     EXPECT_EQ(error("setStringProperty", {path("panel"), "width", "wide"}),
