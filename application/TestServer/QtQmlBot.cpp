@@ -44,6 +44,13 @@ LocatedItem requireShownItem(const QJsonValue& path)
     return located;
 }
 
+// arguments: the path, the property's name, ...
+[[noreturn]] void propertyFailed(const QJsonArray& arguments, const QString& what)
+{
+    commandFailed(QStringLiteral("property '%1' of item '%2' %3")
+                      .arg(arguments.at(1).toString(), arguments.at(0).toString(), what));
+}
+
 QQmlProperty requireProperty(const LocatedItem& located, const QJsonArray& arguments)
 {
     QQmlProperty property(located.item, arguments.at(1).toString());
@@ -67,7 +74,9 @@ const QtQmlBot::Method* QtQmlBot::findMethod(const QString& name)
         {QStringLiteral("mouseClick"), {{path}, &QtQmlBot::mouseClick}},
         {QStringLiteral("inputText"), {{path, {QStringLiteral("text"), ParameterType::String}}, &QtQmlBot::inputText}},
         {QStringLiteral("enterKey"),
-         {{path, {QStringLiteral("key"), ParameterType::Integer}, {QStringLiteral("modifiers"), ParameterType::Integer}},
+         {{path,
+           {QStringLiteral("key"), ParameterType::Integer},
+           {QStringLiteral("modifiers"), ParameterType::Integer}},
           &QtQmlBot::enterKey}},
         {QStringLiteral("takeScreenshot"),
          {{path, {QStringLiteral("file"), ParameterType::String}}, &QtQmlBot::takeScreenshot}},
@@ -114,8 +123,7 @@ QJsonValue QtQmlBot::getStringProperty(const QJsonArray& arguments)
 {
     const QVariant value = requireProperty(requireItem(arguments.at(0)), arguments).read();
     if (!value.canConvert<QString>())
-        commandFailed(QStringLiteral("property '%1' of item '%2' holds no text")
-                          .arg(arguments.at(1).toString(), arguments.at(0).toString()));
+        propertyFailed(arguments, QStringLiteral("holds no text"));
     return value.toString();
 }
 
@@ -124,14 +132,11 @@ QJsonValue QtQmlBot::setStringProperty(const QJsonArray& arguments)
     QQmlProperty property = requireProperty(requireItem(arguments.at(0)), arguments);
     // Text written to a list property would empty the list.
     if (property.propertyTypeCategory() != QQmlProperty::Normal)
-        commandFailed(QStringLiteral("property '%1' of item '%2' takes no text")
-                          .arg(arguments.at(1).toString(), arguments.at(0).toString()));
+        propertyFailed(arguments, QStringLiteral("takes no text"));
     if (!property.isWritable())
-        commandFailed(QStringLiteral("property '%1' of item '%2' is read-only")
-                          .arg(arguments.at(1).toString(), arguments.at(0).toString()));
+        propertyFailed(arguments, QStringLiteral("is read-only"));
     if (!property.write(arguments.at(2).toString()))
-        commandFailed(QStringLiteral("property '%1' of item '%2' cannot take '%3'")
-                          .arg(arguments.at(1).toString(), arguments.at(0).toString(), arguments.at(2).toString()));
+        propertyFailed(arguments, QStringLiteral("cannot take '%1'").arg(arguments.at(2).toString()));
     return {};
 }
 

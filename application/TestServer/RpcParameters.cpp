@@ -61,7 +61,8 @@ QJsonArray checkedArguments(const QJsonValue& params, const std::vector<Paramete
 
     const QJsonArray positional = params.toArray();
     if (static_cast<std::size_t>(positional.size()) != declared.size())
-        invalidParams(QStringLiteral("expected %1, got %2").arg(countText(declared.size()), countText(positional.size())));
+        invalidParams(
+            QStringLiteral("expected %1, got %2").arg(countText(declared.size()), countText(positional.size())));
     for (std::size_t i = 0; i < declared.size(); ++i)
         arguments.append(checkedValue(positional.at(static_cast<int>(i)), declared[i]));
     return arguments;

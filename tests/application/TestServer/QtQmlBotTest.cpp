@@ -227,7 +227,8 @@ TEST_P(QtQmlBotOverSocket, TakesScreenshotsOfTheWindowAndOfAnItem)
     EXPECT_EQ(box.pixelColor(0, 0), QColor(Qt::red));
 
     const QString unwritable = folder.filePath("missing/folder/shot.png");
-    EXPECT_TRUE(error("takeScreenshot", {path(), unwritable}).startsWith("takeScreenshot: cannot write '" + unwritable));
+    EXPECT_TRUE(
+        error("takeScreenshot", {path(), unwritable}).startsWith("takeScreenshot: cannot write '" + unwritable));
 }
 
 TEST_P(QtQmlBotOverSocket, GathersErrorsUntilTheyAreFetched)
