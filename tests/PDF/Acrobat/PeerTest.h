@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PDF/Acrobat/Document.h"
 #include "PDF/Acrobat/Transport.h"
 
 #include "tests/PDF/Acrobat/PluginPeer.h"
@@ -19,9 +20,20 @@ class PeerTest : public ::testing::Test
 protected:
     PeerTest();
 
+    // A document the peer opens under `handle` with `pages` pages.
+    std::shared_ptr<Document> openDocument(const std::string& handle, std::uint32_t pages);
+
     PluginPeer peer;
     TransportPtr transport;
 };
+
+// A page of the in-process engine, with the document it needs.
+struct ForeignPage
+{
+    pdf::IPDFDocumentPtr document;
+    pdf::IPDFPagePtr page;
+};
+ForeignPage foreignPage();
 
 // What `work` threw, as its text; "" when it returned.
 template<typename Work>
