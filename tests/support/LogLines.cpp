@@ -1,11 +1,11 @@
-#include "tests/application/Presets/LogLines.h"
+#include "tests/support/LogLines.h"
 
 #include "toolbox/logger/log.h"
 
 #include <QDir>
 #include <QFile>
 
-namespace presets_test {
+namespace folvane::test {
 
 namespace {
 
@@ -41,4 +41,4 @@ QStringList LogLines::all()
     return entries;
 }
 
-} // namespace presets_test
+} // namespace folvane::test
