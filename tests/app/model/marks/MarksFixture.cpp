@@ -27,6 +27,38 @@ QString describe(const QVariant& value)
     return value.toString();
 }
 
+namespace {
+
+void appendValueLines(const QVariant& value, const QString& path, QStringList& lines)
+{
+    if (value.userType() == QMetaType::QVariantMap) {
+        const QVariantMap map = value.toMap();
+        if (map.isEmpty())
+            lines.append(path + ": {}");
+        for (auto entry = map.begin(); entry != map.end(); ++entry)
+            appendValueLines(entry.value(), path + "/" + entry.key(), lines);
+        return;
+    }
+    if (value.userType() == QMetaType::QVariantList) {
+        const QVariantList list = value.toList();
+        if (list.isEmpty())
+            lines.append(path + ": []");
+        for (int index = 0; index < list.size(); ++index)
+            appendValueLines(list[index], path + "/" + QString::number(index), lines);
+        return;
+    }
+    lines.append(QStringLiteral("%1: %2 = %3").arg(path, value.typeName(), describe(value)));
+}
+
+} // namespace
+
+QStringList valueLines(const QVariant& value)
+{
+    QStringList lines;
+    appendValueLines(value, QString(), lines);
+    return lines;
+}
+
 QStringList typedValues(const toolbox::qt::model::DataStorePtr& store)
 {
     QStringList lines;
