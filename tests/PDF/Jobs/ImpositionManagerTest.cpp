@@ -32,11 +32,7 @@ protected:
     void SetUp() override
     {
         JobOnMuPDF::SetUp();
-        model().setLayoutType(DocumentModel::NUp);
-        model().setColumns(1);
-        model().setRows(1);
-        model().setAutomaticGrid(false);
-        model().setEnableDuplexPrinter(false);
+        setOneCellNUp();
         setSheet(300, 400);
         published.clear();
     }

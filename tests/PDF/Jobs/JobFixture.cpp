@@ -66,6 +66,15 @@ void JobModel::setNoGaps() const
     model().setGapsVertical(none);
 }
 
+void JobModel::setOneCellNUp() const
+{
+    model().setLayoutType(app::model::DocumentModel::NUp);
+    model().setAutomaticGrid(false);
+    model().setColumns(1);
+    model().setRows(1);
+    model().setEnableDuplexPrinter(false);
+}
+
 void JobOnMuPDF::SetUp()
 {
     sourcePath = QDir::temp().filePath(QStringLiteral("source.pdf"));

@@ -36,6 +36,8 @@ protected:
     void setMargins(double left, double right, double top, double bottom) const;
     // Cells side by side, without gaps.
     void setNoGaps() const;
+    // Single-sided N-Up of one cell, the grid not fitted to the sheet: a sheet per page.
+    void setOneCellNUp() const;
     // A new item of the mark class at the end of the marks list.
     template<typename Mark>
     std::shared_ptr<Mark> addMark() const

@@ -15,7 +15,6 @@
 
 namespace {
 
-using app::model::DocumentModel;
 using pdf::eImpositionType;
 using pdf::test::millimetres;
 using pdf::test::points;
@@ -26,11 +25,7 @@ protected:
     void SetUp() override
     {
         JobOnMuPDF::SetUp();
-        model().setLayoutType(DocumentModel::NUp);
-        model().setAutomaticGrid(false);
-        model().setColumns(1);
-        model().setRows(1);
-        model().setEnableDuplexPrinter(false);
+        setOneCellNUp();
     }
 
     std::string formatted(const char* text) const

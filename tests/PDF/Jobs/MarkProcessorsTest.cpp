@@ -39,11 +39,7 @@ protected:
     void SetUp() override
     {
         JobOnMuPDF::SetUp();
-        model().setLayoutType(DocumentModel::NUp);
-        model().setAutomaticGrid(false);
-        model().setColumns(1);
-        model().setRows(1);
-        model().setEnableDuplexPrinter(false);
+        setOneCellNUp();
         setNoGaps();
         setSheet(200, 250);
         setMargins(50, 50, 50, 50);

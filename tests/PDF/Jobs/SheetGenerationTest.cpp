@@ -24,11 +24,7 @@ protected:
     void SetUp() override
     {
         JobOnMuPDF::SetUp();
-        model().setLayoutType(DocumentModel::NUp);
-        model().setAutomaticGrid(false);
-        model().setColumns(1);
-        model().setRows(1);
-        model().setEnableDuplexPrinter(false);
+        setOneCellNUp();
         setNoGaps();
         model().setContentAlignmentH(DocumentModel::Near);
         model().setContentAlignmentV(DocumentModel::Near);
