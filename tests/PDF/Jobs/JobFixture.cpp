@@ -106,7 +106,8 @@ void JobOnMuPDF::openSource(const std::vector<SourcePage>& pages)
         for (const auto& [type, box] : page.boxes)
             output->setPageBox(type, box);
         for (const std::string& colorant : page.spotColors) {
-            const ColorPtr ink = ColorUtility::fromSeparationColor(colorant, ColorUtility::fromCMYK(0, 0.2f, 0.8f, 0.1f), 1);
+            const ColorPtr ink =
+                ColorUtility::fromSeparationColor(colorant, ColorUtility::fromCMYK(0, 0.2f, 0.8f, 0.1f), 1);
             output->addRect({{10, 10, 20, 20}, nullptr, 0, ink});
         }
         output->endPage();
