@@ -78,6 +78,7 @@ protected:
     void TearDown() override
     {
         pdf::ServiceHooks::instance().previewSubstitute = nullptr;
+        pdf::ServiceHooks::instance().showExportedDocument = nullptr;
         JobOnMuPDF::TearDown();
     }
 
@@ -94,26 +95,38 @@ protected:
     const QString output = QDir::temp().filePath(QStringLiteral("imposed.pdf"));
 };
 
-TEST_F(StreamerOutput, CancelledExportLeavesAnEarlierFileAsItWas)
+TEST_F(StreamerOutput, CancelledExportWritesNothingAndShowsNothing)
 {
-    pdf::test::writeFile(output, "an earlier export");
-    LongOperation operation([](LongOperation*) { return nullptr; }, QStringLiteral("Export"), false);
-    int asked = 0;
-    const pdf::SheetsProvider provider{10, [&](int place) {
-                                           ++asked;
-                                           if (place == 3)
-                                               operation.cancel();
-                                           return sheetWithPage();
-                                       }};
-    streamer().exportToDestination(output, provider, &operation);
-    EXPECT_EQ(asked, 4);
-    EXPECT_DOUBLE_EQ(operation.progress(), 0.2);
-    EXPECT_EQ(contents(output), "an earlier export");
+    int shown = 0;
+    pdf::ServiceHooks::instance().showExportedDocument = [&shown](const pdf::IPDFDocumentPtr&) { ++shown; };
+    for (const bool earlierFile : {false, true}) {
+        if (earlierFile)
+            pdf::test::writeFile(output, "an earlier export");
+        LongOperation operation([](LongOperation*) { return nullptr; }, QStringLiteral("Export"), false);
+        int asked = 0;
+        const pdf::SheetsProvider provider{10, [&](int place) {
+                                               ++asked;
+                                               if (place == 3)
+                                                   operation.cancel();
+                                               return sheetWithPage();
+                                           }};
+        streamer().exportToDestination(output, provider, &operation);
+        EXPECT_EQ(asked, 4);
+        EXPECT_DOUBLE_EQ(operation.progress(), 0.2);
+        EXPECT_EQ(QFile::exists(output), earlierFile);
+        EXPECT_EQ(contents(output), earlierFile ? "an earlier export" : "");
+    }
+    EXPECT_EQ(shown, 0);
 }
 
 TEST_F(StreamerOutput, AJobWithoutSheetsIsAPdfWithoutPages)
 {
+    std::uint64_t shownPages = 1;
+    pdf::ServiceHooks::instance().showExportedDocument = [&shownPages](const pdf::IPDFDocumentPtr& document) {
+        shownPages = document->getPageCount();
+    };
     streamer().exportJobToDestination(output, {});
+    EXPECT_EQ(shownPages, 0u);
     EXPECT_EQ(run(QStringLiteral("qpdf"), {QStringLiteral("--check"), output}), 0);
     EXPECT_EQ(pdf::Services::library()->loadDocument(output.toStdString())->getPageCount(), 0u);
 }

@@ -257,4 +257,19 @@ TEST_F(Streamer, MarkFilePagesWrapAroundAndUnknownNamesFail)
                 testing::ThrowsMessage<std::exception>(testing::StrEq("Wrong placeholder name used for resource.")));
 }
 
+// Placeholders are loaded at start-up; a sheet that names one before is refused.
+class StreamerWithoutPlaceholders : public pdf::test::JobOnMuPDF
+{
+};
+
+TEST_F(StreamerWithoutPlaceholders, AMarkWithoutItsFileFails)
+{
+    openSource(3);
+    const auto sheet = twoPageSheet();
+    sheet->images = {mark(bullEye, false)};
+    EXPECT_THAT([&] { pdf::Services::streamer()->writeSheet(std::make_shared<RecordingStream>(), sheet, true); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::StrEq("The mark file :/Placeholders/missing-bull-eye.pdf is not loaded.")));
+}
+
 } // namespace
