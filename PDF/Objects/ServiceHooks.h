@@ -58,12 +58,12 @@ struct ServiceHooks
     // The current job's sheet size and sheet count; without them no job is known.
     std::function<SizeTemplate<double>()> sheetSize;
     std::function<int()> sheetsCount;
+    // Shows an exported document in the host editor; without it there is nothing
+    // to show (the in-process engine has saved the file).
+    std::function<void(const IPDFDocumentPtr&)> showExportedDocument;
     // The preview's stand-in for a source page, such as a raster copy of a slow page;
     // without it the page itself is drawn.
     std::function<IPDFPagePtr(const IPDFPagePtr& page)> previewSubstitute;
-    // Shows a finished export in the host editor when the document is one of the
-    // host's; without it there is nothing to show (the file is saved already).
-    std::function<void(const IPDFDocumentPtr& document)> showExportedDocument;
 
     // Empty when no working document is registered.
     std::shared_ptr<app::model::FVDocument> currentDocument() const;

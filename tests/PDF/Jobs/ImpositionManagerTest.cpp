@@ -32,8 +32,7 @@ protected:
     void SetUp() override
     {
         JobOnMuPDF::SetUp();
-        setOneCellNUp();
-        setSheet(300, 400);
+        setOneUp(300, 400);
         published.clear();
     }
 };

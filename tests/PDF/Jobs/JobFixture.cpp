@@ -66,13 +66,14 @@ void JobModel::setNoGaps() const
     model().setGapsVertical(none);
 }
 
-void JobModel::setOneCellNUp() const
+void JobModel::setOneUp(double sheetWidth, double sheetHeight) const
 {
     model().setLayoutType(app::model::DocumentModel::NUp);
-    model().setAutomaticGrid(false);
     model().setColumns(1);
     model().setRows(1);
+    model().setAutomaticGrid(false);
     model().setEnableDuplexPrinter(false);
+    setSheet(sheetWidth, sheetHeight);
 }
 
 void JobOnMuPDF::SetUp()

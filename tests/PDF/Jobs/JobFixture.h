@@ -36,8 +36,8 @@ protected:
     void setMargins(double left, double right, double top, double bottom) const;
     // Cells side by side, without gaps.
     void setNoGaps() const;
-    // Single-sided N-Up of one cell, the grid not fitted to the sheet: a sheet per page.
-    void setOneCellNUp() const;
+    // Single-sided 1 x 1 N-Up on a sheet of that size: one sheet per source page.
+    void setOneUp(double sheetWidth, double sheetHeight) const;
     // A new item of the mark class at the end of the marks list.
     template<typename Mark>
     std::shared_ptr<Mark> addMark() const

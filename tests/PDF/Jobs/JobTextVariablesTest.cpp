@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         JobOnMuPDF::SetUp();
-        setOneCellNUp();
+        setOneUp(300, 400);
     }
 
     std::string formatted(const char* text) const

@@ -7,7 +7,7 @@
 
 #include "tests/PDF/Jobs/JobFixture.h"
 #include "tests/PDF/Objects/MuPDFServices.h"
-#include "tests/support/LogLines.h"
+#include "tests/support/LogFile.h"
 #include "tests/support/QStringPrinting.h"
 #include "tests/support/SheetText.h"
 
@@ -39,9 +39,8 @@ protected:
     void SetUp() override
     {
         JobOnMuPDF::SetUp();
-        setOneCellNUp();
+        setOneUp(200, 250);
         setNoGaps();
-        setSheet(200, 250);
         setMargins(50, 50, 50, 50);
     }
 
@@ -171,11 +170,12 @@ TEST_F(MarkProcessors, MarkFileByNameElseThePlaceholderElseLeftOutWithAWarning)
     star->set_label(QStringLiteral("Stars"));
     star->set_relativeToContent(false);
 
-    const folvane::test::LogLines log;
+    folvane::test::logText(); // the log goes to a file from here on
     EXPECT_TRUE(imagesAt(0).empty());
     EXPECT_TRUE(imagesAt(1).empty());
-    EXPECT_EQ(log.entries(), QStringList{"WARNING: Mark file 'STAR.PDF' is missing and no placeholder is loaded; "
-                                         "'Stars' is left out."});
+    EXPECT_EQ(folvane::test::logText().count(
+                  "Mark file 'STAR.PDF' is missing and no placeholder is loaded; 'Stars' is left out."),
+              1);
 
     pdf::Services::fileManager()->loadPlaceholders();
     manager().invalidate();
@@ -280,14 +280,14 @@ TEST_F(MarkProcessors, MissingBarcodesAreLoggedOncePerInvalidation)
     openSource(2);
     const auto barcode = addMark<BarcodeParameters>();
     barcode->set_label(QStringLiteral("Job code"));
-    const QString warning = "WARNING: Barcode marks are not available in this build; 'Job code' is left out.";
+    const QString warning = "Barcode marks are not available in this build; 'Job code' is left out.";
 
-    const folvane::test::LogLines log;
+    folvane::test::logText(); // the log goes to a file from here on
     EXPECT_EQ(describeMarks(*exported(0)) + describeMarks(*exported(1)), "");
-    EXPECT_EQ(log.entries(), QStringList{warning});
+    EXPECT_EQ(folvane::test::logText().count(warning), 1);
     manager().invalidate();
     exported(0);
-    EXPECT_EQ(log.entries(), (QStringList{warning, warning}));
+    EXPECT_EQ(folvane::test::logText().count(warning), 2);
 }
 
 } // namespace

@@ -24,11 +24,10 @@ protected:
     void SetUp() override
     {
         JobOnMuPDF::SetUp();
-        setOneCellNUp();
+        setOneUp(400, 400);
         setNoGaps();
         model().setContentAlignmentH(DocumentModel::Near);
         model().setContentAlignmentV(DocumentModel::Near);
-        setSheet(400, 400);
     }
 
     std::string exported(int place)

@@ -1,7 +1,7 @@
 // The one-line description of a preset file, made on a thread of its own.
 #include "tests/application/Presets/ChangeWaiter.h"
+#include "tests/application/Presets/LogLines.h"
 #include "tests/application/Presets/PresetFiles.h"
-#include "tests/support/LogLines.h"
 #include "tests/support/QStringPrinting.h"
 
 #include "application/Basics/StandardFolders.h"
@@ -218,7 +218,7 @@ TEST_F(PresetDescriptions, RefusedThreadLeavesThePlaceholderAndAWarning)
 {
     const QString path = write("Job", presets_test::presetWith(DocumentModel::NUp, 210, 297));
     PresetDescriptor descriptor(path, nullptr);
-    folvane::test::LogLines log;
+    presets_test::LogLines log;
     {
         const AddressSpaceLimit limit;
         EXPECT_EQ(descriptor.details(), "---");

@@ -1,6 +1,6 @@
 // Named sheet sizes: the built-in list, the user's file and the size lookup.
+#include "tests/application/Presets/LogLines.h"
 #include "tests/application/Presets/PresetFiles.h"
-#include "tests/support/LogLines.h"
 #include "tests/support/QStringPrinting.h"
 
 #include "application/Basics/StandardFolders.h"
@@ -50,7 +50,7 @@ class SheetSizePresets : public ::testing::Test
 protected:
     void SetUp() override { ASSERT_TRUE(QDir().mkpath(appDataLocation())); }
 
-    folvane::test::LogLines log;
+    presets_test::LogLines log;
 };
 
 const QStringList builtInNames = {

@@ -1,8 +1,8 @@
 // The presets folder: choosing it, the one-time import, the list and the
 // operations the interface calls.
 #include "tests/application/Presets/ChangeWaiter.h"
+#include "tests/application/Presets/LogLines.h"
 #include "tests/application/Presets/PresetFiles.h"
-#include "tests/support/LogLines.h"
 #include "tests/support/QStringPrinting.h"
 
 #include "app/model/FVDocument.h"
@@ -92,7 +92,7 @@ protected:
         presets_test::registerModelTypes();
     }
 
-    folvane::test::LogLines log;
+    presets_test::LogLines log;
 };
 
 TEST_F(PresetsFolder, ListsPresetFilesInNameOrder)
@@ -316,7 +316,7 @@ TEST_F(PresetsFolder, CustomFolderMustBeAbsolute)
     EXPECT_EQ(PresetsManager().rootFolder(), custom);
     EXPECT_TRUE(QDir(custom).exists());
 
-    folvane::test::LogLines relative;
+    presets_test::LogLines relative;
     Settings::instance().setPresetsFolderPath("Presets");
     EXPECT_EQ(PresetsManager().rootFolder(), defaultFolder());
     EXPECT_EQ(relative.entries().mid(0, 3),
@@ -407,7 +407,7 @@ TEST_F(PresetsFolder, FirstStartImportsThePreviousPresetsOnce)
         for (const auto& [folder, files] : c.oldFolders)
             make(folder, files);
 
-        folvane::test::LogLines entries;
+        presets_test::LogLines entries;
         const PresetsManager manager;
         EXPECT_EQ(QDir(defaultFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name), c.imported);
         QFile mainPreset(manager.mainPresetPath());

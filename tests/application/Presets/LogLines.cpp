@@ -1,11 +1,11 @@
-#include "tests/support/LogLines.h"
+#include "tests/application/Presets/LogLines.h"
 
 #include "toolbox/logger/log.h"
 
 #include <QDir>
 #include <QFile>
 
-namespace folvane::test {
+namespace presets_test {
 
 namespace {
 
@@ -41,4 +41,4 @@ QStringList LogLines::all()
     return entries;
 }
 
-} // namespace folvane::test
+} // namespace presets_test

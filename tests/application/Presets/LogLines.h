@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-namespace folvane::test {
+namespace presets_test {
 
 // The process log, sent to a file of the test's own on first use, read back
 // from the moment this object was made.
@@ -20,4 +20,4 @@ private:
     int m_start;
 };
 
-} // namespace folvane::test
+} // namespace presets_test
