@@ -87,7 +87,7 @@ void placePage(IPDFOStream& stream, IPDFDocument& source, const imposition::sPla
     if (forExport)
         lock = DocumentLock::acquire(source.getMutex(), "Streamer::writeSheet()");
     IPDFPagePtr page = source.getPage(static_cast<std::uint64_t>(placed.nPage));
-    const auto& substitute = ServiceHooks::instance().previewSubstitute;
+    const auto& substitute = ServiceHooks::instance().previewPageSubstitute;
     if (!forExport && page && substitute)
         page = substitute(page);
     if (page)

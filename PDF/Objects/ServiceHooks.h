@@ -58,12 +58,11 @@ struct ServiceHooks
     // The current job's sheet size and sheet count; without them no job is known.
     std::function<SizeTemplate<double>()> sheetSize;
     std::function<int()> sheetsCount;
+    // What a preview sheet draws in place of a source page; without it, the page itself.
+    std::function<IPDFPagePtr(IPDFPagePtr)> previewPageSubstitute;
     // Shows an exported document in the host editor; without it there is nothing
     // to show (the in-process engine has saved the file).
     std::function<void(const IPDFDocumentPtr&)> showExportedDocument;
-    // The preview's stand-in for a source page, such as a raster copy of a slow page;
-    // without it the page itself is drawn.
-    std::function<IPDFPagePtr(const IPDFPagePtr& page)> previewSubstitute;
 
     // Empty when no working document is registered.
     std::shared_ptr<app::model::FVDocument> currentDocument() const;

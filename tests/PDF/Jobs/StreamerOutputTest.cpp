@@ -77,7 +77,7 @@ protected:
 
     void TearDown() override
     {
-        pdf::ServiceHooks::instance().previewSubstitute = nullptr;
+        pdf::ServiceHooks::instance().previewPageSubstitute = nullptr;
         pdf::ServiceHooks::instance().showExportedDocument = nullptr;
         JobOnMuPDF::TearDown();
     }
@@ -190,7 +190,7 @@ TEST_F(StreamerOutput, AnAbortedRenderGivesANullImage)
 
     // Stopped while the pages are placed: the page is left open and nothing is rendered.
     abort = false;
-    pdf::ServiceHooks::instance().previewSubstitute = [&abort](const pdf::IPDFPagePtr& page) {
+    pdf::ServiceHooks::instance().previewPageSubstitute = [&abort](const pdf::IPDFPagePtr& page) {
         abort = true;
         return page;
     };

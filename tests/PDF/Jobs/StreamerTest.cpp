@@ -119,7 +119,7 @@ protected:
 
     void TearDown() override
     {
-        pdf::ServiceHooks::instance().previewSubstitute = nullptr;
+        pdf::ServiceHooks::instance().previewPageSubstitute = nullptr;
         JobOnMuPDF::TearDown();
     }
 
@@ -223,7 +223,7 @@ TEST_F(Streamer, PreviewWithoutPagePreviewsShowsGreyAreas)
 TEST_F(Streamer, OnlyThePreviewDrawsSubstitutes)
 {
     std::vector<std::uint64_t> asked;
-    pdf::ServiceHooks::instance().previewSubstitute = [&asked](const pdf::IPDFPagePtr& page) {
+    pdf::ServiceHooks::instance().previewPageSubstitute = [&asked](const pdf::IPDFPagePtr& page) {
         asked.push_back(page->getIndex());
         return pdf::Services::sourceManager()->document()->getPage(1);
     };
