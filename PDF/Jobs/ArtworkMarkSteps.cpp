@@ -6,6 +6,7 @@
 #include "PDF/Imposition/Marks/SheetProcessor_AddPDFColorBar.h"
 #include "PDF/Imposition/Marks/SheetProcessor_AddStarTarget.h"
 #include "PDF/Jobs/ModelReaders.h"
+#include "PDF/Jobs/RequiredService.h"
 #include "PDF/Objects/FileManager.h"
 #include "PDF/Objects/IPDFDocument.h"
 #include "PDF/Objects/Services.h"
@@ -17,7 +18,6 @@
 
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 namespace pdf::marks {
@@ -45,9 +45,7 @@ struct MarkFileName
     // placeholder; without either there is nothing to draw, and the mark is left out.
     std::optional<MarkFile> find(const MarkSheet& sheet) const
     {
-        const std::shared_ptr<FileManager> files = Services::fileManager();
-        if (!files)
-            throw std::logic_error("The PDF services are not running.");
+        const std::shared_ptr<FileManager> files = required(Services::fileManager());
         FileManager::sPDFFilePtr file = files->findResourceFile(type, name);
         if (!file)
             file = files->placeholderFile(type);

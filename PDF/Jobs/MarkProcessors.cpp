@@ -3,14 +3,13 @@
 #include "PDF/Jobs/ImpositionManager.h"
 #include "PDF/Jobs/MarkSteps.h"
 #include "PDF/Jobs/ModelReaders.h"
+#include "PDF/Jobs/RequiredService.h"
 #include "PDF/Objects/ColorManager.h"
 #include "PDF/Objects/Services.h"
 #include "app/model/DocumentModel.h"
 #include "app/model/marks/MarkParameters.h"
 #include "app/model/marks/marksOfType.h"
 #include "toolbox/logger/log.h"
-
-#include <stdexcept>
 
 namespace pdf {
 
@@ -46,10 +45,7 @@ MarkStep kindStep(const MarkParameters& item, const marks::JobValues& job)
 
 imposition::SpotColors spotColorNames()
 {
-    const std::shared_ptr<ColorManager> colors = Services::colorManager();
-    if (!colors)
-        throw std::logic_error("The PDF services are not running.");
-    return colors->colorNames(true);
+    return required(Services::colorManager())->colorNames(true);
 }
 
 } // namespace

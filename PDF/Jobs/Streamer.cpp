@@ -1,6 +1,7 @@
 #include "PDF/Jobs/Streamer.h"
 
 #include "PDF/Jobs/PDFTextPresenterCurves.h"
+#include "PDF/Jobs/RequiredService.h"
 #include "PDF/Objects/ColorManager.h"
 #include "PDF/Objects/ColorUtility.h"
 #include "PDF/Objects/DocumentLock.h"
@@ -26,14 +27,6 @@ namespace {
 bool aborted(Streamer::AbortFlag abort)
 {
     return abort && abort->load();
-}
-
-template<typename Service>
-std::shared_ptr<Service> required(std::shared_ptr<Service> service)
-{
-    if (!service)
-        throw std::logic_error("The PDF services are not running.");
-    return service;
 }
 
 IPDFDocumentPtr currentSource()

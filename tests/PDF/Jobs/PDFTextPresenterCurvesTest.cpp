@@ -155,6 +155,19 @@ TEST_F(PDFTextPresenterCurves, WithoutAColourNothingIsDrawn)
     EXPECT_TRUE(stream->paths.front().elements.empty());
 }
 
+TEST_F(PDFTextPresenterCurves, MeasuringDrawsNothing)
+{
+    const auto stream = std::make_shared<RecordingStream>();
+    pdf::PDFTextPresenterCurves presenter(stream);
+    const pdf::SizeTemplate<int> word = presenter.measureText(text("Job", 0, 0));
+    const pdf::SizeTemplate<int> words = presenter.measureText(text("Job Job", 0, 0));
+    EXPECT_GT(word.width, 0);
+    EXPECT_GT(word.height, 0);
+    EXPECT_GT(words.width, word.width);
+    EXPECT_EQ(words.height, word.height);
+    EXPECT_TRUE(stream->calls.empty());
+}
+
 TEST_F(PDFTextPresenterCurves, TheFontFieldChangesNothing)
 {
     std::vector<pdf::OStreamPathParams> paths;

@@ -13,6 +13,7 @@
 
 #include "tests/PDF/Jobs/JobFixture.h"
 #include "tests/PDF/Jobs/RecordingStream.h"
+#include "tests/PDF/Objects/LockProbe.h"
 #include "tests/PDF/Objects/MuPDFServices.h"
 #include "tests/support/SheetText.h"
 
@@ -23,7 +24,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <future>
 #include <mutex>
 #include <memory>
 #include <string>
@@ -66,18 +66,6 @@ std::shared_ptr<Sheet> twoPageSheet()
     return sheet;
 }
 
-// Whether another thread would have to wait for the mutex now.
-bool lockedNow(std::mutex& mutex)
-{
-    return std::async(std::launch::async, [&mutex] {
-               if (!mutex.try_lock())
-                   return true;
-               mutex.unlock();
-               return false;
-           })
-        .get();
-}
-
 // Notes for every placement whether the source's and the mark file's documents were locked.
 class LockWatchingStream : public RecordingStream
 {
@@ -86,20 +74,21 @@ public:
 
     void addPage(const pdf::OStreamPageParams& params) override
     {
-        locks.push_back(std::string("page: source ") + (lockedNow(m_source) ? "locked" : "free"));
+        locks.push_back("page: source " + state(m_source));
         RecordingStream::addPage(params);
     }
 
     void addImage(const pdf::OStreamImageParams& params) override
     {
-        locks.push_back(std::string("image: mark file ") + (lockedNow(m_markFile) ? "locked" : "free") +
-                        ", source " + (lockedNow(m_source) ? "locked" : "free"));
+        locks.push_back("image: mark file " + state(m_markFile) + ", source " + state(m_source));
         RecordingStream::addImage(params);
     }
 
     std::vector<std::string> locks;
 
 private:
+    static std::string state(std::mutex& mutex) { return pdf::test::lockedElsewhere(mutex) ? "locked" : "free"; }
+
     std::mutex& m_source;
     std::mutex& m_markFile;
 };
@@ -181,8 +170,8 @@ TEST_F(Streamer, TheExportLocksEachDocumentOnlyWhileReadingIt)
     streamer().writeSheet(stream, sheet, true);
     EXPECT_THAT(stream->locks, ElementsAre("page: source locked", "page: source locked",
                                            "image: mark file locked, source free"));
-    EXPECT_FALSE(lockedNow(source));
-    EXPECT_FALSE(lockedNow(markFile));
+    EXPECT_FALSE(pdf::test::lockedElsewhere(source));
+    EXPECT_FALSE(pdf::test::lockedElsewhere(markFile));
 }
 
 TEST_F(Streamer, FlippedSheetsTurnTheirPage)
