@@ -1,7 +1,12 @@
 #include "barcodes/GeneratorsTable.h"
 
+#include "barcodes/Generators/CodabarGenerator.h"
+#include "barcodes/Generators/Code128Generator.h"
 #include "barcodes/Generators/Code39Generator.h"
+#include "barcodes/Generators/Code93Generator.h"
 #include "barcodes/Generators/DataMatrixGenerator.h"
+#include "barcodes/Generators/ITF14Generator.h"
+#include "barcodes/Generators/Interleaved2Of5Generator.h"
 #include "barcodes/Generators/QRGenerator.h"
 
 #include <memory>
@@ -32,6 +37,11 @@ std::vector<Generator> registeredGenerators()
         kind<Code39Generator>(),
         kind<QRGenerator>(),
         kind<DataMatrixGenerator>(),
+        kind<Code93Generator>(),
+        kind<Code128Generator>(),
+        kind<ITF14Generator>(),
+        kind<CodabarGenerator>(),
+        kind<Interleaved2Of5Generator>(),
     };
 }
 

@@ -1,6 +1,11 @@
 #include "barcodes/GeneratorsFactory.h"
+#include "barcodes/Generators/CodabarGenerator.h"
+#include "barcodes/Generators/Code128Generator.h"
 #include "barcodes/Generators/Code39Generator.h"
+#include "barcodes/Generators/Code93Generator.h"
 #include "barcodes/Generators/DataMatrixGenerator.h"
+#include "barcodes/Generators/ITF14Generator.h"
+#include "barcodes/Generators/Interleaved2Of5Generator.h"
 #include "barcodes/Generators/QRGenerator.h"
 #include "barcodes/Properties/MainText.h"
 
@@ -64,6 +69,11 @@ const std::vector<std::pair<const char*, std::type_index>> kBuiltKinds{
     {"code-39", typeid(Code39Generator)},
     {"datamatrix", typeid(DataMatrixGenerator)},
     {"qr-code", typeid(QRGenerator)},
+    {"code-93", typeid(Code93Generator)},
+    {"code-128", typeid(Code128Generator)},
+    {"itf-14", typeid(ITF14Generator)},
+    {"codabar", typeid(CodabarGenerator)},
+    {"i25", typeid(Interleaved2Of5Generator)},
 };
 
 } // namespace
