@@ -30,7 +30,7 @@ namespace Pattern {
 extern const char g_Code128Pattern[107][12];
 
 // What each symbol value stands for: the character in set A, the character
-// in set B, the number in set C. Rows 96 to 106 hold the special symbols.
+// in set B, the number in set C. Rows 96 to 106 hold Code 128's special symbols.
 extern const unsigned char g_Code128Values[107][3];
 
 } // namespace Pattern
