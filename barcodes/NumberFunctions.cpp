@@ -1,5 +1,7 @@
 #include "barcodes/NumberFunctions.h"
 
+#include "barcodes/TextFunctions.h"
+
 #include <climits>
 
 namespace BarcodesLib {
@@ -9,11 +11,6 @@ namespace {
 bool isSpace(char c)
 {
     return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "barcodes/Generators/Code128Generator.h"
 
-#include "barcodes/Drawer.h"
+#include "barcodes/Generators/ModuleBars.h"
 #include "barcodes/NumberFunctions.h"
 #include "barcodes/TextFunctions.h"
 #include "barcodes/Validation.h"
@@ -212,15 +212,14 @@ BarcodeData Code128Generator::make() const
 
 Size Code128Generator::size(const ITextMeasurement* measurement) const
 {
-    return simpleTextExpandSize({make().width * lineWidth(), lineHeight()}, measurement, lightMarginIndicator());
+    return simpleTextExpandSize(moduleBarsSize(make(), *this), measurement, lightMarginIndicator());
 }
 
 void Code128Generator::draw(ICanvas* canvas, const ITextMeasurement* measurement, const Point& origin) const
 {
     const BarcodeData data = make();
-    const Point at =
-        simpleTextDraw(canvas, {data.width * lineWidth(), lineHeight()}, measurement, origin, lightMarginIndicator());
-    Drawer(canvas, lineWidth()).drawBarcodeData(data.data, at.x, at.y, {lineHeight()}, widthAdjustment());
+    const Point at = simpleTextDraw(canvas, moduleBarsSize(data, *this), measurement, origin, lightMarginIndicator());
+    drawModuleBars(canvas, data, at, *this, widthAdjustment());
 }
 
 int Code128Generator::Validate() const

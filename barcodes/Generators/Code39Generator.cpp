@@ -1,7 +1,7 @@
 #include "barcodes/Generators/Code39Generator.h"
 
-#include "barcodes/Drawer.h"
 #include "barcodes/Generators/Code39Family.h"
+#include "barcodes/Generators/ModuleBars.h"
 #include "barcodes/Validation.h"
 #include "barcodes/ZintBridge.h"
 
@@ -77,22 +77,16 @@ BarcodeData Code39Generator::make() const
     return data.data.empty() ? Code39Family::emptySymbol(data.result) : data;
 }
 
-Size Code39Generator::symbolSize(const BarcodeData& data) const
-{
-    return {data.width * lineWidth(), lineHeight()};
-}
-
 Size Code39Generator::size(const ITextMeasurement* measurement) const
 {
-    return simpleTextExpandSize(symbolSize(make()), measurement);
+    return simpleTextExpandSize(moduleBarsSize(make(), *this), measurement);
 }
 
 void Code39Generator::draw(ICanvas* canvas, const ITextMeasurement* measurement, const Point& origin) const
 {
     const BarcodeData data = make();
-    const Size symbol = symbolSize(data);
-    const Point at = simpleTextDraw(canvas, symbol, measurement, origin);
-    Drawer(canvas, lineWidth()).drawBarcodeData(data.data, at.x, at.y, {lineHeight()}, widthAdjustment());
+    const Point at = simpleTextDraw(canvas, moduleBarsSize(data, *this), measurement, origin);
+    drawModuleBars(canvas, data, at, *this, widthAdjustment());
 }
 
 int Code39Generator::Validate() const

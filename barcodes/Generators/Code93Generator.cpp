@@ -1,7 +1,7 @@
 #include "barcodes/Generators/Code93Generator.h"
 
-#include "barcodes/Drawer.h"
 #include "barcodes/Generators/Code39Family.h"
+#include "barcodes/Generators/ModuleBars.h"
 #include "barcodes/Validation.h"
 #include "barcodes/ZintBridge.h"
 
@@ -47,21 +47,16 @@ BarcodeData Code93Generator::make() const
     return data.data.empty() ? Code39Family::emptySymbol(data.result) : data;
 }
 
-Size Code93Generator::symbolSize(const BarcodeData& data) const
-{
-    return {data.width * lineWidth(), lineHeight()};
-}
-
 Size Code93Generator::size(const ITextMeasurement* measurement) const
 {
-    return simpleTextExpandSize(symbolSize(make()), measurement);
+    return simpleTextExpandSize(moduleBarsSize(make(), *this), measurement);
 }
 
 void Code93Generator::draw(ICanvas* canvas, const ITextMeasurement* measurement, const Point& origin) const
 {
     const BarcodeData data = make();
-    const Point at = simpleTextDraw(canvas, symbolSize(data), measurement, origin);
-    Drawer(canvas, lineWidth()).drawBarcodeData(data.data, at.x, at.y, {lineHeight()}, widthAdjustment());
+    const Point at = simpleTextDraw(canvas, moduleBarsSize(data, *this), measurement, origin);
+    drawModuleBars(canvas, data, at, *this, widthAdjustment());
 }
 
 int Code93Generator::Validate() const

@@ -57,8 +57,6 @@ public:
     int sizeOfChar(char c) const;
 
 private:
-    Size symbolSize(const BarcodeData& data) const;
-
     bool m_fullASCII = false;
 };
 

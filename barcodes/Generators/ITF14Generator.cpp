@@ -3,6 +3,7 @@
 #include "barcodes/CheckDigits.h"
 #include "barcodes/Drawer.h"
 #include "barcodes/NumberFunctions.h"
+#include "barcodes/TextFunctions.h"
 #include "barcodes/Validation.h"
 #include "barcodes/ZintBridge.h"
 
@@ -18,11 +19,6 @@ constexpr std::size_t kDigitsWithoutCheck = 13;
 constexpr int kWideElements = 29;
 constexpr int kNarrowElements = 48;
 constexpr int kWideSkip = 2;
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
 
 std::vector<double> ratioTable()
 {
@@ -56,8 +52,7 @@ void ITF14Generator::setHrtFormat(int format)
 
 std::string ITF14Generator::DoFixData(const std::string& text) const
 {
-    std::string digits;
-    std::copy_if(text.begin(), text.end(), std::back_inserter(digits), isDigit);
+    std::string digits = digitsOf(text);
     digits.resize(kDigitsWithoutCheck, '0');
     return digits + computeCrcGS1(digits);
 }

@@ -3,6 +3,7 @@
 #include "barcodes/CheckDigits.h"
 #include "barcodes/Drawer.h"
 #include "barcodes/NumberFunctions.h"
+#include "barcodes/TextFunctions.h"
 #include "barcodes/Validation.h"
 #include "barcodes/ZintBridge.h"
 
@@ -17,11 +18,6 @@ constexpr std::size_t kMaxLength = 89;
 constexpr std::size_t kMaxDigitsKept = 88;
 // A wide element spans this many more modules than a narrow one.
 constexpr int kWideSkip = 2;
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
 
 // The options are 2.00 and 2.25 to 3.00 in steps of 0.05; each draws its own value.
 std::vector<double> ratioTable()
@@ -42,8 +38,7 @@ Interleaved2Of5Generator::Interleaved2Of5Generator()
 
 std::string Interleaved2Of5Generator::keptDigits(const std::string& text)
 {
-    std::string digits;
-    std::copy_if(text.begin(), text.end(), std::back_inserter(digits), isDigit);
+    std::string digits = digitsOf(text);
     if (digits.size() > kMaxDigitsKept)
         digits.resize(kMaxDigitsKept);
     return digits;
