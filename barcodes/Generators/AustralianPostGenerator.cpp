@@ -30,9 +30,8 @@ AustralianPostGenerator::AustralianPostGenerator() : HeightModulatedGenerator({0
 {
 }
 
-int AustralianPostGenerator::Validate() const
+int AustralianPostGenerator::validateText(const std::string& text) const
 {
-    const std::string text = mainText();
     if (!std::all_of(text.begin(), text.end(), inSet))
         return Validation::InvalidCharacter;
     if (text.size() < kSortingCode)

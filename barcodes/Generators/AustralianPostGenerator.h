@@ -14,11 +14,13 @@ public:
     static const char* uniqueId() { return "australian-post"; }
     static const char* uniqueName() { return "Australian Post"; }
 
-    int Validate() const override;
     int symbology() const override { return BARCODE_AUSPOST; }
     // Digits in the first 8 places of the input and characters of the set
     // after them, padded to the next length the code allows.
     std::string DoFixData(const std::string& text) const override;
+
+protected:
+    int validateText(const std::string& text) const override;
 };
 
 } // namespace BarcodesLib

@@ -1,6 +1,7 @@
 #include "barcodes/Generators/HeightModulatedGenerator.h"
 
 #include "barcodes/Drawer.h"
+#include "barcodes/Validation.h"
 #include "barcodes/ZintBridge.h"
 
 namespace BarcodesLib {
@@ -21,6 +22,14 @@ HeightModulatedGenerator::HeightModulatedGenerator(const Layout& layout, const s
 void HeightModulatedGenerator::Fix()
 {
     setMainText(fixedMainText());
+}
+
+int HeightModulatedGenerator::Validate() const
+{
+    const int textRules = validateText(mainText());
+    if (textRules != Validation::Ok)
+        return textRules;
+    return zint2validationResult(make().result);
 }
 
 BarcodeData HeightModulatedGenerator::make() const

@@ -28,6 +28,8 @@ public:
     // 30 bar widths wide when zint refuses the text.
     Size size(const ITextMeasurement* measurement) const override;
     void draw(ICanvas* canvas, const ITextMeasurement* measurement, const Point& origin) const override;
+    // The kind's text rules, then whether zint encodes the repaired text.
+    int Validate() const override;
     BarcodeData make() const;
 
     std::string fixedMainText() const override { return DoFixData(mainText()); }
@@ -56,6 +58,8 @@ protected:
 
     HeightModulatedGenerator(const Layout& layout, const std::string& sampleText);
 
+    // A `Validation::eCode` for the kind's own rules on the main text as set.
+    virtual int validateText(const std::string& text) const = 0;
     // What zint is given of the repaired text.
     virtual std::string zintText(const std::string& fixedText) const { return fixedText; }
 

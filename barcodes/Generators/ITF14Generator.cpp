@@ -81,7 +81,7 @@ BarcodeData ITF14Generator::make() const
     return encodeSymbol(options, fixedText().substr(0, kDigitsWithoutCheck));
 }
 
-Size ITF14Generator::barcodeSize(const BarcodeData&) const
+Size ITF14Generator::barcodeSize() const
 {
     const double bars = ratioValue() * (kWideElements * lineWidth()) + kNarrowElements * lineWidth();
     const double sideSpaces = 2 * sdDefSideSpace;
@@ -97,7 +97,7 @@ Size ITF14Generator::barcodeSize(const BarcodeData&) const
 
 Size ITF14Generator::size(const ITextMeasurement* measurement) const
 {
-    return simpleTextExpandSize(barcodeSize(make()), measurement);
+    return simpleTextExpandSize(barcodeSize(), measurement);
 }
 
 void ITF14Generator::draw(ICanvas* canvas, const ITextMeasurement* measurement, const Point& origin) const
@@ -105,7 +105,7 @@ void ITF14Generator::draw(ICanvas* canvas, const ITextMeasurement* measurement, 
     const BarcodeData data = make();
     if (data.data.empty())
         return;
-    const Size symbol = barcodeSize(data);
+    const Size symbol = barcodeSize();
     Point at = simpleTextDraw(canvas, symbol, measurement, origin);
     const double height = lineHeight();
     const double border = m_borderWidth;

@@ -69,7 +69,7 @@ public:
     std::string fixedText() const { return DoFixData(mainText()); }
     // The symbol with side spaces and bearer bars, without the text line;
     // from the settings alone.
-    Size barcodeSize(const BarcodeData& data) const;
+    Size barcodeSize() const;
     double getSideSpace() const { return sdDefSideSpace; }
 
 private:

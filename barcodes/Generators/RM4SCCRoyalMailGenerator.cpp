@@ -21,9 +21,8 @@ RM4SCCRoyalMailGenerator::RM4SCCRoyalMailGenerator()
 {
 }
 
-int RM4SCCRoyalMailGenerator::Validate() const
+int RM4SCCRoyalMailGenerator::validateText(const std::string& text) const
 {
-    const std::string text = mainText();
     if (text.empty())
         return Validation::BadLength;
     return std::all_of(text.begin(), text.end(), inSet) ? Validation::Ok : Validation::InvalidCharacter;

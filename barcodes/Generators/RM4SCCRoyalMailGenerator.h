@@ -13,11 +13,13 @@ public:
     static const char* uniqueId() { return "royalmail"; }
     static const char* uniqueName() { return "Royal Mail (RM4SCC)"; }
 
-    // The character rules only: no length limit (zint refuses what is too long).
-    int Validate() const override;
     int symbology() const override { return BARCODE_RM4SCC; }
     // Digits and upper-case letters kept (lower case is dropped); "0" when none.
     std::string DoFixData(const std::string& text) const override;
+
+protected:
+    // No length limit of its own: zint refuses what is too long.
+    int validateText(const std::string& text) const override;
 };
 
 } // namespace BarcodesLib

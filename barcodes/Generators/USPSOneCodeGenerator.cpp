@@ -19,9 +19,8 @@ USPSOneCodeGenerator::USPSOneCodeGenerator()
 {
 }
 
-int USPSOneCodeGenerator::Validate() const
+int USPSOneCodeGenerator::validateText(const std::string& text) const
 {
-    const std::string text = mainText();
     if (!std::all_of(text.begin(), text.end(), isDigit))
         return Validation::InvalidCharacter;
     if (text.size() < kTrackingCode)

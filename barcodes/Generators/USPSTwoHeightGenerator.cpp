@@ -24,9 +24,8 @@ bool USPSTwoHeightGenerator::isCheckedLength(std::size_t length) const
     return length > 0 && isDataLength(length - 1);
 }
 
-int USPSTwoHeightGenerator::Validate() const
+int USPSTwoHeightGenerator::validateText(const std::string& text) const
 {
-    const std::string text = mainText();
     if (text.empty())
         return Validation::BadLength;
     if (!std::all_of(text.begin(), text.end(), isDigit))

@@ -11,7 +11,6 @@ namespace BarcodesLib {
 class USPSTwoHeightGenerator : public HeightModulatedGenerator
 {
 public:
-    int Validate() const override;
     // The digits, padded with '0' to an allowed length, the last one replaced
     // by the right check digit or the check digit appended.
     std::string DoFixData(const std::string& text) const override;
@@ -20,6 +19,7 @@ protected:
     // `dataLengths`: the allowed counts of digits without the check digit, ascending.
     USPSTwoHeightGenerator(std::vector<std::size_t> dataLengths, const std::string& sampleText);
 
+    int validateText(const std::string& text) const override;
     // zint appends the check digit itself.
     std::string zintText(const std::string& fixedText) const override;
 

@@ -4,6 +4,7 @@
 
 #include "tests/barcodes/support/FixedTextMeasurement.h"
 #include "tests/barcodes/support/RecordingCanvas.h"
+#include "tests/barcodes/support/TextRules.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 
 using namespace BarcodesLib;
 using BarcodesTest::FixedTextMeasurement;
+using BarcodesTest::expectTextRules;
 using BarcodesTest::RecordingCanvas;
 
 namespace {
@@ -77,33 +79,21 @@ TEST(CodabarGenerator, StartAndStopCharacters)
 
 TEST(CodabarGenerator, TextRules)
 {
-    struct Case
-    {
-        std::string text;
-        int validation;
-        std::string fixed;
-    };
-    const std::vector<Case> cases{
-        {"-$:/.+0", Validation::Ok, "-$:/.+0"},
-        {"A12B", Validation::InvalidCharacter, "12"},
-        {"xyz", Validation::InvalidCharacter, "0"},
-        {"", Validation::BadLength, "0"},
-        {std::string("1\0002", 3), Validation::InvalidCharacter, "12"},
-        // Too long, and nothing is cut.
-        {std::string(61, '5'), Validation::TooLong, std::string(61, '5')},
-        {std::string(58, '5'), Validation::Ok, std::string(58, '5')},
-        // zint takes 60 characters with start and stop.
-        {std::string(59, '5'), Validation::TooLong, std::string(59, '5')},
-        // The character check comes first.
-        {std::string(61, '5') + "x", Validation::InvalidCharacter, std::string(61, '5')},
-    };
-    for (const Case& c : cases) {
-        CodabarGenerator generator = withText(c.text);
-        EXPECT_EQ(generator.Validate(), c.validation) << c.text;
-        EXPECT_EQ(generator.fixedMainText(), c.fixed) << c.text;
-        generator.Fix();
-        EXPECT_EQ(generator.mainText(), c.fixed) << c.text;
-    }
+    CodabarGenerator generator;
+    expectTextRules(generator, {
+                                   {"-$:/.+0", Validation::Ok, "-$:/.+0"},
+                                   {"A12B", Validation::InvalidCharacter, "12"},
+                                   {"xyz", Validation::InvalidCharacter, "0"},
+                                   {"", Validation::BadLength, "0"},
+                                   {std::string("1\0002", 3), Validation::InvalidCharacter, "12"},
+                                   // Too long, and nothing is cut.
+                                   {std::string(61, '5'), Validation::TooLong, std::string(61, '5')},
+                                   {std::string(58, '5'), Validation::Ok, std::string(58, '5')},
+                                   // zint takes 60 characters with start and stop.
+                                   {std::string(59, '5'), Validation::TooLong, std::string(59, '5')},
+                                   // The character check comes first.
+                                   {std::string(61, '5') + "x", Validation::InvalidCharacter, std::string(61, '5')},
+                               });
 
     // The empty text still encodes "D0D" and shows "0".
     const CodabarGenerator empty = withText("");

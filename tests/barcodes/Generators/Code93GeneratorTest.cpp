@@ -3,11 +3,13 @@
 
 #include "tests/barcodes/support/FixedTextMeasurement.h"
 #include "tests/barcodes/support/RecordingCanvas.h"
+#include "tests/barcodes/support/TextRules.h"
 
 #include <gtest/gtest.h>
 
 using namespace BarcodesLib;
 using BarcodesTest::FixedTextMeasurement;
+using BarcodesTest::expectTextRules;
 using BarcodesTest::RecordingCanvas;
 
 namespace {
@@ -39,39 +41,28 @@ TEST(Code93Generator, Defaults)
 
 TEST(Code93Generator, TextRules)
 {
-    struct Case
-    {
-        std::string text;
-        bool fullASCII;
-        int validation;
-        std::string fixed;
-    };
-    const std::vector<Case> cases{
-        {"a=b", false, Validation::InvalidCharacter, "AB"},
-        {"a=b", true, Validation::InvalidCharacter, "ab"},
-        {"A-Z $%+./", false, Validation::Ok, "A-Z $%+./"},
-        {"!\"#&'()*,:;<>?`{|}~", true, Validation::Ok, "!\"#&'()*,:;<>?`{|}~"},
-        {"!a", false, Validation::InvalidCharacter, "A"},
-        {"@[\\]^_\x7f\x80\t", true, Validation::InvalidCharacter, ""},
-        // 53 "$" are 106 units: too long, cut to 52 (104 units).
-        {std::string(53, '$'), false, Validation::TooLong, std::string(52, '$')},
-        // 105 units pass the check; the repair keeps 104.
-        {std::string(105, '7'), false, Validation::Ok, std::string(104, '7')},
-        {std::string(53, 'a'), true, Validation::TooLong, std::string(52, 'a')},
-        {std::string(105, 'a'), false, Validation::Ok, std::string(104, 'A')},
-        // The limit counts the text as typed: the dropped "!" take 8 units.
-        {"!!!!" + std::string(102, 'A'), false, Validation::InvalidCharacter, std::string(100, 'A')},
-    };
-    for (const Case& c : cases) {
-        const Code93Generator generator = withText(c.text, c.fullASCII);
-        EXPECT_EQ(generator.Validate(), c.validation) << c.text;
-        EXPECT_EQ(generator.fixedMainText(), c.fixed) << c.text;
-    }
+    Code93Generator basic;
+    expectTextRules(basic, {
+                               {"a=b", Validation::InvalidCharacter, "AB"},
+                               {"A-Z $%+./", Validation::Ok, "A-Z $%+./"},
+                               {"!a", Validation::InvalidCharacter, "A"},
+                               // 53 "$" are 106 units: too long, cut to 52 (104 units).
+                               {std::string(53, '$'), Validation::TooLong, std::string(52, '$')},
+                               // 105 units pass the check; the repair keeps 104.
+                               {std::string(105, '7'), Validation::Ok, std::string(104, '7')},
+                               {std::string(105, 'a'), Validation::Ok, std::string(104, 'A')},
+                               // The limit counts the text as typed: the dropped "!" take 8 units.
+                               {"!!!!" + std::string(102, 'A'), Validation::InvalidCharacter, std::string(100, 'A')},
+                           });
 
-    Code93Generator fixed = withText("a=b");
-    fixed.Fix();
-    EXPECT_EQ(fixed.mainText(), "AB");
-    EXPECT_EQ(fixed.Validate(), Validation::Ok);
+    Code93Generator full;
+    full.setFullASCII(true);
+    expectTextRules(full, {
+                              {"a=b", Validation::InvalidCharacter, "ab"},
+                              {"!\"#&'()*,:;<>?`{|}~", Validation::Ok, "!\"#&'()*,:;<>?`{|}~"},
+                              {"@[\\]^_\x7f\x80\t", Validation::InvalidCharacter, ""},
+                              {std::string(53, 'a'), Validation::TooLong, std::string(52, 'a')},
+                          });
 }
 
 TEST(Code93Generator, EmptyTextDrawsTheEmptySymbol)

@@ -8,6 +8,7 @@
 #include "barcodes/ZintBridge.h"
 
 #include "tests/barcodes/support/RecordingCanvas.h"
+#include "tests/barcodes/support/TextRules.h"
 
 #include <gtest/gtest.h>
 
@@ -16,25 +17,10 @@
 #include <memory>
 
 using namespace BarcodesLib;
+using BarcodesTest::expectTextRules;
 using BarcodesTest::RecordingCanvas;
 
 namespace {
-
-struct TextCase
-{
-    std::string text;
-    int validation;
-    std::string fixed;
-};
-
-void expectRules(HeightModulatedGenerator& generator, const std::vector<TextCase>& cases)
-{
-    for (const TextCase& c : cases) {
-        generator.setMainText(c.text);
-        EXPECT_EQ(generator.Validate(), c.validation) << generator.symbology() << " \"" << c.text << "\"";
-        EXPECT_EQ(generator.fixedMainText(), c.fixed) << generator.symbology() << " \"" << c.text << "\"";
-    }
-}
 
 std::vector<std::unique_ptr<HeightModulatedGenerator>> allKinds()
 {
@@ -69,7 +55,7 @@ TEST(HeightModulatedGenerators, DefaultTextsAreValidAndEncode)
 TEST(HeightModulatedGenerators, AustralianPostRules)
 {
     AustralianPostGenerator generator;
-    expectRules(generator, {
+    expectTextRules(generator, {
                                {"56439111ABA 9", Validation::Ok, "56439111ABA 9"},
                                {"123", Validation::BadLength, "12300000"},
                                {"", Validation::BadLength, "00000000"},
@@ -93,13 +79,14 @@ TEST(HeightModulatedGenerators, RoyalMailAndKixRules)
     RM4SCCKlantIndexGenerator kix;
     for (HeightModulatedGenerator* generator : {static_cast<HeightModulatedGenerator*>(&royalMail),
                                                 static_cast<HeightModulatedGenerator*>(&kix)}) {
-        expectRules(*generator, {
+        SCOPED_TRACE(generator->symbology());
+        // No length limit of its own: a text zint refuses is not reported valid.
+        expectTextRules(*generator, {
                                     {"bx11lt1a", Validation::InvalidCharacter, "111"},
                                     {"", Validation::BadLength, "0"},
                                     {"AB-12", Validation::InvalidCharacter, "AB12"},
-                                    {std::string(60, 'A'), Validation::Ok, std::string(60, 'A')},
+                                    {std::string(60, 'A'), Validation::TooLong, std::string(60, 'A')},
                                 });
-        // No length limit of its own: zint refuses what is too long.
         EXPECT_TRUE(generator->make().data.empty());
     }
     // Royal Mail adds start, stop and a check character; KIX does not.
@@ -111,7 +98,7 @@ TEST(HeightModulatedGenerators, RoyalMailAndKixRules)
 TEST(HeightModulatedGenerators, OneCodeRules)
 {
     USPSOneCodeGenerator generator;
-    expectRules(generator, {
+    expectTextRules(generator, {
                                {"", Validation::BadLength, std::string(20, '0')},
                                {std::string(20, '1'), Validation::Ok, std::string(20, '1')},
                                {"17" + std::string(21, '3'), Validation::BadLength, "14" + std::string(21, '3') + "00"},
@@ -132,7 +119,7 @@ TEST(HeightModulatedGenerators, OneCodeRules)
 TEST(HeightModulatedGenerators, PlanetAndPostnetRules)
 {
     USPSPlanetGenerator planet;
-    expectRules(planet, {
+    expectTextRules(planet, {
                             {"12345678901", Validation::Ok, "123456789014"},
                             {"123456789014", Validation::Ok, "123456789014"},
                             {"123456789015", Validation::WrongCheckDigit, "123456789014"},
@@ -143,7 +130,7 @@ TEST(HeightModulatedGenerators, PlanetAndPostnetRules)
                             {"1234x", Validation::InvalidCharacter, "123400000000"},
                         });
     USPSPostnetGenerator postnet;
-    expectRules(postnet, {
+    expectTextRules(postnet, {
                              {"1234567", Validation::BadLength, "1234567002"},
                              {"12345678", Validation::BadLength, "1234567804"},
                              {"123", Validation::BadLength, "123004"},

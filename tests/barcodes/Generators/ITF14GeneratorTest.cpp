@@ -120,7 +120,7 @@ TEST(ITF14Generator, SymbolSizeForEachBorderType)
                           Case{ITF14Generator::BorderNone, 143.23, 32}}) {
         ITF14Generator generator;
         generator.setBorderType(c.borderType);
-        const Size symbol = generator.barcodeSize(generator.make());
+        const Size symbol = generator.barcodeSize();
         EXPECT_NEAR(symbol.width, c.width, 1e-9) << c.borderType;
         EXPECT_NEAR(symbol.height, c.height, 1e-9) << c.borderType;
         // The text line "12345678901231" at size 28 is 14 x 2 x 2.8 mm wide.
@@ -139,7 +139,7 @@ TEST(ITF14Generator, DrawsBearerBarsAroundTheBars)
     generator.setRatio(0);
     const BarcodeData data = generator.make();
     EXPECT_EQ(data.data, encodeSymbol({BARCODE_ITF14, UNICODE_MODE}, "1234567890123").data);
-    const Size symbol = generator.barcodeSize(data);
+    const Size symbol = generator.barcodeSize();
     const double bars = 2.25 * 29 * 1.02 + 48 * 1.02;
     EXPECT_NEAR(symbol.width, bars + 2 * 2 + 2 * 10.16, 1e-9);
 

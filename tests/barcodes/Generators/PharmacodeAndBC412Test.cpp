@@ -5,6 +5,7 @@
 
 #include "tests/barcodes/support/FixedTextMeasurement.h"
 #include "tests/barcodes/support/RecordingCanvas.h"
+#include "tests/barcodes/support/TextRules.h"
 
 #include <gtest/gtest.h>
 
@@ -12,30 +13,10 @@
 
 using namespace BarcodesLib;
 using BarcodesTest::FixedTextMeasurement;
+using BarcodesTest::expectTextRules;
 using BarcodesTest::RecordingCanvas;
 
 namespace {
-
-struct TextCase
-{
-    std::string text;
-    int validation;
-    std::string fixed;
-};
-
-template <class Kind>
-void expectRules(const std::vector<TextCase>& cases)
-{
-    for (const TextCase& c : cases) {
-        Kind generator;
-        generator.setMainText(c.text);
-        EXPECT_EQ(generator.Validate(), c.validation) << c.text;
-        EXPECT_EQ(generator.fixedMainText(), c.fixed) << c.text;
-        EXPECT_EQ(generator.simpleText(), c.fixed) << c.text;
-        generator.Fix();
-        EXPECT_EQ(generator.mainText(), c.fixed) << c.text;
-    }
-}
 
 bool isWholeMultiple(double length, double unit)
 {
@@ -59,7 +40,8 @@ TEST(PharmacodeGenerator, Defaults)
 
 TEST(PharmacodeGenerator, NumberRules)
 {
-    expectRules<PharmacodeGenerator>({
+    PharmacodeGenerator generator;
+    expectTextRules(generator, {
         {"", Validation::BadLength, "3"},
         {"2", Validation::BadLength, "3"},
         {"3", Validation::Ok, "3"},
@@ -107,7 +89,8 @@ TEST(BC412Generator, Defaults)
 
 TEST(BC412Generator, TextRules)
 {
-    expectRules<BC412Generator>({
+    BC412Generator generator;
+    expectTextRules(generator, {
         {"", Validation::BadLength, "0000000"},
         {"abc", Validation::InvalidCharacter, "0000ABC"},
         {"OO1", Validation::InvalidCharacter, "0000001"},
