@@ -32,12 +32,7 @@ protected:
     void SetUp() override
     {
         JobOnMuPDF::SetUp();
-        model().setLayoutType(DocumentModel::NUp);
-        model().setColumns(1);
-        model().setRows(1);
-        model().setAutomaticGrid(false);
-        model().setEnableDuplexPrinter(false);
-        setSheet(300, 400);
+        setOneUp(300, 400);
         published.clear();
     }
 };

@@ -64,6 +64,16 @@ void JobModel::setNoGaps() const
     model().setGapsVertical(none);
 }
 
+void JobModel::setOneUp(double sheetWidth, double sheetHeight) const
+{
+    model().setLayoutType(app::model::DocumentModel::NUp);
+    model().setColumns(1);
+    model().setRows(1);
+    model().setAutomaticGrid(false);
+    model().setEnableDuplexPrinter(false);
+    setSheet(sheetWidth, sheetHeight);
+}
+
 void JobOnMuPDF::SetUp()
 {
     ServiceHooks& hooks = ServiceHooks::instance();

@@ -33,6 +33,8 @@ protected:
     void setMargins(double left, double right, double top, double bottom) const;
     // Cells side by side, without gaps.
     void setNoGaps() const;
+    // Single-sided 1 x 1 N-Up on a sheet of that size: one sheet per source page.
+    void setOneUp(double sheetWidth, double sheetHeight) const;
 
     std::shared_ptr<app::model::FVDocument> document;
 };
