@@ -51,6 +51,11 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+char toUpperASCII(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 std::string digitsOf(const std::string& text)
 {
     std::string digits;

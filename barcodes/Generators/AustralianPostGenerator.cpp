@@ -4,7 +4,6 @@
 #include "barcodes/Validation.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace BarcodesLib {
 
@@ -15,7 +14,7 @@ constexpr std::size_t kMaxLength = 23;
 
 bool inSet(char c)
 {
-    return c != '\0' && std::strchr("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz #", c);
+    return contains("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz #", c);
 }
 
 // The lengths with customer information in digits only.

@@ -1,6 +1,7 @@
 #include "barcodes/Generators/BC412Generator.h"
 
 #include "barcodes/Generators/ModuleBars.h"
+#include "barcodes/TextFunctions.h"
 #include "barcodes/Validation.h"
 #include "barcodes/ZintBridge.h"
 
@@ -33,12 +34,6 @@ bool inSet(char c)
     return c != '\0' && characterSet().find(c) != std::string::npos;
 }
 
-// ASCII only: bytes from 128 up stay what they are.
-char toUpper(char c)
-{
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 } // namespace
 
 BC412Generator::BC412Generator() : BarHeight(0.111, 2.0)
@@ -51,7 +46,7 @@ std::string BC412Generator::DoFixData(const std::string& text) const
 {
     std::string fixed;
     for (char c : text) {
-        c = toUpper(c);
+        c = toUpperASCII(c);
         if (c == 'O')
             c = '0';
         if (inSet(c))

@@ -2,11 +2,11 @@
 
 #include "barcodes/Drawer.h"
 #include "barcodes/NumberFunctions.h"
+#include "barcodes/TextFunctions.h"
 #include "barcodes/Validation.h"
 #include "barcodes/ZintBridge.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace BarcodesLib {
 
@@ -47,7 +47,7 @@ void CodabarGenerator::setSuff(int index)
 
 bool CodabarGenerator::isBadChar(char c) const
 {
-    return c == '\0' || !std::strchr("0123456789-$:/.+", c);
+    return !contains("0123456789-$:/.+", c);
 }
 
 std::string CodabarGenerator::fixedData(std::string text, bool withStartStop) const

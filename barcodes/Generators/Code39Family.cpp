@@ -3,8 +3,6 @@
 #include "barcodes/TextFunctions.h"
 #include "barcodes/Validation.h"
 
-#include <cstring>
-
 namespace BarcodesLib::Code39Family {
 
 namespace {
@@ -19,24 +17,13 @@ bool isLower(char c)
     return c >= 'a' && c <= 'z';
 }
 
-// ASCII only: bytes from 128 up stay what they are.
-char toUpper(char c)
-{
-    return isLower(c) ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool isOneOf(char c, const char* marks)
-{
-    return c != '\0' && std::strchr(marks, c);
-}
-
 } // namespace
 
 bool isBadChar(char c, bool fullASCII)
 {
     if (fullASCII)
-        return !(isDigitOrUpper(c) || isLower(c) || isOneOf(c, " !\"#$%&'()*+,-./:;<>?`{|}~"));
-    return !(isDigitOrUpper(c) || isOneOf(c, " -.$/+%"));
+        return !(isDigitOrUpper(c) || isLower(c) || contains(" !\"#$%&'()*+,-./:;<>?`{|}~", c));
+    return !(isDigitOrUpper(c) || contains(" -.$/+%", c));
 }
 
 int sizeOfChar(char c, bool fullASCII)
@@ -52,8 +39,8 @@ std::string fixedText(const std::string& text, bool fullASCII, int maxUnits)
     for (char c : text) {
         if (!isBadChar(c, fullASCII))
             cleaned += c;
-        else if (!fullASCII && !isBadChar(toUpper(c), fullASCII))
-            cleaned += toUpper(c);
+        else if (!fullASCII && !isBadChar(toUpperASCII(c), fullASCII))
+            cleaned += toUpperASCII(c);
     }
 
     std::size_t kept = 0;
@@ -71,7 +58,7 @@ int validateText(const std::string& text, bool fullASCII, int maxUnits)
         return Validation::BadLength;
     int units = 0;
     for (char c : text) {
-        if (isBadChar(c, fullASCII) && (fullASCII || isBadChar(toUpper(c), fullASCII)))
+        if (isBadChar(c, fullASCII) && (fullASCII || isBadChar(toUpperASCII(c), fullASCII)))
             return Validation::InvalidCharacter;
         units += sizeOfChar(c, fullASCII);
     }

@@ -1,6 +1,6 @@
 #include "barcodes/Generators/QRWiFiGenerator.h"
 
-#include <cstring>
+#include "barcodes/TextFunctions.h"
 
 namespace BarcodesLib {
 
@@ -33,7 +33,7 @@ std::string QRWiFiGenerator::escapeWiFiText(const std::string& text)
 {
     std::string escaped;
     for (char c : text) {
-        if (c != '\0' && std::strchr("\\;,:\"", c))
+        if (contains("\\;,:\"", c))
             escaped += '\\';
         escaped += c;
     }
