@@ -116,16 +116,18 @@ void Code128Generator::Fix()
 
 unsigned char Code128Generator::fromSetAToChar(const std::string& text, std::size_t index)
 {
-    return valueOf(0, byteOf(text[index]));
+    return index < text.size() ? valueOf(0, byteOf(text[index])) : kNoSymbol;
 }
 
 unsigned char Code128Generator::fromSetBToChar(const std::string& text, std::size_t index)
 {
-    return valueOf(1, byteOf(text[index]));
+    return index < text.size() ? valueOf(1, byteOf(text[index])) : kNoSymbol;
 }
 
 unsigned char Code128Generator::fromSetCToChar(const std::string& text, std::size_t index)
 {
+    if (index >= text.size())
+        return kNoSymbol;
     bool ok = false;
     const int number = stringToInt(text.substr(index, 2), &ok);
     return ok ? valueOf(2, number) : kNoSymbol;

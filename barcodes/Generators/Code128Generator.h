@@ -70,7 +70,7 @@ public:
 
     // The symbol value at `position` in set 0 (A), 1 (B) or 2 (C); set C
     // reads two digits and moves `position` on by one. 255 when the set has
-    // no symbol for it.
+    // no symbol for it, or `position` is past the text.
     static unsigned char fromAllSetToChar(const std::string& text, int set, std::size_t& position);
     static unsigned char fromSetAToChar(const std::string& text, std::size_t index);
     static unsigned char fromSetBToChar(const std::string& text, std::size_t index);

@@ -115,6 +115,8 @@ TEST(Code128Generator, FixedSetsEncodeHere)
     EXPECT_EQ(Code128Generator::fromAllSetToChar("`", 1, position = 0), 64);
     EXPECT_EQ(Code128Generator::fromAllSetToChar("\x80", 0, position = 0), 255);
     EXPECT_EQ(Code128Generator::fromAllSetToChar(std::string(1, '\0'), 0, position = 0), 64);
+    for (int set : {0, 1, 2})
+        EXPECT_EQ(Code128Generator::fromAllSetToChar("12", set, position = 3), 255) << set;
 }
 
 TEST(Code128Generator, SetCKeepsDigitPairs)
