@@ -1,0 +1,129 @@
+#include "PDF/MuPDF/Guarded.h"
+#include "tools/acrohost/Api.h"
+#include "tools/acrohost/CosHandles.h"
+#include "tools/acrohost/Failure.h"
+#include "tools/acrohost/HostDocument.h"
+
+#include <mupdf/pdf.h>
+
+namespace acrohost::api {
+namespace {
+
+struct Container
+{
+    CosTarget target;
+    pdf_obj* value; // resolved, borrowed from the target's document
+};
+
+Container containerOf(CosObj obj, CosType type)
+{
+    Container container{resolveCos(obj), nullptr};
+    requireType(container.target, type, "The Cos object");
+    container.value = resolvedValue(container.target);
+    return container;
+}
+
+int lengthOf(const Container& array)
+{
+    pdf_obj* value = array.value;
+    return mupdf::guarded([&](fz_context* ctx) { return pdf_array_len(ctx, value); });
+}
+
+const char* requireKey(const char* key)
+{
+    if (!key)
+        throw Failure("A dictionary key is missing.");
+    return key;
+}
+
+} // namespace
+
+ASTArraySize CosArrayLength(CosObj array)
+{
+    return lengthOf(containerOf(array, CosArray));
+}
+
+// The null object for an index outside the array.
+CosObj CosArrayGet(CosObj array, ASTArraySize index)
+{
+    const Container container = containerOf(array, CosArray);
+    if (index < 0 || index >= lengthOf(container))
+        return {0};
+    pdf_obj* value = container.value;
+    pdf_obj* element = mupdf::guarded([&](fz_context* ctx) { return pdf_array_get(ctx, value, index); });
+    return cosHandle(*container.target.document, element);
+}
+
+// An index at the end appends.
+void CosArrayPut(CosObj array, ASTArraySize index, CosObj obj)
+{
+    const Container container = containerOf(array, CosArray);
+    const CosTarget element = resolveCos(obj);
+    pdf_obj* stored = storableIn(*container.target.document, element);
+    const int length = lengthOf(container);
+    if (index < 0 || index > length)
+        throw Failure("The array has no element " + std::to_string(index) + ".");
+    pdf_obj* value = container.value;
+    mupdf::guarded([&](fz_context* ctx) {
+        if (index == length)
+            pdf_array_push(ctx, value, stored);
+        else
+            pdf_array_put(ctx, value, index, stored);
+    });
+}
+
+// A position at or beyond the end appends.
+void CosArrayInsert(CosObj array, ASTArraySize position, CosObj obj)
+{
+    const Container container = containerOf(array, CosArray);
+    const CosTarget element = resolveCos(obj);
+    pdf_obj* stored = storableIn(*container.target.document, element);
+    if (position < 0)
+        throw Failure("The array has no position " + std::to_string(position) + ".");
+    const int length = lengthOf(container);
+    pdf_obj* value = container.value;
+    mupdf::guarded([&](fz_context* ctx) {
+        if (position >= length)
+            pdf_array_push(ctx, value, stored);
+        else
+            pdf_array_insert(ctx, value, stored, position);
+    });
+}
+
+void CosArrayRemoveNth(CosObj array, ASTArraySize position)
+{
+    const Container container = containerOf(array, CosArray);
+    if (position < 0 || position >= lengthOf(container))
+        throw Failure("The array has no element " + std::to_string(position) + ".");
+    pdf_obj* value = container.value;
+    mupdf::guarded([&](fz_context* ctx) { pdf_array_delete(ctx, value, position); });
+}
+
+CosObj CosDictGetKeyString(CosObj dict, const char* key)
+{
+    const Container container = containerOf(dict, CosDict);
+    requireKey(key);
+    pdf_obj* value = container.value;
+    pdf_obj* entry = mupdf::guarded([&](fz_context* ctx) { return pdf_dict_gets(ctx, value, key); });
+    return cosHandle(*container.target.document, entry);
+}
+
+void CosDictPutKeyString(CosObj dict, const char* key, CosObj value)
+{
+    const Container container = containerOf(dict, CosDict);
+    requireKey(key);
+    const CosTarget entry = resolveCos(value);
+    pdf_obj* stored = storableIn(*container.target.document, entry);
+    pdf_obj* dictionary = container.value;
+    mupdf::guarded([&](fz_context* ctx) { pdf_dict_puts(ctx, dictionary, key, stored); });
+}
+
+void CosDictRemoveKeyString(CosObj dict, const char* key)
+{
+    const Container container = containerOf(dict, CosDict);
+    requireKey(key);
+    pdf_obj* dictionary = container.value;
+    mupdf::guarded([&](fz_context* ctx) { pdf_dict_dels(ctx, dictionary, key); });
+}
+
+} // namespace acrohost::api

@@ -1,0 +1,54 @@
+#include "tools/acrohost/Host.h"
+
+#include "PDF/MuPDF/Context.h"
+#include "tools/acrohost/HostState.h"
+
+namespace acrohost {
+namespace {
+
+HostState* runningHost = nullptr;
+
+} // namespace
+
+HostAccess hostAccess()
+{
+    if (!runningHost)
+        return HostAccess::NoHost;
+    if (std::this_thread::get_id() != runningHost->mainThread)
+        return HostAccess::OffMainThread;
+    return HostAccess::Ready;
+}
+
+HostState& hostState()
+{
+    switch (hostAccess()) {
+    case HostAccess::NoHost:
+        throw Failure("No host is running.");
+    case HostAccess::OffMainThread:
+        throw Failure("called off the host's main thread");
+    case HostAccess::Ready:
+        break;
+    }
+    return *runningHost;
+}
+
+Host::Host()
+{
+    if (runningHost)
+        throw std::logic_error("A host is already running.");
+    mupdf::initializeContext();
+    m_state = std::make_unique<HostState>();
+    runningHost = m_state.get();
+}
+
+Host::~Host()
+{
+    runningHost = nullptr;
+}
+
+ASExtension Host::addExtension(const std::string& name)
+{
+    return m_state->extensions.add(std::make_unique<std::string>(name));
+}
+
+} // namespace acrohost
