@@ -6,7 +6,7 @@
 
 #include "plugin/sdk/HFT.h"
 
-#include <utility>
+#include <type_traits>
 
 extern const CoreHFT* gCoreHFT;
 extern const AcroSupportHFT* gAcroSupportHFT;
@@ -26,12 +26,23 @@ extern const PlatformHFT* gPlatformHFT;
 // The plug-in's identity, given by the host when it loads the plug-in.
 extern ASExtension gExtensionID;
 
-#define PI_CALL_THROUGH(table, name)                                                                             \
-    template <class... Args>                                                                                     \
-    inline decltype(auto) name(Args&&... args)                                                                   \
-    {                                                                                                            \
-        return table->name(std::forward<Args>(args)...);                                                         \
+// Calls a function of a bound table with the function's own parameter types.
+template <class Proc>
+struct PICaller;
+
+template <class Result, class... Args>
+struct PICaller<Result (*)(Args...)>
+{
+    template <auto Table, auto Slot>
+    static Result call(Args... args)
+    {
+        return ((*Table)->*Slot)(args...);
     }
+};
+
+#define PI_CALL_THROUGH(table, name)                                                                             \
+    inline constexpr auto& name = PICaller<decltype(std::remove_pointer_t<decltype(table)>::name)>::template call<   \
+        &table, &std::remove_pointer_t<decltype(table)>::name>;
 
 #define PI_CORE_CALL(ret, name, params) PI_CALL_THROUGH(gCoreHFT, name)
 #define PI_ACROSUPPORT_CALL(ret, name, params) PI_CALL_THROUGH(gAcroSupportHFT, name)

@@ -17,7 +17,11 @@ HostSession::HostSession()
 
 PDDoc openPdf(const QByteArray& pdf, const char* fileName)
 {
-    const std::string path = mupdf::test::writeTempFile(fileName, pdf);
+    return openPath(mupdf::test::writeTempFile(fileName, pdf));
+}
+
+PDDoc openPath(const std::string& path)
+{
     const ASPathName name =
         ASFileSysCreatePathName(ASGetDefaultFileSys(), ASAtomFromString("POSIXPath"), path.c_str(), nullptr);
     const PDDoc document = PDDocOpen(name, ASGetDefaultFileSys(), nullptr, false);

@@ -23,6 +23,9 @@ private:
     Host m_host;
 };
 
+// Opens the file in the host.
+PDDoc openPath(const std::string& path);
+
 // Writes the PDF to a new temporary file and opens it in the host.
 PDDoc openPdf(const QByteArray& pdf, const char* fileName = "source.pdf");
 

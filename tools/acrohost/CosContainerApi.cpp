@@ -54,15 +54,13 @@ CosObj CosArrayGet(CosObj array, ASTArraySize index)
     return cosHandle(*container.target.document, element);
 }
 
-// An index at the end appends.
+// An index at the end appends; MuPDF refuses any other index outside the array.
 void CosArrayPut(CosObj array, ASTArraySize index, CosObj obj)
 {
     const Container container = containerOf(array, CosArray);
     const CosTarget element = resolveCos(obj);
     pdf_obj* stored = storableIn(*container.target.document, element);
     const int length = lengthOf(container);
-    if (index < 0 || index > length)
-        throw Failure("The array has no element " + std::to_string(index) + ".");
     pdf_obj* value = container.value;
     mupdf::guarded([&](fz_context* ctx) {
         if (index == length)
@@ -78,8 +76,6 @@ void CosArrayInsert(CosObj array, ASTArraySize position, CosObj obj)
     const Container container = containerOf(array, CosArray);
     const CosTarget element = resolveCos(obj);
     pdf_obj* stored = storableIn(*container.target.document, element);
-    if (position < 0)
-        throw Failure("The array has no position " + std::to_string(position) + ".");
     const int length = lengthOf(container);
     pdf_obj* value = container.value;
     mupdf::guarded([&](fz_context* ctx) {
@@ -92,10 +88,7 @@ void CosArrayInsert(CosObj array, ASTArraySize position, CosObj obj)
 
 void CosArrayRemoveNth(CosObj array, ASTArraySize position)
 {
-    const Container container = containerOf(array, CosArray);
-    if (position < 0 || position >= lengthOf(container))
-        throw Failure("The array has no element " + std::to_string(position) + ".");
-    pdf_obj* value = container.value;
+    pdf_obj* value = containerOf(array, CosArray).value;
     mupdf::guarded([&](fz_context* ctx) { pdf_array_delete(ctx, value, position); });
 }
 
