@@ -203,7 +203,8 @@ TEST(CosWrappers, Streams)
     EXPECT_EQ(std::string(buffer.begin(), buffer.end()), "plain");
 
     as::stream empty;
-    const auto nothing = cos::stream::create(s.doc.cosDoc(), empty, *cos::dictionary::create(s.doc.cosDoc(), cos::direct));
+    const auto noAttributes = cos::dictionary::create(s.doc.cosDoc(), cos::direct);
+    const auto nothing = cos::stream::create(s.doc.cosDoc(), empty, *noAttributes);
     EXPECT_EQ(nothing->length(), 0);
     nothing->readRawBytes(buffer);
     EXPECT_TRUE(buffer.empty());

@@ -57,8 +57,9 @@ void readPage(PDDoc document, PDPageNumber index, acrobat::cos::document& copy, 
         attempt([&] { PDPageGetBox(page, ASAtomFromString(box), &rect); });
     }
     attempt([&] { PDPageGetRotate(page); });
-    attempt([&] { copy.recursiveClone(std::make_shared<acrobat::cos::object>(PDPageGetCosResources(page), true), map); });
-    attempt([&] { copy.recursiveClone(std::make_shared<acrobat::cos::object>(PDPageGetCosObj(page), true), map); });
+    using acrobat::cos::object;
+    attempt([&] { copy.recursiveClone(std::make_shared<object>(PDPageGetCosResources(page), true), map); });
+    attempt([&] { copy.recursiveClone(std::make_shared<object>(PDPageGetCosObj(page), true), map); });
     PDPageRelease(page);
 }
 
