@@ -3,19 +3,19 @@ include(GoogleTest)
 
 set(FOLVANE_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
 
-# _folvane_sources(<out>)
-# Every source in the current folder and below, leaving out nested folders
-# that have a CMakeLists.txt of their own (they are targets of their own).
-function(_folvane_sources out)
+# folvane_glob_sources(<out>)
+# Every source in the current folder and below, except in subfolders that hold
+# a CMakeLists.txt of their own: those build a layer or program of their own.
+function(folvane_glob_sources out)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
        ${CMAKE_CURRENT_SOURCE_DIR}/*.h
        ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
-  file(GLOB_RECURSE nested CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
-  foreach(list_file ${nested})
-    get_filename_component(folder ${list_file} DIRECTORY)
-    foreach(source ${sources})
-      string(FIND "${source}" "${folder}/" position)
+  file(GLOB_RECURSE nested_lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(nested_list IN LISTS nested_lists)
+    get_filename_component(nested_folder ${nested_list} DIRECTORY)
+    foreach(source IN LISTS sources)
+      string(FIND "${source}" "${nested_folder}/" position)
       if(position EQUAL 0)
         list(REMOVE_ITEM sources ${source})
       endif()
@@ -25,10 +25,10 @@ function(_folvane_sources out)
 endfunction()
 
 # folvane_add_layer(<target> [DEPENDS <libs>...])
-# One static library from every source in the current folder and below.
+# One static library from the sources of the current folder and below.
 function(folvane_add_layer target)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
-  _folvane_sources(sources)
+  folvane_glob_sources(sources)
   add_library(${target} STATIC ${sources})
   set_target_properties(${target} PROPERTIES AUTOMOC ON AUTORCC ON)
   target_include_directories(${target} PUBLIC ${FOLVANE_ROOT})
@@ -36,16 +36,39 @@ function(folvane_add_layer target)
 endfunction()
 
 # folvane_add_tests(<label> DEPENDS <libs>...)
-# One GoogleTest executable from every source in the current folder and below,
+# One GoogleTest executable from the sources of the current folder and below,
 # each test case run as its own process and labelled with the layer.
 function(folvane_add_tests label)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
-  _folvane_sources(sources)
+  folvane_glob_sources(sources)
   set(target ${label}_tests)
   add_executable(${target} ${sources})
   set_target_properties(${target} PROPERTIES AUTOMOC ON AUTORCC ON)
   target_link_libraries(${target} PRIVATE folvane_test_support ${ARG_DEPENDS})
   gtest_discover_tests(${target}
-    PROPERTIES LABELS ${label}
+    PROPERTIES LABELS ${label} TIMEOUT 300
     DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# folvane_add_qml_tests(<label> <folder> [DEPENDS <libs>...] [SETUP <file.cpp>])
+# A Qt Quick Test runner for the tst_*.qml files of <folder>; each file is a
+# test of its own, labelled qml and <label>, and fails on any warning of the
+# QML engine. The SETUP file defines folvane::test::setUpQmlTestEngine
+# (tests/support/qml/QmlTestSetup.h) to publish context properties first.
+function(folvane_add_qml_tests label folder)
+  cmake_parse_arguments(ARG "" "SETUP" "DEPENDS" ${ARGN})
+  if(NOT ARG_SETUP)
+    set(ARG_SETUP ${FOLVANE_ROOT}/tests/support/qml/NoQmlTestSetup.cpp)
+  endif()
+  set(target ${label}_qml_tests)
+  add_executable(${target} ${ARG_SETUP})
+  set_target_properties(${target} PROPERTIES AUTOMOC ON)
+  target_link_libraries(${target} PRIVATE folvane_qml_test_support ${ARG_DEPENDS})
+  get_filename_component(folder ${folder} ABSOLUTE)
+  file(GLOB test_files CONFIGURE_DEPENDS ${folder}/tst_*.qml)
+  foreach(test_file IN LISTS test_files)
+    get_filename_component(name ${test_file} NAME_WE)
+    add_test(NAME qml.${label}.${name} COMMAND ${target} -input ${test_file})
+    set_tests_properties(qml.${label}.${name} PROPERTIES LABELS "qml;${label}" TIMEOUT 300)
+  endforeach()
 endfunction()

@@ -85,11 +85,16 @@ IPDFDocumentPtr FileManager::openSourceFile(const QString& path)
         return open;
 
     IPDFDocumentPtr document = engine()->loadDocument(path.toStdString());
+    addSourceFile(document);
+    return document;
+}
+
+void FileManager::addSourceFile(const IPDFDocumentPtr& document)
+{
     sPDFFile file;
     file.kind = SourceFile;
     file.document = document;
     addFile(QString::fromStdString(document->getFilename()), file);
-    return document;
 }
 
 void FileManager::addResourceFile(const QString& path, eResourceType type)
@@ -119,7 +124,7 @@ void FileManager::removeSourceFile(const IPDFDocumentPtr& document)
             return;
         m_files.erase(entry);
     }
-    forgetDocument(document);
+    forgetDocument(document, "FileManager::removeSourceFile()");
 }
 
 void FileManager::removeFile(const QString& key)
@@ -133,17 +138,17 @@ void FileManager::removeFile(const QString& key)
         document = entry->document;
         m_files.erase(entry);
     }
-    forgetDocument(document);
+    forgetDocument(document, "FileManager::removeFile()");
 }
 
-void FileManager::forgetDocument(const IPDFDocumentPtr& document)
+void FileManager::forgetDocument(const IPDFDocumentPtr& document, const char* caller)
 {
     if (!document)
         return;
     if (const std::shared_ptr<Scanner> scanner = Services::scanner())
         scanner->remove(document);
     // Returns once a holder of the document's lock, such as a scan step, is done with it.
-    DocumentLock::acquire(document->getMutex(), "FileManager::removeSourceFile()");
+    DocumentLock::acquire(document->getMutex(), caller);
 }
 
 IPDFDocumentPtr FileManager::findDocument(const QString& key) const

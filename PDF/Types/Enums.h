@@ -64,6 +64,14 @@ enum class eGapType : int {
 };
 Q_ENUM_NS(eGapType)
 
+// Purpose of an imposed sheet; sheets of different purposes carry different decorations.
+enum class eImpositionType : int {
+    ImpositionPreview = 0,
+    ImpositionPreflight = 1,
+    ImpositionExport = 2
+};
+Q_ENUM_NS(eImpositionType)
+
 // Page box as the engines index their box tables; PageBoxCount is no box.
 enum class ePageBoxType : int {
     MediaBox = 0,

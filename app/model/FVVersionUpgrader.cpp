@@ -8,4 +8,11 @@ FVVersionUpgrader::FVVersionUpgrader(FVDocument* document, int from, int to)
 {
 }
 
+void FVVersionUpgrader::addKeyMappings(const QString& path, std::initializer_list<KeyMapping> mappings)
+{
+    addLayer(path);
+    for (const auto& [oldKey, newKey] : mappings)
+        mapKey(path, oldKey, newKey);
+}
+
 } // namespace app::model

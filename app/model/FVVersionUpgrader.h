@@ -2,6 +2,11 @@
 
 #include "toolbox/qt/model/VersionUpgrader.h"
 
+#include <QString>
+
+#include <initializer_list>
+#include <utility>
+
 namespace app::model {
 
 class FVDocument;
@@ -14,6 +19,13 @@ public:
     FVVersionUpgrader(FVDocument* document, int from, int to);
 
 protected:
+    using KeyMapping = std::pair<QString, QString>;
+
+    // Renames each old key of the layer at path to its new key, in the given
+    // order, so a repeated old key keeps its last new key. The layer exists
+    // afterwards even when no mapping is given.
+    void addKeyMappings(const QString& path, std::initializer_list<KeyMapping> mappings);
+
     FVDocument* document() const { return m_document; }
 
 private:

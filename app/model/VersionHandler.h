@@ -15,7 +15,8 @@ public:
     // The format of a map without a version stamp.
     static constexpr int unstampedFormat = 270;
 
-    // Keeps the document only, so it can be made before the document exists.
+    // Makes the upgrade steps; keeps the document only, so it can be made
+    // before the document exists.
     explicit VersionHandler(FVDocument* document);
 
     // Announces "model::FVDocument::UpgradeIssuesChanged" once the chain has run.

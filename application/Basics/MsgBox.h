@@ -8,7 +8,8 @@ namespace MsgBox {
 
 // A modal critical alert with one "OK" button showing the message and the
 // details; returns when it is closed. The title and the parent are not shown
-// or used, as with the native alert it stands in for.
+// or used, as with the native alert it stands in for. In scripted mode the
+// alert is only recorded (the title included).
 void alert(const QString& title, const QString& message, const QString& details, QWidget* parent);
 
 } // namespace MsgBox

@@ -75,7 +75,9 @@ PresetDescriptor::~PresetDescriptor()
 
 QString PresetDescriptor::details()
 {
-    if (currentDetails() == placeholder && !m_worker.joinable()) {
+    // The read that starts a description answers the placeholder, however fast the worker is.
+    const QString details = currentDetails();
+    if (details == placeholder && !m_worker.joinable()) {
         // Read from the interface, where an exception would end the program.
         try {
             m_worker = std::thread(&PresetDescriptor::describe, this, m_path);
@@ -83,7 +85,7 @@ QString PresetDescriptor::details()
             toolbox::logger::warn() << "Can't start describing the preset " << m_path << ": " << e.what();
         }
     }
-    return currentDetails();
+    return details;
 }
 
 void PresetDescriptor::rename(const QString& path)

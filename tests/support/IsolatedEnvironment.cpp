@@ -32,6 +32,10 @@ IsolatedEnvironment::IsolatedEnvironment()
     }
     std::filesystem::permissions(std::filesystem::path(m_root) / "runtime",
                                  std::filesystem::perms::owner_all);
+    // Scripted dialogs: no test, and no child process it starts, can block on
+    // a window; the calls are recorded here.
+    setenv("FOLVANE_UI_LOG", (std::filesystem::path(m_root) / "ui-calls.jsonl").c_str(), 1);
+    unsetenv("FOLVANE_UI_ANSWERS");
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("QT_QUICK_BACKEND", "software", 1);
 }

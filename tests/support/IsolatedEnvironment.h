@@ -5,7 +5,8 @@
 namespace folvane::test {
 
 // Gives the test process its own HOME, XDG folders and TMPDIR under a fresh
-// temporary folder, and a headless Qt; everything is removed at the end.
+// temporary folder, a headless Qt and scripted dialogs; everything is removed
+// at the end.
 class IsolatedEnvironment
 {
 public:

@@ -1,5 +1,7 @@
 #include "toolbox/platform/folders.h"
 
+#include "toolbox/platform/product.h"
+
 #include <QDir>
 #include <QStandardPaths>
 
@@ -13,7 +15,9 @@ QString applicationSupportFolder()
 QString applicationDataFolder()
 {
     const QString base = applicationSupportFolder();
-    return base.isEmpty() ? QString() : base + QStringLiteral("/Quillmoor/Folvane");
+    if (base.isEmpty())
+        return QString();
+    return QStringLiteral("%1/%2/%3").arg(base, QLatin1String(organisationName), QLatin1String(applicationName));
 }
 
 QString temporaryFolder()

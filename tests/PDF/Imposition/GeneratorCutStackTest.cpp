@@ -1,6 +1,6 @@
 #include "PDF/Imposition/GeneratorCutStack.h"
 
-#include "tests/PDF/Imposition/SheetText.h"
+#include "tests/support/SheetText.h"
 
 #include <gtest/gtest.h>
 

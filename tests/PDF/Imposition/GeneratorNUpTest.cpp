@@ -1,7 +1,7 @@
 #include "PDF/Imposition/GeneratorNUp.h"
 #include "PDF/Imposition/Translation.h"
 
-#include "tests/PDF/Imposition/SheetText.h"
+#include "tests/support/SheetText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "PDF/Imposition/PageProcessor_AddPage.h"
 
-#include "tests/PDF/Imposition/SheetText.h"
+#include "tests/support/SheetText.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "PDF/Imposition/PageProcessor_AddPage.h"
 #include "PDF/Imposition/SheetBuilder.h"
 
-#include "tests/PDF/Imposition/SheetText.h"
+#include "tests/support/SheetText.h"
 
 #include <gtest/gtest.h>
 

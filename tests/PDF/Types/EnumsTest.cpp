@@ -31,6 +31,9 @@ TEST(PdfEnums, ValuesAndNames)
                                     {"SeparationAllEmpty", 3}, {"CmykCyan", 4}, {"CmykMagenta", 5},
                                     {"CmykYellow", 6}, {"CmykBlack", 7}, {"CmykWhite", 8},
                                     {"CmykLightGray", 9}});
+    expectEnumeration<pdf::eImpositionType>("pdf::eImpositionType", {{"ImpositionPreview", 0},
+                                                                     {"ImpositionPreflight", 1},
+                                                                     {"ImpositionExport", 2}});
     expectEnumeration<pdf::ePageBoxType>("pdf::ePageBoxType",
                                          {{"MediaBox", 0}, {"CropBox", 1}, {"BleedBox", 2}, {"TrimBox", 3},
                                           {"ArtBox", 4}, {"PageBoxCount", 5}});

@@ -43,30 +43,9 @@ void load(app::model::FVDocument& document, QByteArray bytes)
     document.deserialize(presetXml(document), &buffer);
 }
 
-// Every value below a stored map as "path: type = value", so that a value
-// read back in another type or another list position shows.
-void flatten(const QVariant& value, const QString& path, QStringList& lines)
-{
-    if (value.userType() == QMetaType::QVariantMap) {
-        const QVariantMap map = value.toMap();
-        for (auto entry = map.begin(); entry != map.end(); ++entry)
-            flatten(entry.value(), path + "/" + entry.key(), lines);
-        return;
-    }
-    if (value.userType() == QMetaType::QVariantList) {
-        const QVariantList list = value.toList();
-        for (int index = 0; index < list.size(); ++index)
-            flatten(list[index], path + "/" + QString::number(index), lines);
-        return;
-    }
-    lines.append(QStringLiteral("%1: %2 = %3").arg(path, value.typeName(), marks_test::describe(value)));
-}
-
 QStringList flattened(const DocumentModel& model)
 {
-    QStringList lines;
-    flatten(model.serialize(), QString(), lines);
-    return lines;
+    return marks_test::valueLines(model.serialize());
 }
 
 // Appends one item of every kind the list offers, in catalog order.
@@ -255,57 +234,6 @@ TEST_F(PresetFile, CurrentFormatLoadsWithoutUpgrade)
     model_test::SubjectLog upgrades("model::FVDocument::UpgradeIssuesChanged");
     load(*fixture.document, save(*fixture.document));
     EXPECT_TRUE(upgrades.senders.empty());
-}
-
-// Until the upgrade steps exist, a preset of any other format is refused
-// before anything changes.
-TEST_F(PresetFile, OtherFormatsHaveNoConverter)
-{
-    QByteArray current = save(*fixture.document);
-    const struct
-    {
-        QByteArray version;
-        const char* message;
-    } cases[] = {
-        {"20250402", "There is no converter available for the required outdated preset format 20250402."},
-        {"310", "There is no converter available for the required outdated preset format 310."},
-        {"20991231", "There is no converter available for the required outdated preset format 20991231."},
-        {"recent", "There is no converter available for the required outdated preset format 0."},
-    };
-    fixture.model().setColumns(3);
-    model_test::SubjectLog upgrades("model::FVDocument::UpgradeIssuesChanged");
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.version.constData());
-        QByteArray older = current;
-        // The stamp is both the document element's attribute and an element of its own.
-        older.replace("\"20250405\"", "\"" + c.version + "\"");
-        try {
-            load(*fixture.document, older);
-            ADD_FAILURE() << "loaded";
-        } catch (const std::runtime_error& e) {
-            EXPECT_STREQ(e.what(), c.message);
-        }
-    }
-    EXPECT_EQ(fixture.model().columns(), 3);
-    EXPECT_EQ(fixture.stack->count(), 1);
-    EXPECT_TRUE(upgrades.senders.empty());
-}
-
-TEST_F(PresetFile, PresetWithoutVersionIsOfTheOldestFormat)
-{
-    QDomDocument xml;
-    ASSERT_TRUE(xml.setContent(save(*fixture.document)));
-    QDomElement root = xml.documentElement();
-    root.removeAttribute("version");
-    root.removeChild(root.firstChildElement("version"));
-    const QByteArray unstamped = xml.toByteArray();
-    ASSERT_FALSE(unstamped.contains("20250405"));
-    try {
-        load(*fixture.document, unstamped);
-        FAIL() << "loaded";
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "There is no converter available for the required outdated preset format 270.");
-    }
 }
 
 // A preset is outside input: one whose list element says "null" would leave

@@ -1,5 +1,7 @@
 #include "application/Basics/MsgBox.h"
 
+#include "application/Basics/DialogScript.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -9,6 +11,7 @@
 
 TEST(MsgBox, ShowsACriticalAlertWithMessageDetailsAndOneOkButton)
 {
+    DialogScript::instance().setScripted(false);
     QString text, details, title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;

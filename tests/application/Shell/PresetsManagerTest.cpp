@@ -282,7 +282,9 @@ TEST_F(PresetsFolder, SavingUnderAListedNameDescribesItAgain)
     QSignalSpy changes(&manager, &PresetsManager::listChanged);
     QSignalSpy reset(job, &PresetDescriptor::changed);
     manager.saveCurrentPreset("Job");
-    EXPECT_EQ(reset.count(), 1);
+    // The first description may already have read the new file and announced it.
+    EXPECT_GE(reset.count(), 1);
+    EXPECT_EQ(job->details(), "---");
     EXPECT_EQ(manager.list(), QList<QObject*>{job});
     EXPECT_EQ(changes.count(), 0);
     EXPECT_EQ(presets_test::described(*job), "Booklet, A5");

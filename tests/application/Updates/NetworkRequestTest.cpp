@@ -53,7 +53,7 @@ TEST(NetworkRequest, SendsTheQueryItemsInOrderWithTheirEncoding)
 
 TEST(NetworkRequest, ABodyThatIsNoJsonObjectGivesAnEmptyMap)
 {
-    for (const QByteArray body : {QByteArray("not json"), QByteArray("[1, 2]"), QByteArray()}) {
+    for (const QByteArray& body : {QByteArray("not json"), QByteArray("[1, 2]"), QByteArray()}) {
         RequestRun run;
         run.service.answer("/updates", {200, {}, body});
         EXPECT_EQ(run.run(), QVariantMap()) << body.toStdString();

@@ -57,4 +57,10 @@ void VersionUpgrader::mapKey(const QString& layerPath, const QString& oldKey, co
     m_layeredMapper[layerPath].insert(oldKey, newKey);
 }
 
+void VersionUpgrader::addLayer(const QString& layerPath)
+{
+    if (!m_layeredMapper.contains(layerPath))
+        m_layeredMapper.insert(layerPath, key_table());
+}
+
 } // namespace toolbox::qt::model

@@ -40,6 +40,8 @@ public:
 protected:
     // Maps oldKey of the layer at layerPath to newKey.
     void mapKey(const QString& layerPath, const QString& oldKey, const QString& newKey);
+    // Gives layerPath a layer, empty when it had none.
+    void addLayer(const QString& layerPath);
 
 private:
     bool m_pushUnmappedKeys = false;

@@ -3,7 +3,7 @@
 #include "PDF/Imposition/LayoutPageDescriptor.h"
 #include "PDF/Imposition/Sheet.h"
 #include "PDF/Types/Geometry.h"
-#include "tests/PDF/Imposition/SheetText.h"
+#include "tests/support/SheetText.h"
 
 #include <string>
 #include <vector>
@@ -11,7 +11,9 @@
 // Mark records as short texts, so that expected marks in tests read like tables.
 namespace folvane::test::marks {
 
+using folvane::test::describeMarks;
 using folvane::test::rectText;
+using folvane::test::segment;
 
 // A placed page with its trim box on the sheet.
 pdf::imposition::sPlacedPage placedPage(std::int64_t page, const pdf::RectTemplate<double>& trim);
@@ -23,11 +25,6 @@ pdf::imposition::Sheet sheetWithPages(const std::vector<pdf::RectTemplate<double
 pdf::imposition::LayoutPageDescriptor cell(std::int64_t page, std::uint32_t cropMarks = 0xFF,
                                            std::uint32_t edgeFlags = 0, std::int32_t rotation = 0);
 
-// "[x1 y1 x2 y2]", numbers rounded to 1e-6.
-std::string segment(const pdf::LineParameters& line);
 // The segments of every second line, starting with the second: the visible lines of mark pairs.
 std::vector<std::string> markSegments(const pdf::imposition::Sheet& sheet);
-// One line per record of the marks' lists: lines, rects, texts, images, then the trim box.
-std::string describeMarks(const pdf::imposition::Sheet& sheet);
-
 } // namespace folvane::test::marks

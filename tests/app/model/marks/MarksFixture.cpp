@@ -1,10 +1,10 @@
 #include "tests/app/model/marks/MarksFixture.h"
-#include "tests/app/model/NoUpgrades.h"
 
 #include "app/model/GapValues.h"
 #include "app/model/TypeRegistration.h"
 #include "app/model/marks/MarkKinds.h"
 #include "app/model/marks/MarksList.h"
+#include "toolbox/qt/model/Detached.h"
 #include "toolbox/qt/model/serializer/Xml.h"
 #include "toolbox/units/multi_unit.h"
 
@@ -27,6 +27,38 @@ QString describe(const QVariant& value)
     return value.toString();
 }
 
+namespace {
+
+void appendValueLines(const QVariant& value, const QString& path, QStringList& lines)
+{
+    if (value.userType() == QMetaType::QVariantMap) {
+        const QVariantMap map = value.toMap();
+        if (map.isEmpty())
+            lines.append(path + ": {}");
+        for (auto entry = map.begin(); entry != map.end(); ++entry)
+            appendValueLines(entry.value(), path + "/" + entry.key(), lines);
+        return;
+    }
+    if (value.userType() == QMetaType::QVariantList) {
+        const QVariantList list = value.toList();
+        if (list.isEmpty())
+            lines.append(path + ": []");
+        for (int index = 0; index < list.size(); ++index)
+            appendValueLines(list[index], path + "/" + QString::number(index), lines);
+        return;
+    }
+    lines.append(QStringLiteral("%1: %2 = %3").arg(path, value.typeName(), describe(value)));
+}
+
+} // namespace
+
+QStringList valueLines(const QVariant& value)
+{
+    QStringList lines;
+    appendValueLines(value, QString(), lines);
+    return lines;
+}
+
 QStringList typedValues(const toolbox::qt::model::DataStorePtr& store)
 {
     QStringList lines;
@@ -38,7 +70,7 @@ QStringList typedValues(const toolbox::qt::model::DataStorePtr& store)
 
 QVariantMap throughXml(const QVariantMap& map)
 {
-    const toolbox::qt::model::serializer::Xml xml(std::make_shared<model_test::NoUpgrades>());
+    const toolbox::qt::model::serializer::Xml xml(std::make_shared<toolbox::qt::model::detached::vh>());
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     // Stores sit below the document element, as the root of a document does.

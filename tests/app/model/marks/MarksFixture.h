@@ -14,6 +14,11 @@ namespace marks_test {
 // bound, lengths and gap lists in their text forms, enumerations as numbers.
 QString describe(const QVariant& value);
 
+// Every value below a stored value as "path: type = value", list items by
+// index and empty maps and lists as "path: {}" and "path: []", so that a
+// value read back in another type or list position shows.
+QStringList valueLines(const QVariant& value);
+
 // Every stored property of a store as "name: type = value", in name order.
 QStringList typedValues(const toolbox::qt::model::DataStorePtr& store);
 

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "PDF/Imposition/IGenerator.h"
+#include "PDF/Imposition/Sheet.h"
+#include "PDF/Imposition/SheetBuilder.h"
+#include "PDF/Jobs/SheetSettings.h"
+#include "PDF/Jobs/SheetsProvider.h"
+#include "PDF/Types/Enums.h"
+#include "PDF/Types/Geometry.h"
+
+#include <QMetaObject>
+#include <QObject>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace app::model {
+class MarkParameters;
+}
+
+namespace pdf {
+
+// The job service: turns the working document and the open source PDF into imposed
+// sheets. It owns the job's layout generator and sheet builder and caches every
+// sheet per purpose; a change of the working document, of the source or of the
+// setting "showpagepreviews" throws all of it away and publishes
+// "ImpositionInvalidated" with whether the sheet size changed.
+//
+// Any thread may ask for sheets. One recursive mutex serialises the work and is
+// always taken before any document lock; "ImpositionInvalidated" listeners run
+// inside it on the invalidating thread.
+class ImpositionManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Sheets = std::vector<imposition::SheetPtr>;
+
+    // Connects to the working document registered at this moment.
+    ImpositionManager();
+    ~ImpositionManager() override;
+
+    ImpositionManager(const ImpositionManager&) = delete;
+    ImpositionManager& operator=(const ImpositionManager&) = delete;
+
+    // 0 without a source document.
+    int sheetsCount() const;
+    // In points, after a minimal content alignment; (-1, -1) without a source document.
+    SizeTemplate<double> sheetSize() const;
+    // The sheet side written at `place` (0 first), generated on first request and then
+    // kept until the next invalidation. Throws std::runtime_error "Sheet index is out
+    // of range" for a place outside the job.
+    imposition::SheetPtr sheet(int place, eImpositionType purpose) const;
+    // Every sheet of the purpose in place order, the background page scanner paused
+    // while they are generated.
+    Sheets sheets(eImpositionType purpose) const;
+    // The sheets of the purpose for an export. Once the job is invalidated, asking it
+    // for a sheet throws: an export never mixes two setups. The manager must outlive it.
+    SheetsProvider provider(eImpositionType purpose) const;
+    // The job's generator and sheet builder, built on first use; throw while the job
+    // cannot be built (no source document, an unknown layout type).
+    imposition::IGeneratorPtr generator() const;
+    std::shared_ptr<imposition::SheetBuilder> sheetBuilder() const;
+
+public slots:
+    void invalidate();
+
+private:
+    void invalidateAfterChange();
+    Sheets& cache(eImpositionType purpose) const;
+    // Below, the mutex is held.
+    imposition::SheetPtr generateSheet(int place, eImpositionType purpose) const;
+    void addMarkProcessors(imposition::SheetBuilder& builder, const imposition::IGeneratorPtr& generator,
+                           const app::model::MarkParameters& item, std::uint64_t sheetNumber,
+                           const std::set<std::string>& spotColors) const;
+
+    bool m_initialised = false;
+    mutable std::recursive_mutex m_mutex;
+    mutable imposition::IGeneratorPtr m_generator;
+    mutable std::shared_ptr<imposition::SheetBuilder> m_builder;
+    // Read together with the builder.
+    mutable SheetSettings m_settings;
+    mutable SizeTemplate<double> m_sheetSize;
+    // A provider remembers the count it was made at.
+    std::uint64_t m_invalidations = 0;
+    QMetaObject::Connection m_sourceListener;
+    // Indexed by purpose, then by place; an empty slot is not generated yet.
+    mutable std::array<Sheets, 3> m_caches;
+};
+
+} // namespace pdf

@@ -1,0 +1,23 @@
+#include "PDF/Jobs/SheetSettings.h"
+
+#include "app/model/marks/MarkParameters.h"
+#include "app/model/marks/marksOfType.h"
+
+namespace pdf {
+
+SheetSettings readSheetSettings(const app::model::DocumentModel& model)
+{
+    SheetSettings settings;
+    settings.sheetsOrder = model.sheetsOrder();
+    settings.duplex = model.enableDuplexPrinter();
+    settings.flipBackside = model.flipBackside();
+    settings.rotate90 = model.rotate90();
+    settings.contentRotation = model.contentRotation();
+    settings.alignmentH = model.contentAlignmentH();
+    settings.alignmentV = model.contentAlignmentV();
+    settings.trimBoxAroundPages = model.trimBoxAroundPages();
+    settings.marks = app::model::marksOfType<app::model::MarkParameters>(model.marksList().get());
+    return settings;
+}
+
+} // namespace pdf

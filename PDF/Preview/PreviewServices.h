@@ -1,0 +1,10 @@
+#pragma once
+
+namespace pdf {
+
+// Plugs this layer into the service registry's hooks and the start-up type
+// registration; the program entry and the tests call it once before the
+// registry is initialised.
+void registerPreviewServices();
+
+} // namespace pdf

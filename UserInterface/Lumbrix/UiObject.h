@@ -1,0 +1,52 @@
+#pragma once
+
+#include "application/Basics/DialogScript.h"
+
+#include <QJSValue>
+#include <QObject>
+#include <QPointF>
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+
+class QQmlEngine;
+class QmlUserInterface;
+
+namespace lumbrix {
+
+// `Ui` of the module LumbrixUI: the dialogs, message boxes and popup menus of
+// the engine's QmlUserInterface for QML, and `script`, the dialog script that
+// drives them in tests.
+class UiObject : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(DialogScript* script READ script CONSTANT)
+
+public:
+    UiObject(QQmlEngine& engine, QmlUserInterface* userInterface);
+
+    DialogScript* script() const;
+
+    // Entries: [{text, shortcut, enabled, separator, onTriggered, afterClose}];
+    // `enabled` is true unless given, the others false or empty.
+    Q_INVOKABLE void popupMenu(const QJSValue& entries, const QPointF& screenPos);
+    Q_INVOKABLE void errorMessage(const QString& title, const QString& text);
+    // Calls onYes when the user answers yes.
+    Q_INVOKABLE void yesNoMessage(const QString& title, const QString& text, const QJSValue& onYes);
+    // Filters: [[name, extension], …]. The chosen path, "" when cancelled.
+    Q_INVOKABLE QString openFileDialog(const QString& title, const QString& startPath, const QVariantList& filters);
+    Q_INVOKABLE QString saveFileDialog(const QString& title, const QString& startPath, const QVariantList& filters);
+    Q_INVOKABLE QString openFolderDialog(const QString& title, const QString& startPath);
+    Q_INVOKABLE void revealFile(const QString& path);
+
+private:
+    QmlUserInterface& userInterface();
+    // Runs a function given by QML; an exception it throws is reported as a
+    // warning of the engine, like any other script error.
+    void callBack(QJSValue function);
+
+    QQmlEngine& m_engine;
+    QPointer<QmlUserInterface> m_userInterface;
+};
+
+} // namespace lumbrix

@@ -1,0 +1,20 @@
+import QtQuick 2.15
+import QtQuick.Shapes 1.15
+
+// The tick of the check boxes, drawn in a 16 x 16 box.
+Shape {
+    property color color: "white"
+
+    width: 16
+    height: 16
+    ShapePath {
+        strokeColor: color
+        strokeWidth: 2
+        fillColor: "transparent"
+        capStyle: ShapePath.RoundCap
+        joinStyle: ShapePath.RoundJoin
+        startX: 4; startY: 8.5
+        PathLine { x: 7; y: 11.5 }
+        PathLine { x: 12; y: 5 }
+    }
+}

@@ -1,0 +1,10 @@
+#include "barcodes/Generators/QRGenerator.h"
+
+namespace BarcodesLib {
+
+QRGenerator::QRGenerator()
+{
+    setMainText("Sample Text");
+}
+
+} // namespace BarcodesLib

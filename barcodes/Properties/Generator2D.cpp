@@ -1,0 +1,15 @@
+#include "barcodes/Properties/Generator2D.h"
+
+#include "barcodes/Drawer.h"
+
+namespace BarcodesLib {
+
+void Generator2D::drawModules(ICanvas* canvas, const BarcodeData& data, const Point& origin) const
+{
+    if (data.data.empty())
+        return;
+    const double module = m_symbolWidth / data.width;
+    Drawer(canvas, module).drawBarcodeData(data.data, origin.x, origin.y, {module}, 0);
+}
+
+} // namespace BarcodesLib

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Small text helpers several kinds share.
+namespace BarcodesLib {
+
+// '0'..'9' give 0..9; any other character its code minus 55 ('A' gives 10).
+int ctoi(char c);
+// 0..9 give '0'..'9'; any other value the character of code value + 55.
+char itoc(int value);
+// Whether `c` occurs in the zero-terminated text.
+bool contains(const char* text, char c);
+// The position of the first `c` in the zero-terminated text; 0 when absent.
+int cpos(const char* text, char c);
+// Replaces the first `from` until none is left; `to` must not contain `from`.
+void replaceString(std::string& text, const std::string& from, const std::string& to);
+// Appends one module per character: light for '0', dark for any other.
+void encodeLines(std::vector<bool>& modules, const char* pattern);
+
+} // namespace BarcodesLib

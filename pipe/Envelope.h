@@ -1,0 +1,45 @@
+#pragma once
+
+#include "pipe/messages.pb.h"
+
+#include <optional>
+#include <string>
+
+namespace google::protobuf {
+class Descriptor;
+class FieldDescriptor;
+class Message;
+} // namespace google::protobuf
+
+namespace fvpipe {
+
+// The member of the "data" oneof of `envelope` (Bottle.Request or
+// Bottle.Response) whose message type has the full name `typeName`: the first
+// in declaration order, or null when the envelope cannot carry that type.
+const google::protobuf::FieldDescriptor* envelopeMember(const google::protobuf::Descriptor& envelope,
+                                                        const std::string& typeName);
+
+// Copies `content` into the member of its type in `envelope`; false, with the
+// envelope untouched, when the envelope has no member of that type.
+bool putIntoEnvelope(google::protobuf::Message& envelope, const google::protobuf::Message& content);
+
+// What a reply envelope answers to a request that expects a reply of type
+// `expected`: the plug-in's error, or the member of the expected type. Both
+// stay null when the envelope holds no response or another member.
+struct ReplyContent
+{
+    const ResponseError* error = nullptr;
+    const google::protobuf::Message* member = nullptr;
+};
+ReplyContent readReply(const Bottle& reply, const google::protobuf::Descriptor& expected);
+
+// One envelope as the bytes of one message. Required fields are not checked
+// here: this runtime's checked encoders throw on a gap, while the reader is the
+// end that reports it.
+std::string encodeBottle(const Bottle& bottle);
+
+// The envelope in one received message, or nothing when the bytes do not
+// decode cleanly (truncated, garbled, a required field missing anywhere).
+std::optional<Bottle> decodeBottle(const std::string& bytes);
+
+} // namespace fvpipe

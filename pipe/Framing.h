@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace fvpipe {
+
+// Every message on the socket, control strings included, goes as a 4-byte
+// big-endian length followed by its bytes, so no reader waits for bytes that
+// are not coming and none cuts a message that arrives in parts.
+
+// Longer messages are refused by both the sender and the reader.
+constexpr std::size_t kMaxMessageSize = std::size_t(1) << 30;
+
+// Sends one whole message; false when it is too long or the socket failed. A
+// closed peer fails the send instead of raising SIGPIPE.
+bool sendFrame(int socket, const std::string& message);
+
+enum class Received
+{
+    Message,     // `message` holds one whole message
+    EndOfStream, // the peer closed its end between messages
+    Broken,      // a failed read, an end inside a message, or a refused length
+};
+Received receiveFrame(int socket, std::string& message);
+
+} // namespace fvpipe

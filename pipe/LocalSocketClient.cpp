@@ -1,0 +1,58 @@
+#include "pipe/LocalSocketClient.h"
+
+#include "pipe/Framing.h"
+#include "pipe/PeerCheck.h"
+#include "pipe/SocketPath.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+#include <unistd.h>
+
+namespace fvpipe {
+
+LocalSocketClientImpl::LocalSocketClientImpl(const std::string& pipeName)
+    : m_socketPath(socketPath(pipeName))
+{
+}
+
+LocalSocketClientImpl::~LocalSocketClientImpl()
+{
+    if (m_socket >= 0)
+        ::close(m_socket);
+}
+
+void LocalSocketClientImpl::connect_server()
+{
+    m_socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (m_socket < 0)
+        throw std::runtime_error("connect_server:Can't create socket");
+    std::printf("Trying to connect...\n");
+    std::fflush(stdout);
+    sockaddr_un address;
+    socklen_t length = 0;
+    if (!isOwnSocket(m_socketPath) || !socketAddress(m_socketPath, address, length) ||
+        ::connect(m_socket, reinterpret_cast<const sockaddr*>(&address), length) != 0 || !peerIsTrusted(m_socket))
+        throw std::runtime_error("connect_server:Can't connect to socket");
+    m_connected = true;
+}
+
+void LocalSocketClientImpl::send_MessageToServer(const std::string& message)
+{
+    if (m_connected && !sendFrame(m_socket, message))
+        throw std::runtime_error("send_MessageToServer:Can't send message to server");
+}
+
+std::string LocalSocketClientImpl::receive_MessageFromServer()
+{
+    if (!m_connected)
+        return {};
+    std::string reply;
+    if (receiveFrame(m_socket, reply) == Received::Broken)
+        throw std::runtime_error("receive_MessageFromServer:Broken pipe");
+    std::printf("\nCLIENT READ: %d\n", static_cast<int>(reply.size()));
+    std::fflush(stdout);
+    return reply;
+}
+
+} // namespace fvpipe

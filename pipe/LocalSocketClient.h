@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+namespace fvpipe {
+
+// The application's end of the pipe.
+class LocalSocketClient
+{
+public:
+    // Connects once, without waiting for the server; raises std::runtime_error.
+    virtual void connect_server() = 0;
+    // Raises std::runtime_error when the message cannot be sent.
+    virtual void send_MessageToServer(const std::string& message) = 0;
+    // One whole reply, or "" when the server closed the connection.
+    virtual std::string receive_MessageFromServer() = 0;
+
+protected:
+    ~LocalSocketClient() = default;
+};
+
+class LocalSocketClientImpl final : public LocalSocketClient
+{
+public:
+    explicit LocalSocketClientImpl(const std::string& pipeName);
+    ~LocalSocketClientImpl();
+
+    LocalSocketClientImpl(const LocalSocketClientImpl&) = delete;
+    LocalSocketClientImpl& operator=(const LocalSocketClientImpl&) = delete;
+
+    // Connects only to a socket of this user in the private socket folder,
+    // served by a process of this user.
+    void connect_server() override;
+    // Both do nothing (the reply is "") until connected.
+    void send_MessageToServer(const std::string& message) override;
+    std::string receive_MessageFromServer() override;
+
+private:
+    int m_socket = -1;
+    bool m_connected = false;
+    std::string m_socketPath;
+};
+
+} // namespace fvpipe

@@ -1,0 +1,22 @@
+#include "pipe/ServerConnection.h"
+
+namespace fvpipe {
+
+ServerConnection::ServerConnection(const std::string& pipeName)
+    : m_client(pipeName)
+{
+    m_client.connect_server();
+}
+
+std::string ServerConnection::SendMessage(const std::string& message)
+{
+    m_client.send_MessageToServer(message);
+    return m_client.receive_MessageFromServer();
+}
+
+std::unique_ptr<IServerConnection> ConnectToServer(const std::string& pipeName)
+{
+    return std::make_unique<ServerConnection>(pipeName);
+}
+
+} // namespace fvpipe

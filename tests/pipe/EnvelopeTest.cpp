@@ -1,0 +1,165 @@
+#include "pipe/Envelope.h"
+
+#include <google/protobuf/descriptor.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using google::protobuf::Descriptor;
+
+struct Member
+{
+    const Descriptor* type;
+    int number;
+};
+
+} // namespace
+
+// Both ends choose a member by message type; these numbers are the wire's.
+TEST(Envelope, FindsEveryRequestAndReplyAtItsNumber)
+{
+    const Member requests[] = {
+        {fvpipe::RequestPing::descriptor(), 1},
+        {fvpipe::RequestDocumentOpen::descriptor(), 2},
+        {fvpipe::RequestDocumentGetFilename::descriptor(), 3},
+        {fvpipe::RequestDocumentGetValueFromInfo::descriptor(), 4},
+        {fvpipe::RequestDocumentGetXMPData::descriptor(), 5},
+        {fvpipe::RequestDocumentGetPageCount::descriptor(), 6},
+        {fvpipe::RequestDocumentShowInAcrobat::descriptor(), 7},
+        {fvpipe::RequestDocumentInsertPage::descriptor(), 8},
+        {fvpipe::RequestDocumentRemovePage::descriptor(), 9},
+        {fvpipe::RequestDocumentFree::descriptor(), 10},
+        {fvpipe::RequestDCMGetSeparationColors::descriptor(), 11},
+        {fvpipe::RequestDCMColorDoubleConvert::descriptor(), 12},
+        {fvpipe::RequestPageGetRotation::descriptor(), 13},
+        {fvpipe::RequestPageGetBox::descriptor(), 14},
+        {fvpipe::RequestPageGetRastersWeight::descriptor(), 15},
+        {fvpipe::RequestPageHasAnnotations::descriptor(), 16},
+        {fvpipe::RequestDrawingContextCreate::descriptor(), 17},
+        {fvpipe::RequestDrawingContextClear::descriptor(), 18},
+        {fvpipe::RequestDrawingContextDrawPage::descriptor(), 19},
+        {fvpipe::RequestDrawingContextGetBitmap::descriptor(), 20},
+        {fvpipe::RequestDrawingContextFree::descriptor(), 21},
+        {fvpipe::RequestOStreamCreate::descriptor(), 22},
+        {fvpipe::RequestOStreamBeginPage::descriptor(), 23},
+        {fvpipe::RequestOStreamSetPageBox::descriptor(), 24},
+        {fvpipe::RequestOStreamAddPage::descriptor(), 25},
+        {fvpipe::RequestOStreamAddLine::descriptor(), 26},
+        {fvpipe::RequestOStreamAddRectangle::descriptor(), 27},
+        {fvpipe::RequestOStreamAddPath::descriptor(), 28},
+        {fvpipe::RequestOStreamAddBitmap::descriptor(), 29},
+        {fvpipe::RequestOStreamEndPage::descriptor(), 30},
+        {fvpipe::RequestOStreamFinalize::descriptor(), 31},
+        {fvpipe::RequestOStreamFree::descriptor(), 32},
+    };
+    const Member replies[] = {
+        {fvpipe::ResponseError::descriptor(), 1},
+        {fvpipe::ResponseOK::descriptor(), 2},
+        {fvpipe::ResponseObjectHandle::descriptor(), 3},
+        {fvpipe::BitmapRGB::descriptor(), 4},
+        {fvpipe::String::descriptor(), 5},
+        {fvpipe::UnsignedInt32::descriptor(), 6},
+        {fvpipe::Color::descriptor(), 7},
+        {fvpipe::ResponseDCMSeparationColors::descriptor(), 8},
+        {fvpipe::ResponsePageGetRotation::descriptor(), 9},
+        {fvpipe::ResponsePageGetBox::descriptor(), 10},
+        {fvpipe::ResponsePageGetRastersWeight::descriptor(), 11},
+    };
+    const struct
+    {
+        const Descriptor* envelope;
+        const Member* begin;
+        const Member* end;
+    } envelopes[] = {
+        {fvpipe::Bottle_Request::descriptor(), std::begin(requests), std::end(requests)},
+        {fvpipe::Bottle_Response::descriptor(), std::begin(replies), std::end(replies)},
+    };
+    for (const auto& envelope : envelopes) {
+        EXPECT_EQ(envelope.envelope->FindOneofByName("data")->field_count(), envelope.end - envelope.begin);
+        for (const Member* m = envelope.begin; m != envelope.end; ++m) {
+            const auto* member = fvpipe::envelopeMember(*envelope.envelope, m->type->full_name());
+            ASSERT_NE(member, nullptr) << m->type->full_name();
+            EXPECT_EQ(member->number(), m->number) << m->type->full_name();
+        }
+    }
+}
+
+TEST(Envelope, CarriesOnlyTheTypesOfItsMembers)
+{
+    fvpipe::RequestPageGetBox box;
+    box.mutable_page()->set_dochandle("doc-1");
+    box.mutable_page()->set_index(3);
+    box.set_boxtype(fvpipe::TrimBox);
+    fvpipe::Bottle bottle;
+    ASSERT_TRUE(fvpipe::putIntoEnvelope(*bottle.mutable_request(), box));
+    EXPECT_EQ(bottle.request().data_case(), fvpipe::Bottle_Request::kPageGetBox);
+    EXPECT_EQ(bottle.request().pagegetbox().SerializeAsString(), box.SerializeAsString());
+
+    // A reply used as a request has no member to go into.
+    fvpipe::Bottle refused;
+    EXPECT_FALSE(fvpipe::putIntoEnvelope(*refused.mutable_request(), fvpipe::ResponseOK()));
+    EXPECT_EQ(refused.request().data_case(), fvpipe::Bottle_Request::DATA_NOT_SET);
+    EXPECT_EQ(fvpipe::envelopeMember(*fvpipe::Bottle_Request::descriptor(), "fvpipe.ResponseOK"), nullptr);
+    EXPECT_EQ(fvpipe::envelopeMember(*fvpipe::Bottle::descriptor(), "fvpipe.Bottle.Request"), nullptr);
+
+    // The last member set wins.
+    ASSERT_TRUE(fvpipe::putIntoEnvelope(*bottle.mutable_response(), fvpipe::ResponseOK()));
+    EXPECT_FALSE(bottle.has_request());
+    EXPECT_TRUE(bottle.response().has_ok());
+}
+
+TEST(Envelope, ReadsTheErrorOrTheExpectedMember)
+{
+    fvpipe::Bottle count;
+    count.mutable_response()->mutable_uint32()->set_value(12);
+    fvpipe::Bottle failure;
+    failure.mutable_response()->mutable_error()->set_message("fvpipe.RequestPing: broken");
+    fvpipe::Bottle request;
+    request.mutable_request()->mutable_ping()->set_code("child:ping");
+
+    const fvpipe::ReplyContent expected = fvpipe::readReply(count, *fvpipe::UnsignedInt32::descriptor());
+    ASSERT_NE(expected.member, nullptr);
+    EXPECT_EQ(expected.error, nullptr);
+    EXPECT_EQ(static_cast<const fvpipe::UnsignedInt32*>(expected.member)->value(), 12u);
+
+    const fvpipe::ReplyContent error = fvpipe::readReply(failure, *fvpipe::UnsignedInt32::descriptor());
+    ASSERT_NE(error.error, nullptr);
+    EXPECT_EQ(error.error->message(), "fvpipe.RequestPing: broken");
+    EXPECT_EQ(error.member, nullptr);
+
+    // Another member than the expected one, or no response at all.
+    for (const fvpipe::Bottle* neither : {&count, &request}) {
+        const fvpipe::ReplyContent other = fvpipe::readReply(*neither, *fvpipe::String::descriptor());
+        EXPECT_EQ(other.error, nullptr);
+        EXPECT_EQ(other.member, nullptr);
+    }
+}
+
+// A message that does not decode cleanly is never used as an envelope.
+TEST(Envelope, DecodingReportsBrokenMessages)
+{
+    fvpipe::Bottle box;
+    box.mutable_request()->mutable_pagegetbox()->mutable_page()->set_dochandle("doc-1");
+    box.mutable_request()->mutable_pagegetbox()->mutable_page()->set_index(2);
+    box.mutable_request()->mutable_pagegetbox()->set_boxtype(fvpipe::CropBox);
+    const std::string whole = fvpipe::encodeBottle(box);
+
+    const std::optional<fvpipe::Bottle> decoded = fvpipe::decodeBottle(whole);
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_EQ(decoded->request().pagegetbox().boxtype(), fvpipe::CropBox);
+
+    fvpipe::Bottle missingIndex;
+    missingIndex.mutable_request()->mutable_pagegetbox()->mutable_page()->set_dochandle("doc-1");
+    missingIndex.mutable_request()->mutable_pagegetbox()->set_boxtype(fvpipe::CropBox);
+
+    for (const std::string& broken : {whole.substr(0, whole.size() - 1), std::string("#!send:nothing"),
+                                      fvpipe::encodeBottle(missingIndex)}) {
+        EXPECT_FALSE(fvpipe::decodeBottle(broken).has_value()) << broken;
+    }
+
+    // What the decoder leaves behind holds no member: nothing to act on by mistake.
+    fvpipe::Bottle control;
+    EXPECT_FALSE(control.ParseFromString("#!send:nothing"));
+    EXPECT_EQ(control.Letter_case(), fvpipe::Bottle::LETTER_NOT_SET);
+}

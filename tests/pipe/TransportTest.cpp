@@ -1,0 +1,220 @@
+#include "pipe/ControlStrings.h"
+#include "pipe/Framing.h"
+#include "pipe/ServerConnection.h"
+#include "pipe/SocketPath.h"
+
+#include "tests/pipe/Bytes.h"
+#include "tests/pipe/RawSockets.h"
+#include "tests/pipe/ServedPipe.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <thread>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+
+using fvpipe::test::lengthPrefix;
+using fvpipe::test::outcomeOf;
+using fvpipe::test::RecordingCallback;
+using fvpipe::test::ServedPipe;
+
+namespace {
+
+// Bytes that differ from one position to the next, so a cut or a shift shows.
+std::string patterned(std::size_t size)
+{
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>((i * 7 + i / 251) & 0xff);
+    return bytes;
+}
+
+// The text of what SendMessage raised, or "" when it returned.
+std::string sendFailure(fvpipe::IServerConnection& connection, const std::string& message)
+{
+    try {
+        connection.SendMessage(message);
+    } catch (const std::runtime_error& e) {
+        return e.what();
+    }
+    return "";
+}
+
+mode_t permissions(const std::string& path)
+{
+    struct stat status = {};
+    ::lstat(path.c_str(), &status);
+    return status.st_mode & 07777;
+}
+
+// Frames that end or lie where a whole message was due.
+struct BrokenFrame
+{
+    const char* what;
+    std::string bytes;
+};
+const BrokenFrame kBrokenFrames[] = {
+    {"a length over 1 GiB", lengthPrefix((1u << 30) + 1)},
+    {"an end inside the message", lengthPrefix(100) + std::string(10, 'x')},
+    {"an end inside the length", lengthPrefix(100).substr(0, 2)},
+};
+
+} // namespace
+
+TEST(PipeFraming, PutsTheBigEndianLengthBeforeEachMessage)
+{
+    int ends[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+    const std::string large(0x010203, 'x');
+    std::thread writer([&] {
+        fvpipe::sendFrame(ends[0], "hello");
+        fvpipe::sendFrame(ends[0], "");
+        fvpipe::sendFrame(ends[0], large);
+        ::close(ends[0]);
+    });
+    std::string wire(13 + 4 + large.size() + 1, '\0');
+    const ssize_t size = ::recv(ends[1], wire.data(), wire.size(), MSG_WAITALL);
+    writer.join();
+    ::close(ends[1]);
+    ASSERT_EQ(size, static_cast<ssize_t>(wire.size() - 1));
+    EXPECT_EQ(fvpipe::test::toHex(wire.substr(0, 17)), "00 00 00 05 68 65 6c 6c 6f 00 00 00 00 00 01 02 03");
+}
+
+// Sizes around the old 4096-byte read chunks, where messages used to hang or be cut.
+TEST(PipeTransport, MessagesOfAnySizeArriveWholeWithOneReplyEach)
+{
+    RecordingCallback callback;
+    ServedPipe pipe(callback);
+    auto connection = fvpipe::ConnectToServer(pipe.name());
+    const std::size_t sizes[] = {1, 4095, 4096, 8192, 1 << 20};
+    for (std::size_t size : sizes)
+        EXPECT_TRUE(connection->SendMessage(patterned(size)) == patterned(size)) << size;
+    EXPECT_EQ(connection->SendMessage(fvpipe::kCloseConnection), "");
+    connection.reset();
+    EXPECT_EQ(outcomeOf(pipe.finish()), "client_exited");
+
+    const std::vector<std::string> received = callback.messages();
+    ASSERT_EQ(received.size(), std::size(sizes));
+    for (std::size_t i = 0; i < received.size(); ++i)
+        EXPECT_TRUE(received[i] == patterned(sizes[i])) << sizes[i];
+}
+
+TEST(PipeTransport, ControlStrings)
+{
+    RecordingCallback callback([](const std::string& message) {
+        return std::make_tuple(message == "quiet" ? std::string() : message, std::exception_ptr());
+    });
+    ServedPipe pipe(callback);
+    auto connection = fvpipe::ConnectToServer(pipe.name());
+    EXPECT_EQ(connection->SendMessage("quiet"), fvpipe::kNothingToSend);
+    const std::string almostClose = fvpipe::kCloseConnection.substr(0, 12);
+    EXPECT_EQ(connection->SendMessage(almostClose), almostClose);
+    // Only the first 13 bytes are compared.
+    EXPECT_EQ(connection->SendMessage(fvpipe::kCloseConnection + "now"), "");
+    connection.reset();
+    EXPECT_EQ(outcomeOf(pipe.finish()), "client_exited");
+    EXPECT_EQ(callback.messages(), (std::vector<std::string>{"quiet", almostClose}));
+}
+
+// The failure's reply goes first, then the connection closes; a later send
+// fails in words, never through SIGPIPE.
+TEST(PipeTransport, CallbackFailureSendsItsReplyThenCloses)
+{
+    std::signal(SIGPIPE, SIG_DFL);
+    RecordingCallback callback([](const std::string&) {
+        return std::make_tuple(std::string("error reply"),
+                               std::make_exception_ptr(std::runtime_error("request failed")));
+    });
+    ServedPipe pipe(callback);
+    auto connection = fvpipe::ConnectToServer(pipe.name());
+    EXPECT_EQ(connection->SendMessage("request"), "error reply");
+    EXPECT_EQ(outcomeOf(pipe.finish()), "runtime_error: request failed");
+    EXPECT_EQ(sendFailure(*connection, "next"), "send_MessageToServer:Can't send message to server");
+}
+
+TEST(PipeTransport, StaleSocketIsReplacedAndTheSocketIsPrivate)
+{
+    const std::string name = fvpipe::test::uniquePipeName();
+    const std::string path = fvpipe::socketPath(name);
+    ASSERT_TRUE(fvpipe::makeSocketFolder());
+    ::close(fvpipe::test::rawListen(path));
+
+    RecordingCallback callback;
+    // Twice with one name: the second run binds again where the first one was.
+    for (int run = 0; run < 2; ++run) {
+        ServedPipe pipe(callback, name);
+        EXPECT_EQ(permissions(path), 0600u);
+        EXPECT_EQ(permissions(fvpipe::socketFolder()), 0700u);
+        auto connection = fvpipe::ConnectToServer(name);
+        EXPECT_EQ(connection->SendMessage("ping"), "ping");
+        connection.reset();
+        EXPECT_EQ(outcomeOf(pipe.finish()), "client_exited");
+    }
+    struct stat status;
+    EXPECT_NE(::lstat(path.c_str(), &status), 0) << "the socket file outlives its run";
+}
+
+TEST(PipeTransport, ConnectingFailsAtOnceWithoutAListeningSocketOfThisUser)
+{
+    ASSERT_TRUE(fvpipe::makeSocketFolder());
+    const std::string nothing = fvpipe::test::uniquePipeName();
+    const std::string plainFile = fvpipe::test::uniquePipeName();
+    std::ofstream(fvpipe::socketPath(plainFile)) << "not a socket";
+    const std::string stale = fvpipe::test::uniquePipeName();
+    ::close(fvpipe::test::rawListen(fvpipe::socketPath(stale)));
+    // A link to a live socket of this user is not that socket.
+    const std::string live = fvpipe::test::uniquePipeName();
+    const int listener = fvpipe::test::rawListen(fvpipe::socketPath(live));
+    const std::string link = fvpipe::test::uniquePipeName();
+    ::symlink(fvpipe::socketPath(live).c_str(), fvpipe::socketPath(link).c_str());
+
+    for (const std::string& name : {nothing, plainFile, stale, link}) {
+        try {
+            fvpipe::ConnectToServer(name);
+            ADD_FAILURE() << name << " connected";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "connect_server:Can't connect to socket") << name;
+        }
+    }
+    ::close(listener);
+    for (const std::string& name : {plainFile, stale, live, link})
+        ::unlink(fvpipe::socketPath(name).c_str());
+}
+
+TEST(PipeTransport, ServerTreatsBrokenFramesAsAFailedRead)
+{
+    for (const BrokenFrame& frame : kBrokenFrames) {
+        SCOPED_TRACE(frame.what);
+        RecordingCallback callback;
+        ServedPipe pipe(callback);
+        const int socket = fvpipe::test::rawConnect(pipe.socketPath());
+        ASSERT_GE(socket, 0);
+        fvpipe::test::rawWrite(socket, frame.bytes);
+        ::shutdown(socket, SHUT_WR);
+        EXPECT_EQ(outcomeOf(pipe.finish()), "network_error: connect:Can't recv connection");
+        EXPECT_TRUE(callback.messages().empty());
+        ::close(socket);
+    }
+}
+
+TEST(PipeTransport, ClientTreatsBrokenFramesAsABrokenPipe)
+{
+    ASSERT_TRUE(fvpipe::makeSocketFolder());
+    for (const BrokenFrame& frame : kBrokenFrames) {
+        SCOPED_TRACE(frame.what);
+        const std::string name = fvpipe::test::uniquePipeName();
+        const int listener = fvpipe::test::rawListen(fvpipe::socketPath(name));
+        ASSERT_GE(listener, 0);
+        auto connection = fvpipe::ConnectToServer(name);
+        const int served = ::accept(listener, nullptr, nullptr);
+        fvpipe::test::rawWrite(served, frame.bytes);
+        ::shutdown(served, SHUT_WR);
+        EXPECT_EQ(sendFailure(*connection, "request"), "receive_MessageFromServer:Broken pipe");
+        ::close(served);
+        ::close(listener);
+        ::unlink(fvpipe::socketPath(name).c_str());
+    }
+}

@@ -1,0 +1,5 @@
+#include "tests/support/qml/QmlTestSetup.h"
+
+void folvane::test::setUpQmlTestEngine(QQmlEngine& /*engine*/)
+{
+}
