@@ -29,6 +29,28 @@ int lengthOf(const Container& array)
     return mupdf::guarded([&](fz_context* ctx) { return pdf_array_len(ctx, value); });
 }
 
+enum class Placement { Replace, InsertBefore };
+
+// Puts obj at index of the array, in place of the element there or before it;
+// at the end (or, inserting, beyond it) obj is appended.
+void place(CosObj array, ASTArraySize index, CosObj obj, Placement placement)
+{
+    const Container container = containerOf(array, CosArray);
+    const CosTarget element = resolveCos(obj);
+    pdf_obj* stored = storableIn(*container.target.document, element);
+    const int length = lengthOf(container);
+    const bool append = placement == Placement::Replace ? index == length : index >= length;
+    pdf_obj* value = container.value;
+    mupdf::guarded([&](fz_context* ctx) {
+        if (append)
+            pdf_array_push(ctx, value, stored);
+        else if (placement == Placement::Replace)
+            pdf_array_put(ctx, value, index, stored);
+        else
+            pdf_array_insert(ctx, value, stored, index);
+    });
+}
+
 const char* requireKey(const char* key)
 {
     if (!key)
@@ -57,33 +79,13 @@ CosObj CosArrayGet(CosObj array, ASTArraySize index)
 // An index at the end appends; MuPDF refuses any other index outside the array.
 void CosArrayPut(CosObj array, ASTArraySize index, CosObj obj)
 {
-    const Container container = containerOf(array, CosArray);
-    const CosTarget element = resolveCos(obj);
-    pdf_obj* stored = storableIn(*container.target.document, element);
-    const int length = lengthOf(container);
-    pdf_obj* value = container.value;
-    mupdf::guarded([&](fz_context* ctx) {
-        if (index == length)
-            pdf_array_push(ctx, value, stored);
-        else
-            pdf_array_put(ctx, value, index, stored);
-    });
+    place(array, index, obj, Placement::Replace);
 }
 
 // A position at or beyond the end appends.
 void CosArrayInsert(CosObj array, ASTArraySize position, CosObj obj)
 {
-    const Container container = containerOf(array, CosArray);
-    const CosTarget element = resolveCos(obj);
-    pdf_obj* stored = storableIn(*container.target.document, element);
-    const int length = lengthOf(container);
-    pdf_obj* value = container.value;
-    mupdf::guarded([&](fz_context* ctx) {
-        if (position >= length)
-            pdf_array_push(ctx, value, stored);
-        else
-            pdf_array_insert(ctx, value, stored, position);
-    });
+    place(array, position, obj, Placement::InsertBefore);
 }
 
 void CosArrayRemoveNth(CosObj array, ASTArraySize position)

@@ -11,14 +11,18 @@
 namespace acrohost::api {
 namespace {
 
-// The handle of a new object, made indirect when asked to.
-CosObj adopt(HostDocument& document, pdf_obj* created, ASBool indirect)
+// The handle of an object make creates in the document, made indirect when
+// asked to.
+template <class Make>
+CosObj newObject(CosDoc doc, ASBool indirect, const Make& make)
 {
-    const mupdf::ObjHandle owned(created);
-    if (!indirect)
-        return cosHandle(document, created);
+    HostDocument& document = documentOf(doc);
     pdf_document* pdf = document.pdf();
-    const mupdf::ObjHandle link(mupdf::guarded([&](fz_context* ctx) { return pdf_add_object(ctx, pdf, created); }));
+    const mupdf::ObjHandle created(mupdf::guarded([&](fz_context* ctx) { return make(ctx, pdf); }));
+    if (!indirect)
+        return cosHandle(document, created.get());
+    pdf_obj* value = created.get();
+    const mupdf::ObjHandle link(mupdf::guarded([&](fz_context* ctx) { return pdf_add_object(ctx, pdf, value); }));
     return cosHandle(document, link.get());
 }
 
@@ -37,56 +41,47 @@ CosObj CosNewNull()
 
 CosObj CosNewInteger(CosDoc doc, ASBool indirect, ASInt32 value)
 {
-    HostDocument& document = documentOf(doc);
-    return adopt(document, mupdf::guarded([&](fz_context* ctx) { return pdf_new_int(ctx, value); }), indirect);
+    return newObject(doc, indirect, [&](fz_context* ctx, pdf_document*) { return pdf_new_int(ctx, value); });
 }
 
 CosObj CosNewInteger64(CosDoc doc, ASBool indirect, ASInt64 value)
 {
-    HostDocument& document = documentOf(doc);
-    return adopt(document, mupdf::guarded([&](fz_context* ctx) { return pdf_new_int(ctx, value); }), indirect);
+    return newObject(doc, indirect, [&](fz_context* ctx, pdf_document*) { return pdf_new_int(ctx, value); });
 }
 
 CosObj CosNewFloat(CosDoc doc, ASBool indirect, float value)
 {
-    HostDocument& document = documentOf(doc);
-    return adopt(document, mupdf::guarded([&](fz_context* ctx) { return pdf_new_real(ctx, value); }), indirect);
+    return newObject(doc, indirect, [&](fz_context* ctx, pdf_document*) { return pdf_new_real(ctx, value); });
 }
 
 CosObj CosNewNameFromString(CosDoc doc, ASBool indirect, const char* text)
 {
-    HostDocument& document = documentOf(doc);
     if (!text)
         throw Failure("A name needs a text.");
-    return adopt(document, mupdf::guarded([&](fz_context* ctx) { return pdf_new_name(ctx, text); }), indirect);
+    return newObject(doc, indirect, [&](fz_context* ctx, pdf_document*) { return pdf_new_name(ctx, text); });
 }
 
 CosObj CosNewString(CosDoc doc, ASBool indirect, const char* bytes, ASTArraySize length)
 {
-    HostDocument& document = documentOf(doc);
     if (length < 0 || (!bytes && length > 0))
         throw Failure("A string needs its bytes.");
     const auto size = static_cast<size_t>(length);
-    return adopt(document, mupdf::guarded([&](fz_context* ctx) { return pdf_new_string(ctx, bytes, size); }),
-                 indirect);
+    return newObject(doc, indirect,
+                     [&](fz_context* ctx, pdf_document*) { return pdf_new_string(ctx, bytes, size); });
 }
 
 CosObj CosNewArray(CosDoc doc, ASBool indirect, ASTArraySize nElements)
 {
-    HostDocument& document = documentOf(doc);
-    pdf_document* pdf = document.pdf();
     const int capacity = initialCapacity(nElements);
-    return adopt(document, mupdf::guarded([&](fz_context* ctx) { return pdf_new_array(ctx, pdf, capacity); }),
-                 indirect);
+    return newObject(doc, indirect,
+                     [&](fz_context* ctx, pdf_document* pdf) { return pdf_new_array(ctx, pdf, capacity); });
 }
 
 CosObj CosNewDict(CosDoc doc, ASBool indirect, ASTArraySize nEntries)
 {
-    HostDocument& document = documentOf(doc);
-    pdf_document* pdf = document.pdf();
     const int capacity = initialCapacity(nEntries);
-    return adopt(document, mupdf::guarded([&](fz_context* ctx) { return pdf_new_dict(ctx, pdf, capacity); }),
-                 indirect);
+    return newObject(doc, indirect,
+                     [&](fz_context* ctx, pdf_document* pdf) { return pdf_new_dict(ctx, pdf, capacity); });
 }
 
 } // namespace acrohost::api

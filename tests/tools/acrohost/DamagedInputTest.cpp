@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <functional>
+#include <random>
 #include <sstream>
 
 using acrohost::test::HostSession;
@@ -105,18 +105,6 @@ void readEverything(const QByteArray& bytes)
     PDDocClose(document);
 }
 
-struct Random
-{
-    std::uint32_t state;
-    std::uint32_t next()
-    {
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        return state;
-    }
-};
-
 } // namespace
 
 TEST(DamagedInput, TruncatedFilesRaiseOrLoad)
@@ -134,12 +122,12 @@ TEST(DamagedInput, FlippedBytesRaiseOrLoad)
 {
     HostSession session;
     const QByteArray good = goodFixture();
-    Random random{4242};
+    std::minstd_rand random(4242);
     for (int round = 0; round < 300; ++round) {
         QByteArray damaged = good;
-        const int flips = 1 + int(random.next() % 8);
+        const int flips = 1 + int(random() % 8);
         for (int i = 0; i < flips; ++i)
-            damaged[int(random.next() % damaged.size())] = char(random.next());
+            damaged[int(random() % damaged.size())] = char(random());
         readEverything(damaged);
     }
 }
