@@ -1,6 +1,7 @@
 #include "plugin/AcrobatAPI/CosObject.h"
 
 #include "plugin/AcrobatAPI/DebugStrings.h"
+#include "plugin/AcrobatAPI/Release.h"
 #include "plugin/sdk/PICalls.h"
 
 namespace acrobat::cos {
@@ -22,7 +23,7 @@ object::object(CosObj handle, bool acquire)
 
 object::~object()
 {
-    CosObjRelease(m_handle);
+    releaseInDestructor([this] { CosObjRelease(m_handle); });
 }
 
 std::uint32_t object::cosId() const

@@ -1,5 +1,6 @@
 #include "plugin/AcrobatAPI/CosStream.h"
 
+#include "plugin/AcrobatAPI/Release.h"
 #include "plugin/sdk/PICalls.h"
 
 namespace acrobat::cos {
@@ -10,7 +11,10 @@ class DecodedData
 {
 public:
     explicit DecodedData(CosObj stream) : m_stm(CosStreamOpenStm(stream, cosOpenFiltered)) {}
-    ~DecodedData() { ASStmClose(m_stm); }
+    ~DecodedData()
+    {
+        releaseInDestructor([this] { ASStmClose(m_stm); });
+    }
 
     DecodedData(const DecodedData&) = delete;
     DecodedData& operator=(const DecodedData&) = delete;

@@ -1,5 +1,6 @@
 #include "plugin/AcrobatAPI/MemoryStream.h"
 
+#include "plugin/AcrobatAPI/Release.h"
 #include "plugin/sdk/PICalls.h"
 
 namespace acrobat::as {
@@ -16,7 +17,7 @@ stream::stream(const char* bytes, std::uint32_t length)
 
 stream::~stream()
 {
-    ASStmClose(m_stm);
+    releaseInDestructor([this] { ASStmClose(m_stm); });
 }
 
 } // namespace acrobat::as

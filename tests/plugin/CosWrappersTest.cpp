@@ -209,3 +209,16 @@ TEST(CosWrappers, Streams)
     nothing->readRawBytes(buffer);
     EXPECT_TRUE(buffer.empty());
 }
+
+TEST(CosWrappers, WrappersOutlivingTheHostGoQuietly)
+{
+    std::unique_ptr<cos::dictionary> dictionary;
+    std::unique_ptr<as::stream> stream;
+    {
+        HostSession host;
+        dictionary = std::make_unique<cos::dictionary>(CosNewDict(PDDocGetCosDoc(PDDocCreate()), true, 0), false);
+        stream = std::make_unique<as::stream>("x", 1);
+    }
+    dictionary.reset();
+    stream.reset();
+}

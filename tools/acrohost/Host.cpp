@@ -3,18 +3,22 @@
 #include "PDF/MuPDF/Context.h"
 #include "tools/acrohost/HostState.h"
 
+#include <atomic>
+
 namespace acrohost {
 namespace {
 
-HostState* runningHost = nullptr;
+// Read by table functions on any thread, to refuse the calls off the main one.
+std::atomic<HostState*> runningHost = nullptr;
 
 } // namespace
 
 HostAccess hostAccess()
 {
-    if (!runningHost)
+    const HostState* host = runningHost;
+    if (!host)
         return HostAccess::NoHost;
-    if (std::this_thread::get_id() != runningHost->mainThread)
+    if (std::this_thread::get_id() != host->mainThread)
         return HostAccess::OffMainThread;
     return HostAccess::Ready;
 }

@@ -2,12 +2,17 @@
 #include "tools/acrohost/Api.h"
 #include "tools/acrohost/Host.h"
 #include "tools/acrohost/HostState.h"
-#include "tools/acrohost/Raise.h"
 
 #include <cstring>
 
 namespace acrohost {
 namespace {
+
+// Throws the host raise of system whose error text is text.
+[[noreturn]] void raise(ASInt32 system, const std::string& text)
+{
+    throw ASException(hostState().errors.codeFor(system, text));
+}
 
 // The entry of one function in a table: it checks the calling thread and turns
 // the host's own failures and MuPDF's errors into host raises of the table's
@@ -40,63 +45,27 @@ struct Entry<System, Function>
     }
 };
 
-#define ACROHOST_FILL_CORE(ret, name, params) table.name = &Entry<ErrSysXtnMgr, &api::name>::call;
-#define ACROHOST_FILL_ACROSUPPORT(ret, name, params) table.name = &Entry<ErrSysASFile, &api::name>::call;
-#define ACROHOST_FILL_ASEXTRA(ret, name, params) table.name = &Entry<ErrSysMDSystem, &api::name>::call;
-#define ACROHOST_FILL_COS(ret, name, params) table.name = &Entry<ErrSysCos, &api::name>::call;
-#define ACROHOST_FILL_PDMODEL(ret, name, params) table.name = &Entry<ErrSysPDModel, &api::name>::call;
-#define ACROHOST_FILL_PDMETADATA(ret, name, params) table.name = &Entry<ErrSysPDMetadata, &api::name>::call;
-
 template <class Table>
 Table makeTable();
 
-template <>
-CoreHFT makeTable()
-{
-    CoreHFT table{};
-    CORE_PROCS(ACROHOST_FILL_CORE)
-    return table;
-}
+#define ACROHOST_FILL(ret, name, params) table.name = &Entry<tableSystem, &api::name>::call;
 
-template <>
-AcroSupportHFT makeTable()
-{
-    AcroSupportHFT table{};
-    ACROSUPPORT_PROCS(ACROHOST_FILL_ACROSUPPORT)
-    return table;
-}
+#define ACROHOST_DEFINE_TABLE(Table, PROCS, system)                                                              \
+    template <>                                                                                                  \
+    Table makeTable<Table>()                                                                                     \
+    {                                                                                                            \
+        constexpr ASInt32 tableSystem = system;                                                                  \
+        Table table{};                                                                                           \
+        PROCS(ACROHOST_FILL)                                                                                     \
+        return table;                                                                                            \
+    }
 
-template <>
-ASExtraHFT makeTable()
-{
-    ASExtraHFT table{};
-    ASEXTRA_PROCS(ACROHOST_FILL_ASEXTRA)
-    return table;
-}
-
-template <>
-CosHFT makeTable()
-{
-    CosHFT table{};
-    COS_PROCS(ACROHOST_FILL_COS)
-    return table;
-}
-
-template <>
-PDModelHFT makeTable()
-{
-    PDModelHFT table{};
-    PDMODEL_PROCS(ACROHOST_FILL_PDMODEL)
-    return table;
-}
-
-template <>
-PDMetadataHFT makeTable()
-{
-    PDMetadataHFT table{};
-    PDMETADATA_PROCS(ACROHOST_FILL_PDMETADATA)
-    return table;
-}
+ACROHOST_DEFINE_TABLE(CoreHFT, CORE_PROCS, ErrSysXtnMgr)
+ACROHOST_DEFINE_TABLE(AcroSupportHFT, ACROSUPPORT_PROCS, ErrSysASFile)
+ACROHOST_DEFINE_TABLE(ASExtraHFT, ASEXTRA_PROCS, ErrSysMDSystem)
+ACROHOST_DEFINE_TABLE(CosHFT, COS_PROCS, ErrSysCos)
+ACROHOST_DEFINE_TABLE(PDModelHFT, PDMODEL_PROCS, ErrSysPDModel)
+ACROHOST_DEFINE_TABLE(PDMetadataHFT, PDMETADATA_PROCS, ErrSysPDMetadata)
 
 struct Offer
 {
