@@ -17,15 +17,15 @@ struct HFTName;
 
 #define PI_HFT_MEMBER(ret, name, params) ret(*name) params;
 
-#define PI_DECLARE_HFT(Table, tableName, PROCS)                                                                  \
-    struct Table                                                                                                 \
-    {                                                                                                            \
-        PROCS(PI_HFT_MEMBER)                                                                                     \
-    };                                                                                                           \
-    template <>                                                                                                  \
-    struct HFTName<Table>                                                                                        \
-    {                                                                                                            \
-        static constexpr const char* value = tableName;                                                          \
+#define PI_DECLARE_HFT(Table, tableName, PROCS)                                                                      \
+    struct Table                                                                                                     \
+    {                                                                                                                \
+        PROCS(PI_HFT_MEMBER)                                                                                         \
+    };                                                                                                               \
+    template <>                                                                                                      \
+    struct HFTName<Table>                                                                                            \
+    {                                                                                                                \
+        static constexpr const char* value = tableName;                                                              \
     };
 
 #define PI_NO_PROCS(P)

@@ -40,7 +40,7 @@ struct PICaller<Result (*)(Args...)>
     }
 };
 
-#define PI_CALL_THROUGH(table, name)                                                                             \
+#define PI_CALL_THROUGH(table, name)                                                                                 \
     inline constexpr auto& name = PICaller<decltype(std::remove_pointer_t<decltype(table)>::name)>::template call<   \
         &table, &std::remove_pointer_t<decltype(table)>::name>;
 

@@ -50,14 +50,14 @@ Table makeTable();
 
 #define ACROHOST_FILL(ret, name, params) table.name = &Entry<tableSystem, &api::name>::call;
 
-#define ACROHOST_DEFINE_TABLE(Table, PROCS, system)                                                              \
-    template <>                                                                                                  \
-    Table makeTable<Table>()                                                                                     \
-    {                                                                                                            \
-        constexpr ASInt32 tableSystem = system;                                                                  \
-        Table table{};                                                                                           \
-        PROCS(ACROHOST_FILL)                                                                                     \
-        return table;                                                                                            \
+#define ACROHOST_DEFINE_TABLE(Table, PROCS, system)                                                                  \
+    template <>                                                                                                      \
+    Table makeTable<Table>()                                                                                         \
+    {                                                                                                                \
+        constexpr ASInt32 tableSystem = system;                                                                      \
+        Table table{};                                                                                               \
+        PROCS(ACROHOST_FILL)                                                                                         \
+        return table;                                                                                                \
     }
 
 ACROHOST_DEFINE_TABLE(CoreHFT, CORE_PROCS, ErrSysXtnMgr)
