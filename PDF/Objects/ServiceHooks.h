@@ -58,6 +58,9 @@ struct ServiceHooks
     // The current job's sheet size and sheet count; without them no job is known.
     std::function<SizeTemplate<double>()> sheetSize;
     std::function<int()> sheetsCount;
+    // Shows an exported document in the host editor; without it there is nothing
+    // to show (the in-process engine has saved the file).
+    std::function<void(const IPDFDocumentPtr&)> showExportedDocument;
 
     // Empty when no working document is registered.
     std::shared_ptr<app::model::FVDocument> currentDocument() const;
