@@ -2,10 +2,15 @@
 #include "application/Shell/AppController.h"
 
 #include "PDF/Jobs/ImpositionManager.h"
+#include "PDF/Jobs/RequiredService.h"
+#include "PDF/Jobs/Streamer.h"
 #include "PDF/Objects/IPDFDocument.h"
 #include "PDF/Objects/Services.h"
 #include "PDF/Objects/SourceManager.h"
+#include "PDF/Preview/Preflight/Dashboard.h"
+#include "application/Shell/StartupOptions.h"
 #include "toolbox/error/event.h"
+#include "toolbox/logger/log.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,13 +24,40 @@ namespace {
 
 test::SheetList exportSheets()
 {
-    const std::shared_ptr<pdf::ImpositionManager> manager = Services::impositionManager();
-    if (!manager)
-        throw std::runtime_error("The imposition is not available: the PDF services are not running.");
-    return manager->sheets(pdf::eImpositionType::ImpositionExport);
+    return pdf::required(Services::impositionManager())->sheets(pdf::eImpositionType::ImpositionExport);
+}
+
+// The preflight's report of the job; empty when every check passed.
+QString preflightReport()
+{
+    const std::shared_ptr<pdf::preflight::Dashboard> dashboard = Services::dashboard();
+    if (dashboard)
+        return dashboard->validate();
+    toolbox::logger::warn() << "Preflight is not available in this build; the job was not checked.";
+    return QString();
 }
 
 } // namespace
+
+void AppController::exportImposedPDF(const QString& path, toolbox::qt::ui::LongOperation* operation)
+{
+    // The provider reads the manager, which must outlive the export.
+    const std::shared_ptr<pdf::ImpositionManager> manager = pdf::required(Services::impositionManager());
+    pdf::required(Services::streamer())
+        ->exportToDestination(path, manager->provider(pdf::eImpositionType::ImpositionExport), operation);
+}
+
+void AppController::imposeWholeDocumentConsole(const QString& path)
+{
+    pdf::required(Services::streamer())->exportJobToDestination(path, exportSheets());
+    const QString report = preflightReport();
+    if (report.isEmpty() || StartupOptions::instance().ignorePreflight())
+        return;
+    static const char* const signature = "void AppController::imposeWholeDocumentConsole(const QString &)";
+    toolbox::error::report(report.toStdString(), report.toStdString(),
+                           toolbox::error::caller(signature, std::this_thread::get_id()),
+                           toolbox::error::event::show | toolbox::error::event::terminating);
+}
 
 test::SnapshotComparison AppController::runImpositionTest(const QString& referencePath)
 {
@@ -38,7 +70,7 @@ test::SnapshotComparison AppController::runImpositionTest(const QString& referen
 
 void AppController::generateTestPackage(const QString& folder)
 {
-    const pdf::IPDFDocumentPtr source = Services::sourceManager() ? Services::sourceManager()->document() : nullptr;
+    const pdf::IPDFDocumentPtr source = pdf::required(Services::sourceManager())->document();
     if (!source)
         throw std::runtime_error("A test package needs an open source document.");
     const QString prefix = QDir::cleanPath(folder) + QDir::separator();
