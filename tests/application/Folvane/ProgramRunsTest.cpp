@@ -69,32 +69,19 @@ protected:
     QCoreApplication application{argc, argv};
 };
 
-const QStringList usage = {
-    "Usage: Folvane [options] [*.pdf]",
-    "Where options are:",
-    "  --impose [--project=] in.pdf out.pdf - impose from in.pdf to out.pdf",
-    "  --rasterize [--engine=] [--dpi=] [--prefix=] [--from=X] [--count=Y] in.pdf - render from in.pdf to "
-    "prefix-N.png sequence, one bitmap per source page",
-    "  --help - show this help",
-    "",
-    "If run without options, default user interface pops up",
-};
-
+// The usage text itself is the command line's tests' business.
 TEST_F(ProgramRuns, HelpPrintsTheUsage)
 {
     const ProgramRun help = run({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    for (const QString& line : usage)
-        EXPECT_THAT(help.console.toStdString(), HasSubstr(line.toStdString()));
+    EXPECT_THAT(help.console.toStdString(), HasSubstr("Usage: Folvane [options] [*.pdf]"));
 
     const QStringList entries = logEntries(defaultLog());
     ASSERT_GE(entries.size(), 3);
     EXPECT_EQ(entries[0], "INFORMATION:");
     EXPECT_THAT(entries[1].toStdString(), ::testing::StartsWith("INFORMATION: Folvane 3.6.5, running on "));
-    QStringList usageEntries;
-    for (const QString& line : usage)
-        usageEntries.append(("INFORMATION: " + line).trimmed());
-    EXPECT_EQ(entries.mid(entries.size() - usage.size()), usageEntries);
+    EXPECT_THAT(entries, Contains("INFORMATION: Usage: Folvane [options] [*.pdf]"));
+    EXPECT_EQ(entries.last(), "INFORMATION: If run without options, default user interface pops up");
 }
 
 TEST_F(ProgramRuns, TheInterfaceModesSayTheInterfaceIsMissingAndShutDown)

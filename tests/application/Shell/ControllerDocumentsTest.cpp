@@ -32,6 +32,14 @@ protected:
         return pdf::Services::sourceManager()->sourceDocument()->getFilename();
     }
 
+    void startWithShuffleStartupPreset() const
+    {
+        Settings::instance().setStartupPreset("House");
+        presets_test::writeFile(PresetsManager::instance().presetPath("House"),
+                                presets_test::presetWith(DocumentModel::Shuffle, 297, 420));
+        startEngine();
+    }
+
     // One "Error" report in the interface's list.
     void addReport() const
     {
@@ -44,10 +52,7 @@ protected:
 
 TEST_F(ControllerDocuments, EveryOpenAppliesTheStartupPresetClearsReportsAndIsRemembered)
 {
-    Settings::instance().setStartupPreset("House");
-    presets_test::writeFile(PresetsManager::instance().presetPath("House"),
-                            presets_test::presetWith(DocumentModel::Shuffle, 297, 420));
-    startEngine();
+    startWithShuffleStartupPreset();
     const QString first = shell_test::writeSourcePdf("first.pdf");
     const QString second = shell_test::writeSourcePdf("second.pdf", 3);
     AppController& controller = AppController::instance();
@@ -77,10 +82,7 @@ TEST_F(ControllerDocuments, WithoutAStartupPresetOpeningKeepsTheJob)
 
 TEST_F(ControllerDocuments, AnUnreadableFileChangesNothing)
 {
-    Settings::instance().setStartupPreset("House");
-    presets_test::writeFile(PresetsManager::instance().presetPath("House"),
-                            presets_test::presetWith(DocumentModel::Shuffle, 297, 420));
-    startEngine();
+    startWithShuffleStartupPreset();
     const QString good = shell_test::writeSourcePdf("good.pdf");
     AppController::instance().openSourceDocument(good);
     model().setLayoutType(DocumentModel::CutStack);
