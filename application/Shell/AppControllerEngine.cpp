@@ -1,6 +1,7 @@
 // The PDF engine and the source document.
 #include "application/Shell/AppController.h"
 
+#include "PDF/Jobs/RequiredService.h"
 #include "PDF/Objects/ResourceManager.h"
 #include "PDF/Objects/ServiceHooks.h"
 #include "PDF/Objects/Services.h"
@@ -87,7 +88,7 @@ void AppController::initializePDFEngine()
     const int engine = chosenEngine(options);
     pdf::ServiceHooks::instance().runMode = runModeOf(options.mode());
     Services::instance().init(engine, options.pipeName().toStdString());
-    Services::resourceManager()->init();
+    pdf::required(Services::resourceManager())->init();
     if (options.isSpixEnabled())
         return;
     const QString preset = startupPresetPath();
@@ -109,7 +110,7 @@ void AppController::openStartDocument()
 
 void AppController::openSourceDocument(const QString& path)
 {
-    Services::sourceManager()->openSource(path);
+    pdf::required(Services::sourceManager())->openSource(path);
     // A configured start-up preset replaces the job settings on every open.
     const QString startupPreset = Settings::instance().startupPreset();
     if (!startupPreset.isEmpty()) {
