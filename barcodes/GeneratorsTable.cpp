@@ -2,7 +2,13 @@
 
 #include "barcodes/Generators/Code39Generator.h"
 #include "barcodes/Generators/DataMatrixGenerator.h"
+#include "barcodes/Generators/EAN13Generator.h"
+#include "barcodes/Generators/EAN8Generator.h"
+#include "barcodes/Generators/ISBN13Generator.h"
 #include "barcodes/Generators/QRGenerator.h"
+#include "barcodes/Generators/UPCAGenerator.h"
+#include "barcodes/Generators/UPCANDCGenerator.h"
+#include "barcodes/Generators/UPCEGenerator.h"
 
 #include <memory>
 
@@ -29,6 +35,12 @@ Generator kind()
 std::vector<Generator> registeredGenerators()
 {
     return {
+        kind<EAN8Generator>(),
+        kind<EAN13Generator>(),
+        kind<ISBN13Generator>(),
+        kind<UPCAGenerator>(),
+        kind<UPCANDCGenerator>(),
+        kind<UPCEGenerator>(),
         kind<Code39Generator>(),
         kind<QRGenerator>(),
         kind<DataMatrixGenerator>(),

@@ -1,6 +1,8 @@
 #include "barcodes/TextFunctions.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace BarcodesLib {
 
@@ -43,6 +45,18 @@ void encodeLines(std::vector<bool>& modules, const char* pattern)
 {
     for (; *pattern; ++pattern)
         modules.push_back(*pattern != '0');
+}
+
+bool isAsciiDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+std::string digitsOf(const std::string& text)
+{
+    std::string digits;
+    std::copy_if(text.begin(), text.end(), std::back_inserter(digits), isAsciiDigit);
+    return digits;
 }
 
 } // namespace BarcodesLib

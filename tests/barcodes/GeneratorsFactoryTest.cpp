@@ -1,7 +1,13 @@
 #include "barcodes/GeneratorsFactory.h"
 #include "barcodes/Generators/Code39Generator.h"
 #include "barcodes/Generators/DataMatrixGenerator.h"
+#include "barcodes/Generators/EAN13Generator.h"
+#include "barcodes/Generators/EAN8Generator.h"
+#include "barcodes/Generators/ISBN13Generator.h"
 #include "barcodes/Generators/QRGenerator.h"
+#include "barcodes/Generators/UPCAGenerator.h"
+#include "barcodes/Generators/UPCANDCGenerator.h"
+#include "barcodes/Generators/UPCEGenerator.h"
 #include "barcodes/Properties/MainText.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +70,12 @@ const std::vector<std::pair<const char*, std::type_index>> kBuiltKinds{
     {"code-39", typeid(Code39Generator)},
     {"datamatrix", typeid(DataMatrixGenerator)},
     {"qr-code", typeid(QRGenerator)},
+    {"ean-13", typeid(EAN13Generator)},
+    {"ean-8", typeid(EAN8Generator)},
+    {"isbn-13", typeid(ISBN13Generator)},
+    {"upc-a", typeid(UPCAGenerator)},
+    {"ndc", typeid(UPCANDCGenerator)},
+    {"upc-e", typeid(UPCEGenerator)},
 };
 
 } // namespace
