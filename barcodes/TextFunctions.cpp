@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <iterator>
 
 namespace BarcodesLib {
 
@@ -47,15 +46,20 @@ void encodeLines(std::vector<bool>& modules, const char* pattern)
         modules.push_back(*pattern != '0');
 }
 
-bool isAsciiDigit(char c)
+bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
+}
+
+char toUpperASCII(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
 std::string digitsOf(const std::string& text)
 {
     std::string digits;
-    std::copy_if(text.begin(), text.end(), std::back_inserter(digits), isAsciiDigit);
+    std::copy_if(text.begin(), text.end(), std::back_inserter(digits), isDigit);
     return digits;
 }
 

@@ -61,7 +61,7 @@ std::optional<double> leadingNumber(const std::string& text)
 
 bool allDigits(const std::string& text)
 {
-    return std::all_of(text.begin(), text.end(), isAsciiDigit);
+    return std::all_of(text.begin(), text.end(), isDigit);
 }
 
 } // namespace

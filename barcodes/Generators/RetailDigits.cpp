@@ -23,7 +23,7 @@ std::string repairedDigits(const std::string& text, std::size_t dataDigits, cons
 
 int digitTextShape(const std::string& text, std::size_t dataDigits)
 {
-    if (!std::all_of(text.begin(), text.end(), isAsciiDigit))
+    if (!std::all_of(text.begin(), text.end(), isDigit))
         return Validation::InvalidCharacter;
     if (text.size() < dataDigits)
         return Validation::BadLength;

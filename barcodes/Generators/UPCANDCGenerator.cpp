@@ -61,7 +61,7 @@ void UPCANDCGenerator::Fix()
 int UPCANDCGenerator::Validate() const
 {
     const std::string text = mainText();
-    if (!std::all_of(text.begin(), text.end(), [](char c) { return isAsciiDigit(c) || c == '-'; }))
+    if (!std::all_of(text.begin(), text.end(), [](char c) { return isDigit(c) || c == '-'; }))
         return Validation::InvalidCharacter;
     const std::string digits = digitsOf(text);
     const int shape = digitTextShape(digits, 11);

@@ -43,7 +43,7 @@ char UPCEGenerator::crc(int numberSystem, const std::string& six)
 
 bool UPCEGenerator::checkAgainstUPCERequirements(const std::string& text)
 {
-    if (text.size() != 6 || !std::all_of(text.begin(), text.end(), isAsciiDigit))
+    if (text.size() != 6 || !std::all_of(text.begin(), text.end(), isDigit))
         return false;
     switch (text[5]) {
     case '0':
@@ -68,7 +68,7 @@ std::string UPCEGenerator::fixedContent(const std::string& text, bool addCheckDi
 void UPCEGenerator::checkForFullLengthContent()
 {
     const std::string text = mainText();
-    if (text.size() != 8 || !std::all_of(text.begin(), text.end(), isAsciiDigit))
+    if (text.size() != 8 || !std::all_of(text.begin(), text.end(), isDigit))
         return;
     const int system = text[0] - '0';
     const std::string six = text.substr(1, 6);

@@ -21,7 +21,7 @@ std::string EanAddonText::fixedAddonText() const
 
 int EanAddonText::validate() const
 {
-    if (!std::all_of(m_addonText.begin(), m_addonText.end(), isAsciiDigit))
+    if (!std::all_of(m_addonText.begin(), m_addonText.end(), isDigit))
         return Validation::InvalidCharacter;
     switch (m_addonText.size()) {
     case 0:

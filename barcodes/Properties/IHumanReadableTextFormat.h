@@ -4,12 +4,13 @@
 
 namespace BarcodesLib {
 
-// How the human-readable digits are grouped, as an index into the named formats.
+// How the text line groups its digits, as an index into the kind's named formats.
 class IHumanReadableTextFormat
 {
 public:
     virtual std::string hrtFormats() const = 0;
     virtual int hrtFormat() const = 0;
+    // Clamped to the list.
     virtual void setHrtFormat(int format) = 0;
 
 protected:
