@@ -5,8 +5,6 @@
 #include "barcodes/Generators/RetailLayout.h"
 #include "barcodes/ZintBridge.h"
 
-#include <algorithm>
-
 namespace BarcodesLib {
 
 using namespace RetailLayout;
@@ -14,16 +12,12 @@ using namespace RetailLayout;
 EAN13Impl::EAN13Impl() : BarHeight(sdDefLineWidth, sdDefLineHeight)
 {
     setDefHumanReadableTextSize(8);
-    setAddonJustify(false);
-    setAddonAutoTextSize(true);
-    setAddonTextSize(7);
-    setAddonFontFamily("Barcode_OCRB");
-    setAddonFontStyle("Regular");
+    setDefaultAddonSettings(*this);
 }
 
 double EAN13Impl::borderLineHeight() const
 {
-    return lineHeight() + kGuardExtension;
+    return lineHeight() + sdDefBorderLineHeightDelta;
 }
 
 TextMetrics EAN13Impl::mainFontProperties(const ITextMeasurement* measurement) const
@@ -69,7 +63,7 @@ void EAN13Impl::draw(ICanvas* canvas, const ITextMeasurement* measurement, const
         drawGuardedBars(Drawer(canvas, lw), main.data[0], {0, 3, 45, 50, 92, 95}, {x0, origin.y}, lw, guardHeight,
                         textShown ? lineHeight() : guardHeight, widthAdjustment());
 
-    const double digitsTop = origin.y + lineHeight() + kTextGap;
+    const double digitsTop = origin.y + lineHeight() + sdDefTextDelta;
     if (textShown) {
         const std::string digits = eanMainText();
         const TextFont font = humanReadableFont(*this, mainFontProperties(measurement));
@@ -78,28 +72,8 @@ void EAN13Impl::draw(ICanvas* canvas, const ITextMeasurement* measurement, const
         canvas->drawText(digits.substr(7, 6), {x0 + 50 * lw, digitsTop}, font, 42 * lw, 1, ICanvas::AlignCenter);
     }
 
-    const RetailAddon addon(eanAddonText());
-    std::optional<TextMetrics> addonDigits;
-    double indicatorX = x0 + 95 * lw;
-    if (addon.present()) {
-        if (textShown)
-            addonDigits = addonFontProperties(measurement);
-        const double addonX = x0 + (95 + m_distanceToAddon) * lw;
-        addon.draw(canvas, *this, addonDigits, {addonX, origin.y}, guardHeight, lw, widthAdjustment());
-        indicatorX = addonX + addon.modules() * lw;
-    }
-
-    if (lightMarginIndicator()) {
-        const TextMetrics mark = measureAtTextSize(measurement, *this, ">");
-        double top = origin.y + guardHeight - mark.height;
-        if (addonDigits)
-            // Bottom-aligned with the add-on's digits.
-            top = origin.y + std::max(0.0, addonDigits->height - mark.height);
-        else if (textShown)
-            top = digitsTop;
-        canvas->drawText(">", {indicatorX, top}, humanReadableFont(*this, mark), kSideZone * lw, 1,
-                         ICanvas::AlignRight);
-    }
+    drawAddonAndIndicator(*this, canvas, measurement, RetailAddon(eanAddonText()), origin, x0 + 95 * lw,
+                          x0 + (95 + m_distanceToAddon) * lw, [&](double) { return digitsTop; });
 }
 
 } // namespace BarcodesLib

@@ -45,7 +45,7 @@ BarcodeData EAN8Generator::make() const
 
 double EAN8Generator::borderLineHeight() const
 {
-    return lineHeight() + kGuardExtension;
+    return lineHeight() + sdDefBorderLineHeightDelta;
 }
 
 TextMetrics EAN8Generator::fontProperties(const ITextMeasurement* measurement) const
@@ -78,7 +78,7 @@ void EAN8Generator::draw(ICanvas* canvas, const ITextMeasurement* measurement, c
 
     const TextMetrics digits = fontProperties(measurement);
     const TextFont font = humanReadableFont(*this, digits);
-    const double digitsTop = origin.y + lineHeight() + kTextGap;
+    const double digitsTop = origin.y + lineHeight() + sdDefTextDelta;
     if (textShown) {
         const std::string text = fixedMainText();
         canvas->drawText(text.substr(0, 4), {x0 + 3 * lw, digitsTop}, font, 28 * lw, 1, ICanvas::AlignCenter);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "barcodes/Generators/RetailConstants.h"
 #include "barcodes/IGenerator.h"
 #include "barcodes/Properties/BarHeight.h"
 #include "barcodes/Properties/Generator1D.h"
@@ -20,18 +21,14 @@ class EAN8Generator : public IGenerator,
                       public MainText,
                       public LightMarginIndicator,
                       public BarHeight,
-                      public IFix
+                      public IFix,
+                      public RetailConstants
 {
 public:
-    // Published for clients (millimetres).
-    static constexpr double sdDefLineWidth = 0.33;
+    // Published for clients (millimetres) with the family's shared lengths.
     static constexpr double sdDefWidth = 22.11;
     static constexpr double sdDefHeight = 21.31;
     static constexpr double sdDefLineHeight = 18.23;
-    static constexpr double sdDefBorderLineHeightDelta = 1.65;
-    static constexpr double sdDefTextDelta = 0.33;
-    static constexpr double sdMinCustomHeight = 6.6;
-    static constexpr double sdMaxCustomHeight = 99.0;
 
     EAN8Generator();
 

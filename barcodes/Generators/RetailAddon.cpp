@@ -1,6 +1,7 @@
 #include "barcodes/Generators/RetailAddon.h"
 
 #include "barcodes/Drawer.h"
+#include "barcodes/Generators/RetailConstants.h"
 #include "barcodes/Generators/RetailLayout.h"
 #include "barcodes/ZintBridge.h"
 
@@ -8,6 +9,15 @@ namespace BarcodesLib {
 
 RetailAddon::RetailAddon(const std::string& digits) : m_digits(digits), m_data(makeAddonBarcodeData(digits))
 {
+}
+
+void setDefaultAddonSettings(IAddon& settings)
+{
+    settings.setAddonJustify(false);
+    settings.setAddonAutoTextSize(true);
+    settings.setAddonTextSize(7);
+    settings.setAddonFontFamily("Barcode_OCRB");
+    settings.setAddonFontStyle("Regular");
 }
 
 TextMetrics RetailAddon::metrics(const ITextMeasurement* measurement, const IAddon& settings,
@@ -23,7 +33,7 @@ void RetailAddon::draw(ICanvas* canvas, const IAddon& settings, const std::optio
 {
     if (!present())
         return;
-    const double gap = digits ? digits->height + RetailLayout::kTextGap : 0;
+    const double gap = digits ? digits->height + RetailConstants::sdDefTextDelta : 0;
     Drawer(canvas, moduleWidth).drawBarcodeData(m_data.data, at.x, at.y + gap, {guardHeight - gap}, widthAdjustment);
     if (!digits)
         return;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "barcodes/Generators/RetailLayout.h"
 #include "barcodes/ICanvas.h"
 #include "barcodes/ITextMeasurement.h"
 #include "barcodes/Properties/Addon.h"
 #include "barcodes/Types.h"
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -38,5 +41,42 @@ private:
     std::string m_digits;
     BarcodeData m_data;
 };
+
+// The add-on settings the EAN-13 and UPC-A kinds start with.
+void setDefaultAddonSettings(IAddon& settings);
+
+// Right of an EAN-13 or UPC-A main symbol (`Kind` is either generator): the
+// add-on from `addonX` when present, then the light margin indicator ">" when
+// it is on, right of the add-on or else from `symbolEnd`. The indicator is
+// bottom-aligned with the add-on's digits when those are drawn, level with
+// the guard bars' bottom without the text, else at `topBesideDigits` of its
+// height.
+template <class Kind>
+void drawAddonAndIndicator(const Kind& kind, ICanvas* canvas, const ITextMeasurement* measurement,
+                           const RetailAddon& addon, const Point& origin, double symbolEnd, double addonX,
+                           const std::function<double(double markHeight)>& topBesideDigits)
+{
+    const double lw = kind.lineWidth();
+    const double guardHeight = kind.borderLineHeight();
+    std::optional<TextMetrics> addonDigits;
+    double indicatorX = symbolEnd;
+    if (addon.present()) {
+        if (kind.showHumanReadableText())
+            addonDigits = kind.addonFontProperties(measurement);
+        addon.draw(canvas, kind, addonDigits, {addonX, origin.y}, guardHeight, lw, kind.widthAdjustment());
+        indicatorX = addonX + addon.modules() * lw;
+    }
+    if (!kind.lightMarginIndicator())
+        return;
+
+    const TextMetrics mark = RetailLayout::measureAtTextSize(measurement, kind, ">");
+    double top = origin.y + guardHeight - mark.height;
+    if (addonDigits)
+        top = origin.y + std::max(0.0, addonDigits->height - mark.height);
+    else if (kind.showHumanReadableText())
+        top = topBesideDigits(mark.height);
+    canvas->drawText(">", {indicatorX, top}, RetailLayout::humanReadableFont(kind, mark),
+                     RetailLayout::kSideZone * lw, 1, ICanvas::AlignRight);
+}
 
 } // namespace BarcodesLib

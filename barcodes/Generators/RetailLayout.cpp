@@ -1,5 +1,7 @@
 #include "barcodes/Generators/RetailLayout.h"
 
+#include "barcodes/Generators/RetailConstants.h"
+
 #include <algorithm>
 
 namespace BarcodesLib::RetailLayout {
@@ -28,10 +30,10 @@ TextFont humanReadableFont(const BaseHumanReadableText& settings, const TextMetr
 
 double symbolHeight(double barHeight, bool textShown, double digitsHeight)
 {
-    const double guardHeight = barHeight + kGuardExtension;
+    const double extension = RetailConstants::sdDefBorderLineHeightDelta;
     if (!textShown)
-        return guardHeight;
-    return guardHeight + std::max(0.0, digitsHeight + kTextGap - kGuardExtension);
+        return barHeight + extension;
+    return barHeight + extension + std::max(0.0, digitsHeight + RetailConstants::sdDefTextDelta - extension);
 }
 
 void drawGuardedBars(const Drawer& drawer, const std::vector<bool>& row, std::initializer_list<int> zoneEdges,

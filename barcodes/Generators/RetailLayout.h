@@ -9,14 +9,9 @@
 #include <string>
 #include <vector>
 
-// The layout rules the EAN/UPC kinds share. Lengths are millimetres; the two
-// fixed lengths do not scale with the module width.
+// The layout rules the EAN/UPC kinds share, in millimetres.
 namespace BarcodesLib::RetailLayout {
 
-// How far guard bars reach below the data bars.
-constexpr double kGuardExtension = 1.65;
-// Between the bars and the digits under them.
-constexpr double kTextGap = 0.33;
 // The zone beside the bars that holds one digit or one indicator, in modules.
 constexpr int kSideZone = 9;
 

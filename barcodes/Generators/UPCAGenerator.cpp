@@ -8,8 +8,6 @@
 #include "barcodes/Validation.h"
 #include "barcodes/ZintBridge.h"
 
-#include <algorithm>
-
 namespace BarcodesLib {
 
 using namespace RetailLayout;
@@ -17,11 +15,7 @@ using namespace RetailLayout;
 UPCAGenerator::UPCAGenerator() : BarHeight(sdDefLineWidth, sdDefLineHeight)
 {
     setDefHumanReadableTextSize(8);
-    setAddonJustify(false);
-    setAddonAutoTextSize(true);
-    setAddonTextSize(7);
-    setAddonFontFamily("Barcode_OCRB");
-    setAddonFontStyle("Regular");
+    setDefaultAddonSettings(*this);
     setMainText("123456789012");
     setAddonText("12345");
 }
@@ -51,7 +45,7 @@ BarcodeData UPCAGenerator::makeMain() const
 
 double UPCAGenerator::borderLineHeight() const
 {
-    return lineHeight() + kGuardExtension;
+    return lineHeight() + sdDefBorderLineHeightDelta;
 }
 
 TextMetrics UPCAGenerator::mainFontProperties(const ITextMeasurement* measurement) const
@@ -95,7 +89,7 @@ void UPCAGenerator::draw(ICanvas* canvas, const ITextMeasurement* measurement, c
     if (textShown) {
         const std::string digits = fixedMainText();
         const TextFont font = humanReadableFont(*this, mainFontProperties(measurement));
-        const double top = origin.y + lineHeight() + kTextGap;
+        const double top = origin.y + lineHeight() + sdDefTextDelta;
         canvas->drawText(digits.substr(0, 1), {origin.x, top}, font, kSideZone * lw, 1, ICanvas::AlignLeft);
         canvas->drawText(digits.substr(1, 5), {x0 + 10 * lw, top}, font, 35 * lw, 1, ICanvas::AlignCenter);
         canvas->drawText(digits.substr(6, 5), {x0 + 50 * lw, top}, font, 35 * lw, 1, ICanvas::AlignCenter);
@@ -103,28 +97,9 @@ void UPCAGenerator::draw(ICanvas* canvas, const ITextMeasurement* measurement, c
                          addon.present() ? ICanvas::AlignCenter : ICanvas::AlignRight);
     }
 
-    std::optional<TextMetrics> addonDigits;
-    double indicatorX = x0 + 95 * lw;
-    if (addon.present()) {
-        if (textShown)
-            addonDigits = addonFontProperties(measurement);
-        const double addonX = x0 + (95 + kSideZone) * lw;
-        addon.draw(canvas, *this, addonDigits, {addonX, origin.y}, guardHeight, lw, widthAdjustment());
-        indicatorX = addonX + addon.modules() * lw;
-    }
-
-    if (lightMarginIndicator()) {
-        const TextMetrics mark = measureAtTextSize(measurement, *this, ">");
-        double top = origin.y + guardHeight - mark.height;
-        if (addonDigits)
-            // Bottom-aligned with the add-on's digits.
-            top = origin.y + std::max(0.0, addonDigits->height - mark.height);
-        else if (textShown)
-            // Raised over the check digit it shares its zone with.
-            top = origin.y + guardHeight - 2 * mark.height;
-        canvas->drawText(">", {indicatorX, top}, humanReadableFont(*this, mark), kSideZone * lw, 1,
-                         ICanvas::AlignRight);
-    }
+    // Without the add-on, ">" stands over the check digit it shares its zone with.
+    drawAddonAndIndicator(*this, canvas, measurement, addon, origin, x0 + 95 * lw, x0 + (95 + kSideZone) * lw,
+                          [&](double markHeight) { return origin.y + guardHeight - 2 * markHeight; });
 }
 
 } // namespace BarcodesLib

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "barcodes/Generators/RetailConstants.h"
 #include "barcodes/IGenerator.h"
 #include "barcodes/Properties/Addon.h"
 #include "barcodes/Properties/BarHeight.h"
@@ -25,18 +26,14 @@ class UPCAGenerator : public IGenerator,
                       public Addon,
                       public LightMarginIndicator,
                       public BarHeight,
-                      public IFix
+                      public IFix,
+                      public RetailConstants
 {
 public:
-    // Published for clients (millimetres).
-    static constexpr double sdDefLineWidth = 0.33;
+    // Published for clients (millimetres) with the family's shared lengths.
     static constexpr double sdDefWidth = 37.29;
     static constexpr double sdDefHeight = 25.93;
     static constexpr double sdDefLineHeight = 22.85;
-    static constexpr double sdDefBorderLineHeightDelta = 1.65;
-    static constexpr double sdDefTextDelta = 0.33;
-    static constexpr double sdMinCustomHeight = 6.6;
-    static constexpr double sdMaxCustomHeight = 99.0;
 
     UPCAGenerator();
 

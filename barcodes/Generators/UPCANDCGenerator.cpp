@@ -80,7 +80,7 @@ BarcodeData UPCANDCGenerator::make() const
 
 double UPCANDCGenerator::borderLineHeight() const
 {
-    return lineHeight() + kGuardExtension;
+    return lineHeight() + sdDefBorderLineHeightDelta;
 }
 
 TextMetrics UPCANDCGenerator::fontProperties(const ITextMeasurement* measurement) const
@@ -97,7 +97,7 @@ Size UPCANDCGenerator::size(const ITextMeasurement* measurement) const
     if (m_hrtFormat == 0)
         return {width, symbolHeight(lineHeight(), true, digitsHeight)};
     // The hyphenated line stands under the guard bars.
-    return {width, borderLineHeight() + digitsHeight + kTextGap};
+    return {width, borderLineHeight() + digitsHeight + sdDefTextDelta};
 }
 
 void UPCANDCGenerator::draw(ICanvas* canvas, const ITextMeasurement* measurement, const Point& origin) const
@@ -113,7 +113,7 @@ void UPCANDCGenerator::draw(ICanvas* canvas, const ITextMeasurement* measurement
                     textShown ? lineHeight() : guardHeight, widthAdjustment());
 
     const TextMetrics digits = fontProperties(measurement);
-    double top = origin.y + lineHeight() + kTextGap;
+    double top = origin.y + lineHeight() + sdDefTextDelta;
     if (textShown) {
         const std::string text = formattedMainText(true);
         const TextFont font = humanReadableFont(*this, digits);
@@ -121,7 +121,7 @@ void UPCANDCGenerator::draw(ICanvas* canvas, const ITextMeasurement* measurement
             canvas->drawText(text.substr(1, 5), {x0 + 10 * lw, top}, font, 35 * lw, 1, ICanvas::AlignCenter);
             canvas->drawText(text.substr(6, 5), {x0 + 50 * lw, top}, font, 35 * lw, 1, ICanvas::AlignCenter);
         } else {
-            top += kGuardExtension;
+            top += sdDefBorderLineHeightDelta;
             canvas->drawText(text.substr(1, text.size() - 2), {x0 + 5 * lw, top}, font, 85 * lw, 1,
                              ICanvas::AlignCenter);
         }
@@ -136,7 +136,7 @@ void UPCANDCGenerator::draw(ICanvas* canvas, const ITextMeasurement* measurement
                                                        humanReadableTextFontStyle(), 0, digits.fontSize);
     const TextMetrics marker = measurement->fitTextToWidth("N", humanReadableTextFontFamily(),
                                                            humanReadableTextFontStyle(), 0, three.width);
-    const double markerTop = textShown ? top - kTextGap - marker.height : origin.y + guardHeight - marker.height;
+    const double markerTop = textShown ? top - sdDefTextDelta - marker.height : origin.y + guardHeight - marker.height;
     canvas->drawText("N", {origin.x, markerTop}, humanReadableFont(*this, marker), kSideZone * lw, 1,
                      ICanvas::AlignLeft);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "barcodes/Generators/RetailConstants.h"
 #include "barcodes/IGenerator.h"
 #include "barcodes/Properties/BarHeight.h"
 #include "barcodes/Properties/Generator1D.h"
@@ -21,16 +22,12 @@ class UPCANDCGenerator : public IGenerator,
                          public BarHeight,
                          public IFix,
                          public BaseHumanReadableText,
-                         public IHumanReadableTextFormat
+                         public IHumanReadableTextFormat,
+                         public RetailConstants
 {
 public:
-    // Published for clients (millimetres).
-    static constexpr double sdDefLineWidth = 0.33;
+    // Published for clients (millimetres) with the family's shared lengths.
     static constexpr double sdDefLineHeight = 22.85;
-    static constexpr double sdDefBorderLineHeightDelta = 1.65;
-    static constexpr double sdDefTextDelta = 0.33;
-    static constexpr double sdMinCustomHeight = 6.6;
-    static constexpr double sdMaxCustomHeight = 99.0;
 
     // The text formats by index: their names and their patterns, "#" standing
     // for one NDC digit.

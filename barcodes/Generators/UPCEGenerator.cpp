@@ -59,10 +59,14 @@ bool UPCEGenerator::checkAgainstUPCERequirements(const std::string& text)
     }
 }
 
+CheckDigitRule UPCEGenerator::checkDigitRule() const
+{
+    return [system = m_numberSystem](const std::string& six) { return crc(system, six); };
+}
+
 std::string UPCEGenerator::fixedContent(const std::string& text, bool addCheckDigit) const
 {
-    return repairedDigits(
-        text, 6, [this](const std::string& six) { return crc(m_numberSystem, six); }, addCheckDigit);
+    return repairedDigits(text, 6, checkDigitRule(), addCheckDigit);
 }
 
 void UPCEGenerator::checkForFullLengthContent()
@@ -92,8 +96,7 @@ int UPCEGenerator::Validate() const
         return shape;
     if (!checkAgainstUPCERequirements(text.substr(0, 6)))
         return Validation::NotEncodable;
-    return text.size() == 7 && text[6] != crc(m_numberSystem, text.substr(0, 6)) ? Validation::WrongCheckDigit
-                                                                                : Validation::Ok;
+    return hasWrongCheckDigit(text, 6, checkDigitRule()) ? Validation::WrongCheckDigit : Validation::Ok;
 }
 
 BarcodeData UPCEGenerator::make() const
@@ -104,7 +107,7 @@ BarcodeData UPCEGenerator::make() const
 
 double UPCEGenerator::borderLineHeight() const
 {
-    return lineHeight() + kGuardExtension;
+    return lineHeight() + sdDefBorderLineHeightDelta;
 }
 
 TextMetrics UPCEGenerator::fontProperties(const ITextMeasurement* measurement) const
@@ -136,7 +139,7 @@ void UPCEGenerator::draw(ICanvas* canvas, const ITextMeasurement* measurement, c
 
     const std::string digits = fixedMainText();
     const TextFont font = humanReadableFont(*this, fontProperties(measurement));
-    const double top = origin.y + lineHeight() + kTextGap;
+    const double top = origin.y + lineHeight() + sdDefTextDelta;
     canvas->drawText(digits.substr(0, 6), {x0 + 4 * lw, top}, font, 41 * lw, 1, ICanvas::AlignCenter);
     canvas->drawText(digits.substr(6, 1), {x0 + 51 * lw, top}, font, kSideZone * lw, 1, ICanvas::AlignRight);
     canvas->drawText(numberSystemString(), {origin.x, top}, font, kSideZone * lw, 1, ICanvas::AlignLeft);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "barcodes/Generators/RetailConstants.h"
+#include "barcodes/Generators/RetailDigits.h"
 #include "barcodes/IGenerator.h"
 #include "barcodes/Properties/BarHeight.h"
 #include "barcodes/Properties/Generator1D.h"
@@ -21,18 +23,14 @@ class UPCEGenerator : public IGenerator,
                       public MainText,
                       public BarHeight,
                       public IFix,
-                      public INumberSystem
+                      public INumberSystem,
+                      public RetailConstants
 {
 public:
-    // Published for clients (millimetres).
-    static constexpr double sdDefLineWidth = 0.33;
+    // Published for clients (millimetres) with the family's shared lengths.
     static constexpr double sdDefWidth = 22.11;
     static constexpr double sdDefHeight = 25.93;
     static constexpr double sdDefLineHeight = 22.85;
-    static constexpr double sdDefBorderLineHeightDelta = 1.65;
-    static constexpr double sdDefTextDelta = 0.33;
-    static constexpr double sdMinCustomHeight = 6.6;
-    static constexpr double sdMaxCustomHeight = 99.0;
 
     UPCEGenerator();
 
@@ -72,6 +70,9 @@ public:
     double borderLineHeight() const;
 
 private:
+    // The check digit of six digits under the current number system.
+    CheckDigitRule checkDigitRule() const;
+
     int m_numberSystem = 0;
 };
 

@@ -2,22 +2,19 @@
 #include "barcodes/Validation.h"
 
 #include "tests/barcodes/support/LayoutChecks.h"
-#include "tests/barcodes/support/ProportionalTextMeasurement.h"
 #include "tests/barcodes/support/RecordingCanvas.h"
+#include "tests/barcodes/support/RetailFixture.h"
 
 #include <gtest/gtest.h>
 
 using namespace BarcodesLib;
 using namespace BarcodesTest;
+using namespace BarcodesTest::Retail;
 
 namespace {
 
-constexpr double lw = 0.33;
 constexpr double h = 18.23;
 constexpr double G = h + 1.65;
-const Point P{5, 7};
-// At size 10 a byte is 2 mm wide and a line 4 mm high.
-const ProportionalTextMeasurement kMeasurement(2, 4);
 // "6789" fitted to 26 modules.
 constexpr double kDigitsSize = 10 * 26 * lw / 8;
 constexpr double kDigitsHeight = 0.4 * kDigitsSize;
@@ -27,13 +24,6 @@ EAN8Generator withText(const std::string& text)
     EAN8Generator generator;
     generator.setMainText(text);
     return generator;
-}
-
-RecordingCanvas drawn(const EAN8Generator& generator)
-{
-    RecordingCanvas canvas;
-    generator.draw(&canvas, &kMeasurement, P);
-    return canvas;
 }
 
 } // namespace

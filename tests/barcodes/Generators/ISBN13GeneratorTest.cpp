@@ -2,20 +2,17 @@
 #include "barcodes/Validation.h"
 
 #include "tests/barcodes/support/LayoutChecks.h"
-#include "tests/barcodes/support/ProportionalTextMeasurement.h"
 #include "tests/barcodes/support/RecordingCanvas.h"
+#include "tests/barcodes/support/RetailFixture.h"
 
 #include <gtest/gtest.h>
 
 using namespace BarcodesLib;
 using namespace BarcodesTest;
+using namespace BarcodesTest::Retail;
 
 namespace {
 
-constexpr double lw = 0.33;
-const Point P{5, 7};
-// At size 10 a byte is 2 mm wide and a line 4 mm high.
-const ProportionalTextMeasurement kMeasurement(2, 4);
 // The digits' size: "56789" fitted to 32 modules.
 constexpr double kDigitsSize = 10.56;
 
@@ -211,8 +208,7 @@ TEST(ISBN13Generator, TextLineAboveTheSymbol)
     EXPECT_DOUBLE_EQ(size.width, symbolSize.width);
     EXPECT_DOUBLE_EQ(size.height, symbolSize.height + 1.0 + lineHeight);
 
-    RecordingCanvas canvas;
-    generator.draw(&canvas, &kMeasurement, P);
+    RecordingCanvas canvas = drawn(generator);
     ASSERT_EQ(canvas.texts.size(), 1u + 4u);
     EXPECT_TRUE(drawnAt(canvas.texts[0], "ISBN-13: 978-1234567897", {P.x + 9 * lw, P.y}, 0, ICanvas::AlignLeft));
     EXPECT_DOUBLE_EQ(canvas.texts[0].font.size, kDigitsSize);
@@ -234,8 +230,7 @@ TEST(ISBN13Generator, TextLineAboveTheSymbol)
     EXPECT_DOUBLE_EQ(fitted.width, contentWidth);
     size = generator.size(&kMeasurement);
     EXPECT_DOUBLE_EQ(size.width, (95 + 9) * lw);
-    canvas = RecordingCanvas();
-    generator.draw(&canvas, &kMeasurement, P);
+    canvas = drawn(generator);
     EXPECT_TRUE(drawnAt(canvas.texts[0], "ISBN 13: 978-1234567897", P, 0, ICanvas::AlignLeft));
 
     generator.setAutoHumanReadableTextSize(false);

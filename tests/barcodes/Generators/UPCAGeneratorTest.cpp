@@ -3,22 +3,19 @@
 #include "barcodes/ZintBridge.h"
 
 #include "tests/barcodes/support/LayoutChecks.h"
-#include "tests/barcodes/support/ProportionalTextMeasurement.h"
 #include "tests/barcodes/support/RecordingCanvas.h"
+#include "tests/barcodes/support/RetailFixture.h"
 
 #include <gtest/gtest.h>
 
 using namespace BarcodesLib;
 using namespace BarcodesTest;
+using namespace BarcodesTest::Retail;
 
 namespace {
 
-constexpr double lw = 0.33;
 constexpr double h = 22.85;
 constexpr double G = h + 1.65;
-const Point P{5, 7};
-// At size 10 a byte is 2 mm wide and a line 4 mm high.
-const ProportionalTextMeasurement kMeasurement(2, 4);
 // "56789" fitted to 33 modules.
 constexpr double kDigitsSize = 10.89;
 constexpr double kDigitsHeight = 0.4 * kDigitsSize;
@@ -32,13 +29,6 @@ UPCAGenerator withTexts(const std::string& main, const std::string& addon)
     generator.setMainText(main);
     generator.setAddonText(addon);
     return generator;
-}
-
-RecordingCanvas drawn(const UPCAGenerator& generator)
-{
-    RecordingCanvas canvas;
-    generator.draw(&canvas, &kMeasurement, P);
-    return canvas;
 }
 
 } // namespace
