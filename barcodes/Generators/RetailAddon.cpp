@@ -34,7 +34,11 @@ void RetailAddon::draw(ICanvas* canvas, const IAddon& settings, const std::optio
     if (!present())
         return;
     const double gap = digits ? digits->height + RetailConstants::sdDefTextDelta : 0;
-    Drawer(canvas, moduleWidth).drawBarcodeData(m_data.data, at.x, at.y + gap, {guardHeight - gap}, widthAdjustment);
+    // Bars shorter than the add-on's digits leave its bars no room; drawn,
+    // they would reach below the guard bars.
+    if (gap < guardHeight)
+        Drawer(canvas, moduleWidth)
+            .drawBarcodeData(m_data.data, at.x, at.y + gap, {guardHeight - gap}, widthAdjustment);
     if (!digits)
         return;
 

@@ -33,7 +33,7 @@ public:
 
     // `digits` are the metrics of its digits when the text is shown: they
     // then stand at `at.y` and the bars start under them; the bars always end
-    // `guardHeight` below `at.y`.
+    // `guardHeight` below `at.y`, and are left out when the digits reach that low.
     void draw(ICanvas* canvas, const IAddon& settings, const std::optional<TextMetrics>& digits, const Point& at,
               double guardHeight, double moduleWidth, double widthAdjustment) const;
 

@@ -184,6 +184,22 @@ TEST(EAN13Generator, AddonWidths)
     EXPECT_DOUBLE_EQ(withTexts("1234567890128", "12").size(&kMeasurement).width, (9 + 95 + 7 + 20) * lw);
 }
 
+TEST(EAN13Generator, AddonDigitsTallerThanTheBarsLeaveOutItsBars)
+{
+    EAN13Generator generator;
+    generator.setAutoBarHeight(false);
+    generator.setBarHeight(1);
+    generator.setAutoHumanReadableTextSize(false);
+    generator.setHumanReadableTextSize(10);
+    // Add-on digits 3.2 mm high over guard bars 2.65 mm high.
+    const RecordingCanvas canvas = drawn(generator);
+    EXPECT_EQ(canvas.texts.back().text, "12345");
+    for (const FilledRect& rect : canvas.rects) {
+        EXPECT_GT(rect.height, 0);
+        EXPECT_LT(rect.x, P.x + (9 + 95) * lw);
+    }
+}
+
 TEST(EAN13Generator, TextHiddenDropsTheLeftZoneAndLengthensEveryBar)
 {
     EAN13Generator generator;
