@@ -3,6 +3,8 @@
 #include "barcodes/Generators/Code39Generator.h"
 #include "barcodes/Generators/DataMatrixGenerator.h"
 #include "barcodes/Generators/QRGenerator.h"
+#include "barcodes/gs1/GS1_128Generator.h"
+#include "barcodes/gs1/GS1_DataMatrixGenerator.h"
 
 #include <memory>
 
@@ -30,6 +32,8 @@ std::vector<Generator> registeredGenerators()
 {
     return {
         kind<Code39Generator>(),
+        kind<GS1_128Generator>(),
+        kind<GS1_DataMatrixGenerator>(),
         kind<QRGenerator>(),
         kind<DataMatrixGenerator>(),
     };

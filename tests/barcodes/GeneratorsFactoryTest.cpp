@@ -3,6 +3,8 @@
 #include "barcodes/Generators/DataMatrixGenerator.h"
 #include "barcodes/Generators/QRGenerator.h"
 #include "barcodes/Properties/MainText.h"
+#include "barcodes/gs1/GS1_128Generator.h"
+#include "barcodes/gs1/GS1_DataMatrixGenerator.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +65,8 @@ const std::vector<KindRow> kAllKinds{
 const std::vector<std::pair<const char*, std::type_index>> kBuiltKinds{
     {"code-39", typeid(Code39Generator)},
     {"datamatrix", typeid(DataMatrixGenerator)},
+    {"gs1-128", typeid(GS1_128Generator)},
+    {"gs1-datamatrix", typeid(GS1_DataMatrixGenerator)},
     {"qr-code", typeid(QRGenerator)},
 };
 
