@@ -3,6 +3,8 @@
 #include "barcodes/Generators/Code39Generator.h"
 #include "barcodes/Generators/DataMatrixGenerator.h"
 #include "barcodes/Generators/QRGenerator.h"
+#include "barcodes/gs1/DataBarExpandedGenerators.h"
+#include "barcodes/gs1/DataBarFixedLengthGenerators.h"
 #include "barcodes/gs1/GS1_128Generator.h"
 #include "barcodes/gs1/GS1_DataMatrixGenerator.h"
 
@@ -36,6 +38,13 @@ std::vector<Generator> registeredGenerators()
         kind<GS1_DataMatrixGenerator>(),
         kind<QRGenerator>(),
         kind<DataMatrixGenerator>(),
+        kind<DataBarOmniGenerator>(),
+        kind<DataBarOmniStackedGenerator>(),
+        kind<DataBarTruncatedGenerator>(),
+        kind<DataBarStackedGenerator>(),
+        kind<DataBarLimitedGenerator>(),
+        kind<DataBarExpandedGenerator>(),
+        kind<DataBarExpandedStackedGenerator>(),
     };
 }
 
