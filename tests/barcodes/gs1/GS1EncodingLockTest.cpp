@@ -8,7 +8,6 @@
 
 #include <chrono>
 #include <future>
-#include <optional>
 
 using namespace BarcodesLib;
 
@@ -40,7 +39,7 @@ TEST(GS1EncodingLock, DrawingsOnOtherThreadsWaitForTheEncoderLock)
 
     std::vector<std::future<std::size_t>> drawings;
     {
-        std::optional<GlobalLockGuard> lock(std::in_place);
+        const GlobalLockGuard lock;
         for (const char* id : kGS1Kinds)
             drawings.push_back(std::async(std::launch::async, drawnRects, id));
         // None can encode while the lock is held here.
