@@ -14,11 +14,6 @@ namespace {
 constexpr std::size_t kItemDigits = 13;
 constexpr std::size_t kGtinDigits = 14;
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 bool isZeroOrOne(char c)
 {
     return c == '0' || c == '1';
@@ -49,8 +44,7 @@ int BaseDataBarGenerator::crc(const std::string& text, char* out) const
 
 std::string BaseDataBarGenerator::DoFixData(const std::string& text) const
 {
-    std::string digits;
-    std::copy_if(text.begin(), text.end(), std::back_inserter(digits), isDigit);
+    std::string digits = digitsOf(text);
     if (digits.empty())
         return std::string(m_firstDigit == FirstDigit::ZeroOrOne ? kItemDigits : kGtinDigits, '0');
     digits.resize(kGtinDigits, '0');

@@ -1,6 +1,7 @@
 #include "barcodes/gs1/DataBarExpandedGenerators.h"
 
 #include "barcodes/Drawer.h"
+#include "barcodes/Generators/ModuleBars.h"
 
 namespace BarcodesLib {
 
@@ -24,21 +25,16 @@ BarcodeData DataBarExpandedGenerator::make() const
     return encode(options);
 }
 
-Size DataBarExpandedGenerator::symbolSize(const BarcodeData& data) const
-{
-    return {data.width * lineWidth(), lineHeight()};
-}
-
 Size DataBarExpandedGenerator::size(const ITextMeasurement* measurement) const
 {
-    return simpleTextExpandSize(symbolSize(make()), measurement);
+    return simpleTextExpandSize(moduleBarsSize(make(), *this), measurement);
 }
 
 void DataBarExpandedGenerator::draw(ICanvas* canvas, const ITextMeasurement* measurement, const Point& origin) const
 {
     const BarcodeData data = make();
-    const Point at = simpleTextDraw(canvas, symbolSize(data), measurement, origin);
-    Drawer(canvas, lineWidth()).drawBarcodeData(data.data, at.x, at.y, {lineHeight()}, widthAdjustment());
+    const Point at = simpleTextDraw(canvas, moduleBarsSize(data, *this), measurement, origin);
+    drawModuleBars(canvas, data, at, *this, widthAdjustment());
 }
 
 DataBarExpandedStackedGenerator::DataBarExpandedStackedGenerator()

@@ -42,9 +42,6 @@ public:
     int makeError() const override { return make().result; }
 
     BarcodeData make() const;
-
-private:
-    Size symbolSize(const BarcodeData& data) const;
 };
 
 // The symbol broken into rows of the chosen number of segments, three

@@ -1,6 +1,6 @@
 #include "barcodes/gs1/GS1_128Generator.h"
 
-#include "barcodes/Drawer.h"
+#include "barcodes/Generators/ModuleBars.h"
 
 namespace BarcodesLib {
 
@@ -15,21 +15,16 @@ BarcodeData GS1_128Generator::make() const
     return encode({BARCODE_GS1_128, UNICODE_MODE});
 }
 
-Size GS1_128Generator::symbolSize(const BarcodeData& data) const
-{
-    return {data.width * lineWidth(), lineHeight()};
-}
-
 Size GS1_128Generator::size(const ITextMeasurement* measurement) const
 {
-    return simpleTextExpandSize(symbolSize(make()), measurement, lightMarginIndicator());
+    return simpleTextExpandSize(moduleBarsSize(make(), *this), measurement, lightMarginIndicator());
 }
 
 void GS1_128Generator::draw(ICanvas* canvas, const ITextMeasurement* measurement, const Point& origin) const
 {
     const BarcodeData data = make();
-    const Point at = simpleTextDraw(canvas, symbolSize(data), measurement, origin, lightMarginIndicator());
-    Drawer(canvas, lineWidth()).drawBarcodeData(data.data, at.x, at.y, {lineHeight()}, widthAdjustment());
+    const Point at = simpleTextDraw(canvas, moduleBarsSize(data, *this), measurement, origin, lightMarginIndicator());
+    drawModuleBars(canvas, data, at, *this, widthAdjustment());
 }
 
 } // namespace BarcodesLib

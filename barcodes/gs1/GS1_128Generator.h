@@ -35,9 +35,6 @@ public:
     std::string simpleText() const override { return BaseGS1Data::simpleText(); }
 
     BarcodeData make() const;
-
-private:
-    Size symbolSize(const BarcodeData& data) const;
 };
 
 } // namespace BarcodesLib

@@ -1,6 +1,7 @@
 #include "barcodes/gs1/Patterns.h"
 
 #include "barcodes/CheckDigits.h"
+#include "barcodes/TextFunctions.h"
 #include "barcodes/Validation.h"
 
 #include <algorithm>
@@ -24,11 +25,6 @@ bool knownKind(const PatternItem& item)
 bool inAlphabet(char c, const PatternItem& item)
 {
     return kAlphabets[item.kind].find(c) != std::string::npos;
-}
-
-char toUpper(char c)
-{
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
 // Lengths below zero in a pattern count as zero.
@@ -82,8 +78,8 @@ std::string fixByPattern(const std::string& data, const std::vector<PatternItem>
             const char c = data[read++];
             if (inAlphabet(c, item))
                 field += c;
-            else if (inAlphabet(toUpper(c), item))
-                field += toUpper(c);
+            else if (inAlphabet(toUpperASCII(c), item))
+                field += toUpperASCII(c);
         }
         const std::size_t filled = lengthOf(item.checkDigit ? item.minLength - 1 : item.minLength);
         if (field.size() < filled)

@@ -4,6 +4,7 @@
 
 #include "tests/barcodes/support/FixedTextMeasurement.h"
 #include "tests/barcodes/support/RecordingCanvas.h"
+#include "tests/barcodes/support/TextRules.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 using namespace BarcodesLib;
 using BarcodesTest::FixedTextMeasurement;
 using BarcodesTest::RecordingCanvas;
+using BarcodesTest::expectTextRules;
 
 namespace {
 
@@ -43,55 +45,40 @@ std::vector<double> rowHeightsDrawn(const RecordingCanvas& canvas)
     return heights;
 }
 
-struct TextCase
-{
-    bool limited;
-    std::string mainText;
-    int validation;
-    std::string fixed;
-};
-
 } // namespace
 
 TEST(DataBarFixedLengthGenerators, ValidationAndRepair)
 {
-    const std::vector<TextCase> cases{
-        {false, "12345678901231", 0, "12345678901231"},
-        {false, "12345678901234", 2, "12345678901231"},
-        // No check digit to test: the encoder's verdict.
-        {false, "1234567890123", 0, "12345678901231"},
-        {false, "(01)12345678901231", 4, "01123456789011"},
-        // Trailing zeros, then the check digit.
-        {false, "12-34", 4, "12340000000002"},
-        {false, "12345678901", 1, "12345678901002"},
-        {false, "123456789012345678", 3, "12345678901231"},
-        {false, "", 1, "00000000000000"},
-        {false, "x", 4, "00000000000000"},
-        {false, "21234567890128", 2, "21234567890122"},
-        {true, "01234567890128", 0, "01234567890128"},
-        {true, "19999999999991", 0, "19999999999991"},
-        {true, "21234567890128", 4, "01234567890128"},
-        {true, "2123456789012", 4, "01234567890128"},
-        {true, "", 1, "0000000000000"},
-        {true, "12345678901234", 2, "12345678901231"},
-    };
-    for (const TextCase& c : cases) {
-        SCOPED_TRACE((c.limited ? "Limited \"" : "Omnidirectional \"") + c.mainText + "\"");
-        std::unique_ptr<BaseDataBarGenerator> generator;
-        if (c.limited)
-            generator = std::make_unique<DataBarLimitedGenerator>();
-        else
-            generator = std::make_unique<DataBarOmniGenerator>();
-        generator->setMainText(c.mainText);
-        EXPECT_EQ(generator->Validate(), c.validation);
-        EXPECT_EQ(generator->fixedMainText(), c.fixed);
-        EXPECT_EQ(generator->simpleText(), c.fixed);
-        EXPECT_EQ(generator->mainText(), c.mainText);
-        generator->Fix();
-        EXPECT_EQ(generator->mainText(), c.fixed);
-        // Thirteen zeros are an item number without its check digit.
-        EXPECT_EQ(generator->Validate(), 0);
-    }
+    DataBarOmniGenerator omni;
+    expectTextRules(omni, {
+                              {"12345678901231", 0, "12345678901231"},
+                              {"12345678901234", 2, "12345678901231"},
+                              // No check digit to test: the encoder's verdict.
+                              {"1234567890123", 0, "12345678901231"},
+                              {"(01)12345678901231", 4, "01123456789011"},
+                              // Trailing zeros, then the check digit.
+                              {"12-34", 4, "12340000000002"},
+                              {"12345678901", 1, "12345678901002"},
+                              {"123456789012345678", 3, "12345678901231"},
+                              {"", 1, "00000000000000"},
+                              {"x", 4, "00000000000000"},
+                              {"21234567890128", 2, "21234567890122"},
+                          });
+    omni.setMainText("12345678901234");
+    omni.Fix();
+    EXPECT_EQ(omni.Validate(), 0);
+
+    DataBarLimitedGenerator limited;
+    expectTextRules(limited, {
+                                 {"01234567890128", 0, "01234567890128"},
+                                 {"19999999999991", 0, "19999999999991"},
+                                 {"21234567890128", 4, "01234567890128"},
+                                 {"2123456789012", 4, "01234567890128"},
+                                 {"12345678901234", 2, "12345678901231"},
+                                 {"", 1, "0000000000000"},
+                             });
+    // Thirteen zeros are an item number without its check digit.
+    EXPECT_EQ(limited.Validate(), 0);
 }
 
 TEST(DataBarFixedLengthGenerators, TheEncoderGetsThirteenDigits)
