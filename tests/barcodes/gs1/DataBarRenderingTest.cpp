@@ -50,15 +50,6 @@ TEST(DataBarRendering, FixedLengthKindsReadBack)
     EXPECT_EQ(readDataBar(repaired), "00614141999996");
 }
 
-TEST(DataBarRendering, LimitedBarsEqualZintsOwn)
-{
-    // No packaged reader knows DataBar Limited.
-    DataBarLimitedGenerator generator;
-    generator.setShowHumanReadableText(false);
-    EXPECT_TRUE(sameBars(renderThroughPdf(generator, 0.254),
-                         zintDataBar(BARCODE_DBAR_LTD, "0123456789012", generator.lineHeight())));
-}
-
 TEST(DataBarRendering, ExpandedKindsReadBack)
 {
     EXPECT_EQ(readExpanded(DataBarExpandedStackedGenerator()), "(01)90614141000015(17)140704(10)AB-123");
@@ -72,11 +63,16 @@ TEST(DataBarRendering, ExpandedKindsReadBack)
     EXPECT_EQ(readExpanded(twoPerRow), "(01)90614141000015(17)140704(10)AB-123");
 }
 
-TEST(DataBarRendering, ExpandedAloneGTINBarsEqualZintsOwn)
+TEST(DataBarRendering, SymbolsTheReaderRefusesHaveZintsBars)
 {
-    // The packaged reader refuses a symbol holding AI 01 alone, zint's own drawing of it too.
-    DataBarExpandedGenerator generator;
-    generator.setShowHumanReadableText(false);
-    EXPECT_TRUE(sameBars(renderThroughPdf(generator, 0.254),
-                         zintDataBar(BARCODE_DBAR_EXP, "[01]12345678901231", generator.lineHeight())));
+    const auto sameAsZint = [](auto& generator, int symbology, const std::string& text) {
+        generator.setShowHumanReadableText(false);
+        return sameBars(renderThroughPdf(generator, 0.254), zintDataBar(symbology, text, generator.lineHeight()));
+    };
+    // No packaged reader knows DataBar Limited.
+    DataBarLimitedGenerator limited;
+    EXPECT_TRUE(sameAsZint(limited, BARCODE_DBAR_LTD, "0123456789012"));
+    // The packaged reader refuses an Expanded symbol holding AI 01 alone, zint's own drawing of it too.
+    DataBarExpandedGenerator expanded;
+    EXPECT_TRUE(sameAsZint(expanded, BARCODE_DBAR_EXP, "[01]12345678901231"));
 }
