@@ -27,6 +27,10 @@
 #include "barcodes/Generators/USPSOneCodeGenerator.h"
 #include "barcodes/Generators/USPSPlanetGenerator.h"
 #include "barcodes/Generators/USPSPostnetGenerator.h"
+#include "barcodes/gs1/DataBarExpandedGenerators.h"
+#include "barcodes/gs1/DataBarFixedLengthGenerators.h"
+#include "barcodes/gs1/GS1_128Generator.h"
+#include "barcodes/gs1/GS1_DataMatrixGenerator.h"
 
 #include <memory>
 
@@ -60,6 +64,8 @@ std::vector<Generator> registeredGenerators()
         kind<UPCANDCGenerator>(),
         kind<UPCEGenerator>(),
         kind<Code39Generator>(),
+        kind<GS1_128Generator>(),
+        kind<GS1_DataMatrixGenerator>(),
         kind<QRGenerator>(),
         kind<DataMatrixGenerator>(),
         kind<Code93Generator>(),
@@ -67,6 +73,13 @@ std::vector<Generator> registeredGenerators()
         kind<ITF14Generator>(),
         kind<CodabarGenerator>(),
         kind<Interleaved2Of5Generator>(),
+        kind<DataBarOmniGenerator>(),
+        kind<DataBarOmniStackedGenerator>(),
+        kind<DataBarTruncatedGenerator>(),
+        kind<DataBarStackedGenerator>(),
+        kind<DataBarLimitedGenerator>(),
+        kind<DataBarExpandedGenerator>(),
+        kind<DataBarExpandedStackedGenerator>(),
         kind<AztecCodeGenerator>(),
         kind<QRVCardGenerator>(),
         kind<QRWiFiGenerator>(),

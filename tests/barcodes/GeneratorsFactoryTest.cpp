@@ -27,6 +27,10 @@
 #include "barcodes/Generators/USPSPlanetGenerator.h"
 #include "barcodes/Generators/USPSPostnetGenerator.h"
 #include "barcodes/Properties/MainText.h"
+#include "barcodes/gs1/DataBarExpandedGenerators.h"
+#include "barcodes/gs1/DataBarFixedLengthGenerators.h"
+#include "barcodes/gs1/GS1_128Generator.h"
+#include "barcodes/gs1/GS1_DataMatrixGenerator.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +90,16 @@ const std::vector<KindRow> kAllKinds{
 // The kinds built so far and the class each id makes; a kind adds its row here.
 const std::vector<std::pair<const char*, std::type_index>> kBuiltKinds{
     {"code-39", typeid(Code39Generator)},
+    {"databar-expanded", typeid(DataBarExpandedGenerator)},
+    {"databar-expanded-stacked", typeid(DataBarExpandedStackedGenerator)},
+    {"databar-limited", typeid(DataBarLimitedGenerator)},
+    {"databar-omnidirectional", typeid(DataBarOmniGenerator)},
+    {"databar-stacked", typeid(DataBarStackedGenerator)},
+    {"databar-stacked-omnidirectional", typeid(DataBarOmniStackedGenerator)},
+    {"databar-truncated", typeid(DataBarTruncatedGenerator)},
     {"datamatrix", typeid(DataMatrixGenerator)},
+    {"gs1-128", typeid(GS1_128Generator)},
+    {"gs1-datamatrix", typeid(GS1_DataMatrixGenerator)},
     {"qr-code", typeid(QRGenerator)},
     {"code-93", typeid(Code93Generator)},
     {"code-128", typeid(Code128Generator)},
