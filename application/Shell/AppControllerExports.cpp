@@ -10,7 +10,6 @@
 #include "PDF/Preview/Preflight/Dashboard.h"
 #include "application/Shell/StartupOptions.h"
 #include "toolbox/error/event.h"
-#include "toolbox/logger/log.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,16 +26,6 @@ test::SheetList exportSheets()
     return pdf::required(Services::impositionManager())->sheets(pdf::eImpositionType::ImpositionExport);
 }
 
-// The preflight's report of the job; empty when every check passed.
-QString preflightReport()
-{
-    const std::shared_ptr<pdf::preflight::Dashboard> dashboard = Services::dashboard();
-    if (dashboard)
-        return dashboard->validate();
-    toolbox::logger::warn() << "Preflight is not available in this build; the job was not checked.";
-    return QString();
-}
-
 } // namespace
 
 void AppController::exportImposedPDF(const QString& path, toolbox::qt::ui::LongOperation* operation)
@@ -50,7 +39,8 @@ void AppController::exportImposedPDF(const QString& path, toolbox::qt::ui::LongO
 void AppController::imposeWholeDocumentConsole(const QString& path)
 {
     pdf::required(Services::streamer())->exportJobToDestination(path, exportSheets());
-    const QString report = preflightReport();
+    // Empty when every check passed.
+    const QString report = pdf::required(Services::dashboard())->validate();
     if (report.isEmpty() || StartupOptions::instance().ignorePreflight())
         return;
     static const char* const signature = "void AppController::imposeWholeDocumentConsole(const QString &)";
