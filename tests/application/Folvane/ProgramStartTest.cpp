@@ -94,7 +94,7 @@ public:
 
     bool event(QEvent* e) override
     {
-        switch (e->type()) {
+        switch (static_cast<int>(e->type())) {
         case Fatal:
             throw toolbox::error::exception("fatal one", true);
         case Mild:
