@@ -88,9 +88,11 @@ QString QMLController::makeOutputPathOrName() const
     if (!imposedFolder.isEmpty() && QDir().mkpath(imposedFolder))
         return aux::makeOutputPath(QStringLiteral("%1/%2").arg(imposedFolder, sourceName));
 
+    // Nothing opened or written yet in this run: no name to build on.
     const QString lastUsed = aux::lastUsedPath();
-    const QString proposal = source == lastUsed ? aux::makeOutputPath(lastUsed) : lastUsed;
-    return proposal.isEmpty() ? desktopLocation() : proposal;
+    if (lastUsed.isEmpty())
+        return desktopLocation();
+    return source == lastUsed ? aux::makeOutputPath(lastUsed) : lastUsed;
 }
 
 LongOperation* QMLController::generate(const QString& pathOrName)

@@ -2,6 +2,7 @@
 
 #include "UserInterface/InterfaceStartup.h"
 
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlExpression>
 
@@ -14,11 +15,16 @@ void AppTest::SetUp()
     startEngine();
     engine.rootContext()->setContextProperty("app", &app());
     QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& more) { warnings += more; });
+    QQmlComponent scope(&engine);
+    scope.setData("import QtQml 2.15\nQtObject { property var held }", QUrl());
+    m_scope = scope.create();
+    ASSERT_NE(m_scope, nullptr) << scope.errorString().toStdString();
+    m_scope->setParent(&engine);
 }
 
 QVariant AppTest::js(const QString& expression)
 {
-    QQmlExpression script(engine.rootContext(), nullptr, expression);
+    QQmlExpression script(engine.rootContext(), m_scope, expression);
     const QVariant value = script.evaluate();
     EXPECT_FALSE(script.hasError()) << script.error().toString().toStdString();
     return value;
@@ -26,7 +32,7 @@ QVariant AppTest::js(const QString& expression)
 
 QString AppTest::jsError(const QString& expression)
 {
-    QQmlExpression script(engine.rootContext(), nullptr, expression);
+    QQmlExpression script(engine.rootContext(), m_scope, expression);
     script.evaluate();
     return script.hasError() ? script.error().description() : QString();
 }

@@ -20,7 +20,8 @@ protected:
     void SetUp() override;
 
     static declarative::QMLController& app() { return declarative::QMLController::instance(); }
-    // The expression's value in the engine's root context; an exception fails the test.
+    // The expression's value in the engine's root context, where `held` keeps
+    // what it is given alive; an exception fails the test.
     QVariant js(const QString& expression);
     // The message of the exception the expression throws; empty when none.
     QString jsError(const QString& expression);
@@ -28,6 +29,9 @@ protected:
     QQmlEngine engine;
     // Warnings of the engine, in order.
     QList<QQmlError> warnings;
+
+private:
+    QObject* m_scope = nullptr;
 };
 
 // A PDF of plain pages in the test's temporary folder, opened through `app`.
