@@ -96,6 +96,11 @@ int executeInstallationPlan(const QVariantList& plan)
     return errors > 0 ? someEntryFailed : everyEntryDone;
 }
 
+bool installerLogAccepted(const QString& logPath)
+{
+    return !QFileInfo(logPath).isSymLink();
+}
+
 int installPluginsFromPlan(const QString& planPath)
 {
     if (!existsOrIsLink(planPath)) {
