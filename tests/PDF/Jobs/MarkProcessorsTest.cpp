@@ -290,7 +290,8 @@ TEST_F(MarkProcessors, BarcodesTakeTheItemsValuesWithoutBackOffset)
     barcode->set_offsetVertical(points(3));
     barcode->set_scale(4);
     const auto bounds = [this](int place) {
-        const std::vector<pdf::RectParameters>& rects = exported(place)->rects;
+        const pdf::imposition::SheetPtr sheet = exported(place);
+        const std::vector<pdf::RectParameters>& rects = sheet->rects;
         pdf::RectTemplate<double> box = rects.at(0).rect;
         for (const pdf::RectParameters& rect : rects)
             box = box.united(rect.rect);
@@ -302,7 +303,8 @@ TEST_F(MarkProcessors, BarcodesTakeTheItemsValuesWithoutBackOffset)
 
     barcode->set_type(BarcodeParameters::Code39);
     barcode->set_color(FVMetaStore::eMarksColor::Cyan);
-    EXPECT_THAT(bounds(0), testing::MatchesRegex("\\[5 211 [0-9.]+ 247\\] \\$Cmyk::Cyan"));
+    // "*123*" in 64 modules of 0.254 mm, four times.
+    EXPECT_EQ(bounds(0), "[5 211 189.32 247] $Cmyk::Cyan");
 }
 
 } // namespace
