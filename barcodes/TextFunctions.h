@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -18,5 +19,21 @@ int cpos(const char* text, char c);
 void replaceString(std::string& text, const std::string& from, const std::string& to);
 // Appends one module per character: light for '0', dark for any other.
 void encodeLines(std::vector<bool>& modules, const char* pattern);
+// '0' to '9'.
+bool isDigit(char c);
+// 'a' to 'z' as 'A' to 'Z'; every other byte as it is.
+char toUpperASCII(char c);
+// The digits of `text`, in order.
+std::string digitsOf(const std::string& text);
+
+// A setting's choices as one string, items joined by ",".
+template <std::size_t Count>
+std::string joinedChoices(const char* const (&choices)[Count])
+{
+    std::string joined;
+    for (std::size_t i = 0; i < Count; ++i)
+        joined += (i > 0 ? "," : "") + std::string(choices[i]);
+    return joined;
+}
 
 } // namespace BarcodesLib

@@ -1,8 +1,36 @@
 #include "barcodes/GeneratorsFactory.h"
+#include "barcodes/Generators/AustralianPostGenerator.h"
+#include "barcodes/Generators/AztecCodeGenerator.h"
+#include "barcodes/Generators/BC412Generator.h"
+#include "barcodes/Generators/CodabarGenerator.h"
+#include "barcodes/Generators/Code128Generator.h"
 #include "barcodes/Generators/Code39Generator.h"
+#include "barcodes/Generators/Code93Generator.h"
 #include "barcodes/Generators/DataMatrixGenerator.h"
+#include "barcodes/Generators/EAN13Generator.h"
+#include "barcodes/Generators/EAN8Generator.h"
+#include "barcodes/Generators/ISBN13Generator.h"
+#include "barcodes/Generators/ITF14Generator.h"
+#include "barcodes/Generators/Interleaved2Of5Generator.h"
+#include "barcodes/Generators/PDF417Generator.h"
+#include "barcodes/Generators/PharmacodeGenerator.h"
+#include "barcodes/Generators/QREPCGenerator.h"
 #include "barcodes/Generators/QRGenerator.h"
+#include "barcodes/Generators/QRVCardGenerator.h"
+#include "barcodes/Generators/QRWiFiGenerator.h"
+#include "barcodes/Generators/RM4SCCKlantIndexGenerator.h"
+#include "barcodes/Generators/RM4SCCRoyalMailGenerator.h"
+#include "barcodes/Generators/UPCAGenerator.h"
+#include "barcodes/Generators/UPCANDCGenerator.h"
+#include "barcodes/Generators/UPCEGenerator.h"
+#include "barcodes/Generators/USPSOneCodeGenerator.h"
+#include "barcodes/Generators/USPSPlanetGenerator.h"
+#include "barcodes/Generators/USPSPostnetGenerator.h"
 #include "barcodes/Properties/MainText.h"
+#include "barcodes/gs1/DataBarExpandedGenerators.h"
+#include "barcodes/gs1/DataBarFixedLengthGenerators.h"
+#include "barcodes/gs1/GS1_128Generator.h"
+#include "barcodes/gs1/GS1_DataMatrixGenerator.h"
 
 #include <gtest/gtest.h>
 
@@ -62,8 +90,41 @@ const std::vector<KindRow> kAllKinds{
 // The kinds built so far and the class each id makes; a kind adds its row here.
 const std::vector<std::pair<const char*, std::type_index>> kBuiltKinds{
     {"code-39", typeid(Code39Generator)},
+    {"databar-expanded", typeid(DataBarExpandedGenerator)},
+    {"databar-expanded-stacked", typeid(DataBarExpandedStackedGenerator)},
+    {"databar-limited", typeid(DataBarLimitedGenerator)},
+    {"databar-omnidirectional", typeid(DataBarOmniGenerator)},
+    {"databar-stacked", typeid(DataBarStackedGenerator)},
+    {"databar-stacked-omnidirectional", typeid(DataBarOmniStackedGenerator)},
+    {"databar-truncated", typeid(DataBarTruncatedGenerator)},
     {"datamatrix", typeid(DataMatrixGenerator)},
+    {"gs1-128", typeid(GS1_128Generator)},
+    {"gs1-datamatrix", typeid(GS1_DataMatrixGenerator)},
     {"qr-code", typeid(QRGenerator)},
+    {"code-93", typeid(Code93Generator)},
+    {"code-128", typeid(Code128Generator)},
+    {"itf-14", typeid(ITF14Generator)},
+    {"codabar", typeid(CodabarGenerator)},
+    {"i25", typeid(Interleaved2Of5Generator)},
+    {"aztec-code", typeid(AztecCodeGenerator)},
+    {"qr-vcard-code", typeid(QRVCardGenerator)},
+    {"qr-wifi-code", typeid(QRWiFiGenerator)},
+    {"qr-epc-code", typeid(QREPCGenerator)},
+    {"pdf-417", typeid(PDF417Generator)},
+    {"pharmacode", typeid(PharmacodeGenerator)},
+    {"postnet", typeid(USPSPostnetGenerator)},
+    {"planet", typeid(USPSPlanetGenerator)},
+    {"onecode", typeid(USPSOneCodeGenerator)},
+    {"royalmail", typeid(RM4SCCRoyalMailGenerator)},
+    {"kix", typeid(RM4SCCKlantIndexGenerator)},
+    {"australian-post", typeid(AustralianPostGenerator)},
+    {"bc412", typeid(BC412Generator)},
+    {"ean-13", typeid(EAN13Generator)},
+    {"ean-8", typeid(EAN8Generator)},
+    {"isbn-13", typeid(ISBN13Generator)},
+    {"upc-a", typeid(UPCAGenerator)},
+    {"ndc", typeid(UPCANDCGenerator)},
+    {"upc-e", typeid(UPCEGenerator)},
 };
 
 } // namespace
