@@ -31,16 +31,16 @@ QString childLogPath()
     return appDataLocation() + "/logs/installation-plugin-3.txt";
 }
 
-// The presenter's own run of the installer mode in a child; as root, as CI runs.
+// The presenter runs the built program's installer mode; directly as root, as CI runs.
 class Presenter : public installer_test::AcrobatLayout
 {
 protected:
     void SetUp() override
     {
         if (::geteuid() != 0)
-            GTEST_SKIP() << "runs the installer child directly only as root";
+            GTEST_SKIP() << "runs the program directly only as root";
         AcrobatLayout::SetUp();
-        setProgramPath(INSTALLER_CHILD);
+        setProgramPath(FOLVANE_PROGRAM);
     }
     void TearDown() override { setProgramPath({}); }
 
@@ -132,7 +132,7 @@ TEST_F(Presenter, AfterInstallingTheListShowsTheLinksOnDisk)
     EXPECT_EQ(installedStates(presenter), (QList<bool>{false, true}));
     EXPECT_FALSE(existsOrIsLink(dc));
     // The child's own bundle.
-    EXPECT_EQ(linkTarget(v2020), QDir::cleanPath(QFileInfo(INSTALLER_CHILD).absolutePath() +
+    EXPECT_EQ(linkTarget(v2020), QDir::cleanPath(QFileInfo(FOLVANE_PROGRAM).absolutePath() +
                                                  "/../Resources/Folvane.acroplugin"));
 }
 
