@@ -82,7 +82,8 @@ QList<AcrobatInstallation> discoverAcrobats()
     for (const QString& bundle : bundles) {
         const QString path = QDir::cleanPath(bundle);
         const QString infoList = infoPropertyList(path);
-        if (propertyListString(infoList, QStringLiteral("CFBundleIdentifier")) != QLatin1String(acrobatBundleIdentifier))
+        const QString identifier = propertyListString(infoList, QStringLiteral("CFBundleIdentifier"));
+        if (identifier != QLatin1String(acrobatBundleIdentifier))
             continue;
         const std::optional<AcrobatInstallation> installation =
             acrobatInstallation(path, propertyListString(infoList, QStringLiteral("CFBundleName")),

@@ -70,9 +70,10 @@ ElevatedRunResult runElevated(const QStringList& arguments)
     const std::optional<ElevatedCommand> command =
         elevatedCommand(programPath(), arguments, asRoot, QStandardPaths::findExecutable(QStringLiteral("pkexec")));
     if (!command) {
-        toolbox::logger::error() << "Administrator rights are needed to install the plug-in, and pkexec is not available";
+        toolbox::logger::error()
+            << "Administrator rights are needed to install the plug-in, and pkexec is not available";
         return elevatedRunResult(authorizationRefused);
     }
     const int outcome = runToEnd(*command);
-    return elevatedRunResult(asRoot || outcome == childNotRun ? outcome : outcomeOfPkexec(outcome));
+    return elevatedRunResult(asRoot ? outcome : outcomeOfPkexec(outcome));
 }

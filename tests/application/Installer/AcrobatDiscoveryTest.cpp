@@ -36,7 +36,8 @@ TEST(AcrobatInstallationRecord, VersionDecidesOfferAndPluginFolder)
     EXPECT_EQ(pluginsFolderOf(dc, "15.0"), support + "/Adobe/Acrobat/DC/Plug-Ins");
     EXPECT_EQ(pluginsFolderOf(dc, "23.1"), support + "/Adobe/Acrobat/DC/Plug-Ins");
     // The mark is case-sensitive.
-    EXPECT_EQ(pluginsFolderOf("/Applications/adobe acrobat dc/A.app", "23.1"), support + "/Adobe/Acrobat/2023/Plug-Ins");
+    EXPECT_EQ(pluginsFolderOf("/Applications/adobe acrobat dc/A.app", "23.1"),
+              support + "/Adobe/Acrobat/2023/Plug-Ins");
 }
 
 TEST(AcrobatInstallationRecord, NamesAndLinkPath)

@@ -10,12 +10,21 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <unistd.h>
+
 namespace installer_test {
 
 void AcrobatLayout::SetUp()
 {
     QCoreApplication::setOrganizationName("Quillmoor");
     QCoreApplication::setApplicationName("Folvane");
+}
+
+void AcrobatLayoutAsRoot::SetUp()
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "runs the program directly, as only root can";
+    AcrobatLayout::SetUp();
 }
 
 QString AcrobatLayout::addBundle(const QString& relativePath, const QString& shortVersion, const QString& identifier)
@@ -45,7 +54,8 @@ void AcrobatLayout::list(const QString& path)
 
 QString AcrobatLayout::pluginLink(const QString& versionFolder, bool makeFolder)
 {
-    const QString folder = toolbox::platform::applicationSupportFolder() + "/Adobe/Acrobat/" + versionFolder + "/Plug-Ins";
+    const QString folder =
+        toolbox::platform::applicationSupportFolder() + "/Adobe/Acrobat/" + versionFolder + "/Plug-Ins";
     if (makeFolder)
         QDir().mkpath(folder);
     return folder + "/Folvane 3.acroplugin";
@@ -62,6 +72,11 @@ QStringList AcrobatLayout::discoveredPaths()
 QString AcrobatLayout::linkTarget(const QString& path)
 {
     return QFileInfo(path).symLinkTarget();
+}
+
+QString AcrobatLayout::bundledPlugin()
+{
+    return QDir::cleanPath(QFileInfo(FOLVANE_PROGRAM).absolutePath() + "/../Resources/Folvane.acroplugin");
 }
 
 } // namespace installer_test

@@ -26,6 +26,16 @@ protected:
     static QStringList discoveredPaths();
     // Where a symbolic link points; empty when the path is none.
     static QString linkTarget(const QString& path);
+    // The plug-in in the built program's bundle, where that program's links point.
+    static QString bundledPlugin();
+};
+
+// The same for tests that run a program directly with administrator rights,
+// as only root can: CI runs the tests as root.
+class AcrobatLayoutAsRoot : public AcrobatLayout
+{
+protected:
+    void SetUp() override;
 };
 
 } // namespace installer_test

@@ -1,4 +1,5 @@
 #include "application/Installer/ElevatedRun.h"
+#include "tests/application/Installer/AcrobatLayout.h"
 #include "tests/support/QStringPrinting.h"
 
 #include "application/Basics/ProgramPath.h"
@@ -9,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 namespace {
 
@@ -74,14 +74,9 @@ TEST(ElevatedRun, PkexecRefusalsAreAuthorizationErrors)
     EXPECT_EQ(outcomeOfPkexec(2), 2);
 }
 
-class ElevatedRunAsRoot : public testing::Test
+class ElevatedRunAsRoot : public installer_test::AcrobatLayoutAsRoot
 {
 protected:
-    void SetUp() override
-    {
-        if (::geteuid() != 0)
-            GTEST_SKIP() << "runs the program directly only as root";
-    }
     void TearDown() override { setProgramPath({}); }
 };
 

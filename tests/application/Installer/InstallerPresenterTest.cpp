@@ -14,8 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 namespace {
 
 QList<bool> installedStates(const InstallerPresenter& presenter)
@@ -31,36 +29,36 @@ QString childLogPath()
     return appDataLocation() + "/logs/installation-plugin-3.txt";
 }
 
+// The presenter's signals by name, in order.
+struct SignalLog
+{
+    explicit SignalLog(InstallerPresenter& presenter)
+    {
+        QObject::connect(&presenter, &InstallerPresenter::acrobatsChanged, [this] { names.append("acrobats"); });
+        QObject::connect(&presenter, &InstallerPresenter::errorTitleChanged, [this] { names.append("errorTitle"); });
+        QObject::connect(&presenter, &InstallerPresenter::errorDescriptionChanged,
+                         [this] { names.append("errorDescription"); });
+    }
+    QStringList names;
+};
+
+using PresenterList = installer_test::AcrobatLayout;
+
 // The presenter runs the built program's installer mode; directly as root, as CI runs.
-class Presenter : public installer_test::AcrobatLayout
+class Presenter : public installer_test::AcrobatLayoutAsRoot
 {
 protected:
     void SetUp() override
     {
-        if (::geteuid() != 0)
-            GTEST_SKIP() << "runs the program directly only as root";
-        AcrobatLayout::SetUp();
+        AcrobatLayoutAsRoot::SetUp();
         setProgramPath(FOLVANE_PROGRAM);
     }
     void TearDown() override { setProgramPath({}); }
-
-    // The presenter's signals as one text, in order.
-    struct SignalLog
-    {
-        explicit SignalLog(InstallerPresenter& presenter)
-        {
-            QObject::connect(&presenter, &InstallerPresenter::acrobatsChanged, [this] { names.append("acrobats"); });
-            QObject::connect(&presenter, &InstallerPresenter::errorTitleChanged, [this] { names.append("errorTitle"); });
-            QObject::connect(&presenter, &InstallerPresenter::errorDescriptionChanged,
-                             [this] { names.append("errorDescription"); });
-        }
-        QStringList names;
-    };
 };
 
 } // namespace
 
-TEST_F(Presenter, ListsTheAcrobatsFound)
+TEST_F(PresenterList, ListsTheAcrobatsFound)
 {
     const QString dc = addBundle("Adobe Acrobat DC/Acrobat.app", "23.1");
     addBundle("Adobe Acrobat 2020/Acrobat.app", "20.0");
@@ -75,7 +73,7 @@ TEST_F(Presenter, ListsTheAcrobatsFound)
     EXPECT_TRUE(presenter.errorDescription().isEmpty());
 }
 
-TEST_F(Presenter, ToggleChangesOnlyWhatDiffers)
+TEST_F(PresenterList, ToggleChangesOnlyWhatDiffers)
 {
     addBundle("Adobe Acrobat DC/Acrobat.app", "23.1");
     InstallerPresenter presenter;
@@ -131,9 +129,7 @@ TEST_F(Presenter, AfterInstallingTheListShowsTheLinksOnDisk)
     EXPECT_TRUE(presenter.install());
     EXPECT_EQ(installedStates(presenter), (QList<bool>{false, true}));
     EXPECT_FALSE(existsOrIsLink(dc));
-    // The child's own bundle.
-    EXPECT_EQ(linkTarget(v2020), QDir::cleanPath(QFileInfo(FOLVANE_PROGRAM).absolutePath() +
-                                                 "/../Resources/Folvane.acroplugin"));
+    EXPECT_EQ(linkTarget(v2020), bundledPlugin());
 }
 
 TEST_F(Presenter, PlanAndLogPathsWithBlanksAndQuotesReachTheChild)

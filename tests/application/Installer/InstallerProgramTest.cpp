@@ -9,12 +9,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 
 #include <gmock/gmock.h>
 
-#include <unistd.h>
 
 using ::testing::Contains;
 
@@ -38,28 +36,17 @@ QStringList logEntries(const QString& path)
     return entries;
 }
 
-QString bundledPlugin()
-{
-    return QDir::cleanPath(QFileInfo(FOLVANE_PROGRAM).absolutePath() + "/../Resources/Folvane.acroplugin");
-}
-
-class InstallerProgram : public installer_test::AcrobatLayout
+class InstallerProgram : public installer_test::AcrobatLayoutAsRoot
 {
 protected:
-    void SetUp() override
-    {
-        if (::geteuid() != 0)
-            GTEST_SKIP() << "makes links as root only, as CI runs";
-        AcrobatLayout::SetUp();
-    }
-
     static ProgramRun run(const QStringList& arguments)
     {
         QProcess program;
         program.start(FOLVANE_PROGRAM, arguments);
         EXPECT_TRUE(program.waitForFinished(60000));
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-        return {program.exitCode(), QString::fromUtf8(program.readAllStandardOutput() + program.readAllStandardError())};
+        return {program.exitCode(),
+                QString::fromUtf8(program.readAllStandardOutput() + program.readAllStandardError())};
     }
 
     // The plan as the presenter writes it, from the installations found with
