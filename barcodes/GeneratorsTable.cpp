@@ -8,6 +8,9 @@
 #include "barcodes/Generators/Code39Generator.h"
 #include "barcodes/Generators/Code93Generator.h"
 #include "barcodes/Generators/DataMatrixGenerator.h"
+#include "barcodes/Generators/EAN13Generator.h"
+#include "barcodes/Generators/EAN8Generator.h"
+#include "barcodes/Generators/ISBN13Generator.h"
 #include "barcodes/Generators/ITF14Generator.h"
 #include "barcodes/Generators/Interleaved2Of5Generator.h"
 #include "barcodes/Generators/PDF417Generator.h"
@@ -18,6 +21,9 @@
 #include "barcodes/Generators/QRWiFiGenerator.h"
 #include "barcodes/Generators/RM4SCCKlantIndexGenerator.h"
 #include "barcodes/Generators/RM4SCCRoyalMailGenerator.h"
+#include "barcodes/Generators/UPCAGenerator.h"
+#include "barcodes/Generators/UPCANDCGenerator.h"
+#include "barcodes/Generators/UPCEGenerator.h"
 #include "barcodes/Generators/USPSOneCodeGenerator.h"
 #include "barcodes/Generators/USPSPlanetGenerator.h"
 #include "barcodes/Generators/USPSPostnetGenerator.h"
@@ -51,6 +57,12 @@ Generator kind()
 std::vector<Generator> registeredGenerators()
 {
     return {
+        kind<EAN8Generator>(),
+        kind<EAN13Generator>(),
+        kind<ISBN13Generator>(),
+        kind<UPCAGenerator>(),
+        kind<UPCANDCGenerator>(),
+        kind<UPCEGenerator>(),
         kind<Code39Generator>(),
         kind<GS1_128Generator>(),
         kind<GS1_DataMatrixGenerator>(),

@@ -7,6 +7,9 @@
 #include "barcodes/Generators/Code39Generator.h"
 #include "barcodes/Generators/Code93Generator.h"
 #include "barcodes/Generators/DataMatrixGenerator.h"
+#include "barcodes/Generators/EAN13Generator.h"
+#include "barcodes/Generators/EAN8Generator.h"
+#include "barcodes/Generators/ISBN13Generator.h"
 #include "barcodes/Generators/ITF14Generator.h"
 #include "barcodes/Generators/Interleaved2Of5Generator.h"
 #include "barcodes/Generators/PDF417Generator.h"
@@ -17,6 +20,9 @@
 #include "barcodes/Generators/QRWiFiGenerator.h"
 #include "barcodes/Generators/RM4SCCKlantIndexGenerator.h"
 #include "barcodes/Generators/RM4SCCRoyalMailGenerator.h"
+#include "barcodes/Generators/UPCAGenerator.h"
+#include "barcodes/Generators/UPCANDCGenerator.h"
+#include "barcodes/Generators/UPCEGenerator.h"
 #include "barcodes/Generators/USPSOneCodeGenerator.h"
 #include "barcodes/Generators/USPSPlanetGenerator.h"
 #include "barcodes/Generators/USPSPostnetGenerator.h"
@@ -113,6 +119,12 @@ const std::vector<std::pair<const char*, std::type_index>> kBuiltKinds{
     {"kix", typeid(RM4SCCKlantIndexGenerator)},
     {"australian-post", typeid(AustralianPostGenerator)},
     {"bc412", typeid(BC412Generator)},
+    {"ean-13", typeid(EAN13Generator)},
+    {"ean-8", typeid(EAN8Generator)},
+    {"isbn-13", typeid(ISBN13Generator)},
+    {"upc-a", typeid(UPCAGenerator)},
+    {"ndc", typeid(UPCANDCGenerator)},
+    {"upc-e", typeid(UPCEGenerator)},
 };
 
 } // namespace
