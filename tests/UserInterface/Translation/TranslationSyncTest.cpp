@@ -17,7 +17,8 @@ namespace {
 
 using namespace utils::translate;
 
-const char fix[] = "Run `make translations` to update the translation files, then translate the new texts.\n";
+const char fix[] = "Fix: run `make translations` (English.ts regenerated from the sources, every language file merged "
+                   "with it; new texts arrive unfinished).\n";
 
 tsdata readFile(const QString& path)
 {
