@@ -113,6 +113,22 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <source>Untitled %1</source>
         <translation>未命名 %1</translation>
     </message>
+    <message>
+        <source>{cols}x{rows} grid copies</source>
+        <translation>{cols}x{rows} 網格副本</translation>
+    </message>
+    <message>
+        <source>{cols}x{rows} pages grid</source>
+        <translation>{cols}x{rows} 頁面網格</translation>
+    </message>
+    <message>
+        <source>{cols}x{rows} spreads grid</source>
+        <translation>{cols}x{rows} 跨頁網格</translation>
+    </message>
+    <message>
+        <source>{cols}x{rows}+{ecols}x{erows} pages grid</source>
+        <translation>{cols}x{rows}+{ecols}x{erows} 頁面網格</translation>
+    </message>
 </context>
 <context>
     <name>Marks Panel</name>

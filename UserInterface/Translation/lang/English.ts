@@ -103,6 +103,22 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <source>Untitled %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>{cols}x{rows} grid copies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{cols}x{rows} pages grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{cols}x{rows} spreads grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{cols}x{rows}+{ecols}x{erows} pages grid</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Marks Panel</name>

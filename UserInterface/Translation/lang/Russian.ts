@@ -113,6 +113,22 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <source>Untitled %1</source>
         <translation>Без названия %1</translation>
     </message>
+    <message>
+        <source>{cols}x{rows} grid copies</source>
+        <translation>копии сетки {cols}x{rows}</translation>
+    </message>
+    <message>
+        <source>{cols}x{rows} pages grid</source>
+        <translation>сетка страниц {cols}x{rows}</translation>
+    </message>
+    <message>
+        <source>{cols}x{rows} spreads grid</source>
+        <translation>сетка разворотов {cols}x{rows}</translation>
+    </message>
+    <message>
+        <source>{cols}x{rows}+{ecols}x{erows} pages grid</source>
+        <translation>сетка страниц {cols}x{rows}+{ecols}x{erows}</translation>
+    </message>
 </context>
 <context>
     <name>Marks Panel</name>

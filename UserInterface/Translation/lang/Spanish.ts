@@ -113,6 +113,22 @@ Revise los parámetros &apos;Colocación del contenido&apos; y &apos;Márgenes&a
         <source>Untitled %1</source>
         <translation>Sin título %1</translation>
     </message>
+    <message>
+        <source>{cols}x{rows} grid copies</source>
+        <translation>copias de la cuadrícula {cols}x{rows}</translation>
+    </message>
+    <message>
+        <source>{cols}x{rows} pages grid</source>
+        <translation>cuadrícula de {cols}x{rows} páginas</translation>
+    </message>
+    <message>
+        <source>{cols}x{rows} spreads grid</source>
+        <translation>cuadrícula de {cols}x{rows} pliegos</translation>
+    </message>
+    <message>
+        <source>{cols}x{rows}+{ecols}x{erows} pages grid</source>
+        <translation>cuadrícula de {cols}x{rows}+{ecols}x{erows} páginas</translation>
+    </message>
 </context>
 <context>
     <name>Marks Panel</name>
