@@ -5,7 +5,6 @@
 #include "PDF/Objects/IPDFLibrary.h"
 #include "PDF/Objects/IPDFOStream.h"
 #include "PDF/Objects/IPDFPage.h"
-#include "PDF/Objects/PageBoxes.h"
 #include "PDF/Objects/Services.h"
 #include "toolbox/error/exception.h"
 #include "toolbox/logger/log.h"
@@ -25,6 +24,12 @@ namespace {
 int fileNumberWidth(std::int64_t lastPage)
 {
     return std::max(2, int(QString::number(lastPage).size()));
+}
+
+// The shown crop box at `dpi`, without a size limit.
+pdf::SizeTemplate<int> fullRasterSize(pdf::Services& services, const pdf::IPDFPageConstPtr& page, double dpi)
+{
+    return services.rasterSize(page, 1, INT_MAX, dpi);
 }
 
 std::string nativeAbsolutePath(const QString& path)
@@ -51,16 +56,14 @@ void rasterizePages(pdf::Services& services, const QString& source, const QStrin
         return;
 
     const int width = fileNumberWidth(last);
-    const double scale = dpi / 72.0;
     for (std::int64_t number = first; number <= last; ++number) {
         const pdf::IPDFPagePtr page = document->getPage(std::uint64_t(number - 1));
-        const pdf::RectTemplate<double> box = pdf::rotatedPageBox(*page, pdf::ePageBoxType::CropBox);
-        const pdf::SizeTemplate<int> size{int(box.width() * scale + 0.5), int(box.height() * scale + 0.5)};
-        const QImage image = services.renderPage(page, size, pdf::ePageBoxType::CropBox)
-                                 ->getImage()
-                                 .convertToFormat(QImage::Format_RGB888);
+        const pdf::IPDFBitmapPtr bitmap =
+            services.renderPage(page, fullRasterSize(services, page, dpi), pdf::ePageBoxType::CropBox);
+        const QImage image = bitmap->getImage().convertToFormat(QImage::Format_RGB888);
         // One pass, so a "%" in the prefix stays as it is.
-        const QString file = QStringLiteral("%1-%2.png").arg(prefix, QStringLiteral("%1").arg(number, width, 10, QLatin1Char('0')));
+        const QString file =
+            QStringLiteral("%1-%2.png").arg(prefix, QStringLiteral("%1").arg(number, width, 10, QLatin1Char('0')));
         if (!image.save(file, "PNG"))
             throw toolbox::error::exception(
                 ("Failed to save output PNG file to '" + file.toStdString() + "'").c_str(), true);
@@ -75,7 +78,7 @@ void generateRasterizedPDF(pdf::Services& services, const QString& source, const
     const pdf::IPDFOStreamPtr stream = engine->createOStream(nativeAbsolutePath(output));
     for (std::uint64_t index = 0; index < document->getPageCount(); ++index) {
         const pdf::IPDFPagePtr page = document->getPage(index);
-        const pdf::SizeTemplate<int> size = services.rasterSize(page, 1, INT_MAX, dpi);
+        const pdf::SizeTemplate<int> size = fullRasterSize(services, page, dpi);
         services.writeRasterPage(stream, page, services.renderPage(page, size, pdf::ePageBoxType::CropBox));
     }
     stream->finalizeAndReturnDocument();

@@ -45,7 +45,8 @@ int main(int argc, char** argv)
 
         timer.restart();
         QProcess mutool;
-        mutool.start("mutool", {"draw", "-r", QString::number(dpi), "-o", folder.filePath("mutool/out-%d.png"), source});
+        mutool.start("mutool",
+                     {"draw", "-r", QString::number(dpi), "-o", folder.filePath("mutool/out-%d.png"), source});
         mutool.waitForFinished(-1);
         const double theirs = timer.nsecsElapsed() / 1e9;
         if (mutool.exitCode() != 0) {

@@ -159,7 +159,8 @@ TEST_F(PageRasters, RasterizedPdfKeepsPagesBoxesAndRotation)
     const pdf::IPDFDocumentPtr rasterized = load(output);
     ASSERT_EQ(rasterized->getPageCount(), 3u);
     // One image a page, of the shown crop box at 36 dpi.
-    const QJsonArray pages = test::fixtures::qpdfJson(output, {QStringLiteral("pages")})[QStringLiteral("pages")].toArray();
+    const QJsonArray pages =
+        test::fixtures::qpdfJson(output, {QStringLiteral("pages")})[QStringLiteral("pages")].toArray();
     const QSize imageSizes[] = {{290, 190}, {200, 250}, {200, 300}};
     for (std::uint64_t index = 0; index < 3; ++index) {
         SCOPED_TRACE(index);

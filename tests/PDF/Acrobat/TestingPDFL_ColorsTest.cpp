@@ -88,13 +88,20 @@ TEST(AcrobatTestColors, FifteenColoursOfEveryFamilyMadeOnce)
 {
     const std::vector<pdf::ColorPtr>& colors = test::pdfl::testColors();
     const char* const texts[] = {
-        "Color: DeviceCMYK [0, 0, 0, 1]",  "Color: DeviceCMYK [0.1, 0.2, 0.3, 0.4]",
-        "Color: DeviceCMYK [0.1, 0.2, 0.3, 0.41]", "Color: DeviceGray [0.123]",
-        "Color: DeviceGray [0.1234]",      "Color: DeviceRGB [0.321, 0.123, 0.213]",
-        "Color: CalGray [0.75]",           "Color: CalGray [0.75]",
-        "Color: CalRGB [0.1, 0.2, 0.3]",   "Color: CalRGB [0.1, 0.2, 0.3]",
-        "Color: Lab [50, 100, 100]",       "Color: Lab [50, 100, 100]",
-        "Color: ICCBased [1, 0, 0.5]",     "Color: Separation [0.83]",
+        "Color: DeviceCMYK [0, 0, 0, 1]",
+        "Color: DeviceCMYK [0.1, 0.2, 0.3, 0.4]",
+        "Color: DeviceCMYK [0.1, 0.2, 0.3, 0.41]",
+        "Color: DeviceGray [0.123]",
+        "Color: DeviceGray [0.1234]",
+        "Color: DeviceRGB [0.321, 0.123, 0.213]",
+        "Color: CalGray [0.75]",
+        "Color: CalGray [0.75]",
+        "Color: CalRGB [0.1, 0.2, 0.3]",
+        "Color: CalRGB [0.1, 0.2, 0.3]",
+        "Color: Lab [50, 100, 100]",
+        "Color: Lab [50, 100, 100]",
+        "Color: ICCBased [1, 0, 0.5]",
+        "Color: Separation [0.83]",
         "Color: Separation [0.84]",
     };
     ASSERT_EQ(colors.size(), std::size(texts));
@@ -104,7 +111,7 @@ TEST(AcrobatTestColors, FifteenColoursOfEveryFamilyMadeOnce)
     // The CIE pairs differ in their white and black points (and gamma).
     for (const std::size_t first : {6, 8, 10})
         EXPECT_NE(*colors[first]->colorSpace(), *colors[first + 1]->colorSpace()) << first;
-    // Both Separations share one space, whose alternate is the ICCBased one.
+    // Both Separations are in equal spaces "TestSeparation" with the ICCBased space as alternate.
     EXPECT_EQ(*colors[13]->colorSpace(), *colors[14]->colorSpace());
     EXPECT_EQ(colors[13]->colorSpace()->info()->separationName(), "TestSeparation");
     EXPECT_TRUE(pdf::ColorSpaceInfo::create(colors[13]->colorSpace()->data().toList()[2])->type() ==
