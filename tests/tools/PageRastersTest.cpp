@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 
@@ -105,6 +106,11 @@ TEST_F(PageRasters, FileNumbersArePaddedToTheLastPage)
     EXPECT_EQ(all[8], "r-009.png");
     EXPECT_EQ(all.last(), "r-120.png");
     EXPECT_EQ(rasterize(hundredTwenty, 8, 2), numbered({"08", "09"}));
+
+    // The prefix is taken as it is, even with a place marker in it.
+    const QString prefix = QDir::temp().filePath(QStringLiteral("rasters/50%2"));
+    test::rasterizePages(pdf::Services::instance(), hundredTwenty, prefix, 72, 120, 1);
+    EXPECT_TRUE(QFileInfo::exists(prefix + "-120.png"));
 }
 
 // The width was once taken as log10 of the last page before the empty run was caught.
