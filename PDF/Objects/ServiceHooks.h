@@ -58,6 +58,8 @@ struct ServiceHooks
     // The current job's sheet size and sheet count; without them no job is known.
     std::function<SizeTemplate<double>()> sheetSize;
     std::function<int()> sheetsCount;
+    // What a preview sheet draws in place of a source page; without it, the page itself.
+    std::function<IPDFPagePtr(IPDFPagePtr)> previewPageSubstitute;
     // Shows an exported document in the host editor; without it there is nothing
     // to show (the in-process engine has saved the file).
     std::function<void(const IPDFDocumentPtr&)> showExportedDocument;
