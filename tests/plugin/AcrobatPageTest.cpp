@@ -8,9 +8,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 
 using namespace acrobat;
+using acrohost::test::failureText;
 using acrohost::test::HostSession;
 using acrohost::test::onePage;
 using testing::StartsWith;
@@ -37,17 +37,6 @@ std::string text(const fvpipe::Rect& r)
 {
     return std::to_string(r.point().x()) + " " + std::to_string(r.point().y()) + " " +
            std::to_string(r.size().width()) + " " + std::to_string(r.size().height());
-}
-
-template <class Call>
-std::string failure(const Call& call)
-{
-    try {
-        call();
-    } catch (const std::runtime_error& e) {
-        return e.what();
-    }
-    return "no failure";
 }
 
 std::string grayImage(int width, int height)
@@ -81,7 +70,7 @@ TEST(AcrobatPage, BoxesAndRotation)
         firstPage(onePage("/MediaBox [0 0 700 900] /CropBox [0 0 612 792] /Rotate 270"));
     EXPECT_EQ(text(page->getBox(fvpipe::CropBox)), text(rect(0, 0, 612, 792)));
     EXPECT_EQ(page->getRotation(), fvpipe::Rotation270);
-    EXPECT_EQ(failure([&] { page->getBox(static_cast<fvpipe::eBoxType>(5)); }), "Unknown pdf box specified.");
+    EXPECT_EQ(failureText([&] { page->getBox(static_cast<fvpipe::eBoxType>(5)); }), "Unknown pdf box specified.");
 
     page->setBox(fvpipe::TrimBox, rect(10, 20.5, 300, 400));
     EXPECT_EQ(text(page->getBox(fvpipe::TrimBox)), text(rect(10, 20.5, 300, 400)));
@@ -89,7 +78,7 @@ TEST(AcrobatPage, BoxesAndRotation)
     EXPECT_EQ(page->getRotation(), fvpipe::Rotation90);
 
     const AcrobatPagePtr tilted = firstPage(onePage("/MediaBox [0 0 10 10] /Rotate 45"));
-    EXPECT_EQ(failure([&] { tilted->getRotation(); }), "Provided PDRotate value is unsupported by VozaruzArorary.");
+    EXPECT_EQ(failureText([&] { tilted->getRotation(); }), "Provided PDRotate value is unsupported by VozaruzArorary.");
 }
 
 TEST(AcrobatPage, AnnotationsCountWhenAnnotsHasAnElement)

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace acrohost::test {
 
 HostSession::HostSession()
@@ -34,6 +36,16 @@ std::string raiseMessage(const std::function<void()>& body)
     std::string message = "no raise";
     acrobat::runInHostFrame(body, [&] { message = acrobat::debug::GetCurrentExceptionMessageString(); });
     return message;
+}
+
+std::string failureText(const std::function<void()>& body)
+{
+    try {
+        body();
+    } catch (const std::runtime_error& e) {
+        return e.what();
+    }
+    return "no failure";
 }
 
 } // namespace acrohost::test

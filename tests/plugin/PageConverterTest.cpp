@@ -4,24 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 using namespace acrobat;
-
-namespace {
-
-template <class Call>
-std::string failure(const Call& call)
-{
-    try {
-        call();
-    } catch (const std::runtime_error& e) {
-        return e.what();
-    }
-    return "no failure";
-}
-
-} // namespace
+using acrohost::test::failureText;
 
 TEST(PageConverter, RectanglesBothWays)
 {
@@ -65,12 +49,12 @@ TEST(PageConverter, BoxNamesFontsAndRotations)
     const char* const boxes[] = {"MediaBox", "CropBox", "BleedBox", "TrimBox", "ArtBox"};
     for (int kind = 0; kind < 5; ++kind)
         EXPECT_STREQ(ASAtomGetString(converter::transform(static_cast<fvpipe::eBoxType>(kind))), boxes[kind]);
-    EXPECT_EQ(failure([] { converter::transform(static_cast<fvpipe::eBoxType>(5)); }), "Unknown pdf box specified.");
+    EXPECT_EQ(failureText([] { converter::transform(static_cast<fvpipe::eBoxType>(5)); }), "Unknown pdf box specified.");
 
     EXPECT_EQ(converter::transform(fvpipe::Courier), "Courier");
     EXPECT_EQ(converter::transform(fvpipe::Helvetica), "Helvetica");
     EXPECT_EQ(converter::transform(fvpipe::Times), "TimesNewRoman");
-    EXPECT_EQ(failure([] { converter::transform(static_cast<fvpipe::eFont>(3)); }),
+    EXPECT_EQ(failureText([] { converter::transform(static_cast<fvpipe::eFont>(3)); }),
               "Specified font is not supported y Acrobat plug-in.");
 
     const struct
@@ -84,8 +68,8 @@ TEST(PageConverter, BoxNamesFontsAndRotations)
         EXPECT_EQ(converter::transform(r.rotation), r.degrees);
     }
     for (const PDRotate degrees : {45, -90, 360})
-        EXPECT_EQ(failure([&] { converter::transform(degrees); }),
+        EXPECT_EQ(failureText([&] { converter::transform(degrees); }),
                   "Provided PDRotate value is unsupported by VozaruzArorary.");
-    EXPECT_EQ(failure([] { converter::transform(static_cast<fvpipe::eRotation>(4)); }),
+    EXPECT_EQ(failureText([] { converter::transform(static_cast<fvpipe::eRotation>(4)); }),
               "Provided fvpipe::eRotation value is unsupported by VozaruzArorary.");
 }

@@ -275,11 +275,12 @@ void setUpProcessor(pdf_processor& p)
     };
 }
 
-void readInto(PdeContent& content, const CosTarget& contents, const CosTarget& resources, CosObj resourcesHandle,
-              const FormPath& path)
+void readInto(PdeContent& content, const ContentSource& source)
 {
-    HostDocument& document = *contents.document;
-    ContentBuilder builder(document, resourcesHandle, path, content);
+    const CosTarget contents = resolveCos(source.contents);
+    if (!contents.document)
+        return;
+    ContentBuilder builder(*contents.document, source.resources, source.path, content);
     std::exception_ptr failure;
     auto* processor = mupdf::guarded([&](fz_context* ctx) {
         return static_cast<ReadingProcessor*>(pdf_new_processor(ctx, sizeof(ReadingProcessor)));
@@ -288,9 +289,9 @@ void readInto(PdeContent& content, const CosTarget& contents, const CosTarget& r
     processor->builder = &builder;
     processor->failure = &failure;
 
-    pdf_document* pdf = document.pdf();
+    pdf_document* pdf = contents.document->pdf();
     pdf_obj* operators = contents.object.get();
-    pdf_obj* dictionary = resolvedValue(resources);
+    pdf_obj* dictionary = resolvedValue(resolveCos(source.resources));
     try {
         mupdf::guarded([&](fz_context* ctx) {
             fz_try(ctx) {
@@ -330,41 +331,47 @@ CosObj formResources(const PdeForm& form, const CosTarget& xobject)
 
 } // namespace
 
-PDEObject readContent(CosObj contents, CosObj resources, const FormPath& path)
+PDEObject contentFromCos(CosObj contents, CosObj resources, const FormPath& path)
 {
     const CosTarget operators = resolveCos(contents);
     const CosTarget dictionary = resolveCos(resources);
     if (operators.document && dictionary.document && operators.document != dictionary.document)
         throw Failure("The content and its resources belong to different documents.");
-
-    PdeObjects& objects = hostState().pde;
-    auto made = std::make_unique<PdeContent>();
-    PdeContent& content = *made;
-    const PDEObject handle = objects.add(std::move(made));
-    try {
-        if (operators.document)
-            readInto(content, operators, dictionary, resources, path);
-    } catch (...) {
-        objects.release(handle);
-        throw;
-    }
-    content.source = ContentSource{contents, resources, content.elements.size()};
-    return handle;
+    auto content = std::make_unique<PdeContent>();
+    content->source = ContentSource{contents, resources, path};
+    return hostState().pde.add(std::move(content));
 }
 
-PDEObject readFormContent(const PdeForm& form)
+std::vector<PDEObject>& elementsOf(PdeContent& content)
+{
+    if (!content.source || content.source->read)
+        return content.elements;
+    try {
+        readInto(content, *content.source);
+    } catch (...) {
+        for (const PDEObject element : content.elements)
+            hostState().pde.release(element);
+        content.elements.clear();
+        throw;
+    }
+    content.source->read = true;
+    content.source->elements = content.elements.size();
+    return content.elements;
+}
+
+PDEObject formContent(const PdeForm& form)
 {
     const CosTarget xobject = resolveCos(form.xobject);
     if (!xobject.document)
-        return readContent({0}, {0}, form.path);
+        return contentFromCos({0}, {0}, form.path);
     const int number = objectNumber(xobject);
     if (std::find(form.path.begin(), form.path.end(), number) != form.path.end())
-        return readContent({0}, {0}, form.path);
+        return contentFromCos({0}, {0}, form.path);
     if (form.path.size() >= static_cast<std::size_t>(mupdf::NestingDepth::kLimit))
         throw Failure("The forms nest too deeply.");
     FormPath inner = form.path;
     inner.push_back(number);
-    return readContent(form.xobject, formResources(form, xobject), inner);
+    return contentFromCos(form.xobject, formResources(form, xobject), inner);
 }
 
 } // namespace acrohost

@@ -50,15 +50,14 @@ std::string sourceOperators(const ContentSource& source)
 
 std::string operatorsOf(const PdeContent& content, FormResources& resources)
 {
-    const std::size_t read = content.source ? content.source->elements : 0;
     const std::string original = content.source ? sourceOperators(*content.source) : std::string();
-    if (read == content.elements.size())
+    if (content.keepsSource())
         return original;
     mupdf::ContentWriter out;
     if (content.source)
         out << "q\n" << original << "\nQ\n";
     const PdeObjects& objects = hostState().pde;
-    for (std::size_t i = read; i < content.elements.size(); ++i)
+    for (std::size_t i = content.source ? content.source->elements : 0; i < content.elements.size(); ++i)
         writeElement(objects.get(content.elements[i]), out, resources);
     return out.text();
 }

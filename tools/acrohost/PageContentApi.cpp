@@ -21,8 +21,8 @@ CosObj contentsOf(PDPage page)
 
 } // namespace
 
-// Every caller gets the one content of the page, read on the first request;
-// which plug-in asks makes no difference.
+// Every caller gets the one content of the page; which plug-in asks makes no
+// difference.
 PDEContent PDPageAcquirePDEContent(PDPage page, ASExtension)
 {
     HostState& state = hostState();
@@ -32,7 +32,7 @@ PDEContent PDPageAcquirePDEContent(PDPage page, ASExtension)
         ++acquired->second.acquisitions;
         return acquired->second.content;
     }
-    const PDEContent content = readContent(contentsOf(page), PDPageGetCosResources(page), {});
+    const PDEContent content = contentFromCos(contentsOf(page), PDPageGetCosResources(page), {});
     state.pageContents.emplace(key, AcquiredPageContent{content});
     return content;
 }

@@ -29,13 +29,20 @@ struct PdeObject
     int references = 1;
 };
 
-// Where a content read from Cos objects came from: while its elements are
-// the ones read, it is written back as these operators.
+// The object numbers of the form XObjects whose content holds an element,
+// outermost first.
+using FormPath = std::vector<int>;
+
+// What a content made from Cos objects stands for. Its elements are read
+// when first asked for; while they are just the ones read, the content is
+// written back as these operators.
 struct ContentSource
 {
-    CosObj contents;       // a stream, an array of streams, or the null object
-    CosObj resources;      // a dictionary or the null object
-    std::size_t elements;  // how many leading elements were read
+    CosObj contents;  // a stream, an array of streams, or the null object
+    CosObj resources; // a dictionary or the null object
+    FormPath path;    // the forms whose content this is
+    bool read = false;
+    std::size_t elements = 0; // how many leading elements were read
 };
 
 struct PdeContent : PdeObject
@@ -43,13 +50,13 @@ struct PdeContent : PdeObject
     PdeContent() : PdeObject(kPDEContent) {}
     std::vector<PDEObject> held() const override { return elements; }
 
+    // Whether the content is still what its source's operators draw.
+    bool keepsSource() const { return source && (!source->read || elements.size() == source->elements); }
+
+    // Complete only once the source is read (see ContentReading.h).
     std::vector<PDEObject> elements;
     std::optional<ContentSource> source;
 };
-
-// The object numbers of the form XObjects whose content holds an element,
-// outermost first.
-using FormPath = std::vector<int>;
 
 struct PdeImage : PdeObject
 {

@@ -109,17 +109,17 @@ PDEContent PDEContentCreateFromCosObj(const CosObj* contents, const CosObj* reso
 {
     if (!contents || !resources)
         throw Failure("A content needs its operators and resources.");
-    return readContent(*contents, *resources, {});
+    return contentFromCos(*contents, *resources, {});
 }
 
 ASInt32 PDEContentGetNumElems(PDEContent content)
 {
-    return static_cast<ASInt32>(objects().get<PdeContent>(content, kPDEContent).elements.size());
+    return static_cast<ASInt32>(elementsOf(objects().get<PdeContent>(content, kPDEContent)).size());
 }
 
 PDEElement PDEContentGetElem(PDEContent content, ASInt32 index)
 {
-    return elementAt(objects().get<PdeContent>(content, kPDEContent).elements, index);
+    return elementAt(elementsOf(objects().get<PdeContent>(content, kPDEContent)), index);
 }
 
 void PDEElementGetBBox(PDEElement element, ASFixedRect* bbox)
@@ -139,12 +139,12 @@ void PDEImageGetAttrs(PDEImage image, PDEImageAttrs* attrs, ASUns32 attrsSize)
     std::memcpy(attrs, &found.attrs, sizeof(PDEImageAttrs));
 }
 
-// Read on first request; each request adds a reference for the caller.
+// Made on the first request; each request adds a reference for the caller.
 PDEContent PDEFormGetContent(PDEForm form)
 {
     PdeForm& found = objects().get<PdeForm>(form, kPDEForm);
     if (!found.content)
-        found.content = readFormContent(found);
+        found.content = formContent(found);
     objects().acquire(found.content);
     return found.content;
 }

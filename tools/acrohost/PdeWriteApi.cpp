@@ -1,4 +1,5 @@
 #include "tools/acrohost/Api.h"
+#include "tools/acrohost/ContentReading.h"
 #include "tools/acrohost/ContentWriting.h"
 #include "tools/acrohost/Documents.h"
 #include "tools/acrohost/HostState.h"
@@ -46,13 +47,14 @@ void PDEContentAddElem(PDEContent content, ASInt32 addAfterIndex, PDEElement ele
 {
     PdeContent& target = objects().get<PdeContent>(content, kPDEContent);
     objects().element(element);
-    const auto count = static_cast<ASInt32>(target.elements.size());
+    std::vector<PDEObject>& elements = elementsOf(target);
+    const auto count = static_cast<ASInt32>(elements.size());
     const ASInt32 position = std::clamp(addAfterIndex, kPDEBeforeFirst, count - 1) + 1;
     const std::size_t read = target.source ? target.source->elements : 0;
     if (std::size_t(position) < read)
         throw Failure("The host adds elements only after those a content was read with.");
     objects().acquire(element);
-    target.elements.insert(target.elements.begin() + position, element);
+    elements.insert(elements.begin() + position, element);
 }
 
 PDEPath PDEPathCreate()
@@ -91,7 +93,6 @@ void PDEPathSetData(PDEPath path, const ASInt32* data, ASUns32 dataSize)
 
 void PDEElementSetGState(PDEElement element, const PDEGraphicState* state, ASUns32 stateSize)
 {
-    objects().element(element);
     PdePath& path = pathOf(element);
     if (!state || stateSize != sizeof(PDEGraphicState))
         throw Failure("A graphic state needs a record of " + std::to_string(sizeof(PDEGraphicState)) + " bytes.");

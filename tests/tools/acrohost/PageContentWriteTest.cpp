@@ -188,7 +188,7 @@ TEST(PageContentWriting, WhatTheHostCannotDoRaises)
     const CosObj integer = CosNewInteger(s.cosDoc, false, 3);
     PDEGraphicState state{};
     const PDEContent withReadElement = PDEContentCreate();
-    const PDEContent page = PDPageAcquirePDEContent(PDDocAcquirePage(openPdf(acrohost::test::everyKindOfDrawing()), 0),
+    const PDEContent page = PDPageAcquirePDEContent(PDDocAcquirePage(openPdf(acrohost::test::everyKindOfDrawing(), "drawing.pdf"), 0),
                                                     gExtensionID);
     PDEContentAddElem(withReadElement, kPDEAfterLast,
                       PDEContentGetElem(PDEContainerGetContent(PDEContentGetElem(page, 3)), 0));
