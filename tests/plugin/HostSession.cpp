@@ -1,5 +1,6 @@
 #include "tests/plugin/HostSession.h"
 
+#include "plugin/AcrobatAPI/CosStream.h"
 #include "plugin/HostFrame.h"
 #include "plugin/HostTableBinding.h"
 #include "plugin/sdk/PICalls.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <stdexcept>
 
 namespace acrohost::test {
@@ -36,6 +38,13 @@ std::string raiseMessage(const std::function<void()>& body)
     std::string message = "no raise";
     acrobat::runInHostFrame(body, [&] { message = acrobat::debug::GetCurrentExceptionMessageString(); });
     return message;
+}
+
+std::string decodedStream(CosObj stream)
+{
+    std::ostringstream data;
+    acrobat::cos::stream(stream, true).readRawBytes(data);
+    return data.str();
 }
 
 std::string failureText(const std::function<void()>& body)

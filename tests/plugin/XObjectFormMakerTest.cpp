@@ -18,9 +18,9 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 
 using namespace acrobat;
+using acrohost::test::decodedStream;
 using acrohost::test::HostSession;
 using acrohost::test::onePage;
 
@@ -72,13 +72,6 @@ struct Output
     }
 };
 
-std::string streamData(const cos::object& stream)
-{
-    std::ostringstream data;
-    cos::stream(stream.cosObject(), true).readRawBytes(data);
-    return data.str();
-}
-
 QImage render(const mupdf::Library& library, const QByteArray& pdf)
 {
     const auto document = library.loadDocument(pdf, "render.pdf");
@@ -99,7 +92,7 @@ TEST(XObjectFormMaker, APageWithoutResourcesGetsAnEmptyDictionary)
     ASSERT_NE(resources, nullptr);
     EXPECT_FALSE(resources->isIndirect());
     EXPECT_TRUE(resources->allKeys().empty());
-    EXPECT_EQ(streamData(*contents), "0 0 9 9 re f");
+    EXPECT_EQ(decodedStream(*contents), "0 0 9 9 re f");
 
     const auto form = output.formOf(source);
     EXPECT_TRUE(form->objectForKey<cos::dictionary>("Resources")->allKeys().empty());
@@ -166,7 +159,7 @@ TEST(XObjectFormMaker, AFormThatDrawsItself)
     const AcrobatPagePtr page = pageOf(acrohost::test::openPdf(source), 0);
     EXPECT_EQ(page->getRastersWeight(), 100.0);
     const std::uint32_t form = output.maker.makeXFormFromPage(page, output.clonedIds);
-    EXPECT_EQ(streamData(*output.cosDocument->objectById(form)), "/Fm1 Do");
+    EXPECT_EQ(decodedStream(*output.cosDocument->objectById(form)), "/Fm1 Do");
     output.placeOnNewPage(form, {0, 0, 50, 50});
     mupdf::Library library;
     EXPECT_TRUE(render(library, output.saved()) == render(library, source));

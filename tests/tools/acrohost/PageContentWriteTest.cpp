@@ -9,6 +9,7 @@
 
 #include <functional>
 
+using acrohost::test::decodedStream;
 using acrohost::test::describeContent;
 using acrohost::test::HostSession;
 using acrohost::test::onePage;
@@ -27,17 +28,6 @@ QByteArray twoStreamPage()
                     "<< /ColorSpace << /CS0 /DeviceGray >> >>",
                     "[/Separation /Gold /DeviceCMYK << /FunctionType 2 /Domain [0 1] /C0 [0 0 0 0] /C1 [0 0.2 1 0] "
                     "/N 1 >>]"});
-}
-
-std::string decodedData(CosObj stream)
-{
-    const ASStm stm = CosStreamOpenStm(stream, cosOpenFiltered);
-    std::string data;
-    char block[256];
-    for (ASTArraySize count; (count = ASStmRead(block, 1, sizeof block, stm)) > 0;)
-        data.append(block, count);
-    ASStmClose(stm);
-    return data;
 }
 
 std::string entry(CosObj dictionary, const char* key)
@@ -127,7 +117,7 @@ TEST(PageContentWriting, AContentAsReadKeepsItsOperatorsAndResources)
 {
     Session s;
     const auto [form, resources] = s.write(s.readPage());
-    EXPECT_EQ(decodedData(form), "q 1 0 0 rg\n0 0 10 10 re f Q\n");
+    EXPECT_EQ(decodedStream(form), "q 1 0 0 rg\n0 0 10 10 re f Q\n");
     EXPECT_TRUE(CosObjEqual(resources, PDPageGetCosResources(s.page)));
     const CosObj dictionary = CosStreamDict(form);
     EXPECT_EQ(entry(dictionary, "Type"), "XObject");
@@ -153,11 +143,11 @@ TEST(PageContentWriting, AddedPathsAreWrittenFromTheirRecords)
     EXPECT_EQ(PDEContentGetNumElems(read), 3);
 
     const auto [freshForm, freshResources] = s.write(fresh);
-    EXPECT_EQ(decodedData(freshForm), dashedLineOperators + goldSquareOperators("CS0"));
+    EXPECT_EQ(decodedStream(freshForm), dashedLineOperators + goldSquareOperators("CS0"));
     EXPECT_EQ(entry(CosDictGetKeyString(freshResources, "ColorSpace"), "CS0"), "Array");
 
     const auto [readForm, readResources] = s.write(read);
-    EXPECT_EQ(decodedData(readForm),
+    EXPECT_EQ(decodedStream(readForm),
               "q\nq 1 0 0 rg\n0 0 10 10 re f Q\n\nQ\n" + dashedLineOperators + goldSquareOperators("CS1"))
         << "the name CS0 is taken";
     const CosObj spaces = CosDictGetKeyString(readResources, "ColorSpace");
