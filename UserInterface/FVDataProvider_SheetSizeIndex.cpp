@@ -5,6 +5,8 @@
 #include "toolbox/qt/model/Document.h"
 #include "toolbox/units/multi_unit.h"
 
+#include <QCoreApplication>
+
 namespace declarative {
 
 namespace {
@@ -40,7 +42,7 @@ void FVDataProvider_SheetSizeIndex::setValue(const QVariant& value)
         return;
     const SheetSizePreset& preset = presets[static_cast<std::size_t>(index - 1)];
     const QSharedPointer<QUndoStack> undoStack = AppController::undoStack();
-    undoStack->beginMacro(QStringLiteral("Change sheet size"));
+    undoStack->beginMacro(QCoreApplication::translate("Main Window", "Change sheet size"));
     // Closed also when a write throws, or every later edit would join this step.
     const toolbox::qt::model::grouper closer(undoStack);
     m_source->set_dataProperty(sheetWidthKey, QVariant::fromValue(preset.width));
@@ -49,7 +51,7 @@ void FVDataProvider_SheetSizeIndex::setValue(const QVariant& value)
 
 QStringList FVDataProvider_SheetSizeIndex::sheetSizes() const
 {
-    return QStringList{QStringLiteral("Custom")} + sheetSizePresetNames(sheetSizePresets());
+    return QStringList{QCoreApplication::translate("Main Window", "Custom")} + sheetSizePresetNames(sheetSizePresets());
 }
 
 void FVDataProvider_SheetSizeIndex::onDataValueChanged(toolbox::qt::model::DataStore*, const QString& propertyName)

@@ -14,6 +14,7 @@ void registerInterfaceTypes()
 {
     qRegisterMetaType<QJSValue>();
     qRegisterMetaType<declarative::QMLController*>();
+    qRegisterMetaType<InstallerPresenter*>();
     qRegisterMetaType<AboutPresenter*>();
     qRegisterMetaType<ToolbarPresenter*>();
     qRegisterMetaType<UpdateCheckerPresenter*>();

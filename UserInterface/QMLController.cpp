@@ -100,6 +100,15 @@ pdf::preflight::Dashboard* QMLController::preflightDashboard() const
     return programOwned(pdf::Services::dashboard().get());
 }
 
+InstallerPresenter* QMLController::pluginInstaller()
+{
+    if (!m_pluginInstaller) {
+        m_pluginInstaller = new InstallerPresenter;
+        m_pluginInstaller->setParent(this);
+    }
+    return m_pluginInstaller;
+}
+
 ToolbarPresenter* QMLController::toolbar()
 {
     if (!m_toolbar)
@@ -164,6 +173,7 @@ void QMLController::startUpdateChecker()
 
 void QMLController::releaseObjects()
 {
+    delete m_pluginInstaller;
     delete m_toolbar;
     m_updateChecker.reset();
 }

@@ -5,6 +5,7 @@
 #include "UserInterface/ToolbarPresenter.h"
 #include "app/model/DocumentModel.h"
 #include "application/Basics/Settings.h"
+#include "application/Installer/InstallerPresenter.h"
 #include "application/Shell/PresetsManager.h"
 #include "application/Shell/QtErrorHandling.h"
 #include "application/Updates/UpdateChecker.h"
@@ -44,6 +45,7 @@ class QMLController : public QObject
     Q_PROPERTY(bool hasWorkingDocument READ hasWorkingDocument NOTIFY hasWorkingDocumentChanged)
     Q_PROPERTY(bool isDebug READ isDebug CONSTANT)
     Q_PROPERTY(pdf::preflight::Dashboard* preflightDashboard READ preflightDashboard CONSTANT)
+    Q_PROPERTY(InstallerPresenter* pluginInstaller READ pluginInstaller CONSTANT)
     Q_PROPERTY(ToolbarPresenter* toolbar READ toolbar CONSTANT)
     Q_PROPERTY(PresetsManager* presets READ presets CONSTANT)
     Q_PROPERTY(Settings* settings READ settings CONSTANT)
@@ -68,6 +70,7 @@ public:
     bool hasWorkingDocument() const;
     bool isDebug() const { return false; }
     pdf::preflight::Dashboard* preflightDashboard() const;
+    InstallerPresenter* pluginInstaller();
     ToolbarPresenter* toolbar();
     PresetsManager* presets() const;
     Settings* settings() const;
@@ -145,6 +148,7 @@ private:
 
     void invalidateResourceLists();
 
+    QPointer<InstallerPresenter> m_pluginInstaller;
     QPointer<ToolbarPresenter> m_toolbar;
     std::shared_ptr<AboutPresenter> m_about;
     std::shared_ptr<UpdateChecker> m_updateChecker;

@@ -99,6 +99,9 @@ TEST_F(Updates, ThePopupOpenedFirstMeansNoneOpensByItself)
 
 TEST_F(AppTest, ReleasingAtShutdownDropsThePresentersAndTheChecker)
 {
+    QPointer<InstallerPresenter> installer = app().pluginInstaller();
+    EXPECT_EQ(js("app.pluginInstaller").value<QObject*>(), installer);
+    EXPECT_EQ(installer->parent(), &app());
     QPointer<ToolbarPresenter> toolbar = app().toolbar();
     app().toolbar()->setCurrentTab(3);
     app().startUpdateChecker();
@@ -106,6 +109,7 @@ TEST_F(AppTest, ReleasingAtShutdownDropsThePresentersAndTheChecker)
     ASSERT_TRUE(updates);
 
     InterfaceHooks::instance().releaseObjects();
+    EXPECT_FALSE(installer);
     EXPECT_FALSE(toolbar);
     EXPECT_FALSE(updates);
     EXPECT_EQ(app().updates(), nullptr);
