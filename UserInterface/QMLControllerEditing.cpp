@@ -11,6 +11,7 @@
 #include "UserInterface/FVDataProvider.h"
 #include "UserInterface/FVDataProvider_SheetSizeIndex.h"
 #include "UserInterface/Lumbrix/ScriptCall.h"
+#include "UserInterface/ReportFrom.h"
 #include "application/Shell/AppController.h"
 #include "toolbox/error/event.h"
 #include "toolbox/qt/KeyPathListener.h"
@@ -19,8 +20,6 @@
 
 #include <QCoreApplication>
 #include <QQmlEngine>
-
-#include <thread>
 
 namespace declarative {
 
@@ -115,10 +114,9 @@ int QMLController::pagesPerBookletSignature() const
             return booklet ? booklet->pagesPerSignature() : -1;
         });
     } catch (const std::exception& failure) {
-        static const char* const signature = "int declarative::QMLController::pagesPerBookletSignature() const";
-        toolbox::error::report("QMLController::pagesPerBookletSignature()", failure.what(),
-                               toolbox::error::caller(signature, std::this_thread::get_id()),
-                               toolbox::error::event::show | toolbox::error::event::terminating);
+        reportFrom("int declarative::QMLController::pagesPerBookletSignature() const",
+                   QStringLiteral("QMLController::pagesPerBookletSignature()"), failure.what(),
+                   toolbox::error::event::show | toolbox::error::event::terminating);
         return -1;
     }
 }

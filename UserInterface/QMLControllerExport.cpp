@@ -5,6 +5,7 @@
 #include "PDF/Objects/IPDFDocument.h"
 #include "PDF/Objects/Info.h"
 #include "PDF/Objects/Services.h"
+#include "UserInterface/ReportFrom.h"
 #include "application/Basics/OutputPath.h"
 #include "application/Basics/RecentFiles.h"
 #include "application/Basics/StandardFolders.h"
@@ -18,7 +19,6 @@
 #include <QFileInfo>
 
 #include <stdexcept>
-#include <thread>
 
 namespace declarative {
 
@@ -46,11 +46,8 @@ void refuseOpenSource(const QString& target)
 
 void reportWarning(const QString& message, const char* description)
 {
-    static const char* const signature =
-        "auto declarative::QMLController::generate(QString)::(anonymous class)::operator()(LongOperation *) const";
-    toolbox::error::report(message.toStdString(), description,
-                           toolbox::error::caller(signature, std::this_thread::get_id()),
-                           toolbox::error::event::warning);
+    reportFrom("auto declarative::QMLController::generate(QString)::(anonymous class)::operator()(LongOperation *) const",
+               message, description, toolbox::error::event::warning);
 }
 
 // Runs on a pool thread as the body of the export operation.

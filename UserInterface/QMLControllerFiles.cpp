@@ -2,6 +2,8 @@
 #include "UserInterface/QMLController.h"
 
 #include "UserInterface/Lumbrix/QmlUserInterface.h"
+#include "UserInterface/ReportFrom.h"
+#include "application/Basics/FileNames.h"
 #include "application/Basics/RecentFiles.h"
 #include "application/Shell/AppController.h"
 #include "toolbox/error/event.h"
@@ -13,7 +15,6 @@
 #include <QUrl>
 
 #include <stdexcept>
-#include <thread>
 
 namespace declarative {
 
@@ -31,15 +32,10 @@ QString normalizedPath(QString path)
 
 bool isPresetFile(const QString& path)
 {
-    return !path.isEmpty() && QFileInfo(path).suffix().toLower() == QLatin1String("fvpreset");
+    return !path.isEmpty() && aux::hasSuffix(path, QStringLiteral("fvpreset"));
 }
 
-void reportFailure(const QString& message, const char* description, const char* signature)
-{
-    toolbox::error::report(message.toStdString(), description,
-                           toolbox::error::caller(signature, std::this_thread::get_id()),
-                           toolbox::error::event::show | toolbox::error::event::terminating);
-}
+constexpr int alert = toolbox::error::event::show | toolbox::error::event::terminating;
 
 } // namespace
 
@@ -59,9 +55,10 @@ bool QMLController::loadFile(QString path)
             aux::addRecentFile(path, Settings::instance());
         return true;
     } catch (const std::exception& failure) {
-        reportFailure(QCoreApplication::translate("Main Window", "Error loading file '%1', \n%2")
-                          .arg(path, QString::fromUtf8(failure.what())),
-                      failure.what(), "bool declarative::QMLController::loadFile(QString)");
+        reportFrom("bool declarative::QMLController::loadFile(QString)",
+                   QCoreApplication::translate("Main Window", "Error loading file '%1', \n%2")
+                       .arg(path, QString::fromUtf8(failure.what())),
+                   failure.what(), alert);
         aux::removeRecentFile(path, Settings::instance());
         return false;
     }
@@ -76,8 +73,9 @@ bool QMLController::exportPreset(QString path)
         AppController::instance().savePreset(path);
         return true;
     } catch (const std::exception& failure) {
-        reportFailure(QCoreApplication::translate("Main Window", "Error exporting to file '%1'").arg(path),
-                      failure.what(), "bool declarative::QMLController::exportPreset(QString)");
+        reportFrom("bool declarative::QMLController::exportPreset(QString)",
+                   QCoreApplication::translate("Main Window", "Error exporting to file '%1'").arg(path), failure.what(),
+                   alert);
         return false;
     }
 }

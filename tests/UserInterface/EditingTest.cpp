@@ -8,12 +8,15 @@
 #include <QTest>
 #include <QUndoStack>
 
+#include <gmock/gmock.h>
+
 namespace {
 
 using app::model::DocumentModel;
 using interface_test::AppTest;
 using interface_test::openSource;
 using presets_test::millimetres;
+using ::testing::Contains;
 
 QUndoStack& undoStack()
 {
@@ -70,6 +73,11 @@ TEST_F(AppTest, PagesPerSignatureAreAskedOnlyOfABooklet)
     model().setLayoutType(DocumentModel::Booklet_SaddleStitch);
     EXPECT_EQ(js("app.pagesPerBookletSignature()").toInt(), 8);
     EXPECT_TRUE(events().empty());
+
+    // A stored kind no booklet has: the layout cannot plan (the job reports it too).
+    model().set_dataProperty("bookletType", 99);
+    EXPECT_EQ(js("app.pagesPerBookletSignature()").toInt(), -1);
+    EXPECT_THAT(events(), Contains("5: QMLController::pagesPerBookletSignature() | Unknown booklet type 99"));
 }
 
 TEST_F(AppTest, TheSourceCountsAsScannedOnlyOnceItsScanEnds)
