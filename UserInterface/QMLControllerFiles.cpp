@@ -30,10 +30,8 @@ QString normalizedPath(QString path)
     return path;
 }
 
-bool isPresetFile(const QString& path)
-{
-    return !path.isEmpty() && aux::hasSuffix(path, QStringLiteral("fvpreset"));
-}
+// Preset files, whatever the case of their suffix.
+const QString presetSuffix = QStringLiteral("fvpreset");
 
 constexpr int alert = toolbox::error::event::show | toolbox::error::event::terminating;
 
@@ -43,7 +41,7 @@ bool QMLController::loadFile(QString path)
 {
     try {
         path = normalizedPath(path);
-        if (isPresetFile(path)) {
+        if (aux::hasSuffix(path, presetSuffix)) {
             AppController::instance().loadPreset(path);
             return false;
         }
@@ -68,7 +66,7 @@ bool QMLController::exportPreset(QString path)
 {
     try {
         path = normalizedPath(path);
-        if (!isPresetFile(path))
+        if (!aux::hasSuffix(path, presetSuffix))
             throw std::invalid_argument("Invalid file name");
         AppController::instance().savePreset(path);
         return true;
