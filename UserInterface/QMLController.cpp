@@ -116,6 +116,11 @@ ToolbarPresenter* QMLController::toolbar()
     return m_toolbar;
 }
 
+MainWindow* QMLController::window() const
+{
+    return programOwned(qobject_cast<MainWindow*>(AppController::mainWindow()));
+}
+
 PresetsManager* QMLController::presets() const
 {
     return programOwned(&PresetsManager::instance());

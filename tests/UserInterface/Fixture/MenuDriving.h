@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QAction;
+class QMenu;
+
+namespace interface_test {
+
+// An item of the main window's menu bar by its titles from the bar down, as
+// shown (translated): {"File", "Useful Folders", "Presets"}.
+using MenuPath = QStringList;
+
+// The item, as it stands now; null when there is none.
+QAction* menuItem(const MenuPath& path);
+
+// Opens the menus along the path as a user does, each running its
+// about-to-show (enabled rules, rebuilt lists), and returns the last one; null
+// when one cannot be opened (the bar or an item disabled, a title missing).
+// aux::closeOpenMenus (application/Basics/OpenMenus.h) closes them.
+QMenu* openMenu(const MenuPath& path);
+
+// Chooses the item as a user does: opens its menus and clicks it. False, with
+// the menus closed, when it is missing or disabled.
+bool chooseMenuItem(const MenuPath& path);
+
+// The menu as text, one line per item, submenus indented below their title:
+// "-" for a separator, else the title, then " [shortcuts]" (portable text,
+// "; " between several), " (disabled)", " (checked)" or " (unchecked)" for a
+// checkable item.
+QString menuText(const QMenu& menu);
+// Every menu of the bar, the same way, titles at the left edge.
+QString menuBarText();
+
+} // namespace interface_test
