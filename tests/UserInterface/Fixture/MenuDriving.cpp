@@ -5,6 +5,7 @@
 #include "application/Shell/AppController.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -17,6 +18,17 @@ QMenuBar* mainMenuBar()
 {
     auto* window = qobject_cast<MainWindow*>(AppController::mainWindow());
     return window ? window->menuBar() : nullptr;
+}
+
+// A desktop keeps the window active while its menus are open; the offscreen
+// platform activates each popup and gives nothing back when it goes.
+void reactivateMainWindow()
+{
+    QWidget* window = AppController::mainWindow();
+    if (!window || !window->isVisible())
+        return;
+    QApplication::setActiveWindow(window);
+    static_cast<void>(QTest::qWaitForWindowActive(window));
 }
 
 QAction* findByTitle(const QList<QAction*>& items, const QString& title)
@@ -41,7 +53,7 @@ bool waitUntilShown(QMenu* menu)
 
 QMenu* giveUp()
 {
-    aux::closeOpenMenus();
+    closeMenus();
     return nullptr;
 }
 
@@ -111,7 +123,14 @@ bool chooseMenuItem(const MenuPath& path)
         return false;
     }
     QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
+    reactivateMainWindow();
     return true;
+}
+
+void closeMenus()
+{
+    aux::closeOpenMenus();
+    reactivateMainWindow();
 }
 
 QString menuText(const QMenu& menu)

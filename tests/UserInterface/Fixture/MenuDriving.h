@@ -18,11 +18,13 @@ QAction* menuItem(const MenuPath& path);
 // Opens the menus along the path as a user does, each running its
 // about-to-show (enabled rules, rebuilt lists), and returns the last one; null
 // when one cannot be opened (the bar or an item disabled, a title missing).
-// aux::closeOpenMenus (application/Basics/OpenMenus.h) closes them.
 QMenu* openMenu(const MenuPath& path);
+// Closes the open menus; the main window is the active window again.
+void closeMenus();
 
-// Chooses the item as a user does: opens its menus and clicks it. False, with
-// the menus closed, when it is missing or disabled.
+// Chooses the item as a user does: opens its menus and clicks it; the main
+// window is the active window again afterwards. False, with the menus closed,
+// when the item is missing or disabled.
 bool chooseMenuItem(const MenuPath& path);
 
 // The menu as text, one line per item, submenus indented below their title:

@@ -2,7 +2,10 @@
 
 #include "tests/PDF/Acrobat/ReportedEvents.h"
 
+#include "UserInterface/Lumbrix/QmlWidget.h"
+
 #include <QFile>
+#include <QQmlExpression>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -68,6 +71,14 @@ void WindowTest::runEarlierProgram(ProgramStart start, const std::function<void(
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the earlier run failed";
+}
+
+QVariant WindowTest::js(const QString& expression)
+{
+    QQmlExpression script(window().qmlWidget()->rootContext(), nullptr, expression);
+    const QVariant value = script.evaluate();
+    EXPECT_FALSE(script.hasError()) << script.error().toString().toStdString();
+    return value;
 }
 
 QStringList WindowTest::takeQmlWarnings()

@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,10 @@ protected:
     ProgramRun& program() const { return *m_program; }
     MainWindow& window() const { return m_program->window(); }
     MainMenu& menu() const { return *window().menu(); }
+
+    // The value of the JavaScript expression in the root context of the
+    // window's QML engine, where `app` is; an error fails the test.
+    QVariant js(const QString& expression);
 
     // The QML warnings reported since the last call, each the text the window
     // reports: for a test that provokes them.

@@ -1,6 +1,7 @@
 // What every interface test relies on: the program started as its entry
 // starts it, kept off the network, and driven through its window.
 #include "tests/UserInterface/Fixture/WindowTest.h"
+#include "tests/UserInterface/Window/FixtureScene.h"
 
 #include "tests/application/Presets/PresetFiles.h"
 #include "tests/application/Shell/ControllerFixture.h"
@@ -25,13 +26,6 @@ namespace {
 
 class Fixture : public WindowTest
 {
-protected:
-    // The fixture's own scene in place of the root view.
-    QQuickItem* showScene()
-    {
-        window().qmlWidget()->setSource(QUrl::fromLocalFile(WINDOW_TEST_FOLDER "/qml/FixtureScene.qml"));
-        return window().qmlWidget()->rootObject();
-    }
 };
 
 TEST_F(Fixture, StartsOnThePdfAndThePresetWithTheWindowActiveAt1280x800)
@@ -64,7 +58,7 @@ TEST_F(Fixture, NothingLeavesTheMachine)
 TEST_F(Fixture, FindsClicksAndTypesIntoItemsOfTheScene)
 {
     start();
-    QQuickItem* scene = showScene();
+    QQuickItem* scene = showFixtureScene(window());
     ASSERT_NE(scene, nullptr);
 
     QQuickItem* button = findItemShowing("Press me");
@@ -84,7 +78,7 @@ TEST_F(Fixture, FindsClicksAndTypesIntoItemsOfTheScene)
 TEST_F(Fixture, DropsFilesOnTheScene)
 {
     start();
-    QQuickItem* scene = showScene();
+    QQuickItem* scene = showFixtureScene(window());
     EXPECT_TRUE(dropFiles({"/tmp/a.pdf", "/tmp/b.pdf"}));
     EXPECT_EQ(scene->property("dropped").toStringList(), (QStringList{"file:///tmp/a.pdf", "file:///tmp/b.pdf"}));
 }
@@ -92,7 +86,7 @@ TEST_F(Fixture, DropsFilesOnTheScene)
 TEST_F(Fixture, TaggedTextsShowTheirContexts)
 {
     start({{}, {}, false, false, true});
-    showScene();
+    showFixtureScene(window());
     EXPECT_NE(findItemShowing("[Fixture Scene]Press me"), nullptr);
     EXPECT_EQ(menuItem({"[Main Menu]File"})->text(), "[Main Menu]File");
 }
