@@ -10,6 +10,8 @@
 #include "UserInterface/MainMenu.h"
 #include "UserInterface/MainWindow.h"
 
+#include "tests/support/QStringPrinting.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>

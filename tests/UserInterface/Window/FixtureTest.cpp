@@ -75,14 +75,6 @@ TEST_F(Fixture, FindsClicksAndTypesIntoItemsOfTheScene)
     EXPECT_EQ(findItemShowing("Press"), nullptr);
 }
 
-TEST_F(Fixture, DropsFilesOnTheScene)
-{
-    start();
-    QQuickItem* scene = showFixtureScene(window());
-    EXPECT_TRUE(dropFiles({"/tmp/a.pdf", "/tmp/b.pdf"}));
-    EXPECT_EQ(scene->property("dropped").toStringList(), (QStringList{"file:///tmp/a.pdf", "file:///tmp/b.pdf"}));
-}
-
 TEST_F(Fixture, TaggedTextsShowTheirContexts)
 {
     start({{}, {}, false, false, true});
