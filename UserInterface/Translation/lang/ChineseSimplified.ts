@@ -98,6 +98,193 @@
     </message>
 </context>
 <context>
+    <name>Main Menu</name>
+    <message>
+        <source>About...</source>
+        <translation>关于...</translation>
+    </message>
+    <message>
+        <source>Batch Processing...</source>
+        <translation>批量处理...</translation>
+    </message>
+    <message>
+        <source>Bull Eyes</source>
+        <translation>靶心标记</translation>
+    </message>
+    <message>
+        <source>Check For Updates...</source>
+        <translation>检查更新...</translation>
+    </message>
+    <message>
+        <source>Close PDF</source>
+        <translation>关闭 PDF</translation>
+    </message>
+    <message>
+        <source>Color Bars</source>
+        <translation>色条</translation>
+    </message>
+    <message>
+        <source>Community Translations</source>
+        <translation>社区翻译</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Custom Marks</source>
+        <translation>自定义标记</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Edit Translations...</source>
+        <translation>编辑翻译...</translation>
+    </message>
+    <message>
+        <source>Export Preset...</source>
+        <translation>导出预设...</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Generate PDF</source>
+        <translation>生成 PDF</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Hot Folders...</source>
+        <translation>热文件夹...</translation>
+    </message>
+    <message>
+        <source>Import Preset...</source>
+        <translation>导入预设...</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>No Recent Files</source>
+        <translation>没有最近的文件</translation>
+    </message>
+    <message>
+        <source>No user translations</source>
+        <translation>没有用户翻译</translation>
+    </message>
+    <message>
+        <source>Open PDF...</source>
+        <translation>打开 PDF...</translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>打开最近的文件</translation>
+    </message>
+    <message>
+        <source>Open System Folder</source>
+        <translation>打开系统文件夹</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Preflight</source>
+        <translation>印前检查</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>预设</translation>
+    </message>
+    <message>
+        <source>Presets...</source>
+        <translation>预设...</translation>
+    </message>
+    <message>
+        <source>Quit Folvane</source>
+        <translation>退出 Folvane</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>重置缩放</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>设置...</translation>
+    </message>
+    <message>
+        <source>Show Page Frames</source>
+        <translation>显示页面边框</translation>
+    </message>
+    <message>
+        <source>Show Page Numbers</source>
+        <translation>显示页码</translation>
+    </message>
+    <message>
+        <source>Show Page Previews</source>
+        <translation>显示页面预览</translation>
+    </message>
+    <message>
+        <source>Show Page Tops</source>
+        <translation>显示页面顶端</translation>
+    </message>
+    <message>
+        <source>Star Targets</source>
+        <translation>星标</translation>
+    </message>
+    <message>
+        <source>Tutorials</source>
+        <translation>教程</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Useful Folders</source>
+        <translation>常用文件夹</translation>
+    </message>
+    <message>
+        <source>User Translations</source>
+        <translation>用户翻译</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>视图</translation>
+    </message>
+    <message>
+        <source>Visit Website</source>
+        <translation>访问网站</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
+    </message>
+</context>
+<context>
     <name>Main Window</name>
     <message>
         <source>&apos;%1&apos; is the open source document and cannot be replaced.</source>
@@ -133,8 +320,32 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Folvane is busy with %1</source>
+        <translation>Folvane 正忙于：%1</translation>
+    </message>
+    <message>
+        <source>Language Changed</source>
+        <translation>语言已更改</translation>
+    </message>
+    <message>
+        <source>Open PDF Document</source>
+        <translation>打开 PDF 文档</translation>
+    </message>
+    <message>
+        <source>PDF Documents</source>
+        <translation>PDF 文档</translation>
+    </message>
+    <message>
         <source>PDF generation failed</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please restart Folvane to activate the new language</source>
+        <translation>请重新启动 Folvane 以启用新语言</translation>
+    </message>
+    <message>
+        <source>Please wait for the task to complete or cancel it before quiting the application</source>
+        <translation>请等待任务完成或将其取消，然后再退出应用程序</translation>
     </message>
     <message>
         <source>Switch sheet orientation</source>

@@ -98,6 +98,193 @@
     </message>
 </context>
 <context>
+    <name>Main Menu</name>
+    <message>
+        <source>About...</source>
+        <translation>關於...</translation>
+    </message>
+    <message>
+        <source>Batch Processing...</source>
+        <translation>批次處理...</translation>
+    </message>
+    <message>
+        <source>Bull Eyes</source>
+        <translation>靶心標記</translation>
+    </message>
+    <message>
+        <source>Check For Updates...</source>
+        <translation>檢查更新...</translation>
+    </message>
+    <message>
+        <source>Close PDF</source>
+        <translation>關閉 PDF</translation>
+    </message>
+    <message>
+        <source>Color Bars</source>
+        <translation>色條</translation>
+    </message>
+    <message>
+        <source>Community Translations</source>
+        <translation>社群翻譯</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Custom Marks</source>
+        <translation>自訂標記</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪下</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編輯</translation>
+    </message>
+    <message>
+        <source>Edit Translations...</source>
+        <translation>編輯翻譯...</translation>
+    </message>
+    <message>
+        <source>Export Preset...</source>
+        <translation>匯出預設集...</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <source>Generate PDF</source>
+        <translation>產生 PDF</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>Hot Folders...</source>
+        <translation>監看資料夾...</translation>
+    </message>
+    <message>
+        <source>Import Preset...</source>
+        <translation>匯入預設集...</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>No Recent Files</source>
+        <translation>沒有最近的檔案</translation>
+    </message>
+    <message>
+        <source>No user translations</source>
+        <translation>沒有使用者翻譯</translation>
+    </message>
+    <message>
+        <source>Open PDF...</source>
+        <translation>開啟 PDF...</translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>開啟最近的檔案</translation>
+    </message>
+    <message>
+        <source>Open System Folder</source>
+        <translation>開啟系統資料夾</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼上</translation>
+    </message>
+    <message>
+        <source>Preflight</source>
+        <translation>印前檢查</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>預設集</translation>
+    </message>
+    <message>
+        <source>Presets...</source>
+        <translation>預設集...</translation>
+    </message>
+    <message>
+        <source>Quit Folvane</source>
+        <translation>結束 Folvane</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>重設縮放</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全選</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>設定...</translation>
+    </message>
+    <message>
+        <source>Show Page Frames</source>
+        <translation>顯示頁面框線</translation>
+    </message>
+    <message>
+        <source>Show Page Numbers</source>
+        <translation>顯示頁碼</translation>
+    </message>
+    <message>
+        <source>Show Page Previews</source>
+        <translation>顯示頁面預覽</translation>
+    </message>
+    <message>
+        <source>Show Page Tops</source>
+        <translation>顯示頁面頂端</translation>
+    </message>
+    <message>
+        <source>Star Targets</source>
+        <translation>星標</translation>
+    </message>
+    <message>
+        <source>Tutorials</source>
+        <translation>教學</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>復原</translation>
+    </message>
+    <message>
+        <source>Useful Folders</source>
+        <translation>常用資料夾</translation>
+    </message>
+    <message>
+        <source>User Translations</source>
+        <translation>使用者翻譯</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>檢視</translation>
+    </message>
+    <message>
+        <source>Visit Website</source>
+        <translation>造訪網站</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>縮小</translation>
+    </message>
+</context>
+<context>
     <name>Main Window</name>
     <message>
         <source>&apos;%1&apos; is the open source document and cannot be replaced.</source>
@@ -133,8 +320,32 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Folvane is busy with %1</source>
+        <translation>Folvane 正忙於：%1</translation>
+    </message>
+    <message>
+        <source>Language Changed</source>
+        <translation>語言已變更</translation>
+    </message>
+    <message>
+        <source>Open PDF Document</source>
+        <translation>開啟 PDF 文件</translation>
+    </message>
+    <message>
+        <source>PDF Documents</source>
+        <translation>PDF 文件</translation>
+    </message>
+    <message>
         <source>PDF generation failed</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please restart Folvane to activate the new language</source>
+        <translation>請重新啟動 Folvane 以啟用新語言</translation>
+    </message>
+    <message>
+        <source>Please wait for the task to complete or cancel it before quiting the application</source>
+        <translation>請等待工作完成或將其取消，然後再結束應用程式</translation>
     </message>
     <message>
         <source>Switch sheet orientation</source>

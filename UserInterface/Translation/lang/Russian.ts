@@ -98,6 +98,193 @@
     </message>
 </context>
 <context>
+    <name>Main Menu</name>
+    <message>
+        <source>About...</source>
+        <translation>О программе...</translation>
+    </message>
+    <message>
+        <source>Batch Processing...</source>
+        <translation>Пакетная обработка...</translation>
+    </message>
+    <message>
+        <source>Bull Eyes</source>
+        <translation>Мишени</translation>
+    </message>
+    <message>
+        <source>Check For Updates...</source>
+        <translation>Проверить обновления...</translation>
+    </message>
+    <message>
+        <source>Close PDF</source>
+        <translation>Закрыть PDF</translation>
+    </message>
+    <message>
+        <source>Color Bars</source>
+        <translation>Цветовые шкалы</translation>
+    </message>
+    <message>
+        <source>Community Translations</source>
+        <translation>Переводы сообщества</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Custom Marks</source>
+        <translation>Пользовательские метки</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Вырезать</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Edit Translations...</source>
+        <translation>Редактировать переводы...</translation>
+    </message>
+    <message>
+        <source>Export Preset...</source>
+        <translation>Экспорт пресета...</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Generate PDF</source>
+        <translation>Создать PDF</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Hot Folders...</source>
+        <translation>Горячие папки...</translation>
+    </message>
+    <message>
+        <source>Import Preset...</source>
+        <translation>Импорт пресета...</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>No Recent Files</source>
+        <translation>Нет недавних файлов</translation>
+    </message>
+    <message>
+        <source>No user translations</source>
+        <translation>Нет пользовательских переводов</translation>
+    </message>
+    <message>
+        <source>Open PDF...</source>
+        <translation>Открыть PDF...</translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Открыть недавние</translation>
+    </message>
+    <message>
+        <source>Open System Folder</source>
+        <translation>Открыть системную папку</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Preflight</source>
+        <translation>Предпечатная проверка</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Пресеты</translation>
+    </message>
+    <message>
+        <source>Presets...</source>
+        <translation>Пресеты...</translation>
+    </message>
+    <message>
+        <source>Quit Folvane</source>
+        <translation>Выйти из Folvane</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Исходный масштаб</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Выделить всё</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Настройки...</translation>
+    </message>
+    <message>
+        <source>Show Page Frames</source>
+        <translation>Показывать рамки страниц</translation>
+    </message>
+    <message>
+        <source>Show Page Numbers</source>
+        <translation>Показывать номера страниц</translation>
+    </message>
+    <message>
+        <source>Show Page Previews</source>
+        <translation>Показывать эскизы страниц</translation>
+    </message>
+    <message>
+        <source>Show Page Tops</source>
+        <translation>Показывать верх страниц</translation>
+    </message>
+    <message>
+        <source>Star Targets</source>
+        <translation>Звёзды Сименса</translation>
+    </message>
+    <message>
+        <source>Tutorials</source>
+        <translation>Учебные материалы</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Useful Folders</source>
+        <translation>Полезные папки</translation>
+    </message>
+    <message>
+        <source>User Translations</source>
+        <translation>Пользовательские переводы</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Visit Website</source>
+        <translation>Посетить сайт</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Уменьшить</translation>
+    </message>
+</context>
+<context>
     <name>Main Window</name>
     <message>
         <source>&apos;%1&apos; is the open source document and cannot be replaced.</source>
@@ -133,8 +320,32 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Folvane is busy with %1</source>
+        <translation>Folvane занят: %1</translation>
+    </message>
+    <message>
+        <source>Language Changed</source>
+        <translation>Язык изменён</translation>
+    </message>
+    <message>
+        <source>Open PDF Document</source>
+        <translation>Открыть документ PDF</translation>
+    </message>
+    <message>
+        <source>PDF Documents</source>
+        <translation>Документы PDF</translation>
+    </message>
+    <message>
         <source>PDF generation failed</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please restart Folvane to activate the new language</source>
+        <translation>Перезапустите Folvane, чтобы включить новый язык</translation>
+    </message>
+    <message>
+        <source>Please wait for the task to complete or cancel it before quiting the application</source>
+        <translation>Дождитесь завершения задачи или отмените её, прежде чем выходить из программы</translation>
     </message>
     <message>
         <source>Switch sheet orientation</source>

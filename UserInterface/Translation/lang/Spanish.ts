@@ -98,6 +98,193 @@
     </message>
 </context>
 <context>
+    <name>Main Menu</name>
+    <message>
+        <source>About...</source>
+        <translation>Acerca de...</translation>
+    </message>
+    <message>
+        <source>Batch Processing...</source>
+        <translation>Procesamiento por lotes...</translation>
+    </message>
+    <message>
+        <source>Bull Eyes</source>
+        <translation>Dianas</translation>
+    </message>
+    <message>
+        <source>Check For Updates...</source>
+        <translation>Buscar actualizaciones...</translation>
+    </message>
+    <message>
+        <source>Close PDF</source>
+        <translation>Cerrar PDF</translation>
+    </message>
+    <message>
+        <source>Color Bars</source>
+        <translation>Barras de color</translation>
+    </message>
+    <message>
+        <source>Community Translations</source>
+        <translation>Traducciones de la comunidad</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Custom Marks</source>
+        <translation>Marcas personalizadas</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edición</translation>
+    </message>
+    <message>
+        <source>Edit Translations...</source>
+        <translation>Editar traducciones...</translation>
+    </message>
+    <message>
+        <source>Export Preset...</source>
+        <translation>Exportar preajuste...</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Generate PDF</source>
+        <translation>Generar PDF</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Hot Folders...</source>
+        <translation>Carpetas vigiladas...</translation>
+    </message>
+    <message>
+        <source>Import Preset...</source>
+        <translation>Importar preajuste...</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>No Recent Files</source>
+        <translation>No hay archivos recientes</translation>
+    </message>
+    <message>
+        <source>No user translations</source>
+        <translation>No hay traducciones propias</translation>
+    </message>
+    <message>
+        <source>Open PDF...</source>
+        <translation>Abrir PDF...</translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Abrir reciente</translation>
+    </message>
+    <message>
+        <source>Open System Folder</source>
+        <translation>Abrir carpeta del sistema</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Preflight</source>
+        <translation>Verificación previa</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Preajustes</translation>
+    </message>
+    <message>
+        <source>Presets...</source>
+        <translation>Preajustes...</translation>
+    </message>
+    <message>
+        <source>Quit Folvane</source>
+        <translation>Salir de Folvane</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Restablecer zoom</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Ajustes...</translation>
+    </message>
+    <message>
+        <source>Show Page Frames</source>
+        <translation>Mostrar marcos de página</translation>
+    </message>
+    <message>
+        <source>Show Page Numbers</source>
+        <translation>Mostrar números de página</translation>
+    </message>
+    <message>
+        <source>Show Page Previews</source>
+        <translation>Mostrar vistas previas de página</translation>
+    </message>
+    <message>
+        <source>Show Page Tops</source>
+        <translation>Mostrar la cabeza de las páginas</translation>
+    </message>
+    <message>
+        <source>Star Targets</source>
+        <translation>Estrellas de registro</translation>
+    </message>
+    <message>
+        <source>Tutorials</source>
+        <translation>Tutoriales</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Useful Folders</source>
+        <translation>Carpetas útiles</translation>
+    </message>
+    <message>
+        <source>User Translations</source>
+        <translation>Traducciones propias</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Visit Website</source>
+        <translation>Visitar el sitio web</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Alejar</translation>
+    </message>
+</context>
+<context>
     <name>Main Window</name>
     <message>
         <source>&apos;%1&apos; is the open source document and cannot be replaced.</source>
@@ -133,8 +320,32 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Folvane is busy with %1</source>
+        <translation>Folvane está ocupado con: %1</translation>
+    </message>
+    <message>
+        <source>Language Changed</source>
+        <translation>Idioma cambiado</translation>
+    </message>
+    <message>
+        <source>Open PDF Document</source>
+        <translation>Abrir documento PDF</translation>
+    </message>
+    <message>
+        <source>PDF Documents</source>
+        <translation>Documentos PDF</translation>
+    </message>
+    <message>
         <source>PDF generation failed</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please restart Folvane to activate the new language</source>
+        <translation>Reinicie Folvane para activar el nuevo idioma</translation>
+    </message>
+    <message>
+        <source>Please wait for the task to complete or cancel it before quiting the application</source>
+        <translation>Espere a que termine la tarea o cancélela antes de salir de la aplicación</translation>
     </message>
     <message>
         <source>Switch sheet orientation</source>
