@@ -1,10 +1,8 @@
 #include "application/Batch/ImpositionProcess.h"
 
+#include "application/Basics/ProgramPath.h"
 #include "application/Batch/ImpositionErrors.h"
 
-#include <QCoreApplication>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QProcess>
 #include <QTextCodec>
 #include <QTextDecoder>
@@ -16,15 +14,6 @@ namespace {
 // How late a failure of the child is noticed at most; the output read so far
 // is collected at the same pace.
 constexpr int pollMilliseconds = 500;
-
-QMutex programMutex;
-QString programOverride;
-
-QString impositionProgram()
-{
-    QMutexLocker lock(&programMutex);
-    return programOverride.isEmpty() ? QCoreApplication::applicationFilePath() : programOverride;
-}
 
 const char* processErrorText(QProcess::ProcessError error)
 {
@@ -96,12 +85,6 @@ private:
 
 } // namespace
 
-void setImpositionProgram(const QString& path)
-{
-    QMutexLocker lock(&programMutex);
-    programOverride = path;
-}
-
 ImpositionProcessResult runImpositionSubprocess(const QString& source, const QString& preset, const QString& target)
 {
     QProcess child;
@@ -110,7 +93,7 @@ ImpositionProcessResult runImpositionSubprocess(const QString& source, const QSt
     QObject::connect(&child, &QProcess::errorOccurred, [&failed] { failed = true; });
 
     // The command line's option parser takes the quotes off the preset path.
-    child.start(impositionProgram(), {QStringLiteral("--impose"), QStringLiteral("--preset=\"%1\"").arg(preset),
+    child.start(programPath(), {QStringLiteral("--impose"), QStringLiteral("--preset=\"%1\"").arg(preset),
                                       source, target});
     ChildOutput output;
     while (!failed) {

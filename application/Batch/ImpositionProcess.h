@@ -14,13 +14,8 @@ struct ImpositionProcessResult
     QString output;
 };
 
-// Imposes the source with the preset into the target through this program's
-// own command-line imposition, run as a child process. Blocks the calling
-// thread until the child has ended, so never call it on the interface thread.
-// Throws nothing.
+// Imposes the source with the preset into the target through the command-line
+// imposition of the program (programPath), run as a child process. Blocks the
+// calling thread until the child has ended, so never call it on the interface
+// thread. Throws nothing.
 ImpositionProcessResult runImpositionSubprocess(const QString& source, const QString& preset, const QString& target);
-
-// The program the runs start: this program's own executable unless a path is
-// set (tests start a built program of their choice); an empty path restores
-// the default.
-void setImpositionProgram(const QString& path);

@@ -1,3 +1,4 @@
+#include "application/Basics/ProgramPath.h"
 #include "application/Batch/ImpositionProcess.h"
 #include "tests/application/Batch/StandIn.h"
 #include "tests/support/QStringPrinting.h"
@@ -47,7 +48,7 @@ TEST_F(ImpositionProcessTest, ProgramThatCannotRunFailsToStart)
     notAProgram.close();
 
     for (const QString& program : {folder.filePath("missing"), notAProgram.fileName()}) {
-        setImpositionProgram(program);
+        setProgramPath(program);
         const ImpositionProcessResult result = run({"stdout never"});
         EXPECT_FALSE(result.ok) << program.toStdString();
         EXPECT_EQ(result.errors, " - FATAL ERROR: Imposition process failed to start") << program.toStdString();

@@ -1,6 +1,6 @@
 #include "tests/application/Batch/StandIn.h"
 
-#include "application/Batch/ImpositionProcess.h"
+#include "application/Basics/ProgramPath.h"
 
 #include <QFile>
 
@@ -29,7 +29,7 @@ QStringList standInArguments(const QString& target)
 
 void useStandIn()
 {
-    setImpositionProgram(IMPOSE_STAND_IN);
+    setProgramPath(IMPOSE_STAND_IN);
 }
 
 } // namespace folvane::test
