@@ -9,15 +9,10 @@
 
 namespace {
 
-QString batchText(const char* text)
-{
-    return translate("Batch", text);
-}
-
 QString banner(const char* title)
 {
     return QStringLiteral("======================================\n%1\n======================================")
-        .arg(batchText(title));
+        .arg(translate("Batch", title));
 }
 
 const QString blankLines = QStringLiteral("\n\n");
@@ -61,9 +56,9 @@ void BatchJob::run()
     if (aux::isSameFile(m_source, m_target))
         return fail(QT_TRANSLATE_NOOP("Batch", "Target file is the same as the source file"));
 
-    appendLog(batchText("Source file: %1").arg(m_source));
-    appendLog(batchText("Target file: %1").arg(m_target));
-    appendLog(batchText("Preset file: %1").arg(m_presetPath));
+    appendLog(translate("Batch", "Source file: %1").arg(m_source));
+    appendLog(translate("Batch", "Target file: %1").arg(m_target));
+    appendLog(translate("Batch", "Preset file: %1").arg(m_presetPath));
     appendLog(blankLines);
     setStatus(Processing);
 
@@ -112,5 +107,5 @@ void BatchJob::clearLog()
 void BatchJob::fail(const char* message)
 {
     setStatus(Failed);
-    appendLog(batchText(message));
+    appendLog(translate("Batch", message));
 }

@@ -18,11 +18,6 @@ namespace {
 
 const QString defaultTemplate = QStringLiteral("{name}_Imposed");
 
-QString batchText(const char* text)
-{
-    return translate("Batch", text);
-}
-
 // A job is destroyed on the interface thread that it belongs to, even when
 // the worker holds it last.
 std::shared_ptr<BatchJob> makeJob(const QString& source, const QString& target, const QString& presetPath)
@@ -115,27 +110,34 @@ void BatchModeController::dispose()
 void BatchModeController::start()
 {
     if (workerRunning())
-        return refuse(batchText("Another batch is already running"));
+        return refuse(translate("Batch", "Another batch is already running"));
 
     const QString presetPath = QDir::toNativeSeparators(m_presetPath);
-    if (!QFileInfo::exists(presetPath))
-        return refuse(batchText("Unable to find preset at '%1'.\nBatch processing cancelled.").arg(presetPath));
+    if (!QFileInfo::exists(presetPath)) {
+        return refuse(
+            translate("Batch", "Unable to find preset at '%1'.\nBatch processing cancelled.").arg(presetPath));
+    }
 
     // Created before the later checks: a refused batch leaves it in place.
     const QString outputPath = QDir::toNativeSeparators(m_outputFolder);
-    if (!QFileInfo(outputPath).isDir() && !QDir().mkpath(outputPath))
-        return refuse(batchText("Unable to create output directory '%1'.\nBatch processing cancelled.").arg(outputPath));
+    if (!QFileInfo(outputPath).isDir() && !QDir().mkpath(outputPath)) {
+        return refuse(translate("Batch", "Unable to create output directory '%1'.\nBatch processing cancelled.")
+                          .arg(outputPath));
+    }
 
     QString nameTemplate = m_outputTemplate.trimmed();
     if (nameTemplate.isEmpty())
         nameTemplate = defaultTemplate;
-    if (!nameTemplate.contains(namePlaceholder, Qt::CaseInsensitive))
-        return refuse(batchText("Invalid output name template '%1', it must be empty or contain '{name}' "
-                                "placeholder.\nBatch processing cancelled.")
+    if (!nameTemplate.contains(namePlaceholder, Qt::CaseInsensitive)) {
+        return refuse(translate("Batch", "Invalid output name template '%1', it must be empty or contain '{name}' "
+                                         "placeholder.\nBatch processing cancelled.")
                           .arg(nameTemplate));
+    }
 
-    if (m_sourceFiles.isEmpty())
-        return refuse(batchText("Source file list is empty. Nothing to process.\nBatch processing cancelled."));
+    if (m_sourceFiles.isEmpty()) {
+        return refuse(
+            translate("Batch", "Source file list is empty. Nothing to process.\nBatch processing cancelled."));
+    }
 
     Settings& settings = Settings::instance();
     settings.setBatchPresetPath(presetPath);

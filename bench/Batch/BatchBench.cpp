@@ -56,14 +56,14 @@ double batchSeconds(const QStringList& sources, const QString& preset, const QSt
     return seconds;
 }
 
-// The same runs from a shell loop, with the same arguments.
+// The same runs from a shell loop, with the same arguments and targets.
 double shellLoopSeconds(const QStringList& sources, const QString& preset, const QString& output)
 {
     static const char script[] = "program=$1 preset=$2 output=$3; shift 3; status=0\n"
                                  "for source; do\n"
-                                 "  name=$(basename \"$source\" .pdf)\n"
-                                 "  \"$program\" --impose \"--preset=\\\"$preset\\\"\" \"$source\" \"$output/$name.pdf\""
-                                 " >/dev/null 2>&1 || status=1\n"
+                                 "  name=${source##*/}; name=${name%.pdf}\n"
+                                 "  \"$program\" --impose \"--preset=\\\"$preset\\\"\" \"$source\""
+                                 " \"$output/$name.pdf\" >/dev/null 2>&1 || status=1\n"
                                  "done\n"
                                  "exit $status\n";
     QDir().mkpath(output);

@@ -52,12 +52,13 @@ TEST_F(BatchProgramTest, ImposesEverySourceIntoItsTarget)
     controller.start();
     ASSERT_TRUE(finishes(controller));
 
-    EXPECT_EQ(statuses(controller), QList<int>({BatchJob::Done, BatchJob::Done}));
+    ASSERT_EQ(statuses(controller), QList<int>({BatchJob::Done, BatchJob::Done}));
     for (const QString& target : targets(controller))
         EXPECT_EQ(qpdfCheck(target), 0) << target.toStdString();
     const QString log = job(controller, 0)->log();
     EXPECT_THAT(log.toStdString(), HasSubstr((frame + "\nImposition Log\n" + frame + "\n").toStdString()));
-    EXPECT_THAT(log.section("Imposition Log\n" + frame + "\n", 1).toStdString(), HasSubstr("File successfully imposed"));
+    EXPECT_THAT(log.section("Imposition Log\n" + frame + "\n", 1).toStdString(),
+                HasSubstr("File successfully imposed"));
     EXPECT_FALSE(log.contains("WARNING!"));
 }
 
@@ -69,7 +70,7 @@ TEST_F(BatchProgramTest, DamagedSourceEndsWithTheChildsErrorAsWarning)
     controller.start();
     ASSERT_TRUE(finishes(controller));
 
-    EXPECT_EQ(statuses(controller), QList<int>{BatchJob::Failed});
+    ASSERT_EQ(statuses(controller), QList<int>{BatchJob::Failed});
     const QString log = job(controller, 0)->log();
     const QString warning = log.section(frame + "\nWARNING!\n" + frame + "\n", 1).section("\n\n\n\n" + frame, 0, 0);
     EXPECT_THAT(warning.toStdString(), HasSubstr("ERROR:"));

@@ -5,8 +5,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
+#include <QTest>
+#include <QThread>
 
+#include <atomic>
 #include <memory>
 
 using namespace folvane::test;
@@ -163,6 +165,26 @@ TEST_F(BatchFixture, ClearJobsForgetsTheLastBatch)
     controller.clearJobs();
 
     EXPECT_TRUE(controller.jobs().isEmpty());
+}
+
+// The view never clears a running batch; should it, the worker's jobs still
+// go on the interface thread, where the view reads them.
+TEST_F(BatchFixture, JobsClearedWhileRunningAreDestroyedOnTheInterfaceThread)
+{
+    BatchModeController controller;
+    prepare(controller, {source("in/slow.pdf", {"wait " + path("release")})});
+    controller.start();
+    ASSERT_TRUE(processes(*job(controller, 0)));
+    std::atomic<QThread*> destroyedOn{nullptr};
+    QObject::connect(job(controller, 0), &QObject::destroyed,
+                     [&destroyedOn] { destroyedOn = QThread::currentThread(); });
+
+    controller.clearJobs();
+    create(path("release"));
+    ASSERT_TRUE(finishes(controller));
+
+    ASSERT_TRUE(QTest::qWaitFor([&destroyedOn] { return destroyedOn != nullptr; }, 30000));
+    EXPECT_EQ(destroyedOn, QThread::currentThread());
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "tests/support/LogFile.h"
 #include "tests/support/QStringPrinting.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJSEngine>
