@@ -18,8 +18,8 @@ namespace {
 
 const QString defaultTemplate = QStringLiteral("{name}_Imposed");
 
-// A job is destroyed on the interface thread that it belongs to, even when
-// the worker holds it last.
+// Owned by the shared pointers, never by a QML engine; destroyed on the
+// interface thread that it belongs to, even when the worker holds it last.
 std::shared_ptr<BatchJob> makeJob(const QString& source, const QString& target, const QString& presetPath)
 {
     auto* job = new BatchJob(source, target, presetPath);
@@ -46,6 +46,7 @@ QString unusedTarget(const QString& target, const QStringList& earlierTargets)
 
 BatchModeController::BatchModeController()
 {
+    // QML reads the jobs' properties through the registered pointer type.
     qRegisterMetaType<BatchJob*>("BatchJob*");
     const Settings& settings = Settings::instance();
     m_presetPath = settings.batchPresetPath();
