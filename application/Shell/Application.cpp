@@ -1,37 +1,42 @@
 #include "application/Shell/Application.h"
 
 #include "PDF/Imposition/Translation.h"
+#include "UserInterface/Translation/TranslationManager.h"
 #include "application/Basics/Settings.h"
 #include "application/Shell/CaughtException.h"
 #include "application/Shell/GlobalInitializer.h"
 #include "application/Shell/InterfaceHooks.h"
 #include "application/Shell/ProductIdentity.h"
 #include "application/Shell/StartupOptions.h"
+#include "toolbox/error/event.h"
 #include "toolbox/logger/log.h"
 #include "toolbox/platform/product.h"
 
 #include <QFileOpenEvent>
 
+#include <thread>
+
 namespace {
 
 // The engine's grid information texts and layout names, by translation context.
 constexpr const char* engineTexts[][2] = {
-    {"Main Window", "{cols}x{rows} grid copies"},
-    {"Main Window", "{cols}x{rows} spreads grid"},
-    {"Main Window", "{cols}x{rows} pages grid"},
-    {"Main Window", "{cols}x{rows}+{ecols}x{erows} pages grid"},
-    {"Layout Panel", "N-Up"},
-    {"Layout Panel", "Step & Repeat"},
-    {"Layout Panel", "Cut Stack"},
-    {"Layout Panel", "Booklet"},
-    {"Layout Panel", "Shuffle"},
-    {"Layout Panel", "Dutch Cut"},
+    {"Main Window", QT_TRANSLATE_NOOP("Main Window", "{cols}x{rows} grid copies")},
+    {"Main Window", QT_TRANSLATE_NOOP("Main Window", "{cols}x{rows} spreads grid")},
+    {"Main Window", QT_TRANSLATE_NOOP("Main Window", "{cols}x{rows} pages grid")},
+    {"Main Window", QT_TRANSLATE_NOOP("Main Window", "{cols}x{rows}+{ecols}x{erows} pages grid")},
+    {"Layout Panel", QT_TRANSLATE_NOOP("Layout Panel", "N-Up")},
+    {"Layout Panel", QT_TRANSLATE_NOOP("Layout Panel", "Step & Repeat")},
+    {"Layout Panel", QT_TRANSLATE_NOOP("Layout Panel", "Cut Stack")},
+    {"Layout Panel", QT_TRANSLATE_NOOP("Layout Panel", "Booklet")},
+    {"Layout Panel", QT_TRANSLATE_NOOP("Layout Panel", "Shuffle")},
+    {"Layout Panel", QT_TRANSLATE_NOOP("Layout Panel", "Dutch Cut")},
 };
 
 } // namespace
 
 Application::Application(int& argc, char** argv, std::shared_ptr<GlobalInitializer> initializer)
     : QApplication(argc, argv)
+    , m_translationManager(std::make_shared<TranslationManager>())
     , m_initializer(std::move(initializer))
 {
     setApplicationVersion(QStringLiteral("%1.%2").arg(3).arg(6) + QStringLiteral(".%1").arg(5));
@@ -47,8 +52,16 @@ Application::~Application()
 
 void Application::initTranslation()
 {
-    if (!Settings::instance().language().trimmed().isEmpty())
-        toolbox::logger::warn() << "Interface translations are not available in this build";
+    const QString language = Settings::instance().language();
+    try {
+        m_translationManager->installTranslation(language);
+    } catch (const std::exception& e) {
+        static const char* const signature = "void Application::initTranslation()";
+        const std::string message =
+            QStringLiteral("Error activating language '%1': %2").arg(language, QString::fromUtf8(e.what())).toStdString();
+        toolbox::error::report(message, message, toolbox::error::caller(signature, std::this_thread::get_id()),
+                               toolbox::error::event::show);
+    }
     for (const auto& [context, text] : engineTexts)
         pdf::imposition::translation::set(text, QCoreApplication::translate(context, text).toStdString());
 }

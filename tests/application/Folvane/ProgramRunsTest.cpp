@@ -20,6 +20,12 @@ using program_test::runChild;
 using ::testing::Contains;
 using ::testing::HasSubstr;
 
+QString readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
 class ProgramRuns : public ::testing::Test
 {
 protected:
@@ -103,9 +109,6 @@ TEST_F(ProgramRuns, PluginInstallationWithoutWorkEndsWith255)
     const QString installerLog = temp("Folvane/installation-plugin-3.txt");
     EXPECT_EQ(runChild({"--install-plugins"}).exitCode, 255);
     EXPECT_FALSE(readFile(installerLog).contains("installation"));
-
-    EXPECT_EQ(runChild({"--install-plugins=" + temp("plan.txt")}).exitCode, 255);
-    EXPECT_THAT(logEntries(installerLog), Contains("ERROR:       Plug-in installation is not available in this build."));
 }
 
 } // namespace

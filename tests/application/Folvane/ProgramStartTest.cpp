@@ -68,12 +68,9 @@ public:
 
 TEST(ProgramStart, TheEngineTextsAreTranslatedInTheirContexts)
 {
-    QSettings("Quillmoor", "Folvane").setValue("Language", "Deutsch");
-    presets_test::LogLines log;
     ProgramArguments arguments(installerStart);
     const auto application = createApplication(arguments.argc(), arguments.argv());
     EXPECT_EQ(pdf::imposition::translation::get("Booklet"), "Booklet");
-    EXPECT_THAT(log.entries(), Contains("WARNING: Interface translations are not available in this build"));
 
     MarkingTranslator translator;
     QCoreApplication::installTranslator(&translator);
@@ -84,6 +81,28 @@ TEST(ProgramStart, TheEngineTextsAreTranslatedInTheirContexts)
     for (const char* key : {"N-Up", "Step & Repeat", "Cut Stack", "Booklet", "Shuffle", "Dutch Cut"})
         EXPECT_EQ(pdf::imposition::translation::get(key), std::string("Layout Panel/") + key);
     QCoreApplication::removeTranslator(&translator);
+}
+
+TEST(ProgramStart, TheChosenLanguageIsInstalled)
+{
+    QSettings("Quillmoor", "Folvane").setValue("Language", "Spanish");
+    ProgramArguments arguments(installerStart);
+    const auto application = createApplication(arguments.argc(), arguments.argv());
+    EXPECT_EQ(QCoreApplication::translate("Layout Panel", "Booklet"), "Folleto");
+    EXPECT_EQ(pdf::imposition::translation::get("Booklet"), "Folleto");
+}
+
+TEST(ProgramStart, ALanguageThatCannotBeInstalledIsShownAndStartUpGoesOn)
+{
+    QSettings("Quillmoor", "Folvane").setValue("Language", "Deutsch");
+    acrobat::test::ReportedEvents::instance();
+    ProgramArguments arguments(installerStart);
+    const auto application = createApplication(arguments.argc(), arguments.argv());
+    ASSERT_TRUE(application);
+    const std::vector<std::string> texts = acrobat::test::eventTexts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_THAT(texts[0], ::testing::StartsWith("1: Error activating language 'Deutsch': "));
+    EXPECT_EQ(pdf::imposition::translation::get("Booklet"), "Booklet");
 }
 
 // Throws, from its event handler, whatever the next posted event names.
@@ -135,7 +154,7 @@ TEST(ProgramStart, FileOpenRequestsReachTheInterfaceExceptInPipeMode)
     ProgramArguments arguments({});
     Application application(arguments.argc(), arguments.argv(), std::make_shared<GlobalInitializer>());
 
-    for (const QString& options : {"", "--pipe=fv_link"}) {
+    for (const QString options : {"", "--pipe=fv_link"}) {
         StartupOptions::instance().parse(QStringList{"Folvane"} + options.split(' ', Qt::SkipEmptyParts));
         QFileOpenEvent request("/tmp/job.pdf");
         EXPECT_TRUE(QCoreApplication::sendEvent(&application, &request));
