@@ -7,3 +7,6 @@ class ParametersParser;
 // controller and the tools leave them as exceptions.
 int runImposition(const ParametersParser& parser);
 int runImpositionTest(const ParametersParser& parser);
+int runRasterize(const ParametersParser& parser);
+int runInternalTests(const ParametersParser& parser);
+int runRasterPdf(const ParametersParser& parser);

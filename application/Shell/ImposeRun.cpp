@@ -17,6 +17,13 @@ using toolbox::logger::info;
 
 namespace {
 
+// A file its owner may not write is protected, even from a run with the
+// rights to replace it anyway.
+bool isReplaceable(const QFileInfo& file)
+{
+    return file.isFile() && file.isWritable() && file.permission(QFileDevice::WriteOwner);
+}
+
 // The reason the imposition of source into destination cannot start; null
 // when it can.
 const char* fileProblem(const QFileInfo& source, const QFileInfo& destination)
@@ -28,7 +35,7 @@ const char* fileProblem(const QFileInfo& source, const QFileInfo& destination)
         return "Error: destination file is the same as the source file";
     if (!destination.absoluteDir().exists())
         return "Error: destination path doesn't exist";
-    if (destination.exists() && !(destination.isFile() && destination.isWritable()))
+    if (destination.exists() && !isReplaceable(destination))
         return "Error: destination file already exists and protected from writing";
     return nullptr;
 }

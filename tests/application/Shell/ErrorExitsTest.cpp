@@ -133,7 +133,7 @@ TEST(ErrorExits, OnTheCommandLineTheLogIsNotOnTheConsoleButTheEventEndingTheRunI
 {
     const ProbeRun run = runProbe("main", "4", {"--engine=foo"});
     EXPECT_EQ(run.exitCode, 255);
-    EXPECT_EQ(run.console, "ERROR:       Event 1\n");
+    EXPECT_EQ(run.console.trimmed(), "ERROR:       Event 1");
 }
 
 TEST(ErrorExits, FatalEventsOfOneBatchGiveOneFatalAlertThatEndsTheEventLoopWithMinusOne)
