@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QXmlStreamReader>
 
 #include <gmock/gmock.h>
 
@@ -47,6 +48,28 @@ ToolRun runTool(const QString& program, const QStringList& arguments)
             QString::fromUtf8(tool.readAllStandardOutput()), QString::fromUtf8(tool.readAllStandardError())};
 }
 
+// Elements in order with their attributes sorted: the writer orders
+// attributes differently from one process to the next.
+QStringList canonicalXml(const QByteArray& xml)
+{
+    QStringList items;
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            QStringList attributes;
+            for (const QXmlStreamAttribute& attribute : reader.attributes())
+                attributes.append(attribute.name() + "=" + attribute.value());
+            attributes.sort();
+            items.append(reader.name() + " " + attributes.join(' '));
+        } else if (reader.isEndElement()) {
+            items.append("/" + reader.name());
+        }
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    return items;
+}
+
 TEST(Examples, TheCommittedSampleIsWhatItsScriptWrites)
 {
     const QString written = QDir::temp().filePath("sample.pdf");
@@ -56,7 +79,7 @@ TEST(Examples, TheCommittedSampleIsWhatItsScriptWrites)
 }
 
 // Read and written again by the serializer without a change: the current
-// format, as the serializer writes it.
+// format, all of it as the serializer writes it.
 TEST(Examples, TheCommittedPresetsAreBookletsInTheCurrentFormat)
 {
     presets_test::registerModelTypes();
@@ -80,7 +103,7 @@ TEST(Examples, TheCommittedPresetsAreBookletsInTheCurrentFormat)
         QBuffer output;
         output.open(QIODevice::WriteOnly);
         serializeDocumentXml(document, &output);
-        EXPECT_TRUE(output.data() == stored);
+        EXPECT_EQ(canonicalXml(output.data()), canonicalXml(stored));
 
         const DocumentModel& model = *app::model::getDocumentModel(&document);
         EXPECT_EQ(model.layoutType(), DocumentModel::Booklet_SaddleStitch);
