@@ -1,4 +1,5 @@
 // The bundled sample job, the demo that imposes it and the benchmark's preset.
+#include "tests/application/Folvane/ChildProgram.h"
 #include "tests/application/Folvane/ImposedPdf.h"
 #include "tests/application/Presets/PresetFiles.h"
 #include "tests/support/QStringPrinting.h"
@@ -10,7 +11,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QXmlStreamReader>
 
 #include <gmock/gmock.h>
@@ -18,7 +18,8 @@
 namespace {
 
 using app::model::DocumentModel;
-using ::testing::ElementsAre;
+using program_test::ProgramRun;
+using program_test::runWithoutDisplay;
 
 const QString root = QStringLiteral(FOLVANE_ROOT);
 
@@ -26,26 +27,6 @@ QByteArray fileBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-struct ToolRun
-{
-    int exitCode = -1;
-    QString output;
-    QString errors;
-};
-
-ToolRun runTool(const QString& program, const QStringList& arguments)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* display : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-        environment.remove(display);
-    QProcess tool;
-    tool.setProcessEnvironment(environment);
-    tool.start(program, arguments);
-    EXPECT_TRUE(tool.waitForFinished(120000));
-    return {tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1,
-            QString::fromUtf8(tool.readAllStandardOutput()), QString::fromUtf8(tool.readAllStandardError())};
 }
 
 // Elements in order with their attributes sorted: the writer orders
@@ -73,7 +54,7 @@ QStringList canonicalXml(const QByteArray& xml)
 TEST(Examples, TheCommittedSampleIsWhatItsScriptWrites)
 {
     const QString written = QDir::temp().filePath("sample.pdf");
-    const ToolRun script = runTool("python3", {root + "/examples/make_sample.py", "16", written});
+    const ProgramRun script = runWithoutDisplay("python3", {root + "/examples/make_sample.py", "16", written});
     ASSERT_EQ(script.exitCode, 0) << script.errors.toStdString();
     EXPECT_TRUE(fileBytes(written) == fileBytes(root + "/examples/sample.pdf"));
 }
@@ -119,7 +100,7 @@ TEST(Examples, TheDemoPrintsThePathOfTheSampleBooklet)
 {
     const QString folder = QDir::temp().filePath("demo");
     ASSERT_TRUE(QDir().mkpath(folder));
-    const ToolRun demo = runTool("bash", {root + "/examples/demo.sh", FOLVANE_PROGRAM, folder});
+    const ProgramRun demo = runWithoutDisplay("bash", {root + "/examples/demo.sh", FOLVANE_PROGRAM, folder});
     ASSERT_EQ(demo.exitCode, 0) << demo.errors.toStdString();
     const QString booklet = folder + "/sample-booklet.pdf";
     EXPECT_EQ(demo.output, booklet + "\n");
@@ -133,7 +114,7 @@ TEST(Examples, AFailedDemoNamesItsLog)
 {
     const QString folder = QDir::temp().filePath("demo");
     ASSERT_TRUE(QDir().mkpath(folder + "/sample-booklet.pdf"));
-    const ToolRun demo = runTool("bash", {root + "/examples/demo.sh", FOLVANE_PROGRAM, folder});
+    const ProgramRun demo = runWithoutDisplay("bash", {root + "/examples/demo.sh", FOLVANE_PROGRAM, folder});
     EXPECT_EQ(demo.exitCode, 1);
     EXPECT_EQ(demo.errors, "The demo imposition failed; its log is " + folder + "/demo-log.txt\n");
     EXPECT_TRUE(fileBytes(folder + "/demo-log.txt").contains("Error: destination file already exists"));

@@ -8,18 +8,23 @@
 
 namespace program_test {
 
-ProgramRun runChild(const QStringList& arguments)
+ProgramRun runWithoutDisplay(const QString& program, const QStringList& arguments)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* display : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         environment.remove(display);
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(FOLVANE_PROGRAM, arguments);
-    EXPECT_TRUE(program.waitForFinished(120000));
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    return {program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()),
-            QString::fromUtf8(program.readAllStandardError())};
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(program, arguments);
+    EXPECT_TRUE(child.waitForFinished(120000));
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    return {child.exitCode(), QString::fromUtf8(child.readAllStandardOutput()),
+            QString::fromUtf8(child.readAllStandardError())};
+}
+
+ProgramRun runChild(const QStringList& arguments)
+{
+    return runWithoutDisplay(FOLVANE_PROGRAM, arguments);
 }
 
 QString dataFolder()

@@ -15,8 +15,10 @@ struct ProgramRun
     QString console() const { return output + errors; }
 };
 
-// The built program run to its end as a child process without a display, in
-// the test's own home.
+// A program run to its end as a child process without a display, in the
+// test's own home.
+ProgramRun runWithoutDisplay(const QString& program, const QStringList& arguments);
+// The built program so.
 ProgramRun runChild(const QStringList& arguments);
 
 // The program's data folder and its log in the test's home.
