@@ -44,7 +44,8 @@ def megabytes(path):
 def measure(program, source, folder, environment, runs):
     outputs = {name: os.path.join(folder, name + ".pdf") for name in ("folvane", "mutool", "qpdf")}
     commands = {
-        "folvane": [program, "--impose", "--preset=" + PRESET, source, outputs["folvane"]],
+        # Real sources often carry links, which the preflight reports.
+        "folvane": [program, "--impose", "--ignore-preflight", "--preset=" + PRESET, source, outputs["folvane"]],
         "mutool": ["mutool", "merge", "-o", outputs["mutool"], source],
         "qpdf": ["qpdf", "--empty", "--pages", source, "1-z", "--", outputs["qpdf"]],
     }
@@ -53,10 +54,10 @@ def measure(program, source, folder, environment, runs):
     faster_copy = min(times["mutool"], times["qpdf"])
 
     print("source: %s, %.2f MB" % (os.path.basename(source), megabytes(source)))
-    print("  %-24s %9s %14s" % ("", "best s", "/ faster copy"))
+    print("  %-26s %9s %14s" % ("", "best s", "/ faster copy"))
     for name, label in (("folvane", "Folvane --impose"), ("mutool", "mutool merge"), ("qpdf", "qpdf --pages")):
-        print("  %-24s %9.3f %14.2f" % (label, times[name], times[name] / faster_copy))
-    print("  %-24s %9.3f %14.2f" % ("Folvane start-up (--help)", start_up, start_up / faster_copy))
+        print("  %-26s %9.3f %14.2f" % (label, times[name], times[name] / faster_copy))
+    print("  %-26s %9.3f %14.2f" % ("Folvane start-up (--help)", start_up, start_up / faster_copy))
     size = megabytes(outputs["folvane"])
     print("  output %.2f MB: %.2f x source, %.2f x mutool's, %.2f x qpdf's" % (
         size, size / megabytes(source), size / megabytes(outputs["mutool"]), size / megabytes(outputs["qpdf"])))
