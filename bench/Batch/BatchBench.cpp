@@ -4,7 +4,8 @@
 // the best of each and their ratio: close to 1 when the batch adds next to
 // nothing to the runs of its children.
 //
-//   batch_bench [preset] [rounds]    (default: the sample booklet preset, 3)
+//   batch_bench [preset] [rounds]    (default, or an empty preset: the sample
+//                                     booklet preset; 3 rounds)
 #include "application/Basics/ProgramPath.h"
 #include "application/Batch/BatchJob.h"
 #include "application/Batch/BatchModeController.h"
@@ -27,7 +28,7 @@ namespace {
 constexpr int fileCount = 100;
 
 // The runs of the batch view's controller; seconds, or a negative figure when
-// a job failed.
+// the batch was refused or a job failed.
 double batchSeconds(const QStringList& sources, const QString& preset, const QString& output)
 {
     BatchModeController controller;
@@ -44,6 +45,8 @@ double batchSeconds(const QStringList& sources, const QString& preset, const QSt
     QElapsedTimer timer;
     timer.start();
     controller.start();
+    if (!controller.running())
+        return -1;
     loop.exec();
     const double seconds = timer.nsecsElapsed() / 1e9;
 
@@ -85,7 +88,8 @@ int main(int argc, char** argv)
     QCoreApplication::setOrganizationName("Quillmoor");
     QCoreApplication::setApplicationName("Folvane");
     setProgramPath(FOLVANE_PROGRAM);
-    const QString preset = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(SAMPLE_PRESET);
+    const QString preset =
+        argc > 1 && *argv[1] ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(SAMPLE_PRESET);
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
 
     const QDir root(QString::fromStdString(environment.root()));
