@@ -1,8 +1,8 @@
 #include "application/Batch/BatchJob.h"
 
+#include "application/Basics/SameFile.h"
 #include "application/Basics/Translate.h"
 #include "application/Batch/ImpositionProcess.h"
-#include "application/Basics/SameFile.h"
 
 #include <QFileInfo>
 #include <QMutexLocker>
@@ -52,7 +52,7 @@ void BatchJob::run()
         return fail(QT_TRANSLATE_NOOP("Batch", "Preset file does not exist"));
     if (m_target.isEmpty())
         return fail(QT_TRANSLATE_NOOP("Batch", "Target file is not configured"));
-    // The imposition replaces its target before it reads the source.
+    // The imposed file would take the source's place; no child is started.
     if (aux::isSameFile(m_source, m_target))
         return fail(QT_TRANSLATE_NOOP("Batch", "Target file is the same as the source file"));
 

@@ -102,8 +102,8 @@ TEST_F(BatchFixture, JobsWhoseFilesVanishedEndWithTheirOneLine)
     EXPECT_FALSE(QFile::exists(output + "/second_Imposed.pdf"));
 }
 
-// The imposition replaces its target before reading the source: a target that
-// is the source would lose it.
+// A target that is the source, however the paths name it, would take the
+// source's place.
 TEST_F(BatchFixture, TargetThatIsTheSourceIsRefusedWithoutAChild)
 {
     const QString report = source("in/report.pdf", {"stdout imposed\\n"});
