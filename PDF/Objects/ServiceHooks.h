@@ -58,6 +58,8 @@ struct ServiceHooks
     // The current job's sheet size and sheet count; without them no job is known.
     std::function<SizeTemplate<double>()> sheetSize;
     std::function<int()> sheetsCount;
+    // What a preview sheet draws in place of a source page; without it, the page itself.
+    std::function<IPDFPagePtr(IPDFPagePtr)> previewPageSubstitute;
 
     // Empty when no working document is registered.
     std::shared_ptr<app::model::FVDocument> currentDocument() const;

@@ -1,15 +1,25 @@
 #include "PDF/Preview/PreviewServices.h"
 
 #include "PDF/Objects/ServiceHooks.h"
+#include "PDF/Objects/Services.h"
 #include "PDF/Preview/Preflight/Dashboard.h"
 #include "PDF/Preview/Preflight/QmlTypes.h"
+#include "PDF/Preview/RasterCache.h"
 #include "app/model/TypeRegistration.h"
+#include "application/Basics/SystemInfo.h"
 
 namespace pdf {
 
 void registerPreviewServices()
 {
-    ServiceHooks::instance().dashboard = [] { return std::make_shared<preflight::Dashboard>(); };
+    ServiceHooks& hooks = ServiceHooks::instance();
+    hooks.dashboard = [] { return std::make_shared<preflight::Dashboard>(); };
+    // The screen is read here, on the main thread; the cache is made on the preview's.
+    hooks.rasterCache = [system = sSystemInfo()] { return std::make_shared<RasterCache>(rasterResolution(system)); };
+    hooks.previewPageSubstitute = [](IPDFPagePtr page) {
+        const std::shared_ptr<RasterCache> cache = Services::rasterCache();
+        return cache ? cache->substitute(std::move(page)) : page;
+    };
     app::model::setRegistrationHook(app::model::LaterLayerTypes::PreflightQml, preflight::registerQmlTypes);
 }
 
