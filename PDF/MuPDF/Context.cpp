@@ -1,6 +1,6 @@
 #include "PDF/MuPDF/Context.h"
 
-#include "toolbox/logger/log.h"
+#include "PDF/MuPDF/EngineMessages.h"
 
 #include <mupdf/fitz.h>
 
@@ -24,11 +24,14 @@ void unlockMutex(void*, int lock)
     mutexes[lock].unlock();
 }
 
-// MuPDF prints to stderr by default; its errors reach callers as exceptions,
-// and its warnings (repairs, odd syntax) are only of interest when debugging.
+// MuPDF prints to stderr by default. Called from inside MuPDF's own frames,
+// so nothing may be thrown out of it.
 void logMessage(void*, const char* message)
 {
-    toolbox::logger::debug() << "MuPDF: " << message;
+    try {
+        reportEngineMessage(message);
+    } catch (...) {
+    }
 }
 
 void routeMessages(fz_context* ctx)

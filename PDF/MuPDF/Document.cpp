@@ -12,35 +12,60 @@
 
 namespace mupdf {
 
+namespace {
+
+const char* const kUnnamed = "a new document";
+
+} // namespace
+
 Document::Document()
-    : m_document(createDocument())
+    : m_messages(std::make_unique<DocumentMessages>(kUnnamed))
+    , m_document(createDocument())
 {
+    m_pageMap.build(getDocument());
 }
 
 Document::Document(const std::string& path)
-    : m_document(openDocument(std::make_unique<QtFileStream>(path, QIODevice::ReadOnly), path))
+    : m_messages(std::make_unique<DocumentMessages>(path))
     , m_filename(path)
 {
-    resetPagePlaceholders(countPages(getDocument()));
+    const MessageScope scope(messages());
+    m_document = openDocument(std::make_unique<QtFileStream>(path, QIODevice::ReadOnly), path);
+    m_pageMap.build(getDocument());
+    resetPagePlaceholders(m_pageMap.count());
 }
 
 Document::Document(const QByteArray& data, const std::string& name)
-    : m_document(openDocument(std::make_unique<QtMemoryStream>(data), name))
+    : m_messages(std::make_unique<DocumentMessages>(name))
     , m_filename(name)
 {
-    resetPagePlaceholders(countPages(getDocument()));
+    const MessageScope scope(messages());
+    m_document = openDocument(std::make_unique<QtMemoryStream>(data), name);
+    m_pageMap.build(getDocument());
+    resetPagePlaceholders(m_pageMap.count());
 }
 
-Document::Document(DocumentHandle document)
-    : m_document(std::move(document))
+Document::Document(DocumentHandle document, const std::vector<PageGeometry>& pages)
+    : m_messages(std::make_unique<DocumentMessages>(kUnnamed))
+    , m_document(std::move(document))
 {
-    resetPagePlaceholders(countPages(getDocument()));
+    m_pageMap.build(getDocument());
+    if (m_pageMap.count() != pages.size())
+        throw std::invalid_argument("The pages' geometry does not fit the document's page count.");
+    PDFDocumentBase::resetPagePlaceholders(pages.size());
+    for (std::uint64_t index = 0; index < pages.size(); ++index)
+        std::static_pointer_cast<Page>(getPage(index))->initialize(pages[index]);
 }
 
 Document::~Document()
 {
     m_colorManager.reset();
     PDFDocumentBase::resetPagePlaceholders(0);
+}
+
+pdf_obj* Document::pageDictionary(std::uint64_t index) const
+{
+    return m_pageMap.page(index);
 }
 
 std::string Document::getFilename() const
@@ -53,7 +78,9 @@ void Document::insertPageAtIndex(const pdf::IPDFPagePtr& page, std::int32_t inde
     auto* source = dynamic_cast<Document*>(page->getDocument());
     if (!source)
         throw std::invalid_argument("Only pages of MuPDF documents can be inserted into a MuPDF document.");
+    const MessageScope scope(source->messages());
     importPage(getDocument(), index, source->getDocument(), page->getIndex());
+    m_pageMap.build(getDocument());
     // The new page's object reads its page when first used.
     insertPagePointer(std::uint64_t(index));
 }
@@ -61,6 +88,7 @@ void Document::insertPageAtIndex(const pdf::IPDFPagePtr& page, std::int32_t inde
 void Document::removePageAtIndex(std::uint64_t index)
 {
     deletePage(getDocument(), index);
+    m_pageMap.build(getDocument());
     removePagePointer(index);
 }
 
@@ -76,8 +104,9 @@ void Document::readXMPData(QByteArray& xmp) const
 
 pdf::IPDFDocumentColorManagerPtr Document::getColorManager()
 {
-    // Asked for from worker threads without the document lock, which the scan
-    // of a new manager takes itself; the first manager published is kept.
+    // Asked for from worker threads, with or without the document's lock: the
+    // manager reads nothing until asked for its colours. The first manager
+    // published is kept.
     pdf::IPDFDocumentColorManagerPtr existing = std::atomic_load(&m_colorManager);
     if (existing)
         return existing;

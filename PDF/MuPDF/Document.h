@@ -1,12 +1,16 @@
 #pragma once
 
+#include "PDF/MuPDF/EngineMessages.h"
 #include "PDF/MuPDF/Handle.h"
+#include "PDF/MuPDF/PageGeometry.h"
+#include "PDF/MuPDF/PageMap.h"
 #include "PDF/Objects/PDFDocumentBase.h"
 
 #include <QByteArray>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace mupdf {
 
@@ -21,11 +25,15 @@ public:
     explicit Document(const std::string& path);
     // Loads bytes held in memory; `name` plays the file name.
     Document(const QByteArray& data, const std::string& name);
-    // Adopts a finished MuPDF document.
-    explicit Document(DocumentHandle document);
+    // Adopts a finished MuPDF document whose pages' geometry is known, one per page.
+    Document(DocumentHandle document, const std::vector<PageGeometry>& pages);
     ~Document() override;
 
     pdf_document* getDocument() const { return m_document.get(); }
+    // Where MuPDF's messages about this document go; see MessageScope.
+    DocumentMessages& messages() const { return *m_messages; }
+    // The page's dictionary, borrowed; null when there is no page at index.
+    pdf_obj* pageDictionary(std::uint64_t index) const;
 
     std::string getFilename() const override;
     void insertPageAtIndex(const pdf::IPDFPagePtr& page, std::int32_t index) override;
@@ -41,7 +49,10 @@ public:
     void saveToFile(const std::string& path);
 
 private:
+    // Made first: opening a document already reports.
+    std::unique_ptr<DocumentMessages> m_messages;
     DocumentHandle m_document;
+    PageMap m_pageMap;
     pdf::IPDFDocumentColorManagerPtr m_colorManager;
     std::string m_filename;
 };

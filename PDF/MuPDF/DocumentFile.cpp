@@ -1,6 +1,7 @@
 #include "PDF/MuPDF/DocumentFile.h"
 
 #include "PDF/MuPDF/Guarded.h"
+#include "PDF/MuPDF/PageTree.h"
 #include "PDF/MuPDF/QtFileStream.h"
 #include "PDF/MuPDF/StreamBridge.h"
 
@@ -9,10 +10,10 @@
 namespace mupdf {
 namespace {
 
-[[noreturn]] void failLoading(const std::string& name, LoadError error)
+[[noreturn]] void failLoading(const std::string& name, LoadError error, const std::string& reason = "")
 {
     const std::string message = "Loading file '" + name + "' failed, pdf_open_document_with_stream() returned error #" +
-                                std::to_string(static_cast<int>(error));
+                                std::to_string(static_cast<int>(error)) + reason;
     throw toolbox::error::exception(message.c_str(), false);
 }
 
@@ -31,6 +32,15 @@ DocumentHandle openDocument(std::unique_ptr<SeekableReadStream> source, const st
     pdf_document* opened = document.get();
     if (guarded([&](fz_context* ctx) { return pdf_needs_password(ctx, opened); }))
         failLoading(name, LoadError::Password);
+    // Refused here rather than opened as a document of no pages, or of pages that fail one by one.
+    switch (walkPageTree(opened, [](pdf_obj*) {}).shape) {
+    case PageTreeShape::Missing:
+        failLoading(name, LoadError::Format, ": its page tree is damaged.");
+    case PageTreeShape::Loops:
+        failLoading(name, LoadError::Format, ": its page tree loops.");
+    case PageTreeShape::Sound:
+        break;
+    }
     return document;
 }
 

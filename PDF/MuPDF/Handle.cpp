@@ -44,6 +44,18 @@ void Dropper<fz_output>::operator()(fz_output* output) const noexcept
 }
 
 template <>
+void Dropper<fz_colorspace>::operator()(fz_colorspace* space) const noexcept
+{
+    fz_drop_colorspace(context(), space);
+}
+
+template <>
+void Dropper<fz_image>::operator()(fz_image* image) const noexcept
+{
+    fz_drop_image(context(), image);
+}
+
+template <>
 void Dropper<fz_device>::operator()(fz_device* device) const noexcept
 {
     fz_drop_device(context(), device);

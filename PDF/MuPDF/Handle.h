@@ -8,6 +8,8 @@ typedef struct pdf_page pdf_page;
 typedef struct fz_stream fz_stream;
 typedef struct fz_output fz_output;
 typedef struct fz_device fz_device;
+typedef struct fz_colorspace fz_colorspace;
+typedef struct fz_image fz_image;
 
 namespace mupdf {
 
@@ -59,5 +61,6 @@ using PageHandle = Handle<pdf_page>;
 using StreamHandle = Handle<fz_stream>;
 using OutputHandle = Handle<fz_output>;
 using DeviceHandle = Handle<fz_device>;
+using ImageHandle = Handle<fz_image>;
 
 } // namespace mupdf

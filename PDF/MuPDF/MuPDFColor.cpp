@@ -17,12 +17,26 @@ const char* familyName(fz_context* ctx, pdf_obj* space)
     return pdf_is_name(ctx, head) ? pdf_to_name(ctx, head) : "";
 }
 
-// The space as MuPDF loaded it and the values padded to the most components a space has.
-struct LoadedSpace
+const char* familyName(fz_context* ctx, fz_colorspace* space)
 {
-    fz_colorspace* space;
-    float values[FZ_MAX_COLORS];
-};
+    switch (fz_colorspace_type(ctx, space)) {
+    case FZ_COLORSPACE_GRAY:
+        return "DeviceGray";
+    case FZ_COLORSPACE_RGB:
+    case FZ_COLORSPACE_BGR:
+        return "DeviceRGB";
+    case FZ_COLORSPACE_CMYK:
+        return "DeviceCMYK";
+    case FZ_COLORSPACE_LAB:
+        return "Lab";
+    case FZ_COLORSPACE_INDEXED:
+        return "Indexed";
+    case FZ_COLORSPACE_SEPARATION:
+        return fz_colorspace_n(ctx, space) == 1 ? "Separation" : "DeviceN";
+    default:
+        return "";
+    }
+}
 
 } // namespace
 
@@ -31,17 +45,37 @@ MuPDFColor::MuPDFColor(pdf_obj* spaceObject, std::vector<float> values)
 {
     pdf_obj* kept = guarded([&](fz_context* ctx) { return pdf_keep_obj(ctx, spaceObject); });
     m_spaceObject.reset(kept, Dropper<pdf_obj>{});
-    const char* family = nullptr;
+    struct Loaded
+    {
+        fz_colorspace* space;
+        const char* family;
+    };
+    Loaded loaded{};
     try {
-        family = guarded([&](fz_context* ctx) {
-            // Loading proves that MuPDF understands the space.
-            fz_drop_colorspace(ctx, pdf_load_colorspace(ctx, kept));
-            return familyName(ctx, kept);
-        });
+        loaded = guarded([&](fz_context* ctx) { return Loaded{pdf_load_colorspace(ctx, kept), familyName(ctx, kept)}; });
     } catch (const Error&) {
         throw std::runtime_error("Provided color space can not be loaded.");
     }
-    m_family = family;
+    m_space.reset(loaded.space, Dropper<fz_colorspace>{});
+    m_family = loaded.family;
+}
+
+MuPDFColor MuPDFColor::fromFzColor(fz_colorspace* space, const float* values)
+{
+    struct Read
+    {
+        fz_colorspace* space;
+        const char* family;
+        int count;
+    };
+    const Read read = guarded([&](fz_context* ctx) {
+        return Read{fz_keep_colorspace(ctx, space), familyName(ctx, space), fz_colorspace_n(ctx, space)};
+    });
+    MuPDFColor color;
+    color.m_space.reset(read.space, Dropper<fz_colorspace>{});
+    color.m_family = read.family;
+    color.m_values.assign(values, values + read.count);
+    return color;
 }
 
 pdf_obj* MuPDFColor::getColorSpaceObject() const
@@ -53,20 +87,15 @@ pdf_obj* MuPDFColor::getColorSpaceObject() const
 
 std::uint32_t MuPDFColor::toRGB() const
 {
-    pdf_obj* space = getColorSpaceObject();
-    LoadedSpace source{nullptr, {}};
-    std::copy_n(m_values.begin(), std::min<size_t>(m_values.size(), FZ_MAX_COLORS), source.values);
+    if (!m_space)
+        throw std::runtime_error("Provided color can not be converted to RGB.");
+    fz_colorspace* space = m_space.get();
+    float source[FZ_MAX_COLORS] = {};
+    std::copy_n(m_values.begin(), std::min<size_t>(m_values.size(), FZ_MAX_COLORS), source);
     float rgb[3] = {0, 0, 0};
     try {
         guarded([&](fz_context* ctx) {
-            source.space = pdf_load_colorspace(ctx, space);
-            fz_try(ctx)
-                fz_convert_color(ctx, source.space, source.values, fz_device_rgb(ctx), rgb, nullptr,
-                                 fz_default_color_params);
-            fz_always(ctx)
-                fz_drop_colorspace(ctx, source.space);
-            fz_catch(ctx)
-                fz_rethrow(ctx);
+            fz_convert_color(ctx, space, source, fz_device_rgb(ctx), rgb, nullptr, fz_default_color_params);
         });
     } catch (const Error&) {
         throw std::runtime_error("Provided color can not be converted to RGB.");

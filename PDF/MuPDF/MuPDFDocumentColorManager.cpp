@@ -4,7 +4,6 @@
 #include "PDF/MuPDF/Converter.h"
 #include "PDF/MuPDF/Document.h"
 #include "PDF/MuPDF/Guarded.h"
-#include "PDF/MuPDF/PageTree.h"
 #include "PDF/MuPDF/SortedKeys.h"
 #include "PDF/Objects/DocumentLock.h"
 
@@ -17,15 +16,11 @@ namespace mupdf {
 MuPDFDocumentColorManager::MuPDFDocumentColorManager(Document& document)
     : m_document(document)
 {
-    scanForSeparationColorspaces();
 }
 
-void MuPDFDocumentColorManager::scanForSeparationColorspaces()
+void MuPDFDocumentColorManager::scanForSeparationColorspaces() const
 {
-    const auto lock =
-        pdf::DocumentLock::acquire(m_document.getMutex(), "MuPDFDocumentColorManager::scanForSeparationColorspaces()");
-    pdf_document* document = m_document.getDocument();
-    const std::uint64_t count = countPages(document);
+    const std::uint64_t count = m_document.getPageCount();
     const auto visitor = [this](pdf_obj* definition) {
         const bool isDictionary = guarded([&](fz_context* ctx) { return pdf_is_dict(ctx, definition) != 0; });
         if (!isDictionary) {
@@ -36,7 +31,7 @@ void MuPDFDocumentColorManager::scanForSeparationColorspaces()
             examine(entry.second);
     };
     for (std::uint64_t index = 0; index < count; ++index) {
-        if (pdf_obj* page = pageDictionary(document, index))
+        if (pdf_obj* page = m_document.pageDictionary(index))
             scanObjectForColorSpaces(page, visitor);
     }
 }
@@ -44,7 +39,7 @@ void MuPDFDocumentColorManager::scanForSeparationColorspaces()
 // A Separation array sets the table entry of its colorant; the last one found
 // wins. Spot colours are known by their colorant names, so an array whose
 // colorant is not a name (a malformed one) names nothing and is passed over.
-void MuPDFDocumentColorManager::examine(pdf_obj* object)
+void MuPDFDocumentColorManager::examine(pdf_obj* object) const
 {
     struct Separation
     {
@@ -73,6 +68,11 @@ void MuPDFDocumentColorManager::examine(pdf_obj* object)
 std::vector<pdf::ColorSpacePtr> MuPDFDocumentColorManager::separationColors() const
 {
     const auto lock = pdf::DocumentLock::acquire(m_document.getMutex(), "MuPDFDocumentColorManager::separationColors()");
+    const MessageScope scope(m_document.messages());
+    if (!m_scanned) {
+        scanForSeparationColorspaces();
+        m_scanned = true;
+    }
     std::vector<pdf::ColorSpacePtr> spaces;
     for (const auto& entry : m_separations)
         spaces.push_back(converter::convertColorSpace(entry.second.get()));

@@ -13,15 +13,16 @@ namespace mupdf {
 class Document;
 
 // The colour service of one MuPDF document: the Separation spaces its pages
-// use, found once when the manager is made, and the translation between
-// engine-neutral colours and colours of this document.
+// use, found once, and the translation between engine-neutral colours and
+// colours of this document.
 class MuPDFDocumentColorManager : public pdf::IPDFDocumentColorManager
 {
 public:
-    // Scans the document under its lock.
+    // Reads nothing of the document, so a holder of its lock may make it.
     explicit MuPDFDocumentColorManager(Document& document);
 
     // One space per colorant, in colorant-name order; converted anew each call.
+    // Takes the document's lock; the first call scans the pages for the spaces.
     std::vector<pdf::ColorSpacePtr> separationColors() const override;
 
     // The description as a new indirect object of this document.
@@ -32,11 +33,14 @@ public:
     pdf::ColorPtr pdfColorFromMuPDFColor(const MuPDFColor& color) const;
 
 private:
-    void scanForSeparationColorspaces();
-    void examine(pdf_obj* object);
+    // Under the document's lock.
+    void scanForSeparationColorspaces() const;
+    void examine(pdf_obj* object) const;
 
     Document& m_document;
-    std::map<std::string, ObjHandle> m_separations;
+    // Filled by the first separationColors, under the document's lock.
+    mutable bool m_scanned = false;
+    mutable std::map<std::string, ObjHandle> m_separations;
 };
 
 } // namespace mupdf

@@ -5,6 +5,7 @@
 #include "PDF/MuPDF/JpegImage.h"
 #include "PDF/MuPDF/MuPDFDocumentColorManager.h"
 #include "PDF/MuPDF/Page.h"
+#include "PDF/MuPDF/PageAttributes.h"
 #include "PDF/MuPDF/PageContentGenerator.h"
 #include "PDF/MuPDF/PageXObject.h"
 #include "PDF/Objects/IPDFBitmap.h"
@@ -25,6 +26,30 @@ namespace {
 fz_rect toRect(const pdf::RectTemplate<double>& box)
 {
     return {float(box.x0), float(box.y0), float(box.x1), float(box.y1)};
+}
+
+// Sheets mostly share one size: the page tree's root carries the first
+// page's media box, and a page holds its own only when it differs.
+void putMediaBox(fz_context* ctx, pdf_obj* tree, pdf_obj* page, const fz_rect& media)
+{
+    pdf_obj* shared = pdf_dict_get(ctx, tree, PDF_NAME(MediaBox));
+    if (!shared) {
+        pdf_dict_put_rect(ctx, tree, PDF_NAME(MediaBox), media);
+        shared = pdf_dict_get(ctx, tree, PDF_NAME(MediaBox));
+    }
+    const bool inherited = pdf_array_get_real(ctx, shared, 0) == media.x0 &&
+                           pdf_array_get_real(ctx, shared, 1) == media.y0 &&
+                           pdf_array_get_real(ctx, shared, 2) == media.x1 && pdf_array_get_real(ctx, shared, 3) == media.y1;
+    if (inherited)
+        pdf_dict_del(ctx, page, PDF_NAME(MediaBox));
+    else
+        pdf_dict_put_rect(ctx, page, PDF_NAME(MediaBox), media);
+}
+
+// A box as a reader of the written page finds it.
+pdf::RectTemplate<double> asWritten(const fz_rect& box)
+{
+    return api::normalizedBox(box.x0, box.y0, box.x1, box.y1);
 }
 
 // Colours a new path starts with before anything is set.
@@ -76,17 +101,21 @@ void OStream::beginPage(const pdf::RectTemplate<double>& mediaBox, pdf::eRotatio
     const fz_rect media = toRect(mediaBox);
     const int degrees = static_cast<int>(rotation);
     try {
+        // Appended to the root's kids here; the root's count is set once, when the output is finished.
         ObjHandle page(guarded([&](fz_context* ctx) {
-            pdf_obj* dictionary = pdf_new_dict(ctx, document, 4);
+            pdf_obj* tree = pdf_dict_getp(ctx, pdf_trailer(ctx, document), "Root/Pages");
+            pdf_obj* dictionary = pdf_new_dict(ctx, document, 5);
             pdf_obj* link = nullptr;
             fz_var(link);
             fz_try(ctx) {
                 pdf_dict_put(ctx, dictionary, PDF_NAME(Type), PDF_NAME(Page));
-                pdf_dict_put_rect(ctx, dictionary, PDF_NAME(MediaBox), media);
-                pdf_dict_put_int(ctx, dictionary, PDF_NAME(Rotate), degrees);
-                pdf_dict_put_dict(ctx, dictionary, PDF_NAME(Resources), 4);
+                pdf_dict_put(ctx, dictionary, PDF_NAME(Parent), tree);
+                putMediaBox(ctx, tree, dictionary, media);
+                if (degrees != 0)
+                    pdf_dict_put_int(ctx, dictionary, PDF_NAME(Rotate), degrees);
+                pdf_dict_put_dict(ctx, dictionary, PDF_NAME(Resources), 1);
                 link = pdf_add_object(ctx, document, dictionary);
-                pdf_insert_page(ctx, document, pdf_count_pages(ctx, document), link);
+                pdf_array_push(ctx, pdf_dict_get(ctx, tree, PDF_NAME(Kids)), link);
             }
             fz_always(ctx)
                 pdf_drop_obj(ctx, dictionary);
@@ -96,9 +125,11 @@ void OStream::beginPage(const pdf::RectTemplate<double>& mediaBox, pdf::eRotatio
             }
             return link;
         }));
-        m_page = OpenPage{std::move(page), {}};
+        WrittenGeometry geometry{degrees, {}};
+        geometry.boxes[std::size_t(pdf::ePageBoxType::MediaBox)] = asWritten(media);
+        m_page = OpenPage{std::move(page), {}, geometry};
     } catch (const Error&) {
-        misuse("Failed to create new page with pdf_insert_page().");
+        misuse("Failed to create new page with pdf_add_object().");
     }
 }
 
@@ -106,12 +137,19 @@ void OStream::setPageBox(pdf::ePageBoxType type, const pdf::RectTemplate<double>
 {
     static const pdf_obj* const keys[] = {PDF_NAME(MediaBox), PDF_NAME(CropBox), PDF_NAME(BleedBox),
                                           PDF_NAME(TrimBox), PDF_NAME(ArtBox)};
-    pdf_obj* page = openPage("setPageBox").dictionary.get();
+    OpenPage& open = openPage("setPageBox");
+    pdf_obj* page = open.dictionary.get();
     const int index = static_cast<int>(type);
     if (index < 0 || index > 4)
         misuse("Passed box type is not supported by Library.");
     const fz_rect rect = toRect(box);
-    guarded([&](fz_context* ctx) { pdf_dict_put_rect(ctx, page, const_cast<pdf_obj*>(keys[index]), rect); });
+    guarded([&](fz_context* ctx) {
+        if (type == pdf::ePageBoxType::MediaBox)
+            putMediaBox(ctx, pdf_dict_get(ctx, page, PDF_NAME(Parent)), page, rect);
+        else
+            pdf_dict_put_rect(ctx, page, const_cast<pdf_obj*>(keys[index]), rect);
+    });
+    open.geometry.boxes[std::size_t(index)] = asWritten(rect);
 }
 
 void OStream::addPageFreeform(const pdf::OStreamPageParamsEx& params)
@@ -232,7 +270,9 @@ void OStream::endPage()
 {
     if (!m_page)
         misuse("Calling OStream::endPage() without starting page with beginPage() first.");
-    PageContentGenerator(m_output->getDocument(), m_page->dictionary.get()).generateContent(m_page->objects);
+    PageContentGenerator(m_output->getDocument(), m_page->dictionary.get(), m_contentStreams)
+        .generateContent(m_page->objects);
+    m_pages.push_back(m_page->geometry);
     m_page.reset();
 }
 
@@ -243,15 +283,22 @@ pdf::IPDFDocumentPtr OStream::finalizeAndReturnDocument()
     if (m_page)
         misuse("Calling OStream::finalizeAndReturnDocument() with active page in construction, call endPage() first.");
     pdf_document* document = m_output->getDocument();
+    const int count = int(m_pages.size());
+    guarded([&](fz_context* ctx) {
+        pdf_dict_put_int(ctx, pdf_dict_getp(ctx, pdf_trailer(ctx, document), "Root/Pages"), PDF_NAME(Count), count);
+    });
     for (auto& entry : m_inputs)
         entry.second.copier->resolveDeferredLinks();
     mergeOptionalContent(document, m_inputs);
     if (m_path != "MEMORY")
         m_output->saveToFile(m_path);
-    auto result = std::make_shared<Document>(
-        DocumentHandle(guarded([&](fz_context* ctx) { return pdf_keep_document(ctx, document); })));
+    std::vector<PageGeometry> geometries;
+    for (const WrittenGeometry& page : m_pages)
+        geometries.push_back(completeGeometry(page.rotation, page.boxes, 1));
+    DocumentHandle finished(guarded([&](fz_context* ctx) { return pdf_keep_document(ctx, document); }));
     m_output.reset();
-    return result;
+    // Its pages keep the geometry written here instead of reading every page again.
+    return std::make_shared<Document>(std::move(finished), geometries);
 }
 
 MuPDFDocumentColorManager& OStream::colorManager()
@@ -277,6 +324,7 @@ int OStream::fetchXObjectNumberForPage(const pdf::IPDFPageConstPtr& page)
     const auto* source = dynamic_cast<const Page*>(page.get());
     if (!source)
         throw std::invalid_argument("Only pages of MuPDF documents can be placed by a MuPDF output stream.");
+    const MessageScope scope(source->document().messages());
     InputDocument& input = fetchDocumentInput(source->document());
     pdf_obj* dictionary = source->dictionary();
     if (!dictionary)
@@ -289,7 +337,8 @@ int OStream::fetchXObjectNumberForPage(const pdf::IPDFPageConstPtr& page)
     // Entered first: links back to the page from its resources lead to the XObject.
     form = guarded([&](fz_context* ctx) { return pdf_create_object(ctx, output); });
     const int number = form;
-    makeXObjectFromPage(*input.copier, number, dictionary, page->getBox(pdf::ePageBoxType::MediaBox));
+    makeXObjectFromPage(*input.copier, number, dictionary, page->getBox(pdf::ePageBoxType::MediaBox),
+                        source->userUnit());
     return number;
 }
 

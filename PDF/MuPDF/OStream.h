@@ -1,6 +1,8 @@
 #pragma once
 
 #include "PDF/MuPDF/InputDocument.h"
+#include "PDF/MuPDF/PageContentGenerator.h"
+#include "PDF/MuPDF/PageGeometry.h"
 #include "PDF/MuPDF/PageObjects.h"
 #include "PDF/Objects/PDFOStreamBase.h"
 
@@ -40,10 +42,18 @@ public:
     std::int32_t addJPEG(const QByteArray& jpeg, const QByteArray& iccProfile, const pdf::Transform2D& matrix);
 
 private:
+    // A page's rotation and boxes as written into its dictionary.
+    struct WrittenGeometry
+    {
+        int rotation = 0;
+        PageBoxes boxes{};
+    };
+
     struct OpenPage
     {
         ObjHandle dictionary;
         std::vector<PageObject> objects;
+        WrittenGeometry geometry;
     };
 
     // Refuses calls that need an open page (or none after finalisation).
@@ -55,6 +65,9 @@ private:
     std::string m_path;
     std::shared_ptr<Document> m_output;
     std::optional<OpenPage> m_page;
+    // Of every finished page, handed to the finished document.
+    std::vector<WrittenGeometry> m_pages;
+    ContentStreams m_contentStreams;
     std::map<std::string, InputDocument> m_inputs;
 };
 

@@ -19,15 +19,28 @@ const Document& Page::document() const
 
 pdf_obj* Page::dictionary() const
 {
-    return pageDictionary(document().getDocument(), getIndex());
+    return document().pageDictionary(getIndex());
 }
 
 void Page::initialize() const
 {
     if (m_initialized)
         return;
+    const MessageScope scope(document().messages());
     m_geometry = readPageGeometry(dictionary(), getIndex());
     m_initialized = true;
+}
+
+void Page::initialize(const PageGeometry& geometry)
+{
+    m_geometry = geometry;
+    m_initialized = true;
+}
+
+double Page::userUnit() const
+{
+    initialize();
+    return m_geometry.userUnit;
 }
 
 void Page::preload() const
@@ -53,6 +66,7 @@ double Page::getRastersWeight() const
         return m_rastersWeight;
     // A failed measurement leaves 0, so it is not tried again.
     m_rastersWeight = 0;
+    const MessageScope scope(document().messages());
     m_rastersWeight = measureRastersWeight(document().getDocument(), getIndex());
     return m_rastersWeight;
 }
@@ -60,6 +74,7 @@ double Page::getRastersWeight() const
 bool Page::hasAnnotations() const
 {
     initialize();
+    const MessageScope scope(document().messages());
     return api::hasAnnotations(dictionary());
 }
 

@@ -16,6 +16,8 @@ public:
 
     // Reads rotation and boxes unless that has already succeeded.
     void initialize() const;
+    // Takes rotation and boxes as the caller knows them, without reading.
+    void initialize(const PageGeometry& geometry);
 
     void preload() const override;
     pdf::RectTemplate<double> getBox(pdf::ePageBoxType type) const override;
@@ -26,6 +28,8 @@ public:
     // The document this page belongs to; pages are made only by mupdf::Document.
     const Document& document() const;
     pdf_obj* dictionary() const;
+    // The size of the page's user space unit in points (1 unless /UserUnit says otherwise).
+    double userUnit() const;
 
 private:
     mutable PageGeometry m_geometry;

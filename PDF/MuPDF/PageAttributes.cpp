@@ -11,6 +11,12 @@ namespace mupdf::api {
 
 pdf_obj* getMutablePageAttr(pdf_obj* page, const char* key)
 {
+    pdf_obj* entry = getInheritedEntry(page, key);
+    return entry ? guarded([&](fz_context* ctx) { return pdf_resolve_indirect(ctx, entry); }) : nullptr;
+}
+
+pdf_obj* getInheritedEntry(pdf_obj* page, const char* key)
+{
     std::unordered_set<pdf_obj*> visited;
     pdf_obj* current = page;
     while (true) {
@@ -24,8 +30,9 @@ pdf_obj* getMutablePageAttr(pdf_obj* page, const char* key)
             Step s{pdf_resolve_indirect(ctx, current), nullptr, nullptr};
             if (!pdf_is_dict(ctx, s.dictionary))
                 return Step{};
-            pdf_obj* value = pdf_resolve_indirect(ctx, pdf_dict_gets(ctx, s.dictionary, key));
-            if (value && !pdf_is_null(ctx, value))
+            pdf_obj* value = pdf_dict_gets(ctx, s.dictionary, key);
+            pdf_obj* resolved = pdf_resolve_indirect(ctx, value);
+            if (resolved && !pdf_is_null(ctx, resolved))
                 s.value = value;
             else
                 s.parent = pdf_dict_get(ctx, s.dictionary, PDF_NAME(Parent));
@@ -54,7 +61,12 @@ pdf::RectTemplate<double> getPageBox(pdf_obj* page, const char* key)
         return Corners{pdf_array_get_real(ctx, box, 0), pdf_array_get_real(ctx, box, 1),
                        pdf_array_get_real(ctx, box, 2), pdf_array_get_real(ctx, box, 3)};
     });
-    return {std::min(c.x0, c.x1), std::min(c.y0, c.y1), std::max(c.x0, c.x1), std::max(c.y0, c.y1)};
+    return normalizedBox(c.x0, c.y0, c.x1, c.y1);
+}
+
+pdf::RectTemplate<double> normalizedBox(float x0, float y0, float x1, float y1)
+{
+    return {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
 }
 
 } // namespace mupdf::api

@@ -47,9 +47,10 @@ std::string upper(std::string text)
 
 } // namespace
 
-PageContentGenerator::PageContentGenerator(pdf_document* document, pdf_obj* page)
+PageContentGenerator::PageContentGenerator(pdf_document* document, pdf_obj* page, ContentStreams& streams)
     : m_document(document)
     , m_page(page)
+    , m_streams(streams)
 {
 }
 
@@ -64,27 +65,38 @@ void PageContentGenerator::generateContent(const std::vector<PageObject>& object
 
     const std::string encoded = flateEncode(m_content.text());
     pdf_document* document = m_document;
+    // A stream that could not be added stays 0 here and is tried again.
+    int& number = m_streams[encoded];
+    if (number == 0) {
+        number = guarded([&](fz_context* ctx) {
+            fz_buffer* buffer = fz_new_buffer_from_copied_data(
+                ctx, reinterpret_cast<const unsigned char*>(encoded.data()), encoded.size());
+            pdf_obj* stream = nullptr;
+            pdf_obj* dictionary = nullptr;
+            int added = 0;
+            fz_var(added);
+            fz_var(stream);
+            fz_var(dictionary);
+            fz_try(ctx) {
+                dictionary = pdf_new_dict(ctx, document, 2);
+                pdf_dict_put(ctx, dictionary, PDF_NAME(Filter), PDF_NAME(FlateDecode));
+                stream = pdf_add_stream(ctx, document, buffer, dictionary, 1);
+                added = pdf_to_num(ctx, stream);
+            }
+            fz_always(ctx) {
+                pdf_drop_obj(ctx, stream);
+                pdf_drop_obj(ctx, dictionary);
+                fz_drop_buffer(ctx, buffer);
+            }
+            fz_catch(ctx)
+                fz_rethrow(ctx);
+            return added;
+        });
+    }
+    const int content = number;
     pdf_obj* page = m_page;
     guarded([&](fz_context* ctx) {
-        fz_buffer* buffer = fz_new_buffer_from_copied_data(
-            ctx, reinterpret_cast<const unsigned char*>(encoded.data()), encoded.size());
-        pdf_obj* stream = nullptr;
-        pdf_obj* dictionary = nullptr;
-        fz_var(stream);
-        fz_var(dictionary);
-        fz_try(ctx) {
-            dictionary = pdf_new_dict(ctx, document, 2);
-            pdf_dict_put(ctx, dictionary, PDF_NAME(Filter), PDF_NAME(FlateDecode));
-            stream = pdf_add_stream(ctx, document, buffer, dictionary, 1);
-            pdf_dict_put(ctx, page, PDF_NAME(Contents), stream);
-        }
-        fz_always(ctx) {
-            pdf_drop_obj(ctx, stream);
-            pdf_drop_obj(ctx, dictionary);
-            fz_drop_buffer(ctx, buffer);
-        }
-        fz_catch(ctx)
-            fz_rethrow(ctx);
+        pdf_dict_put_drop(ctx, page, PDF_NAME(Contents), pdf_new_indirect(ctx, document, content, 0));
     });
 }
 

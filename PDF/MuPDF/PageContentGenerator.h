@@ -9,6 +9,10 @@
 
 namespace mupdf {
 
+// Content streams already in an output document, by their encoded bytes:
+// pages whose content is the same (every sheet of a 1-up job, say) share one.
+using ContentStreams = std::map<std::string, int>;
+
 // Writes the objects of a new output page into its content stream and names
 // what they use in the page's resources ("FX" + first letter of the resource
 // type + a counter from 1). Colour spaces and ExtGState dictionaries are
@@ -16,7 +20,7 @@ namespace mupdf {
 class PageContentGenerator
 {
 public:
-    PageContentGenerator(pdf_document* document, pdf_obj* page);
+    PageContentGenerator(pdf_document* document, pdf_obj* page, ContentStreams& streams);
 
     // Nothing is written for a page without objects. Throws the program's
     // exception "Specified color space is not supported." for a colour of
@@ -39,6 +43,7 @@ private:
 
     pdf_document* m_document;
     pdf_obj* m_page;
+    ContentStreams& m_streams;
     ContentWriter m_content;
     std::map<int, std::string> m_colorSpaceNames;
     std::vector<std::pair<OverprintState, std::string>> m_extGStateNames;

@@ -8,8 +8,104 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 namespace mupdf {
+namespace {
+
+// MuPDF's page lookup takes a node without /Type for a tree node when it has
+// /Kids and no /MediaBox.
+bool isTreeNode(fz_context* ctx, pdf_obj* node)
+{
+    pdf_obj* type = pdf_dict_get(ctx, node, PDF_NAME(Type));
+    if (type)
+        return pdf_name_eq(ctx, type, PDF_NAME(Pages));
+    return pdf_dict_get(ctx, node, PDF_NAME(Kids)) && !pdf_dict_get(ctx, node, PDF_NAME(MediaBox));
+}
+
+struct Node
+{
+    pdf_obj* kids;
+    int length;
+    int count;
+};
+
+// The node's kids, their number and its /Count; no kids when it is no tree node.
+Node readNode(pdf_obj* node)
+{
+    return guarded([&](fz_context* ctx) {
+        pdf_obj* kids = pdf_dict_get(ctx, node, PDF_NAME(Kids));
+        return Node{kids, pdf_array_len(ctx, kids), pdf_dict_get_int(ctx, node, PDF_NAME(Count))};
+    });
+}
+
+} // namespace
+
+PageTreeWalk walkPageTree(pdf_document* document, const std::function<void(pdf_obj* page)>& onPage)
+{
+    pdf_obj* root = guarded([&](fz_context* ctx) {
+        pdf_obj* pages = pdf_dict_getp(ctx, pdf_trailer(ctx, document), "Root/Pages");
+        return pdf_is_dict(ctx, pages) && pdf_is_array(ctx, pdf_dict_get(ctx, pages, PDF_NAME(Kids))) ? pages : nullptr;
+    });
+    PageTreeWalk walk;
+    if (!root) {
+        walk.shape = PageTreeShape::Missing;
+        return walk;
+    }
+
+    struct Level
+    {
+        pdf_obj* node;
+        Node read;
+        int next;
+        std::uint64_t pagesBefore;
+    };
+    std::uint64_t pages = 0;
+    std::unordered_set<pdf_obj*> onPath{root};
+    std::unordered_set<pdf_obj*> walked;
+    std::vector<Level> path{{root, readNode(root), 0, 0}};
+    while (!path.empty()) {
+        Level& level = path.back();
+        if (level.next == level.read.length) {
+            if (std::uint64_t(level.read.count) != pages - level.pagesBefore)
+                walk.countsAgree = false;
+            onPath.erase(level.node);
+            walked.insert(level.node);
+            path.pop_back();
+            continue;
+        }
+        struct Kid
+        {
+            pdf_obj* stored;
+            pdf_obj* node;
+        };
+        pdf_obj* kids = level.read.kids;
+        const int position = level.next++;
+        const Kid kid = guarded([&](fz_context* ctx) {
+            pdf_obj* stored = pdf_array_get(ctx, kids, position);
+            pdf_obj* node = pdf_resolve_indirect(ctx, stored);
+            return Kid{stored, pdf_is_dict(ctx, node) && isTreeNode(ctx, node) ? node : nullptr};
+        });
+        if (!kid.node) {
+            onPage(kid.stored);
+            ++pages;
+            continue;
+        }
+        if (onPath.count(kid.node)) {
+            walk.shape = PageTreeShape::Loops;
+            walk.countsAgree = false;
+            return walk;
+        }
+        if (walked.count(kid.node)) {
+            walk.countsAgree = false;
+            continue;
+        }
+        onPath.insert(kid.node);
+        path.push_back({kid.node, readNode(kid.node), 0, pages});
+    }
+    return walk;
+}
 
 std::uint64_t countPages(pdf_document* document)
 {

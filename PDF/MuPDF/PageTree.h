@@ -3,9 +3,28 @@
 #include "PDF/MuPDF/Handle.h"
 
 #include <cstdint>
+#include <functional>
 
 
 namespace mupdf {
+
+// What a document's page tree is like.
+enum class PageTreeShape { Sound, Missing, Loops };
+
+struct PageTreeWalk
+{
+    PageTreeShape shape = PageTreeShape::Sound;
+    // Every node's /Count is the number of pages below it and no node is met
+    // twice, so the walk's page order is the order MuPDF numbers pages in.
+    bool countsAgree = true;
+};
+
+// Walks the page tree once, as MuPDF's page lookup reads it (a node without
+// /Type is a tree node when it has /Kids and no /MediaBox), handing every page
+// in order to onPage as it stands in its parent's /Kids. Missing when the
+// catalog has no tree node with a /Kids array, Loops when a node is its own
+// ancestor; the walk stops at either. A tree that holds no pages is sound.
+PageTreeWalk walkPageTree(pdf_document* document, const std::function<void(pdf_obj* page)>& onPage);
 
 std::uint64_t countPages(pdf_document* document);
 

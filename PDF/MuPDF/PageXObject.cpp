@@ -36,9 +36,11 @@ fz_buffer* contentData(fz_context* ctx, pdf_obj* contents)
 
 } // namespace
 
-void makeXObjectFromPage(ObjectCopier& copier, int number, pdf_obj* page, const pdf::RectTemplate<double>& box)
+void makeXObjectFromPage(ObjectCopier& copier, int number, pdf_obj* page, const pdf::RectTemplate<double>& box,
+                         double userUnit)
 {
-    pdf_obj* resources = api::getMutablePageAttr(page, "Resources");
+    // Copied as stored: resources that pages share through a link are copied once and stay shared.
+    pdf_obj* resources = api::getInheritedEntry(page, "Resources");
     const bool hasResources = resources && guarded([&](fz_context* ctx) { return pdf_is_dict(ctx, resources) != 0; });
     ObjHandle copiedResources;
     if (hasResources)
@@ -63,7 +65,9 @@ void makeXObjectFromPage(ObjectCopier& copier, int number, pdf_obj* page, const 
 
     pdf_document* target = copier.target();
     pdf_obj* copied = copiedResources.get();
-    const fz_rect bbox{float(box.x0), float(box.y0), float(box.x1), float(box.y1)};
+    const fz_rect bbox{float(box.x0 / userUnit), float(box.y0 / userUnit), float(box.x1 / userUnit),
+                       float(box.y1 / userUnit)};
+    const float unit = float(userUnit);
     guarded([&](fz_context* ctx) {
         fz_buffer* data = contentData(ctx, contents.object);
         pdf_obj* dictionary = nullptr;
@@ -71,11 +75,11 @@ void makeXObjectFromPage(ObjectCopier& copier, int number, pdf_obj* page, const 
         fz_var(dictionary);
         fz_var(link);
         fz_try(ctx) {
-            dictionary = pdf_new_dict(ctx, target, 8);
-            pdf_dict_put(ctx, dictionary, PDF_NAME(Type), PDF_NAME(XObject));
+            dictionary = pdf_new_dict(ctx, target, 6);
             pdf_dict_put(ctx, dictionary, PDF_NAME(Subtype), PDF_NAME(Form));
-            pdf_dict_put_int(ctx, dictionary, PDF_NAME(FormType), 1);
             pdf_dict_put_rect(ctx, dictionary, PDF_NAME(BBox), bbox);
+            if (unit != 1)
+                pdf_dict_put_matrix(ctx, dictionary, PDF_NAME(Matrix), fz_scale(unit, unit));
             if (copied)
                 pdf_dict_put(ctx, dictionary, PDF_NAME(Resources), copied);
             else

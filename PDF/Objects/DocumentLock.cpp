@@ -1,16 +1,101 @@
 #include "PDF/Objects/DocumentLock.h"
 
-namespace pdf {
+#include "toolbox/logger/log.h"
 
-DocumentLock::DocumentLock(std::mutex& mutex, std::string caller)
-    : m_lock(mutex)
-    , m_caller(std::move(caller))
+#include <atomic>
+#include <condition_variable>
+#include <unordered_map>
+
+namespace pdf {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The holders of every document mutex locked through a DocumentLock. Leaked:
+// pool threads may still release document locks during exit.
+struct Holders
 {
+    std::mutex mutex;
+    std::condition_variable released;
+    std::unordered_map<const std::mutex*, std::string> names;
+};
+
+Holders& holders()
+{
+    static Holders* const table = new Holders;
+    return *table;
 }
+
+std::atomic<std::chrono::milliseconds::rep> reportDelay{5000};
+
+// A mutex locked directly rather than through a DocumentLock sends no notice
+// when it is released: waiters look again at least this often.
+constexpr std::chrono::milliseconds kRetry{100};
+
+void waitFor(std::mutex& mutex, const std::string& caller)
+{
+    Holders& table = holders();
+    const Clock::time_point start = Clock::now();
+    const std::chrono::milliseconds delay(reportDelay.load());
+    bool reported = false;
+    std::unique_lock<std::mutex> lock(table.mutex);
+    while (!mutex.try_lock()) {
+        table.released.wait_for(lock, std::min(kRetry, delay));
+        if (reported || Clock::now() - start < delay)
+            continue;
+        reported = true;
+        const auto named = table.names.find(&mutex);
+        const std::string holder = named != table.names.end() ? named->second : "an operation outside the document locks";
+        lock.unlock();
+        toolbox::logger::warn() << caller << " has waited more than " << delay.count()
+                                << " ms for a document held by " << holder << ".";
+        lock.lock();
+    }
+}
+
+} // namespace
 
 DocumentLockPtr DocumentLock::acquire(std::mutex& mutex, std::string caller)
 {
-    return DocumentLockPtr(new DocumentLock(mutex, std::move(caller)));
+    if (!mutex.try_lock())
+        waitFor(mutex, caller);
+    Holders& table = holders();
+    {
+        const std::lock_guard<std::mutex> lock(table.mutex);
+        table.names[&mutex] = std::move(caller);
+    }
+    return DocumentLockPtr(new DocumentLock(mutex));
+}
+
+std::string DocumentLock::holder(const std::mutex& mutex)
+{
+    Holders& table = holders();
+    const std::lock_guard<std::mutex> lock(table.mutex);
+    const auto named = table.names.find(&mutex);
+    return named != table.names.end() ? named->second : std::string();
+}
+
+void DocumentLock::setReportDelay(std::chrono::milliseconds delay)
+{
+    reportDelay = delay.count();
+}
+
+DocumentLock::DocumentLock(std::mutex& mutex)
+    : m_mutex(mutex)
+{
+}
+
+DocumentLock::~DocumentLock()
+{
+    Holders& table = holders();
+    {
+        // Unlocked under the table's mutex, so a waiter between its failed try
+        // and its wait cannot miss the notice.
+        const std::lock_guard<std::mutex> lock(table.mutex);
+        table.names.erase(&m_mutex);
+        m_mutex.unlock();
+    }
+    table.released.notify_all();
 }
 
 } // namespace pdf

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -10,23 +11,30 @@ class DocumentLock;
 // Destroying or resetting the handle unlocks the mutex; an empty handle holds nothing.
 using DocumentLockPtr = std::unique_ptr<DocumentLock>;
 
-// A held document mutex and the name of the operation holding it, such as
-// "FileManager::removeSourceFile()". Not recursive: a thread holding a
-// document's lock must not acquire it again.
+// A held document mutex. The name of the operation holding it, such as
+// "FileManager::removeSourceFile()", is recorded until the handle goes, so a
+// wait that lasts long can name who it waits for. Not recursive: a thread
+// holding a document's lock must not acquire it again.
 class DocumentLock
 {
 public:
-    // Blocks until the mutex is locked.
+    // Blocks until the mutex is locked; a wait longer than the report delay
+    // is logged once as a warning naming the waiter and the holder.
     static DocumentLockPtr acquire(std::mutex& mutex, std::string caller);
+    // The operation that holds the mutex through a DocumentLock; empty when none does.
+    static std::string holder(const std::mutex& mutex);
+    // Five seconds unless changed.
+    static void setReportDelay(std::chrono::milliseconds delay);
 
+    ~DocumentLock();
     DocumentLock(const DocumentLock&) = delete;
     DocumentLock& operator=(const DocumentLock&) = delete;
 
 private:
-    DocumentLock(std::mutex& mutex, std::string caller);
+    // Takes over the locked mutex.
+    explicit DocumentLock(std::mutex& mutex);
 
-    std::lock_guard<std::mutex> m_lock;
-    std::string m_caller;
+    std::mutex& m_mutex;
 };
 
 } // namespace pdf

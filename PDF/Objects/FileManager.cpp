@@ -77,11 +77,16 @@ IPDFDocumentPtr FileManager::openSourceFile(const QString& path)
         return open;
 
     IPDFDocumentPtr document = Services::initialisedLibrary()->loadDocument(path.toStdString());
+    addSourceFile(document);
+    return document;
+}
+
+void FileManager::addSourceFile(const IPDFDocumentPtr& document)
+{
     sPDFFile file;
     file.kind = SourceFile;
     file.document = document;
     addFile(QString::fromStdString(document->getFilename()), file);
-    return document;
 }
 
 void FileManager::addResourceFile(const QString& path, eResourceType type)
@@ -111,7 +116,7 @@ void FileManager::removeSourceFile(const IPDFDocumentPtr& document)
             return;
         m_files.erase(entry);
     }
-    forgetDocument(document);
+    forgetDocument(document, "FileManager::removeSourceFile()");
 }
 
 void FileManager::removeFile(const QString& key)
@@ -125,17 +130,17 @@ void FileManager::removeFile(const QString& key)
         document = entry->document;
         m_files.erase(entry);
     }
-    forgetDocument(document);
+    forgetDocument(document, "FileManager::removeFile()");
 }
 
-void FileManager::forgetDocument(const IPDFDocumentPtr& document)
+void FileManager::forgetDocument(const IPDFDocumentPtr& document, const char* caller)
 {
     if (!document)
         return;
     if (const std::shared_ptr<Scanner> scanner = Services::scanner())
         scanner->remove(document);
     // Returns once a holder of the document's lock, such as a scan step, is done with it.
-    DocumentLock::acquire(document->getMutex(), "FileManager::removeSourceFile()");
+    DocumentLock::acquire(document->getMutex(), caller);
 }
 
 IPDFDocumentPtr FileManager::findDocument(const QString& key) const

@@ -45,6 +45,8 @@ public:
     void loadPlaceholders();
     // The document stored under the path, else the file loaded and stored as the source.
     IPDFDocumentPtr openSourceFile(const QString& path);
+    // Enters a loaded document as a source file under the file name it reports.
+    void addSourceFile(const IPDFDocumentPtr& document);
     // Loads the file as a resource unless the path is stored already.
     void addResourceFile(const QString& path, eResourceType type);
     // Stores the entry, replacing one under the same key, and queues it for the background scan.
@@ -69,8 +71,9 @@ public:
 
 private:
     // Outside the table's lock: takes a removed document out of the scan queue and
-    // waits for whoever holds its lock. Lock holders may look files up meanwhile.
-    void forgetDocument(const IPDFDocumentPtr& document);
+    // waits for whoever holds its lock, waiting as the caller named. Lock holders
+    // may look files up meanwhile.
+    void forgetDocument(const IPDFDocumentPtr& document, const char* caller);
 
     mutable std::recursive_mutex m_mutex;
     QHash<QString, sPDFFile> m_files;

@@ -4,8 +4,11 @@
 #include "PDF/Objects/PageBoxes.h"
 #include "toolbox/logger/log.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 namespace pdf {
 
@@ -28,6 +31,13 @@ int normalizedRotation(eRotation rotation)
     default:
         return 0;
     }
+}
+
+// A placement needs its page; refused before anything is placed.
+void requirePage(const IPDFPage* page, const char* operation)
+{
+    if (!page)
+        throw std::invalid_argument(std::string("Calling OStream::") + operation + "() without a page to place.");
 }
 
 bool usableExtent(double extent)
@@ -76,6 +86,7 @@ std::optional<Transform2D> placementMatrix(const IPDFPage& page, const RectTempl
 
 void PDFOStreamBase::addPage(const OStreamPageParams& params)
 {
+    requirePage(params.page.get(), "addPage");
     const std::optional<Transform2D> matrix = placementMatrix(
         *params.page, params.target, params.sourceBox, normalizedRotation(params.rotation), params.flip);
     if (!matrix) {
@@ -89,6 +100,7 @@ void PDFOStreamBase::addPage(const OStreamPageParams& params)
 
 void PDFOStreamBase::addImage(const OStreamImageParams& params)
 {
+    requirePage(params.page.get(), "addImage");
     const RectTemplate<double> mark = rotatedPageBox(*params.page, ePageBoxType::TrimBox);
     if (!params.tiled) {
         addPage({params.page, params.target, mark, params.rotation, params.flip});
@@ -107,6 +119,12 @@ void PDFOStreamBase::addImage(const OStreamImageParams& params)
     if (!usableExtent(scale) || !usableExtent(tile)) {
         toolbox::logger::warn() << "Mark page " << params.page->getIndex()
                                 << " not tiled: its trim box or the target has no width or no height.";
+        return;
+    }
+    // Tiles smaller than a point are no real mark; millions of them would stall the export.
+    if (std::ceil(length / tile) > std::max(1.0, std::ceil(length))) {
+        toolbox::logger::warn() << "Mark page " << params.page->getIndex() << " not tiled: its tiles would be "
+                                << tile << " points long, less than a point.";
         return;
     }
 

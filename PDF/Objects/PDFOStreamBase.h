@@ -9,10 +9,12 @@ class PDFOStreamBase : public IPDFOStream
 {
 public:
     // Stretches the source box to fill the target; a source box whose placed
-    // width or height is zero is skipped with a warning.
+    // width or height is zero is skipped with a warning. std::invalid_argument
+    // without a page.
     void addPage(const OStreamPageParams& params) override;
     // Places the mark by its shown trim box, stretched or tiled along the
-    // target; a mark with an empty trim box is skipped with a warning.
+    // target; a mark with an empty trim box, or with tiles shorter than a
+    // point, is skipped with a warning. std::invalid_argument without a page.
     void addImage(const OStreamImageParams& params) override;
 };
 

@@ -60,6 +60,9 @@ struct ServiceHooks
     std::function<int()> sheetsCount;
     // What a preview sheet draws in place of a source page; without it, the page itself.
     std::function<IPDFPagePtr(IPDFPagePtr)> previewPageSubstitute;
+    // Shows an exported document in the host editor; without it there is nothing
+    // to show (the in-process engine has saved the file).
+    std::function<void(const IPDFDocumentPtr&)> showExportedDocument;
 
     // Empty when no working document is registered.
     std::shared_ptr<app::model::FVDocument> currentDocument() const;

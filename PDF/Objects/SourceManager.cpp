@@ -41,18 +41,29 @@ SourceManager::~SourceManager()
 
 IPDFDocumentPtr SourceManager::openSource(const QString& path)
 {
-    if (const IPDFDocumentPtr previous = sourceDocument()) {
-        Services::fileManager()->removeSourceFile(previous);
+    FileManager& files = *Services::fileManager();
+    // Out of the file table first, so that opening the same path loads it anew.
+    const IPDFDocumentPtr previous = sourceDocument();
+    if (previous)
+        files.removeSourceFile(previous);
+    if (path.isEmpty()) {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_source.reset();
         m_processed.reset();
-    }
-    if (path.isEmpty())
         return nullptr;
+    }
     if (!m_preprocessors)
-        updatePreprocessorsList();
+        m_preprocessors = workingPreprocessorsList();
 
-    const IPDFDocumentPtr opened = Services::fileManager()->openSourceFile(path);
+    IPDFDocumentPtr opened;
+    try {
+        opened = files.openSourceFile(path);
+    } catch (...) {
+        // A file that cannot be opened leaves the job with the source it had.
+        if (previous)
+            files.addSourceFile(previous);
+        throw;
+    }
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_source = opened;
@@ -123,8 +134,13 @@ void SourceManager::reprocessAfterModelChange()
 
 void SourceManager::updatePreprocessorsList()
 {
+    setPreprocessorsList(workingPreprocessorsList());
+}
+
+std::shared_ptr<app::model::PreprocessorsList> SourceManager::workingPreprocessorsList()
+{
     const std::shared_ptr<app::model::DocumentModel> model = ServiceHooks::instance().currentModel();
-    setPreprocessorsList(model ? model->preprocessorsList() : nullptr);
+    return model ? model->preprocessorsList() : nullptr;
 }
 
 void SourceManager::applyPreprocessors(const IPDFDocumentPtr& source)

@@ -43,7 +43,8 @@ public:
     SourceManager& operator=(const SourceManager&) = delete;
 
     // Replaces the source by the file and returns the new processed document;
-    // an empty path closes the source and returns null.
+    // an empty path closes the source and returns null. A file that cannot be
+    // opened throws the engine's error and leaves the previous source open.
     IPDFDocumentPtr openSource(const QString& path);
     // Null while no source is open.
     IPDFDocumentPtr document() const;
@@ -57,6 +58,8 @@ public:
 private:
     void attachToWorkingDocument();
     void updatePreprocessorsList();
+    // The working document's list; null without one.
+    static std::shared_ptr<app::model::PreprocessorsList> workingPreprocessorsList();
     void reprocessAfterModelChange();
     void applyPreprocessors(const IPDFDocumentPtr& source);
     std::vector<preprocessor::PageEntry> sourcePages(const IPDFDocumentPtr& source) const;

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iostream>
 #include <memory>
 #include <set>
 #include <utility>
@@ -92,6 +93,10 @@ public:
     // out upside down.
     void layoutFromPlate(const book::sPlate& plate, LayoutSheetDescriptor& layout,
                          std::pair<int, int> gridOffset, bool turned);
+
+    // Diagnostic listings of a folding, each block opened by a line of 13 "=".
+    static void printAxises(const std::set<book::sFoldAxis>& axes, std::ostream& out = std::cout);
+    static void printPlates(const std::vector<book::WorkingPlate>& plates, std::ostream& out = std::cout);
 
 private:
     void dropCounts();

@@ -37,6 +37,8 @@ public:
     // A back as seen through the paper from the front: each row reversed.
     static WorkingPlate back(sPlate& plate);
 
+    std::int32_t columnOrigin() const { return m_columnOrigin; }
+    std::int32_t rowOrigin() const { return m_rowOrigin; }
     std::size_t columns() const { return m_columns; }
     std::size_t rows() const { return m_rows; }
     sCell& cell(std::size_t row, std::size_t column) const { return *m_cells[row * m_columns + column]; }

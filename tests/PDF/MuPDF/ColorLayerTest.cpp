@@ -114,3 +114,35 @@ TEST(ColorLayer, NeutralColoursBecomeColoursOfTheDocument)
                                               std::vector<float>{1});
     EXPECT_THROW(manager->colorFromPDFColor(bogus), std::runtime_error);
 }
+
+TEST(ColorLayer, ShallowColoursKnowTheirSpaceButNoObject)
+{
+    auto document = std::make_shared<mupdf::Document>();
+    auto manager = std::static_pointer_cast<mupdf::MuPDFDocumentColorManager>(document->getColorManager());
+    const float red[] = {1, 0, 0};
+    const float cyan[] = {1, 0, 0, 0};
+    const mupdf::MuPDFColor rgb =
+        mupdf::MuPDFColor::fromFzColor(mupdf::guarded([](fz_context* ctx) { return fz_device_rgb(ctx); }), red);
+    const mupdf::MuPDFColor cmyk =
+        mupdf::MuPDFColor::fromFzColor(mupdf::guarded([](fz_context* ctx) { return fz_device_cmyk(ctx); }), cyan);
+
+    EXPECT_FALSE(rgb.isNull());
+    EXPECT_EQ(rgb.family(), "DeviceRGB");
+    EXPECT_EQ(rgb.getValues(), (std::vector<float>{1, 0, 0}));
+    EXPECT_EQ(rgb.toRGB(), 0xFF0000FFu);
+    EXPECT_EQ(cmyk.family(), "DeviceCMYK");
+    EXPECT_EQ(cmyk.getValues(), (std::vector<float>{1, 0, 0, 0}));
+    EXPECT_GT((cmyk.toRGB() >> 16) & 0xFF, 0xC0u); // blue
+
+    for (const mupdf::MuPDFColor& shallow : {rgb, cmyk}) {
+        for (const std::function<void()>& read : std::vector<std::function<void()>>{
+                 [&] { shallow.getColorSpaceObject(); }, [&] { manager->pdfColorFromMuPDFColor(shallow); }}) {
+            try {
+                read();
+                ADD_FAILURE() << "no exception";
+            } catch (const std::runtime_error& refused) {
+                EXPECT_STREQ(refused.what(), "Requesting internal array of a shallow MuPDFColor object.");
+            }
+        }
+    }
+}

@@ -4,6 +4,7 @@
 #include "PDF/Objects/IPDFDrawingContext.h"
 
 #include "tests/PDF/MuPDF/PdfBuilder.h"
+#include "tests/support/LogFile.h"
 #include "toolbox/error/exception.h"
 
 #include <QColor>
@@ -136,4 +137,38 @@ TEST(DrawingContext, EmptySurfaceCannotBeDrawnOn)
     } catch (const toolbox::error::exception& e) {
         EXPECT_STREQ(e.what(), "Failed to create fz_pixmap.");
     }
+}
+
+// A broken image, whether on the page or inside a form, leaves out only itself.
+TEST(DrawingContext, BrokenImagesAreLeftOutAndTheRestIsDrawn)
+{
+    mupdf::Library library;
+    const std::string image = "/Type /XObject /Subtype /Image /Width 4 /Height 4 /ColorSpace /DeviceRGB "
+                              "/BitsPerComponent 8";
+    auto document = markerPage(
+        library, "/Resources << /XObject << /Jpx 5 0 R /Flat 6 0 R /Form 7 0 R >> >>",
+        "q 50 0 0 50 20 20 cm /Jpx Do Q q 50 0 0 50 80 20 cm /Flat Do Q /Form Do 0 0 1 rg 150 10 10 10 re f", "",
+        {mupdf::test::streamObject(image + " /Filter /JPXDecode", "not a JPEG 2000 image"), "<< " + image + " >>",
+         mupdf::test::streamObject("/Type /XObject /Subtype /Form /BBox [0 0 200 100] /Resources << /XObject "
+                                   "<< /Inner 5 0 R >> >>",
+                                   "/Inner Do 0 1 0 rg 130 10 10 10 re f")});
+    folvane::test::logText(); // the log goes to a file from here on
+    const QImage drawn = render(document, library, {200, 100}, {});
+    EXPECT_EQ(at(drawn, 15, 15), red);
+    EXPECT_EQ(at(drawn, 135, 15), QColor(0, 255, 0));
+    EXPECT_EQ(at(drawn, 155, 15), QColor(0, 0, 255));
+    EXPECT_EQ(at(drawn, 45, 45), white);
+    EXPECT_TRUE(folvane::test::logText().contains("WARNING:     Page with index = 0 drawn without its 2 broken image(s)."))
+        << folvane::test::logText().toStdString();
+}
+
+// A user space unit of two points draws the page twice as large as its numbers say.
+TEST(DrawingContext, UserUnitScalesTheDrawing)
+{
+    mupdf::Library library;
+    auto document = markerPage(library, "/UserUnit 2");
+    const QImage image = render(document, library, {400, 200}, {});
+    EXPECT_EQ(at(image, 21, 21), red);
+    EXPECT_EQ(at(image, 39, 39), red);
+    EXPECT_EQ(at(image, 41, 30), white);
 }

@@ -1,5 +1,7 @@
 #include "PDF/MuPDF/Document.h"
 #include "PDF/MuPDF/Library.h"
+#include "PDF/MuPDF/Page.h"
+#include "PDF/MuPDF/PageGeometry.h"
 #include "PDF/Objects/IPDFBitmap.h"
 #include "PDF/Objects/IPDFPage.h"
 
@@ -10,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+using mupdf::PageGeometry;
+using mupdf::readPageGeometry;
 using pdf::ePageBoxType;
 
 namespace {
@@ -94,6 +98,8 @@ TEST_F(LibraryTest, InsertedAndRemovedPagesAreRenumbered)
     // A page held across the insertion is still the page it was, one further on.
     EXPECT_EQ(held->getIndex(), 2u);
     EXPECT_EQ(target->getPage(2), held);
+    const PageGeometry read = readPageGeometry(std::static_pointer_cast<const mupdf::Page>(held)->dictionary(), 2);
+    EXPECT_EQ(read.boxes[0].x1, 200);
     target->removePageAtIndex(1);
     EXPECT_EQ(widthsOf(*target), (std::vector<int>{430, 200, 300}));
 
@@ -114,4 +120,73 @@ TEST_F(LibraryTest, SavedDocumentsReload)
     document->saveToFile(path);
     auto reloaded = library.loadDocument(path);
     EXPECT_EQ(widthsOf(*reloaded), std::vector<int>{200});
+}
+
+// A file whose pages cannot be found is refused, not opened empty; a tree that
+// really holds no page opens.
+TEST_F(LibraryTest, DamagedPageTreesAreRefused)
+{
+    const std::string prefix = "Loading file 'tree.pdf' failed, pdf_open_document_with_stream() returned error #2";
+    const auto page = [](int parent) { return "<< /Type /Page /Parent " + std::to_string(parent) + " 0 R /MediaBox [0 0 9 9] >>"; };
+    const struct
+    {
+        const char* name;
+        std::vector<std::string> objects;
+        std::string failure;
+    } cases[] = {
+        {"no tree", {"<< /Type /Catalog >>", page(1)}, ": its page tree is damaged."},
+        {"tree is no dictionary", {"<< /Type /Catalog /Pages 9 0 R >>", page(1)}, ": its page tree is damaged."},
+        {"tree without kids", {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Count 1 >>"},
+         ": its page tree is damaged."},
+        {"node under itself",
+         {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+          "<< /Type /Pages /Kids [4 0 R 2 0 R] /Count 1 /Parent 2 0 R >>", page(3)},
+         ": its page tree loops."},
+        {"no pages", {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [] /Count 0 >>"}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            const auto document = library.loadDocument(mupdf::test::buildPdf(c.objects), "tree.pdf");
+            EXPECT_EQ(c.failure, "");
+            EXPECT_EQ(document->getPageCount(), 0u);
+        } catch (const toolbox::error::exception& refused) {
+            EXPECT_EQ(refused.what(), prefix + c.failure);
+        }
+    }
+}
+
+// Pages are found in trees of every shape; where the counts are wrong MuPDF's
+// own reading decides, as it does when rendering.
+TEST_F(LibraryTest, PagesAreFoundInTreesOfEveryShape)
+{
+    const auto page = [](int width, int parent) {
+        return "<< /Type /Page /Parent " + std::to_string(parent) + " 0 R /MediaBox [0 0 " + std::to_string(width) +
+               " 9] >>";
+    };
+    const struct
+    {
+        const char* name;
+        std::vector<std::string> objects;
+        std::vector<int> widths;
+    } cases[] = {
+        {"nested",
+         {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R 4 0 R 7 0 R] /Count 3 >>",
+          "<< /Type /Pages /Kids [5 0 R 6 0 R] /Count 2 /Parent 2 0 R >>", "<< /Type /Pages /Kids [] /Count 0 >>",
+          page(10, 3), page(20, 3), page(30, 2)},
+         {10, 20, 30}},
+        {"nodes without type",
+         {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Kids [3 0 R 5 0 R] /Count 2 >>", "<< /Kids [4 0 R] /Count 1 >>",
+          "<< /Parent 3 0 R /MediaBox [0 0 10 9] >>", page(20, 2)},
+         {10, 20}},
+        {"a count short",
+         {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 1 >>", page(10, 2),
+          page(20, 2)},
+         {10}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto document = library.loadDocument(mupdf::test::buildPdf(c.objects), "tree.pdf");
+        EXPECT_EQ(widthsOf(*document), c.widths);
+    }
 }

@@ -260,14 +260,19 @@ TEST(OStreamDrawing, BitmapsAndJpegsBecomeDctImages)
     EXPECT_EQ(test::pageEntry(broken->getDocument(), 0, "Contents"), nullptr);
 }
 
+// The finished document keeps the geometry the stream wrote; read anew from
+// the file, every page shows the same.
 TEST(OStreamDrawing, PageBoxesAndRotation)
 {
-    OStream stream("MEMORY");
+    const std::string path = QDir::temp().filePath("boxes.pdf").toStdString();
+    OStream stream(path);
     stream.beginPage({0, 0, 100, 100}, pdf::eRotation::Rotation180);
     stream.setPageBox(pdf::ePageBoxType::MediaBox, {0, 0, 300, 200});
     stream.setPageBox(pdf::ePageBoxType::TrimBox, {10, 10, 290, 190});
+    stream.setPageBox(pdf::ePageBoxType::CropBox, {0.1, 0.2, 250.3, 0.2}); // empty: the media box stands in
     stream.endPage();
-    stream.beginPage({0, 0, 100, 100}, pdf::eRotation::Rotation0);
+    stream.beginPage({300, 0, 0.5, 100.7}, pdf::eRotation::Rotation0);
+    stream.setPageBox(pdf::ePageBoxType::BleedBox, {1, 1, 99, 99});
     stream.endPage();
     auto document = stream.finalizeAndReturnDocument();
     ASSERT_EQ(document->getPageCount(), 2u);
@@ -275,8 +280,19 @@ TEST(OStreamDrawing, PageBoxesAndRotation)
     EXPECT_EQ(document->getPage(0)->getBox(pdf::ePageBoxType::TrimBox), (pdf::RectTemplate<double>(10, 10, 290, 190)));
     EXPECT_EQ(document->getPage(0)->getRotation(), pdf::eRotation::Rotation180);
     pdf_document* doc = std::dynamic_pointer_cast<Document>(document)->getDocument();
-    EXPECT_EQ(test::objectText(test::pageEntry(doc, 1, "Rotate")), "0");
+    EXPECT_EQ(test::objectText(test::pageEntry(doc, 1, "Rotate")), "null"); // no default written
     EXPECT_EQ(test::objectText(test::pageEntry(doc, 1, "Resources")), "<<>>");
+
+    const auto read = Library().loadDocument(path);
+    ASSERT_EQ(read->getPageCount(), 2u);
+    for (std::uint64_t index = 0; index < 2; ++index) {
+        EXPECT_EQ(read->getPage(index)->getRotation(), document->getPage(index)->getRotation());
+        for (int box = 0; box < 5; ++box) {
+            const auto type = static_cast<pdf::ePageBoxType>(box);
+            EXPECT_EQ(read->getPage(index)->getBox(type), document->getPage(index)->getBox(type))
+                << "page " << index << ", box " << box;
+        }
+    }
 }
 
 TEST(OStreamDrawing, MisuseIsRefused)

@@ -4,6 +4,7 @@
 #include "PDF/Objects/IPDFDrawingContext.h"
 #include "PDF/Objects/IPDFBitmap.h"
 #include "PDF/Objects/IPDFOStream.h"
+#include "PDF/Objects/IPDFPage.h"
 
 #include "tests/PDF/MuPDF/OutputReading.h"
 #include "tests/PDF/MuPDF/PdfBuilder.h"
@@ -211,4 +212,44 @@ TEST(OStreamPlacement, CloningFollowsTheRulesForStructureAndPageLinks)
     EXPECT_EQ(test::numberOf(kidEntry("First")), parent);
     const int loop = test::numberOf(entry("Resources/XObject/FXX1/Resources/Properties/Loop"));
     EXPECT_EQ(test::numberOf(entry("Resources/XObject/FXX1/Resources/Properties/Loop/Next/Next")), loop);
+}
+
+// A page's form holds only what it needs; pages of the same content share one
+// content stream, and resources that source pages share through a link stay shared.
+TEST(OStreamPlacement, WrappersAreSmall)
+{
+    Library library;
+    auto objects = test::pageTree({"/MediaBox [0 0 200 100] /Contents 6 0 R /Resources 7 0 R",
+                                   "/MediaBox [0 0 200 100] /Contents 6 0 R /Resources 7 0 R",
+                                   "/MediaBox [0 0 300 100] /UserUnit 2 /Contents 6 0 R /Resources 7 0 R"});
+    objects.push_back(test::flateStreamObject("", "BT /F1 9 Tf (x) Tj ET"));
+    objects.push_back("<< /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> >> >>");
+    auto source = library.loadDocument(test::buildPdf(objects), "shared.pdf");
+    auto stream = library.createOStream("MEMORY");
+    for (std::uint64_t i = 0; i < 3; ++i) {
+        const auto page = source->getPage(i);
+        const auto media = page->getBox(pdf::ePageBoxType::MediaBox);
+        stream->beginPage(media, pdf::eRotation::Rotation0);
+        stream->addPage({page, media, media});
+        stream->endPage();
+    }
+    auto output = asMuPDF(stream->finalizeAndReturnDocument());
+    pdf_document* doc = output->getDocument();
+
+    pdf_obj* form = test::pageEntry(doc, 0, "Resources/XObject/FXX1");
+    std::vector<std::string> keys;
+    for (int i = 0; i < guarded([&](fz_context* ctx) { return pdf_dict_len(ctx, form); }); ++i)
+        keys.push_back(guarded([&](fz_context* ctx) { return pdf_to_name(ctx, pdf_dict_get_key(ctx, form, i)); }));
+    EXPECT_EQ(keys, (std::vector<std::string>{"Subtype", "BBox", "Resources", "Filter", "Length"}));
+    EXPECT_GT(test::numberOf(test::pageEntry(doc, 0, "Resources/XObject/FXX1/Resources")), 0);
+    EXPECT_EQ(test::numberOf(test::pageEntry(doc, 1, "Resources/XObject/FXX1/Resources")),
+              test::numberOf(test::pageEntry(doc, 0, "Resources/XObject/FXX1/Resources")));
+    EXPECT_EQ(test::numberOf(test::pageEntry(doc, 1, "Contents")), test::numberOf(test::pageEntry(doc, 0, "Contents")));
+    EXPECT_NE(test::numberOf(test::pageEntry(doc, 2, "Contents")), test::numberOf(test::pageEntry(doc, 0, "Contents")));
+
+    // Placed at its size in points: its form scales its user space, its box stays in user space units.
+    EXPECT_EQ(output->getPage(2)->getBox(pdf::ePageBoxType::MediaBox), (pdf::RectTemplate<double>{0, 0, 600, 200}));
+    EXPECT_EQ(test::objectText(test::pageEntry(doc, 2, "Resources/XObject/FXX1/Matrix")), "[2 0 0 2 0 0]");
+    EXPECT_EQ(test::objectText(test::pageEntry(doc, 2, "Resources/XObject/FXX1/BBox")), "[0 0 300 100]");
+    EXPECT_EQ(test::pageContent(doc, 2), "q\nq 0 0 600 200 re W* n /FXX1 Do Q\nQ\n");
 }

@@ -141,3 +141,21 @@ TEST(PageGeometry, Annotations)
     DocumentHandle document = open(objects);
     EXPECT_FALSE(api::hasAnnotations(pageDictionary(document.get(), 0)));
 }
+
+// A page's user space unit scales its boxes to points, as every viewer shows them.
+TEST(PageGeometry, UserUnitScalesTheBoxes)
+{
+    const auto unit = [](const std::string& entry) {
+        return firstPage(test::pageTree({"/MediaBox [0 0 300 200] /TrimBox [10 10 290 190] " + entry}));
+    };
+    const PageGeometry twice = unit("/UserUnit 2");
+    EXPECT_EQ(twice.userUnit, 2);
+    EXPECT_EQ(twice.boxes[Media], (Rect{0, 0, 600, 400}));
+    EXPECT_EQ(twice.boxes[Trim], (Rect{20, 20, 580, 380}));
+    EXPECT_EQ(twice.boxes[Art], (Rect{0, 0, 600, 400}));
+    for (const char* ignored : {"", "/UserUnit 0", "/UserUnit -3", "/UserUnit (2)"}) {
+        const PageGeometry plain = unit(ignored);
+        EXPECT_EQ(plain.userUnit, 1) << ignored;
+        EXPECT_EQ(plain.boxes[Media], (Rect{0, 0, 300, 200})) << ignored;
+    }
+}

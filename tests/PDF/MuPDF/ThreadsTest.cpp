@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -66,8 +67,8 @@ TEST(Threads, DocumentsAreUsedFromManyThreads)
     library.finalize();
 }
 
-// The colour manager is asked for from worker threads without the document
-// lock; every thread gets the one manager of the document.
+// The colour manager and its colours are asked for from worker threads at
+// once: every thread gets the one manager of the document and its one spot.
 TEST(Threads, ColorManagerIsMadeOnceForConcurrentCallers)
 {
     // Many pages, so that the first caller's scan takes a while.
@@ -79,19 +80,22 @@ TEST(Threads, ColorManagerIsMadeOnceForConcurrentCallers)
     const pdf::IPDFDocumentPtr document = library.loadDocument(mupdf::test::buildPdf(objects), "spots.pdf");
     std::atomic<int> waiting{8};
     std::vector<pdf::IPDFDocumentColorManagerPtr> managers(8);
+    std::vector<std::size_t> spots(8);
     std::vector<std::thread> threads;
     for (int t = 0; t < 8; ++t) {
         threads.emplace_back([&, t] {
             for (--waiting; waiting > 0;)
                 std::this_thread::yield();
             managers[size_t(t)] = document->getColorManager();
+            spots[size_t(t)] = managers[size_t(t)]->separationColors().size();
         });
     }
     for (auto& thread : threads)
         thread.join();
-    for (const auto& manager : managers)
-        EXPECT_EQ(manager, managers.front());
-    EXPECT_EQ(managers.front()->separationColors().size(), 1u);
+    for (std::size_t t = 0; t < managers.size(); ++t) {
+        EXPECT_EQ(managers[t], managers.front());
+        EXPECT_EQ(spots[t], 1u);
+    }
 }
 
 // A process-wide holder (as the service registry is) releases its documents at
@@ -104,4 +108,36 @@ TEST(Threads, DocumentsHeldUntilExitAreReleased)
             std::exit(held ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+// The streamer holds a source's lock while it asks for the source's colour
+// manager and places its pages; the first call must not take the lock again.
+TEST(Threads, HolderOfASourcesLockMakesItsColourManagerAndPlacesItsPages)
+{
+    const auto objects = mupdf::test::pageTree(
+        {"/MediaBox [0 0 10 10] /Resources << /ColorSpace << /CS0 [/Separation /Spot /DeviceCMYK "
+         "<< /FunctionType 2 /Domain [0 1] /C1 [0 0 0 1] /N 1 >>] >> >>"});
+    mupdf::Library library;
+    const pdf::IPDFDocumentPtr source = library.loadDocument(mupdf::test::buildPdf(objects), "spots.pdf");
+    std::promise<pdf::IPDFDocumentColorManagerPtr> made;
+    std::thread streamer([&] {
+        const auto lock = pdf::DocumentLock::acquire(source->getMutex(), "Streamer::writeSheet()");
+        const pdf::IPDFDocumentColorManagerPtr manager = source->getColorManager();
+        auto stream = library.createOStream("MEMORY");
+        stream->beginPage({0, 0, 20, 20}, pdf::eRotation::Rotation0);
+        stream->addPage({source->getPage(0), {0, 0, 20, 20}, {0, 0, 10, 10}});
+        stream->endPage();
+        stream->finalizeAndReturnDocument();
+        made.set_value(manager);
+    });
+    std::future<pdf::IPDFDocumentColorManagerPtr> result = made.get_future();
+    // The limit only ends the test when the thread is stuck on its own lock.
+    if (result.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        streamer.detach();
+        FAIL() << "the holder of the source's lock is stuck";
+    }
+    streamer.join();
+    const pdf::IPDFDocumentColorManagerPtr manager = result.get();
+    EXPECT_EQ(manager, source->getColorManager());
+    EXPECT_EQ(manager->separationColors().size(), 1u);
 }

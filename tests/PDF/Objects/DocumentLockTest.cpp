@@ -1,5 +1,7 @@
 #include "PDF/Objects/DocumentLock.h"
+#include "tests/PDF/Objects/Eventually.h"
 #include "tests/PDF/Objects/LockProbe.h"
+#include "tests/support/LogFile.h"
 
 #include <gtest/gtest.h>
 
@@ -34,4 +36,27 @@ TEST(DocumentLock, WaitsForTheHolder)
     pdf::DocumentLockPtr taken = second.get();
     EXPECT_TRUE(taken);
     EXPECT_TRUE(lockedElsewhere(mutex));
+}
+
+TEST(DocumentLock, HolderIsNamedWhileItHoldsAndInTheLogOfALongWait)
+{
+    std::mutex mutex;
+    EXPECT_EQ(DocumentLock::holder(mutex), "");
+    pdf::DocumentLockPtr first = DocumentLock::acquire(mutex, "Preview::render()");
+    EXPECT_EQ(DocumentLock::holder(mutex), "Preview::render()");
+
+    folvane::test::logText(); // the log goes to a file from here on
+    DocumentLock::setReportDelay(std::chrono::milliseconds(20));
+    auto second = std::async(std::launch::async, [&] { return DocumentLock::acquire(mutex, "Export::write()"); });
+    EXPECT_TRUE(pdf::test::eventually([] {
+        return folvane::test::logText().contains(
+            "WARNING:     Export::write() has waited more than 20 ms for a document held by Preview::render().");
+    }));
+    first.reset();
+    pdf::DocumentLockPtr taken = second.get();
+    EXPECT_EQ(DocumentLock::holder(mutex), "Export::write()");
+    taken.reset();
+    EXPECT_EQ(DocumentLock::holder(mutex), "");
+    EXPECT_EQ(folvane::test::logText().count("has waited"), 1);
+    DocumentLock::setReportDelay(std::chrono::seconds(5));
 }

@@ -6,7 +6,9 @@
 #include "PDF/Objects/Scanner.h"
 #include "PDF/Objects/Services.h"
 #include "tests/PDF/MuPDF/PdfBuilder.h"
+#include "tests/PDF/Objects/Eventually.h"
 #include "tests/PDF/Objects/MuPDFServices.h"
+#include "tests/support/LogFile.h"
 #include "tests/support/QStringPrinting.h"
 #include "toolbox/error/exception.h"
 
@@ -120,15 +122,35 @@ TEST_F(FileManagerTest, RemovedSourceLeavesTheTableAndTheScanQueue)
     EXPECT_FALSE(document->isScanComplete());
 }
 
+// Both removals wait for a holder of the document's lock, and a long wait names both in the log.
 TEST_F(FileManagerTest, RemovalWaitsForTheDocumentLockHolder)
 {
-    const IPDFDocumentPtr document = files().openSourceFile(sourcePdf("source.pdf"));
-    DocumentLockPtr scanStep = DocumentLock::acquire(document->getMutex(), "FileManagerTest::scanStep()");
-    auto removal = std::async(std::launch::async, [&] { files().removeSourceFile(document); });
-    EXPECT_EQ(removal.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
-    scanStep.reset();
-    removal.get();
-    EXPECT_TRUE(files().sourceDocuments().isEmpty());
+    folvane::test::logText(); // the log goes to a file from here on
+    DocumentLock::setReportDelay(std::chrono::milliseconds(20));
+    const QString resource = addStarTarget("Star.pdf");
+    const IPDFDocumentPtr source = files().openSourceFile(sourcePdf("source.pdf"));
+    const struct
+    {
+        IPDFDocumentPtr document;
+        std::function<void()> remove;
+        const char* caller;
+    } removals[] = {
+        {source, [&] { files().removeSourceFile(source); }, "FileManager::removeSourceFile()"},
+        {files().findDocument(resource), [&] { files().removeFile(resource); }, "FileManager::removeFile()"},
+    };
+    for (const auto& removal : removals) {
+        SCOPED_TRACE(removal.caller);
+        DocumentLockPtr scanStep = DocumentLock::acquire(removal.document->getMutex(), "FileManagerTest::scanStep()");
+        auto waiting = std::async(std::launch::async, removal.remove);
+        const QString logged = QString(removal.caller) + " has waited more than 20 ms for a document held by "
+                               "FileManagerTest::scanStep().";
+        EXPECT_TRUE(pdf::test::eventually([&] { return folvane::test::logText().contains(logged); }));
+        EXPECT_EQ(waiting.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout);
+        scanStep.reset();
+        waiting.get();
+    }
+    EXPECT_TRUE(files().files().isEmpty());
+    DocumentLock::setReportDelay(std::chrono::seconds(5));
 }
 
 // A preview renders under the source's lock and looks up mark files meanwhile:

@@ -195,6 +195,35 @@ TEST(PDFOStreamBaseAddImage, NothingToTile)
     EXPECT_NE(output.find("not tiled"), std::string::npos) << output;
 }
 
+TEST(PDFOStreamBaseAddImage, TilesShorterThanAPointAreRefused)
+{
+    testing::internal::CaptureStdout();
+    // A hairline mark along a long edge would give half a million tiles.
+    EXPECT_TRUE(tiles(eRotation::Rotation0, {0, 0, 1000, 10}, {0, 0, 0.001, 5}).empty());
+    EXPECT_TRUE(tiles(eRotation::Rotation90, {0, 0, 10, 1000}, {0, 0, 0.001, 5}).empty());
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_NE(output.find("WARNING:     Mark page 0 not tiled: its tiles would be 0.002 points long"),
+              std::string::npos)
+        << output;
+    // A tile of a point still tiles, and so does a single short tile.
+    EXPECT_EQ(tiles(eRotation::Rotation0, {0, 0, 1000, 5}, {0, 0, 1, 5}).size(), 1000u);
+    EXPECT_EQ(tiles(eRotation::Rotation0, {0, 0, 0.5, 5}, {0, 0, 1, 5}).size(), 1u);
+}
+
+TEST(PDFOStreamBase, PlacementWithoutAPageIsRefused)
+{
+    RecordingOStream stream;
+    const Rect target{0, 0, 10, 10};
+    EXPECT_THROW(stream.addPage({nullptr, target, target}), std::invalid_argument);
+    try {
+        stream.addImage({nullptr, target, eRotation::Rotation0, eFlip::None, true});
+        FAIL() << "no exception";
+    } catch (const std::invalid_argument& refused) {
+        EXPECT_STREQ(refused.what(), "Calling OStream::addImage() without a page to place.");
+    }
+    EXPECT_TRUE(stream.freeform.empty());
+}
+
 TEST(PDFOStreamBaseAddImage, StretchedMarkUsesItsShownTrimBox)
 {
     FakeDocument document({fakePage({0, 0, 10, 5}, eRotation::Rotation90).with(ePageBoxType::TrimBox, {1, 1, 9, 4})});

@@ -194,13 +194,15 @@ TEST_F(SourceManagerTest, ReopeningTheSameFileLoadsItAnew)
     EXPECT_EQ(Services::fileManager()->sourceDocuments().size(), 1);
 }
 
-TEST_F(SourceManagerTest, FileThatCannotOpenLeavesNoSource)
+TEST_F(SourceManagerTest, FileThatCannotOpenKeepsThePreviousSource)
 {
-    sources->openSource(sourcePath);
+    const IPDFDocumentPtr processed = sources->openSource(sourcePath);
+    const IPDFDocumentPtr source = sources->sourceDocument();
     published.clear();
     EXPECT_THROW(sources->openSource("/jobs/missing.pdf"), std::runtime_error);
-    EXPECT_FALSE(sources->document());
-    EXPECT_FALSE(sources->sourceDocument());
+    EXPECT_EQ(sources->document(), processed);
+    EXPECT_EQ(sources->sourceDocument(), source);
+    EXPECT_EQ(Services::fileManager()->sourceDocuments(), QList<IPDFDocumentPtr>{source});
     EXPECT_TRUE(published.empty());
 }
 

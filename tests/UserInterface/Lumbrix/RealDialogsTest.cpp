@@ -1,11 +1,11 @@
 #include "UserInterface/Lumbrix/QmlUserInterface.h"
 #include "tests/support/QStringPrinting.h"
+#include "tests/support/UrlRecorder.h"
 
 #include "UserInterface/Lumbrix/message_box.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QMenu>
@@ -64,18 +64,6 @@ public:
     {
         return QString(context) == "LumbrixUI" ? QString("[%1]").arg(source) : QString();
     }
-};
-
-// Records the URLs the desktop would open.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
 };
 
 } // namespace
@@ -174,11 +162,9 @@ TEST_F(RealDialogs, PopupMenuIsARealMenuWhoseChosenEntryRuns)
 
 TEST_F(RealDialogs, RevealOpensTheFilesFolder)
 {
-    UrlRecorder recorder;
-    QDesktopServices::setUrlHandler("file", &recorder, "open");
+    folvane::test::UrlRecorder recorder;
     QmlUserInterface ui(nullptr, nullptr);
     EXPECT_TRUE(ui.revealFile("/presets/My \"best\" \\ preset.fvPreset"));
-    QDesktopServices::unsetUrlHandler("file");
     EXPECT_EQ(recorder.opened, QList<QUrl>({QUrl::fromLocalFile("/presets")}));
 }
 

@@ -4,6 +4,10 @@
 #include "tests/app/model/marks/MarksFixture.h"
 #include "tests/support/QStringPrinting.h"
 
+#include "PDF/Types/Enums.h"
+#include "toolbox/error/event.h"
+#include "toolbox/units/multi_unit.h"
+
 #include <QMetaProperty>
 #include <QStringList>
 
@@ -157,6 +161,41 @@ TEST_F(DocumentModelSettings, TheListsAreSubmodelsOfTheirClasses)
     EXPECT_STREQ(meta->property(meta->indexOfProperty("marksList")).typeName(), "app::model::MarksList*");
     EXPECT_STREQ(meta->property(meta->indexOfProperty("preprocessorsList")).typeName(),
                  "app::model::PreprocessorsList*");
+}
+
+// A value of another user type than the setting's is converted when Qt can,
+// else refused: the setting takes its default and the wrong-type event is raised.
+TEST_F(DocumentModelSettings, ValuesOfAnotherUserTypeAreConvertedOrRefused)
+{
+    struct Case
+    {
+        const char* key;
+        QVariant written;
+        const char* stored;
+        bool wrongType;
+    };
+    const QVariant length = QVariant::fromValue(toolbox::paper::universal_t::fromString("5_mm"));
+    const QVariant gaps = QVariant::fromValue(app::model::GapValues(QStringLiteral("mm;5"), toolbox::paper::units::pt));
+    const std::vector<Case> cases = {
+        {"gapsHorizontal", length, "pt;10", true},
+        {"gapsHorizontal", QVariant::fromValue(pdf::eRotation::Rotation90), "pt;10", true},
+        {"gapsHorizontal", QStringLiteral("mm;5 6"), "mm;5 6", false},
+        {"sheetWidth", length, "842_pt;297_mm;11.693_in", true},
+        {"contentMarginLeft", gaps, "0_pt", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " <- " + QMetaType::typeName(c.written.userType()));
+        model_test::DocumentFixture job;
+        toolbox::error::event_context events;
+        job.model().set_dataProperty(c.key, c.written);
+        const QVariant stored = job.model().get_dataProperty(c.key);
+        EXPECT_EQ(stored.userType(), job.model().get_dataPropertyInfo(c.key).defaultValue.userType());
+        EXPECT_EQ(describe(stored), c.stored);
+        ASSERT_EQ(events.events().size(), c.wrongType ? 1u : 0u);
+        if (c.wrongType) {
+            EXPECT_EQ(events.events().front().eventType(), 9);
+        }
+    }
 }
 
 TEST_F(DocumentModelSettings, StoredMapHoldsEveryKeyAndTheClassName)

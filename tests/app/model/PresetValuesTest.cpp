@@ -1,8 +1,8 @@
 #include "PDF/Types/ImpositionEnums.h"
-#include "tests/app/model/NoUpgrades.h"
 #include "app/model/FVMetaStore.h"
 #include "app/model/GapValues.h"
 #include "app/model/TypeRegistration.h"
+#include "toolbox/qt/model/Detached.h"
 #include "toolbox/qt/model/serializer/Xml.h"
 #include "toolbox/units/multi_unit.h"
 
@@ -28,7 +28,7 @@ TEST(PresetValues, RoundTripThroughXml)
         {"sheetsOrder", QVariant::fromValue(pdf::imposition::eReorderMode::FrontsFirst)},
         {"sheet", QVariant::fromValue(toolbox::paper::multi_t::fromString("210_mm;8.26772_in"))},
     };
-    const toolbox::qt::model::serializer::Xml xml(std::make_shared<model_test::NoUpgrades>());
+    const toolbox::qt::model::serializer::Xml xml(std::make_shared<toolbox::qt::model::detached::vh>());
     QBuffer buffer;
     buffer.open(QIODevice::ReadWrite);
     xml.save({{"root", root}}, &buffer);

@@ -238,7 +238,8 @@ bool DataStore::assignValue(const QString& name, sDataPropertyInfo& info, const 
 {
     const QVariant old = info.value;
     QVariant converted = value;
-    if (converted.type() != old.type()) {
+    // Every custom type shares one QVariant::type(); only the user type tells them apart.
+    if (converted.userType() != old.userType()) {
         bool convertible = false;
         try {
             convertible = converted.convert(old.userType());

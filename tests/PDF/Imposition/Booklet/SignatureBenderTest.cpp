@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -393,3 +394,27 @@ TEST(SignatureBender, PerfectBindingAnchorsTheOuterSpread)
 }
 
 } // namespace
+
+TEST(SignatureBender, FoldingListings)
+{
+    SignatureBender bender(16);
+    prepare(bender, {2, 2, 16});
+    std::vector<book::sSheet> sheets = bender.sheets();
+    const book::WorkingPlate front = book::WorkingPlate::front(sheets[0].front);
+
+    std::ostringstream plates;
+    SignatureBender::printPlates({front, book::WorkingPlate::back(sheets[0].back)}, plates);
+    EXPECT_EQ(plates.str(), "=============\n2 x 2 at column 0, row 0\n9r 8r\n16 1\n"
+                            "=============\n2 x 2 at column 0, row 0\n10r 7r\n15 2\n");
+
+    // Folding turns the upper half over.
+    const book::WorkingPlate::sFold first = front.foldVertically();
+    const book::WorkingPlate::sFold second = first.staying.foldHorizontally();
+    std::ostringstream folded;
+    SignatureBender::printPlates({second.staying, second.turnedOver}, folded);
+    EXPECT_EQ(folded.str(), "=============\n1 x 1 at column 1, row 1\n1\n=============\n1 x 1 at column 1, row 0\n8\n");
+
+    std::ostringstream axes;
+    SignatureBender::printAxises({second.axis, first.axis}, axes);
+    EXPECT_EQ(axes.str(), "=============\nvertical fold at column 1\nhorizontal fold at row 1, final\n");
+}

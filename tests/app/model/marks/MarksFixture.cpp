@@ -1,10 +1,10 @@
 #include "tests/app/model/marks/MarksFixture.h"
-#include "tests/app/model/NoUpgrades.h"
 
 #include "app/model/GapValues.h"
 #include "app/model/TypeRegistration.h"
 #include "app/model/marks/MarkKinds.h"
 #include "app/model/marks/MarksList.h"
+#include "toolbox/qt/model/Detached.h"
 #include "toolbox/qt/model/serializer/Xml.h"
 #include "toolbox/units/multi_unit.h"
 
@@ -70,7 +70,7 @@ QStringList typedValues(const toolbox::qt::model::DataStorePtr& store)
 
 QVariantMap throughXml(const QVariantMap& map)
 {
-    const toolbox::qt::model::serializer::Xml xml(std::make_shared<model_test::NoUpgrades>());
+    const toolbox::qt::model::serializer::Xml xml(std::make_shared<toolbox::qt::model::detached::vh>());
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     // Stores sit below the document element, as the root of a document does.

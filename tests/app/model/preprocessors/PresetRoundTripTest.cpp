@@ -1,7 +1,7 @@
 #include "tests/app/model/preprocessors/PreprocessorFixture.h"
-#include "tests/app/model/NoUpgrades.h"
 
 #include "app/model/universalLength.h"
+#include "toolbox/qt/model/Detached.h"
 #include "toolbox/qt/model/serializer/Xml.h"
 
 #include <QBuffer>
@@ -30,7 +30,7 @@ protected:
         return std::dynamic_pointer_cast<T>(list.preprocessors().last());
     }
 
-    std::shared_ptr<model_test::NoUpgrades> format = std::make_shared<model_test::NoUpgrades>();
+    std::shared_ptr<toolbox::qt::model::detached::vh> format = std::make_shared<toolbox::qt::model::detached::vh>();
     std::shared_ptr<toolbox::qt::model::serializer::Xml> xml =
         std::make_shared<toolbox::qt::model::serializer::Xml>(format);
 };

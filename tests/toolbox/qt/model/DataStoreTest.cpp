@@ -62,6 +62,11 @@ TEST_F(DataStoreTest, WritesAreConvertedClampedAndCompared)
          false},                                                     // through the text converter
         {"margin", {}, QStringLiteral("10_xx"), QVariant::fromValue(toolbox::paper::universal_t::fromString("10_mm")),
          false, true},                                               // the converter throws: the default
+        {"size", QVariant::fromValue(toolbox::paper::multi_t::fromString("300_mm")),
+         QVariant::fromValue(toolbox::paper::universal_t::fromString("250_mm")),
+         QVariant::fromValue(toolbox::paper::multi_t::fromString("210_mm")), true, true}, // another length type
+        {"margin", {}, QVariant::fromValue(toolbox::paper::multi_t::fromString("5_mm")),
+         QVariant::fromValue(toolbox::paper::universal_t::fromString("10_mm")), false, true},
     };
     for (const WriteCase& c : cases) {
         SCOPED_TRACE(std::string(c.property) + " <- " + c.written.toString().toStdString());

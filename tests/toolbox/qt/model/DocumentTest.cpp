@@ -1,6 +1,7 @@
 #include "tests/toolbox/qt/model/TestStores.h"
 
 #include "toolbox/error/exception.h"
+#include "toolbox/qt/model/Detached.h"
 
 #include <QSignalSpy>
 
@@ -324,4 +325,31 @@ TEST_F(DocumentTest, ClonePrefersTheUndoStackConstructor)
     EXPECT_STREQ(clone->metaObject()->className(), "teststores::StackDocument");
     EXPECT_EQ(clone->root()->get_dataProperty("count"), 8);
     EXPECT_EQ(clone->undoStack(), nullptr);
+}
+
+TEST(DetachedDocument, OneSharedDocumentOutsideEveryFormatAndWithoutUndo)
+{
+    registerTestStores();
+    toolbox::qt::model::detached::record& shared = toolbox::qt::model::detached::instance();
+    EXPECT_EQ(&shared, &toolbox::qt::model::detached::instance());
+
+    const std::lock_guard<std::mutex> lock(shared.mutex);
+    Document& detached = shared.document;
+    EXPECT_EQ(detached.undoStack(), nullptr);
+    EXPECT_FALSE(detached.isUndoEnabled());
+    EXPECT_TRUE(detached.validators().isEmpty());
+    // Any stored map is current: loading never upgrades it.
+    const auto& format = *detached.versionHandler();
+    EXPECT_EQ(format.currentVersion(), 1);
+    EXPECT_EQ(format.storedVersion({{QStringLiteral("version"), 270}}), 1);
+    const QVariantMap stored{{QStringLiteral("count"), 7}};
+    QVariantMap upgraded = stored;
+    format.upgradeMap(upgraded);
+    EXPECT_EQ(upgraded, stored);
+
+    auto sheet = std::dynamic_pointer_cast<Sheet>(detached.construct(QStringLiteral("teststores::Sheet")));
+    ASSERT_TRUE(sheet);
+    sheet->deserialize(stored, false);
+    EXPECT_EQ(sheet->get_count(), 7);
+    EXPECT_EQ(detached.smartPtrFor(sheet.get()), sheet);
 }

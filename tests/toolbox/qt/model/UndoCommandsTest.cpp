@@ -2,6 +2,7 @@
 
 #include "toolbox/error/exception.h"
 #include "toolbox/qt/model/CommandChangeAttribute.h"
+#include "toolbox/qt/model/CommandChangeModel.h"
 
 #include <QSignalSpy>
 
@@ -9,6 +10,7 @@
 
 using namespace teststores;
 using toolbox::qt::model::CommandChangeAttribute;
+using toolbox::qt::model::CommandChangeModel;
 using toolbox::qt::model::DataStore;
 using toolbox::qt::model::DataStorePtr;
 
@@ -222,4 +224,27 @@ TEST_F(UndoCommandsTest, ChangeOfAStoreItsHolderCannotNameFailsLoudly)
     } catch (const toolbox::error::exception& e) {
         EXPECT_STREQ(e.what(), "Submodel is registered, but the master model has no valid key for it.");
     }
+}
+
+TEST_F(UndoCommandsTest, ModelSwapRecordedByItsCallerUndoesLikeASubmodelChange)
+{
+    const DataStorePtr original = sheet->child();
+    const DataStorePtr replacement = make<Leaf>();
+    replaceChildSilently(replacement);
+    stack->push(new CommandChangeModel(sheet.get(), QStringLiteral("child"), original, replacement));
+    EXPECT_EQ(sheet->child(), replacement); // the push applies nothing
+    EXPECT_EQ(stack->command(0)->id(), -1);
+
+    stack->undo();
+    EXPECT_EQ(sheet->child(), original);
+    EXPECT_EQ(original->root(), sheet.get());
+    stack->redo();
+    EXPECT_EQ(sheet->child(), replacement);
+    EXPECT_EQ(stack->count(), 1);
+
+    // A second swap of the same path is a step of its own.
+    const DataStorePtr third = make<Leaf>();
+    replaceChildSilently(third);
+    stack->push(new CommandChangeModel(sheet.get(), QStringLiteral("child"), replacement, third));
+    EXPECT_EQ(stack->count(), 2);
 }

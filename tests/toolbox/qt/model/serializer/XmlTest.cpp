@@ -1,12 +1,10 @@
+#include "tests/support/LogFile.h"
 #include "tests/toolbox/qt/model/serializer/SerializerTestSupport.h"
 #include "toolbox/error/exception.h"
-#include "toolbox/logger/log.h"
 #include "toolbox/qt/model/serializer/Xml.h"
 #include "toolbox/units/length_types.h"
 #include "toolbox/units/multi_unit.h"
 
-#include <QDir>
-#include <QFile>
 #include <QXmlStreamReader>
 
 #include <gmock/gmock.h>
@@ -198,9 +196,7 @@ TEST_F(XmlSerializer, ReadsHandWrittenFiles)
 
 TEST_F(XmlSerializer, ConverterErrorDropsOnlyThatKey)
 {
-    const QString logPath = QDir::temp().filePath("xml-serializer.log");
-    if (toolbox::logger::log::instance().path().empty())
-        toolbox::logger::log::instance().initialize(logPath.toStdString());
+    folvane::test::logText(); // the log goes to a file from here on
 
     const QVariantMap map = read(R"(<document>
         <bad type="toolbox::paper::universal_t" value="10_xx"/>
@@ -210,9 +206,7 @@ TEST_F(XmlSerializer, ConverterErrorDropsOnlyThatKey)
     EXPECT_FALSE(map.value("bad").isValid());
     EXPECT_EQ(map.value("good").value<universal_t>(), universal_t::fromString("10_mm"));
 
-    QFile log(QString::fromStdString(toolbox::logger::log::instance().path().string()));
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(log.readAll().contains(
+    EXPECT_TRUE(folvane::test::logText().contains(
         "An error occurred while reading key = bad : Incorrect size units specified (xx)"));
 }
 

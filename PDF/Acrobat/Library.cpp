@@ -1,0 +1,75 @@
+#include "PDF/Acrobat/Library.h"
+
+#include "PDF/Acrobat/Document.h"
+#include "PDF/Acrobat/DrawingContext.h"
+#include "PDF/Acrobat/OStream.h"
+#include "PDF/Objects/PDFBitmapQt.h"
+
+#include <stdexcept>
+
+namespace acrobat {
+
+Library::Library(std::string pipeName, Transport::TurnPause pause)
+    : m_pipeName(std::move(pipeName))
+    , m_pause(std::move(pause))
+{
+}
+
+std::string Library::getName() const
+{
+    return "acrobat";
+}
+
+void Library::initialize()
+{
+    if (m_transport)
+        throw std::runtime_error("Library must not be initialized twice");
+    m_transport = TransportPtr(new Transport(m_pipeName, m_pause));
+    m_transport->start(QThread::InheritPriority);
+}
+
+void Library::finalize()
+{
+    m_transport.reset();
+}
+
+const TransportPtr& Library::connected() const
+{
+    if (!m_transport)
+        throw std::runtime_error("Acrobat PDF Library is not initialized");
+    return m_transport;
+}
+
+pdf::IPDFOStreamPtr Library::createOStream(const std::string& title) const
+{
+    return std::make_shared<OStream>(connected(), title);
+}
+
+pdf::IPDFDrawingContextPtr Library::createDrawingContext(const pdf::SizeTemplate<int>& size, bool transparent) const
+{
+    return std::make_shared<DrawingContext>(connected(), size, transparent);
+}
+
+pdf::IPDFBitmapPtr Library::createBitmap(const QImage& image) const
+{
+    return std::make_shared<pdf::PDFBitmapQt>(image);
+}
+
+pdf::IPDFDocumentPtr Library::createDocument() const
+{
+    return std::make_shared<Document>(connected(), fvpipe::CreateNewDocument, std::string());
+}
+
+pdf::IPDFDocumentPtr Library::loadDocument(const std::string& path) const
+{
+    const fvpipe::eDocumentCommand command =
+        path == kActiveDocumentName ? fvpipe::GetActiveDocument : fvpipe::LoadDocument;
+    return std::make_shared<Document>(connected(), command, path);
+}
+
+pdf::IPDFDocumentPtr Library::loadDocument(const QByteArray&, const std::string&) const
+{
+    throw std::runtime_error("Acrobat PDF Library doesn't support loading PDF documents from memory.");
+}
+
+} // namespace acrobat

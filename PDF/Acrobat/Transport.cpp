@@ -1,0 +1,169 @@
+#include "PDF/Acrobat/Transport.h"
+
+#include "pipe/ControlStrings.h"
+#include "pipe/Envelope.h"
+#include "pipe/Errors.h"
+#include "pipe/ServerConnection.h"
+#include "toolbox/error/event.h"
+#include "toolbox/error/exception.h"
+#include "toolbox/logger/log.h"
+
+#include <QMutexLocker>
+
+#include <climits>
+#include <stdexcept>
+
+namespace acrobat {
+
+namespace {
+
+const int kTurnsBetweenPings = 50;
+
+// The plug-in's error, or nothing once `output` holds the expected answer.
+error_ptr readAnswer(const std::string& reply, google::protobuf::Message& output)
+{
+    if (reply.empty())
+        throw fvpipe::network_error("Remote server has returned an empty reply.");
+    const google::protobuf::Descriptor& expected = *output.GetDescriptor();
+    if (!fvpipe::envelopeMember(*fvpipe::Bottle_Response::descriptor(), expected.full_name()))
+        throw std::runtime_error("Internal error within Transportable, message '" + expected.full_name() +
+                                 "' is not supported by the Bottle.");
+    // Anything but the expected answer or an error would be read as an answer
+    // of default values (an empty handle, zero sizes) and pass as success.
+    if (const std::optional<fvpipe::Bottle> envelope = fvpipe::decodeBottle(reply)) {
+        const fvpipe::ReplyContent content = fvpipe::readReply(*envelope, expected);
+        if (content.error)
+            return std::make_shared<fvpipe::ResponseError>(*content.error);
+        if (content.member) {
+            output.CopyFrom(*content.member);
+            return nullptr;
+        }
+    }
+    throw std::runtime_error("Acrobat plug-in sent a reply that does not answer the request.");
+}
+
+} // namespace
+
+void Transport::pauseOneTurn()
+{
+    QThread::msleep(100);
+}
+
+Transport::Transport(const std::string& pipeName, TurnPause pause)
+    : Transport(fvpipe::ConnectToServer(pipeName), std::move(pause))
+{
+}
+
+Transport::Transport(std::unique_ptr<fvpipe::IServerConnection> connection, TurnPause pause)
+    : m_connection(std::move(connection))
+    , m_pause(std::move(pause))
+{
+}
+
+Transport::~Transport()
+{
+    // The loop stops first, so no ping follows the close string onto a connection
+    // the plug-in has closed.
+    if (!m_broken)
+        stop(ULONG_MAX);
+    if (!m_broken)
+        sendCloseString();
+    // A broken link's loop reports the fatal event and ends by itself.
+    wait();
+}
+
+error_ptr Transport::exchange(const google::protobuf::Message& request, google::protobuf::Message& output,
+                              ThrowPolicy policy, const char* signature) const
+{
+    if (m_broken)
+        throw std::runtime_error("VozaruzAro - Transport is in invalid state, cannot communicate with Acrobat.");
+    fvpipe::Bottle envelope;
+    if (!fvpipe::putIntoEnvelope(*envelope.mutable_request(), request))
+        throw std::runtime_error(
+            "Internal error within Transportable, given message type is not supported by the Bottle.");
+    const std::string message = fvpipe::encodeBottle(envelope);
+    if (message.empty())
+        throw std::runtime_error("Output message has zero length, check protocol data.");
+
+    error_ptr error;
+    try {
+        error = readAnswer(sendAndWait(message), output);
+    } catch (const std::exception& e) {
+        m_broken = true;
+        throw toolbox::error::exception(e.what(), true);
+    } catch (...) {
+        m_broken = true;
+        throw toolbox::error::exception("Acrobat communication layer is broken.", true);
+    }
+
+    if (error) {
+        const std::string text = request.GetTypeName() + " => " + error->message();
+        toolbox::error::report(text, text, toolbox::error::caller(signature, std::this_thread::get_id()),
+                               toolbox::error::event::warning);
+        if (policy == ThrowPolicy::Throw)
+            throw std::runtime_error(text);
+    }
+    return error;
+}
+
+std::string Transport::sendAndWait(const std::string& message) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_connection->SendMessage(message);
+}
+
+void Transport::sendCloseString()
+{
+    toolbox::logger::debug() << "VozaruzAro - Sending close message";
+    try {
+        // The plug-in closes the connection without answering.
+        sendAndWait(fvpipe::kCloseConnection);
+    } catch (const std::exception& e) {
+        toolbox::logger::warn() << "VozaruzAro - Closing the connection failed: " << e.what();
+    }
+}
+
+bool Transport::stop(unsigned long timeout)
+{
+    m_stopRequested = true;
+    return wait(timeout);
+}
+
+bool Transport::ping()
+{
+    fvpipe::RequestPing request;
+    request.set_code("child:ping");
+    try {
+        return !std::get<error_ptr>(communicate<fvpipe::ResponseOK>(request, ThrowPolicy::ReturnError));
+    } catch (...) {
+        return false;
+    }
+}
+
+bool Transport::handleFatalCommunicationError()
+{
+    if (!m_broken)
+        return false;
+    const std::string text = "VozaruzAro - Acrobat plug-in is not responding, closing the connection.";
+    toolbox::error::report(text, text, TOOLBOX_CALLER, toolbox::error::event::fatal);
+    return true;
+}
+
+void Transport::run()
+{
+    int counter = 0;
+    while (!m_stopRequested) {
+        if (counter >= kTurnsBetweenPings) {
+            counter = 0;
+            if (!ping())
+                m_broken = true;
+        } else {
+            ++counter;
+        }
+        if (handleFatalCommunicationError())
+            return;
+        m_pause();
+    }
+}
+
+} // namespace acrobat

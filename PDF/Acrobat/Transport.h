@@ -1,0 +1,99 @@
+#pragma once
+
+#include "pipe/messages.pb.h"
+
+#include <QMutex>
+#include <QSharedPointer>
+#include <QThread>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+#include <tuple>
+
+namespace fvpipe {
+class IServerConnection;
+}
+
+namespace acrobat {
+
+// What an exchange does with an error the plug-in reports, after reporting it as a warning.
+enum class ThrowPolicy { Throw = 0, ReturnError = 1 };
+
+using error_ptr = std::shared_ptr<fvpipe::ResponseError>;
+
+// The application's end of the pipe to the plug-in. Exchanges run on their
+// callers' threads, one on the wire at a time; the transport's own thread pings
+// the plug-in and raises the fatal event once the link has broken. A broken
+// link stays broken.
+class Transport : public QThread
+{
+    Q_OBJECT
+
+public:
+    // What the ping loop does between two turns; a ping goes every 51 turns.
+    using TurnPause = std::function<void()>;
+    // 100 ms.
+    static void pauseOneTurn();
+
+    // Connects at once; the connection's std::runtime_error leaves when it cannot.
+    explicit Transport(const std::string& pipeName, TurnPause pause = pauseOneTurn);
+    explicit Transport(std::unique_ptr<fvpipe::IServerConnection> connection, TurnPause pause = pauseOneTurn);
+    // Stops the loop and sends the close string, unless the link is broken; in
+    // every case waits for the loop to end.
+    ~Transport() override;
+
+    Transport(const Transport&) = delete;
+    Transport& operator=(const Transport&) = delete;
+
+    // One request, one reply: the reply, or the error the plug-in reported.
+    // Throws std::runtime_error before sending on a broken link, and the fatal
+    // toolbox::error::exception, breaking the link, when the exchange fails.
+    template<typename OutputMessageType, typename InputMessageType>
+    std::tuple<std::shared_ptr<OutputMessageType>, error_ptr> communicate(const InputMessageType& request,
+                                                                          ThrowPolicy policy) const
+    {
+        auto output = std::make_shared<OutputMessageType>();
+        error_ptr error = exchange(request, *output, policy, __PRETTY_FUNCTION__);
+        if (error)
+            output.reset();
+        return {output, error};
+    }
+
+    // An exchange whose reported error is thrown: the reply.
+    template<typename OutputMessageType, typename InputMessageType>
+    std::shared_ptr<OutputMessageType> call(const InputMessageType& request) const
+    {
+        return std::get<0>(communicate<OutputMessageType>(request, ThrowPolicy::Throw));
+    }
+
+    // Asks the loop to end and waits for it at most `timeout` ms; true once it has ended.
+    bool stop(unsigned long timeout);
+    // True when the plug-in answered the ping without error.
+    bool ping();
+    // Reports the fatal event when the link has broken; true then.
+    bool handleFatalCommunicationError();
+    bool isBroken() const { return m_broken; }
+
+protected:
+    void run() override;
+
+private:
+    // Fills `output`, or returns the plug-in's error; `signature` names the
+    // exchange in the warning.
+    error_ptr exchange(const google::protobuf::Message& request, google::protobuf::Message& output,
+                       ThrowPolicy policy, const char* signature) const;
+    std::string sendAndWait(const std::string& message) const;
+    void sendCloseString();
+
+    std::atomic<bool> m_stopRequested{false};
+    mutable std::atomic<bool> m_broken{false};
+    mutable QMutex m_mutex;
+    std::unique_ptr<fvpipe::IServerConnection> m_connection;
+    TurnPause m_pause;
+};
+
+using TransportPtr = QSharedPointer<Transport>;
+
+} // namespace acrobat

@@ -1,0 +1,94 @@
+#include "application/Shell/StartupOptions.h"
+
+#include "application/Basics/FileNames.h"
+
+StartupOptions& StartupOptions::instance()
+{
+    static StartupOptions options;
+    return options;
+}
+
+void StartupOptions::parse(const QStringList& arguments)
+{
+    m_parser = std::make_shared<const ParametersParser>(arguments);
+    detectMode();
+}
+
+void StartupOptions::detectMode()
+{
+    m_mode = eApplicationMode::CommandLine;
+    m_sourcePDF.clear();
+    m_pipeName.clear();
+
+    if (!crashDump().isEmpty()) {
+        m_mode = eApplicationMode::CrashReport;
+        return;
+    }
+    const QStringList names = m_parser->args();
+    const QStringList& files = m_parser->filenames();
+    if (names.isEmpty() || names == QStringList{QStringLiteral("spix")}) {
+        m_mode = eApplicationMode::Standalone;
+        if (files.size() == 1 && aux::hasSuffix(files.first(), QStringLiteral("pdf")))
+            m_sourcePDF = files.first();
+    } else if (names == QStringList{QStringLiteral("pipe")} && files.isEmpty()) {
+        m_pipeName = firstValue(QStringLiteral("pipe"));
+        m_mode = eApplicationMode::AcrobatPipe;
+    }
+    if (has(QStringLiteral("install-plugins")) || has(QStringLiteral("uninstall-plugins")))
+        m_mode = eApplicationMode::PluginInstall;
+}
+
+QString StartupOptions::firstValue(const QString& name) const
+{
+    return m_parser ? m_parser->arg(name, QString()) : QString();
+}
+
+bool StartupOptions::has(const QString& name) const
+{
+    return m_parser && m_parser->arg(name).has_value();
+}
+
+QString StartupOptions::engineName() const
+{
+    return firstValue(QStringLiteral("engine"));
+}
+
+QString StartupOptions::logFile() const
+{
+    return firstValue(QStringLiteral("log-file"));
+}
+
+QString StartupOptions::crashDump() const
+{
+    return firstValue(QStringLiteral("crashdump"));
+}
+
+QString StartupOptions::crashLog() const
+{
+    return firstValue(QStringLiteral("crashlog"));
+}
+
+QString StartupOptions::installPluginsPlan() const
+{
+    return firstValue(QStringLiteral("install-plugins"));
+}
+
+bool StartupOptions::uninstallPlugins() const
+{
+    return has(QStringLiteral("uninstall-plugins"));
+}
+
+bool StartupOptions::isSpixEnabled() const
+{
+    return has(QStringLiteral("spix"));
+}
+
+int StartupOptions::spixPort() const
+{
+    return m_parser ? intOption(*m_parser, QStringLiteral("spix"), -1) : -1;
+}
+
+bool StartupOptions::ignorePreflight() const
+{
+    return has(QStringLiteral("ignore-preflight"));
+}

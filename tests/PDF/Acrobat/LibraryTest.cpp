@@ -1,0 +1,143 @@
+#include "PDF/Acrobat/AcrobatEngine.h"
+#include "PDF/Acrobat/DrawingContext.h"
+#include "PDF/Acrobat/Library.h"
+#include "PDF/Objects/IPDFBitmap.h"
+#include "PDF/Objects/IPDFDocument.h"
+#include "PDF/Objects/ServiceHooks.h"
+#include "toolbox/error/exception.h"
+
+#include "tests/PDF/Acrobat/PeerTest.h"
+
+#include <gmock/gmock.h>
+
+#include <QImage>
+
+#include <future>
+
+using namespace acrobat;
+using namespace acrobat::test;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+namespace {
+
+const char kNotInitialized[] = "Acrobat PDF Library is not initialized";
+
+} // namespace
+
+TEST(AcrobatLibrary, WithoutTransportOnlyNameAndBitmapsWork)
+{
+    Library library("fv_unconnected");
+    EXPECT_EQ(library.getName(), "acrobat");
+    const QImage image(3, 2, QImage::Format_RGB888);
+    EXPECT_EQ(library.createBitmap(image)->getWidth(), 3);
+    EXPECT_EQ(failureOf([&] { library.createDocument(); }), kNotInitialized);
+    EXPECT_EQ(failureOf([&] { library.loadDocument("/tmp/a.pdf"); }), kNotInitialized);
+    EXPECT_EQ(failureOf([&] { library.createOStream("out"); }), kNotInitialized);
+    EXPECT_EQ(failureOf([&] { library.createDrawingContext({2, 1}, false); }), kNotInitialized);
+    EXPECT_EQ(failureOf([&] { library.loadDocument(QByteArray("%PDF-"), "a.pdf"); }),
+              "Acrobat PDF Library doesn't support loading PDF documents from memory.");
+    library.finalize();
+    EXPECT_EQ(failureOf([&] { library.initialize(); }), "connect_server:Can't connect to socket");
+}
+
+TEST(AcrobatLibrary, SecondInitializeIsRefusedAndTheFirstTransportKeepsPinging)
+{
+    PluginPeer peer;
+    std::promise<void> twoPings;
+    bool signalled = false;
+    Library library(peer.pipeName(), [&] {
+        if (!signalled && peer.requestsOf<fvpipe::RequestPing>().size() == 2) {
+            signalled = true;
+            twoPings.set_value();
+        }
+    });
+    library.initialize();
+    EXPECT_EQ(failureOf([&] { library.initialize(); }), "Library must not be initialized twice");
+    ASSERT_EQ(twoPings.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    library.finalize();
+    EXPECT_EQ(peer.waitForEnd(), "client_exited");
+}
+
+// The last holder of the transport closes the link, after its own release request.
+TEST(AcrobatLibrary, FinalizeWithADocumentAliveClosesTheLinkWhenTheDocumentGoes)
+{
+    PluginPeer peer;
+    Library library(peer.pipeName());
+    library.initialize();
+    peer.script<fvpipe::RequestDocumentOpen>(handle("document_1"));
+    peer.script<fvpipe::RequestDocumentGetPageCount>(number(2));
+    pdf::IPDFDocumentPtr document = library.loadDocument("/tmp/a.pdf");
+    library.finalize();
+    peer.script<fvpipe::RequestDocumentGetValueFromInfo>(text("Folvane"));
+    EXPECT_EQ(document->getValueFromInfoDictionary("Creator"), "Folvane");
+    EXPECT_FALSE(peer.hasEnded());
+
+    document.reset();
+    EXPECT_EQ(peer.waitForEnd(), "client_exited");
+    EXPECT_THAT(peer.requestNames(), ElementsAre("RequestDocumentOpen", "RequestDocumentGetPageCount",
+                                                 "RequestDocumentGetValueFromInfo", "RequestDocumentFree"));
+    EXPECT_EQ(peer.last<fvpipe::RequestDocumentFree>().handle(), "document_1");
+}
+
+TEST(AcrobatLibrary, ActiveDocumentOnlyByItsExactName)
+{
+    PluginPeer peer;
+    Library library(peer.pipeName());
+    library.initialize();
+    for (const char* path : {"RemoteSourceDocument", "remoteSourceDocument", "RemoteSourceDocumenT"}) {
+        peer.script<fvpipe::RequestDocumentOpen>(handle(path));
+        peer.script<fvpipe::RequestDocumentGetPageCount>(number(0));
+        library.loadDocument(path);
+        const fvpipe::RequestDocumentOpen open = peer.last<fvpipe::RequestDocumentOpen>();
+        EXPECT_EQ(open.command(), path == std::string("RemoteSourceDocument") ? fvpipe::GetActiveDocument
+                                                                              : fvpipe::LoadDocument)
+            << path;
+        EXPECT_EQ(open.data(), path);
+    }
+    peer.script<fvpipe::RequestDocumentOpen>(handle("document_4"));
+    peer.script<fvpipe::RequestDocumentGetPageCount>(number(0));
+    library.createDocument();
+    EXPECT_EQ(peer.last<fvpipe::RequestDocumentOpen>().command(), fvpipe::CreateNewDocument);
+    EXPECT_EQ(peer.last<fvpipe::RequestDocumentOpen>().data(), "");
+}
+
+using RemoteObjectTest = PeerTest;
+
+TEST_F(RemoteObjectTest, FailedReleaseIsReportedNeverThrown)
+{
+    peer.script<fvpipe::RequestDrawingContextCreate>(handle("context_1"));
+    auto context = std::make_unique<DrawingContext>(transport, pdf::SizeTemplate<int>{2, 1}, false);
+    peer.script<fvpipe::RequestDrawingContextFree>(Answer::errorKeepingLink("unknown handle"));
+    context.reset();
+    EXPECT_THAT(eventTexts(), ElementsAre("8: fvpipe.RequestDrawingContextFree => unknown handle",
+                                          "3: fvpipe.RequestDrawingContextFree => unknown handle"));
+    EXPECT_THAT(ReportedEvents::instance().all().back().where().function,
+                HasSubstr("fvpipe::RequestDrawingContextFree"));
+    EXPECT_EQ(peer.last<fvpipe::RequestDrawingContextFree>().handle(), "context_1");
+}
+
+TEST_F(RemoteObjectTest, AfterTheLinkBrokeNothingIsReleasedOrReported)
+{
+    peer.script<fvpipe::RequestDrawingContextCreate>(handle("context_1"));
+    auto context = std::make_unique<DrawingContext>(transport, pdf::SizeTemplate<int>{2, 1}, false);
+    peer.script<fvpipe::RequestDrawingContextClear>(Answer::hangUp());
+    EXPECT_THROW(context->clear({}), toolbox::error::exception);
+    const std::size_t events = ReportedEvents::instance().all().size();
+    context.reset();
+    EXPECT_EQ(ReportedEvents::instance().all().size(), events);
+    EXPECT_TRUE(peer.requestsOf<fvpipe::RequestDrawingContextFree>().empty());
+}
+
+TEST_F(RemoteObjectTest, RegisteredEngineAndTheShowingOfExportedDocuments)
+{
+    registerAcrobatEngine();
+    const pdf::ServiceHooks& hooks = pdf::ServiceHooks::instance();
+    EXPECT_EQ(hooks.engines.at("acrobat")("fv_unconnected")->getName(), "acrobat");
+
+    hooks.showExportedDocument(nullptr);
+    EXPECT_TRUE(peer.requests().empty());
+    const std::shared_ptr<Document> document = openDocument("document_2", 1);
+    hooks.showExportedDocument(document);
+    EXPECT_EQ(peer.last<fvpipe::RequestDocumentShowInAcrobat>().handle(), "document_2");
+}

@@ -1,0 +1,264 @@
+#include "PDF/Acrobat/Transport.h"
+#include "pipe/ControlStrings.h"
+#include "pipe/Envelope.h"
+#include "pipe/ServerConnection.h"
+#include "toolbox/error/exception.h"
+
+#include "tests/PDF/Acrobat/PeerTest.h"
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <future>
+#include <thread>
+
+using namespace acrobat;
+using namespace acrobat::test;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+namespace {
+
+const char kInvalidState[] = "VozaruzAro - Transport is in invalid state, cannot communicate with Acrobat.";
+const char kNotResponding[] = "VozaruzAro - Acrobat plug-in is not responding, closing the connection.";
+const char kNoAnswer[] = "Acrobat plug-in sent a reply that does not answer the request.";
+
+// The real connection, with every message it sends written down.
+class RecordingConnection : public fvpipe::IServerConnection
+{
+public:
+    explicit RecordingConnection(const std::string& pipeName, std::vector<std::string>& sent)
+        : m_connection(fvpipe::ConnectToServer(pipeName))
+        , m_sent(sent)
+    {
+    }
+
+    std::string SendMessage(const std::string& message) override
+    {
+        m_sent.push_back(message);
+        return m_connection->SendMessage(message);
+    }
+
+private:
+    std::unique_ptr<fvpipe::IServerConnection> m_connection;
+    std::vector<std::string>& m_sent;
+};
+
+fvpipe::RequestDocumentOpen openActive()
+{
+    fvpipe::RequestDocumentOpen request;
+    request.set_command(fvpipe::GetActiveDocument);
+    request.set_data("RemoteSourceDocument");
+    return request;
+}
+
+// Runs the ping loop without pauses, noting after each turn how many pings the
+// peer has seen; stops pausing once `turns` turns have passed.
+class TurnRecorder
+{
+public:
+    TurnRecorder(const PluginPeer& peer, int turns)
+        : m_peer(peer)
+        , m_turns(turns)
+    {
+    }
+
+    Transport::TurnPause pause()
+    {
+        return [this] {
+            m_pingsAfterTurn.push_back(m_peer.requestsOf<fvpipe::RequestPing>().size());
+            if (int(m_pingsAfterTurn.size()) == m_turns)
+                m_done.set_value();
+        };
+    }
+
+    bool waitForTurns() { return m_done.get_future().wait_for(std::chrono::seconds(10)) == std::future_status::ready; }
+    // After turn n (from 1) ended.
+    std::size_t pingsAfterTurn(int n) const { return m_pingsAfterTurn.at(std::size_t(n - 1)); }
+    int turns() const { return int(m_pingsAfterTurn.size()); }
+
+private:
+    const PluginPeer& m_peer;
+    const int m_turns;
+    std::vector<std::size_t> m_pingsAfterTurn;
+    std::promise<void> m_done;
+};
+
+} // namespace
+
+using TransportTest = PeerTest;
+
+TEST_F(TransportTest, RequestTravelsInItsEnvelopeAndTheExpectedMemberComesBack)
+{
+    peer.script<fvpipe::RequestDocumentOpen>(handle("document_1"));
+    const auto [reply, error] = transport->communicate<fvpipe::ResponseObjectHandle>(openActive(), ThrowPolicy::Throw);
+    ASSERT_TRUE(reply);
+    EXPECT_FALSE(error);
+    EXPECT_EQ(reply->handle(), "document_1");
+    const fvpipe::RequestDocumentOpen sent = peer.last<fvpipe::RequestDocumentOpen>();
+    EXPECT_EQ(sent.command(), fvpipe::GetActiveDocument);
+    EXPECT_EQ(sent.data(), "RemoteSourceDocument");
+    EXPECT_TRUE(eventTexts().empty());
+}
+
+TEST_F(TransportTest, ErrorReplyIsOneWarningThenThrownOrReturned)
+{
+    fvpipe::RequestPageGetBox box;
+    box.mutable_page()->set_dochandle("document_1");
+    box.mutable_page()->set_index(0);
+    box.set_boxtype(fvpipe::TrimBox);
+    peer.script<fvpipe::RequestPageGetBox>(Answer::errorKeepingLink("no such page"));
+    const auto [reply, error] = transport->communicate<fvpipe::ResponsePageGetBox>(box, ThrowPolicy::ReturnError);
+    EXPECT_FALSE(reply);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->message(), "no such page");
+
+    // The plug-in ends the connection after an error reply.
+    peer.script<fvpipe::RequestPageGetBox>(Answer::error("T"));
+    try {
+        transport->communicate<fvpipe::ResponsePageGetBox>(box, ThrowPolicy::Throw);
+        FAIL() << "returned";
+    } catch (const toolbox::error::exception&) {
+        FAIL() << "reported as a broken link";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "fvpipe.RequestPageGetBox => T");
+    }
+    EXPECT_FALSE(transport->isBroken());
+    EXPECT_THAT(eventTexts(),
+                ElementsAre("8: fvpipe.RequestPageGetBox => no such page", "8: fvpipe.RequestPageGetBox => T"));
+    const std::string caller = ReportedEvents::instance().all().back().where().function;
+    EXPECT_THAT(caller, HasSubstr("fvpipe::ResponsePageGetBox"));
+    EXPECT_THAT(caller, HasSubstr("fvpipe::RequestPageGetBox"));
+
+    // So the next request fails on the wire and breaks the link.
+    try {
+        transport->communicate<fvpipe::ResponsePageGetBox>(box, ThrowPolicy::Throw);
+        FAIL() << "returned";
+    } catch (const toolbox::error::exception& e) {
+        EXPECT_TRUE(e.isFatal());
+    }
+    EXPECT_TRUE(transport->isBroken());
+}
+
+// A reply that is empty, does not decode, holds no response or another member
+// than the expected one is a broken link, never an answer of default values.
+TEST(TransportFailures, FailedExchangeBreaksTheLinkAndTheLoopEndsWithTheFatalEvent)
+{
+    ReportedEvents::instance();
+    fvpipe::Bottle request;
+    *request.mutable_request()->mutable_documentopen() = openActive();
+    struct Case
+    {
+        const char* what;
+        Answer answer;
+        std::string failure;
+    };
+    const Case cases[] = {
+        {"the peer closes without answering", Answer::hangUp(), "Remote server has returned an empty reply."},
+        {"an empty reply", Answer::raw(""), kNoAnswer},
+        {"bytes that do not decode", Answer::raw("\x12\x05garbage"), kNoAnswer},
+        {"OK where a handle is expected", ok(), kNoAnswer},
+        {"a request instead of a response", Answer::raw(fvpipe::encodeBottle(request)), kNoAnswer},
+    };
+    std::size_t fatalEvents = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PluginPeer peer;
+        const TransportPtr transport(new Transport(peer.pipeName()));
+        transport->start();
+        peer.script<fvpipe::RequestDocumentOpen>(c.answer);
+        try {
+            transport->communicate<fvpipe::ResponseObjectHandle>(openActive(), ThrowPolicy::Throw);
+            ADD_FAILURE() << "returned";
+        } catch (const toolbox::error::exception& e) {
+            EXPECT_EQ(e.what(), c.failure);
+            EXPECT_TRUE(e.isFatal());
+        }
+        EXPECT_TRUE(transport->isBroken());
+
+        const std::size_t eventsBefore = ReportedEvents::instance().all().size();
+        EXPECT_EQ(failureOf([&] { transport->communicate<fvpipe::ResponseOK>(openActive(), ThrowPolicy::Throw); }),
+                  kInvalidState);
+        EXPECT_EQ(peer.requests().size(), 1u);
+
+        ASSERT_TRUE(ReportedEvents::instance().waitFor(kNotResponding));
+        EXPECT_TRUE(transport->wait(10000));
+        const std::vector<toolbox::error::event> events = ReportedEvents::instance().all();
+        ASSERT_EQ(events.size(), eventsBefore + 1) << "the invalid state is not reported";
+        EXPECT_EQ(events.back().eventType(), toolbox::error::event::fatal);
+        EXPECT_EQ(events.back().where().function, "bool acrobat::Transport::handleFatalCommunicationError()");
+        EXPECT_EQ(++fatalEvents, events.size());
+    }
+}
+
+TEST(TransportFailures, RequestsAndRepliesTheEnvelopeCannotCarryAreRefused)
+{
+    PluginPeer peer;
+    Transport transport(peer.pipeName());
+    EXPECT_EQ(failureOf([&] { transport.communicate<fvpipe::ResponseOK>(fvpipe::ResponseOK(), ThrowPolicy::Throw); }),
+              "Internal error within Transportable, given message type is not supported by the Bottle.");
+    EXPECT_TRUE(peer.requests().empty());
+    EXPECT_FALSE(transport.isBroken());
+
+    fvpipe::RequestPing ping;
+    EXPECT_EQ(failureOf([&] { transport.communicate<fvpipe::RequestPing>(ping, ThrowPolicy::Throw); }),
+              "Internal error within Transportable, message 'fvpipe.RequestPing' is not supported by the Bottle.");
+}
+
+TEST(TransportPings, FirstOnTurn51ThenEvery51Turns)
+{
+    PluginPeer peer;
+    TurnRecorder recorder(peer, 103);
+    {
+        Transport transport(peer.pipeName(), recorder.pause());
+        transport.start();
+        ASSERT_TRUE(recorder.waitForTurns());
+    }
+    EXPECT_EQ(recorder.pingsAfterTurn(50), 0u);
+    EXPECT_EQ(recorder.pingsAfterTurn(51), 1u);
+    EXPECT_EQ(recorder.pingsAfterTurn(101), 1u);
+    EXPECT_EQ(recorder.pingsAfterTurn(102), 2u);
+    const std::vector<fvpipe::RequestPing> pings = peer.requestsOf<fvpipe::RequestPing>();
+    ASSERT_GE(pings.size(), 2u);
+    EXPECT_EQ(pings[0].code(), "child:ping");
+}
+
+TEST(TransportPings, ErrorReplyToThePingBreaksTheLinkOnTheSameTurn)
+{
+    ReportedEvents::instance();
+    PluginPeer peer;
+    peer.script<fvpipe::RequestPing>(Answer::error("busy"));
+    TurnRecorder recorder(peer, 1000);
+    Transport transport(peer.pipeName(), recorder.pause());
+    transport.start();
+    ASSERT_TRUE(transport.wait(10000));
+    EXPECT_TRUE(transport.isBroken());
+    EXPECT_EQ(recorder.turns(), 50) << "the loop ended on the ping's turn";
+    EXPECT_THAT(eventTexts(), ElementsAre("8: fvpipe.RequestPing => busy", std::string("2: ") + kNotResponding));
+}
+
+TEST(TransportClosing, HealthyLinkSendsOneCloseStringBrokenLinkNone)
+{
+    ReportedEvents::instance();
+    for (const bool breaks : {false, true}) {
+        SCOPED_TRACE(breaks ? "broken" : "healthy");
+        PluginPeer peer;
+        peer.script<fvpipe::RequestDocumentOpen>(breaks ? Answer::hangUp() : handle("document_1"));
+        std::vector<std::string> sent;
+        {
+            Transport transport(std::make_unique<RecordingConnection>(peer.pipeName(), sent));
+            transport.start();
+            try {
+                transport.communicate<fvpipe::ResponseObjectHandle>(openActive(), ThrowPolicy::Throw);
+            } catch (const toolbox::error::exception&) {
+            }
+            EXPECT_EQ(transport.isBroken(), breaks);
+        }
+        // The destructor waited for the loop, which reports a broken link before it ends.
+        EXPECT_EQ(ReportedEvents::instance().all().size(), breaks ? 1u : 0u);
+        ASSERT_FALSE(sent.empty());
+        EXPECT_EQ(sent.size(), breaks ? 1u : 2u);
+        EXPECT_EQ(sent.back() == fvpipe::kCloseConnection, !breaks);
+        EXPECT_EQ(peer.waitForEnd(), breaks ? "runtime_error: hung up" : "client_exited");
+    }
+}
