@@ -66,7 +66,8 @@ void FileManager::loadPlaceholders()
         QFile resource(path);
         if (!resource.open(QIODevice::ReadOnly))
             throw std::runtime_error("The built-in placeholder " + path.toStdString() + " is missing.");
-        IPDFDocumentPtr document = Services::initialisedLibrary()->loadDocument(resource.readAll(), path.toStdString());
+        IPDFDocumentPtr document =
+            Services::initialisedLibrary()->loadDocument(resource.readAll(), path.toStdString());
         m_placeholders[type] = resourceEntry(type, std::move(document), path);
     }
 }

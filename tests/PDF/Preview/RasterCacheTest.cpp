@@ -20,8 +20,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
+#include <set>
+#include <thread>
 
 namespace {
 
@@ -195,9 +198,10 @@ TEST_F(RasterCacheTest, AnAdaptedPageIsReplacedInPlaceAndAPlainPageByItsCopy)
     ASSERT_NE(raster, nullptr);
 
     // The preprocessed page: the source page with boxes and a rotation of its own.
-    const IPDFPagePtr adapted = std::make_shared<PDFPageAdapter>(
-        RasterCache::unwrap(document->getPage(1)), 270,
-        std::array<RectTemplate<double>, 5>{{{0, 0, 300, 300}, {1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {0, 1, 2, 3}}});
+    const std::array<RectTemplate<double>, 5> boxes{
+        {{0, 0, 300, 300}, {1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {0, 1, 2, 3}}};
+    const IPDFPagePtr adapted =
+        std::make_shared<PDFPageAdapter>(RasterCache::unwrap(document->getPage(1)), 270, boxes);
     const IPDFPagePtr substitute = ServiceHooks::instance().previewPageSubstitute(adapted);
     ASSERT_NE(dynamic_cast<const PDFPageAdapter*>(substitute.get()), nullptr);
     EXPECT_EQ(RasterCache::unwrap(substitute), raster);
