@@ -1,5 +1,6 @@
 #include "barcodes/TextFunctions.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace BarcodesLib {
@@ -43,6 +44,23 @@ void encodeLines(std::vector<bool>& modules, const char* pattern)
 {
     for (; *pattern; ++pattern)
         modules.push_back(*pattern != '0');
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+char toUpperASCII(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+std::string digitsOf(const std::string& text)
+{
+    std::string digits;
+    std::copy_if(text.begin(), text.end(), std::back_inserter(digits), isDigit);
+    return digits;
 }
 
 } // namespace BarcodesLib

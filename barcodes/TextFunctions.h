@@ -18,5 +18,11 @@ int cpos(const char* text, char c);
 void replaceString(std::string& text, const std::string& from, const std::string& to);
 // Appends one module per character: light for '0', dark for any other.
 void encodeLines(std::vector<bool>& modules, const char* pattern);
+// '0' to '9'.
+bool isDigit(char c);
+// 'a' to 'z' as 'A' to 'Z'; every other byte as it is.
+char toUpperASCII(char c);
+// The digits of `text`, in order.
+std::string digitsOf(const std::string& text);
 
 } // namespace BarcodesLib

@@ -71,8 +71,6 @@ public:
     char crc(const std::string& text) const;
 
 private:
-    Size symbolSize(const BarcodeData& data) const;
-
     bool m_startStopShown = true;
     bool m_checkDigit = false;
     bool m_fullASCII = false;

@@ -31,9 +31,9 @@ public:
     void setAutomaticSetup(bool automatic) override { m_automaticSetup = automatic; }
 
 protected:
-    // Square modules, the symbol width divided among the columns, from `origin`;
-    // nothing for a failed encoding.
-    void drawModules(ICanvas* canvas, const BarcodeData& data, const Point& origin) const;
+    // The symbol width divided among the columns, each row `rowModules`
+    // modules high, from `origin`; nothing for a failed encoding.
+    void drawModules(ICanvas* canvas, const BarcodeData& data, const Point& origin, int rowModules = 1) const;
 
 private:
     bool m_automaticSetup = true;

@@ -1,7 +1,25 @@
 #include "barcodes/GeneratorsFactory.h"
+#include "barcodes/Generators/AustralianPostGenerator.h"
+#include "barcodes/Generators/AztecCodeGenerator.h"
+#include "barcodes/Generators/BC412Generator.h"
+#include "barcodes/Generators/CodabarGenerator.h"
+#include "barcodes/Generators/Code128Generator.h"
 #include "barcodes/Generators/Code39Generator.h"
+#include "barcodes/Generators/Code93Generator.h"
 #include "barcodes/Generators/DataMatrixGenerator.h"
+#include "barcodes/Generators/ITF14Generator.h"
+#include "barcodes/Generators/Interleaved2Of5Generator.h"
+#include "barcodes/Generators/PDF417Generator.h"
+#include "barcodes/Generators/PharmacodeGenerator.h"
+#include "barcodes/Generators/QREPCGenerator.h"
 #include "barcodes/Generators/QRGenerator.h"
+#include "barcodes/Generators/QRVCardGenerator.h"
+#include "barcodes/Generators/QRWiFiGenerator.h"
+#include "barcodes/Generators/RM4SCCKlantIndexGenerator.h"
+#include "barcodes/Generators/RM4SCCRoyalMailGenerator.h"
+#include "barcodes/Generators/USPSOneCodeGenerator.h"
+#include "barcodes/Generators/USPSPlanetGenerator.h"
+#include "barcodes/Generators/USPSPostnetGenerator.h"
 #include "barcodes/Properties/MainText.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +82,24 @@ const std::vector<std::pair<const char*, std::type_index>> kBuiltKinds{
     {"code-39", typeid(Code39Generator)},
     {"datamatrix", typeid(DataMatrixGenerator)},
     {"qr-code", typeid(QRGenerator)},
+    {"code-93", typeid(Code93Generator)},
+    {"code-128", typeid(Code128Generator)},
+    {"itf-14", typeid(ITF14Generator)},
+    {"codabar", typeid(CodabarGenerator)},
+    {"i25", typeid(Interleaved2Of5Generator)},
+    {"aztec-code", typeid(AztecCodeGenerator)},
+    {"qr-vcard-code", typeid(QRVCardGenerator)},
+    {"qr-wifi-code", typeid(QRWiFiGenerator)},
+    {"qr-epc-code", typeid(QREPCGenerator)},
+    {"pdf-417", typeid(PDF417Generator)},
+    {"pharmacode", typeid(PharmacodeGenerator)},
+    {"postnet", typeid(USPSPostnetGenerator)},
+    {"planet", typeid(USPSPlanetGenerator)},
+    {"onecode", typeid(USPSOneCodeGenerator)},
+    {"royalmail", typeid(RM4SCCRoyalMailGenerator)},
+    {"kix", typeid(RM4SCCKlantIndexGenerator)},
+    {"australian-post", typeid(AustralianPostGenerator)},
+    {"bc412", typeid(BC412Generator)},
 };
 
 } // namespace

@@ -116,6 +116,48 @@ std::vector<Bar> zintBars(const std::function<void(zint_symbol&)>& setUp, const 
     return fromOrigin(bars);
 }
 
+std::vector<Bar> relaidBars(const std::vector<Bar>& zintBars, double barWidth, double gap,
+                            const std::vector<double>& rowHeights)
+{
+    constexpr double tolerance = 1e-6;
+    // zint may draw a bar as one rectangle per row: one bar per x.
+    std::vector<Bar> bars;
+    for (const Bar& rect : zintBars) {
+        if (!bars.empty() && std::abs(bars.back().x - rect.x) < tolerance) {
+            bars.back().top = std::min(bars.back().top, rect.top);
+            bars.back().bottom = std::max(bars.back().bottom, rect.bottom);
+        } else {
+            bars.push_back(rect);
+        }
+    }
+
+    // The row boundaries are the edges the bars have.
+    std::vector<double> edges;
+    for (const Bar& bar : bars) {
+        edges.push_back(bar.top);
+        edges.push_back(bar.bottom);
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end(), [&](double a, double b) { return b - a < tolerance; }),
+                edges.end());
+    if (edges.size() != rowHeights.size() + 1) {
+        ADD_FAILURE() << "zint's bars have " << edges.size() << " row edges, not " << rowHeights.size() + 1;
+        return {};
+    }
+    std::vector<double> relaidEdges{0};
+    for (double height : rowHeights)
+        relaidEdges.push_back(relaidEdges.back() + height);
+    const auto relaid = [&](double edge) {
+        const auto at = std::find_if(edges.begin(), edges.end(), [&](double e) { return std::abs(e - edge) < tolerance; });
+        return relaidEdges[at - edges.begin()];
+    };
+
+    std::vector<Bar> result;
+    for (std::size_t i = 0; i < bars.size(); ++i)
+        result.push_back({i * (barWidth + gap), barWidth, relaid(bars[i].top), relaid(bars[i].bottom)});
+    return result;
+}
+
 ::testing::AssertionResult sameBars(const RenderedSymbol& symbol, const std::vector<Bar>& expected)
 {
     const std::vector<Bar> found = barsOnPage(symbol);

@@ -33,6 +33,12 @@ std::vector<Bar> barsOnPage(const RenderedSymbol& symbol);
 // counts them); zint's whitespace, border and text stay off.
 std::vector<Bar> zintBars(const std::function<void(zint_symbol&)>& setUp, const std::string& text);
 
+// zint's bars of a height-modulated symbol laid out again, in module units:
+// bar i at i x (barWidth + gap), `barWidth` wide, covering the same rows of
+// `rowHeights` (top first) as in zint's layout.
+std::vector<Bar> relaidBars(const std::vector<Bar>& zintBars, double barWidth, double gap,
+                            const std::vector<double>& rowHeights);
+
 // The bars on the page equal zint's, in order, within one pixel.
 ::testing::AssertionResult sameBars(const RenderedSymbol& symbol, const std::vector<Bar>& expected);
 

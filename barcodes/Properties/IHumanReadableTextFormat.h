@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace BarcodesLib {
+
+// How the text line groups its digits: 0 not at all, 1 with spaces, 2 with dashes.
+class IHumanReadableTextFormat
+{
+public:
+    virtual std::string hrtFormats() const = 0;
+    virtual int hrtFormat() const = 0;
+    // Clamped to the list.
+    virtual void setHrtFormat(int format) = 0;
+
+protected:
+    ~IHumanReadableTextFormat() = default;
+};
+
+} // namespace BarcodesLib

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "plugin/AcrobatAPI/CosObject.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+namespace acrobat::cos {
+
+// A Cos document of the host; the wrapper does not own it.
+class document
+{
+public:
+    // Source object number to the number of its copy in this document.
+    using CloneMap = std::map<std::uint32_t, std::uint32_t>;
+
+    explicit document(CosDoc handle);
+
+    CosDoc cosDoc() const { return m_handle; }
+
+    std::shared_ptr<object> objectById(std::uint32_t number) const;
+
+    // Copies source and everything it reaches into this document. Indirect
+    // objects already in the map are not copied again, and each new indirect
+    // copy enters the map as soon as it exists, so shared objects are copied
+    // once and reference cycles end. Entries whose value is the null object
+    // are left out of copied dictionaries. Throws std::runtime_error when the
+    // objects nest deeper than any real file nests them.
+    std::shared_ptr<object> recursiveClone(const std::shared_ptr<object>& source, CloneMap& map);
+
+    // The clone as a T; empty when it is not one.
+    template <class T>
+    std::shared_ptr<T> clone(const std::shared_ptr<object>& source, CloneMap& map)
+    {
+        const std::shared_ptr<object> copy = recursiveClone(source, map);
+        return copy ? detail::borrowed<T>(copy->cosObject()) : nullptr;
+    }
+
+private:
+    std::shared_ptr<object> cloneContents(const object& source, CloneMap& map);
+    void copyEntries(const object& sourceDictionary, object& copyDictionary, CloneMap& map);
+
+    CosDoc m_handle;
+    int m_depth = 0;
+};
+
+} // namespace acrobat::cos

@@ -1,0 +1,50 @@
+#pragma once
+
+// The host function tables. The host offers each table by name at a version;
+// a plug-in binds the tables it calls, each at least at the version it needs,
+// and calls the host only through them.
+
+#include "plugin/sdk/ASExtraProcs.h"
+#include "plugin/sdk/AcroSupportProcs.h"
+#include "plugin/sdk/CoreProcs.h"
+#include "plugin/sdk/CosProcs.h"
+#include "plugin/sdk/PDMetadataProcs.h"
+#include "plugin/sdk/PDModelProcs.h"
+
+// The name a table is offered under.
+template <class Table>
+struct HFTName;
+
+#define PI_HFT_MEMBER(ret, name, params) ret(*name) params;
+
+#define PI_DECLARE_HFT(Table, tableName, PROCS)                                                                      \
+    struct Table                                                                                                     \
+    {                                                                                                                \
+        PROCS(PI_HFT_MEMBER)                                                                                         \
+    };                                                                                                               \
+    template <>                                                                                                      \
+    struct HFTName<Table>                                                                                            \
+    {                                                                                                                \
+        static constexpr const char* value = tableName;                                                              \
+    };
+
+#define PI_NO_PROCS(P)
+
+PI_DECLARE_HFT(CoreHFT, "Core", CORE_PROCS)
+PI_DECLARE_HFT(AcroSupportHFT, "AcroSupport", ACROSUPPORT_PROCS)
+PI_DECLARE_HFT(ASExtraHFT, "ASExtra", ASEXTRA_PROCS)
+PI_DECLARE_HFT(CosHFT, "Cos", COS_PROCS)
+PI_DECLARE_HFT(PDModelHFT, "PDModel", PDMODEL_PROCS)
+PI_DECLARE_HFT(PDMetadataHFT, "PDMetadata", PDMETADATA_PROCS)
+PI_DECLARE_HFT(PDFEditReadHFT, "PDFEditRead", PI_NO_PROCS)
+PI_DECLARE_HFT(PDFEditWriteHFT, "PDFEditWrite", PI_NO_PROCS)
+PI_DECLARE_HFT(PDSysFontHFT, "PDSysFont", PI_NO_PROCS)
+PI_DECLARE_HFT(PagePDEContentHFT, "PagePDEContent", PI_NO_PROCS)
+PI_DECLARE_HFT(AcroViewHFT, "AcroView", PI_NO_PROCS)
+PI_DECLARE_HFT(PDSReadHFT, "PDSRead", PI_NO_PROCS)
+PI_DECLARE_HFT(PDSWriteHFT, "PDSWrite", PI_NO_PROCS)
+PI_DECLARE_HFT(PlatformHFT, "Platform", PI_NO_PROCS)
+
+// What the host hands a plug-in to find its tables: the table offered under
+// the name at the version or later, or null.
+typedef const void* (*HFTLookupProc)(const char* tableName, ASVersion version);

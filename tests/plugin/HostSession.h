@@ -1,0 +1,36 @@
+#pragma once
+
+#include "plugin/sdk/HFT.h"
+#include "tools/acrohost/Host.h"
+
+#include <QByteArray>
+
+#include <functional>
+#include <string>
+
+namespace acrohost::test {
+
+// A running host with the plug-in's tables bound to it, as a loaded plug-in
+// has them.
+class HostSession
+{
+public:
+    HostSession();
+
+    Host& host() { return m_host; }
+
+private:
+    Host m_host;
+};
+
+// Opens the file in the host.
+PDDoc openPath(const std::string& path);
+
+// Writes the PDF to a new temporary file and opens it in the host.
+PDDoc openPdf(const QByteArray& pdf, const char* fileName = "source.pdf");
+
+// What body raised, as the plug-in's frame handler describes it; "no raise"
+// when it raised nothing.
+std::string raiseMessage(const std::function<void()>& body);
+
+} // namespace acrohost::test

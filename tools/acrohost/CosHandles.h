@@ -1,0 +1,47 @@
+#pragma once
+
+#include "PDF/MuPDF/Handle.h"
+#include "plugin/sdk/CosTypes.h"
+
+namespace acrohost {
+
+class HostDocument;
+
+// A Cos handle taken apart. An indirect object is its document and number;
+// a direct object is one the document handed out (HostDocument::internDirect).
+struct CosTarget
+{
+    HostDocument* document = nullptr; // null for the null object
+    mupdf::ObjHandle object;          // a reference to an indirect object, or the direct object
+    bool indirect = false;
+};
+
+// Failure for a handle the host never gave out or whose document has closed.
+CosTarget resolveCos(CosObj obj);
+
+// The handle of a value as a container stores it: a reference stands for the
+// indirect object, PDF null (or no value) for the null object.
+CosObj cosHandle(HostDocument& document, pdf_obj* stored);
+
+// The handle of the indirect object number of document.
+CosObj indirectHandle(const HostDocument& document, int number);
+
+// The handle of a resolved object: the value of an indirect object gives the
+// indirect object's handle.
+CosObj cosHandleOfResolved(HostDocument& document, pdf_obj* resolved);
+
+// The value behind a target, references followed; borrowed, null for the null
+// object and for an indirect object that cannot be loaded.
+pdf_obj* resolvedValue(const CosTarget& target);
+
+CosType cosTypeOf(const CosTarget& target);
+
+// Throws Failure "<what> is not <kind>" unless the target's type is type.
+void requireType(const CosTarget& target, CosType type, const char* what);
+
+// The object to store in a container of document: the reference or the direct
+// object itself, PDF null for the null object. Objects never move between
+// documents: one of another document is a Failure.
+pdf_obj* storableIn(const HostDocument& document, const CosTarget& value);
+
+} // namespace acrohost

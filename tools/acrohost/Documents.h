@@ -1,0 +1,28 @@
+#pragma once
+
+#include "plugin/sdk/CosTypes.h"
+#include "plugin/sdk/PDTypes.h"
+#include "tools/acrohost/HostDocument.h"
+
+#include <memory>
+
+namespace acrohost {
+
+// Registers a newly opened or created document with one reference.
+PDDoc addDocument(std::unique_ptr<HostDocument> document);
+
+// Drops one reference; the document closes with its last one.
+void releaseDocument(PDDoc document);
+
+// The open document behind a handle; Failure for an unknown or closed one.
+HostDocument& documentOf(PDDoc document);
+HostDocument& documentOf(CosDoc document);
+HostDocument& documentOf(ASFile file);
+// The open document with that serial, or null.
+HostDocument* findDocument(std::uint32_t serial);
+
+PDDoc pdDocOf(const HostDocument& document);
+CosDoc cosDocOf(const HostDocument& document);
+ASFile fileOf(const HostDocument& document);
+
+} // namespace acrohost

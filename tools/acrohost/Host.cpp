@@ -1,0 +1,58 @@
+#include "tools/acrohost/Host.h"
+
+#include "PDF/MuPDF/Context.h"
+#include "tools/acrohost/HostState.h"
+
+#include <atomic>
+
+namespace acrohost {
+namespace {
+
+// Read by table functions on any thread, to refuse the calls off the main one.
+std::atomic<HostState*> runningHost = nullptr;
+
+} // namespace
+
+HostAccess hostAccess()
+{
+    const HostState* host = runningHost;
+    if (!host)
+        return HostAccess::NoHost;
+    if (std::this_thread::get_id() != host->mainThread)
+        return HostAccess::OffMainThread;
+    return HostAccess::Ready;
+}
+
+HostState& hostState()
+{
+    switch (hostAccess()) {
+    case HostAccess::NoHost:
+        throw Failure("No host is running.");
+    case HostAccess::OffMainThread:
+        throw Failure("called off the host's main thread");
+    case HostAccess::Ready:
+        break;
+    }
+    return *runningHost;
+}
+
+Host::Host()
+{
+    if (runningHost)
+        throw std::logic_error("A host is already running.");
+    mupdf::initializeContext();
+    m_state = std::make_unique<HostState>();
+    runningHost = m_state.get();
+}
+
+Host::~Host()
+{
+    runningHost = nullptr;
+}
+
+ASExtension Host::addExtension(const std::string& name)
+{
+    return m_state->extensions.add(std::make_unique<std::string>(name));
+}
+
+} // namespace acrohost

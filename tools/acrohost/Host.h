@@ -1,0 +1,33 @@
+#pragma once
+
+#include "plugin/sdk/HFT.h"
+
+#include <memory>
+#include <string>
+
+namespace acrohost {
+
+struct HostState;
+
+// The stand-in PDF editor behind the plug-in interface. One host exists at a
+// time; its table functions answer only on the thread that made it.
+class Host
+{
+public:
+    Host();
+    ~Host();
+
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    // What a plug-in binds its tables with.
+    static const void* lookupTable(const char* tableName, ASVersion version);
+
+    // A new identity for a plug-in the host loads.
+    ASExtension addExtension(const std::string& name);
+
+private:
+    std::unique_ptr<HostState> m_state;
+};
+
+} // namespace acrohost

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "PDF/MuPDF/Handle.h"
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace acrohost {
+
+// One open document of the host: the MuPDF document, the file it stands for,
+// its reference count and the direct Cos objects handed out for it.
+class HostDocument
+{
+public:
+    HostDocument(mupdf::DocumentHandle pdf, std::string path);
+
+    pdf_document* pdf() const { return m_pdf.get(); }
+    // The file the document was opened from, or the temporary path of a new one.
+    const std::string& path() const { return m_path; }
+
+    // The document's number among the host's handles (PDDoc, CosDoc, ASFile).
+    std::uint32_t serial = 0;
+    // Holders of the document: its PDDoc references and its acquired pages.
+    int references = 1;
+
+    // The index under which a direct object is handed out, the same each time.
+    // The object is kept until the document closes, so its handles never dangle.
+    std::uint32_t internDirect(pdf_obj* object);
+    // Null when no direct object has that index.
+    pdf_obj* direct(std::uint32_t index) const;
+
+private:
+    mupdf::DocumentHandle m_pdf;
+    std::string m_path;
+    std::vector<mupdf::ObjHandle> m_direct;
+    std::unordered_map<pdf_obj*, std::uint32_t> m_directIndex;
+};
+
+} // namespace acrohost

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "PDF/MuPDF/Handle.h"
+#include "plugin/sdk/PDTypes.h"
+
+#include <map>
+#include <string>
+
+namespace acrohost {
+
+// An acquired page: its document (held open while the page is) and the page
+// object as the page tree holds it.
+struct HostPage
+{
+    PDDoc document;
+    mupdf::ObjHandle object;
+    int references = 1;
+};
+
+// A callback a plug-in made for the host to call.
+struct HostCallback
+{
+    ASExtension extension;
+    void* proc;
+};
+
+// A cabinet: named values handed to host operations.
+struct HostCabinet
+{
+    std::map<std::string, bool> booleans;
+};
+
+} // namespace acrohost

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "plugin/sdk/HFT.h"
+#include "tools/acrohost/Atoms.h"
+#include "tools/acrohost/ErrorTexts.h"
+#include "tools/acrohost/HostDocument.h"
+#include "tools/acrohost/HostObjects.h"
+#include "tools/acrohost/ReadStreams.h"
+#include "tools/acrohost/Registry.h"
+
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace acrohost {
+
+// Everything the host's table functions work on.
+struct HostState
+{
+    std::thread::id mainThread = std::this_thread::get_id();
+    Atoms atoms;
+    ErrorTexts errors;
+    // Codes of the raises whose handlers are running, innermost last.
+    std::vector<ASErrorCode> handledRaises;
+
+    Registry<ASExtension, std::string> extensions{"plug-in extension"};
+    Registry<ASCallback, HostCallback> callbacks{"callback"};
+    Registry<ASText, std::string> texts{"host text"};
+    Registry<ASCab, HostCabinet> cabinets{"cabinet"};
+    Registry<ASStm, ReadStream> streams{"stream"};
+    Registry<ASPathName, std::string> paths{"path name"};
+    Registry<PDDoc, HostDocument> documents{"document"};
+    Registry<PDPage, HostPage> pages{"page"};
+};
+
+enum class HostAccess { Ready, NoHost, OffMainThread };
+
+// Whether the calling thread may use the running host.
+HostAccess hostAccess();
+
+// The state of the running host; throws Failure unless hostAccess() is Ready.
+HostState& hostState();
+
+} // namespace acrohost
