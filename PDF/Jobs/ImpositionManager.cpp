@@ -1,6 +1,7 @@
 #include "PDF/Jobs/ImpositionManager.h"
 
 #include "PDF/Jobs/GeneratorSetup.h"
+#include "PDF/Jobs/JobTextVariables.h"
 #include "PDF/Jobs/SheetBuilderSetup.h"
 #include "PDF/Objects/Info.h"
 #include "PDF/Objects/Scanner.h"
@@ -68,6 +69,9 @@ void ImpositionManager::invalidate()
     m_builder.reset();
     for (Sheets& cache : m_caches)
         cache.clear();
+    m_textVariables.clear();
+    m_formatters.clear();
+    m_warnings.clear();
     const int count = sheetsCount();
     for (Sheets& cache : m_caches)
         cache.assign(static_cast<std::size_t>(count), nullptr);
@@ -165,6 +169,20 @@ std::shared_ptr<imposition::SheetBuilder> ImpositionManager::sheetBuilder() cons
         m_builder = std::move(builder);
     }
     return m_builder;
+}
+
+imposition::ITextFormatterPtr ImpositionManager::textFormatter(const QString& text) const
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    if (m_textVariables.empty()) {
+        sheetBuilder();
+        const auto unit = static_cast<toolbox::physical::units::length>(Settings::instance().measurementUnits());
+        m_textVariables = jobTextVariables(m_settings.textVariables, unit);
+    }
+    imposition::ITextFormatterPtr& cached = m_formatters[text];
+    if (!cached)
+        cached = imposition::makeTextFormatter(text.toStdString(), m_textVariables);
+    return cached->clone();
 }
 
 ImpositionManager::Sheets& ImpositionManager::cache(eImpositionType purpose) const

@@ -3,6 +3,7 @@
 #include "PDF/Imposition/IGenerator.h"
 #include "PDF/Imposition/Sheet.h"
 #include "PDF/Imposition/SheetBuilder.h"
+#include "PDF/Imposition/TextFormatter/ITextFormatter.h"
 #include "PDF/Jobs/SheetSettings.h"
 #include "PDF/Jobs/SheetsProvider.h"
 #include "PDF/Types/Enums.h"
@@ -10,18 +11,15 @@
 
 #include <QMetaObject>
 #include <QObject>
+#include <QString>
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
-#include <string>
 #include <vector>
-
-namespace app::model {
-class MarkParameters;
-}
 
 namespace pdf {
 
@@ -66,6 +64,10 @@ public:
     // cannot be built (no source document, an unknown layout type).
     imposition::IGeneratorPtr generator() const;
     std::shared_ptr<imposition::SheetBuilder> sheetBuilder() const;
+    // A formatter of the caller's own for a mark text, with the job's text variables.
+    // The variables are taken on the first request after an invalidation and then
+    // kept, the date and time with them; throws while they cannot be had.
+    imposition::ITextFormatterPtr textFormatter(const QString& text) const;
 
 public slots:
     void invalidate();
@@ -76,8 +78,9 @@ private:
     // Below, the mutex is held.
     imposition::SheetPtr generateSheet(int place, eImpositionType purpose) const;
     void addMarkProcessors(imposition::SheetBuilder& builder, const imposition::IGeneratorPtr& generator,
-                           const app::model::MarkParameters& item, std::uint64_t sheetNumber,
-                           const std::set<std::string>& spotColors) const;
+                           std::uint64_t sheetNumber) const;
+    // Logs the warning once per invalidation.
+    void warnOnce(const QString& warning) const;
 
     bool m_initialised = false;
     mutable std::recursive_mutex m_mutex;
@@ -91,6 +94,11 @@ private:
     QMetaObject::Connection m_sourceListener;
     // Indexed by purpose, then by place; an empty slot is not generated yet.
     mutable std::array<Sheets, 3> m_caches;
+    // Empty until the first text formatter is asked for.
+    mutable imposition::TextVariables m_textVariables;
+    // By the exact mark text; callers get clones.
+    mutable std::map<QString, imposition::ITextFormatterPtr> m_formatters;
+    mutable std::set<QString> m_warnings;
 };
 
 } // namespace pdf

@@ -23,6 +23,13 @@ SizeTemplate<double> sourcePageSize(const app::model::DocumentModel& model)
     return {size.width(), size.height()};
 }
 
+PointTemplate<double> backsideOffset(const app::model::DocumentModel& model)
+{
+    if (!model.enableDuplexPrinter())
+        return {};
+    return {readLengthPoints(model.backsideOffsetHorizontal()), readLengthPoints(model.backsideOffsetVertical())};
+}
+
 bool contentQuarterTurned(const app::model::DocumentModel& model)
 {
     const app::model::DocumentModel::eContentRotation rotation = model.contentRotation();

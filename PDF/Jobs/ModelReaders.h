@@ -29,6 +29,8 @@ RectTemplate<double> contentMargins(const app::model::DocumentModel& model);
 SizeTemplate<double> modelSheetSize(const app::model::DocumentModel& model);
 // The first preprocessed source page as shown, in points.
 SizeTemplate<double> sourcePageSize(const app::model::DocumentModel& model);
+// The duplex back sides' offset in points; (0, 0) without duplex.
+PointTemplate<double> backsideOffset(const app::model::DocumentModel& model);
 // True when the content rotation is a quarter turn (90 or 270 degrees).
 bool contentQuarterTurned(const app::model::DocumentModel& model);
 

@@ -56,9 +56,7 @@ SheetBuilderSetup sheetBuilderSetup(const DocumentModel& model, const imposition
     setup.gapsH = gapsInPoints(model.gapsHorizontal());
     setup.gapsV = gapsInPoints(model.gapsVertical());
     setup.duplex = model.enableDuplexPrinter();
-    if (setup.duplex)
-        setup.backOffset = {readLengthPoints(model.backsideOffsetHorizontal()),
-                            readLengthPoints(model.backsideOffsetVertical())};
+    setup.backOffset = backsideOffset(model);
     setup.flipBackside = model.flipBackside();
     setup.margins = contentMargins(model);
     setup.sheetSize = modelSheetSize(model);

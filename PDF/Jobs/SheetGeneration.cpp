@@ -6,11 +6,7 @@
 #include "PDF/Imposition/PageProcessor_AddPage.h"
 #include "PDF/Imposition/ReorderPageNumberForPlace.h"
 #include "PDF/Jobs/AddPageProcessorDelegate.h"
-#include "PDF/Objects/ColorManager.h"
 #include "PDF/Objects/Info.h"
-#include "PDF/Objects/Services.h"
-
-#include <stdexcept>
 
 namespace pdf {
 
@@ -50,14 +46,6 @@ SheetProcessor_RotateContent::ePivot rotationPivot(DocumentModel::eContentAlignm
     return SheetProcessor_RotateContent::ePivot::Near;
 }
 
-std::set<std::string> spotColorNames()
-{
-    const std::shared_ptr<ColorManager> colors = Services::colorManager();
-    if (!colors)
-        throw std::logic_error("The PDF services are not running.");
-    return colors->colorNames(true);
-}
-
 } // namespace
 
 imposition::SheetPtr ImpositionManager::generateSheet(int place, eImpositionType purpose) const
@@ -85,11 +73,8 @@ imposition::SheetPtr ImpositionManager::generateSheet(int place, eImpositionType
             rotationPivot(settings.alignmentV)));
 
     const imposition::LayoutSheetDescriptor layout = generator->GetSheetContent(number);
-    if (purpose != eImpositionType::ImpositionPreflight && !settings.marks.isEmpty()) {
-        const std::set<std::string> spotColors = spotColorNames();
-        for (const std::shared_ptr<app::model::MarkParameters>& mark : settings.marks)
-            addMarkProcessors(*builder, generator, *mark, number, spotColors);
-    }
+    if (purpose != eImpositionType::ImpositionPreflight && !settings.marks.empty())
+        addMarkProcessors(*builder, generator, number);
     if (settings.trimBoxAroundPages)
         builder->AddProcessor(std::make_unique<imposition::SheetProcessor_AddTrimBoxAroundPages>(
             purpose == eImpositionType::ImpositionPreview));

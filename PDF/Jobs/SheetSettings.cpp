@@ -1,8 +1,5 @@
 #include "PDF/Jobs/SheetSettings.h"
 
-#include "app/model/marks/MarkParameters.h"
-#include "app/model/marks/marksOfType.h"
-
 namespace pdf {
 
 SheetSettings readSheetSettings(const app::model::DocumentModel& model)
@@ -16,7 +13,8 @@ SheetSettings readSheetSettings(const app::model::DocumentModel& model)
     settings.alignmentH = model.contentAlignmentH();
     settings.alignmentV = model.contentAlignmentV();
     settings.trimBoxAroundPages = model.trimBoxAroundPages();
-    settings.marks = app::model::marksOfType<app::model::MarkParameters>(model.marksList().get());
+    settings.marks = readMarkSteps(model);
+    settings.textVariables = readTextVariableSettings(model);
     return settings;
 }
 

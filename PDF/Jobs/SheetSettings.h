@@ -1,15 +1,11 @@
 #pragma once
 
+#include "PDF/Jobs/JobTextVariables.h"
+#include "PDF/Jobs/MarkProcessors.h"
 #include "PDF/Types/ImpositionEnums.h"
 #include "app/model/DocumentModel.h"
 
-#include <QList>
-
-#include <memory>
-
-namespace app::model {
-class MarkParameters;
-}
+#include <vector>
 
 namespace pdf {
 
@@ -26,8 +22,9 @@ struct SheetSettings
     app::model::DocumentModel::eContentAlignment alignmentH = app::model::DocumentModel::Near;
     app::model::DocumentModel::eContentAlignment alignmentV = app::model::DocumentModel::Near;
     bool trimBoxAroundPages = false;
-    // The marks list's items in list order.
-    QList<std::shared_ptr<app::model::MarkParameters>> marks;
+    // The enabled items of the marks list, in list order.
+    std::vector<MarkStep> marks;
+    TextVariableSettings textVariables;
 };
 
 SheetSettings readSheetSettings(const app::model::DocumentModel& model);

@@ -27,6 +27,8 @@ public:
     eRotation getRotation() const override;
     double getRastersWeight() const override;
     bool hasAnnotations() const override;
+    // The source page this entry shows.
+    const IPDFPagePtr& wrappedPage() const { return m_page; }
 
 private:
     IPDFPagePtr m_page;

@@ -1,6 +1,7 @@
 #include "PDF/Objects/PDFOStreamBase.h"
 
 #include "PDF/Objects/IPDFPage.h"
+#include "PDF/Objects/PDFDocumentAdapter.h"
 #include "PDF/Objects/PageBoxes.h"
 #include "toolbox/logger/log.h"
 
@@ -94,8 +95,11 @@ void PDFOStreamBase::addPage(const OStreamPageParams& params)
                                 << " not placed: its source box has no width or no height.";
         return;
     }
+    // The view shares the source page's user space, which the matrix maps.
+    const auto* view = dynamic_cast<const PDFPageAdapter*>(params.page.get());
+    const IPDFPageConstPtr drawn = view ? view->wrappedPage() : params.page;
     const RectTemplate<double>& t = params.target;
-    addPageFreeform({params.page, *matrix, {{t.x0, t.y0}, {t.x0, t.y1}, {t.x1, t.y1}, {t.x1, t.y0}}});
+    addPageFreeform({drawn, *matrix, {{t.x0, t.y0}, {t.x0, t.y1}, {t.x1, t.y1}, {t.x1, t.y0}}});
 }
 
 void PDFOStreamBase::addImage(const OStreamImageParams& params)

@@ -2,6 +2,7 @@
 
 #include "PDF/Jobs/JobServices.h"
 #include "PDF/MuPDF/Library.h"
+#include "PDF/Objects/ColorUtility.h"
 #include "PDF/Objects/IPDFLibrary.h"
 #include "PDF/Objects/IPDFOStream.h"
 #include "PDF/Objects/ServiceHooks.h"
@@ -12,6 +13,7 @@
 #include "application/Basics/MessageDispatcher.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace pdf::test {
 
@@ -76,6 +78,7 @@ void JobModel::setOneUp(double sheetWidth, double sheetHeight) const
 
 void JobOnMuPDF::SetUp()
 {
+    sourcePath = QDir::temp().filePath(QStringLiteral("source.pdf"));
     ServiceHooks& hooks = ServiceHooks::instance();
     hooks.engines["mupdf"] = [](const std::string&) { return std::make_shared<mupdf::Library>(); };
     hooks.workingDocument = [this] { return document; };
@@ -97,16 +100,21 @@ void JobOnMuPDF::TearDown()
 
 void JobOnMuPDF::openSource(const std::vector<SourcePage>& pages)
 {
-    const QString path = QDir::temp().filePath(QStringLiteral("source.pdf"));
-    const IPDFOStreamPtr output = Services::library()->createOStream(path.toStdString());
+    QDir().mkpath(QFileInfo(sourcePath).absolutePath());
+    const IPDFOStreamPtr output = Services::library()->createOStream(sourcePath.toStdString());
     for (const SourcePage& page : pages) {
         output->beginPage(page.mediaBox, eRotation::Rotation0);
         for (const auto& [type, box] : page.boxes)
             output->setPageBox(type, box);
+        for (const std::string& colorant : page.spotColors) {
+            const ColorPtr ink =
+                ColorUtility::fromSeparationColor(colorant, ColorUtility::fromCMYK(0, 0.2f, 0.8f, 0.1f), 1);
+            output->addRect({{10, 10, 20, 20}, nullptr, 0, ink});
+        }
         output->endPage();
     }
     output->finalizeAndReturnDocument();
-    Services::sourceManager()->openSource(path);
+    Services::sourceManager()->openSource(sourcePath);
 }
 
 void JobOnMuPDF::openSource(int pageCount)

@@ -5,14 +5,17 @@
 #include "PDF/Types/Geometry.h"
 #include "app/model/DocumentModel.h"
 #include "app/model/FVDocument.h"
+#include "app/model/marks/MarksList.h"
 #include "toolbox/units/multi_unit.h"
 
 #include <QMetaObject>
+#include <QString>
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace pdf::test {
@@ -35,6 +38,14 @@ protected:
     void setNoGaps() const;
     // Single-sided 1 x 1 N-Up on a sheet of that size: one sheet per source page.
     void setOneUp(double sheetWidth, double sheetHeight) const;
+    // A new item of the mark class at the end of the marks list.
+    template<typename Mark>
+    std::shared_ptr<Mark> addMark() const
+    {
+        const auto marks = model().marksList();
+        EXPECT_TRUE(marks->append(QString::fromLatin1(Mark::staticMetaObject.className())));
+        return std::dynamic_pointer_cast<Mark>(marks->at(marks->count() - 1));
+    }
 
     std::shared_ptr<app::model::FVDocument> document;
 };
@@ -44,6 +55,8 @@ struct SourcePage
 {
     RectTemplate<double> mediaBox{0, 0, 100, 150};
     std::map<ePageBoxType, RectTemplate<double>> boxes;
+    // Colorants of Separation colours the page fills a little square with.
+    std::vector<std::string> spotColors;
 };
 
 // The job registered as the working document and the service registry started on
@@ -54,7 +67,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Writes the pages as a PDF through the engine and opens it as the source.
+    // Writes the pages as a PDF through the engine to sourcePath and opens it as the source.
     void openSource(const std::vector<SourcePage>& pages);
     // That many 100 x 150 pages.
     void openSource(int pageCount);
@@ -63,6 +76,7 @@ protected:
 
     // The size-changed flags, in publication order.
     std::vector<bool> published;
+    QString sourcePath;
 
 private:
     QMetaObject::Connection m_listener;

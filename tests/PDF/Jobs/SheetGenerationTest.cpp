@@ -24,15 +24,10 @@ protected:
     void SetUp() override
     {
         JobOnMuPDF::SetUp();
-        model().setLayoutType(DocumentModel::NUp);
-        model().setAutomaticGrid(false);
-        model().setColumns(1);
-        model().setRows(1);
-        model().setEnableDuplexPrinter(false);
+        setOneUp(400, 400);
         setNoGaps();
         model().setContentAlignmentH(DocumentModel::Near);
         model().setContentAlignmentV(DocumentModel::Near);
-        setSheet(400, 400);
     }
 
     std::string exported(int place)

@@ -1,0 +1,128 @@
+#include "PDF/Jobs/PDFTextPresenterCurves.h"
+
+#include "PDF/Jobs/TextScaleCache.h"
+#include "PDF/Objects/IPDFOStream.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainterPath>
+
+#include <algorithm>
+
+namespace pdf {
+
+namespace {
+
+QPainterPath outline(const QFont& font, const QString& text)
+{
+    QPainterPath path;
+    path.addText(QPointF(0, 0), font, text);
+    return path;
+}
+
+bool quarterTurned(std::int32_t angle)
+{
+    return angle == 90 || angle == 270;
+}
+
+// Where along the reading direction a run of `length` starts within [from, to].
+double alongStart(std::int32_t alignment, double from, double to, double length)
+{
+    switch (alignment) {
+    case 1:
+        return from + ((to - from) - length) / 2;
+    case 2:
+        return to - length;
+    default:
+        return from;
+    }
+}
+
+// The text box inside the target for a text of the scaled outline size.
+RectTemplate<double> textBox(const TextDrawParams& params, double width, double height)
+{
+    const RectTemplate<double>& target = params.rectTarget;
+    RectTemplate<double> box;
+    if (quarterTurned(params.angle)) {
+        double bottom = alongStart(params.alignment, target.y0, target.y1, width);
+        // Turned by 90 the text reads downwards: its start is at the top.
+        if (params.angle == 90)
+            bottom = target.y1 - (bottom - target.y0) - width;
+        box = {target.x0, bottom, target.x0 + height, bottom + width};
+        if (params.centerAcross)
+            box = box.translated((target.width() - box.width()) / 2, 0);
+    } else {
+        const double left = alongStart(params.alignment, target.x0, target.x1, width);
+        box = {left, target.y0, left + width, target.y0 + height};
+        if (params.centerAcross)
+            box = box.translated(0, (target.height() - box.height()) / 2);
+    }
+    return box;
+}
+
+std::vector<OStreamPathElement> elementsOf(const QPainterPath& path)
+{
+    std::vector<OStreamPathElement> elements;
+    elements.reserve(static_cast<std::size_t>(path.elementCount()));
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element& element = path.elementAt(i);
+        elements.push_back({static_cast<OStreamPathElement::Type>(element.type), {element.x, element.y}});
+    }
+    return elements;
+}
+
+} // namespace
+
+QFont PDFTextPresenterCurves::presenterFont(double pointSize)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(pointSize);
+    m_scale = TextScaleCache::instance().scale(font.pointSizeF(), [&font] {
+        return outline(font, QStringLiteral("Zxy")).boundingRect().height();
+    });
+    return font;
+}
+
+SizeTemplate<int> PDFTextPresenterCurves::measureText(const TextDrawParams& params)
+{
+    const QFontMetrics metrics(presenterFont(params.fontSize));
+    const QRect bounds = metrics.boundingRect(QString::fromUtf8(params.text.c_str()));
+    return {bounds.width(), bounds.height()};
+}
+
+void PDFTextPresenterCurves::drawText(const TextDrawParams& params)
+{
+    if (!params.color)
+        return;
+    const QFont font = presenterFont(params.fontSize);
+    const QPainterPath path = outline(font, QString::fromUtf8(params.text.c_str()));
+
+    // Scaled and turned upright for PDF space: the ink's left edge at 0, the baseline at 0.
+    const QRectF bounds = path.boundingRect();
+    const double width = bounds.width() * m_scale;
+    const double height = bounds.height() * m_scale;
+    const RectTemplate<double> box = textBox(params, width, height);
+    Transform2D matrix(m_scale, 0, 0, -m_scale, -bounds.left() * m_scale, 0);
+    if (params.angle != 0)
+        matrix.rotate(params.angle, width, height);
+    matrix.e += box.x0;
+    matrix.f += box.y0;
+
+    if (params.backgroundColor) {
+        const RectTemplate<double>& target = params.rectTarget;
+        const double ex = std::max((target.width() - box.width()) / 2, params.backgroundMargin);
+        const double ey = std::max((target.height() - box.height()) / 2, params.backgroundMargin);
+        m_stream->addRect({{box.x0 - ex, box.y0 - ey, box.x1 + ex, box.y1 + ey}, nullptr, 0, params.backgroundColor});
+    }
+
+    OStreamPathParams outlinePath;
+    outlinePath.fillRule = path.fillRule() == Qt::OddEvenFill ? OStreamPathParams::EvenOdd
+                                                              : OStreamPathParams::NonZeroWinding;
+    outlinePath.elements = elementsOf(path);
+    outlinePath.color = params.color;
+    outlinePath.matrix = matrix;
+    outlinePath.overprint = params.overprint;
+    m_stream->addPath(outlinePath);
+}
+
+} // namespace pdf

@@ -1,0 +1,221 @@
+#include "PDF/Jobs/Streamer.h"
+
+#include "PDF/Jobs/PDFTextPresenterCurves.h"
+#include "PDF/Jobs/RequiredService.h"
+#include "PDF/Objects/ColorManager.h"
+#include "PDF/Objects/ColorUtility.h"
+#include "PDF/Objects/DocumentLock.h"
+#include "PDF/Objects/FileManager.h"
+#include "PDF/Objects/IPDFBitmap.h"
+#include "PDF/Objects/IPDFDocument.h"
+#include "PDF/Objects/IPDFLibrary.h"
+#include "PDF/Objects/IPDFOStream.h"
+#include "PDF/Objects/Scanner.h"
+#include "PDF/Objects/ServiceHooks.h"
+#include "PDF/Objects/Services.h"
+#include "PDF/Objects/SourceManager.h"
+#include "application/Basics/Settings.h"
+#include "toolbox/error/exception.h"
+#include "toolbox/qt/ui/LongOperation.h"
+
+#include <stdexcept>
+
+namespace pdf {
+
+namespace {
+
+bool aborted(Streamer::AbortFlag abort)
+{
+    return abort && abort->load();
+}
+
+IPDFDocumentPtr currentSource()
+{
+    return required(Services::sourceManager())->document();
+}
+
+// What a sheet draws after its pages, colour names turned into colours.
+struct Decorations
+{
+    std::vector<OStreamRectParams> rects;
+    std::vector<OStreamLineParams> lines;
+    std::vector<TextDrawParams> texts;
+};
+
+// Asked before any lock is taken: the colour manager reads the documents' colours
+// under their own locks.
+Decorations resolveDecorations(const imposition::Sheet& sheet)
+{
+    ColorManager& colors = *required(Services::colorManager());
+    Decorations decorations;
+    for (const RectParameters& rect : sheet.rects)
+        decorations.rects.push_back({rect.rect, colors.colorFromName(rect.strokeColor), rect.strokeWidth,
+                                     colors.colorFromName(rect.fillColor)});
+    for (const LineParameters& line : sheet.lines)
+        decorations.lines.push_back(
+            {line.pt1, line.pt2, colors.colorFromName(line.color), line.width, line.dashes, line.dashPhase});
+    for (const TextParameters& text : sheet.texts) {
+        TextDrawParams params;
+        params.text = text.text;
+        params.font = text.font;
+        params.fontSize = text.fontSize;
+        params.rectTarget = text.rectTarget;
+        params.angle = text.angle;
+        params.alignment = static_cast<std::int32_t>(text.align);
+        params.color = colors.colorFromName(text.color);
+        params.backgroundColor = colors.colorFromName(text.backgroundColor);
+        params.backgroundMargin = text.backgroundMargin;
+        params.centerAcross = text.centerAcross;
+        params.overprint = text.overprint ? OStreamPathParams::kStrokeOverprint | OStreamPathParams::kFillOverprint : 0;
+        decorations.texts.push_back(std::move(params));
+    }
+    return decorations;
+}
+
+// The export reads the source under its lock; the preview's caller holds it already
+// and draws the preview's stand-in for the page.
+void placePage(IPDFOStream& stream, IPDFDocument& source, const imposition::sPlacedPage& placed, bool forExport)
+{
+    DocumentLockPtr lock;
+    if (forExport)
+        lock = DocumentLock::acquire(source.getMutex(), "Streamer::writeSheet()");
+    IPDFPagePtr page = source.getPage(static_cast<std::uint64_t>(placed.nPage));
+    const auto& substitute = ServiceHooks::instance().previewPageSubstitute;
+    if (!forExport && page && substitute)
+        page = substitute(page);
+    if (page)
+        stream.addPage(
+            {page, placed.rcBleedTarget, placed.rectSource, static_cast<eRotation>(placed.angle), eFlip::None});
+}
+
+} // namespace
+
+void Streamer::writeSheet(const IPDFOStreamPtr& stream, const imposition::SheetConstPtr& sheet, bool forExport,
+                          AbortFlag abort) const
+{
+    const IPDFDocumentPtr source = currentSource();
+    const Decorations decorations = resolveDecorations(*sheet);
+    const std::mutex* heldByCaller = !forExport && source ? &source->getMutex() : nullptr;
+
+    stream->beginPage({0, 0, sheet->size.width, sheet->size.height},
+                      sheet->flipped ? eRotation::Rotation180 : eRotation::Rotation0);
+    if (!sheet->trimBox.isEmpty())
+        stream->setPageBox(ePageBoxType::TrimBox, sheet->trimBox);
+
+    for (const ImageParameters& image : sheet->images)
+        if (image.beforePages)
+            writeImage(*stream, image, abort, heldByCaller);
+
+    if (forExport || Settings::instance().showPagePreviews()) {
+        for (const imposition::sPlacedPage& placed : sheet->pages) {
+            if (aborted(abort))
+                return;
+            if (placed.nPage == -1)
+                continue;
+            if (!source)
+                throw std::logic_error("No source document is open.");
+            placePage(*stream, *source, placed, forExport);
+        }
+    } else {
+        const ColorPtr grey = ColorUtility::fromRGB(0.95f, 0.95f, 0.95f);
+        for (const imposition::sPlacedPage& placed : sheet->pages)
+            if (placed.nPage != -1)
+                stream->addRect({placed.rcBleedTarget, nullptr, 0, grey});
+    }
+
+    for (const ImageParameters& image : sheet->images)
+        if (!image.beforePages)
+            writeImage(*stream, image, abort, heldByCaller);
+    for (const OStreamRectParams& rect : decorations.rects)
+        stream->addRect(rect);
+    for (const OStreamLineParams& line : decorations.lines)
+        stream->addLine(line);
+    PDFTextPresenterCurves texts(stream);
+    for (const TextDrawParams& text : decorations.texts)
+        texts.drawText(text);
+    stream->endPage();
+}
+
+void Streamer::writeImage(IPDFOStream& stream, const ImageParameters& image, AbortFlag abort,
+                          const std::mutex* heldByCaller) const
+{
+    if (aborted(abort))
+        return;
+    const FileManager& files = *required(Services::fileManager());
+    const QString name = QString::fromUtf8(image.strImageName.c_str());
+    FileManager::sPDFFilePtr file = files.findResourceFileByPath(name);
+    if (!file)
+        file = files.placeholderForFileName(name);
+    if (!file || !file->document)
+        throw std::runtime_error("The mark file " + image.strImageName + " is not loaded.");
+
+    IPDFDocument& document = *file->document;
+    DocumentLockPtr lock;
+    if (&document.getMutex() != heldByCaller)
+        lock = DocumentLock::acquire(document.getMutex(), "Streamer::writeImage()");
+    const std::uint64_t pages = document.getPageCount();
+    if (pages == 0)
+        return;
+    const IPDFPagePtr page = document.getPage(static_cast<std::uint64_t>(image.page) % pages);
+    stream.addImage({page, image.rectTarget, static_cast<eRotation>(image.angle), eFlip::None, image.tile});
+}
+
+QImage Streamer::renderSheet(const RenderRequest& request, AbortFlag abort) const
+{
+    if (aborted(abort))
+        return {};
+    const IPDFOStreamPtr stream = required(Services::library())->createOStream("MEMORY");
+    writeSheet(stream, request.sheet, false, abort);
+    // An aborted page is left open; finishing the document would refuse it.
+    if (aborted(abort))
+        return {};
+    const IPDFDocumentPtr document = stream->finalizeAndReturnDocument();
+
+    QImage image;
+    if (document->getPageCount() > 0) {
+        const IPDFBitmapPtr bitmap =
+            Services::renderPage(document->getPage(0), {request.width, request.height}, ePageBoxType::CropBox);
+        if (bitmap)
+            image = bitmap->getImage();
+    }
+    if (image.isNull())
+        throw toolbox::error::exception("Page rendering returned empty image.", false);
+    return image;
+}
+
+void Streamer::exportToDestination(const QString& path, const SheetsProvider& provider,
+                                   toolbox::qt::ui::LongOperation* operation) const
+{
+    const std::shared_ptr<Scanner> scanner = Services::scanner();
+    const Scanner::PausePtr pause = scanner ? scanner->pause() : nullptr;
+    const IPDFOStreamPtr stream = required(Services::library())->createOStream(path.toUtf8().toStdString());
+    for (int place = 0; place < provider.count; ++place) {
+        const imposition::SheetPtr sheet = provider.sheet(place);
+        if (operation) {
+            // Dropping the stream unfinished writes nothing.
+            if (operation->canceled())
+                return;
+            operation->setProgress(static_cast<double>(place) / provider.count);
+        }
+        writeSheet(stream, sheet, true);
+    }
+
+    IPDFDocumentPtr document;
+    {
+        const IPDFDocumentPtr source = currentSource();
+        const DocumentLockPtr lock =
+            source ? DocumentLock::acquire(source->getMutex(), "Streamer::exportToDestination()") : nullptr;
+        document = stream->finalizeAndReturnDocument();
+    }
+    if (const auto& show = ServiceHooks::instance().showExportedDocument)
+        show(document);
+}
+
+void Streamer::exportJobToDestination(const QString& path, const std::vector<imposition::SheetPtr>& sheets,
+                                      toolbox::qt::ui::LongOperation* operation) const
+{
+    exportToDestination(path, {static_cast<int>(sheets.size()), [sheets](int place) { return sheets.at(place); }},
+                        operation);
+}
+
+} // namespace pdf

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "PDF/Imposition/Sheet.h"
+#include "PDF/Jobs/SheetsProvider.h"
+#include "PDF/Objects/EnginePointers.h"
+
+#include <QImage>
+#include <QString>
+
+#include <atomic>
+#include <mutex>
+#include <vector>
+
+namespace toolbox::qt::ui {
+class LongOperation;
+}
+
+namespace pdf {
+
+// Turns imposed sheets into PDF pages: every sheet of a job into the output file of
+// the active engine, or one sheet into an image for the preview. Holds nothing; what
+// it needs it asks the service registry for at the call.
+//
+// Source pages are read under their document's lock: the export takes it around each
+// placement and around finishing the file, so the preview can draw in between; the
+// preview renders under the lock its caller holds.
+class Streamer
+{
+public:
+    // A stop asked for from another thread; may be null.
+    using AbortFlag = const std::atomic<bool>*;
+
+    struct RenderRequest
+    {
+        // Pixels.
+        int width = 0;
+        int height = 0;
+        imposition::SheetConstPtr sheet;
+    };
+
+    // One page: marks drawn before the pages, the placed pages (for the preview
+    // without page previews, grey areas instead), the other marks, rectangles, lines
+    // and texts. An abort leaves the page unfinished.
+    void writeSheet(const IPDFOStreamPtr& stream, const imposition::SheetConstPtr& sheet, bool forExport,
+                    AbortFlag abort = nullptr) const;
+    // The sheet drawn at the requested size; a null image when aborted. Throws
+    // toolbox::error::exception "Page rendering returned empty image." when nothing
+    // could be rendered. The caller holds the source document's lock.
+    QImage renderSheet(const RenderRequest& request, AbortFlag abort = nullptr) const;
+    // Writes every sheet of the provider into the file at the path, the page scanner
+    // paused meanwhile. A cancelled operation writes nothing and leaves the path alone.
+    void exportToDestination(const QString& path, const SheetsProvider& provider,
+                             toolbox::qt::ui::LongOperation* operation = nullptr) const;
+    void exportJobToDestination(const QString& path, const std::vector<imposition::SheetPtr>& sheets,
+                                toolbox::qt::ui::LongOperation* operation = nullptr) const;
+
+private:
+    // heldByCaller: the mutex the caller holds, if any; a mark file sharing it is not locked again.
+    void writeImage(IPDFOStream& stream, const ImageParameters& image, AbortFlag abort,
+                    const std::mutex* heldByCaller) const;
+};
+
+} // namespace pdf
