@@ -33,6 +33,14 @@ const std::array<std::pair<eResourceType, const char*>, 4> placeholderNames{{
     {eResourceType::CustomMark, "missing-custom-mark.pdf"},
 }};
 
+IPDFLibraryPtr engine()
+{
+    IPDFLibraryPtr library = Services::library();
+    if (!library)
+        throw std::logic_error("The PDF services are not initialised.");
+    return library;
+}
+
 SizeTemplate<double> firstPageSize(const IPDFDocumentPtr& document)
 {
     const RectTemplate<double> crop = rotatedPageBox(*document->getPage(0), ePageBoxType::CropBox);
@@ -66,8 +74,7 @@ void FileManager::loadPlaceholders()
         QFile resource(path);
         if (!resource.open(QIODevice::ReadOnly))
             throw std::runtime_error("The built-in placeholder " + path.toStdString() + " is missing.");
-        IPDFDocumentPtr document =
-            Services::initialisedLibrary()->loadDocument(resource.readAll(), path.toStdString());
+        IPDFDocumentPtr document = engine()->loadDocument(resource.readAll(), path.toStdString());
         m_placeholders[type] = resourceEntry(type, std::move(document), path);
     }
 }
@@ -77,7 +84,7 @@ IPDFDocumentPtr FileManager::openSourceFile(const QString& path)
     if (IPDFDocumentPtr open = findDocument(path))
         return open;
 
-    IPDFDocumentPtr document = Services::initialisedLibrary()->loadDocument(path.toStdString());
+    IPDFDocumentPtr document = engine()->loadDocument(path.toStdString());
     addSourceFile(document);
     return document;
 }
@@ -94,7 +101,7 @@ void FileManager::addResourceFile(const QString& path, eResourceType type)
 {
     if (findDocument(path))
         return;
-    addFile(path, resourceEntry(type, Services::initialisedLibrary()->loadDocument(path.toStdString()), path));
+    addFile(path, resourceEntry(type, engine()->loadDocument(path.toStdString()), path));
 }
 
 void FileManager::addFile(const QString& key, const sPDFFile& file)

@@ -116,14 +116,6 @@ IPDFLibraryPtr Services::library()
     return instance().m_library;
 }
 
-IPDFLibraryPtr Services::initialisedLibrary()
-{
-    IPDFLibraryPtr engine = library();
-    if (!engine)
-        throw std::logic_error("The PDF services are not initialised.");
-    return engine;
-}
-
 std::shared_ptr<Dispatcher> Services::dispatcher()
 {
     return instance().m_dispatcher;

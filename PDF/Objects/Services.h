@@ -87,8 +87,6 @@ public:
     void finalize();
 
     static IPDFLibraryPtr library();
-    // The engine; throws std::logic_error before `init` and after `finalize`.
-    static IPDFLibraryPtr initialisedLibrary();
     static std::shared_ptr<Dispatcher> dispatcher();
     static std::shared_ptr<FileManager> fileManager();
     static std::shared_ptr<SourceManager> sourceManager();

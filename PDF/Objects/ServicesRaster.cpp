@@ -7,12 +7,16 @@
 #include "PDF/Objects/PageBoxes.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace pdf {
 
 IPDFBitmapPtr Services::renderPage(const IPDFPageConstPtr& page, const SizeTemplate<int>& size, ePageBoxType box)
 {
-    const IPDFLibraryPtr engine = initialisedLibrary();
+    const IPDFLibraryPtr engine = library();
+    if (!engine)
+        throw std::logic_error("The PDF services are not initialised.");
+
     const RectTemplate<double> unrotated = page->getBox(box);
     const RectTemplate<double> shown = rotatedPageBox(*page, box);
     const IPDFDrawingContextPtr context = engine->createDrawingContext(size, false);

@@ -1,5 +1,6 @@
 #include "PDF/Preview/RasterCache.h"
 
+#include "PDF/Jobs/RequiredService.h"
 #include "PDF/Objects/DocumentLock.h"
 #include "PDF/Objects/FileManager.h"
 #include "PDF/Objects/IPDFDocument.h"
@@ -41,7 +42,7 @@ bool RasterCache::PageKey::operator<(const PageKey& other) const
 RasterCache::RasterCache(double resolution, Clock clock)
     : m_resolution(resolution)
     , m_clock(std::move(clock))
-    , m_rasterDocument(Services::initialisedLibrary()->createDocument())
+    , m_rasterDocument(required(Services::library())->createDocument())
 {
 }
 
@@ -196,7 +197,7 @@ std::optional<RasterCache::Suspect> RasterCache::takeNextSuspect()
 
 void RasterCache::storeRaster(const PageKey& key, const RasterResult& raster)
 {
-    const IPDFOStreamPtr output = Services::initialisedLibrary()->createOStream("MEMORY");
+    const IPDFOStreamPtr output = required(Services::library())->createOStream("MEMORY");
     Services::writeRasterPage(output, raster.page, raster.bitmap);
     const IPDFDocumentPtr single = output->finalizeAndReturnDocument();
     const std::uint64_t end = m_rasterDocument->getPageCount();
