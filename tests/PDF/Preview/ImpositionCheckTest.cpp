@@ -80,7 +80,7 @@ TEST_F(ImpositionCheck, NegativeMarginsCountAsNone)
 {
     // Room for the page beyond the sheet's edges, which the check does not grant.
     setMargins(-60, -60, 0, 0);
-    openScanned({test::SourcePage{{0, 0, 400, 150}, {}}});
+    openScanned({test::SourcePage{{0, 0, 400, 150}, {}, {}}});
     EXPECT_EQ(checked().details(), outside);
 }
 
@@ -90,7 +90,7 @@ TEST_F(ImpositionCheck, DuplexBacksAreCheckedAgainstMirroredMargins)
     // shows it mirrored, from 5 to 280.
     model().setEnableDuplexPrinter(true);
     setMargins(20, 5, 0, 0);
-    openScanned(std::vector<test::SourcePage>(3, test::SourcePage{{0, 0, 275, 150}, {}}));
+    openScanned(std::vector<test::SourcePage>(3, test::SourcePage{{0, 0, 275, 150}, {}, {}}));
     ASSERT_EQ(manager().sheetsCount(), 4);
     EXPECT_EQ(checked().details(), fine);
 }
