@@ -14,6 +14,7 @@
 
 #include "tests/PDF/Jobs/JobFixture.h"
 #include "tests/PDF/MuPDF/PdfBuilder.h"
+#include "tests/PDF/Preview/TestClock.h"
 
 #include <QColor>
 #include <QImage>
@@ -40,20 +41,14 @@ const char* const turnedPage = "/MediaBox [0 0 200 100] /CropBox [10 5 190 95] /
 const char* const blocks = "1 0 0 rg 20 20 60 40 re f 0 0 1 rg 120 50 50 30 re f";
 
 // The registry on MuPDF with this layer's services; the raster cache works at
-// 72 dpi and every render it times takes `renderTime`.
+// 72 dpi and every render it times takes the clock's step.
 class RasterCacheTest : public test::JobOnMuPDF
 {
 protected:
     void SetUp() override
     {
         registerPreviewServices();
-        ServiceHooks::instance().rasterCache = [this] {
-            return std::make_shared<RasterCache>(72.0, [this] {
-                const auto reading = m_now;
-                m_now += renderTime;
-                return reading;
-            });
-        };
+        ServiceHooks::instance().rasterCache = [this] { return std::make_shared<RasterCache>(72.0, clock.reader()); };
         JobOnMuPDF::SetUp();
     }
 
@@ -83,15 +78,12 @@ protected:
     void investigate(IPDFDocument& document, const std::set<int>& pages, milliseconds time)
     {
         cache().addSuspects(document, pages);
-        renderTime = time;
+        clock.step = time;
         for (std::size_t page = 0; page < pages.size(); ++page)
             ASSERT_TRUE(cache().investigateSingleHeavyPage());
     }
 
-    milliseconds renderTime{0};
-
-private:
-    std::chrono::steady_clock::time_point m_now;
+    test::TestClock clock;
 };
 
 std::uint64_t rasterPageCount(const IPDFPagePtr& rasterPage)
@@ -122,9 +114,9 @@ TEST_F(RasterCacheTest, ARasterCopyStaysOnlyWhileItSavesAFifthOfTheTime)
     ASSERT_NE(kept, nullptr);
     ASSERT_EQ(rasterPageCount(kept), 2u);
 
-    renderTime = milliseconds(80);
+    clock.step = milliseconds(80);
     EXPECT_TRUE(cache().testNextCachedPagePerformance());
-    renderTime = milliseconds(81);
+    clock.step = milliseconds(81);
     EXPECT_TRUE(cache().testNextCachedPagePerformance());
     EXPECT_FALSE(cache().testNextCachedPagePerformance());
 
@@ -228,7 +220,7 @@ TEST_F(RasterCacheTest, TwoAdaptersOfOnePageShareOneKeyAndOneCopy)
     EXPECT_EQ(RasterCache::keyOf(duplicated, 0).index, 0);
     EXPECT_EQ(RasterCache::keyOf(duplicated, 1).fileName, underlying->getFilename());
     cache().addSuspects(duplicated, {0, 1});
-    renderTime = milliseconds(100);
+    clock.step = milliseconds(100);
     EXPECT_TRUE(cache().investigateSingleHeavyPage());
     EXPECT_FALSE(cache().investigateSingleHeavyPage()) << "one key for both pages";
     EXPECT_EQ(cache().lookup(&duplicated, 1), cache().lookup(&duplicated, 0));
