@@ -84,7 +84,7 @@ std::shared_ptr<PhaseImage> Preview::requestSheet(Request request)
         return nullptr;
     if (request.width <= 0 || request.height <= 0) {
         Lock cacheLock(m_cacheMutex);
-        return slot(request.index);
+        return std::size_t(request.index) < m_cache.size() ? m_cache[std::size_t(request.index)] : nullptr;
     }
     const QSize stepped = sizeOnStep(request.width, request.height, m_tuning.previewSizes);
     request.width = stepped.width();

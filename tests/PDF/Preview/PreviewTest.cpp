@@ -4,12 +4,10 @@
 #include "PDF/Objects/SourceManager.h"
 #include "PDF/Preview/PhaseImage.h"
 #include "PDF/Preview/Preview.h"
-#include "PDF/Preview/PreviewServices.h"
 #include "PDF/Preview/RasterCache.h"
 #include "toolbox/error/event.h"
 
-#include "tests/PDF/Jobs/JobFixture.h"
-#include "tests/PDF/Preview/TestClock.h"
+#include "tests/PDF/Preview/ClockedJob.h"
 
 #include <gtest/gtest.h>
 
@@ -22,14 +20,12 @@ using std::chrono::milliseconds;
 
 // A 1-up job of 100 x 150 sheets on MuPDF and previews that run no loop: the
 // test drives their passes and their clock, which also times the raster cache.
-class PreviewTest : public test::JobOnMuPDF
+class PreviewTest : public test::ClockedJob
 {
 protected:
     void SetUp() override
     {
-        registerPreviewServices();
-        ServiceHooks::instance().rasterCache = [this] { return std::make_shared<RasterCache>(72.0, clock.reader()); };
-        JobOnMuPDF::SetUp();
+        ClockedJob::SetUp();
         setOneUp(100, 150);
     }
 
@@ -70,8 +66,6 @@ protected:
         preview.requestSheet(request(sheet, width, height));
         ASSERT_TRUE(preview.renderSingleRequest());
     }
-
-    test::TestClock clock;
 };
 
 TEST_F(PreviewTest, APictureIsCurrentUpToItsWidthAndALargerRequestRendersAgain)

@@ -7,14 +7,12 @@
 #include "PDF/Objects/ServiceHooks.h"
 #include "PDF/Objects/Services.h"
 #include "PDF/Objects/SourceManager.h"
-#include "PDF/Preview/PreviewServices.h"
 #include "PDF/Preview/RasterCache.h"
 #include "application/Basics/SystemInfo.h"
 #include "toolbox/error/event.h"
 
-#include "tests/PDF/Jobs/JobFixture.h"
 #include "tests/PDF/MuPDF/PdfBuilder.h"
-#include "tests/PDF/Preview/TestClock.h"
+#include "tests/PDF/Preview/ClockedJob.h"
 
 #include <QColor>
 #include <QImage>
@@ -40,18 +38,10 @@ const char* const turnedPage = "/MediaBox [0 0 200 100] /CropBox [10 5 190 95] /
                                "/TrimBox [15 10 185 90] /ArtBox [20 15 180 85] /Rotate 90";
 const char* const blocks = "1 0 0 rg 20 20 60 40 re f 0 0 1 rg 120 50 50 30 re f";
 
-// The registry on MuPDF with this layer's services; the raster cache works at
-// 72 dpi and every render it times takes the clock's step.
-class RasterCacheTest : public test::JobOnMuPDF
+// Every render the raster cache times takes the clock's step.
+class RasterCacheTest : public test::ClockedJob
 {
 protected:
-    void SetUp() override
-    {
-        registerPreviewServices();
-        ServiceHooks::instance().rasterCache = [this] { return std::make_shared<RasterCache>(72.0, clock.reader()); };
-        JobOnMuPDF::SetUp();
-    }
-
     static RasterCache& cache() { return *Services::rasterCache(); }
 
     // Opens as the source a PDF of pages with these dictionary entries, each
@@ -82,8 +72,6 @@ protected:
         for (std::size_t page = 0; page < pages.size(); ++page)
             ASSERT_TRUE(cache().investigateSingleHeavyPage());
     }
-
-    test::TestClock clock;
 };
 
 std::uint64_t rasterPageCount(const IPDFPagePtr& rasterPage)
