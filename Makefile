@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 
-.PHONY: deps configure build test clean
+.PHONY: deps configure build test translations clean
 
 deps:
 	bash scripts/install-deps
@@ -16,6 +16,10 @@ build: configure
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+
+# The reference translation regenerated from the sources, the language files merged with it.
+translations: configure
+	cmake --build $(BUILD) --target translations
 
 clean:
 	rm -rf $(BUILD)

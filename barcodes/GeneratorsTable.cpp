@@ -8,6 +8,9 @@
 #include "barcodes/Generators/Code39Generator.h"
 #include "barcodes/Generators/Code93Generator.h"
 #include "barcodes/Generators/DataMatrixGenerator.h"
+#include "barcodes/Generators/EAN13Generator.h"
+#include "barcodes/Generators/EAN8Generator.h"
+#include "barcodes/Generators/ISBN13Generator.h"
 #include "barcodes/Generators/ITF14Generator.h"
 #include "barcodes/Generators/Interleaved2Of5Generator.h"
 #include "barcodes/Generators/PDF417Generator.h"
@@ -18,9 +21,16 @@
 #include "barcodes/Generators/QRWiFiGenerator.h"
 #include "barcodes/Generators/RM4SCCKlantIndexGenerator.h"
 #include "barcodes/Generators/RM4SCCRoyalMailGenerator.h"
+#include "barcodes/Generators/UPCAGenerator.h"
+#include "barcodes/Generators/UPCANDCGenerator.h"
+#include "barcodes/Generators/UPCEGenerator.h"
 #include "barcodes/Generators/USPSOneCodeGenerator.h"
 #include "barcodes/Generators/USPSPlanetGenerator.h"
 #include "barcodes/Generators/USPSPostnetGenerator.h"
+#include "barcodes/gs1/DataBarExpandedGenerators.h"
+#include "barcodes/gs1/DataBarFixedLengthGenerators.h"
+#include "barcodes/gs1/GS1_128Generator.h"
+#include "barcodes/gs1/GS1_DataMatrixGenerator.h"
 
 #include <memory>
 
@@ -47,7 +57,15 @@ Generator kind()
 std::vector<Generator> registeredGenerators()
 {
     return {
+        kind<EAN8Generator>(),
+        kind<EAN13Generator>(),
+        kind<ISBN13Generator>(),
+        kind<UPCAGenerator>(),
+        kind<UPCANDCGenerator>(),
+        kind<UPCEGenerator>(),
         kind<Code39Generator>(),
+        kind<GS1_128Generator>(),
+        kind<GS1_DataMatrixGenerator>(),
         kind<QRGenerator>(),
         kind<DataMatrixGenerator>(),
         kind<Code93Generator>(),
@@ -55,6 +73,13 @@ std::vector<Generator> registeredGenerators()
         kind<ITF14Generator>(),
         kind<CodabarGenerator>(),
         kind<Interleaved2Of5Generator>(),
+        kind<DataBarOmniGenerator>(),
+        kind<DataBarOmniStackedGenerator>(),
+        kind<DataBarTruncatedGenerator>(),
+        kind<DataBarStackedGenerator>(),
+        kind<DataBarLimitedGenerator>(),
+        kind<DataBarExpandedGenerator>(),
+        kind<DataBarExpandedStackedGenerator>(),
         kind<AztecCodeGenerator>(),
         kind<QRVCardGenerator>(),
         kind<QRWiFiGenerator>(),

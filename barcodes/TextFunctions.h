@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -24,5 +25,15 @@ bool isDigit(char c);
 char toUpperASCII(char c);
 // The digits of `text`, in order.
 std::string digitsOf(const std::string& text);
+
+// A setting's choices as one string, items joined by ",".
+template <std::size_t Count>
+std::string joinedChoices(const char* const (&choices)[Count])
+{
+    std::string joined;
+    for (std::size_t i = 0; i < Count; ++i)
+        joined += (i > 0 ? "," : "") + std::string(choices[i]);
+    return joined;
+}
 
 } // namespace BarcodesLib

@@ -79,8 +79,8 @@ BarcodeData encodeSymbol(const ZintOptions& options, const std::string& text, co
     if (symbol) {
         symbol->symbology = options.symbology;
         symbol->input_mode = options.inputMode;
-        symbol->whitespace_width = 0;
-        symbol->border_width = 0;
+        symbol->whitespace_width = options.whitespaceWidth;
+        symbol->border_width = options.borderWidth;
         symbol->output_options = options.outputOptions;
         symbol->option_1 = options.option1;
         symbol->option_2 = options.option2;

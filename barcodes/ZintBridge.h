@@ -24,8 +24,7 @@ bool neverRetry(zint_symbol* symbol, int result);
 // The caller holds the global lock; the symbol is always deleted.
 BarcodeData processSymbol(zint_symbol* symbol, const std::string& text, RetryHook retry);
 
-// The symbol set-up of one encoding. Whitespace, border and the
-// human-readable text of zint stay off.
+// The symbol set-up of one encoding. zint's human-readable text stays off.
 struct ZintOptions
 {
     int symbology = 0;
@@ -34,6 +33,8 @@ struct ZintOptions
     int option2 = 0;
     int option3 = 0;
     int outputOptions = 0;
+    int whitespaceWidth = 0;
+    int borderWidth = 0;
 };
 
 // The whole sequence under the global lock: create, set up, processSymbol.

@@ -2,6 +2,9 @@
 include(GoogleTest)
 
 set(FOLVANE_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
+# The program's bundle in the build folder: Contents/MacOS holds the program,
+# Contents/Resources the plug-in.
+set(FOLVANE_BUNDLE_DIR "${CMAKE_BINARY_DIR}/Folvane 3.app")
 
 # folvane_glob_sources(<out>)
 # Every source in the current folder and below, except in subfolders that hold
@@ -35,16 +38,21 @@ function(folvane_add_layer target)
   target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
 endfunction()
 
-# folvane_add_tests(<label> DEPENDS <libs>...)
+# folvane_add_tests(<label> [OWN_MAIN] DEPENDS <libs>...)
 # One GoogleTest executable from the sources of the current folder and below,
-# each test case run as its own process and labelled with the layer.
+# each test case run as its own process and labelled with the layer. The shared
+# main makes the application object first; with OWN_MAIN the sources bring a
+# main of their own (tests that make the program's application object).
 function(folvane_add_tests label)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_MAIN" "" "DEPENDS" ${ARGN})
   folvane_glob_sources(sources)
   set(target ${label}_tests)
   add_executable(${target} ${sources})
   set_target_properties(${target} PROPERTIES AUTOMOC ON AUTORCC ON)
   target_link_libraries(${target} PRIVATE folvane_test_support ${ARG_DEPENDS})
+  if(NOT ARG_OWN_MAIN)
+    target_link_libraries(${target} PRIVATE folvane_test_main)
+  endif()
   gtest_discover_tests(${target}
     PROPERTIES LABELS ${label} TIMEOUT 300
     DISCOVERY_TIMEOUT 60)

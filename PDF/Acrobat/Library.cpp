@@ -5,6 +5,8 @@
 #include "PDF/Acrobat/OStream.h"
 #include "PDF/Objects/PDFBitmapQt.h"
 
+#include <QSaveFile>
+
 #include <stdexcept>
 
 namespace acrobat {
@@ -67,9 +69,25 @@ pdf::IPDFDocumentPtr Library::loadDocument(const std::string& path) const
     return std::make_shared<Document>(connected(), command, path);
 }
 
-pdf::IPDFDocumentPtr Library::loadDocument(const QByteArray&, const std::string&) const
+pdf::IPDFDocumentPtr Library::loadDocument(const QByteArray& data, const std::string& name) const
 {
-    throw std::runtime_error("Acrobat PDF Library doesn't support loading PDF documents from memory.");
+    connected();
+    QString path;
+    {
+        const std::lock_guard<std::mutex> lock(m_filesMutex);
+        if (!m_files)
+            m_files = std::make_unique<QTemporaryDir>();
+        if (!m_files->isValid())
+            throw std::runtime_error("Can't make a folder for the documents of '" + name + "': " +
+                                     m_files->errorString().toStdString());
+        // Numbered, so a name never decides where the file goes.
+        path = m_files->filePath(QStringLiteral("document-%1.pdf").arg(++m_fileCount));
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+        throw std::runtime_error("Can't write the document '" + name + "' for Acrobat: " +
+                                 file.errorString().toStdString());
+    return loadDocument(path.toStdString());
 }
 
 } // namespace acrobat

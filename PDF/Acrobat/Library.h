@@ -3,6 +3,11 @@
 #include "PDF/Acrobat/Transport.h"
 #include "PDF/Objects/IPDFLibrary.h"
 
+#include <QTemporaryDir>
+
+#include <memory>
+#include <mutex>
+
 namespace acrobat {
 
 // The engine named "acrobat": it does no PDF work itself, its documents, pages,
@@ -30,7 +35,8 @@ public:
     // "RemoteSourceDocument" is the document active in the host editor; any
     // other text is a path the host opens.
     pdf::IPDFDocumentPtr loadDocument(const std::string& path) const override;
-    // Always refused.
+    // The host opens files only: the bytes go to a file of this engine's private
+    // folder first (the built-in placeholders arrive this way).
     pdf::IPDFDocumentPtr loadDocument(const QByteArray& data, const std::string& name) const override;
 
 private:
@@ -39,6 +45,9 @@ private:
     std::string m_pipeName;
     Transport::TurnPause m_pause;
     TransportPtr m_transport;
+    mutable std::mutex m_filesMutex;
+    mutable std::unique_ptr<QTemporaryDir> m_files; // made on first use, removed with the engine
+    mutable int m_fileCount = 0;
 };
 
 } // namespace acrobat

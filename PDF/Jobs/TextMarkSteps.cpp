@@ -3,6 +3,7 @@
 #include "PDF/Imposition/Marks/SheetProcessor_AddPlateNames.h"
 #include "PDF/Imposition/Marks/SheetProcessor_AddText.h"
 #include "PDF/Jobs/ModelReaders.h"
+#include "PDF/Jobs/SheetProcessor_Barcode.h"
 #include "app/model/enum_cast.h"
 #include "app/model/marks/BarcodeParameters.h"
 #include "app/model/marks/CustomTextParameters.h"
@@ -53,13 +54,17 @@ MarkStep plateNames(const app::model::PlateNamesParameters& item, const JobValue
     };
 }
 
-// No barcode is drawn in this build; the job says so instead of leaving the mark out silently.
+// Lengths in points; no back offset: the symbol sits at the same place on every side.
 MarkStep barcode(const app::model::BarcodeParameters& item)
 {
-    if (item.text.get().isEmpty())
+    const QString text = item.text.get();
+    if (text.isEmpty())
         return {};
-    return [label = item.label.get()](const MarkSheet& sheet) {
-        sheet.warn(QStringLiteral("Barcode marks are not available in this build; '%1' is left out.").arg(label));
+    return [text, place = readPlacement(item), type = item.type.get(), scale = item.scale.get(),
+            height = readLengthPoints(item.height.get()), color = item.color.get()](const MarkSheet& sheet) {
+        sheet.builder.AddProcessor(std::make_unique<SheetProcessor_Barcode>(
+            type, sheet.textFormatter(text), place.relativeToContent, place.location, place.alignment,
+            place.offsetX, place.offsetY, scale, height, enum_cast(color)));
     };
 }
 

@@ -5,12 +5,27 @@
 #include "toolbox/qt/mru/PathsToConvenientNames.h"
 
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
 
 namespace aux {
 
 namespace {
 
 constexpr int maximumRecentFiles = 20;
+
+// An export on a pool thread remembers its output while the interface reads.
+struct LastUsedPath
+{
+    QMutex mutex;
+    QString path;
+};
+
+LastUsedPath& lastUsed()
+{
+    static LastUsedPath last;
+    return last;
+}
 
 } // namespace
 
@@ -38,6 +53,20 @@ void removeRecentFile(const QString& path, Settings& settings)
     toolbox::qt::mru::PathsToConvenientNames list(recentFiles(settings));
     list.removeFile(QFileInfo(path).absoluteFilePath());
     settings.set(settings_keys::recentFiles, list.paths());
+}
+
+QString lastUsedPath()
+{
+    LastUsedPath& last = lastUsed();
+    QMutexLocker lock(&last.mutex);
+    return last.path;
+}
+
+void rememberLastUsedPath(const QString& path)
+{
+    LastUsedPath& last = lastUsed();
+    QMutexLocker lock(&last.mutex);
+    last.path = path;
 }
 
 } // namespace aux

@@ -13,4 +13,9 @@ QStringList recentFiles(const Settings& settings);
 void addRecentFile(const QString& path, Settings& settings);
 void removeRecentFile(const QString& path, Settings& settings);
 
+// The file the user opened or wrote last in this run, for the next file
+// dialog to start from; empty until one is remembered. Any thread.
+QString lastUsedPath();
+void rememberLastUsedPath(const QString& path);
+
 } // namespace aux

@@ -1,7 +1,17 @@
 #include "application/Shell/AppController.h"
 
+#include "PDF/Objects/Services.h"
 #include "app/model/FVDocument.h"
 #include "application/Basics/MessageDispatcher.h"
+#include "application/Basics/Settings.h"
+#include "application/Basics/SettingsKeys.h"
+#include "application/Basics/SystemInfo.h"
+#include "application/Shell/InterfaceHooks.h"
+#include "toolbox/qt/ui/DataProvidersManager.h"
+#include "toolbox/qt/ui/OperationManager.h"
+#include "toolbox/units/length.h"
+
+#include <QWidget>
 
 AppController& AppController::instance()
 {
@@ -19,10 +29,24 @@ std::shared_ptr<app::model::FVDocument> AppController::document()
     return instance().getDocument();
 }
 
+sSystemInfo* AppController::systemInfo()
+{
+    return instance().getSystemInfo();
+}
+
+QWidget* AppController::mainWindow()
+{
+    return instance().getMainWindow();
+}
+
 AppController::AppController()
     : m_undoStack(new QUndoStack)
 {
+    connect(&Settings::instance(), &Settings::parameterChanged, this, &AppController::onSettingsChanged);
+    onSettingsChanged(QLatin1String(settings_keys::measurement));
 }
+
+AppController::~AppController() = default;
 
 std::shared_ptr<app::model::FVDocument> AppController::getDocument()
 {
@@ -36,4 +60,43 @@ std::shared_ptr<app::model::FVDocument> AppController::getDocument()
             },
             Qt::DirectConnection);
     return m_document;
+}
+
+QWidget* AppController::getMainWindow()
+{
+    const auto& create = InterfaceHooks::instance().createMainWindow;
+    if (!m_mainWindow && create)
+        m_mainWindow = create();
+    return m_mainWindow.get();
+}
+
+std::shared_ptr<toolbox::qt::ui::OperationManager> AppController::getOperationManager()
+{
+    if (!m_operationManager)
+        m_operationManager = std::make_shared<toolbox::qt::ui::OperationManager>();
+    return m_operationManager;
+}
+
+sSystemInfo* AppController::getSystemInfo()
+{
+    if (!m_systemInfo)
+        m_systemInfo = std::make_unique<sSystemInfo>();
+    return m_systemInfo.get();
+}
+
+void AppController::onSettingsChanged(QString paramName)
+{
+    if (paramName != QLatin1String(settings_keys::measurement))
+        return;
+    toolbox::qt::ui::DataProvidersManager::instance().setCurrentUnits(
+        static_cast<toolbox::physical::units::length>(Settings::instance().measurementUnits()));
+}
+
+void AppController::shutdown()
+{
+    m_mainWindow.reset();
+    m_operationManager.reset();
+    saveWorkingSettings();
+    m_document.reset();
+    pdf::Services::instance().finalize();
 }

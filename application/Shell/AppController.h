@@ -1,17 +1,30 @@
 #pragma once
 
+#include "tools/JobSnapshot.h"
+
 #include <QObject>
 #include <QSharedPointer>
+#include <QString>
 #include <QUndoStack>
 
 #include <memory>
 
+class QWidget;
+struct sSystemInfo;
+
 namespace app::model {
 class FVDocument;
 }
+namespace toolbox::qt::ui {
+class LongOperation;
+class OperationManager;
+} // namespace toolbox::qt::ui
 
-// The process-wide owner of the job being edited: the working document and the
-// one undo stack that every undoable change of it lands on.
+// The process-wide owner of the job being edited and of what lives as long as
+// the interface: the working document with the one undo stack that every
+// undoable change of it lands on, the main window, the manager of long
+// operations and the machine's facts. Around these it offers the program's
+// top-level operations. Main thread only, except exportImposedPDF.
 class AppController : public QObject
 {
     Q_OBJECT
@@ -24,13 +37,65 @@ public:
     static AppController& instance();
     static QSharedPointer<QUndoStack> undoStack();
     static std::shared_ptr<app::model::FVDocument> document();
+    static sSystemInfo* systemInfo();
+    // Null when this build has no interface.
+    static QWidget* mainWindow();
 
     // The working document, made by the first call.
     std::shared_ptr<app::model::FVDocument> getDocument();
+    // Each made by its first call.
+    QWidget* getMainWindow();
+    std::shared_ptr<toolbox::qt::ui::OperationManager> getOperationManager();
+    sSystemInfo* getSystemInfo();
+
+    // Chooses and starts the PDF engine with the PDF services, then loads the
+    // start-up preset.
+    void initializePDFEngine();
+    // The PDF named on the command line, or the document active in Acrobat.
+    void openStartDocument();
+    // Makes the file the job's source; a file that cannot be opened throws and
+    // changes nothing.
+    void openSourceDocument(const QString& path);
+    // A preset that cannot be read resets the job and is reported; a missing
+    // file is ignored.
+    void loadPreset(const QString& path);
+    // Throws the file writer's errors.
+    void savePreset(const QString& path);
+    void resetDocument();
+    // Every export sheet into the file, with progress and cancel; any thread.
+    void exportImposedPDF(const QString& path, toolbox::qt::ui::LongOperation* operation);
+    // Every export sheet into the file, then the preflight's verdict.
+    void imposeWholeDocumentConsole(const QString& path);
+    // The export sheets compared with the reference file's snapshot.
+    test::SnapshotComparison runImpositionTest(const QString& referencePath);
+    // The files of an imposition regression test of the current job.
+    void generateTestPackage(const QString& folder);
+    // Copies the built-in mark files into the user's images folder, where a
+    // kind's folder is missing.
+    static void installBuiltInMarkImages();
+    // Releases the interface's objects, keeps the working settings of an
+    // interface run as the main preset, releases the document and finalises
+    // the PDF services.
+    void shutdown();
+
+public slots:
+    void onSettingsChanged(QString paramName);
 
 private:
     AppController();
+    ~AppController() override;
+
+    // The start-up preset is the user's saved state, not the job being run:
+    // a command-line run reports its failure as a warning and goes on. The
+    // undo stack starts empty afterwards.
+    void loadStartupPreset(const QString& path);
+    enum class ePresetRole { Job, Startup };
+    void readPreset(const QString& path, ePresetRole role);
+    void saveWorkingSettings();
 
     QSharedPointer<QUndoStack> m_undoStack;
     std::shared_ptr<app::model::FVDocument> m_document;
+    std::shared_ptr<QWidget> m_mainWindow;
+    std::shared_ptr<toolbox::qt::ui::OperationManager> m_operationManager;
+    std::unique_ptr<sSystemInfo> m_systemInfo;
 };

@@ -4,6 +4,6 @@
 
 InterfaceHooks& InterfaceHooks::instance()
 {
-    static InterfaceHooks hooks{&toolbox::qt::ui::message_box::alert};
+    static InterfaceHooks hooks{&toolbox::qt::ui::message_box::alert, {}, {}, {}, {}};
     return hooks;
 }

@@ -1,24 +1,15 @@
 #include "barcodes/Properties/EanAddonText.h"
 
+#include "barcodes/TextFunctions.h"
 #include "barcodes/Validation.h"
 
 #include <algorithm>
 
 namespace BarcodesLib {
 
-namespace {
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-} // namespace
-
 std::string EanAddonText::fixedAddonText() const
 {
-    std::string digits;
-    std::copy_if(m_addonText.begin(), m_addonText.end(), std::back_inserter(digits), isDigit);
+    std::string digits = digitsOf(m_addonText);
     if (digits.size() > 5)
         digits.resize(5);
     if (digits.size() == 1 || digits.size() == 4)

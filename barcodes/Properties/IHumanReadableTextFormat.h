@@ -4,7 +4,7 @@
 
 namespace BarcodesLib {
 
-// How the text line groups its digits: 0 not at all, 1 with spaces, 2 with dashes.
+// How the text line groups its digits, as an index into the kind's named formats.
 class IHumanReadableTextFormat
 {
 public:

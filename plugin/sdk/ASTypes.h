@@ -34,6 +34,17 @@ struct ASFixedRect
     ASFixed bottom;
 };
 
+// A matrix a b c d h v, h and v the translation.
+struct ASFixedMatrix
+{
+    ASFixed a, b, c, d, h, v;
+};
+
+struct ASDoubleMatrix
+{
+    double a, b, c, d, h, v;
+};
+
 inline float ASFixedToFloat(ASFixed value)
 {
     return static_cast<float>(value) / static_cast<float>(fixedOne);

@@ -8,8 +8,11 @@
 #include "plugin/sdk/AcroSupportProcs.h"
 #include "plugin/sdk/CoreProcs.h"
 #include "plugin/sdk/CosProcs.h"
+#include "plugin/sdk/PDFEditReadProcs.h"
+#include "plugin/sdk/PDFEditWriteProcs.h"
 #include "plugin/sdk/PDMetadataProcs.h"
 #include "plugin/sdk/PDModelProcs.h"
+#include "plugin/sdk/PagePDEContentProcs.h"
 
 // The name a table is offered under.
 template <class Table>
@@ -36,10 +39,10 @@ PI_DECLARE_HFT(ASExtraHFT, "ASExtra", ASEXTRA_PROCS)
 PI_DECLARE_HFT(CosHFT, "Cos", COS_PROCS)
 PI_DECLARE_HFT(PDModelHFT, "PDModel", PDMODEL_PROCS)
 PI_DECLARE_HFT(PDMetadataHFT, "PDMetadata", PDMETADATA_PROCS)
-PI_DECLARE_HFT(PDFEditReadHFT, "PDFEditRead", PI_NO_PROCS)
-PI_DECLARE_HFT(PDFEditWriteHFT, "PDFEditWrite", PI_NO_PROCS)
+PI_DECLARE_HFT(PDFEditReadHFT, "PDFEditRead", PDFEDITREAD_PROCS)
+PI_DECLARE_HFT(PDFEditWriteHFT, "PDFEditWrite", PDFEDITWRITE_PROCS)
 PI_DECLARE_HFT(PDSysFontHFT, "PDSysFont", PI_NO_PROCS)
-PI_DECLARE_HFT(PagePDEContentHFT, "PagePDEContent", PI_NO_PROCS)
+PI_DECLARE_HFT(PagePDEContentHFT, "PagePDEContent", PAGEPDECONTENT_PROCS)
 PI_DECLARE_HFT(AcroViewHFT, "AcroView", PI_NO_PROCS)
 PI_DECLARE_HFT(PDSReadHFT, "PDSRead", PI_NO_PROCS)
 PI_DECLARE_HFT(PDSWriteHFT, "PDSWrite", PI_NO_PROCS)

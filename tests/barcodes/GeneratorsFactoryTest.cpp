@@ -7,6 +7,9 @@
 #include "barcodes/Generators/Code39Generator.h"
 #include "barcodes/Generators/Code93Generator.h"
 #include "barcodes/Generators/DataMatrixGenerator.h"
+#include "barcodes/Generators/EAN13Generator.h"
+#include "barcodes/Generators/EAN8Generator.h"
+#include "barcodes/Generators/ISBN13Generator.h"
 #include "barcodes/Generators/ITF14Generator.h"
 #include "barcodes/Generators/Interleaved2Of5Generator.h"
 #include "barcodes/Generators/PDF417Generator.h"
@@ -17,10 +20,17 @@
 #include "barcodes/Generators/QRWiFiGenerator.h"
 #include "barcodes/Generators/RM4SCCKlantIndexGenerator.h"
 #include "barcodes/Generators/RM4SCCRoyalMailGenerator.h"
+#include "barcodes/Generators/UPCAGenerator.h"
+#include "barcodes/Generators/UPCANDCGenerator.h"
+#include "barcodes/Generators/UPCEGenerator.h"
 #include "barcodes/Generators/USPSOneCodeGenerator.h"
 #include "barcodes/Generators/USPSPlanetGenerator.h"
 #include "barcodes/Generators/USPSPostnetGenerator.h"
 #include "barcodes/Properties/MainText.h"
+#include "barcodes/gs1/DataBarExpandedGenerators.h"
+#include "barcodes/gs1/DataBarFixedLengthGenerators.h"
+#include "barcodes/gs1/GS1_128Generator.h"
+#include "barcodes/gs1/GS1_DataMatrixGenerator.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +90,16 @@ const std::vector<KindRow> kAllKinds{
 // The kinds built so far and the class each id makes; a kind adds its row here.
 const std::vector<std::pair<const char*, std::type_index>> kBuiltKinds{
     {"code-39", typeid(Code39Generator)},
+    {"databar-expanded", typeid(DataBarExpandedGenerator)},
+    {"databar-expanded-stacked", typeid(DataBarExpandedStackedGenerator)},
+    {"databar-limited", typeid(DataBarLimitedGenerator)},
+    {"databar-omnidirectional", typeid(DataBarOmniGenerator)},
+    {"databar-stacked", typeid(DataBarStackedGenerator)},
+    {"databar-stacked-omnidirectional", typeid(DataBarOmniStackedGenerator)},
+    {"databar-truncated", typeid(DataBarTruncatedGenerator)},
     {"datamatrix", typeid(DataMatrixGenerator)},
+    {"gs1-128", typeid(GS1_128Generator)},
+    {"gs1-datamatrix", typeid(GS1_DataMatrixGenerator)},
     {"qr-code", typeid(QRGenerator)},
     {"code-93", typeid(Code93Generator)},
     {"code-128", typeid(Code128Generator)},
@@ -100,6 +119,12 @@ const std::vector<std::pair<const char*, std::type_index>> kBuiltKinds{
     {"kix", typeid(RM4SCCKlantIndexGenerator)},
     {"australian-post", typeid(AustralianPostGenerator)},
     {"bc412", typeid(BC412Generator)},
+    {"ean-13", typeid(EAN13Generator)},
+    {"ean-8", typeid(EAN8Generator)},
+    {"isbn-13", typeid(ISBN13Generator)},
+    {"upc-a", typeid(UPCAGenerator)},
+    {"ndc", typeid(UPCANDCGenerator)},
+    {"upc-e", typeid(UPCEGenerator)},
 };
 
 } // namespace

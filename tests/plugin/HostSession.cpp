@@ -1,11 +1,15 @@
 #include "tests/plugin/HostSession.h"
 
+#include "plugin/AcrobatAPI/CosStream.h"
 #include "plugin/HostFrame.h"
 #include "plugin/HostTableBinding.h"
 #include "plugin/sdk/PICalls.h"
 #include "tests/PDF/MuPDF/PdfBuilder.h"
 
 #include <gtest/gtest.h>
+
+#include <sstream>
+#include <stdexcept>
 
 namespace acrohost::test {
 
@@ -34,6 +38,23 @@ std::string raiseMessage(const std::function<void()>& body)
     std::string message = "no raise";
     acrobat::runInHostFrame(body, [&] { message = acrobat::debug::GetCurrentExceptionMessageString(); });
     return message;
+}
+
+std::string decodedStream(CosObj stream)
+{
+    std::ostringstream data;
+    acrobat::cos::stream(stream, true).readRawBytes(data);
+    return data.str();
+}
+
+std::string failureText(const std::function<void()>& body)
+{
+    try {
+        body();
+    } catch (const std::runtime_error& e) {
+        return e.what();
+    }
+    return "no failure";
 }
 
 } // namespace acrohost::test

@@ -33,4 +33,10 @@ PDDoc openPdf(const QByteArray& pdf, const char* fileName = "source.pdf");
 // when it raised nothing.
 std::string raiseMessage(const std::function<void()>& body);
 
+// A stream's data with its filters applied.
+std::string decodedStream(CosObj stream);
+
+// The text of the std::runtime_error body threw; "no failure" when it threw none.
+std::string failureText(const std::function<void()>& body);
+
 } // namespace acrohost::test

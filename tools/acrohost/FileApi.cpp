@@ -60,6 +60,7 @@ void ASFileSysReleasePath(ASFileSys fileSys, ASPathName path)
         hostState().paths.take(path);
 }
 
+// Answers an error code, not a raise, for a path it cannot give as text.
 ASInt32 ASFileSysDIPathFromPathEx(ASFileSys fileSys, ASPathName path, ASPathName relativeToThisPath,
                                   ASText diPathText)
 {
@@ -67,7 +68,10 @@ ASInt32 ASFileSysDIPathFromPathEx(ASFileSys fileSys, ASPathName path, ASPathName
     HostState& state = hostState();
     if (relativeToThisPath)
         return state.errors.codeFor(ErrSysASFile, "Paths relative to another path are not supported.");
-    state.texts.get(diPathText) = state.paths.get(path);
+    const std::string* text = state.paths.find(decltype(state.paths)::key(path));
+    if (!text)
+        return state.errors.codeFor(ErrSysASFile, "Unknown path name.");
+    state.texts.get(diPathText) = *text;
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PDF/MuPDF/Handle.h"
+#include "plugin/sdk/PDETypes.h"
 #include "plugin/sdk/PDTypes.h"
 
 #include <map>
@@ -15,6 +16,13 @@ struct HostPage
     PDDoc document;
     mupdf::ObjHandle object;
     int references = 1;
+};
+
+// The content of a page while plug-ins hold it: one content for all of them.
+struct AcquiredPageContent
+{
+    PDEContent content;
+    int acquisitions = 1;
 };
 
 // A callback a plug-in made for the host to call.

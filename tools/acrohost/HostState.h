@@ -5,9 +5,11 @@
 #include "tools/acrohost/ErrorTexts.h"
 #include "tools/acrohost/HostDocument.h"
 #include "tools/acrohost/HostObjects.h"
+#include "tools/acrohost/PdeObjects.h"
 #include "tools/acrohost/ReadStreams.h"
 #include "tools/acrohost/Registry.h"
 
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -31,6 +33,9 @@ struct HostState
     Registry<ASPathName, std::string> paths{"path name"};
     Registry<PDDoc, HostDocument> documents{"document"};
     Registry<PDPage, HostPage> pages{"page"};
+    PdeObjects pde;
+    // By the Cos handle of the page's dictionary.
+    std::map<ASUns64, AcquiredPageContent> pageContents;
 };
 
 enum class HostAccess { Ready, NoHost, OffMainThread };

@@ -66,6 +66,9 @@ ACROHOST_DEFINE_TABLE(ASExtraHFT, ASEXTRA_PROCS, ErrSysMDSystem)
 ACROHOST_DEFINE_TABLE(CosHFT, COS_PROCS, ErrSysCos)
 ACROHOST_DEFINE_TABLE(PDModelHFT, PDMODEL_PROCS, ErrSysPDModel)
 ACROHOST_DEFINE_TABLE(PDMetadataHFT, PDMETADATA_PROCS, ErrSysPDMetadata)
+ACROHOST_DEFINE_TABLE(PDFEditReadHFT, PDFEDITREAD_PROCS, ErrSysPDFEdit)
+ACROHOST_DEFINE_TABLE(PDFEditWriteHFT, PDFEDITWRITE_PROCS, ErrSysPDFEdit)
+ACROHOST_DEFINE_TABLE(PagePDEContentHFT, PAGEPDECONTENT_PROCS, ErrSysPDPage)
 
 struct Offer
 {
@@ -100,10 +103,10 @@ const void* Host::lookupTable(const char* tableName, ASVersion version)
         offer<CosHFT>(0x60000),
         offer<PDModelHFT>(0xA0000),
         offer<PDMetadataHFT>(0x60000),
-        offerEmpty<PDFEditReadHFT>(0x60000),
-        offerEmpty<PDFEditWriteHFT>(0x60000),
+        offer<PDFEditReadHFT>(0x60000),
+        offer<PDFEditWriteHFT>(0x60000),
         offerEmpty<PDSysFontHFT>(0x40000),
-        offerEmpty<PagePDEContentHFT>(0x60000),
+        offer<PagePDEContentHFT>(0x60000),
         offerEmpty<AcroViewHFT>(0xA0000),
         offerEmpty<PDSReadHFT>(0x60000),
         offerEmpty<PDSWriteHFT>(0x60000),

@@ -6,14 +6,15 @@ namespace app::model {
 
 namespace {
 
-CatalogRow mark(const char* typeName, const char* label)
+// The labels are translated where they stand, so that the translation tools find them.
+CatalogRow mark(const char* typeName, const QString& label)
 {
-    return {QString::fromLatin1(typeName), translate("Marks Panel", label)};
+    return {QString::fromLatin1(typeName), label};
 }
 
-CatalogRow header(const char* label, const char* disambiguation = nullptr)
+CatalogRow header(const QString& label)
 {
-    return {QString(), translate("Marks Panel", label, disambiguation)};
+    return {QString(), label};
 }
 
 CatalogRow separator()
@@ -24,32 +25,32 @@ CatalogRow separator()
 QVector<CatalogRow> buildCatalog()
 {
     return {
-        header("Crop && Fold"),
-        mark("app::model::CropMarksParameters", "Crop Marks"),
-        mark("app::model::GapCropMarksParameters", "Gap Crop Marks"),
-        mark("app::model::PerforationMarksParameters", "Perforation Marks"),
-        mark("app::model::TrimLineParameters", "Trim Line"),
+        header(translate("Marks Panel", "Crop && Fold")),
+        mark("app::model::CropMarksParameters", translate("Marks Panel", "Crop Marks")),
+        mark("app::model::GapCropMarksParameters", translate("Marks Panel", "Gap Crop Marks")),
+        mark("app::model::PerforationMarksParameters", translate("Marks Panel", "Perforation Marks")),
+        mark("app::model::TrimLineParameters", translate("Marks Panel", "Trim Line")),
         separator(),
-        header("Information"),
-        mark("app::model::CustomTextParameters", "Text"),
-        mark("app::model::PlateNamesParameters", "Plate Names"),
-        mark("app::model::BarcodeParameters", "Barcode"),
+        header(translate("Marks Panel", "Information")),
+        mark("app::model::CustomTextParameters", translate("Marks Panel", "Text")),
+        mark("app::model::PlateNamesParameters", translate("Marks Panel", "Plate Names")),
+        mark("app::model::BarcodeParameters", translate("Marks Panel", "Barcode")),
         separator(),
-        header("Color Bars"),
-        mark("app::model::ColorBarAutoParameters", "Color Bar (Auto)"),
-        mark("app::model::ColorBarParameters", "Color Bar (PDF)"),
+        header(translate("Marks Panel", "Color Bars")),
+        mark("app::model::ColorBarAutoParameters", translate("Marks Panel", "Color Bar (Auto)")),
+        mark("app::model::ColorBarParameters", translate("Marks Panel", "Color Bar (PDF)")),
         separator(),
-        header("Registration", "Marks Menu"),
-        mark("app::model::StarTargetParameters", "Star Target"),
-        mark("app::model::BullEyeParameters", "Bull Eye"),
+        header(translate("Marks Panel", "Registration", "Marks Menu")),
+        mark("app::model::StarTargetParameters", translate("Marks Panel", "Star Target")),
+        mark("app::model::BullEyeParameters", translate("Marks Panel", "Bull Eye")),
         separator(),
-        header("Booklet-specific"),
-        mark("app::model::FoldingMarksParameters", "Folding Marks"),
-        mark("app::model::CollatingMarksParameters", "Collating Marks"),
+        header(translate("Marks Panel", "Booklet-specific")),
+        mark("app::model::FoldingMarksParameters", translate("Marks Panel", "Folding Marks")),
+        mark("app::model::CollatingMarksParameters", translate("Marks Panel", "Collating Marks")),
         separator(),
-        header("Other"),
-        mark("app::model::AngleMarkParameters", "Angle Mark"),
-        mark("app::model::CustomMarkParameters", "Custom Mark"),
+        header(translate("Marks Panel", "Other")),
+        mark("app::model::AngleMarkParameters", translate("Marks Panel", "Angle Mark")),
+        mark("app::model::CustomMarkParameters", translate("Marks Panel", "Custom Mark")),
     };
 }
 

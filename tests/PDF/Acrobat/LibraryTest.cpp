@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 
 #include <future>
@@ -35,8 +37,7 @@ TEST(AcrobatLibrary, WithoutTransportOnlyNameAndBitmapsWork)
     EXPECT_EQ(failureOf([&] { library.loadDocument("/tmp/a.pdf"); }), kNotInitialized);
     EXPECT_EQ(failureOf([&] { library.createOStream("out"); }), kNotInitialized);
     EXPECT_EQ(failureOf([&] { library.createDrawingContext({2, 1}, false); }), kNotInitialized);
-    EXPECT_EQ(failureOf([&] { library.loadDocument(QByteArray("%PDF-"), "a.pdf"); }),
-              "Acrobat PDF Library doesn't support loading PDF documents from memory.");
+    EXPECT_EQ(failureOf([&] { library.loadDocument(QByteArray("%PDF-"), "a.pdf"); }), kNotInitialized);
     library.finalize();
     EXPECT_EQ(failureOf([&] { library.initialize(); }), "connect_server:Can't connect to socket");
 }
@@ -100,6 +101,29 @@ TEST(AcrobatLibrary, ActiveDocumentOnlyByItsExactName)
     library.createDocument();
     EXPECT_EQ(peer.last<fvpipe::RequestDocumentOpen>().command(), fvpipe::CreateNewDocument);
     EXPECT_EQ(peer.last<fvpipe::RequestDocumentOpen>().data(), "");
+}
+
+// The host opens files only: bytes reach it as a private file holding them.
+TEST(AcrobatLibrary, DocumentsFromMemoryAreOpenedFromAFileOfTheirOwn)
+{
+    PluginPeer peer;
+    Library library(peer.pipeName());
+    library.initialize();
+    std::vector<std::string> paths;
+    for (const char* bytes : {"%PDF-1.7 first", "%PDF-1.7 second"}) {
+        peer.script<fvpipe::RequestDocumentOpen>(handle("document"));
+        peer.script<fvpipe::RequestDocumentGetPageCount>(number(1));
+        library.loadDocument(QByteArray(bytes), "../Placeholder.pdf");
+        const fvpipe::RequestDocumentOpen open = peer.last<fvpipe::RequestDocumentOpen>();
+        EXPECT_EQ(open.command(), fvpipe::LoadDocument);
+        QFile file(QString::fromStdString(open.data()));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << open.data();
+        EXPECT_EQ(file.readAll(), QByteArray(bytes));
+        EXPECT_EQ(QFileInfo(QFileInfo(file).path()).permissions() & (QFile::ReadOther | QFile::WriteOther), 0);
+        paths.push_back(open.data());
+    }
+    EXPECT_NE(paths[0], paths[1]);
+    EXPECT_EQ(QFileInfo(QString::fromStdString(paths[0])).path(), QFileInfo(QString::fromStdString(paths[1])).path());
 }
 
 using RemoteObjectTest = PeerTest;

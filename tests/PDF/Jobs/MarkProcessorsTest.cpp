@@ -275,19 +275,36 @@ TEST_F(MarkProcessors, CustomMarksMirrorAndShiftOnBacksOnlyWithDuplex)
     EXPECT_THAT(imagesAt(1), ElementsAre(":/Placeholders/missing-custom-mark.pdf [11.574997 5 210 61.693001] mirror"));
 }
 
-TEST_F(MarkProcessors, MissingBarcodesAreLoggedOncePerInvalidation)
+TEST_F(MarkProcessors, BarcodesTakeTheItemsValuesWithoutBackOffset)
 {
     openSource(2);
+    model().setEnableDuplexPrinter(true);
+    model().setBacksideOffsetHorizontal(points(10));
     const auto barcode = addMark<BarcodeParameters>();
-    barcode->set_label(QStringLiteral("Job code"));
-    const QString warning = "Barcode marks are not available in this build; 'Job code' is left out.";
+    barcode->set_type(BarcodeParameters::QRCode);
+    barcode->set_height(points(36));
+    barcode->set_relativeToContent(false);
+    barcode->set_location(pdf::eSheetSide::Top);
+    barcode->set_alignment(pdf::eSheetSideAlign::Near);
+    barcode->set_offsetHorizontal(points(5));
+    barcode->set_offsetVertical(points(3));
+    barcode->set_scale(4);
+    const auto bounds = [this](int place) {
+        const pdf::imposition::SheetPtr sheet = exported(place);
+        const std::vector<pdf::RectParameters>& rects = sheet->rects;
+        pdf::RectTemplate<double> box = rects.at(0).rect;
+        for (const pdf::RectParameters& rect : rects)
+            box = box.united(rect.rect);
+        return rectText(box) + " " + rects.at(0).fillColor;
+    };
+    // Inside the sheet's top edge at 250, 36 points square, in the default colour.
+    EXPECT_EQ(bounds(0), "[5 211 41 247] $Separation::All");
+    EXPECT_EQ(bounds(1), bounds(0));
 
-    folvane::test::logText(); // the log goes to a file from here on
-    EXPECT_EQ(describeMarks(*exported(0)) + describeMarks(*exported(1)), "");
-    EXPECT_EQ(folvane::test::logText().count(warning), 1);
-    manager().invalidate();
-    exported(0);
-    EXPECT_EQ(folvane::test::logText().count(warning), 2);
+    barcode->set_type(BarcodeParameters::Code39);
+    barcode->set_color(FVMetaStore::eMarksColor::Cyan);
+    // "*123*" in 64 modules of 0.254 mm, four times.
+    EXPECT_EQ(bounds(0), "[5 211 189.32 247] $Cmyk::Cyan");
 }
 
 } // namespace

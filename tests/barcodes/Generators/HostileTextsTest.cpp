@@ -1,5 +1,6 @@
 #include "barcodes/GeneratorsFactory.h"
 #include "barcodes/Properties/MainText.h"
+#include "barcodes/gs1/GS1Data.h"
 
 #include "tests/barcodes/support/FixedTextMeasurement.h"
 #include "tests/barcodes/support/RecordingCanvas.h"
@@ -30,6 +31,18 @@ std::vector<std::pair<std::string, std::string>> hostileTexts()
     };
 }
 
+// The element-list kinds take the text as data and as an AI.
+void setText(IGenerator& generator, const std::string& text)
+{
+    if (auto* mainText = dynamic_cast<IMainText*>(&generator)) {
+        mainText->setMainText(text);
+        return;
+    }
+    auto* elements = dynamic_cast<IGS1Data*>(&generator);
+    ASSERT_NE(elements, nullptr);
+    elements->setGS1Items({{0, "10", text}, {0, text, text}, {0, "8010", text}, {0, "01", text}});
+}
+
 bool isValidationCode(int code)
 {
     return (code >= 0 && code <= 11) || code == 14;
@@ -46,9 +59,7 @@ TEST(HostileTexts, EveryKindAnswersWithoutCrashing)
         for (const auto& [label, text] : hostileTexts()) {
             SCOPED_TRACE(kind.id + ", " + label);
             const std::shared_ptr<IGenerator> generator = factory.create(kind.id);
-            auto* mainText = dynamic_cast<IMainText*>(generator.get());
-            ASSERT_NE(mainText, nullptr);
-            mainText->setMainText(text);
+            setText(*generator, text);
 
             EXPECT_TRUE(isValidationCode(generator->Validate()));
             const Size size = generator->size(&measurement);

@@ -1,6 +1,7 @@
 #include "plugin/AcrobatAPI/CosDocument.h"
 #include "plugin/AcrobatAPI/CosStream.h"
 #include "plugin/AcrobatAPI/Enumeration.h"
+#include "plugin/XObjectFormMaker/XObjectFormMaker.h"
 #include "plugin/sdk/PICalls.h"
 #include "tests/PDF/MuPDF/PdfBuilder.h"
 #include "tests/plugin/HostSession.h"
@@ -60,6 +61,9 @@ void readPage(PDDoc document, PDPageNumber index, acrobat::cos::document& copy, 
     using acrobat::cos::object;
     attempt([&] { copy.recursiveClone(std::make_shared<object>(PDPageGetCosResources(page), true), map); });
     attempt([&] { copy.recursiveClone(std::make_shared<object>(PDPageGetCosObj(page), true), map); });
+    const auto weighed = std::make_shared<acrobat::AcrobatPage>(std::make_shared<acrobat::pd::page>(page, true));
+    attempt([&] { weighed->getRastersWeight(); });
+    attempt([&] { acrobat::XObjectFormMakerProduction(copy.cosDoc()).makeXFormFromPage(weighed, map); });
     PDPageRelease(page);
 }
 

@@ -1,0 +1,578 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1">
+<context>
+    <name>Installer</name>
+    <message>
+        <source>Authorization error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error code is %1, please report this to developers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fatal error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please allow Folvane to make changes to your system, so it can install the plugins.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please contact the developers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please make sure that no Acrobat is running and you have enough privileges to perform the operation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problems with accessing installation configuration file. Make sure you allowed Folvane full access to your computer when prompted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some of the installation operations failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to install extensions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Layout Panel</name>
+    <message>
+        <source>Booklet</source>
+        <translation>小册子</translation>
+    </message>
+    <message>
+        <source>Cut Stack</source>
+        <translation>裁切堆叠</translation>
+    </message>
+    <message>
+        <source>Dutch Cut</source>
+        <translation>荷兰式裁切</translation>
+    </message>
+    <message>
+        <source>N-Up</source>
+        <translation>N 合一</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>混排</translation>
+    </message>
+    <message>
+        <source>Step &amp; Repeat</source>
+        <translation>步进重复</translation>
+    </message>
+</context>
+<context>
+    <name>LumbrixUI</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+</context>
+<context>
+    <name>Main Window</name>
+    <message>
+        <source>Can&apos;t find preset file</source>
+        <translation>找不到预设文件</translation>
+    </message>
+    <message>
+        <source>Can&apos;t parse xml file with sheet presets</source>
+        <translation>无法解析纸张预设 XML 文件</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Target preset already exists</source>
+        <translation>目标预设已存在</translation>
+    </message>
+    <message>
+        <source>This preset uses negative trim box offsets which are no longer supported.
+
+The offsets were reset to zero.
+
+Check the &apos;Override Boxes&apos; section of the &apos;Source&apos; page.</source>
+        <translation>此预设使用了负的裁切框偏移量，该功能已不再支持。
+
+偏移量已重置为零。
+
+请检查“源文件”页面中的“覆盖页面框”部分。</translation>
+    </message>
+    <message>
+        <source>This preset uses old legacy &apos;Booklet&apos; layout which is not supported anymore.
+
+Please adjust the preset with new &apos;Booklet&apos; layout and re-save it.</source>
+        <translation>此预设使用了旧版“小册子”版式，该版式已不再支持。
+
+请改用新的“小册子”版式调整此预设，然后重新保存。</translation>
+    </message>
+    <message>
+        <source>This preset uses page scaling factor which is not supported.
+
+Please adjust the preset and re-save it.</source>
+        <translation>此预设使用了不受支持的页面缩放系数。
+
+请调整此预设，然后重新保存。</translation>
+    </message>
+    <message>
+        <source>This preset uses unknown or unsupported content placement mode.
+
+Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on the &apos;Sheet&apos; page.</source>
+        <translation>此预设使用了未知或不受支持的内容摆放模式。
+
+请检查“纸张”页面上的“内容摆放”和“边距”参数。</translation>
+    </message>
+    <message>
+        <source>Unable to remove preset file</source>
+        <translation>无法删除预设文件</translation>
+    </message>
+    <message>
+        <source>Unable to rename preset</source>
+        <translation>无法重命名预设</translation>
+    </message>
+    <message>
+        <source>Untitled %1</source>
+        <translation>未命名 %1</translation>
+    </message>
+    <message>
+        <source>{cols}x{rows} grid copies</source>
+        <translation>{cols}x{rows} 网格副本</translation>
+    </message>
+    <message>
+        <source>{cols}x{rows} pages grid</source>
+        <translation>{cols}x{rows} 页面网格</translation>
+    </message>
+    <message>
+        <source>{cols}x{rows} spreads grid</source>
+        <translation>{cols}x{rows} 跨页网格</translation>
+    </message>
+    <message>
+        <source>{cols}x{rows}+{ecols}x{erows} pages grid</source>
+        <translation>{cols}x{rows}+{ecols}x{erows} 页面网格</translation>
+    </message>
+</context>
+<context>
+    <name>Marks Panel</name>
+    <message>
+        <source>Angle Mark</source>
+        <translation>角标记</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>条形码</translation>
+    </message>
+    <message>
+        <source>Booklet-specific</source>
+        <translation>小册子专用</translation>
+    </message>
+    <message>
+        <source>Bull Eye</source>
+        <translation>靶心标记</translation>
+    </message>
+    <message>
+        <source>Collating Marks</source>
+        <translation>配页标记</translation>
+    </message>
+    <message>
+        <source>Color Bar (Auto)</source>
+        <translation>色条（自动）</translation>
+    </message>
+    <message>
+        <source>Color Bar (PDF)</source>
+        <translation>色条（PDF）</translation>
+    </message>
+    <message>
+        <source>Color Bars</source>
+        <translation>色条</translation>
+    </message>
+    <message>
+        <source>Crop &amp;&amp; Fold</source>
+        <translation>裁切与折页</translation>
+    </message>
+    <message>
+        <source>Crop Marks</source>
+        <translation>裁切标记</translation>
+    </message>
+    <message>
+        <source>Custom Mark</source>
+        <translation>自定义标记</translation>
+    </message>
+    <message>
+        <source>File {filename}, imposed on {date} {time}</source>
+        <translation>文件 {filename}，拼版于 {date} {time}</translation>
+    </message>
+    <message>
+        <source>Folding Marks</source>
+        <translation>折页标记</translation>
+    </message>
+    <message>
+        <source>Gap Crop Marks</source>
+        <translation>间隙裁切标记</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Perforation Marks</source>
+        <translation>齿孔线标记</translation>
+    </message>
+    <message>
+        <source>Plate Names</source>
+        <translation>印版名称</translation>
+    </message>
+    <message>
+        <source>Registration</source>
+        <comment>Marks Menu</comment>
+        <translation>套准</translation>
+    </message>
+    <message>
+        <source>Star Target</source>
+        <translation>星形靶标</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>Trim Line</source>
+        <translation>裁切线</translation>
+    </message>
+</context>
+<context>
+    <name>Preflight</name>
+    <message>
+        <source>%1 (used in %2)</source>
+        <translation>%1（用于 %2）</translation>
+    </message>
+    <message>
+        <source>- %1 is %2</source>
+        <translation>- %1 为 %2</translation>
+    </message>
+    <message>
+        <source>All the source pages have the same size</source>
+        <translation>所有源页面的尺寸相同</translation>
+    </message>
+    <message>
+        <source>Checks if the source pages have the same trim box size</source>
+        <translation>检查源页面的裁切框尺寸是否相同</translation>
+    </message>
+    <message>
+        <source>Checks that color bars and other marks are loaded well</source>
+        <translation>检查色条和其他标记是否正确加载</translation>
+    </message>
+    <message>
+        <source>Everything is fine</source>
+        <translation>一切正常</translation>
+    </message>
+    <message>
+        <source>Following PDF(s) are declared as strict standard:</source>
+        <translation>以下 PDF 声明符合严格标准：</translation>
+    </message>
+    <message>
+        <source>Imposition validation</source>
+        <translation>拼版检查</translation>
+    </message>
+    <message>
+        <source>Indicates whether Preprocessor had any issues processing input PDF.</source>
+        <translation>指示预处理器在处理输入 PDF 时是否遇到问题。</translation>
+    </message>
+    <message>
+        <source>Indicates whether source PDF contains unsupported elements (like annotations)</source>
+        <translation>指示源 PDF 是否包含不受支持的元素（例如注释）</translation>
+    </message>
+    <message>
+        <source>Indicates whether source PDFs are of strict standards as PDF/X, PDF/A etc.</source>
+        <translation>指示源 PDF 是否符合 PDF/X、PDF/A 等严格标准。</translation>
+    </message>
+    <message>
+        <source>Marks validation</source>
+        <translation>标记检查</translation>
+    </message>
+    <message>
+        <source>No errors found in imposition layout</source>
+        <translation>拼版版式中未发现错误</translation>
+    </message>
+    <message>
+        <source>No source PDF with strict format found</source>
+        <translation>未发现严格格式的源 PDF</translation>
+    </message>
+    <message>
+        <source>Output file will be saved as generic PDF.</source>
+        <translation>输出文件将保存为通用 PDF。</translation>
+    </message>
+    <message>
+        <source>PDF annotations found at page(s) </source>
+        <translation>以下页面含有 PDF 注释：</translation>
+    </message>
+    <message>
+        <source>PDF inputs with strict format</source>
+        <translation>严格格式的输入 PDF</translation>
+    </message>
+    <message>
+        <source>PDF scanning is in progress.</source>
+        <translation>正在扫描 PDF。</translation>
+    </message>
+    <message>
+        <source>Page size validation</source>
+        <translation>页面尺寸检查</translation>
+    </message>
+    <message>
+        <source>Preprocessing done without issues.</source>
+        <translation>预处理已完成，没有任何问题。</translation>
+    </message>
+    <message>
+        <source>Preprocessor</source>
+        <translation>预处理器</translation>
+    </message>
+    <message>
+        <source>Shows whether imposition job has potential issues</source>
+        <translation>显示拼版作业是否存在潜在问题</translation>
+    </message>
+    <message>
+        <source>Some imposed pages are out of the sheet margins</source>
+        <translation>部分拼版页面超出了纸张边距</translation>
+    </message>
+    <message>
+        <source>Source PDF contains no unsupported elements</source>
+        <translation>源 PDF 不包含不受支持的元素</translation>
+    </message>
+    <message>
+        <source>These elements are not supported and will not be copied to the output file.</source>
+        <translation>这些元素不受支持，不会复制到输出文件中。</translation>
+    </message>
+    <message>
+        <source>These pages are proportional to page %1, but have a different trim box size: </source>
+        <translation>这些页面与第 %1 页成比例，但裁切框尺寸不同：</translation>
+    </message>
+    <message>
+        <source>These pages have a different trim box size compared to the page %1: </source>
+        <translation>这些页面的裁切框尺寸与第 %1 页不同：</translation>
+    </message>
+    <message>
+        <source>They are scaled to fit the imposition grid.</source>
+        <translation>它们会缩放以适合拼版网格。</translation>
+    </message>
+    <message>
+        <source>Unable to load images:</source>
+        <translation>无法加载图像：</translation>
+    </message>
+    <message>
+        <source>Unsupported PDF elements</source>
+        <translation>不受支持的 PDF 元素</translation>
+    </message>
+    <message>
+        <source>and more</source>
+        <translation>等</translation>
+    </message>
+</context>
+<context>
+    <name>Preprocessor</name>
+    <message>
+        <source>%1: &apos;%2&apos; contains invalid character &apos;%3&apos;</source>
+        <translation>%1：“%2”包含无效字符“%3”</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is invalid interval token</source>
+        <translation>%1：“%2”不是有效的区间</translation>
+    </message>
+    <message>
+        <source>%1: empty rules line.</source>
+        <translation>%1：规则行为空。</translation>
+    </message>
+    <message>
+        <source>%1: failed to parse &apos;%2&apos; as a number.</source>
+        <translation>%1：无法将“%2”解析为数字。</translation>
+    </message>
+    <message>
+        <source>%1: invalid box %2</source>
+        <translation>%1：无效的页面框 %2</translation>
+    </message>
+    <message>
+        <source>%1: need at least two source pages in the document.</source>
+        <translation>%1：文档中至少需要两个源页面。</translation>
+    </message>
+    <message>
+        <source>%1: no pages left after splitting, this is not supported.</source>
+        <translation>%1：拆分后没有剩余页面，不支持此情况。</translation>
+    </message>
+    <message>
+        <source>%1: no real pages added</source>
+        <translation>%1：未添加任何实际页面</translation>
+    </message>
+    <message>
+        <source>%1: number &apos;%2&apos; in rules is negative, this is not supported.</source>
+        <translation>%1：规则中的数字“%2”为负数，不支持此情况。</translation>
+    </message>
+    <message>
+        <source>%1: number &apos;%2&apos; in rules is too big, the rules line is considered invalid.</source>
+        <translation>%1：规则中的数字“%2”过大，该规则行视为无效。</translation>
+    </message>
+    <message>
+        <source>%1: page %2 has an empty trim box and cannot be resized.</source>
+        <translation>%1：第 %2 页的裁切框为空，无法调整大小。</translation>
+    </message>
+    <message>
+        <source>%1: page &apos;%2&apos; in rules is out of range [1; %3].</source>
+        <translation>%1：规则中的页面“%2”超出范围 [1; %3]。</translation>
+    </message>
+    <message>
+        <source>%1: page number &apos;%2&apos; is out of range [1; %3].</source>
+        <translation>%1：页码“%2”超出范围 [1; %3]。</translation>
+    </message>
+    <message>
+        <source>%1: page number cannot be 0.</source>
+        <translation>%1：页码不能为 0。</translation>
+    </message>
+    <message>
+        <source>%1: script created no pages, this is not supported.</source>
+        <translation>%1：脚本未创建任何页面，不支持此情况。</translation>
+    </message>
+    <message>
+        <source>%1: script failed at line %2: %3.</source>
+        <translation>%1：脚本在第 %2 行出错：%3。</translation>
+    </message>
+    <message>
+        <source>%1: the angle value &apos;%2&apos; of item %3 is not a multiple of 90.</source>
+        <translation>%1：第 %3 项的角度值“%2”不是 90 的倍数。</translation>
+    </message>
+    <message>
+        <source>%1: the cell at column %2 and row %3 goes outside of the crop box</source>
+        <translation>%1：第 %2 列第 %3 行的单元格超出了剪裁框</translation>
+    </message>
+    <message>
+        <source>%1: the rules make more than 1000000 pages, this is not supported.</source>
+        <translation>%1：规则生成的页面超过 1000000 页，不支持此情况。</translation>
+    </message>
+    <message>
+        <source>%1: unexpected error, please contact support</source>
+        <translation>%1：发生意外错误，请联系技术支持</translation>
+    </message>
+    <message>
+        <source>Center and Crop</source>
+        <translation>居中并裁剪</translation>
+    </message>
+    <message>
+        <source>Clone Pages</source>
+        <translation>克隆页面</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>N + 1 Pages</source>
+        <translation>N + 1 页</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Override Box</source>
+        <translation>覆盖页面框</translation>
+    </message>
+    <message>
+        <source>Reorder Pages</source>
+        <translation>重新排序页面</translation>
+    </message>
+    <message>
+        <source>Resize Pages</source>
+        <translation>调整页面大小</translation>
+    </message>
+    <message>
+        <source>Rotate Pages</source>
+        <translation>旋转页面</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>旋转</translation>
+    </message>
+    <message>
+        <source>Scale Pages</source>
+        <translation>缩放页面</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>脚本</translation>
+    </message>
+    <message>
+        <source>Setup Bleeds</source>
+        <translation>设置出血</translation>
+    </message>
+    <message>
+        <source>Shuffle Pages</source>
+        <translation>混排页面</translation>
+    </message>
+    <message>
+        <source>Slice Pages</source>
+        <translation>切割页面</translation>
+    </message>
+    <message>
+        <source>Split Pages</source>
+        <translation>拆分页面</translation>
+    </message>
+    <message>
+        <source>invalid box name: %1</source>
+        <translation>无效的页面框名称：%1</translation>
+    </message>
+    <message>
+        <source>invalid box parameter: need 4 numbers</source>
+        <translation>无效的页面框参数：需要 4 个数字</translation>
+    </message>
+    <message>
+        <source>invalid content of box &apos;%1&apos;: need to have 4 numbers</source>
+        <translation>页面框“%1”的内容无效：必须包含 4 个数字</translation>
+    </message>
+    <message>
+        <source>invalid page size (%1, %2): both dimensions must be positive</source>
+        <translation>无效的页面尺寸 (%1, %2)：宽度和高度都必须为正数</translation>
+    </message>
+    <message>
+        <source>need a page object or null</source>
+        <translation>需要页面对象或 null</translation>
+    </message>
+    <message>
+        <source>need a valid box name</source>
+        <translation>需要有效的页面框名称</translation>
+    </message>
+    <message>
+        <source>the page cannot be scaled to (%1, %2)</source>
+        <translation>页面无法缩放至 (%1, %2)</translation>
+    </message>
+    <message>
+        <source>too many pages: at most 1000000 are supported</source>
+        <translation>页面过多：最多支持 1000000 页</translation>
+    </message>
+    <message>
+        <source>unexpected error, please contact support</source>
+        <translation>发生意外错误，请联系技术支持</translation>
+    </message>
+</context>
+</TS>

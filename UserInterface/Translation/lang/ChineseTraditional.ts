@@ -1,0 +1,578 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1">
+<context>
+    <name>Installer</name>
+    <message>
+        <source>Authorization error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error code is %1, please report this to developers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fatal error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please allow Folvane to make changes to your system, so it can install the plugins.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please contact the developers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please make sure that no Acrobat is running and you have enough privileges to perform the operation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problems with accessing installation configuration file. Make sure you allowed Folvane full access to your computer when prompted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some of the installation operations failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to install extensions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Layout Panel</name>
+    <message>
+        <source>Booklet</source>
+        <translation>小冊子</translation>
+    </message>
+    <message>
+        <source>Cut Stack</source>
+        <translation>裁切堆疊</translation>
+    </message>
+    <message>
+        <source>Dutch Cut</source>
+        <translation>荷蘭式裁切</translation>
+    </message>
+    <message>
+        <source>N-Up</source>
+        <translation>N 合一</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>混排</translation>
+    </message>
+    <message>
+        <source>Step &amp; Repeat</source>
+        <translation>步進重複</translation>
+    </message>
+</context>
+<context>
+    <name>LumbrixUI</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+</context>
+<context>
+    <name>Main Window</name>
+    <message>
+        <source>Can&apos;t find preset file</source>
+        <translation>找不到預設集檔案</translation>
+    </message>
+    <message>
+        <source>Can&apos;t parse xml file with sheet presets</source>
+        <translation>無法解析紙張預設集 XML 檔案</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自訂</translation>
+    </message>
+    <message>
+        <source>Target preset already exists</source>
+        <translation>目標預設集已存在</translation>
+    </message>
+    <message>
+        <source>This preset uses negative trim box offsets which are no longer supported.
+
+The offsets were reset to zero.
+
+Check the &apos;Override Boxes&apos; section of the &apos;Source&apos; page.</source>
+        <translation>此預設集使用了負的裁切框位移，此功能已不再支援。
+
+位移已重設為零。
+
+請檢查「來源」頁面中的「覆寫頁面框」區段。</translation>
+    </message>
+    <message>
+        <source>This preset uses old legacy &apos;Booklet&apos; layout which is not supported anymore.
+
+Please adjust the preset with new &apos;Booklet&apos; layout and re-save it.</source>
+        <translation>此預設集使用了舊版「小冊子」版面，此版面已不再支援。
+
+請改用新的「小冊子」版面調整此預設集，然後重新儲存。</translation>
+    </message>
+    <message>
+        <source>This preset uses page scaling factor which is not supported.
+
+Please adjust the preset and re-save it.</source>
+        <translation>此預設集使用了不受支援的頁面縮放係數。
+
+請調整此預設集，然後重新儲存。</translation>
+    </message>
+    <message>
+        <source>This preset uses unknown or unsupported content placement mode.
+
+Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on the &apos;Sheet&apos; page.</source>
+        <translation>此預設集使用了未知或不受支援的內容擺放模式。
+
+請檢查「紙張」頁面上的「內容擺放」與「邊界」參數。</translation>
+    </message>
+    <message>
+        <source>Unable to remove preset file</source>
+        <translation>無法刪除預設集檔案</translation>
+    </message>
+    <message>
+        <source>Unable to rename preset</source>
+        <translation>無法重新命名預設集</translation>
+    </message>
+    <message>
+        <source>Untitled %1</source>
+        <translation>未命名 %1</translation>
+    </message>
+    <message>
+        <source>{cols}x{rows} grid copies</source>
+        <translation>{cols}x{rows} 網格副本</translation>
+    </message>
+    <message>
+        <source>{cols}x{rows} pages grid</source>
+        <translation>{cols}x{rows} 頁面網格</translation>
+    </message>
+    <message>
+        <source>{cols}x{rows} spreads grid</source>
+        <translation>{cols}x{rows} 跨頁網格</translation>
+    </message>
+    <message>
+        <source>{cols}x{rows}+{ecols}x{erows} pages grid</source>
+        <translation>{cols}x{rows}+{ecols}x{erows} 頁面網格</translation>
+    </message>
+</context>
+<context>
+    <name>Marks Panel</name>
+    <message>
+        <source>Angle Mark</source>
+        <translation>角標記</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>條碼</translation>
+    </message>
+    <message>
+        <source>Booklet-specific</source>
+        <translation>小冊子專用</translation>
+    </message>
+    <message>
+        <source>Bull Eye</source>
+        <translation>靶心標記</translation>
+    </message>
+    <message>
+        <source>Collating Marks</source>
+        <translation>配頁標記</translation>
+    </message>
+    <message>
+        <source>Color Bar (Auto)</source>
+        <translation>色條（自動）</translation>
+    </message>
+    <message>
+        <source>Color Bar (PDF)</source>
+        <translation>色條（PDF）</translation>
+    </message>
+    <message>
+        <source>Color Bars</source>
+        <translation>色條</translation>
+    </message>
+    <message>
+        <source>Crop &amp;&amp; Fold</source>
+        <translation>裁切與折頁</translation>
+    </message>
+    <message>
+        <source>Crop Marks</source>
+        <translation>裁切標記</translation>
+    </message>
+    <message>
+        <source>Custom Mark</source>
+        <translation>自訂標記</translation>
+    </message>
+    <message>
+        <source>File {filename}, imposed on {date} {time}</source>
+        <translation>檔案 {filename}，拼版於 {date} {time}</translation>
+    </message>
+    <message>
+        <source>Folding Marks</source>
+        <translation>折頁標記</translation>
+    </message>
+    <message>
+        <source>Gap Crop Marks</source>
+        <translation>間隙裁切標記</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>資訊</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Perforation Marks</source>
+        <translation>齒孔線標記</translation>
+    </message>
+    <message>
+        <source>Plate Names</source>
+        <translation>印版名稱</translation>
+    </message>
+    <message>
+        <source>Registration</source>
+        <comment>Marks Menu</comment>
+        <translation>套準</translation>
+    </message>
+    <message>
+        <source>Star Target</source>
+        <translation>星形靶標</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>Trim Line</source>
+        <translation>裁切線</translation>
+    </message>
+</context>
+<context>
+    <name>Preflight</name>
+    <message>
+        <source>%1 (used in %2)</source>
+        <translation>%1（用於 %2）</translation>
+    </message>
+    <message>
+        <source>- %1 is %2</source>
+        <translation>- %1 為 %2</translation>
+    </message>
+    <message>
+        <source>All the source pages have the same size</source>
+        <translation>所有來源頁面的尺寸相同</translation>
+    </message>
+    <message>
+        <source>Checks if the source pages have the same trim box size</source>
+        <translation>檢查來源頁面的裁切框尺寸是否相同</translation>
+    </message>
+    <message>
+        <source>Checks that color bars and other marks are loaded well</source>
+        <translation>檢查色條和其他標記是否正確載入</translation>
+    </message>
+    <message>
+        <source>Everything is fine</source>
+        <translation>一切正常</translation>
+    </message>
+    <message>
+        <source>Following PDF(s) are declared as strict standard:</source>
+        <translation>以下 PDF 宣告符合嚴格標準：</translation>
+    </message>
+    <message>
+        <source>Imposition validation</source>
+        <translation>拼版檢查</translation>
+    </message>
+    <message>
+        <source>Indicates whether Preprocessor had any issues processing input PDF.</source>
+        <translation>指出前置處理器在處理輸入 PDF 時是否遇到問題。</translation>
+    </message>
+    <message>
+        <source>Indicates whether source PDF contains unsupported elements (like annotations)</source>
+        <translation>指出來源 PDF 是否包含不受支援的元素（例如註解）</translation>
+    </message>
+    <message>
+        <source>Indicates whether source PDFs are of strict standards as PDF/X, PDF/A etc.</source>
+        <translation>指出來源 PDF 是否符合 PDF/X、PDF/A 等嚴格標準。</translation>
+    </message>
+    <message>
+        <source>Marks validation</source>
+        <translation>標記檢查</translation>
+    </message>
+    <message>
+        <source>No errors found in imposition layout</source>
+        <translation>拼版版面中未發現錯誤</translation>
+    </message>
+    <message>
+        <source>No source PDF with strict format found</source>
+        <translation>未發現嚴格格式的來源 PDF</translation>
+    </message>
+    <message>
+        <source>Output file will be saved as generic PDF.</source>
+        <translation>輸出檔案將儲存為一般 PDF。</translation>
+    </message>
+    <message>
+        <source>PDF annotations found at page(s) </source>
+        <translation>以下頁面含有 PDF 註解：</translation>
+    </message>
+    <message>
+        <source>PDF inputs with strict format</source>
+        <translation>嚴格格式的輸入 PDF</translation>
+    </message>
+    <message>
+        <source>PDF scanning is in progress.</source>
+        <translation>正在掃描 PDF。</translation>
+    </message>
+    <message>
+        <source>Page size validation</source>
+        <translation>頁面尺寸檢查</translation>
+    </message>
+    <message>
+        <source>Preprocessing done without issues.</source>
+        <translation>前置處理已完成，沒有任何問題。</translation>
+    </message>
+    <message>
+        <source>Preprocessor</source>
+        <translation>前置處理器</translation>
+    </message>
+    <message>
+        <source>Shows whether imposition job has potential issues</source>
+        <translation>顯示拼版工作是否存在潛在問題</translation>
+    </message>
+    <message>
+        <source>Some imposed pages are out of the sheet margins</source>
+        <translation>部分拼版頁面超出了紙張邊界</translation>
+    </message>
+    <message>
+        <source>Source PDF contains no unsupported elements</source>
+        <translation>來源 PDF 不包含不受支援的元素</translation>
+    </message>
+    <message>
+        <source>These elements are not supported and will not be copied to the output file.</source>
+        <translation>這些元素不受支援，不會複製到輸出檔案中。</translation>
+    </message>
+    <message>
+        <source>These pages are proportional to page %1, but have a different trim box size: </source>
+        <translation>這些頁面與第 %1 頁成比例，但裁切框尺寸不同：</translation>
+    </message>
+    <message>
+        <source>These pages have a different trim box size compared to the page %1: </source>
+        <translation>這些頁面的裁切框尺寸與第 %1 頁不同：</translation>
+    </message>
+    <message>
+        <source>They are scaled to fit the imposition grid.</source>
+        <translation>它們會縮放以符合拼版網格。</translation>
+    </message>
+    <message>
+        <source>Unable to load images:</source>
+        <translation>無法載入影像：</translation>
+    </message>
+    <message>
+        <source>Unsupported PDF elements</source>
+        <translation>不受支援的 PDF 元素</translation>
+    </message>
+    <message>
+        <source>and more</source>
+        <translation>等</translation>
+    </message>
+</context>
+<context>
+    <name>Preprocessor</name>
+    <message>
+        <source>%1: &apos;%2&apos; contains invalid character &apos;%3&apos;</source>
+        <translation>%1：「%2」包含無效字元「%3」</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is invalid interval token</source>
+        <translation>%1：「%2」不是有效的區間</translation>
+    </message>
+    <message>
+        <source>%1: empty rules line.</source>
+        <translation>%1：規則行是空的。</translation>
+    </message>
+    <message>
+        <source>%1: failed to parse &apos;%2&apos; as a number.</source>
+        <translation>%1：無法將「%2」解析為數字。</translation>
+    </message>
+    <message>
+        <source>%1: invalid box %2</source>
+        <translation>%1：無效的頁面框 %2</translation>
+    </message>
+    <message>
+        <source>%1: need at least two source pages in the document.</source>
+        <translation>%1：文件中至少需要兩個來源頁面。</translation>
+    </message>
+    <message>
+        <source>%1: no pages left after splitting, this is not supported.</source>
+        <translation>%1：分割後沒有剩餘頁面，不支援此情況。</translation>
+    </message>
+    <message>
+        <source>%1: no real pages added</source>
+        <translation>%1：未加入任何實際頁面</translation>
+    </message>
+    <message>
+        <source>%1: number &apos;%2&apos; in rules is negative, this is not supported.</source>
+        <translation>%1：規則中的數字「%2」為負數，不支援此情況。</translation>
+    </message>
+    <message>
+        <source>%1: number &apos;%2&apos; in rules is too big, the rules line is considered invalid.</source>
+        <translation>%1：規則中的數字「%2」過大，此規則行視為無效。</translation>
+    </message>
+    <message>
+        <source>%1: page %2 has an empty trim box and cannot be resized.</source>
+        <translation>%1：第 %2 頁的裁切框是空的，無法調整大小。</translation>
+    </message>
+    <message>
+        <source>%1: page &apos;%2&apos; in rules is out of range [1; %3].</source>
+        <translation>%1：規則中的頁面「%2」超出範圍 [1; %3]。</translation>
+    </message>
+    <message>
+        <source>%1: page number &apos;%2&apos; is out of range [1; %3].</source>
+        <translation>%1：頁碼「%2」超出範圍 [1; %3]。</translation>
+    </message>
+    <message>
+        <source>%1: page number cannot be 0.</source>
+        <translation>%1：頁碼不能為 0。</translation>
+    </message>
+    <message>
+        <source>%1: script created no pages, this is not supported.</source>
+        <translation>%1：指令碼未建立任何頁面，不支援此情況。</translation>
+    </message>
+    <message>
+        <source>%1: script failed at line %2: %3.</source>
+        <translation>%1：指令碼在第 %2 行失敗：%3。</translation>
+    </message>
+    <message>
+        <source>%1: the angle value &apos;%2&apos; of item %3 is not a multiple of 90.</source>
+        <translation>%1：第 %3 項的角度值「%2」不是 90 的倍數。</translation>
+    </message>
+    <message>
+        <source>%1: the cell at column %2 and row %3 goes outside of the crop box</source>
+        <translation>%1：第 %2 欄第 %3 列的單元格超出了剪裁框</translation>
+    </message>
+    <message>
+        <source>%1: the rules make more than 1000000 pages, this is not supported.</source>
+        <translation>%1：規則產生的頁面超過 1000000 頁，不支援此情況。</translation>
+    </message>
+    <message>
+        <source>%1: unexpected error, please contact support</source>
+        <translation>%1：發生未預期的錯誤，請聯絡技術支援</translation>
+    </message>
+    <message>
+        <source>Center and Crop</source>
+        <translation>置中並裁剪</translation>
+    </message>
+    <message>
+        <source>Clone Pages</source>
+        <translation>複製頁面</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>資訊</translation>
+    </message>
+    <message>
+        <source>N + 1 Pages</source>
+        <translation>N + 1 頁</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Override Box</source>
+        <translation>覆寫頁面框</translation>
+    </message>
+    <message>
+        <source>Reorder Pages</source>
+        <translation>重新排序頁面</translation>
+    </message>
+    <message>
+        <source>Resize Pages</source>
+        <translation>調整頁面大小</translation>
+    </message>
+    <message>
+        <source>Rotate Pages</source>
+        <translation>旋轉頁面</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>旋轉</translation>
+    </message>
+    <message>
+        <source>Scale Pages</source>
+        <translation>縮放頁面</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>指令碼</translation>
+    </message>
+    <message>
+        <source>Setup Bleeds</source>
+        <translation>設定出血</translation>
+    </message>
+    <message>
+        <source>Shuffle Pages</source>
+        <translation>混排頁面</translation>
+    </message>
+    <message>
+        <source>Slice Pages</source>
+        <translation>切割頁面</translation>
+    </message>
+    <message>
+        <source>Split Pages</source>
+        <translation>拆分頁面</translation>
+    </message>
+    <message>
+        <source>invalid box name: %1</source>
+        <translation>無效的頁面框名稱：%1</translation>
+    </message>
+    <message>
+        <source>invalid box parameter: need 4 numbers</source>
+        <translation>無效的頁面框參數：需要 4 個數字</translation>
+    </message>
+    <message>
+        <source>invalid content of box &apos;%1&apos;: need to have 4 numbers</source>
+        <translation>頁面框「%1」的內容無效：必須包含 4 個數字</translation>
+    </message>
+    <message>
+        <source>invalid page size (%1, %2): both dimensions must be positive</source>
+        <translation>無效的頁面尺寸 (%1, %2)：寬度與高度都必須為正數</translation>
+    </message>
+    <message>
+        <source>need a page object or null</source>
+        <translation>需要頁面物件或 null</translation>
+    </message>
+    <message>
+        <source>need a valid box name</source>
+        <translation>需要有效的頁面框名稱</translation>
+    </message>
+    <message>
+        <source>the page cannot be scaled to (%1, %2)</source>
+        <translation>頁面無法縮放至 (%1, %2)</translation>
+    </message>
+    <message>
+        <source>too many pages: at most 1000000 are supported</source>
+        <translation>頁面過多：最多支援 1000000 頁</translation>
+    </message>
+    <message>
+        <source>unexpected error, please contact support</source>
+        <translation>發生未預期的錯誤，請聯絡技術支援</translation>
+    </message>
+</context>
+</TS>

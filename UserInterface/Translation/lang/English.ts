@@ -1,0 +1,568 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1">
+<context>
+    <name>Installer</name>
+    <message>
+        <source>Authorization error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error code is %1, please report this to developers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fatal error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please allow Folvane to make changes to your system, so it can install the plugins.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please contact the developers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please make sure that no Acrobat is running and you have enough privileges to perform the operation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problems with accessing installation configuration file. Make sure you allowed Folvane full access to your computer when prompted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some of the installation operations failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to install extensions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Layout Panel</name>
+    <message>
+        <source>Booklet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut Stack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dutch Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N-Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step &amp; Repeat</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LumbrixUI</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Main Window</name>
+    <message>
+        <source>Can&apos;t find preset file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t parse xml file with sheet presets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target preset already exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This preset uses negative trim box offsets which are no longer supported.
+
+The offsets were reset to zero.
+
+Check the &apos;Override Boxes&apos; section of the &apos;Source&apos; page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This preset uses old legacy &apos;Booklet&apos; layout which is not supported anymore.
+
+Please adjust the preset with new &apos;Booklet&apos; layout and re-save it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This preset uses page scaling factor which is not supported.
+
+Please adjust the preset and re-save it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This preset uses unknown or unsupported content placement mode.
+
+Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on the &apos;Sheet&apos; page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to remove preset file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to rename preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untitled %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{cols}x{rows} grid copies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{cols}x{rows} pages grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{cols}x{rows} spreads grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{cols}x{rows}+{ecols}x{erows} pages grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Marks Panel</name>
+    <message>
+        <source>Angle Mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Booklet-specific</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bull Eye</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collating Marks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Bar (Auto)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Bar (PDF)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Bars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crop &amp;&amp; Fold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crop Marks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File {filename}, imposed on {date} {time}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folding Marks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gap Crop Marks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perforation Marks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registration</source>
+        <comment>Marks Menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Star Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Preflight</name>
+    <message>
+        <source>%1 (used in %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- %1 is %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All the source pages have the same size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checks if the source pages have the same trim box size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checks that color bars and other marks are loaded well</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Everything is fine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Following PDF(s) are declared as strict standard:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imposition validation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indicates whether Preprocessor had any issues processing input PDF.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indicates whether source PDF contains unsupported elements (like annotations)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indicates whether source PDFs are of strict standards as PDF/X, PDF/A etc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marks validation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No errors found in imposition layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No source PDF with strict format found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output file will be saved as generic PDF.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF annotations found at page(s) </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF inputs with strict format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF scanning is in progress.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page size validation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preprocessing done without issues.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preprocessor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows whether imposition job has potential issues</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some imposed pages are out of the sheet margins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source PDF contains no unsupported elements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These elements are not supported and will not be copied to the output file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These pages are proportional to page %1, but have a different trim box size: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These pages have a different trim box size compared to the page %1: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>They are scaled to fit the imposition grid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to load images:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsupported PDF elements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and more</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Preprocessor</name>
+    <message>
+        <source>%1: &apos;%2&apos; contains invalid character &apos;%3&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is invalid interval token</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: empty rules line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: failed to parse &apos;%2&apos; as a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: invalid box %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: need at least two source pages in the document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no pages left after splitting, this is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no real pages added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: number &apos;%2&apos; in rules is negative, this is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: number &apos;%2&apos; in rules is too big, the rules line is considered invalid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: page %2 has an empty trim box and cannot be resized.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: page &apos;%2&apos; in rules is out of range [1; %3].</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: page number &apos;%2&apos; is out of range [1; %3].</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: page number cannot be 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: script created no pages, this is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: script failed at line %2: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the angle value &apos;%2&apos; of item %3 is not a multiple of 90.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the cell at column %2 and row %3 goes outside of the crop box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the rules make more than 1000000 pages, this is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: unexpected error, please contact support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center and Crop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clone Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N + 1 Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Override Box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reorder Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resize Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup Bleeds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shuffle Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slice Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid box name: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid box parameter: need 4 numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid content of box &apos;%1&apos;: need to have 4 numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid page size (%1, %2): both dimensions must be positive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>need a page object or null</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>need a valid box name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the page cannot be scaled to (%1, %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too many pages: at most 1000000 are supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected error, please contact support</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

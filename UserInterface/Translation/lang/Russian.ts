@@ -1,0 +1,578 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1">
+<context>
+    <name>Installer</name>
+    <message>
+        <source>Authorization error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error code is %1, please report this to developers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fatal error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please allow Folvane to make changes to your system, so it can install the plugins.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please contact the developers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please make sure that no Acrobat is running and you have enough privileges to perform the operation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problems with accessing installation configuration file. Make sure you allowed Folvane full access to your computer when prompted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some of the installation operations failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to install extensions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Layout Panel</name>
+    <message>
+        <source>Booklet</source>
+        <translation>Брошюра</translation>
+    </message>
+    <message>
+        <source>Cut Stack</source>
+        <translation>Резка стопой</translation>
+    </message>
+    <message>
+        <source>Dutch Cut</source>
+        <translation>Голландская резка</translation>
+    </message>
+    <message>
+        <source>N-Up</source>
+        <translation>N на листе</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>Перетасовка</translation>
+    </message>
+    <message>
+        <source>Step &amp; Repeat</source>
+        <translation>Мультипликация</translation>
+    </message>
+</context>
+<context>
+    <name>LumbrixUI</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+</context>
+<context>
+    <name>Main Window</name>
+    <message>
+        <source>Can&apos;t find preset file</source>
+        <translation>Не удаётся найти файл пресета</translation>
+    </message>
+    <message>
+        <source>Can&apos;t parse xml file with sheet presets</source>
+        <translation>Не удаётся разобрать XML-файл с шаблонами листов</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Пользовательский</translation>
+    </message>
+    <message>
+        <source>Target preset already exists</source>
+        <translation>Целевой пресет уже существует</translation>
+    </message>
+    <message>
+        <source>This preset uses negative trim box offsets which are no longer supported.
+
+The offsets were reset to zero.
+
+Check the &apos;Override Boxes&apos; section of the &apos;Source&apos; page.</source>
+        <translation>В этом пресете используются отрицательные смещения рамки обрезки, которые больше не поддерживаются.
+
+Смещения сброшены в ноль.
+
+Проверьте раздел «Переопределение рамок» на странице «Источник».</translation>
+    </message>
+    <message>
+        <source>This preset uses old legacy &apos;Booklet&apos; layout which is not supported anymore.
+
+Please adjust the preset with new &apos;Booklet&apos; layout and re-save it.</source>
+        <translation>В этом пресете используется устаревший макет «Брошюра», который больше не поддерживается.
+
+Настройте пресет с новым макетом «Брошюра» и сохраните его заново.</translation>
+    </message>
+    <message>
+        <source>This preset uses page scaling factor which is not supported.
+
+Please adjust the preset and re-save it.</source>
+        <translation>В этом пресете задан коэффициент масштабирования страниц, который не поддерживается.
+
+Настройте пресет и сохраните его заново.</translation>
+    </message>
+    <message>
+        <source>This preset uses unknown or unsupported content placement mode.
+
+Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on the &apos;Sheet&apos; page.</source>
+        <translation>В этом пресете используется неизвестный или неподдерживаемый режим размещения содержимого.
+
+Проверьте параметры «Размещение содержимого» и «Поля» на странице «Лист».</translation>
+    </message>
+    <message>
+        <source>Unable to remove preset file</source>
+        <translation>Не удаётся удалить файл пресета</translation>
+    </message>
+    <message>
+        <source>Unable to rename preset</source>
+        <translation>Не удаётся переименовать пресет</translation>
+    </message>
+    <message>
+        <source>Untitled %1</source>
+        <translation>Без названия %1</translation>
+    </message>
+    <message>
+        <source>{cols}x{rows} grid copies</source>
+        <translation>копии сетки {cols}x{rows}</translation>
+    </message>
+    <message>
+        <source>{cols}x{rows} pages grid</source>
+        <translation>сетка страниц {cols}x{rows}</translation>
+    </message>
+    <message>
+        <source>{cols}x{rows} spreads grid</source>
+        <translation>сетка разворотов {cols}x{rows}</translation>
+    </message>
+    <message>
+        <source>{cols}x{rows}+{ecols}x{erows} pages grid</source>
+        <translation>сетка страниц {cols}x{rows}+{ecols}x{erows}</translation>
+    </message>
+</context>
+<context>
+    <name>Marks Panel</name>
+    <message>
+        <source>Angle Mark</source>
+        <translation>Угловая метка</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Штрихкод</translation>
+    </message>
+    <message>
+        <source>Booklet-specific</source>
+        <translation>Для брошюр</translation>
+    </message>
+    <message>
+        <source>Bull Eye</source>
+        <translation>Мишень</translation>
+    </message>
+    <message>
+        <source>Collating Marks</source>
+        <translation>Метки подборки</translation>
+    </message>
+    <message>
+        <source>Color Bar (Auto)</source>
+        <translation>Цветовая шкала (авто)</translation>
+    </message>
+    <message>
+        <source>Color Bar (PDF)</source>
+        <translation>Цветовая шкала (PDF)</translation>
+    </message>
+    <message>
+        <source>Color Bars</source>
+        <translation>Цветовые шкалы</translation>
+    </message>
+    <message>
+        <source>Crop &amp;&amp; Fold</source>
+        <translation>Резка и фальцовка</translation>
+    </message>
+    <message>
+        <source>Crop Marks</source>
+        <translation>Метки обреза</translation>
+    </message>
+    <message>
+        <source>Custom Mark</source>
+        <translation>Пользовательская метка</translation>
+    </message>
+    <message>
+        <source>File {filename}, imposed on {date} {time}</source>
+        <translation>Файл {filename}, спуск полос выполнен {date} {time}</translation>
+    </message>
+    <message>
+        <source>Folding Marks</source>
+        <translation>Метки фальцовки</translation>
+    </message>
+    <message>
+        <source>Gap Crop Marks</source>
+        <translation>Метки обреза в промежутках</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Прочие</translation>
+    </message>
+    <message>
+        <source>Perforation Marks</source>
+        <translation>Метки перфорации</translation>
+    </message>
+    <message>
+        <source>Plate Names</source>
+        <translation>Названия форм</translation>
+    </message>
+    <message>
+        <source>Registration</source>
+        <comment>Marks Menu</comment>
+        <translation>Приводка</translation>
+    </message>
+    <message>
+        <source>Star Target</source>
+        <translation>Контрольная звезда</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Trim Line</source>
+        <translation>Линия обреза</translation>
+    </message>
+</context>
+<context>
+    <name>Preflight</name>
+    <message>
+        <source>%1 (used in %2)</source>
+        <translation>%1 (используется в %2)</translation>
+    </message>
+    <message>
+        <source>- %1 is %2</source>
+        <translation>- %1 соответствует %2</translation>
+    </message>
+    <message>
+        <source>All the source pages have the same size</source>
+        <translation>Все исходные страницы одного размера</translation>
+    </message>
+    <message>
+        <source>Checks if the source pages have the same trim box size</source>
+        <translation>Проверяет, одинаков ли размер рамки обрезки у исходных страниц</translation>
+    </message>
+    <message>
+        <source>Checks that color bars and other marks are loaded well</source>
+        <translation>Проверяет, что цветовые шкалы и другие метки загружены правильно</translation>
+    </message>
+    <message>
+        <source>Everything is fine</source>
+        <translation>Всё в порядке</translation>
+    </message>
+    <message>
+        <source>Following PDF(s) are declared as strict standard:</source>
+        <translation>Следующие PDF объявлены соответствующими строгому стандарту:</translation>
+    </message>
+    <message>
+        <source>Imposition validation</source>
+        <translation>Проверка спуска полос</translation>
+    </message>
+    <message>
+        <source>Indicates whether Preprocessor had any issues processing input PDF.</source>
+        <translation>Показывает, возникли ли у препроцессора проблемы при обработке входного PDF.</translation>
+    </message>
+    <message>
+        <source>Indicates whether source PDF contains unsupported elements (like annotations)</source>
+        <translation>Показывает, содержит ли исходный PDF неподдерживаемые элементы (например, аннотации)</translation>
+    </message>
+    <message>
+        <source>Indicates whether source PDFs are of strict standards as PDF/X, PDF/A etc.</source>
+        <translation>Показывает, соответствуют ли исходные PDF строгим стандартам, таким как PDF/X, PDF/A и т. п.</translation>
+    </message>
+    <message>
+        <source>Marks validation</source>
+        <translation>Проверка меток</translation>
+    </message>
+    <message>
+        <source>No errors found in imposition layout</source>
+        <translation>В раскладке спуска полос ошибок не найдено</translation>
+    </message>
+    <message>
+        <source>No source PDF with strict format found</source>
+        <translation>Исходных PDF строгого формата не найдено</translation>
+    </message>
+    <message>
+        <source>Output file will be saved as generic PDF.</source>
+        <translation>Выходной файл будет сохранён как обычный PDF.</translation>
+    </message>
+    <message>
+        <source>PDF annotations found at page(s) </source>
+        <translation>Аннотации PDF найдены на страницах </translation>
+    </message>
+    <message>
+        <source>PDF inputs with strict format</source>
+        <translation>Входные PDF строгого формата</translation>
+    </message>
+    <message>
+        <source>PDF scanning is in progress.</source>
+        <translation>Идёт сканирование PDF.</translation>
+    </message>
+    <message>
+        <source>Page size validation</source>
+        <translation>Проверка размера страниц</translation>
+    </message>
+    <message>
+        <source>Preprocessing done without issues.</source>
+        <translation>Предобработка выполнена без проблем.</translation>
+    </message>
+    <message>
+        <source>Preprocessor</source>
+        <translation>Препроцессор</translation>
+    </message>
+    <message>
+        <source>Shows whether imposition job has potential issues</source>
+        <translation>Показывает, есть ли в задании спуска полос возможные проблемы</translation>
+    </message>
+    <message>
+        <source>Some imposed pages are out of the sheet margins</source>
+        <translation>Некоторые размещённые страницы выходят за поля листа</translation>
+    </message>
+    <message>
+        <source>Source PDF contains no unsupported elements</source>
+        <translation>Исходный PDF не содержит неподдерживаемых элементов</translation>
+    </message>
+    <message>
+        <source>These elements are not supported and will not be copied to the output file.</source>
+        <translation>Эти элементы не поддерживаются и не будут скопированы в выходной файл.</translation>
+    </message>
+    <message>
+        <source>These pages are proportional to page %1, but have a different trim box size: </source>
+        <translation>Эти страницы пропорциональны странице %1, но размер их рамки обрезки отличается: </translation>
+    </message>
+    <message>
+        <source>These pages have a different trim box size compared to the page %1: </source>
+        <translation>У этих страниц размер рамки обрезки отличается от страницы %1: </translation>
+    </message>
+    <message>
+        <source>They are scaled to fit the imposition grid.</source>
+        <translation>Они масштабируются по сетке спуска полос.</translation>
+    </message>
+    <message>
+        <source>Unable to load images:</source>
+        <translation>Не удаётся загрузить изображения:</translation>
+    </message>
+    <message>
+        <source>Unsupported PDF elements</source>
+        <translation>Неподдерживаемые элементы PDF</translation>
+    </message>
+    <message>
+        <source>and more</source>
+        <translation>и другие</translation>
+    </message>
+</context>
+<context>
+    <name>Preprocessor</name>
+    <message>
+        <source>%1: &apos;%2&apos; contains invalid character &apos;%3&apos;</source>
+        <translation>%1: «%2» содержит недопустимый символ «%3»</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is invalid interval token</source>
+        <translation>%1: «%2» — недопустимый интервал</translation>
+    </message>
+    <message>
+        <source>%1: empty rules line.</source>
+        <translation>%1: пустая строка правил.</translation>
+    </message>
+    <message>
+        <source>%1: failed to parse &apos;%2&apos; as a number.</source>
+        <translation>%1: не удалось распознать «%2» как число.</translation>
+    </message>
+    <message>
+        <source>%1: invalid box %2</source>
+        <translation>%1: недопустимая рамка %2</translation>
+    </message>
+    <message>
+        <source>%1: need at least two source pages in the document.</source>
+        <translation>%1: в документе должно быть не менее двух исходных страниц.</translation>
+    </message>
+    <message>
+        <source>%1: no pages left after splitting, this is not supported.</source>
+        <translation>%1: после разделения не осталось страниц, это не поддерживается.</translation>
+    </message>
+    <message>
+        <source>%1: no real pages added</source>
+        <translation>%1: не добавлено ни одной реальной страницы</translation>
+    </message>
+    <message>
+        <source>%1: number &apos;%2&apos; in rules is negative, this is not supported.</source>
+        <translation>%1: число «%2» в правилах отрицательное, это не поддерживается.</translation>
+    </message>
+    <message>
+        <source>%1: number &apos;%2&apos; in rules is too big, the rules line is considered invalid.</source>
+        <translation>%1: число «%2» в правилах слишком велико, строка правил считается недопустимой.</translation>
+    </message>
+    <message>
+        <source>%1: page %2 has an empty trim box and cannot be resized.</source>
+        <translation>%1: у страницы %2 пустая рамка обрезки, её размер нельзя изменить.</translation>
+    </message>
+    <message>
+        <source>%1: page &apos;%2&apos; in rules is out of range [1; %3].</source>
+        <translation>%1: страница «%2» в правилах вне диапазона [1; %3].</translation>
+    </message>
+    <message>
+        <source>%1: page number &apos;%2&apos; is out of range [1; %3].</source>
+        <translation>%1: номер страницы «%2» вне диапазона [1; %3].</translation>
+    </message>
+    <message>
+        <source>%1: page number cannot be 0.</source>
+        <translation>%1: номер страницы не может быть равен 0.</translation>
+    </message>
+    <message>
+        <source>%1: script created no pages, this is not supported.</source>
+        <translation>%1: скрипт не создал ни одной страницы, это не поддерживается.</translation>
+    </message>
+    <message>
+        <source>%1: script failed at line %2: %3.</source>
+        <translation>%1: ошибка скрипта в строке %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1: the angle value &apos;%2&apos; of item %3 is not a multiple of 90.</source>
+        <translation>%1: угол «%2» элемента %3 не кратен 90.</translation>
+    </message>
+    <message>
+        <source>%1: the cell at column %2 and row %3 goes outside of the crop box</source>
+        <translation>%1: ячейка в столбце %2 и строке %3 выходит за рамку кадрирования</translation>
+    </message>
+    <message>
+        <source>%1: the rules make more than 1000000 pages, this is not supported.</source>
+        <translation>%1: по правилам получается более 1000000 страниц, это не поддерживается.</translation>
+    </message>
+    <message>
+        <source>%1: unexpected error, please contact support</source>
+        <translation>%1: непредвиденная ошибка, обратитесь в службу поддержки</translation>
+    </message>
+    <message>
+        <source>Center and Crop</source>
+        <translation>Центрировать и кадрировать</translation>
+    </message>
+    <message>
+        <source>Clone Pages</source>
+        <translation>Клонировать страницы</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>N + 1 Pages</source>
+        <translation>Страницы N + 1</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Прочее</translation>
+    </message>
+    <message>
+        <source>Override Box</source>
+        <translation>Переопределить рамку</translation>
+    </message>
+    <message>
+        <source>Reorder Pages</source>
+        <translation>Изменить порядок страниц</translation>
+    </message>
+    <message>
+        <source>Resize Pages</source>
+        <translation>Изменить размер страниц</translation>
+    </message>
+    <message>
+        <source>Rotate Pages</source>
+        <translation>Повернуть страницы</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Поворот</translation>
+    </message>
+    <message>
+        <source>Scale Pages</source>
+        <translation>Масштабировать страницы</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>Скрипт</translation>
+    </message>
+    <message>
+        <source>Setup Bleeds</source>
+        <translation>Настроить вылеты</translation>
+    </message>
+    <message>
+        <source>Shuffle Pages</source>
+        <translation>Перетасовать страницы</translation>
+    </message>
+    <message>
+        <source>Slice Pages</source>
+        <translation>Нарезать страницы</translation>
+    </message>
+    <message>
+        <source>Split Pages</source>
+        <translation>Разделить страницы</translation>
+    </message>
+    <message>
+        <source>invalid box name: %1</source>
+        <translation>недопустимое имя рамки: %1</translation>
+    </message>
+    <message>
+        <source>invalid box parameter: need 4 numbers</source>
+        <translation>недопустимый параметр рамки: нужно 4 числа</translation>
+    </message>
+    <message>
+        <source>invalid content of box &apos;%1&apos;: need to have 4 numbers</source>
+        <translation>недопустимое содержимое рамки «%1»: должно быть 4 числа</translation>
+    </message>
+    <message>
+        <source>invalid page size (%1, %2): both dimensions must be positive</source>
+        <translation>недопустимый размер страницы (%1, %2): оба размера должны быть положительными</translation>
+    </message>
+    <message>
+        <source>need a page object or null</source>
+        <translation>нужен объект страницы или null</translation>
+    </message>
+    <message>
+        <source>need a valid box name</source>
+        <translation>нужно допустимое имя рамки</translation>
+    </message>
+    <message>
+        <source>the page cannot be scaled to (%1, %2)</source>
+        <translation>страницу нельзя масштабировать до (%1, %2)</translation>
+    </message>
+    <message>
+        <source>too many pages: at most 1000000 are supported</source>
+        <translation>слишком много страниц: поддерживается не более 1000000</translation>
+    </message>
+    <message>
+        <source>unexpected error, please contact support</source>
+        <translation>непредвиденная ошибка, обратитесь в службу поддержки</translation>
+    </message>
+</context>
+</TS>

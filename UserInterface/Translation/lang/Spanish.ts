@@ -1,0 +1,578 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1">
+<context>
+    <name>Installer</name>
+    <message>
+        <source>Authorization error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error code is %1, please report this to developers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fatal error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please allow Folvane to make changes to your system, so it can install the plugins.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please contact the developers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please make sure that no Acrobat is running and you have enough privileges to perform the operation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problems with accessing installation configuration file. Make sure you allowed Folvane full access to your computer when prompted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some of the installation operations failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to install extensions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Layout Panel</name>
+    <message>
+        <source>Booklet</source>
+        <translation>Folleto</translation>
+    </message>
+    <message>
+        <source>Cut Stack</source>
+        <translation>Corte y apilado</translation>
+    </message>
+    <message>
+        <source>Dutch Cut</source>
+        <translation>Corte holandés</translation>
+    </message>
+    <message>
+        <source>N-Up</source>
+        <translation>N por pliego</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>Mezcla</translation>
+    </message>
+    <message>
+        <source>Step &amp; Repeat</source>
+        <translation>Paso y repetición</translation>
+    </message>
+</context>
+<context>
+    <name>LumbrixUI</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+</context>
+<context>
+    <name>Main Window</name>
+    <message>
+        <source>Can&apos;t find preset file</source>
+        <translation>No se encuentra el archivo del preajuste</translation>
+    </message>
+    <message>
+        <source>Can&apos;t parse xml file with sheet presets</source>
+        <translation>No se puede analizar el archivo XML de pliegos predefinidos</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Target preset already exists</source>
+        <translation>El preajuste de destino ya existe</translation>
+    </message>
+    <message>
+        <source>This preset uses negative trim box offsets which are no longer supported.
+
+The offsets were reset to zero.
+
+Check the &apos;Override Boxes&apos; section of the &apos;Source&apos; page.</source>
+        <translation>Este preajuste usa desplazamientos negativos del cuadro de acabado, que ya no se admiten.
+
+Los desplazamientos se han restablecido a cero.
+
+Revise la sección &apos;Sustituir cuadros&apos; de la página &apos;Origen&apos;.</translation>
+    </message>
+    <message>
+        <source>This preset uses old legacy &apos;Booklet&apos; layout which is not supported anymore.
+
+Please adjust the preset with new &apos;Booklet&apos; layout and re-save it.</source>
+        <translation>Este preajuste usa el antiguo diseño &apos;Folleto&apos;, que ya no se admite.
+
+Ajuste el preajuste con el nuevo diseño &apos;Folleto&apos; y vuelva a guardarlo.</translation>
+    </message>
+    <message>
+        <source>This preset uses page scaling factor which is not supported.
+
+Please adjust the preset and re-save it.</source>
+        <translation>Este preajuste usa un factor de escala de página, que no se admite.
+
+Ajuste el preajuste y vuelva a guardarlo.</translation>
+    </message>
+    <message>
+        <source>This preset uses unknown or unsupported content placement mode.
+
+Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on the &apos;Sheet&apos; page.</source>
+        <translation>Este preajuste usa un modo de colocación del contenido desconocido o no admitido.
+
+Revise los parámetros &apos;Colocación del contenido&apos; y &apos;Márgenes&apos; de la página &apos;Pliego&apos;.</translation>
+    </message>
+    <message>
+        <source>Unable to remove preset file</source>
+        <translation>No se puede eliminar el archivo del preajuste</translation>
+    </message>
+    <message>
+        <source>Unable to rename preset</source>
+        <translation>No se puede cambiar el nombre del preajuste</translation>
+    </message>
+    <message>
+        <source>Untitled %1</source>
+        <translation>Sin título %1</translation>
+    </message>
+    <message>
+        <source>{cols}x{rows} grid copies</source>
+        <translation>copias de la cuadrícula {cols}x{rows}</translation>
+    </message>
+    <message>
+        <source>{cols}x{rows} pages grid</source>
+        <translation>cuadrícula de {cols}x{rows} páginas</translation>
+    </message>
+    <message>
+        <source>{cols}x{rows} spreads grid</source>
+        <translation>cuadrícula de {cols}x{rows} pliegos</translation>
+    </message>
+    <message>
+        <source>{cols}x{rows}+{ecols}x{erows} pages grid</source>
+        <translation>cuadrícula de {cols}x{rows}+{ecols}x{erows} páginas</translation>
+    </message>
+</context>
+<context>
+    <name>Marks Panel</name>
+    <message>
+        <source>Angle Mark</source>
+        <translation>Marca de escuadra</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Código de barras</translation>
+    </message>
+    <message>
+        <source>Booklet-specific</source>
+        <translation>Específicas de folleto</translation>
+    </message>
+    <message>
+        <source>Bull Eye</source>
+        <translation>Diana</translation>
+    </message>
+    <message>
+        <source>Collating Marks</source>
+        <translation>Marcas de alzado</translation>
+    </message>
+    <message>
+        <source>Color Bar (Auto)</source>
+        <translation>Barra de color (automática)</translation>
+    </message>
+    <message>
+        <source>Color Bar (PDF)</source>
+        <translation>Barra de color (PDF)</translation>
+    </message>
+    <message>
+        <source>Color Bars</source>
+        <translation>Barras de color</translation>
+    </message>
+    <message>
+        <source>Crop &amp;&amp; Fold</source>
+        <translation>Corte y plegado</translation>
+    </message>
+    <message>
+        <source>Crop Marks</source>
+        <translation>Marcas de corte</translation>
+    </message>
+    <message>
+        <source>Custom Mark</source>
+        <translation>Marca personalizada</translation>
+    </message>
+    <message>
+        <source>File {filename}, imposed on {date} {time}</source>
+        <translation>Archivo {filename}, imposición del {date} {time}</translation>
+    </message>
+    <message>
+        <source>Folding Marks</source>
+        <translation>Marcas de plegado</translation>
+    </message>
+    <message>
+        <source>Gap Crop Marks</source>
+        <translation>Marcas de corte en calles</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Otras</translation>
+    </message>
+    <message>
+        <source>Perforation Marks</source>
+        <translation>Marcas de perforado</translation>
+    </message>
+    <message>
+        <source>Plate Names</source>
+        <translation>Nombres de plancha</translation>
+    </message>
+    <message>
+        <source>Registration</source>
+        <comment>Marks Menu</comment>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Star Target</source>
+        <translation>Estrella de control</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Trim Line</source>
+        <translation>Línea de refile</translation>
+    </message>
+</context>
+<context>
+    <name>Preflight</name>
+    <message>
+        <source>%1 (used in %2)</source>
+        <translation>%1 (se usa en %2)</translation>
+    </message>
+    <message>
+        <source>- %1 is %2</source>
+        <translation>- %1 es %2</translation>
+    </message>
+    <message>
+        <source>All the source pages have the same size</source>
+        <translation>Todas las páginas de origen tienen el mismo tamaño</translation>
+    </message>
+    <message>
+        <source>Checks if the source pages have the same trim box size</source>
+        <translation>Comprueba si las páginas de origen tienen el mismo tamaño de cuadro de acabado</translation>
+    </message>
+    <message>
+        <source>Checks that color bars and other marks are loaded well</source>
+        <translation>Comprueba que las barras de color y las demás marcas se cargan correctamente</translation>
+    </message>
+    <message>
+        <source>Everything is fine</source>
+        <translation>Todo está correcto</translation>
+    </message>
+    <message>
+        <source>Following PDF(s) are declared as strict standard:</source>
+        <translation>Los siguientes PDF se declaran conformes a un estándar estricto:</translation>
+    </message>
+    <message>
+        <source>Imposition validation</source>
+        <translation>Validación de la imposición</translation>
+    </message>
+    <message>
+        <source>Indicates whether Preprocessor had any issues processing input PDF.</source>
+        <translation>Indica si el preprocesador tuvo problemas al procesar el PDF de entrada.</translation>
+    </message>
+    <message>
+        <source>Indicates whether source PDF contains unsupported elements (like annotations)</source>
+        <translation>Indica si el PDF de origen contiene elementos no admitidos (como anotaciones)</translation>
+    </message>
+    <message>
+        <source>Indicates whether source PDFs are of strict standards as PDF/X, PDF/A etc.</source>
+        <translation>Indica si los PDF de origen siguen estándares estrictos como PDF/X, PDF/A, etc.</translation>
+    </message>
+    <message>
+        <source>Marks validation</source>
+        <translation>Validación de las marcas</translation>
+    </message>
+    <message>
+        <source>No errors found in imposition layout</source>
+        <translation>No se encontraron errores en la imposición</translation>
+    </message>
+    <message>
+        <source>No source PDF with strict format found</source>
+        <translation>No se encontró ningún PDF de origen con formato estricto</translation>
+    </message>
+    <message>
+        <source>Output file will be saved as generic PDF.</source>
+        <translation>El archivo de salida se guardará como PDF genérico.</translation>
+    </message>
+    <message>
+        <source>PDF annotations found at page(s) </source>
+        <translation>Se encontraron anotaciones PDF en las páginas </translation>
+    </message>
+    <message>
+        <source>PDF inputs with strict format</source>
+        <translation>PDF de entrada con formato estricto</translation>
+    </message>
+    <message>
+        <source>PDF scanning is in progress.</source>
+        <translation>Se está analizando el PDF.</translation>
+    </message>
+    <message>
+        <source>Page size validation</source>
+        <translation>Validación del tamaño de página</translation>
+    </message>
+    <message>
+        <source>Preprocessing done without issues.</source>
+        <translation>El preprocesamiento terminó sin problemas.</translation>
+    </message>
+    <message>
+        <source>Preprocessor</source>
+        <translation>Preprocesador</translation>
+    </message>
+    <message>
+        <source>Shows whether imposition job has potential issues</source>
+        <translation>Muestra si el trabajo de imposición tiene posibles problemas</translation>
+    </message>
+    <message>
+        <source>Some imposed pages are out of the sheet margins</source>
+        <translation>Algunas páginas impuestas quedan fuera de los márgenes del pliego</translation>
+    </message>
+    <message>
+        <source>Source PDF contains no unsupported elements</source>
+        <translation>El PDF de origen no contiene elementos no admitidos</translation>
+    </message>
+    <message>
+        <source>These elements are not supported and will not be copied to the output file.</source>
+        <translation>Estos elementos no se admiten y no se copiarán al archivo de salida.</translation>
+    </message>
+    <message>
+        <source>These pages are proportional to page %1, but have a different trim box size: </source>
+        <translation>Estas páginas son proporcionales a la página %1, pero tienen otro tamaño de cuadro de acabado: </translation>
+    </message>
+    <message>
+        <source>These pages have a different trim box size compared to the page %1: </source>
+        <translation>Estas páginas tienen un tamaño de cuadro de acabado distinto del de la página %1: </translation>
+    </message>
+    <message>
+        <source>They are scaled to fit the imposition grid.</source>
+        <translation>Se escalan para ajustarse a la cuadrícula de imposición.</translation>
+    </message>
+    <message>
+        <source>Unable to load images:</source>
+        <translation>No se pueden cargar las imágenes:</translation>
+    </message>
+    <message>
+        <source>Unsupported PDF elements</source>
+        <translation>Elementos PDF no admitidos</translation>
+    </message>
+    <message>
+        <source>and more</source>
+        <translation>y más</translation>
+    </message>
+</context>
+<context>
+    <name>Preprocessor</name>
+    <message>
+        <source>%1: &apos;%2&apos; contains invalid character &apos;%3&apos;</source>
+        <translation>%1: &apos;%2&apos; contiene el carácter no válido &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is invalid interval token</source>
+        <translation>%1: &apos;%2&apos; no es un intervalo válido</translation>
+    </message>
+    <message>
+        <source>%1: empty rules line.</source>
+        <translation>%1: la línea de reglas está vacía.</translation>
+    </message>
+    <message>
+        <source>%1: failed to parse &apos;%2&apos; as a number.</source>
+        <translation>%1: no se pudo interpretar &apos;%2&apos; como número.</translation>
+    </message>
+    <message>
+        <source>%1: invalid box %2</source>
+        <translation>%1: cuadro %2 no válido</translation>
+    </message>
+    <message>
+        <source>%1: need at least two source pages in the document.</source>
+        <translation>%1: el documento necesita al menos dos páginas de origen.</translation>
+    </message>
+    <message>
+        <source>%1: no pages left after splitting, this is not supported.</source>
+        <translation>%1: no queda ninguna página tras la división; esto no se admite.</translation>
+    </message>
+    <message>
+        <source>%1: no real pages added</source>
+        <translation>%1: no se añadió ninguna página real</translation>
+    </message>
+    <message>
+        <source>%1: number &apos;%2&apos; in rules is negative, this is not supported.</source>
+        <translation>%1: el número &apos;%2&apos; de las reglas es negativo; esto no se admite.</translation>
+    </message>
+    <message>
+        <source>%1: number &apos;%2&apos; in rules is too big, the rules line is considered invalid.</source>
+        <translation>%1: el número &apos;%2&apos; de las reglas es demasiado grande; la línea de reglas se considera no válida.</translation>
+    </message>
+    <message>
+        <source>%1: page %2 has an empty trim box and cannot be resized.</source>
+        <translation>%1: la página %2 tiene un cuadro de acabado vacío y no se puede redimensionar.</translation>
+    </message>
+    <message>
+        <source>%1: page &apos;%2&apos; in rules is out of range [1; %3].</source>
+        <translation>%1: la página &apos;%2&apos; de las reglas está fuera del intervalo [1; %3].</translation>
+    </message>
+    <message>
+        <source>%1: page number &apos;%2&apos; is out of range [1; %3].</source>
+        <translation>%1: el número de página &apos;%2&apos; está fuera del intervalo [1; %3].</translation>
+    </message>
+    <message>
+        <source>%1: page number cannot be 0.</source>
+        <translation>%1: el número de página no puede ser 0.</translation>
+    </message>
+    <message>
+        <source>%1: script created no pages, this is not supported.</source>
+        <translation>%1: el script no creó ninguna página; esto no se admite.</translation>
+    </message>
+    <message>
+        <source>%1: script failed at line %2: %3.</source>
+        <translation>%1: el script falló en la línea %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1: the angle value &apos;%2&apos; of item %3 is not a multiple of 90.</source>
+        <translation>%1: el ángulo &apos;%2&apos; del elemento %3 no es múltiplo de 90.</translation>
+    </message>
+    <message>
+        <source>%1: the cell at column %2 and row %3 goes outside of the crop box</source>
+        <translation>%1: la celda de la columna %2 y la fila %3 sale del cuadro de recorte</translation>
+    </message>
+    <message>
+        <source>%1: the rules make more than 1000000 pages, this is not supported.</source>
+        <translation>%1: las reglas generan más de 1000000 páginas; esto no se admite.</translation>
+    </message>
+    <message>
+        <source>%1: unexpected error, please contact support</source>
+        <translation>%1: error inesperado; póngase en contacto con el servicio de asistencia</translation>
+    </message>
+    <message>
+        <source>Center and Crop</source>
+        <translation>Centrar y recortar</translation>
+    </message>
+    <message>
+        <source>Clone Pages</source>
+        <translation>Clonar páginas</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>N + 1 Pages</source>
+        <translation>Páginas N + 1</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>Override Box</source>
+        <translation>Sustituir cuadro</translation>
+    </message>
+    <message>
+        <source>Reorder Pages</source>
+        <translation>Reordenar páginas</translation>
+    </message>
+    <message>
+        <source>Resize Pages</source>
+        <translation>Redimensionar páginas</translation>
+    </message>
+    <message>
+        <source>Rotate Pages</source>
+        <translation>Girar páginas</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotación</translation>
+    </message>
+    <message>
+        <source>Scale Pages</source>
+        <translation>Escalar páginas</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>Script</translation>
+    </message>
+    <message>
+        <source>Setup Bleeds</source>
+        <translation>Configurar sangrados</translation>
+    </message>
+    <message>
+        <source>Shuffle Pages</source>
+        <translation>Mezclar páginas</translation>
+    </message>
+    <message>
+        <source>Slice Pages</source>
+        <translation>Fragmentar páginas</translation>
+    </message>
+    <message>
+        <source>Split Pages</source>
+        <translation>Dividir páginas</translation>
+    </message>
+    <message>
+        <source>invalid box name: %1</source>
+        <translation>nombre de cuadro no válido: %1</translation>
+    </message>
+    <message>
+        <source>invalid box parameter: need 4 numbers</source>
+        <translation>parámetro de cuadro no válido: se necesitan 4 números</translation>
+    </message>
+    <message>
+        <source>invalid content of box &apos;%1&apos;: need to have 4 numbers</source>
+        <translation>contenido no válido del cuadro &apos;%1&apos;: debe tener 4 números</translation>
+    </message>
+    <message>
+        <source>invalid page size (%1, %2): both dimensions must be positive</source>
+        <translation>tamaño de página no válido (%1, %2): ambas dimensiones deben ser positivas</translation>
+    </message>
+    <message>
+        <source>need a page object or null</source>
+        <translation>se necesita un objeto de página o null</translation>
+    </message>
+    <message>
+        <source>need a valid box name</source>
+        <translation>se necesita un nombre de cuadro válido</translation>
+    </message>
+    <message>
+        <source>the page cannot be scaled to (%1, %2)</source>
+        <translation>la página no se puede escalar a (%1, %2)</translation>
+    </message>
+    <message>
+        <source>too many pages: at most 1000000 are supported</source>
+        <translation>demasiadas páginas: se admiten como máximo 1000000</translation>
+    </message>
+    <message>
+        <source>unexpected error, please contact support</source>
+        <translation>error inesperado; póngase en contacto con el servicio de asistencia</translation>
+    </message>
+</context>
+</TS>

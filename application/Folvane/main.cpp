@@ -1,0 +1,6 @@
+#include "application/Shell/ProgramEntry.h"
+
+int main(int argc, char** argv)
+{
+    return runProgram(argc, argv);
+}

@@ -1,0 +1,74 @@
+// The imposed sheets written out: exports, the imposition test and its package.
+#include "application/Shell/AppController.h"
+
+#include "PDF/Jobs/ImpositionManager.h"
+#include "PDF/Jobs/RequiredService.h"
+#include "PDF/Jobs/Streamer.h"
+#include "PDF/Objects/IPDFDocument.h"
+#include "PDF/Objects/Services.h"
+#include "PDF/Objects/SourceManager.h"
+#include "PDF/Preview/Preflight/Dashboard.h"
+#include "application/Shell/StartupOptions.h"
+#include "toolbox/error/event.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+
+#include <stdexcept>
+
+using pdf::Services;
+
+namespace {
+
+test::SheetList exportSheets()
+{
+    return pdf::required(Services::impositionManager())->sheets(pdf::eImpositionType::ImpositionExport);
+}
+
+} // namespace
+
+void AppController::exportImposedPDF(const QString& path, toolbox::qt::ui::LongOperation* operation)
+{
+    // The provider reads the manager, which must outlive the export.
+    const std::shared_ptr<pdf::ImpositionManager> manager = pdf::required(Services::impositionManager());
+    pdf::required(Services::streamer())
+        ->exportToDestination(path, manager->provider(pdf::eImpositionType::ImpositionExport), operation);
+}
+
+void AppController::imposeWholeDocumentConsole(const QString& path)
+{
+    pdf::required(Services::streamer())->exportJobToDestination(path, exportSheets());
+    // Empty when every check passed.
+    const QString report = pdf::required(Services::dashboard())->validate();
+    if (report.isEmpty() || StartupOptions::instance().ignorePreflight())
+        return;
+    static const char* const signature = "void AppController::imposeWholeDocumentConsole(const QString &)";
+    toolbox::error::report(report.toStdString(), report.toStdString(),
+                           toolbox::error::caller(signature, std::this_thread::get_id()),
+                           toolbox::error::event::show | toolbox::error::event::terminating);
+}
+
+test::SnapshotComparison AppController::runImpositionTest(const QString& referencePath)
+{
+    const test::SheetList sheets = exportSheets();
+    QFile reference(referencePath);
+    if (!reference.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {false, QStringLiteral("Cannot open file for reading: ") + referencePath};
+    return test::JobSnapshot().compareJobWithReference(sheets, QTextStream(&reference).readAll());
+}
+
+void AppController::generateTestPackage(const QString& folder)
+{
+    const pdf::IPDFDocumentPtr source = pdf::required(Services::sourceManager())->document();
+    if (!source)
+        throw std::runtime_error("A test package needs an open source document.");
+    const QString prefix = QDir::cleanPath(folder) + QDir::separator();
+    // An earlier package's source stays.
+    QFile::copy(QString::fromStdString(source->getFilename()), prefix + QStringLiteral("source.pdf"));
+    test::JobSnapshot().writeJobSnapshot(exportSheets(), prefix + QStringLiteral("job.xml"));
+    savePreset(prefix + QStringLiteral("project.fvPreset"));
+    toolbox::error::report("Rendering the reference images is not available in this build.",
+                           "The test package holds no reference images.", TOOLBOX_CALLER,
+                           toolbox::error::event::show);
+}

@@ -1,0 +1,102 @@
+// The job settings: presets loaded into and saved from the working document.
+#include "application/Shell/AppController.h"
+
+#include "app/model/FVDocument.h"
+#include "application/Basics/WholeFile.h"
+#include "application/Presets/DocumentXml.h"
+#include "application/Shell/PresetsManager.h"
+#include "application/Shell/StartupOptions.h"
+#include "toolbox/error/event.h"
+#include "toolbox/logger/log.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+
+using toolbox::error::event;
+
+namespace {
+
+constexpr char loadFailure[] =
+    "Folvane failed to load preset, application will revert to default imposition settings. Check log files for "
+    "more information or contact the technical support to get help.";
+
+// A copy of the main preset that failed to load, so that the shutdown's save
+// of the defaults does not lose it.
+void keepBrokenMainPreset(const QString& path)
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
+    QFile::copy(path, QStringLiteral("%1/_current_%2").arg(PresetsManager::instance().rootFolder(), stamp));
+}
+
+QByteArray documentXml(const toolbox::qt::model::Document& document)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    serializeDocumentXml(document, &buffer);
+    return bytes;
+}
+
+} // namespace
+
+void AppController::loadPreset(const QString& path)
+{
+    readPreset(path, ePresetRole::Job);
+}
+
+void AppController::loadStartupPreset(const QString& path)
+{
+    readPreset(path, ePresetRole::Startup);
+    m_undoStack->clear();
+}
+
+void AppController::readPreset(const QString& path, ePresetRole role)
+{
+    if (!QFileInfo::exists(path))
+        return;
+    const std::shared_ptr<app::model::FVDocument> document = getDocument();
+    try {
+        QByteArray bytes = aux::readWholeFile(path);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        deserializeDocumentXml(*document, &buffer);
+        document->validate();
+    } catch (const std::exception& failure) {
+        const bool onlyWarn =
+            role == ePresetRole::Startup && StartupOptions::instance().mode() == eApplicationMode::CommandLine;
+        if (!onlyWarn && path == PresetsManager::instance().mainPresetPath())
+            keepBrokenMainPreset(path);
+        resetDocument();
+        static const char* const signature = "void AppController::loadPreset(const QString &)";
+        toolbox::error::report(loadFailure, failure.what(),
+                               toolbox::error::caller(signature, std::this_thread::get_id()),
+                               onlyWarn ? event::warning : event::show | event::terminating);
+    }
+}
+
+void AppController::savePreset(const QString& path)
+{
+    aux::writeWholeFile(path, documentXml(*getDocument()));
+}
+
+void AppController::resetDocument()
+{
+    getDocument()->reset(false);
+}
+
+void AppController::saveWorkingSettings()
+{
+    const StartupOptions& options = StartupOptions::instance();
+    if (!m_document || !options.isGui() || options.isSpixEnabled())
+        return;
+    const QString path = PresetsManager::instance().mainPresetPath();
+    // Runs while the program shuts down, where an escaping exception would
+    // end the process before the services are finalised.
+    try {
+        aux::writeWholeFile(path, documentXml(*m_document));
+    } catch (const std::exception& failure) {
+        toolbox::logger::error() << "Failed to save the working settings to " << path << ": " << failure.what();
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+class Application;
+class QString;
+
+// The program's start-up and the first steps of its shutdown. Made before the
+// application object, which then holds the only reference; exactly one exists.
+class GlobalInitializer
+{
+public:
+    // Qt attributes and environment that must precede the application object,
+    // the lower layers' hooks and the meta-type registrations.
+    GlobalInitializer();
+    // Once start-up has completed: removes the Qt message handler, shuts the
+    // application controller down and, in the interface modes, releases the
+    // QML application object's objects. After a failed start-up nothing is
+    // shut down, so a half-started run cannot overwrite the saved settings.
+    ~GlobalInitializer();
+
+    GlobalInitializer(const GlobalInitializer&) = delete;
+    GlobalInitializer& operator=(const GlobalInitializer&) = delete;
+
+    // The start-up sequence; how far it goes depends on the application mode.
+    void initialize(Application& application);
+
+private:
+    void runStartupSteps(Application& application);
+
+    bool m_started = false;
+};
+
+// "Folvane <version>, running on <system name> <system version>" to the log
+// file and the console.
+void printStartBanner(const QString& version);

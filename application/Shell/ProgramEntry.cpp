@@ -1,0 +1,78 @@
+#include "application/Shell/ProgramEntry.h"
+
+#include "application/Shell/Application.h"
+#include "application/Shell/CaughtException.h"
+#include "application/Shell/CommandLineMode.h"
+#include "application/Shell/CrashReportMode.h"
+#include "application/Shell/GlobalInitializer.h"
+#include "application/Shell/InterfaceMode.h"
+#include "application/Shell/PluginInstallMode.h"
+#include "application/Shell/StartupOptions.h"
+
+#include <stdexcept>
+
+namespace {
+
+constexpr char mainSignature[] = "int main(int, char **)";
+
+// Command-line runs must work on servers without a display.
+void useOffscreenWithoutDisplay()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+int runMode(const StartupOptions& options)
+{
+    switch (options.mode()) {
+    case eApplicationMode::CrashReport:
+        return runCrashReportMode(options);
+    case eApplicationMode::CommandLine:
+        return runCommandLineMode(options);
+    case eApplicationMode::Standalone:
+    case eApplicationMode::AcrobatPipe:
+        return runInterfaceMode(options);
+    case eApplicationMode::PluginInstall:
+        return runPluginInstallMode(options);
+    case eApplicationMode::Unset:
+        break;
+    }
+    throw std::runtime_error("Unknown application mode");
+}
+
+} // namespace
+
+std::shared_ptr<Application> createApplication(int& argc, char** argv)
+{
+    const auto initializer = std::make_shared<GlobalInitializer>();
+    const auto application = std::make_shared<Application>(argc, argv, initializer);
+    initializer->initialize(*application);
+    return application;
+}
+
+int runProgram(int& argc, char** argv)
+{
+    useOffscreenWithoutDisplay();
+    std::shared_ptr<Application> application;
+    try {
+        application = createApplication(argc, argv);
+    } catch (...) {
+        reportCaughtException(std::current_exception(), mainSignature, eOwnException::AlwaysFatal);
+        return -1;
+    }
+
+    int result = -1;
+    std::exception_ptr failure;
+    try {
+        result = runMode(StartupOptions::instance());
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // The whole shutdown runs before a failure of the run is reported.
+    application.reset();
+    if (!failure)
+        return result;
+    reportCaughtException(failure, mainSignature, eOwnException::AlwaysFatal);
+    return -1;
+}

@@ -1,0 +1,38 @@
+#include "plugin/XObjectFormMaker/XObjectFormMaker.h"
+
+#include "plugin/AcrobatAPI/PDEObject.h"
+
+namespace acrobat {
+
+XObjectFormMakerBase::XObjectFormMakerBase(CosDoc output)
+    : m_output(std::make_shared<cos::document>(output))
+{
+}
+
+std::pair<std::shared_ptr<cos::object>, std::shared_ptr<cos::dictionary>>
+XObjectFormMakerBase::clonePageCosObjects(const std::shared_ptr<cos::document>& target, const AcrobatPagePtr& page,
+                                          cos::document::CloneMap& clonedIds)
+{
+    const std::shared_ptr<pd::page> source = page->pageObject();
+    const std::shared_ptr<cos::dictionary> resources = source->resources();
+    std::shared_ptr<cos::dictionary> copiedResources =
+        resources ? target->clone<cos::dictionary>(resources, clonedIds)
+                  : cos::dictionary::create(target->cosDoc(), cos::direct);
+    const std::shared_ptr<cos::object> contents = source->contents();
+    if (!contents)
+        return {nullptr, copiedResources};
+    return {target->clone<cos::object>(contents, clonedIds), copiedResources};
+}
+
+std::uint32_t XObjectFormMakerProduction::makeXFormFromPage(const AcrobatPagePtr& page,
+                                                             cos::document::CloneMap& clonedIds)
+{
+    const auto [contents, resources] = clonePageCosObjects(output(), page, clonedIds);
+    const auto content = pde::content::create(contents, *resources);
+    const ASFixedRect mediaBox = page->pageObject()->box(fvpipe::MediaBox);
+    const auto [form, formResources] = content->convertToCos(*output(), mediaBox);
+    form->dictionary()->putObjectForKey(cos::constants::resources, *formResources);
+    return form->cosId();
+}
+
+} // namespace acrobat

@@ -1,0 +1,20 @@
+#pragma once
+
+// PDFEditRead: reading page content, its elements and their records.
+
+#include "plugin/sdk/PDETypes.h"
+
+#define PDFEDITREAD_PROCS(P)                                                                                         \
+    P(PDEType, PDEObjectGetType, (PDEObject object))                                                                 \
+    P(void, PDEAcquire, (PDEObject object))                                                                          \
+    P(void, PDERelease, (PDEObject object))                                                                          \
+    P(PDEContent, PDEContentCreateFromCosObj, (const CosObj* contents, const CosObj* resources))                     \
+    P(ASInt32, PDEContentGetNumElems, (PDEContent content))                                                          \
+    P(PDEElement, PDEContentGetElem, (PDEContent content, ASInt32 index))                                            \
+    P(void, PDEElementGetBBox, (PDEElement element, ASFixedRect* bbox))                                              \
+    P(void, PDEImageGetAttrs, (PDEImage image, PDEImageAttrs* attrs, ASUns32 attrsSize))                             \
+    P(PDEContent, PDEFormGetContent, (PDEForm form))                                                                 \
+    P(ASInt32, PDEClipGetNumElems, (PDEClip clip))                                                                   \
+    P(PDEElement, PDEClipGetElem, (PDEClip clip, ASInt32 index))                                                     \
+    P(PDEContent, PDEContainerGetContent, (PDEContainer container))                                                  \
+    P(PDEContent, PDEGroupGetContent, (PDEGroup group))

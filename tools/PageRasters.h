@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace pdf {
+class Services;
+}
+
+namespace test {
+
+// Renders pages `from` (1-based; below 2 means 1) on, `count` of them (negative:
+// to the last page), each to "<prefix>-<page>.png" in 24-bit RGB, the page
+// number zero-padded to the digits of the last page rendered (at least two).
+// Throws a fatal toolbox::error::exception when the document or a file fails;
+// files written before stay.
+void rasterizePages(pdf::Services& services, const QString& source, const QString& prefix, int dpi, int from,
+                    int count);
+
+// Writes a PDF whose every page is a raster of the source page at `dpi`, with
+// the source page's boxes and rotation. Nothing is written when a page fails.
+void generateRasterizedPDF(pdf::Services& services, const QString& source, const QString& output, double dpi);
+
+} // namespace test

@@ -1,0 +1,63 @@
+#include "PDF/MuPDF/Guarded.h"
+#include "tools/acrohost/Api.h"
+#include "tools/acrohost/CosHandles.h"
+#include "tools/acrohost/HostState.h"
+
+#include <mupdf/pdf.h>
+
+#include <string>
+
+namespace acrohost::api {
+namespace {
+
+int deviceComponents(const std::string& family)
+{
+    if (family == "DeviceGray")
+        return 1;
+    if (family == "DeviceRGB")
+        return 3;
+    if (family == "DeviceCMYK")
+        return 4;
+    throw Failure("Unknown device colour space " + family + ".");
+}
+
+// The family name: the name itself, or the first element of an array.
+std::string familyOf(pdf_obj* space)
+{
+    const char* name = mupdf::guarded([&](fz_context* ctx) {
+        pdf_obj* family = pdf_is_array(ctx, space) ? pdf_array_get(ctx, space, 0) : space;
+        return pdf_is_name(ctx, family) ? pdf_to_name(ctx, family) : nullptr;
+    });
+    if (!name)
+        throw Failure("A colour space is a name or an array that starts with one.");
+    return name;
+}
+
+} // namespace
+
+PDEColorSpace PDEColorSpaceCreateFromName(ASAtom family)
+{
+    const std::string name = hostState().atoms.text(family);
+    return hostState().pde.add(std::make_unique<PdeColorSpace>(name, deviceComponents(name), CosObj{0}));
+}
+
+// The engine must be able to use the colour space: it tells the number of components.
+PDEColorSpace PDEColorSpaceCreateFromCosObj(const CosObj* space)
+{
+    if (!space)
+        throw Failure("A colour space needs its Cos object.");
+    const CosTarget target = resolveCos(*space);
+    pdf_obj* value = resolvedValue(target);
+    if (!value)
+        throw Failure("The null object is no colour space.");
+    const std::string family = familyOf(value);
+    const int components = mupdf::guarded([&](fz_context* ctx) {
+        fz_colorspace* loaded = pdf_load_colorspace(ctx, value);
+        const int n = fz_colorspace_n(ctx, loaded);
+        fz_drop_colorspace(ctx, loaded);
+        return n;
+    });
+    return hostState().pde.add(std::make_unique<PdeColorSpace>(family, components, *space));
+}
+
+} // namespace acrohost::api

@@ -1,0 +1,118 @@
+#include "tools/acrohost/ContentWriting.h"
+
+#include "PDF/MuPDF/ContentWriter.h"
+#include "PDF/MuPDF/FlateEncoder.h"
+#include "PDF/MuPDF/Guarded.h"
+#include "tools/acrohost/CosHandles.h"
+#include "tools/acrohost/ElementWriting.h"
+#include "tools/acrohost/FormResources.h"
+#include "tools/acrohost/HostDocument.h"
+#include "tools/acrohost/HostState.h"
+
+#include <mupdf/pdf.h>
+
+#include <algorithm>
+
+namespace acrohost {
+namespace {
+
+std::string decoded(pdf_obj* stream)
+{
+    mupdf::Handle<fz_buffer> data(mupdf::guarded([&](fz_context* ctx) { return pdf_load_stream(ctx, stream); }));
+    fz_buffer* bytes = data.get();
+    unsigned char* start = nullptr;
+    const std::size_t length = mupdf::guarded([&](fz_context* ctx) { return fz_buffer_storage(ctx, bytes, &start); });
+    return std::string(reinterpret_cast<const char*>(start), length);
+}
+
+// The operators as the content's source holds them: a stream's decoded data,
+// the streams of an array each followed by a line feed.
+std::string sourceOperators(const ContentSource& source)
+{
+    const CosTarget contents = resolveCos(source.contents);
+    pdf_obj* value = contents.object.get();
+    if (!value)
+        return {};
+    const int parts = mupdf::guarded([&](fz_context* ctx) { return pdf_is_array(ctx, value) ? pdf_array_len(ctx, value) : -1; });
+    if (parts < 0)
+        return decoded(value);
+    std::string operators;
+    for (int i = 0; i < parts; ++i) {
+        pdf_obj* part = mupdf::guarded([&](fz_context* ctx) {
+            pdf_obj* element = pdf_array_get(ctx, value, i);
+            return pdf_is_stream(ctx, element) ? element : nullptr;
+        });
+        if (part)
+            operators += decoded(part) + "\n";
+    }
+    return operators;
+}
+
+std::string operatorsOf(const PdeContent& content, FormResources& resources)
+{
+    const std::string original = content.source ? sourceOperators(*content.source) : std::string();
+    if (content.keepsSource())
+        return original;
+    mupdf::ContentWriter out;
+    if (content.source)
+        out << "q\n" << original << "\nQ\n";
+    const PdeObjects& objects = hostState().pde;
+    for (std::size_t i = content.source ? content.source->elements : 0; i < content.elements.size(); ++i)
+        writeElement(objects.get(content.elements[i]), out, resources);
+    return out.text();
+}
+
+fz_rect normalized(const ASFixedRect& box)
+{
+    const float left = ASFixedToFloat(box.left);
+    const float right = ASFixedToFloat(box.right);
+    const float bottom = ASFixedToFloat(box.bottom);
+    const float top = ASFixedToFloat(box.top);
+    return {std::min(left, right), std::min(bottom, top), std::max(left, right), std::max(bottom, top)};
+}
+
+} // namespace
+
+WrittenContent writeContentAsForm(const PdeContent& content, HostDocument& document, const PDEContentAttrs& attrs)
+{
+    FormResources resources(document, content.source ? content.source->resources : CosObj{0});
+    const std::string data = mupdf::flateEncode(operatorsOf(content, resources));
+    const CosObj resourcesHandle = resources.result();
+
+    const fz_rect bbox = normalized(attrs.bbox);
+    const ASFixedMatrix& m = attrs.matrix;
+    const bool hasMatrix = m.a || m.b || m.c || m.d || m.h || m.v;
+    const fz_matrix matrix{ASFixedToFloat(m.a), ASFixedToFloat(m.b), ASFixedToFloat(m.c),
+                           ASFixedToFloat(m.d), ASFixedToFloat(m.h), ASFixedToFloat(m.v)};
+    const int formType = attrs.formType;
+    pdf_document* pdf = document.pdf();
+    const mupdf::ObjHandle form(mupdf::guarded([&](fz_context* ctx) {
+        fz_buffer* bytes = fz_new_buffer_from_copied_data(ctx, reinterpret_cast<const unsigned char*>(data.data()),
+                                                          data.size());
+        pdf_obj* dictionary = nullptr;
+        pdf_obj* link = nullptr;
+        fz_var(dictionary);
+        fz_var(link);
+        fz_try(ctx) {
+            dictionary = pdf_new_dict(ctx, pdf, 6);
+            pdf_dict_put(ctx, dictionary, PDF_NAME(Type), PDF_NAME(XObject));
+            pdf_dict_put(ctx, dictionary, PDF_NAME(Subtype), PDF_NAME(Form));
+            pdf_dict_put_int(ctx, dictionary, PDF_NAME(FormType), formType);
+            pdf_dict_put_rect(ctx, dictionary, PDF_NAME(BBox), bbox);
+            if (hasMatrix)
+                pdf_dict_put_matrix(ctx, dictionary, PDF_NAME(Matrix), matrix);
+            pdf_dict_put(ctx, dictionary, PDF_NAME(Filter), PDF_NAME(FlateDecode));
+            link = pdf_add_stream(ctx, pdf, bytes, dictionary, 1);
+        }
+        fz_always(ctx) {
+            pdf_drop_obj(ctx, dictionary);
+            fz_drop_buffer(ctx, bytes);
+        }
+        fz_catch(ctx)
+            fz_rethrow(ctx);
+        return link;
+    }));
+    return {cosHandle(document, form.get()), resourcesHandle};
+}
+
+} // namespace acrohost

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "tools/acrohost/PdeObjects.h"
+
+namespace acrohost {
+
+class HostDocument;
+
+struct WrittenContent
+{
+    CosObj contents;
+    CosObj resources;
+};
+
+// Writes the content into document as a new Form XObject with the form type,
+// bounding box and (when not all zero) matrix of attrs, compressed; the
+// resources are handed back, not put into the form. A content whose elements
+// are still the ones read from Cos objects keeps those operators and
+// resources; elements added after them are written from their records, after
+// the read operators in a q ... Q block of their own.
+WrittenContent writeContentAsForm(const PdeContent& content, HostDocument& document, const PDEContentAttrs& attrs);
+
+} // namespace acrohost

@@ -1,0 +1,103 @@
+#include "tools/acrohost/PdeObjects.h"
+
+#include <string>
+
+namespace acrohost {
+namespace {
+
+const char* kindName(PDEType type)
+{
+    switch (type) {
+    case kPDEContent:
+        return "a content";
+    case kPDEText:
+        return "a text";
+    case kPDEPath:
+        return "a path";
+    case kPDEImage:
+        return "an image";
+    case kPDEForm:
+        return "a form";
+    case kPDEClip:
+        return "a clip";
+    case kPDEColorSpace:
+        return "a colour space";
+    case kPDEContainer:
+        return "a container";
+    case kPDEShading:
+        return "a shading";
+    case kPDEGroup:
+        return "a group";
+    default:
+        return "a known object";
+    }
+}
+
+} // namespace
+
+std::vector<PDEObject> PdeForm::held() const
+{
+    if (!content)
+        return {};
+    return {content};
+}
+
+std::vector<PDEObject> PdePath::held() const
+{
+    std::vector<PDEObject> spaces;
+    if (state) {
+        for (const PDEColorSpace space : {state->fillColorSpec.space, state->strokeColorSpec.space}) {
+            if (space)
+                spaces.push_back(space);
+        }
+    }
+    return spaces;
+}
+
+PDEObject PdeObjects::add(std::unique_ptr<PdeObject> object)
+{
+    return m_objects.add(std::move(object));
+}
+
+PdeObject& PdeObjects::get(PDEObject handle) const
+{
+    return m_objects.get(handle);
+}
+
+PdeObject& PdeObjects::ofType(PDEObject handle, PDEType expected) const
+{
+    PdeObject& object = get(handle);
+    if (object.type != expected)
+        throw Failure(std::string("The page-content object is not ") + kindName(expected) + ".");
+    return object;
+}
+
+PdeObject& PdeObjects::element(PDEObject handle) const
+{
+    PdeObject& object = get(handle);
+    if (object.type == kPDEContent || object.type == kPDEColorSpace)
+        throw Failure("The page-content object is not an element.");
+    return object;
+}
+
+void PdeObjects::acquire(PDEObject handle)
+{
+    ++get(handle).references;
+}
+
+// Without recursion: contents can nest as deep as their files do.
+void PdeObjects::release(PDEObject handle)
+{
+    std::vector<PDEObject> pending{handle};
+    while (!pending.empty()) {
+        const PDEObject next = pending.back();
+        pending.pop_back();
+        if (--get(next).references > 0)
+            continue;
+        const std::unique_ptr<PdeObject> gone = m_objects.take(next);
+        const std::vector<PDEObject> held = gone->held();
+        pending.insert(pending.end(), held.begin(), held.end());
+    }
+}
+
+} // namespace acrohost
