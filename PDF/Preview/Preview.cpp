@@ -76,6 +76,7 @@ Preview::~Preview()
     m_stopping = true;
     for (QFuture<void>& loop : m_loops)
         loop.waitForFinished();
+    Lock loopEnd(m_loopEndMutex);
 }
 
 std::shared_ptr<PhaseImage> Preview::requestSheet(Request request)
@@ -292,6 +293,7 @@ void Preview::runLoop(const std::function<bool()>& pass)
         if (!busy)
             QThread::msleep(pause);
     }
+    Lock loopEnd(m_loopEndMutex);
 }
 
 bool Preview::quiet() const

@@ -120,6 +120,9 @@ private:
     const std::shared_ptr<Dispatcher> m_dispatcher;
     std::atomic_bool m_stopping{false};
     std::vector<QFuture<void>> m_loops;
+    // Every loop takes it as its last step and the destructor after joining them:
+    // Qt's joins are invisible to ThreadSanitizer, this hand-over is not.
+    std::mutex m_loopEndMutex;
 };
 
 // The requested size raised to the next larger size step, the aspect kept: the
