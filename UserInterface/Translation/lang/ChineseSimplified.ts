@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1">
 <context>
+    <name>About</name>
+    <message>
+        <source>%1 (beta)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Installer</name>
     <message>
         <source>Authorization error</source>
@@ -93,6 +100,10 @@
 <context>
     <name>Main Window</name>
     <message>
+        <source>&apos;%1&apos; is the open source document and cannot be replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Can&apos;t find preset file</source>
         <translation>找不到预设文件</translation>
     </message>
@@ -101,8 +112,33 @@
         <translation>无法解析纸张预设 XML 文件</translation>
     </message>
     <message>
+        <source>Change sheet size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Custom</source>
         <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Error exporting to file &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error loading file &apos;%1&apos;, 
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF generation failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch sheet orientation</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Target preset already exists</source>
@@ -151,6 +187,10 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     <message>
         <source>Unable to rename preset</source>
         <translation>无法重命名预设</translation>
+    </message>
+    <message>
+        <source>Unknown fatal error</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Untitled %1</source>
