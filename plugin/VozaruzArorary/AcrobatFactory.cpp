@@ -8,7 +8,11 @@ AcrobatFactory& AcrobatFactory::instance()
     return registry;
 }
 
-AcrobatFactory::~AcrobatFactory() = default;
+// Objects still registered at exit go as at finalize.
+AcrobatFactory::~AcrobatFactory()
+{
+    finalize();
+}
 
 AcrobatFontPtr AcrobatFactory::createFont(fvpipe::eFont kind)
 {

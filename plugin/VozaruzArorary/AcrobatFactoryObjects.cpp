@@ -60,7 +60,7 @@ bool AcrobatFactory::activeDocumentCanBeCopied() const
 std::shared_ptr<AcrobatDrawingContext> AcrobatFactory::createDrawingContext(std::size_t width, std::size_t height)
 {
     constexpr std::uint64_t limit = 0x7FFFFFFF;
-    if (width > limit || height > limit || (width > 0 && height > limit / 3 / width))
+    if (width > 0 && height > limit / 3 / width)
         throw std::runtime_error("Drawing context is too large.");
     return make<RenderingContext>(handleKind::drawingContext, width, height);
 }
