@@ -64,6 +64,14 @@ public:
     // cannot be built (no source document, an unknown layout type).
     imposition::IGeneratorPtr generator() const;
     std::shared_ptr<imposition::SheetBuilder> sheetBuilder() const;
+    // Runs the query on the job's generator under the manager's lock: a
+    // generator plans as it answers, which must not overlap sheet generation.
+    template <typename Query>
+    auto queryGenerator(Query query) const
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        return query(generator());
+    }
     // A formatter of the caller's own for a mark text, with the job's text variables.
     // The variables are taken on the first request after an invalidation and then
     // kept, the date and time with them; throws while they cannot be had.

@@ -1,5 +1,6 @@
 #include "UserInterface/Lumbrix/QmlUserInterface.h"
 
+#include "UserInterface/Lumbrix/FileManagerBus.h"
 #include "UserInterface/Lumbrix/MessageBoxes.h"
 #include "application/Basics/Translate.h"
 
@@ -144,5 +145,8 @@ bool QmlUserInterface::revealFile(const QString& path)
     call.path = path;
     if (DialogScript::instance().answer(call))
         return true;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+    if (lumbrix::selectInFileManager(path))
+        return true;
+    const QFileInfo item(path);
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(item.isDir() ? item.absoluteFilePath() : item.absolutePath()));
 }

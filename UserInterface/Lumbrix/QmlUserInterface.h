@@ -52,9 +52,10 @@ public:
     // chosen entry's action runs, or is queued when it runs after the close.
     void popupMenu(const QList<PopupMenuEntry>& entries, const QPoint& screenPos);
 
-    // Opens the folder holding the file in the desktop's file manager; false
+    // Shows the file or folder selected in the desktop's file manager; without
+    // one answering, opens the folder itself or the one holding the file. False
     // when nothing could open it.
-    bool revealFile(const QString& path);
+    static bool revealFile(const QString& path);
 
 private:
     QWidget* dialogParent() const;

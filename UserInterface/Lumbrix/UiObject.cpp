@@ -1,10 +1,9 @@
 #include "UserInterface/Lumbrix/UiObject.h"
 
 #include "UserInterface/Lumbrix/QmlUserInterface.h"
+#include "UserInterface/Lumbrix/ScriptCall.h"
 
-#include <QDebug>
 #include <QQmlEngine>
-#include <QQmlError>
 
 namespace lumbrix {
 
@@ -49,7 +48,7 @@ void UiObject::popupMenu(const QJSValue& entries, const QPointF& screenPos)
         const QJSValue onTriggered = entry.property("onTriggered");
         menu.append({textOf(entry.property("text")), textOf(entry.property("shortcut")),
                      enabled.isUndefined() || enabled.toBool(), entry.property("separator").toBool(),
-                     [this, onTriggered] { callBack(onTriggered); }, entry.property("afterClose").toBool()});
+                     [this, onTriggered] { callScriptFunction(m_engine, onTriggered); }, entry.property("afterClose").toBool()});
     }
     userInterface().popupMenu(menu, screenPos.toPoint());
 }
@@ -62,7 +61,7 @@ void UiObject::errorMessage(const QString& title, const QString& text)
 void UiObject::yesNoMessage(const QString& title, const QString& text, const QJSValue& onYes)
 {
     if (userInterface().yesNoMessage(title, text))
-        callBack(onYes);
+        callScriptFunction(m_engine, onYes);
 }
 
 QString UiObject::openFileDialog(const QString& title, const QString& startPath, const QVariantList& filters)
@@ -82,7 +81,7 @@ QString UiObject::openFolderDialog(const QString& title, const QString& startPat
 
 void UiObject::revealFile(const QString& path)
 {
-    userInterface().revealFile(path);
+    QmlUserInterface::revealFile(path);
 }
 
 QmlUserInterface& UiObject::userInterface()
@@ -91,22 +90,6 @@ QmlUserInterface& UiObject::userInterface()
     if (!m_userInterface)
         m_userInterface = new QmlUserInterface(nullptr, this);
     return *m_userInterface;
-}
-
-void UiObject::callBack(QJSValue function)
-{
-    if (!function.isCallable())
-        return;
-    const QJSValue result = function.call();
-    if (!result.isError())
-        return;
-    QQmlError warning;
-    warning.setUrl(QUrl(result.property("fileName").toString()));
-    warning.setLine(result.property("lineNumber").toInt());
-    warning.setDescription(result.toString());
-    if (m_engine.outputWarningsToStandardError())
-        qWarning().noquote() << warning.toString();
-    emit m_engine.warnings({warning});
 }
 
 } // namespace lumbrix

@@ -41,9 +41,6 @@ public:
 
 private:
     QmlUserInterface& userInterface();
-    // Runs a function given by QML; an exception it throws is reported as a
-    // warning of the engine, like any other script error.
-    void callBack(QJSValue function);
 
     QQmlEngine& m_engine;
     QPointer<QmlUserInterface> m_userInterface;

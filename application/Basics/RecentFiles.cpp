@@ -64,6 +64,9 @@ QString lastUsedPath()
 
 void rememberLastUsedPath(const QString& path)
 {
+    // Closing the source names no file to start from.
+    if (path.isEmpty())
+        return;
     LastUsedPath& last = lastUsed();
     QMutexLocker lock(&last.mutex);
     last.path = path;

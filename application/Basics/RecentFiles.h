@@ -16,6 +16,7 @@ void removeRecentFile(const QString& path, Settings& settings);
 // The file the user opened or wrote last in this run, for the next file
 // dialog to start from; empty until one is remembered. Any thread.
 QString lastUsedPath();
+// An empty path keeps the one remembered before.
 void rememberLastUsedPath(const QString& path);
 
 } // namespace aux

@@ -33,5 +33,7 @@ inline constexpr char disabledDictationMenuItem[] = "NSDisabledDictationMenuItem
 inline constexpr char disabledCharacterPaletteMenuItem[] = "NSDisabledCharacterPaletteMenuItem";
 inline constexpr char showScrollBars[] = "AppleShowScrollBars";
 inline constexpr char updateServiceUrl[] = "UpdateServiceUrl";
+// Folders of the Acrobat application bundles the plug-in installer offers.
+inline constexpr char acrobatInstallations[] = "AcrobatInstallations";
 
 } // namespace settings_keys

@@ -6,6 +6,7 @@
 #include "application/Basics/SettingsKeys.h"
 #include "application/Basics/StandardFolders.h"
 #include "application/CrashHandler/BreakpadLib.h"
+#include "application/Installer/InstallerModes.h"
 #include "application/Shell/AppController.h"
 #include "application/Shell/Application.h"
 #include "application/Shell/ErrorCouriers.h"
@@ -32,6 +33,10 @@ void chooseLogFile(const StartupOptions& options)
         log.initialize("Folvane/installation-plugin-3.txt", toolbox::logger::log::temporary);
     else
         log.initialize("Quillmoor/Folvane/logs/application-3.txt", toolbox::logger::log::applicationSupport);
+    // A privileged installer run would follow a link to any file: it writes no log file then.
+    const QString chosen = QString::fromStdString(log.path().string());
+    if (options.mode() == eApplicationMode::PluginInstall && !installerLogAccepted(chosen))
+        log.initialize(std::filesystem::path());
 }
 
 // Read by the platform from the application's preferences.

@@ -2,6 +2,56 @@
 <!DOCTYPE TS>
 <TS version="2.1">
 <context>
+    <name>About</name>
+    <message>
+        <source>%1 (beta)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Installer</name>
+    <message>
+        <source>Authorization error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error code is %1, please report this to developers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fatal error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please allow Folvane to make changes to your system, so it can install the plugins.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please contact the developers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please make sure that no Acrobat is running and you have enough privileges to perform the operation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problems with accessing installation configuration file. Make sure you allowed Folvane full access to your computer when prompted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some of the installation operations failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to install extensions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Layout Panel</name>
     <message>
         <source>Booklet</source>
@@ -50,6 +100,10 @@
 <context>
     <name>Main Window</name>
     <message>
+        <source>&apos;%1&apos; is the open source document and cannot be replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Can&apos;t find preset file</source>
         <translation>找不到預設集檔案</translation>
     </message>
@@ -58,8 +112,33 @@
         <translation>無法解析紙張預設集 XML 檔案</translation>
     </message>
     <message>
+        <source>Change sheet size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Custom</source>
         <translation>自訂</translation>
+    </message>
+    <message>
+        <source>Error exporting to file &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error loading file &apos;%1&apos;, 
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF generation failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch sheet orientation</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Target preset already exists</source>
@@ -108,6 +187,10 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     <message>
         <source>Unable to rename preset</source>
         <translation>無法重新命名預設集</translation>
+    </message>
+    <message>
+        <source>Unknown fatal error</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Untitled %1</source>

@@ -1,6 +1,5 @@
 #include "UserInterface/Lumbrix/QmlUserInterface.h"
 #include "tests/support/QStringPrinting.h"
-#include "tests/support/UrlRecorder.h"
 
 #include "UserInterface/Lumbrix/message_box.h"
 
@@ -158,14 +157,6 @@ TEST_F(RealDialogs, PopupMenuIsARealMenuWhoseChosenEntryRuns)
     QCoreApplication::processEvents();
     EXPECT_EQ(ran, QStringList({"in", "rename"}));
     EXPECT_FALSE(menuWasOpen);
-}
-
-TEST_F(RealDialogs, RevealOpensTheFilesFolder)
-{
-    folvane::test::UrlRecorder recorder;
-    QmlUserInterface ui(nullptr, nullptr);
-    EXPECT_TRUE(ui.revealFile("/presets/My \"best\" \\ preset.fvPreset"));
-    EXPECT_EQ(recorder.opened, QList<QUrl>({QUrl::fromLocalFile("/presets")}));
 }
 
 #include "RealDialogsTest.moc"

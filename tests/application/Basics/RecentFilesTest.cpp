@@ -51,3 +51,13 @@ TEST_F(SettingsStore, UnusableRecentFilesValueGivesAnEmptyList)
     Settings::instance().set(settings_keys::recentFiles, 42);
     EXPECT_TRUE(aux::recentFiles(Settings::instance()).isEmpty());
 }
+
+TEST(LastUsedPath, StartsEmptyAndAnEmptyPathKeepsTheOneBefore)
+{
+    EXPECT_EQ(aux::lastUsedPath(), "");
+    aux::rememberLastUsedPath("/jobs/card.pdf");
+    aux::rememberLastUsedPath("");
+    EXPECT_EQ(aux::lastUsedPath(), "/jobs/card.pdf");
+    aux::rememberLastUsedPath("/out/card_Imposed.pdf");
+    EXPECT_EQ(aux::lastUsedPath(), "/out/card_Imposed.pdf");
+}

@@ -141,9 +141,6 @@ TEST_F(ProgramRuns, PluginInstallationWithoutWorkEndsWith255)
     const QString installerLog = temp("Folvane/installation-plugin-3.txt");
     EXPECT_EQ(run({"--install-plugins"}).exitCode, 255);
     EXPECT_FALSE(readFile(installerLog).contains("installation"));
-
-    EXPECT_EQ(run({"--install-plugins=" + temp("plan.txt")}).exitCode, 255);
-    EXPECT_THAT(logEntries(installerLog), Contains("ERROR:       Plug-in installation is not available in this build."));
 }
 
 } // namespace

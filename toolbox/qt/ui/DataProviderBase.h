@@ -54,6 +54,7 @@ protected slots:
 protected:
     QObject* target() const { return m_target; }
     const QString& key() const { return m_key; }
+    bool isTransformerReady() const { return m_transformerReady; }
     // For subclasses that show a value depending on the current unit.
     void installTransformer(const DataTransformerPtr& transformer, bool unitsAware);
 

@@ -1,0 +1,35 @@
+#include "UserInterface/InterfaceStartup.h"
+
+#include "UserInterface/QMLController.h"
+#include "app/model/TypeRegistration.h"
+#include "application/Shell/InterfaceHooks.h"
+
+#include <QJSValue>
+#include <QMetaType>
+
+namespace {
+
+// The pointer types QML receives from `app` and its presenters.
+void registerInterfaceTypes()
+{
+    qRegisterMetaType<QJSValue>();
+    qRegisterMetaType<declarative::QMLController*>();
+    qRegisterMetaType<InstallerPresenter*>();
+    qRegisterMetaType<AboutPresenter*>();
+    qRegisterMetaType<ToolbarPresenter*>();
+    qRegisterMetaType<UpdateCheckerPresenter*>();
+    qRegisterMetaType<PresetsManager*>();
+    qRegisterMetaType<Settings*>();
+    qRegisterMetaType<QtErrorHandling*>();
+    qRegisterMetaType<pdf::preflight::Dashboard*>();
+}
+
+} // namespace
+
+void registerUserInterface()
+{
+    app::model::setRegistrationHook(app::model::LaterLayerTypes::InterfaceObjects, registerInterfaceTypes);
+    InterfaceHooks& hooks = InterfaceHooks::instance();
+    hooks.loadFile = [](const QString& pathOrUrl) { declarative::QMLController::instance().loadFile(pathOrUrl); };
+    hooks.releaseObjects = [] { declarative::QMLController::instance().releaseObjects(); };
+}

@@ -1,0 +1,24 @@
+#include "application/Basics/ProgramPath.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString& programPathOverride()
+{
+    static QString path;
+    return path;
+}
+
+} // namespace
+
+QString programPath()
+{
+    const QString& path = programPathOverride();
+    return path.isEmpty() ? QCoreApplication::applicationFilePath() : path;
+}
+
+void setProgramPath(const QString& path)
+{
+    programPathOverride() = path;
+}

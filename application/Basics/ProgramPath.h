@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// The executable that the application's child runs start: this program itself,
+// unless a test has named another one.
+QString programPath();
+// An empty path restores this program. Set it before any child starts.
+void setProgramPath(const QString& path);
