@@ -4,6 +4,7 @@
 #include "tests/PDF/MuPDF/OutputReading.h"
 #include "tests/PDF/MuPDF/PdfBuilder.h"
 #include "tests/plugin/HostSession.h"
+#include "tests/plugin/WireValues.h"
 #include "toolbox/error/event.h"
 
 #include <QDir>
@@ -14,6 +15,7 @@
 using namespace acrobat;
 using acrohost::test::failureText;
 using acrohost::test::HostSession;
+using acrohost::test::rect;
 using testing::HasSubstr;
 using testing::StartsWith;
 
@@ -55,16 +57,6 @@ std::vector<int> widths(AcrobatDocument& document)
         result.push_back(int(box.size().width()));
     }
     return result;
-}
-
-fvpipe::Rect rect(double x, double y, double width, double height)
-{
-    fvpipe::Rect r;
-    r.mutable_point()->set_x(x);
-    r.mutable_point()->set_y(y);
-    r.mutable_size()->set_width(width);
-    r.mutable_size()->set_height(height);
-    return r;
 }
 
 } // namespace

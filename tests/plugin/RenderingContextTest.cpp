@@ -198,6 +198,13 @@ TEST(RenderingContext, AHostFailureWhileDrawingIsAWarning)
     EXPECT_EQ(warning.description(), warning.message());
     EXPECT_THAT(warning.where().function, testing::HasSubstr("acrobat::RenderingContext::drawPage("));
     EXPECT_EQ(bitmapOf(*context).data(), filled(8, blue)) << "the buffer was sized and filled before the failure";
+
+    const auto unsized = factory().createDrawingContext(4, 2);
+    unsized->clear(rgb(0, 0, 255));
+    unsized->drawPage(std::make_shared<AcrobatPage>(std::make_shared<pd::page>(reinterpret_cast<PDPage>(999), false)),
+                      identity);
+    EXPECT_EQ(events.events().size(), 2u);
+    EXPECT_EQ(bitmapOf(*unsized).data(), filled(8, blue)) << "no buffer: the rows read as the background";
 }
 
 // The same page and matrix drawn by the in-process engine and by the host:
