@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 
-.PHONY: deps configure build test translations clean
+.PHONY: deps configure build test translations demo clean
 
 deps:
 	bash scripts/install-deps
@@ -20,6 +20,10 @@ test: build
 # The reference translation regenerated from the sources, the language files merged with it.
 translations: configure
 	cmake --build $(BUILD) --target translations
+
+# The bundled sample imposed as a booklet into the build folder.
+demo: build
+	@bash examples/demo.sh "$(BUILD)/Folvane 3.app/Contents/MacOS/Folvane" "$(BUILD)"
 
 clean:
 	rm -rf $(BUILD)

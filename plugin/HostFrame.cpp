@@ -34,6 +34,13 @@ void runInHostFrame(const std::function<void()>& body, const std::function<void(
                           const_cast<std::function<void()>*>(&onRaise));
 }
 
+void runReportingRaise(const std::function<void()>& body, const std::string& message,
+                       const toolbox::error::caller& where, int type)
+{
+    runInHostFrame(body,
+                   [&] { toolbox::error::report(message, debug::GetCurrentExceptionMessageString(), where, type); });
+}
+
 namespace debug {
 
 std::string GetCurrentExceptionMessageString()

@@ -47,9 +47,11 @@ void courier_log(const event& e)
 
 void courier_console(const event& e)
 {
-    if (e.eventType() & event::show)
+    const bool endsRun = isCommandLineMode() && (e.eventType() & (event::fatal | event::terminating));
+    // The console is all a command-line run's caller sees of why it failed.
+    if ((e.eventType() & event::show) || endsRun)
         log::instance().stream(eventEntryType(e), logstream::console) << e.message() << '\n';
-    if (isCommandLineMode() && (e.eventType() & (event::fatal | event::terminating)))
+    if (endsRun)
         endCommandLineRun();
 }
 

@@ -15,7 +15,8 @@ toolbox::logger::logstream::entry_type eventEntryType(const toolbox::error::even
 // in command-line mode to the file only.
 void courier_log(const toolbox::error::event& e);
 // Writes the message of an event shown to the user to the console. In
-// command-line mode a fatal or run-ending event ends the process with -1.
+// command-line mode a fatal or run-ending event is written too and ends the
+// process with -1.
 void courier_console(const toolbox::error::event& e);
 // Hands the event to the interface's error handling.
 void courier_interface(const toolbox::error::event& e);

@@ -24,14 +24,11 @@
 
 namespace {
 
-constexpr char presetSuffix[] = ".fvPreset";
-constexpr char lastProjectName[] = "_last_project";
-
 // The non-hidden preset files of the folder, the suffix in any letter case.
 QFileInfoList presetFiles(const QString& folder)
 {
     // A fresh QDir each time: a QDir may answer from an earlier listing.
-    return QDir(folder).entryInfoList({QStringLiteral("*") + presetSuffix}, QDir::Files, QDir::Name);
+    return QDir(folder).entryInfoList({QStringLiteral("*") + PresetsManager::presetSuffix}, QDir::Files, QDir::Name);
 }
 
 bool lowerIgnoringCase(const QString& left, const QString& right)
@@ -55,10 +52,15 @@ QString chosenFolder()
         toolbox::logger::error() << "Reverting to the default one";
         custom.clear();
     }
-    return custom.isEmpty() ? appDataLocation() + QStringLiteral("/presets_v3/") : custom;
+    return custom.isEmpty() ? PresetsManager::defaultFolder() : custom;
 }
 
 } // namespace
+
+QString PresetsManager::defaultFolder()
+{
+    return appDataLocation() + QStringLiteral("/presets_v3");
+}
 
 PresetsManager& PresetsManager::instance()
 {

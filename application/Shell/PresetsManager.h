@@ -20,6 +20,12 @@ class PresetsManager : public QObject
     Q_PROPERTY(QString filter READ filter WRITE setFilter NOTIFY listChanged)
 
 public:
+    static constexpr char presetSuffix[] = ".fvPreset";
+    // Names the last used project, in a presets folder.
+    static constexpr char lastProjectName[] = "_last_project";
+
+    // The folder used unless the setting "PresetsFolderPath" names another.
+    static QString defaultFolder();
     // The application's manager, made on first use.
     static PresetsManager& instance();
 

@@ -3,16 +3,13 @@
 #include "plugin/AcrobatAPI/CosArray.h"
 #include "plugin/AcrobatAPI/CosDictionary.h"
 #include "plugin/AcrobatAPI/CosStream.h"
+#include "plugin/AcrobatAPI/Nesting.h"
 #include "plugin/sdk/PICalls.h"
 
 #include <stdexcept>
 
 namespace acrobat::cos {
 namespace {
-
-// Far deeper than the objects of any real file nest; a damaged or hostile
-// file must not exhaust the stack.
-constexpr int kMaxDepth = 1000;
 
 constexpr std::uint32_t kDirect = 0xFFFFFFFF;
 
@@ -22,20 +19,6 @@ void remember(const object& source, const object& copy, document::CloneMap& map)
     if (source.isIndirect() && copy.isIndirect())
         map.emplace(source.cosId(), copy.cosId());
 }
-
-// One level deeper for the lifetime of the guard.
-class Deeper
-{
-public:
-    explicit Deeper(int& depth) : m_depth(++depth) {}
-    ~Deeper() { --m_depth; }
-
-    Deeper(const Deeper&) = delete;
-    Deeper& operator=(const Deeper&) = delete;
-
-private:
-    int& m_depth;
-};
 
 eCosType sameKindAs(const object& source)
 {
@@ -64,7 +47,7 @@ std::shared_ptr<object> document::recursiveClone(const std::shared_ptr<object>& 
         if (known != map.end())
             return objectById(known->second);
     }
-    if (m_depth >= kMaxDepth)
+    if (m_depth >= kMaxNesting)
         throw std::runtime_error("The objects to copy nest too deeply.");
     const Deeper deeper(m_depth);
     return cloneContents(*source, map);

@@ -7,26 +7,13 @@
 #include <stdexcept>
 
 namespace acrobat::path {
+
 namespace {
 
-// A new host text, destroyed with the object.
-class HostText
+ASFileSys posixFileSys(const std::string& path)
 {
-public:
-    HostText() : m_text(ASTextNew()) {}
-    ~HostText()
-    {
-        releaseInDestructor([this] { ASTextDestroy(m_text); });
-    }
-
-    HostText(const HostText&) = delete;
-    HostText& operator=(const HostText&) = delete;
-
-    ASText text() const { return m_text; }
-
-private:
-    ASText m_text;
-};
+    return ASGetDefaultFileSysForPath(ASAtomFromString("POSIXPath"), path.c_str());
+}
 
 } // namespace
 
@@ -34,16 +21,25 @@ ASPathName pathNameFromPathString(const std::string& path)
 {
     if (path.empty())
         return nullptr;
-    const ASAtom posix = ASAtomFromString("POSIXPath");
-    return ASFileSysCreatePathName(ASGetDefaultFileSysForPath(posix, path.c_str()), posix, path.c_str(), nullptr);
+    return ASFileSysCreatePathName(posixFileSys(path), ASAtomFromString("POSIXPath"), path.c_str(), nullptr);
 }
 
 std::string pathStringFromPathName(ASFileSys fileSys, ASPathName path)
 {
-    const HostText text;
+    const text::HostText text;
     if (ASFileSysDIPathFromPathEx(fileSys, path, nullptr, text.text()) != 0)
         throw std::runtime_error("Can not read filename path as string.");
-    return text::stringFromText(text.text(), kUTF8);
+    return text.utf8();
+}
+
+PathName PathName::posix(const std::string& path)
+{
+    return PathName(posixFileSys(path), pathNameFromPathString(path));
+}
+
+PathName::~PathName()
+{
+    releaseInDestructor([this] { ASFileSysReleasePath(m_fileSys, m_path); });
 }
 
 } // namespace acrobat::path

@@ -14,4 +14,25 @@ ASPathName pathNameFromPathString(const std::string& path);
 // path as string." when the host cannot give it.
 std::string pathStringFromPathName(ASFileSys fileSys, ASPathName path);
 
+// A path name of a file system, released with the object.
+class PathName
+{
+public:
+    // Takes over the path name.
+    PathName(ASFileSys fileSys, ASPathName path) : m_fileSys(fileSys), m_path(path) {}
+    // The path name of pathNameFromPathString.
+    static PathName posix(const std::string& path);
+    ~PathName();
+
+    PathName(const PathName&) = delete;
+    PathName& operator=(const PathName&) = delete;
+
+    ASPathName get() const { return m_path; }
+    std::string text() const { return pathStringFromPathName(m_fileSys, m_path); }
+
+private:
+    ASFileSys m_fileSys;
+    ASPathName m_path;
+};
+
 } // namespace acrobat::path

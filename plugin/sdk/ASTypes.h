@@ -45,6 +45,20 @@ struct ASDoubleMatrix
     double a, b, c, d, h, v;
 };
 
+// Single-precision forms, for drawing into pixels.
+struct ASRealRect
+{
+    ASReal left;
+    ASReal top;
+    ASReal right;
+    ASReal bottom;
+};
+
+struct ASRealMatrix
+{
+    ASReal a, b, c, d, h, v;
+};
+
 inline float ASFixedToFloat(ASFixed value)
 {
     return static_cast<float>(value) / static_cast<float>(fixedOne);

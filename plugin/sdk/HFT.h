@@ -5,6 +5,7 @@
 // and calls the host only through them.
 
 #include "plugin/sdk/ASExtraProcs.h"
+#include "plugin/sdk/AcroViewProcs.h"
 #include "plugin/sdk/AcroSupportProcs.h"
 #include "plugin/sdk/CoreProcs.h"
 #include "plugin/sdk/CosProcs.h"
@@ -12,6 +13,7 @@
 #include "plugin/sdk/PDFEditWriteProcs.h"
 #include "plugin/sdk/PDMetadataProcs.h"
 #include "plugin/sdk/PDModelProcs.h"
+#include "plugin/sdk/PDSysFontProcs.h"
 #include "plugin/sdk/PagePDEContentProcs.h"
 
 // The name a table is offered under.
@@ -41,9 +43,9 @@ PI_DECLARE_HFT(PDModelHFT, "PDModel", PDMODEL_PROCS)
 PI_DECLARE_HFT(PDMetadataHFT, "PDMetadata", PDMETADATA_PROCS)
 PI_DECLARE_HFT(PDFEditReadHFT, "PDFEditRead", PDFEDITREAD_PROCS)
 PI_DECLARE_HFT(PDFEditWriteHFT, "PDFEditWrite", PDFEDITWRITE_PROCS)
-PI_DECLARE_HFT(PDSysFontHFT, "PDSysFont", PI_NO_PROCS)
+PI_DECLARE_HFT(PDSysFontHFT, "PDSysFont", PDSYSFONT_PROCS)
 PI_DECLARE_HFT(PagePDEContentHFT, "PagePDEContent", PAGEPDECONTENT_PROCS)
-PI_DECLARE_HFT(AcroViewHFT, "AcroView", PI_NO_PROCS)
+PI_DECLARE_HFT(AcroViewHFT, "AcroView", ACROVIEW_PROCS)
 PI_DECLARE_HFT(PDSReadHFT, "PDSRead", PI_NO_PROCS)
 PI_DECLARE_HFT(PDSWriteHFT, "PDSWrite", PI_NO_PROCS)
 PI_DECLARE_HFT(PlatformHFT, "Platform", PI_NO_PROCS)

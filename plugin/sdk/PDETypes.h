@@ -19,6 +19,7 @@ typedef PDEObject PDEContainer;
 typedef PDEObject PDEGroup;
 typedef PDEObject PDEColorSpace;
 typedef PDEObject PDEExtGState;
+typedef PDEObject PDEFont;
 
 // What PDEObjectGetType answers.
 typedef ASInt32 PDEType;
@@ -27,6 +28,7 @@ constexpr PDEType kPDEText = 1;
 constexpr PDEType kPDEPath = 2;
 constexpr PDEType kPDEImage = 3;
 constexpr PDEType kPDEForm = 4;
+constexpr PDEType kPDEFont = 5;
 constexpr PDEType kPDEClip = 7;
 constexpr PDEType kPDEColorSpace = 9;
 constexpr PDEType kPDEContainer = 12;
@@ -155,3 +157,42 @@ struct PDEFilterArray
     ASInt32 numFilters;
     PDEFilterSpec spec[1];
 };
+
+// What a font is: its names, metrics and whether it may be embedded.
+struct PDEFontAttrs
+{
+    ASAtom name;
+    ASAtom type;
+    ASAtom charSet;
+    ASAtom encoding;
+    ASUns32 flags; // of the font descriptor
+    ASFixedRect fontBBox;
+    ASInt16 missingWidth;
+    ASInt16 stemV;
+    ASInt16 stemH;
+    ASInt16 capHeight;
+    ASInt16 xHeight;
+    ASInt16 ascent;
+    ASInt16 descent;
+    ASInt16 leading;
+    ASInt16 maxWidth;
+    ASInt16 avgWidth;
+    ASInt16 italicAngle;
+    ASInt16 reserved;
+    ASUns32 protection; // kPDEFontEmbed... bits
+    // Later fields of the host's layout, which this host neither reads nor writes.
+    ASUns8 more[28];
+};
+static_assert(sizeof(PDEFontAttrs) == 84, "the host's font attribute record is 84 bytes");
+
+// Bits of a font's protection: the font may not be embedded whole; with that
+// bit, not even a subset of it.
+constexpr ASUns32 kPDEFontEmbedRestricted = 0x02;
+constexpr ASUns32 kPDEFontEmbedNothing = 0x01;
+
+// How PDEFontCreateFromSysFont makes a font: embedded (whole, or the subset
+// the content uses), or named only; with the widths of its glyphs.
+constexpr ASUns32 kPDEFontCreateEmbedded = 0x01;
+constexpr ASUns32 kPDEFontWillSubset = 0x02;
+constexpr ASUns32 kPDEFontDoNotEmbed = 0x04;
+constexpr ASUns32 kPDEFontCreateWithWidths = 0x40;

@@ -1,6 +1,7 @@
 #pragma once
 
-// PDFEditRead: reading page content, its elements and their records.
+// PDFEditRead: reading page content, its elements and their records, and
+// what a colour space is.
 
 #include "plugin/sdk/PDETypes.h"
 
@@ -17,4 +18,7 @@
     P(ASInt32, PDEClipGetNumElems, (PDEClip clip))                                                                   \
     P(PDEElement, PDEClipGetElem, (PDEClip clip, ASInt32 index))                                                     \
     P(PDEContent, PDEContainerGetContent, (PDEContainer container))                                                  \
-    P(PDEContent, PDEGroupGetContent, (PDEGroup group))
+    P(PDEContent, PDEGroupGetContent, (PDEGroup group))                                                              \
+    P(ASAtom, PDEColorSpaceGetName, (PDEColorSpace space))                                                           \
+    P(ASInt32, PDEColorSpaceGetNumComps, (PDEColorSpace space))                                                      \
+    P(CosObj, PDEColorSpaceGetCosObj, (PDEColorSpace space))

@@ -1,9 +1,9 @@
 #pragma once
 
 // PDFEditWrite: new page content, paths with their graphic state, colour
-// spaces, and writing a content out as Cos objects.
+// spaces, fonts, and writing a content out as Cos objects.
 
-#include "plugin/sdk/PDETypes.h"
+#include "plugin/sdk/PDSysFontProcs.h"
 
 #define PDFEDITWRITE_PROCS(P)                                                                                        \
     P(PDEContent, PDEContentCreate, ())                                                                              \
@@ -19,4 +19,5 @@
     P(void, PDEPathSetData, (PDEPath path, const ASInt32* data, ASUns32 dataSize))                                   \
     P(void, PDEElementSetGState, (PDEElement element, const PDEGraphicState* state, ASUns32 stateSize))              \
     P(PDEColorSpace, PDEColorSpaceCreateFromName, (ASAtom family))                                                   \
-    P(PDEColorSpace, PDEColorSpaceCreateFromCosObj, (const CosObj* space))
+    P(PDEColorSpace, PDEColorSpaceCreateFromCosObj, (const CosObj* space))                                           \
+    P(PDEFont, PDEFontCreateFromSysFont, (PDSysFont sysFont, ASUns32 flags))

@@ -5,6 +5,16 @@
 #include "plugin/sdk/CosTypes.h"
 #include "plugin/sdk/PDTypes.h"
 
+// PDPageDrawContentsToMemory draws a page's content, never its annotations,
+// into buffer, which covers destRect in pixels: rows from the bottom up, each
+// padded to a multiple of 4 bytes. matrix maps the page's user space to pixel
+// space, y up. Without a buffer it answers the bytes the drawing needs; with
+// one at least that large it draws and answers the same. The cabinet's
+// booleans: "DoLazyErase" draws over what the buffer holds (else over white),
+// "SwapComponents" orders each pixel blue, green, red. The host draws
+// "DeviceRGB" at 8 bits, always smoothed, with the optional content the
+// document shows; it refuses other choices (a colour space object, draw flags,
+// alpha, an optional-content context, an update rectangle, a progress monitor).
 #define PDMODEL_PROCS(P)                                                                                             \
     P(PDDoc, PDDocCreate, ())                                                                                        \
     P(PDDoc, PDDocOpen, (ASPathName fileName, ASFileSys fileSys, PDAuthProc authProc, ASBool doRepair))              \
@@ -34,4 +44,9 @@
     P(PDRotate, PDPageGetRotate, (PDPage page))                                                                      \
     P(void, PDPageSetRotate, (PDPage page, PDRotate angle))                                                          \
     P(CosObj, PDPageGetCosObj, (PDPage page))                                                                        \
-    P(CosObj, PDPageGetCosResources, (PDPage page))
+    P(CosObj, PDPageGetCosResources, (PDPage page))                                                                  \
+    P(ASInt32, PDPageDrawContentsToMemory,                                                                           \
+      (PDPage page, CosObj colorSpace, ASAtom colorSpaceName, ASUns32 drawFlags, ASBool alpha,                      \
+       ASInt32 bitsPerComponent, ASCab options, ASUns32 ocFlags, void* ocContext, const ASRealMatrix* matrix,       \
+       const ASRealRect* destRect, const ASRealRect* updateRect, char* buffer, ASUns32 bufferSize,                   \
+       ProgressMonitor progressMonitor))

@@ -3,6 +3,7 @@
 #include "tests/PDF/MuPDF/PdfBuilder.h"
 #include "tests/plugin/ContentFixtures.h"
 #include "tests/plugin/HostSession.h"
+#include "tests/plugin/WireValues.h"
 #include "toolbox/error/event.h"
 
 #include <gmock/gmock.h>
@@ -12,6 +13,7 @@
 using namespace acrobat;
 using acrohost::test::failureText;
 using acrohost::test::HostSession;
+using acrohost::test::rect;
 using acrohost::test::onePage;
 using testing::StartsWith;
 
@@ -21,16 +23,6 @@ AcrobatPagePtr firstPage(const QByteArray& pdf)
 {
     const PDPage page = PDDocAcquirePage(acrohost::test::openPdf(pdf), 0);
     return std::make_shared<AcrobatPage>(std::make_shared<pd::page>(page, false));
-}
-
-fvpipe::Rect rect(double x, double y, double width, double height)
-{
-    fvpipe::Rect r;
-    r.mutable_point()->set_x(x);
-    r.mutable_point()->set_y(y);
-    r.mutable_size()->set_width(width);
-    r.mutable_size()->set_height(height);
-    return r;
 }
 
 std::string text(const fvpipe::Rect& r)

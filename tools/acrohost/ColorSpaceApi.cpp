@@ -1,6 +1,7 @@
 #include "PDF/MuPDF/Guarded.h"
 #include "tools/acrohost/Api.h"
 #include "tools/acrohost/CosHandles.h"
+#include "tools/acrohost/Documents.h"
 #include "tools/acrohost/HostState.h"
 
 #include <mupdf/pdf.h>
@@ -35,10 +36,15 @@ std::string familyOf(pdf_obj* space)
 
 } // namespace
 
+// The space's Cos object is its name, in the host's own document.
 PDEColorSpace PDEColorSpaceCreateFromName(ASAtom family)
 {
     const std::string name = hostState().atoms.text(family);
-    return hostState().pde.add(std::make_unique<PdeColorSpace>(name, deviceComponents(name), CosObj{0}));
+    const int components = deviceComponents(name);
+    HostDocument& document = hostObjectsDocument();
+    const mupdf::ObjHandle made(mupdf::guarded([&](fz_context* ctx) { return pdf_new_name(ctx, name.c_str()); }));
+    const CosObj cosObj = cosHandle(document, made.get());
+    return hostState().pde.add(std::make_unique<PdeColorSpace>(name, components, cosObj));
 }
 
 // The engine must be able to use the colour space: it tells the number of components.
@@ -58,6 +64,22 @@ PDEColorSpace PDEColorSpaceCreateFromCosObj(const CosObj* space)
         return n;
     });
     return hostState().pde.add(std::make_unique<PdeColorSpace>(family, components, *space));
+}
+
+ASAtom PDEColorSpaceGetName(PDEColorSpace space)
+{
+    HostState& state = hostState();
+    return state.atoms.fromString(state.pde.get<PdeColorSpace>(space, kPDEColorSpace).family);
+}
+
+ASInt32 PDEColorSpaceGetNumComps(PDEColorSpace space)
+{
+    return hostState().pde.get<PdeColorSpace>(space, kPDEColorSpace).components;
+}
+
+CosObj PDEColorSpaceGetCosObj(PDEColorSpace space)
+{
+    return hostState().pde.get<PdeColorSpace>(space, kPDEColorSpace).cosObj;
 }
 
 } // namespace acrohost::api

@@ -1,7 +1,12 @@
 #include "tools/acrohost/Documents.h"
 
+#include "PDF/MuPDF/DocumentFile.h"
+#include "PDF/MuPDF/Guarded.h"
+#include "PDF/MuPDF/QtFileStream.h"
+#include "PDF/MuPDF/StreamBridge.h"
 #include "tools/acrohost/HostState.h"
 
+#include <mupdf/pdf.h>
 
 namespace acrohost {
 namespace {
@@ -38,6 +43,24 @@ PDDoc addDocument(std::unique_ptr<HostDocument> document)
     return handle;
 }
 
+PDDoc openDocumentFile(const std::string& path)
+{
+    std::unique_ptr<mupdf::QtFileStream> file;
+    try {
+        file = std::make_unique<mupdf::QtFileStream>(path, QIODevice::ReadOnly);
+    } catch (const std::runtime_error& e) {
+        throw Failure(e.what());
+    }
+    const mupdf::StreamHandle stream = mupdf::openReadStream(std::move(file));
+    fz_stream* input = stream.get();
+    mupdf::DocumentHandle document(
+        mupdf::guarded([&](fz_context* ctx) { return pdf_open_document_with_stream(ctx, input); }));
+    pdf_document* opened = document.get();
+    if (mupdf::guarded([&](fz_context* ctx) { return pdf_needs_password(ctx, opened); }))
+        throw Failure("The document needs a password.");
+    return addDocument(std::make_unique<HostDocument>(std::move(document), path));
+}
+
 void releaseDocument(PDDoc document)
 {
     HostDocument& held = documentOf(document);
@@ -63,6 +86,14 @@ HostDocument& documentOf(ASFile file)
 HostDocument* findDocument(std::uint32_t serial)
 {
     return hostState().documents.find(serial);
+}
+
+HostDocument& hostObjectsDocument()
+{
+    HostState& state = hostState();
+    if (!state.hostObjects)
+        state.hostObjects = addDocument(std::make_unique<HostDocument>(mupdf::createDocument(), std::string()));
+    return documentOf(state.hostObjects);
 }
 
 PDDoc pdDocOf(const HostDocument& document)

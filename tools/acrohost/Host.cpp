@@ -1,7 +1,10 @@
 #include "tools/acrohost/Host.h"
 
 #include "PDF/MuPDF/Context.h"
+#include "tools/acrohost/Documents.h"
 #include "tools/acrohost/HostState.h"
+
+#include <QFileInfo>
 
 #include <atomic>
 
@@ -53,6 +56,23 @@ Host::~Host()
 ASExtension Host::addExtension(const std::string& name)
 {
     return m_state->extensions.add(std::make_unique<std::string>(name));
+}
+
+AVDoc Host::openInWindow(const std::string& path)
+{
+    const PDDoc document = openDocumentFile(path);
+    return m_state->viewer.open(document, QFileInfo(QString::fromStdString(path)).fileName().toStdString());
+}
+
+std::vector<Host::Window> Host::windows() const
+{
+    const Viewer& viewer = m_state->viewer;
+    std::vector<Window> result;
+    for (const AVDoc view : viewer.documents()) {
+        const ViewerWindow& window = viewer.window(view);
+        result.push_back({view, window.document, window.title, viewer.isFront(view), view == viewer.keyDocument()});
+    }
+    return result;
 }
 
 } // namespace acrohost

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace acrohost {
 
@@ -25,6 +26,21 @@ public:
 
     // A new identity for a plug-in the host loads.
     ASExtension addExtension(const std::string& name);
+
+    // Opens the PDF file as the user does: in a new window at the front,
+    // made key, titled with the file's name. Throws what the opening threw.
+    AVDoc openInWindow(const std::string& path);
+
+    struct Window
+    {
+        AVDoc view;
+        PDDoc document;
+        std::string title;
+        bool front;
+        bool key;
+    };
+    // The viewer's windows in the order they were opened.
+    std::vector<Window> windows() const;
 
 private:
     std::unique_ptr<HostState> m_state;

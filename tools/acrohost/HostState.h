@@ -8,6 +8,7 @@
 #include "tools/acrohost/PdeObjects.h"
 #include "tools/acrohost/ReadStreams.h"
 #include "tools/acrohost/Registry.h"
+#include "tools/acrohost/Viewer.h"
 
 #include <map>
 #include <string>
@@ -33,9 +34,12 @@ struct HostState
     Registry<ASPathName, std::string> paths{"path name"};
     Registry<PDDoc, HostDocument> documents{"document"};
     Registry<PDPage, HostPage> pages{"page"};
+    // Holds the Cos objects that belong to no document of the plug-in's.
+    PDDoc hostObjects = nullptr;
     PdeObjects pde;
     // By the Cos handle of the page's dictionary.
     std::map<ASUns64, AcquiredPageContent> pageContents;
+    Viewer viewer;
 };
 
 enum class HostAccess { Ready, NoHost, OffMainThread };

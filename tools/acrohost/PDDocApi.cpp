@@ -2,8 +2,6 @@
 #include "PDF/MuPDF/DocumentMetadata.h"
 #include "PDF/MuPDF/Guarded.h"
 #include "PDF/MuPDF/PageTree.h"
-#include "PDF/MuPDF/QtFileStream.h"
-#include "PDF/MuPDF/StreamBridge.h"
 #include "tools/acrohost/Api.h"
 #include "tools/acrohost/Documents.h"
 #include "tools/acrohost/FileSystem.h"
@@ -42,25 +40,12 @@ PDDoc PDDocCreate()
     return addDocument(std::make_unique<HostDocument>(mupdf::createDocument(), newDocumentPath()));
 }
 
-// No password is asked for: a document that needs one does not open.
+// Without a file system, the default one.
 PDDoc PDDocOpen(ASPathName fileName, ASFileSys fileSys, PDAuthProc, ASBool)
 {
-    requireDefaultFileSys(fileSys);
-    const std::string path = hostState().paths.get(fileName);
-    std::unique_ptr<mupdf::QtFileStream> file;
-    try {
-        file = std::make_unique<mupdf::QtFileStream>(path, QIODevice::ReadOnly);
-    } catch (const std::runtime_error& e) {
-        throw Failure(e.what());
-    }
-    const mupdf::StreamHandle stream = mupdf::openReadStream(std::move(file));
-    fz_stream* input = stream.get();
-    mupdf::DocumentHandle document(
-        mupdf::guarded([&](fz_context* ctx) { return pdf_open_document_with_stream(ctx, input); }));
-    pdf_document* opened = document.get();
-    if (mupdf::guarded([&](fz_context* ctx) { return pdf_needs_password(ctx, opened); }))
-        throw Failure("The document needs a password.");
-    return addDocument(std::make_unique<HostDocument>(std::move(document), path));
+    if (fileSys)
+        requireDefaultFileSys(fileSys);
+    return openDocumentFile(hostState().paths.get(fileName));
 }
 
 void PDDocAcquire(PDDoc doc)

@@ -18,6 +18,8 @@ const char* kindName(PDEType type)
         return "an image";
     case kPDEForm:
         return "a form";
+    case kPDEFont:
+        return "a font";
     case kPDEClip:
         return "a clip";
     case kPDEColorSpace:
@@ -75,7 +77,7 @@ PdeObject& PdeObjects::ofType(PDEObject handle, PDEType expected) const
 PdeObject& PdeObjects::element(PDEObject handle) const
 {
     PdeObject& object = get(handle);
-    if (object.type == kPDEContent || object.type == kPDEColorSpace)
+    if (object.type == kPDEContent || object.type == kPDEColorSpace || object.type == kPDEFont)
         throw Failure("The page-content object is not an element.");
     return object;
 }

@@ -119,8 +119,20 @@ struct PdeColorSpace : PdeObject
 
     const std::string family;
     const int components;
-    // The object it was made from; the null object for a device space made by name.
+    // The object it was made from; a device space made by name has its name.
     const CosObj cosObj;
+};
+
+// A font made from a system font, named by its base font.
+struct PdeFont : PdeObject
+{
+    PdeFont(std::string name, ASUns32 creationFlags)
+        : PdeObject(kPDEFont), baseFont(std::move(name)), flags(creationFlags)
+    {
+    }
+
+    const std::string baseFont;
+    const ASUns32 flags;
 };
 
 // The host's page-content objects behind their handles.

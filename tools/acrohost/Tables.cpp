@@ -69,6 +69,8 @@ ACROHOST_DEFINE_TABLE(PDMetadataHFT, PDMETADATA_PROCS, ErrSysPDMetadata)
 ACROHOST_DEFINE_TABLE(PDFEditReadHFT, PDFEDITREAD_PROCS, ErrSysPDFEdit)
 ACROHOST_DEFINE_TABLE(PDFEditWriteHFT, PDFEDITWRITE_PROCS, ErrSysPDFEdit)
 ACROHOST_DEFINE_TABLE(PagePDEContentHFT, PAGEPDECONTENT_PROCS, ErrSysPDPage)
+ACROHOST_DEFINE_TABLE(PDSysFontHFT, PDSYSFONT_PROCS, ErrSysFontSvr)
+ACROHOST_DEFINE_TABLE(AcroViewHFT, ACROVIEW_PROCS, ErrSysAcroView)
 
 struct Offer
 {
@@ -105,9 +107,9 @@ const void* Host::lookupTable(const char* tableName, ASVersion version)
         offer<PDMetadataHFT>(0x60000),
         offer<PDFEditReadHFT>(0x60000),
         offer<PDFEditWriteHFT>(0x60000),
-        offerEmpty<PDSysFontHFT>(0x40000),
+        offer<PDSysFontHFT>(0x40000),
         offer<PagePDEContentHFT>(0x60000),
-        offerEmpty<AcroViewHFT>(0xA0000),
+        offer<AcroViewHFT>(0xA0000),
         offerEmpty<PDSReadHFT>(0x60000),
         offerEmpty<PDSWriteHFT>(0x60000),
         offerEmpty<PlatformHFT>(0x20002),

@@ -1,26 +1,24 @@
 // The built program run as a child process without a display, in the test's
 // own home.
+#include "tests/application/Folvane/ChildProgram.h"
 #include "tests/support/DialogLog.h"
 #include "tests/support/QStringPrinting.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 
 #include <gmock/gmock.h>
 
 namespace {
 
+using program_test::dataFolder;
+using program_test::defaultLog;
+using program_test::logEntries;
+using program_test::ProgramRun;
+using program_test::runChild;
 using ::testing::Contains;
 using ::testing::HasSubstr;
-
-struct ProgramRun
-{
-    int exitCode = 0;
-    QString console;
-};
 
 QString readFile(const QString& path)
 {
@@ -28,39 +26,9 @@ QString readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-// Every log entry's first line without its time: "INFORMATION: Folvane 3.6.5, ...".
-QStringList logEntries(const QString& path)
-{
-    QStringList entries;
-    for (const QString& line : readFile(path).split('\n', Qt::SkipEmptyParts)) {
-        if (!line.startsWith(' '))
-            entries.append(line.mid(9).trimmed());
-    }
-    return entries;
-}
-
 class ProgramRuns : public ::testing::Test
 {
 protected:
-    ProgramRun run(const QStringList& arguments) const
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* display : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-            environment.remove(display);
-        QProcess program;
-        program.setProcessEnvironment(environment);
-        program.start(FOLVANE_PROGRAM, arguments);
-        EXPECT_TRUE(program.waitForFinished(60000));
-        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-        return {program.exitCode(),
-                QString::fromUtf8(program.readAllStandardOutput() + program.readAllStandardError())};
-    }
-
-    static QString dataFolder()
-    {
-        return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Quillmoor/Folvane";
-    }
-    static QString defaultLog() { return dataFolder() + "/logs/application-3.txt"; }
     static QString temp(const QString& name) { return QDir::temp().filePath(name); }
 
     int argc = 1;
@@ -72,9 +40,9 @@ protected:
 // The usage text itself is the command line's tests' business.
 TEST_F(ProgramRuns, HelpPrintsTheUsage)
 {
-    const ProgramRun help = run({"--help"});
+    const ProgramRun help = runChild({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_THAT(help.console.toStdString(), HasSubstr("Usage: Folvane [options] [*.pdf]"));
+    EXPECT_THAT(help.console().toStdString(), HasSubstr("Usage: Folvane [options] [*.pdf]"));
 
     const QStringList entries = logEntries(defaultLog());
     ASSERT_GE(entries.size(), 3);
@@ -90,9 +58,9 @@ TEST_F(ProgramRuns, TheInterfaceModesSayTheInterfaceIsMissingAndShutDown)
         SCOPED_TRACE(arguments.join(' ').toStdString());
         const QString mainPreset = dataFolder() + "/presets_v3/_current";
         QFile::remove(mainPreset);
-        const ProgramRun started = run(arguments);
+        const ProgramRun started = runChild(arguments);
         EXPECT_EQ(started.exitCode, 255);
-        EXPECT_THAT(started.console.toStdString(), HasSubstr("The user interface is not available in this build."));
+        EXPECT_THAT(started.console().toStdString(), HasSubstr("The user interface is not available in this build."));
         EXPECT_FALSE(readFile(defaultLog()).contains("x.pdf"));
         // The working settings are kept by the shutdown.
         EXPECT_TRUE(QFile::exists(mainPreset));
@@ -101,7 +69,7 @@ TEST_F(ProgramRuns, TheInterfaceModesSayTheInterfaceIsMissingAndShutDown)
 
 TEST_F(ProgramRuns, AnUnknownEngineEndsTheRunBeforeAnyEngineStarts)
 {
-    const ProgramRun stopped = run({"--engine=foo", "--impose", "a.pdf", "b.pdf"});
+    const ProgramRun stopped = runChild({"--engine=foo", "--impose", "a.pdf", "b.pdf"});
     EXPECT_EQ(stopped.exitCode, 255);
     const QStringList entries = logEntries(defaultLog());
     ASSERT_FALSE(entries.isEmpty());
@@ -111,7 +79,7 @@ TEST_F(ProgramRuns, AnUnknownEngineEndsTheRunBeforeAnyEngineStarts)
 TEST_F(ProgramRuns, TheLogFileOptionMovesTheLog)
 {
     const QString moved = temp("elsewhere/run.txt");
-    EXPECT_EQ(run({"--log-file=" + moved, "--help"}).exitCode, 0);
+    EXPECT_EQ(runChild({"--log-file=" + moved, "--help"}).exitCode, 0);
     EXPECT_TRUE(logEntries(moved).join('\n').contains("INFORMATION: Folvane 3.6.5, running on "));
     EXPECT_FALSE(QFile::exists(defaultLog()));
 }
@@ -125,7 +93,7 @@ TEST_F(ProgramRuns, TheCrashReportViewerCopiesTheCrashedRunsLogAndOpensNoLog)
     crashedLog.write("the crashed run\n");
     crashedLog.close();
 
-    EXPECT_EQ(run({"--crashdump=" + dumps + "/1234-abcd.dmp"}).exitCode, 0);
+    EXPECT_EQ(runChild({"--crashdump=" + dumps + "/1234-abcd.dmp"}).exitCode, 0);
     EXPECT_EQ(readFile(dumps + "/1234-abcd_log.txt"), "the crashed run\n");
     EXPECT_FALSE(QFile::exists(defaultLog()));
     QStringList alerts;
@@ -139,7 +107,7 @@ TEST_F(ProgramRuns, TheCrashReportViewerCopiesTheCrashedRunsLogAndOpensNoLog)
 TEST_F(ProgramRuns, PluginInstallationWithoutWorkEndsWith255)
 {
     const QString installerLog = temp("Folvane/installation-plugin-3.txt");
-    EXPECT_EQ(run({"--install-plugins"}).exitCode, 255);
+    EXPECT_EQ(runChild({"--install-plugins"}).exitCode, 255);
     EXPECT_FALSE(readFile(installerLog).contains("installation"));
 }
 

@@ -102,7 +102,7 @@ TEST(ErrorExits, EachEventTypeInTheInterfaceAndOnTheCommandLine)
         {"main", "1,5", commandLine, 255, {"ERROR:       Non-fatal event: Event 1", "ERROR:       Non-fatal event: Event 2"},
          {"ERROR:       Event 1", "ERROR:       Event 2"}, {}, ""},
         {"pool", "5", commandLine, 255, {"ERROR:       Non-fatal event: Event 1"}, {"ERROR:       Event 1"}, {}, ""},
-        {"main", "12", commandLine, 255, {"ERROR:       Non-fatal event: Event 1"}, {}, {}, ""},
+        {"main", "12", commandLine, 255, {"ERROR:       Non-fatal event: Event 1"}, {"ERROR:       Event 1"}, {}, ""},
         {"main", "9", commandLine, 0, {"WARNING:     Non-fatal event: Event 1"}, {"WARNING:     Event 1"},
          {"Warning: Event 1"}, ""},
     };
@@ -129,11 +129,11 @@ TEST(ErrorExits, ARunEndingEventFromAPoolThreadEndsWith255WhileOtherThreadsKeepL
     }
 }
 
-TEST(ErrorExits, OnTheCommandLineTheLogIsNotOnTheConsoleAndARunEndingEventWithoutMessageWritesNothing)
+TEST(ErrorExits, OnTheCommandLineTheLogIsNotOnTheConsoleButTheEventEndingTheRunIs)
 {
     const ProbeRun run = runProbe("main", "4", {"--engine=foo"});
     EXPECT_EQ(run.exitCode, 255);
-    EXPECT_EQ(run.console, "");
+    EXPECT_EQ(run.console.trimmed(), "ERROR:       Event 1");
 }
 
 TEST(ErrorExits, FatalEventsOfOneBatchGiveOneFatalAlertThatEndsTheEventLoopWithMinusOne)

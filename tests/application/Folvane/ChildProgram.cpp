@@ -1,0 +1,53 @@
+#include "tests/application/Folvane/ChildProgram.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+namespace program_test {
+
+ProgramRun runWithoutDisplay(const QString& program, const QStringList& arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* display : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(display);
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(program, arguments);
+    EXPECT_TRUE(child.waitForFinished(120000));
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    return {child.exitCode(), QString::fromUtf8(child.readAllStandardOutput()),
+            QString::fromUtf8(child.readAllStandardError())};
+}
+
+ProgramRun runChild(const QStringList& arguments)
+{
+    return runWithoutDisplay(FOLVANE_PROGRAM, arguments);
+}
+
+QString dataFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Quillmoor/Folvane";
+}
+
+QString defaultLog()
+{
+    return dataFolder() + "/logs/application-3.txt";
+}
+
+QStringList logEntries(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList entries;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts)) {
+        if (!line.startsWith(' '))
+            entries.append(line.mid(9).trimmed());
+    }
+    return entries;
+}
+
+} // namespace program_test

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace program_test {
+
+struct ProgramRun
+{
+    int exitCode = 0;
+    QString output;
+    QString errors;
+
+    // Both streams, errors last.
+    QString console() const { return output + errors; }
+};
+
+// A program run to its end as a child process without a display, in the
+// test's own home.
+ProgramRun runWithoutDisplay(const QString& program, const QStringList& arguments);
+// The built program so.
+ProgramRun runChild(const QStringList& arguments);
+
+// The program's data folder and its log in the test's home.
+QString dataFolder();
+QString defaultLog();
+
+// Every log entry's first line without its time: "INFORMATION: Folvane 3.6.5, ...".
+QStringList logEntries(const QString& path);
+
+} // namespace program_test

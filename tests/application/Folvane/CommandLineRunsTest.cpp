@@ -1,0 +1,143 @@
+// The other command-line runs of the built program: which run the command
+// line chooses, the developer test tools and the imposition test.
+#include "tests/PDF/MuPDF/PdfBuilder.h"
+#include "tests/application/Folvane/ImposedPdf.h"
+#include "tests/application/Folvane/JobFiles.h"
+#include "tests/application/Folvane/ProgramArguments.h"
+#include "tests/application/Presets/PresetFiles.h"
+#include "tests/support/QStringPrinting.h"
+
+#include "PDF/Jobs/ImpositionManager.h"
+#include "PDF/Objects/Services.h"
+#include "application/Shell/AppController.h"
+#include "application/Shell/Application.h"
+#include "application/Shell/ProgramEntry.h"
+#include "tools/JobSnapshot.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImageReader>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using program_test::booklet;
+using program_test::CommandLineTest;
+using program_test::consoleLines;
+using program_test::oneUp;
+using program_test::ProgramRun;
+using program_test::readImposedPdf;
+using program_test::runChild;
+using program_test::runLines;
+using program_test::temp;
+using program_test::writePreset;
+using program_test::writeSource;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+using CommandLineRuns = CommandLineTest;
+
+TEST_F(CommandLineRuns, TheRunChosenByTheOptionsAndTheNumberOfFiles)
+{
+    struct Case
+    {
+        QStringList arguments;
+        int exitCode;
+        QString line;
+    };
+    const Case cases[] = {
+        {{"--impose", "a.pdf"}, 0, "Usage: Folvane [options] [*.pdf]"},
+        {{"--rasterize", "a.pdf", "b.pdf"}, 0, "Usage: Folvane [options] [*.pdf]"},
+        {{"--impose", "--rasterize", "a.pdf"}, 255, "ERROR:       Source file doesn't exist"},
+        {{"--imposition-test", "a.txt"}, 255,
+         "ERROR:       There must be an input PDF file for --imposition-test command"},
+        {{"--raster-pdf", "a.pdf"}, 255, "ERROR:       There must be input and output PDF files for --raster-pdf command"},
+        {{"--raster-pdf", "a.pdf", "b.pdf"}, 255, "ERROR:       Source file doesn't exist"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const ProgramRun run = runChild(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_THAT(consoleLines(run), Contains(c.line)) << run.console().toStdString();
+    }
+}
+
+TEST_F(CommandLineRuns, RasterisingWithAnUnreadableResolutionWrites72DpiImagesNamedAfterTheSource)
+{
+    const std::vector<std::string> a4Pages(2, "/MediaBox [0 0 595 842]");
+    const QString source = QString::fromStdString(
+        mupdf::test::writeTempFile("report.pdf", mupdf::test::buildPdf(mupdf::test::pageTree(a4Pages))));
+    const QString folder = temp("images");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QDir::setCurrent(folder);
+    const ProgramRun run = runChild({"--rasterize", "--dpi=abc", source});
+    EXPECT_EQ(run.exitCode, 0) << run.console().toStdString();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList({"report-01.png", "report-02.png"}));
+    EXPECT_EQ(QImageReader(folder + "/report-01.png").size(), QSize(595, 842));
+}
+
+TEST_F(CommandLineRuns, TheEngineTestFilesAndTheRasterisedCopyAreWritten)
+{
+    const QString folder = temp("engine tests");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const ProgramRun tests = runChild({"--internal-tests", "--output_dir=" + folder});
+    EXPECT_EQ(tests.exitCode, 0) << tests.console().toStdString();
+    EXPECT_THAT(runLines(tests, "Generating PDF files to test internal PDF library").mid(0, 4),
+                ElementsAre("Generating PDF files to test internal PDF library", "\tengine = mupdf (passed {})",
+                            "\tresources = ", "\toutput = " + folder));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 3);
+
+    const QString copy = temp("rasterised.pdf");
+    const ProgramRun raster = runChild({"--raster-pdf", "--dpi=36", writeSource("in.pdf", 2), copy});
+    EXPECT_EQ(raster.exitCode, 0) << raster.console().toStdString();
+    EXPECT_THAT(consoleLines(raster), Contains("\tdpi = 36"));
+    EXPECT_EQ(readImposedPdf(copy).pages, 2);
+}
+
+} // namespace
+
+TEST(CommandLineImpositionTest, SucceedsOnTheJobsOwnSnapshotAndFailsOnAnother)
+{
+    presets_test::registerModelTypes();
+    const QString source = writeSource("in.pdf", 8);
+    const QString preset = writePreset(temp("booklet.fvPreset"), booklet);
+    const QString reference = temp("reference.xml");
+    const QString other = temp("other.xml");
+    {
+        program_test::ProgramArguments arguments({"--imposition-test"});
+        const auto application = createApplication(arguments.argc(), arguments.argv());
+        AppController& controller = AppController::instance();
+        controller.openSourceDocument(source);
+        controller.loadPreset(preset);
+        const auto sheets = [] {
+            return pdf::Services::impositionManager()->sheets(pdf::eImpositionType::ImpositionExport);
+        };
+        test::JobSnapshot().writeJobSnapshot(sheets(), reference);
+        controller.loadPreset(writePreset(temp("one-up.fvPreset"), oneUp));
+        test::JobSnapshot().writeJobSnapshot(sheets(), other);
+    }
+    int argc = 1;
+    char name[8] = "program";
+    char* argv[2] = {name, nullptr};
+    QCoreApplication application(argc, argv);
+
+    const QStringList test = {"--imposition-test", "--preset=" + preset};
+    const ProgramRun same = runChild(test + QStringList{"--reference=" + reference, source});
+    EXPECT_EQ(same.exitCode, 0) << same.console().toStdString();
+    EXPECT_THAT(runLines(same, "Command-line imposition-test mode started"),
+                ElementsAre("Command-line imposition-test mode started", "Source file: " + source,
+                            "Using preset: " + preset + " (" + preset + ")", "Using XML reference: " + reference,
+                            "Source PDF loaded.", "Source preset loaded", "Imposition test succeeded"));
+
+    const ProgramRun different = runChild(test + QStringList{"--reference=" + other, source});
+    EXPECT_EQ(different.exitCode, 255);
+    EXPECT_THAT(different.console().toStdString(), HasSubstr("ERROR:       Imposition test failed with error = '"));
+
+    const ProgramRun missing = runChild(test + QStringList{"--reference=" + temp("missing.xml"), source});
+    EXPECT_EQ(missing.exitCode, 255);
+    EXPECT_EQ(runLines(missing, "Command-line imposition-test mode started").last(),
+              "Using preset: " + preset + " (" + preset + ")");
+    EXPECT_THAT(consoleLines(missing), Contains("ERROR:       Error: XML reference file doesn't exist"));
+}

@@ -1,0 +1,207 @@
+// The command-line imposition of the built program, as a print shop's batch
+// starts it: a child process without a display, in the test's own home, on
+// files the test makes.
+#include "tests/application/Folvane/ImposedPdf.h"
+#include "tests/application/Folvane/JobFiles.h"
+#include "tests/support/QStringPrinting.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using program_test::booklet;
+using program_test::CommandLineTest;
+using program_test::consoleLines;
+using program_test::fileBytes;
+using program_test::oneUp;
+using program_test::presetsFolder;
+using program_test::ProgramRun;
+using program_test::readImposedPdf;
+using program_test::runChild;
+using program_test::runLines;
+using program_test::temp;
+using program_test::writeFile;
+using program_test::writePreset;
+using program_test::writeSource;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+using CommandLineImposition = CommandLineTest;
+
+TEST_F(CommandLineImposition, TheImpositionWritesEverySheetSideWithItsTrimBoxAndLogsEachStep)
+{
+    const QString source = writeSource("in.pdf", 8);
+    const QString preset = writePreset(temp("booklet.fvPreset"), booklet);
+    const QString output = temp("out.pdf");
+
+    const ProgramRun run = runChild({"--impose", "--preset=" + preset, source, output});
+    ASSERT_EQ(run.exitCode, 0) << run.console().toStdString();
+    EXPECT_THAT(runLines(run, "Command-line imposition mode started"),
+                ElementsAre("Command-line imposition mode started", "Source file: " + source,
+                            "Destination file: " + output, "Using preset: " + preset + " (" + preset + ")",
+                            "Source PDF loaded.", "Source preset loaded", "File successfully imposed"));
+    const program_test::ImposedPdf imposed = readImposedPdf(output);
+    EXPECT_TRUE(imposed.valid);
+    EXPECT_EQ(imposed.pages, 4);
+    EXPECT_EQ(imposed.pagesWithTrimBox, 4);
+}
+
+TEST_F(CommandLineImposition, ThePresetIsFoundByPathInQuotesByNameOrAsTheLastProject)
+{
+    const QString source = writeSource("in.pdf", 4);
+    const QString file = writePreset(temp("job.fvPreset"), booklet);
+    const QString named = writePreset(presetsFolder() + "/Booklet.fvPreset", booklet);
+    const QString lastProject = writePreset(presetsFolder() + "/My Job.fvPreset", booklet);
+    writeFile(presetsFolder() + "/_last_project", "My Job");
+    struct Case
+    {
+        QStringList options;
+        QString usedLine;
+    };
+    const Case cases[] = {
+        {{"--preset=\"" + file + "\""}, "Using preset: " + file + " (" + file + ")"},
+        {{"--preset=Booklet"}, "Using preset: Booklet (" + named + ")"},
+        {{"--project=Booklet"}, "Using preset: Booklet (" + named + ")"},
+        {{"--preset=", "--project=Booklet"}, "Using preset: Booklet (" + named + ")"},
+        {{}, "Using preset:  (" + lastProject + ")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options.join(' ').toStdString());
+        const QString output = temp("out.pdf");
+        QFile::remove(output);
+        const ProgramRun run = runChild(QStringList{"--impose"} + c.options + QStringList{source, output});
+        EXPECT_EQ(run.exitCode, 0) << run.console().toStdString();
+        EXPECT_THAT(consoleLines(run), Contains(c.usedLine));
+        EXPECT_EQ(readImposedPdf(output).pages, 2);
+    }
+}
+
+TEST_F(CommandLineImposition, WithoutALastProjectFileTheLastProjectPresetIsUsed)
+{
+    const QString preset = writePreset(presetsFolder() + "/_last_project.fvPreset", booklet);
+    const ProgramRun run = runChild({"--impose", writeSource("in.pdf", 4), temp("out.pdf")});
+    EXPECT_EQ(run.exitCode, 0) << run.console().toStdString();
+    EXPECT_THAT(consoleLines(run), Contains("Using preset:  (" + preset + ")"));
+}
+
+// Every refused run ends with 255 and its error, writes nothing and leaves an
+// existing destination as it was.
+TEST_F(CommandLineImposition, ARefusedImpositionSaysWhyAndLeavesEveryFileAsItWas)
+{
+    const QString source = writeSource("in.pdf", 4);
+    const QString preset = writePreset(temp("booklet.fvPreset"), booklet);
+    const QString output = temp("out.pdf");
+    const QString readOnly = temp("read-only.pdf");
+    writeFile(readOnly, "earlier output");
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    const QString link = temp("link.pdf");
+    ASSERT_TRUE(QFile::link(source, link));
+    const QString damaged = temp("damaged.pdf");
+    writeFile(damaged, "%PDF-1.7\nnothing of a PDF follows");
+    const QString encrypted = temp("encrypted.pdf");
+    ASSERT_EQ(QProcess::execute("qpdf", {"--encrypt", "user", "owner", "256", "--", source, encrypted}), 0);
+    const QString corrupt = temp("corrupt.fvPreset");
+    writeFile(corrupt, "<broken");
+    const QString oldFormat = QStringLiteral(FOLVANE_ROOT "/tests/data/presets/format-20240221.xml");
+
+    struct Case
+    {
+        const char* what;
+        QStringList arguments;
+        QString error;
+    };
+    const Case cases[] = {
+        {"missing preset", {"--preset=Missing", source, output},
+         "Error: preset file '" + presetsFolder() + "/Missing.fvPreset' doesn't exist"},
+        {"missing source", {"--preset=" + preset, temp("missing.pdf"), output}, "Error: source file doesn't exist"},
+        {"missing destination folder", {"--preset=" + preset, source, temp("missing/out.pdf")},
+         "Error: destination path doesn't exist"},
+        {"read-only destination", {"--preset=" + preset, source, readOnly},
+         "Error: destination file already exists and protected from writing"},
+        {"destination is the source", {"--preset=" + preset, source, source},
+         "Error: destination file is the same as the source file"},
+        {"destination links to the source", {"--preset=" + preset, source, link},
+         "Error: destination file is the same as the source file"},
+        {"a text file", {"--preset=" + preset, source, temp("out.txt")},
+         "There must be input and output PDF files for --impose command"},
+        {"damaged source", {"--preset=" + preset, damaged, output},
+         "Loading file '" + damaged + "' failed, pdf_open_document_with_stream() returned error #2"},
+        {"encrypted source", {"--preset=" + preset, encrypted, output},
+         "Loading file '" + encrypted + "' failed, pdf_open_document_with_stream() returned error #3"},
+        {"corrupt preset", {"--preset=" + corrupt, source, output},
+         "Folvane failed to load preset, application will revert to default imposition settings. Check log files "
+         "for more information or contact the technical support to get help."},
+        {"preset whose upgrade warns", {"--preset=" + oldFormat, source, output},
+         "This preset uses negative trim box offsets which are no longer supported."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(output, "earlier output");
+        const QByteArray sourceBytes = fileBytes(source);
+        const QStringList before = QDir::temp().entryList(QDir::Files | QDir::System);
+        const ProgramRun run = runChild(QStringList{"--impose"} + c.arguments);
+        EXPECT_EQ(run.exitCode, 255) << run.console().toStdString();
+        EXPECT_THAT(consoleLines(run), Contains("ERROR:       " + c.error)) << run.console().toStdString();
+        EXPECT_THAT(run.console().toStdString(), Not(HasSubstr("File successfully imposed")));
+        EXPECT_EQ(fileBytes(output), "earlier output");
+        EXPECT_EQ(fileBytes(readOnly), "earlier output");
+        EXPECT_EQ(fileBytes(source), sourceBytes);
+        EXPECT_EQ(QDir::temp().entryList(QDir::Files | QDir::System), before);
+    }
+}
+
+TEST_F(CommandLineImposition, APreflightProblemEndsTheRunAfterTheOutputIsWrittenUnlessIgnored)
+{
+    const QString source = writeSource("annotated.pdf", 4, {2});
+    const QString preset = writePreset(temp("one-up.fvPreset"), oneUp);
+    const QString output = temp("out.pdf");
+
+    const ProgramRun stopped = runChild({"--impose", "--preset=" + preset, source, output});
+    EXPECT_EQ(stopped.exitCode, 255);
+    EXPECT_THAT(consoleLines(stopped),
+                Contains("ERROR:       Preflight failure, Indicates whether source PDF contains unsupported elements "
+                         "(like annotations): PDF annotations found at page(s) 2"));
+    EXPECT_THAT(consoleLines(stopped),
+                Contains("These elements are not supported and will not be copied to the output file."));
+    EXPECT_THAT(stopped.console().toStdString(), Not(HasSubstr("File successfully imposed")));
+    EXPECT_EQ(readImposedPdf(output).pages, 4);
+
+    QFile::remove(output);
+    const ProgramRun ignored = runChild({"--impose", "--ignore-preflight", "--preset=" + preset, source, output});
+    EXPECT_EQ(ignored.exitCode, 0) << ignored.console().toStdString();
+    EXPECT_THAT(consoleLines(ignored), Contains("File successfully imposed"));
+    EXPECT_TRUE(readImposedPdf(output).valid);
+}
+
+TEST_F(CommandLineImposition, AFiveHundredPageOneUpJobPassesThePreflight)
+{
+    const QString output = temp("out.pdf");
+    const ProgramRun run = runChild({"--impose", "--preset=" + writePreset(temp("one-up.fvPreset"), oneUp),
+                                     writeSource("long.pdf", 500), output});
+    EXPECT_EQ(run.exitCode, 0) << run.console().toStdString();
+    EXPECT_THAT(run.console().toStdString(), Not(HasSubstr("Preflight")));
+    const program_test::ImposedPdf imposed = readImposedPdf(output);
+    EXPECT_TRUE(imposed.valid);
+    EXPECT_EQ(imposed.pages, 500);
+}
+
+TEST_F(CommandLineImposition, ACorruptMainPresetIsAWarningAndTheRunsOwnPresetIsUsed)
+{
+    writeFile(presetsFolder() + "/_current", "written by a newer version");
+    const QString output = temp("out.pdf");
+    const ProgramRun run = runChild({"--impose", "--preset=" + writePreset(temp("one-up.fvPreset"), oneUp),
+                                     writeSource("in.pdf", 4), output});
+    EXPECT_EQ(run.exitCode, 0) << run.console().toStdString();
+    EXPECT_THAT(program_test::logEntries(program_test::defaultLog()).join('\n').toStdString(),
+                HasSubstr("WARNING:     Non-fatal event: Folvane failed to load preset"));
+    EXPECT_EQ(readImposedPdf(output).pages, 4);
+    EXPECT_TRUE(QDir(presetsFolder()).entryList({"_current_*"}).isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,107 @@
+#include "tests/application/Folvane/JobFiles.h"
+
+#include "tests/PDF/MuPDF/PdfBuilder.h"
+#include "tests/application/Presets/PresetFiles.h"
+
+#include "app/model/FVDocument.h"
+#include "application/Presets/DocumentXml.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace program_test {
+
+namespace {
+
+const std::string a5Page = "/MediaBox [0 0 420 595]";
+const std::string annotatedA5Page = a5Page + " /Annots [<< /Subtype /Text /Rect [0 0 5 5] >>]";
+
+toolbox::paper::multi_t points(double figure)
+{
+    toolbox::paper::multi_t length;
+    length.set(toolbox::paper::units::pt, figure);
+    return length;
+}
+
+} // namespace
+
+QString temp(const QString& name)
+{
+    return QDir::temp().filePath(name);
+}
+
+QString presetsFolder()
+{
+    return dataFolder() + "/presets_v3";
+}
+
+QString writeSource(const char* name, int pages, const std::vector<int>& annotated)
+{
+    std::vector<std::string> entries(pages, a5Page);
+    for (int page : annotated)
+        entries[page - 1] = annotatedA5Page;
+    return QString::fromStdString(mupdf::test::writeTempFile(name, mupdf::test::buildPdf(mupdf::test::pageTree(entries))));
+}
+
+QString writePreset(const QString& path, const std::function<void(app::model::DocumentModel&)>& setUp)
+{
+    app::model::FVDocument document;
+    app::model::DocumentModel& model = *app::model::getDocumentModel(&document);
+    model.setTrimBoxAroundPages(true);
+    setUp(model);
+    QFile file(path);
+    EXPECT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    serializeDocumentXml(document, &file);
+    return path;
+}
+
+void booklet(app::model::DocumentModel& model)
+{
+    model.setLayoutType(app::model::DocumentModel::Booklet_SaddleStitch);
+    model.setSheetWidth(points(842));
+    model.setSheetHeight(points(595));
+    model.setGapsHorizontal(app::model::GapValues("pt;0", toolbox::physical::units::pt));
+}
+
+void oneUp(app::model::DocumentModel& model)
+{
+    model.setLayoutType(app::model::DocumentModel::NUp);
+    model.setColumns(1);
+    model.setRows(1);
+    model.setSheetWidth(points(420));
+    model.setSheetHeight(points(595));
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
+}
+
+QStringList runLines(const ProgramRun& run, const QString& startLine)
+{
+    QStringList lines = run.output.split('\n', Qt::SkipEmptyParts);
+    return lines.mid(lines.indexOf(startLine));
+}
+
+QStringList consoleLines(const ProgramRun& run)
+{
+    return run.console().split('\n', Qt::SkipEmptyParts);
+}
+
+void CommandLineTest::SetUp()
+{
+    presets_test::registerModelTypes();
+}
+
+} // namespace program_test

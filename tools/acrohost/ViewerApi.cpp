@@ -1,0 +1,40 @@
+#include "tools/acrohost/Api.h"
+#include "tools/acrohost/Documents.h"
+#include "tools/acrohost/HostState.h"
+
+namespace acrohost::api {
+
+AVDoc AVAppGetActiveDoc()
+{
+    return hostState().viewer.keyDocument();
+}
+
+PDDoc AVDocGetPDDoc(AVDoc doc)
+{
+    return hostState().viewer.window(doc).document;
+}
+
+AVWindow AVDocGetAVWindow(AVDoc doc)
+{
+    hostState().viewer.window(doc);
+    return Viewer::windowOf(doc);
+}
+
+AVDoc AVDocOpenFromPDDocWithTitle(PDDoc doc, ASText tempTitle)
+{
+    HostState& state = hostState();
+    documentOf(doc);
+    return state.viewer.open(doc, state.texts.get(tempTitle));
+}
+
+void AVWindowBringToFront(AVWindow window)
+{
+    hostState().viewer.bringToFront(window);
+}
+
+void AVWindowBecomeKey(AVWindow window)
+{
+    hostState().viewer.makeKey(window);
+}
+
+} // namespace acrohost::api
