@@ -91,6 +91,7 @@ ProgramRun::ProgramRun(ProgramStart start)
     // Geometry kept from an earlier run wins.
     if (Settings::instance().mainWindowGeometry().isEmpty())
         window().resize(windowSize);
+    window().activateWindow();
     QApplication::setActiveWindow(&window());
     if (!QTest::qWaitForWindowActive(&window()))
         fail(QStringLiteral("the main window did not become active"));
