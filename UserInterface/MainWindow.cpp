@@ -1,5 +1,6 @@
 #include "UserInterface/MainWindow.h"
 
+#include "UserInterface/InterfaceResources.h"
 #include "UserInterface/Lumbrix/QmlWidget.h"
 #include "UserInterface/Lumbrix/message_box.h"
 #include "UserInterface/MainMenu.h"
@@ -43,6 +44,7 @@ void MainWindow::initialize()
 {
     if (m_qmlWidget)
         return;
+    initInterfaceResources();
     m_mainMenu = std::make_shared<MainMenu>(menuBar());
     m_qmlWidget = new QmlWidget(this, this);
     m_qmlWidget->rootContext()->setContextProperty(QStringLiteral("app"), &declarative::QMLController::instance());

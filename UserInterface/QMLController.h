@@ -88,6 +88,8 @@ public:
     QUrl systemFolderUrl() const;
     // The folder holding the four mark folders.
     QUrl resourcesFolderUrl() const;
+    // The page at the path ("/folvane/") of the maker's website.
+    Q_INVOKABLE QUrl websiteUrl(const QString& path) const;
 
     // Null for a null source.
     Q_INVOKABLE QObject* createListenerQObj(QObject* source, const QString& keyPath);

@@ -5,6 +5,7 @@
 // which the offscreen platform does not know.
 #include "UserInterface/QMLController.h"
 #include "tests/UserInterface/Fixture/MenuDriving.h"
+#include "tests/UserInterface/Fixture/PopupDriving.h"
 #include "tests/UserInterface/Fixture/ProgramRun.h"
 #include "tests/UserInterface/Fixture/WindowPictures.h"
 #include "tests/support/IsolatedEnvironment.h"
@@ -35,6 +36,8 @@ void takePictures(const QString& pdf, const QString& preset, const QDir& folder)
         state.show();
         const QImage picture = interface_test::grabWindow();
         interface_test::closeMenus();
+        if (interface_test::shownPopup() && !interface_test::closeShownPopup())
+            throw std::runtime_error(std::string("the popup of ") + state.file + " does not close");
         if (!picture.save(folder.filePath(QString::fromLatin1(state.file)), "PNG"))
             throw std::runtime_error(std::string("cannot write ") + state.file);
     }

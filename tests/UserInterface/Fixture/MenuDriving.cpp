@@ -20,17 +20,6 @@ QMenuBar* mainMenuBar()
     return window ? window->menuBar() : nullptr;
 }
 
-// A desktop keeps the window active while its menus are open; the offscreen
-// platform activates each popup and gives nothing back when it goes.
-void reactivateMainWindow()
-{
-    QWidget* window = AppController::mainWindow();
-    if (!window || !window->isVisible())
-        return;
-    QApplication::setActiveWindow(window);
-    static_cast<void>(QTest::qWaitForWindowActive(window));
-}
-
 QAction* findByTitle(const QList<QAction*>& items, const QString& title)
 {
     for (QAction* item : items) {
@@ -112,6 +101,15 @@ QMenu* openMenu(const MenuPath& path)
         menu = submenu;
     }
     return menu;
+}
+
+void reactivateMainWindow()
+{
+    QWidget* window = AppController::mainWindow();
+    if (!window || !window->isVisible())
+        return;
+    QApplication::setActiveWindow(window);
+    static_cast<void>(QTest::qWaitForWindowActive(window));
 }
 
 bool chooseMenuItem(const MenuPath& path)

@@ -22,6 +22,12 @@ QMenu* openMenu(const MenuPath& path);
 // Closes the open menus; the main window is the active window again.
 void closeMenus();
 
+// A desktop keeps the main window active while its menus are open and after
+// a QML popup went; the offscreen platform activates each menu, and the QML
+// view's own hidden window when a popup gives its focus back, and gives
+// nothing back. This makes the main window the active window again.
+void reactivateMainWindow();
+
 // Chooses the item as a user does: opens its menus and clicks it; the main
 // window is the active window again afterwards. False, with the menus closed,
 // when the item is missing or disabled.

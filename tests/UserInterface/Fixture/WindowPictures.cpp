@@ -1,5 +1,7 @@
 #include "tests/UserInterface/Fixture/WindowPictures.h"
 
+#include "UserInterface/Lumbrix/QmlWidget.h"
+#include "UserInterface/MainWindow.h"
 #include "application/Shell/AppController.h"
 
 #include <QApplication>
@@ -43,6 +45,11 @@ QImage grabWindow()
         return {};
     QImage picture = window->grab().toImage();
     QPainter painter(&picture);
+    // The widget paints the scene's last frame; a grab renders it as it is now.
+    if (auto* mainWindow = qobject_cast<MainWindow*>(window); mainWindow && mainWindow->qmlWidget()) {
+        QmlWidget* scene = mainWindow->qmlWidget();
+        painter.drawImage(scene->mapTo(window, QPoint(0, 0)), scene->grabFramebuffer());
+    }
     const QPoint origin = window->mapToGlobal(QPoint(0, 0));
     for (QWidget* popup : openPopups())
         painter.drawPixmap(popup->mapToGlobal(QPoint(0, 0)) - origin, popup->grab());

@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QQmlExpression>
 
+#include <algorithm>
+#include <iterator>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,12 +24,20 @@ namespace {
 
 constexpr char warningSource[] = "void MainWindow::onEngineWarning(const QList<QQmlError> &)";
 
-// The root view comes with the next change of the interface; until then the
-// window's report that it cannot load it is expected of every run.
-bool isMissingRootView(const QString& warning)
+// The views the root view loads come with later changes of the interface;
+// until all are there, the loader's report that it cannot load one is
+// expected of every run.
+bool isMissingView(const QString& warning)
 {
-    return !QFile::exists(QStringLiteral(":/qml/MainWindow.qml"))
-        && warning.endsWith(QLatin1String("No such file or directory"));
+    static const char* const views[] = {"CentralWidget/CentralWidget.qml", "Batch/Batch.qml",
+                                        "HotFolders/HotFolders.qml", "Welcome/Main.qml"};
+    const bool oneMissing = std::any_of(std::begin(views), std::end(views), [](const char* view) {
+        return !QFile::exists(QStringLiteral(":/qml/") + QLatin1String(view));
+    });
+    const QStringList issues = warning.split(QStringLiteral("\n\t- ")).mid(1);
+    return oneMissing && !issues.isEmpty()
+        && std::all_of(issues.begin(), issues.end(),
+                       [](const QString& issue) { return issue.endsWith(QLatin1String("No such file or directory")); });
 }
 
 } // namespace
@@ -87,7 +98,7 @@ QStringList WindowTest::takeQmlWarnings()
     QStringList warnings;
     for (std::size_t i = m_eventsSeen; i < reported.size(); ++i) {
         const QString warning = QString::fromStdString(reported[i].message());
-        if (reported[i].where().function == warningSource && !isMissingRootView(warning))
+        if (reported[i].where().function == warningSource && !isMissingView(warning))
             warnings.append(warning);
     }
     m_eventsSeen = reported.size();

@@ -3,6 +3,7 @@
 #include "tests/UserInterface/Fixture/AskedDialogs.h"
 #include "tests/UserInterface/Fixture/FileDrops.h"
 #include "tests/UserInterface/Fixture/MenuDriving.h"
+#include "tests/UserInterface/Fixture/PopupDriving.h"
 #include "tests/UserInterface/Fixture/ProgramRun.h"
 #include "tests/UserInterface/Fixture/SceneItems.h"
 #include "tests/UserInterface/Fixture/WindowPictures.h"
