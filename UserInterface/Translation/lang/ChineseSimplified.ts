@@ -7,6 +7,18 @@
         <source>%1 (beta)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>About Folvane</source>
+        <translation>关于 Folvane</translation>
+    </message>
+    <message>
+        <source>Imposition has never been so simple!</source>
+        <translation>拼版从未如此简单！</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>版本 %1</translation>
+    </message>
 </context>
 <context>
     <name>Batch</name>
@@ -887,6 +899,160 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     <message>
         <source>unexpected error, please contact support</source>
         <translation>发生意外错误，请联系技术支持</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Absolute path to the folder for imposed files</source>
+        <translation>存放拼版文件的文件夹的绝对路径</translation>
+    </message>
+    <message>
+        <source>Absolute path to the presets folder</source>
+        <translation>预设文件夹的绝对路径</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Folvane Settings</source>
+        <translation>Folvane 设置</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Including beta versions</source>
+        <translation>包括测试版</translation>
+    </message>
+    <message>
+        <source>Notify about updates</source>
+        <translation>有更新时通知</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Output file prefix</source>
+        <translation>输出文件前缀</translation>
+    </message>
+    <message>
+        <source>Output file suffix</source>
+        <translation>输出文件后缀</translation>
+    </message>
+    <message>
+        <source>Output folder for imposed files</source>
+        <translation>拼版文件的输出文件夹</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>预设</translation>
+    </message>
+    <message>
+        <source>Presets folder path</source>
+        <translation>预设文件夹路径</translation>
+    </message>
+    <message>
+        <source>Run preflight on imposition</source>
+        <translation>拼版时运行印前检查</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Specify the folder path here that you want to use for all the imposed files. Leave empty to use the last used folder instead.</source>
+        <translation>在此指定用于所有拼版文件的文件夹路径。留空则使用上次使用的文件夹。</translation>
+    </message>
+    <message>
+        <source>Startup preset</source>
+        <translation>启动预设</translation>
+    </message>
+    <message>
+        <source>Units of measurement</source>
+        <translation>度量单位</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Use absolute path or keep empty to use the default folder. Requires restart.</source>
+        <translation>使用绝对路径，或留空以使用默认文件夹。需要重新启动。</translation>
+    </message>
+    <message>
+        <source>prefix</source>
+        <translation>前缀</translation>
+    </message>
+    <message>
+        <source>suffix</source>
+        <translation>后缀</translation>
+    </message>
+</context>
+<context>
+    <name>Updates</name>
+    <message>
+        <source>%1 %2 is available</source>
+        <translation>%1 %2 现已推出</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Checking for Updates</source>
+        <translation>正在检查更新</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>恭喜！</translation>
+    </message>
+    <message>
+        <source>Error Checking Updates</source>
+        <translation>检查更新时出错</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>稍后</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Please wait while we check for a newer version</source>
+        <translation>正在检查是否有新版本，请稍候</translation>
+    </message>
+    <message>
+        <source>Update Found</source>
+        <translation>发现更新</translation>
+    </message>
+    <message>
+        <source>Would you like to see details of this version?</source>
+        <translation>是否查看此版本的详细信息？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>You Are Up To Date</source>
+        <translation>已是最新版本</translation>
+    </message>
+    <message>
+        <source>You&apos;re using the latest version of %1</source>
+        <translation>您使用的是最新版本的 %1</translation>
+    </message>
+    <message>
+        <source>Your version is %1</source>
+        <translation>您的版本为 %1</translation>
     </message>
 </context>
 </TS>

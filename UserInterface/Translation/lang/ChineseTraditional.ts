@@ -7,6 +7,18 @@
         <source>%1 (beta)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>About Folvane</source>
+        <translation>關於 Folvane</translation>
+    </message>
+    <message>
+        <source>Imposition has never been so simple!</source>
+        <translation>拼版從未如此簡單！</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>版本 %1</translation>
+    </message>
 </context>
 <context>
     <name>Batch</name>
@@ -887,6 +899,160 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     <message>
         <source>unexpected error, please contact support</source>
         <translation>發生未預期的錯誤，請聯絡技術支援</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Absolute path to the folder for imposed files</source>
+        <translation>存放拼版檔案的資料夾的絕對路徑</translation>
+    </message>
+    <message>
+        <source>Absolute path to the presets folder</source>
+        <translation>預設資料夾的絕對路徑</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Folvane Settings</source>
+        <translation>Folvane 設定</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Including beta versions</source>
+        <translation>包括測試版</translation>
+    </message>
+    <message>
+        <source>Notify about updates</source>
+        <translation>有更新時通知</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Output file prefix</source>
+        <translation>輸出檔案前綴</translation>
+    </message>
+    <message>
+        <source>Output file suffix</source>
+        <translation>輸出檔案後綴</translation>
+    </message>
+    <message>
+        <source>Output folder for imposed files</source>
+        <translation>拼版檔案的輸出資料夾</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>預設</translation>
+    </message>
+    <message>
+        <source>Presets folder path</source>
+        <translation>預設資料夾路徑</translation>
+    </message>
+    <message>
+        <source>Run preflight on imposition</source>
+        <translation>拼版時執行印前檢查</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Specify the folder path here that you want to use for all the imposed files. Leave empty to use the last used folder instead.</source>
+        <translation>在此指定用於所有拼版檔案的資料夾路徑。留空則使用上次使用的資料夾。</translation>
+    </message>
+    <message>
+        <source>Startup preset</source>
+        <translation>啟動預設</translation>
+    </message>
+    <message>
+        <source>Units of measurement</source>
+        <translation>度量單位</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Use absolute path or keep empty to use the default folder. Requires restart.</source>
+        <translation>使用絕對路徑，或留空以使用預設資料夾。需要重新啟動。</translation>
+    </message>
+    <message>
+        <source>prefix</source>
+        <translation>前綴</translation>
+    </message>
+    <message>
+        <source>suffix</source>
+        <translation>後綴</translation>
+    </message>
+</context>
+<context>
+    <name>Updates</name>
+    <message>
+        <source>%1 %2 is available</source>
+        <translation>%1 %2 現已推出</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Checking for Updates</source>
+        <translation>正在檢查更新</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>恭喜！</translation>
+    </message>
+    <message>
+        <source>Error Checking Updates</source>
+        <translation>檢查更新時發生錯誤</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>稍後</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Please wait while we check for a newer version</source>
+        <translation>正在檢查是否有新版本，請稍候</translation>
+    </message>
+    <message>
+        <source>Update Found</source>
+        <translation>發現更新</translation>
+    </message>
+    <message>
+        <source>Would you like to see details of this version?</source>
+        <translation>是否檢視此版本的詳細資訊？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>You Are Up To Date</source>
+        <translation>已是最新版本</translation>
+    </message>
+    <message>
+        <source>You&apos;re using the latest version of %1</source>
+        <translation>您使用的是最新版本的 %1</translation>
+    </message>
+    <message>
+        <source>Your version is %1</source>
+        <translation>您的版本為 %1</translation>
     </message>
 </context>
 </TS>

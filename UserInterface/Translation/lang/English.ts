@@ -7,6 +7,18 @@
         <source>%1 (beta)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>About Folvane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imposition has never been so simple!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Batch</name>
@@ -876,6 +888,160 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     </message>
     <message>
         <source>unexpected error, please contact support</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Absolute path to the folder for imposed files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absolute path to the presets folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folvane Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Including beta versions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notify about updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output file prefix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output file suffix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output folder for imposed files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presets folder path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run preflight on imposition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specify the folder path here that you want to use for all the imposed files. Leave empty to use the last used folder instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Startup preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Units of measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use absolute path or keep empty to use the default folder. Requires restart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>prefix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>suffix</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Updates</name>
+    <message>
+        <source>%1 %2 is available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking for Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Checking Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait while we check for a newer version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Would you like to see details of this version?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You Are Up To Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re using the latest version of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your version is %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -7,6 +7,18 @@
         <source>%1 (beta)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>About Folvane</source>
+        <translation>О программе Folvane</translation>
+    </message>
+    <message>
+        <source>Imposition has never been so simple!</source>
+        <translation>Спуск полос ещё никогда не был таким простым!</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Версия %1</translation>
+    </message>
 </context>
 <context>
     <name>Batch</name>
@@ -887,6 +899,160 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     <message>
         <source>unexpected error, please contact support</source>
         <translation>непредвиденная ошибка, обратитесь в службу поддержки</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Absolute path to the folder for imposed files</source>
+        <translation>Абсолютный путь к папке для файлов со спуском</translation>
+    </message>
+    <message>
+        <source>Absolute path to the presets folder</source>
+        <translation>Абсолютный путь к папке пресетов</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Folvane Settings</source>
+        <translation>Настройки Folvane</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Including beta versions</source>
+        <translation>Включая бета-версии</translation>
+    </message>
+    <message>
+        <source>Notify about updates</source>
+        <translation>Сообщать об обновлениях</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Output file prefix</source>
+        <translation>Префикс выходного файла</translation>
+    </message>
+    <message>
+        <source>Output file suffix</source>
+        <translation>Суффикс выходного файла</translation>
+    </message>
+    <message>
+        <source>Output folder for imposed files</source>
+        <translation>Папка для файлов со спуском</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Пресеты</translation>
+    </message>
+    <message>
+        <source>Presets folder path</source>
+        <translation>Путь к папке пресетов</translation>
+    </message>
+    <message>
+        <source>Run preflight on imposition</source>
+        <translation>Выполнять предпечатную проверку при спуске</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>Сохранение</translation>
+    </message>
+    <message>
+        <source>Specify the folder path here that you want to use for all the imposed files. Leave empty to use the last used folder instead.</source>
+        <translation>Укажите здесь путь к папке для всех файлов со спуском. Оставьте пустым, чтобы использовать последнюю папку.</translation>
+    </message>
+    <message>
+        <source>Startup preset</source>
+        <translation>Пресет при запуске</translation>
+    </message>
+    <message>
+        <source>Units of measurement</source>
+        <translation>Единицы измерения</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Обновления</translation>
+    </message>
+    <message>
+        <source>Use absolute path or keep empty to use the default folder. Requires restart.</source>
+        <translation>Укажите абсолютный путь или оставьте пустым для папки по умолчанию. Требуется перезапуск.</translation>
+    </message>
+    <message>
+        <source>prefix</source>
+        <translation>префикс</translation>
+    </message>
+    <message>
+        <source>suffix</source>
+        <translation>суффикс</translation>
+    </message>
+</context>
+<context>
+    <name>Updates</name>
+    <message>
+        <source>%1 %2 is available</source>
+        <translation>Доступна версия %1 %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Checking for Updates</source>
+        <translation>Проверка обновлений</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Поздравляем!</translation>
+    </message>
+    <message>
+        <source>Error Checking Updates</source>
+        <translation>Ошибка проверки обновлений</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Позже</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Please wait while we check for a newer version</source>
+        <translation>Подождите, идёт поиск новой версии</translation>
+    </message>
+    <message>
+        <source>Update Found</source>
+        <translation>Найдено обновление</translation>
+    </message>
+    <message>
+        <source>Would you like to see details of this version?</source>
+        <translation>Показать подробности об этой версии?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>You Are Up To Date</source>
+        <translation>У вас последняя версия</translation>
+    </message>
+    <message>
+        <source>You&apos;re using the latest version of %1</source>
+        <translation>Вы используете последнюю версию %1</translation>
+    </message>
+    <message>
+        <source>Your version is %1</source>
+        <translation>Ваша версия: %1</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,18 @@
         <source>%1 (beta)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>About Folvane</source>
+        <translation>Acerca de Folvane</translation>
+    </message>
+    <message>
+        <source>Imposition has never been so simple!</source>
+        <translation>¡La imposición nunca ha sido tan sencilla!</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
 </context>
 <context>
     <name>Batch</name>
@@ -887,6 +899,160 @@ Revise los parámetros &apos;Colocación del contenido&apos; y &apos;Márgenes&a
     <message>
         <source>unexpected error, please contact support</source>
         <translation>error inesperado; póngase en contacto con el servicio de asistencia</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Absolute path to the folder for imposed files</source>
+        <translation>Ruta absoluta a la carpeta de archivos impuestos</translation>
+    </message>
+    <message>
+        <source>Absolute path to the presets folder</source>
+        <translation>Ruta absoluta a la carpeta de ajustes preestablecidos</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Folvane Settings</source>
+        <translation>Ajustes de Folvane</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Including beta versions</source>
+        <translation>Incluidas las versiones beta</translation>
+    </message>
+    <message>
+        <source>Notify about updates</source>
+        <translation>Avisar de las actualizaciones</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Output file prefix</source>
+        <translation>Prefijo del archivo de salida</translation>
+    </message>
+    <message>
+        <source>Output file suffix</source>
+        <translation>Sufijo del archivo de salida</translation>
+    </message>
+    <message>
+        <source>Output folder for imposed files</source>
+        <translation>Carpeta de salida de los archivos impuestos</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Ajustes preestablecidos</translation>
+    </message>
+    <message>
+        <source>Presets folder path</source>
+        <translation>Ruta de la carpeta de ajustes preestablecidos</translation>
+    </message>
+    <message>
+        <source>Run preflight on imposition</source>
+        <translation>Ejecutar la verificación previa al imponer</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>Guardado</translation>
+    </message>
+    <message>
+        <source>Specify the folder path here that you want to use for all the imposed files. Leave empty to use the last used folder instead.</source>
+        <translation>Indique aquí la ruta de la carpeta que desea usar para todos los archivos impuestos. Déjela vacía para usar la última carpeta utilizada.</translation>
+    </message>
+    <message>
+        <source>Startup preset</source>
+        <translation>Ajuste preestablecido al iniciar</translation>
+    </message>
+    <message>
+        <source>Units of measurement</source>
+        <translation>Unidades de medida</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Actualizaciones</translation>
+    </message>
+    <message>
+        <source>Use absolute path or keep empty to use the default folder. Requires restart.</source>
+        <translation>Use una ruta absoluta o déjela vacía para usar la carpeta predeterminada. Requiere reiniciar.</translation>
+    </message>
+    <message>
+        <source>prefix</source>
+        <translation>prefijo</translation>
+    </message>
+    <message>
+        <source>suffix</source>
+        <translation>sufijo</translation>
+    </message>
+</context>
+<context>
+    <name>Updates</name>
+    <message>
+        <source>%1 %2 is available</source>
+        <translation>%1 %2 está disponible</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Checking for Updates</source>
+        <translation>Buscando actualizaciones</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>¡Enhorabuena!</translation>
+    </message>
+    <message>
+        <source>Error Checking Updates</source>
+        <translation>Error al buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Más tarde</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Please wait while we check for a newer version</source>
+        <translation>Espere mientras buscamos una versión más reciente</translation>
+    </message>
+    <message>
+        <source>Update Found</source>
+        <translation>Actualización disponible</translation>
+    </message>
+    <message>
+        <source>Would you like to see details of this version?</source>
+        <translation>¿Desea ver los detalles de esta versión?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>You Are Up To Date</source>
+        <translation>Su versión está al día</translation>
+    </message>
+    <message>
+        <source>You&apos;re using the latest version of %1</source>
+        <translation>Está usando la última versión de %1</translation>
+    </message>
+    <message>
+        <source>Your version is %1</source>
+        <translation>Su versión es %1</translation>
     </message>
 </context>
 </TS>
