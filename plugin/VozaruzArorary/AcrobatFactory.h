@@ -18,6 +18,7 @@ namespace acrobat {
 
 class AcrobatDocument;
 class AcrobatDrawingContext;
+class AcrobatOStream;
 
 using AcrobatDocumentPtr = std::shared_ptr<AcrobatDocument>;
 
@@ -48,6 +49,9 @@ public:
     template <class T>
     void freeManageable(const AcrobatHandle& handle);
 
+    // Whether an object is registered under handle.
+    bool isRegistered(const AcrobatHandle& handle) const { return m_handles.count(handle) > 0; }
+
     // The page-content font of the kind, made once; empty when the host
     // failed to make it (reported to the user). std::runtime_error for a kind
     // outside the three fonts, or when the system lacks the font.
@@ -74,6 +78,9 @@ public:
     // std::runtime_error "Drawing context is too large." when its bytes would
     // not fit in 2^31 − 1.
     std::shared_ptr<AcrobatDrawingContext> createDrawingContext(std::size_t width, std::size_t height);
+
+    // A new registered output stream, whose output document is registered too.
+    std::shared_ptr<AcrobatOStream> createOStream(const std::string& title);
 
 private:
     AcrobatFactory() = default;
