@@ -54,7 +54,7 @@ std::string operatorsOf(const PdeContent& content, FormResources& resources)
     if (content.keepsSource())
         return original;
     mupdf::ContentWriter out;
-    if (content.source)
+    if (!original.empty())
         out << "q\n" << original << "\nQ\n";
     const PdeObjects& objects = hostState().pde;
     for (std::size_t i = content.source ? content.source->elements : 0; i < content.elements.size(); ++i)

@@ -68,7 +68,7 @@ void releaseDocument(PDDoc document)
     HostDocument& held = documentOf(document);
     if (--held.references > 0)
         return;
-    dropEditedContents(held);
+    dropPageContents(held);
     hostState().documents.take(document);
 }
 

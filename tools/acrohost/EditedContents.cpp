@@ -6,13 +6,16 @@
 #include "tools/acrohost/HostState.h"
 #include "tools/acrohost/Pages.h"
 
+#include <vector>
+
 namespace acrohost {
 
 void forgetUnheldContent(ASUns64 page)
 {
     HostState& state = hostState();
     const auto entry = state.pageContents.find(page);
-    if (entry == state.pageContents.end() || entry->second.acquisitions > 0 || entry->second.edited)
+    if (entry == state.pageContents.end() || entry->second.acquisitions > 0 || entry->second.edited ||
+        entry->second.writtenStream != 0)
         return;
     const PDEContent content = entry->second.content;
     state.pageContents.erase(entry);
@@ -47,14 +50,21 @@ void writeEditedContents(HostDocument& document)
     }
 }
 
-void dropEditedContents(HostDocument& document)
+// A content still acquired goes with its last release.
+void dropPageContents(HostDocument& document)
 {
     HostState& state = hostState();
-    for (const ASUns64 key : document.editedPages) {
-        state.pageContents.at(key).edited = false;
-        forgetUnheldContent(key);
-    }
     document.editedPages.clear();
+    std::vector<ASUns64> pages;
+    for (auto& [page, entry] : state.pageContents) {
+        if (documentSerialOf(CosObj{page}) == document.serial) {
+            entry.edited = false;
+            entry.writtenStream = 0;
+            pages.push_back(page);
+        }
+    }
+    for (const ASUns64 page : pages)
+        forgetUnheldContent(page);
 }
 
 } // namespace acrohost

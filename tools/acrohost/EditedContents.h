@@ -10,10 +10,12 @@ class HostDocument;
 // A content a plug-in sets on its page (PDPageSetPDEContent) is the page's
 // from then on and is what PDPageAcquirePDEContent hands out, but the host
 // writes it into the page only when the document is read or saved: a sheet
-// that gains hundreds of marks one by one is written once.
+// that gains hundreds of marks one by one is written once. The content stays
+// with its page until the document closes, so a later edit rewrites the same
+// stream.
 
 // Drops the content of the page (by the Cos handle of its dictionary) once no
-// plug-in holds it and no edit of it waits to be written.
+// plug-in holds it and it was never set as the page's.
 void forgetUnheldContent(ASUns64 page);
 
 // Makes the page's acquired content its edited content; Failure when the
@@ -26,7 +28,8 @@ void setEditedContent(PDPage page);
 // are handed out.
 void writeEditedContents(HostDocument& document);
 
-// Forgets the edited contents of a document that closes unsaved.
-void dropEditedContents(HostDocument& document);
+// Forgets the contents kept for the pages of a document that closes, edits
+// not yet written included.
+void dropPageContents(HostDocument& document);
 
 } // namespace acrohost

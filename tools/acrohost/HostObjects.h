@@ -19,8 +19,8 @@ struct HostPage
 };
 
 // The content of a page while plug-ins hold it: one content for all of them.
-// An edited content (PDPageSetPDEContent) stays until it is written into the
-// page (see EditedContents.h).
+// An edited content (PDPageSetPDEContent) stays with its page until the
+// document closes (see EditedContents.h).
 struct AcquiredPageContent
 {
     PDEContent content;
