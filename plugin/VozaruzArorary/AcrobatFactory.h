@@ -44,6 +44,13 @@ public:
     template <class T>
     std::shared_ptr<T> getManageable(const AcrobatHandle& handle) const;
 
+    // The lookup for work on an object: getManageable, and std::runtime_error
+    // "AcrobatFactory: registry is finalized" where that answers nothing.
+    template <class T>
+    std::shared_ptr<T> requireManageable(const AcrobatHandle& handle) const;
+    // std::runtime_error "AcrobatFactory: registry is finalized" after finalize().
+    void requireLive() const;
+
     // Unregisters the object; it goes when its last other owner lets go.
     // std::runtime_error for an unknown handle or an object of another kind.
     template <class T>
@@ -135,6 +142,13 @@ std::shared_ptr<T> AcrobatFactory::getManageable(const AcrobatHandle& handle) co
     if (m_finalized)
         return nullptr;
     return registered<T>(handle, ": " + handle);
+}
+
+template <class T>
+std::shared_ptr<T> AcrobatFactory::requireManageable(const AcrobatHandle& handle) const
+{
+    requireLive();
+    return getManageable<T>(handle);
 }
 
 // The entry goes before the object: its destructor may free other handles

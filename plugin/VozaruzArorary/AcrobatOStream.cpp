@@ -96,7 +96,7 @@ AcrobatOStream::sInputDocument& AcrobatOStream::fetchDocumentInput(const Acrobat
     const auto known = m_inputs.find(source);
     if (known != m_inputs.end())
         return known->second;
-    const auto catalog = AcrobatFactory::instance().getManageable<AcrobatDocument>(source)->catalog();
+    const auto catalog = AcrobatFactory::instance().requireManageable<AcrobatDocument>(source)->catalog();
     sInputDocument input;
     readGroupStates(catalog->objectForKeyPath<cos::array>({"OCProperties", "D", "ON"}), true, input.ocgStates);
     readGroupStates(catalog->objectForKeyPath<cos::array>({"OCProperties", "D", "OFF"}), false, input.ocgStates);
@@ -108,7 +108,7 @@ std::uint32_t AcrobatOStream::fetchXFormObjectForPage(const fvpipe::PageParams& 
 {
     const AcrobatHandle& source = params.page().dochandle();
     const AcrobatPagePtr page =
-        AcrobatFactory::instance().getManageable<AcrobatDocument>(source)->getPageAtIndex(params.page().index());
+        AcrobatFactory::instance().requireManageable<AcrobatDocument>(source)->getPageAtIndex(params.page().index());
     sInputDocument& input = fetchDocumentInput(source);
     const std::uint32_t pageNumber = page->pageObject()->asCos()->cosId();
     const auto made = input.clonedIds.find(pageNumber);
