@@ -293,9 +293,14 @@ TEST(MessagesProcessor, UnknownAndMistypedHandlesFail)
     const auto requests = requestsNaming("nothing_7");
     EXPECT_EQ(requests.size(), 28u);
     for (const auto& request : requests) {
+        toolbox::error::event_context events;
         const MessagesProcessor::sMessageReply reply = sender.send(*request);
-        EXPECT_EQ(errorOf(reply), registryText(*request, "passed handle does not belong to known object", "nothing_7"));
+        const std::string text = registryText(*request, "passed handle does not belong to known object", "nothing_7");
+        EXPECT_EQ(errorOf(reply), text);
         EXPECT_TRUE(reply.exception);
+        ASSERT_EQ(events.events().size(), 1u) << text;
+        EXPECT_EQ(events.events()[0].message(), request->GetTypeName() + " => " + text.substr(text.find(": ") + 2));
+        EXPECT_EQ(events.events()[0].eventType(), toolbox::error::event::warning);
     }
     for (const auto& request : requestsNaming("ostream_0")) {
         if (request->GetTypeName().find("OStream") != std::string::npos)
