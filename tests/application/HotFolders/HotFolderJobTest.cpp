@@ -54,6 +54,12 @@ struct CheckCase
     QString log;
 };
 
+void PrintTo(const CheckCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+
 class HotFolderJobCheckTest : public HotFolderJobTest, public testing::WithParamInterface<CheckCase>
 {
 };

@@ -114,6 +114,12 @@ struct ReadingCase
     QVariant value;
 };
 
+void PrintTo(const ReadingCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+
 class HotFolderReadingTest : public HotFolderFixture, public testing::WithParamInterface<ReadingCase>
 {
 };

@@ -60,6 +60,12 @@ struct MaskCase
     QStringList selected;
 };
 
+void PrintTo(const MaskCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+
 class HotFolderMaskTest : public HotFolderFixture, public testing::WithParamInterface<MaskCase>
 {
 };
@@ -105,6 +111,12 @@ struct TargetCase
     QString target;
 };
 
+void PrintTo(const TargetCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+
 class HotFolderTargetTest : public HotFolderFixture, public testing::WithParamInterface<TargetCase>
 {
 };
@@ -139,6 +151,12 @@ struct ValidationCase
     std::function<void(HotFolder&, const QString& folder)> setUp;
     QString message;
 };
+
+void PrintTo(const ValidationCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 
 class HotFolderValidationTest : public HotFolderFixture, public testing::WithParamInterface<ValidationCase>
 {
