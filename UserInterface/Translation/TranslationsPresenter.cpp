@@ -24,8 +24,14 @@ QString editorText(const char* text)
     return translate("Translation Editor", text);
 }
 
-[[noreturn]] void refuse(const QString& message)
+// The text translated, its placeholders filled in one pass so that a name
+// holding "%2" stays as typed.
+template <typename... Names>
+[[noreturn]] void refuse(const char* text, const Names&... names)
 {
+    QString message = editorText(text);
+    if constexpr (sizeof...(names) > 0)
+        message = message.arg(names...);
     throw std::runtime_error(message.toStdString());
 }
 
@@ -38,7 +44,8 @@ TranslationsPresenter::TranslationsPresenter(std::shared_ptr<TranslationManager>
     const auto list = [this, &reference](const QStringList& names, bool user) {
         for (const QString& name : names) {
             try {
-                m_entries.push_back({name, user, utils::translate::merge(m_manager->translation(name), reference), {}, {}});
+                const tsdata merged = utils::translate::merge(m_manager->translation(name), reference);
+                m_entries.push_back({name, user, merged, {}, {}});
             } catch (const std::exception&) {
                 // A file that cannot be read is not offered; the rest still is.
             }
@@ -127,10 +134,7 @@ void TranslationsPresenter::setFilter(const QString& filter)
     if (trimmed == m_filter)
         return;
     m_filter = trimmed;
-    emit filterChanged();
-    if (Entry* entry = currentEntry())
-        applyFilter(*entry);
-    emit currentTranslationUpdated();
+    filterSettingChanged();
 }
 
 void TranslationsPresenter::setHideTranslated(bool hide)
@@ -138,6 +142,11 @@ void TranslationsPresenter::setHideTranslated(bool hide)
     if (hide == m_hideTranslated)
         return;
     m_hideTranslated = hide;
+    filterSettingChanged();
+}
+
+void TranslationsPresenter::filterSettingChanged()
+{
     emit filterChanged();
     if (Entry* entry = currentEntry())
         applyFilter(*entry);
@@ -160,14 +169,14 @@ TranslationsPresenter::Entry& TranslationsPresenter::currentUserEntry(const char
 {
     Entry* entry = currentEntry();
     if (!entry || !entry->user)
-        refuse(editorText(builtInRefusal));
+        refuse(builtInRefusal);
     return *entry;
 }
 
 TranslationModel& TranslationsPresenter::madeModel(const Entry& entry, const char* notReadyRefusal)
 {
     if (!entry.model)
-        refuse(editorText(notReadyRefusal));
+        refuse(notReadyRefusal);
     return *entry.model;
 }
 
@@ -209,12 +218,11 @@ QString TranslationsPresenter::checkedNewName(const QString& newName) const
     const QString name = aux::safeFileName(newName, QStringLiteral("_"));
     // Its file would be hidden, and the translation never listed again.
     if (name.trimmed().isEmpty())
-        refuse(editorText(QT_TRANSLATE_NOOP("Translation Editor", "The translation name can't be empty")));
+        refuse(QT_TRANSLATE_NOOP("Translation Editor", "The translation name can't be empty"));
     // File names may not tell letter case apart.
     if (findEntry(name) >= 0)
-        refuse(editorText(QT_TRANSLATE_NOOP("Translation Editor",
-                                            "Name \"%1\" is already used, try choosing a different one."))
-                   .arg(name));
+        refuse(QT_TRANSLATE_NOOP("Translation Editor", "Name \"%1\" is already used, try choosing a different one."),
+               name);
     return name;
 }
 
@@ -240,8 +248,7 @@ void TranslationsPresenter::clone(const QString& name, const QString& newName)
     raisingScriptErrors([&] {
         const int found = findEntry(name);
         if (found < 0)
-            refuse(editorText(QT_TRANSLATE_NOOP("Translation Editor", "Can't clone \"%1\": no such translation found!"))
-                       .arg(name));
+            refuse(QT_TRANSLATE_NOOP("Translation Editor", "Can't clone \"%1\": no such translation found!"), name);
         const QString cloneName = checkedNewName(newName);
         // The texts last saved: edits not saved stay with the original.
         Entry clone{cloneName, true, m_entries[static_cast<std::size_t>(found)].data, {}, {}};
@@ -255,18 +262,16 @@ void TranslationsPresenter::rename(const QString& oldName, const QString& newNam
     raisingScriptErrors([&] {
         const int found = findEntry(oldName);
         if (found < 0)
-            refuse(editorText(QT_TRANSLATE_NOOP("Translation Editor", "Can't rename \"%1\": no such translation found!"))
-                       .arg(oldName));
+            refuse(QT_TRANSLATE_NOOP("Translation Editor", "Can't rename \"%1\": no such translation found!"), oldName);
         const auto position = m_entries.begin() + found;
         if (!position->user)
-            refuse(editorText(QT_TRANSLATE_NOOP("Translation Editor", "Can't rename \"%1\": it is an embedded translation"))
-                       .arg(oldName));
+            refuse(QT_TRANSLATE_NOOP("Translation Editor", "Can't rename \"%1\": it is an embedded translation"),
+                   oldName);
         const QString name = checkedNewName(newName);
         const QString oldPath = m_manager->userTranslationPath(position->name);
         const QString newPath = m_manager->userTranslationPath(name);
         if (!QFile::rename(oldPath, newPath))
-            refuse(editorText(QT_TRANSLATE_NOOP("Translation Editor", "Can't rename \"%1\" to \"%2\""))
-                       .arg(oldPath, newPath));
+            refuse(QT_TRANSLATE_NOOP("Translation Editor", "Can't rename \"%1\" to \"%2\""), oldPath, newPath);
         // With its messages and their unsaved edits.
         Entry renamed = std::move(*position);
         m_entries.erase(position);
@@ -287,10 +292,11 @@ QString TranslationsPresenter::translationPath()
 void TranslationsPresenter::deleteTranslation()
 {
     raisingScriptErrors([this] {
-        const Entry& entry = currentUserEntry(QT_TRANSLATE_NOOP("Translation Editor", "Can't delete embedded translation"));
+        const Entry& entry =
+            currentUserEntry(QT_TRANSLATE_NOOP("Translation Editor", "Can't delete embedded translation"));
         const QString path = m_manager->userTranslationPath(entry.name);
         if (!QFile::remove(path))
-            refuse(editorText(QT_TRANSLATE_NOOP("Translation Editor", "Unable to delete translation at \"%1\"")).arg(path));
+            refuse(QT_TRANSLATE_NOOP("Translation Editor", "Unable to delete translation at \"%1\""), path);
         const auto position = m_entries.begin() + m_currentIndex;
         // Kept until the view has let go of its messages.
         const Entry removed = std::move(*position);
@@ -304,7 +310,8 @@ void TranslationsPresenter::deleteTranslation()
 void TranslationsPresenter::mergeTranslation(const QString& tsPath)
 {
     raisingScriptErrors([&] {
-        Entry& entry = currentUserEntry(QT_TRANSLATE_NOOP("Translation Editor", "Can't merge into embedded translation"));
+        Entry& entry =
+            currentUserEntry(QT_TRANSLATE_NOOP("Translation Editor", "Can't merge into embedded translation"));
         TranslationModel& model = madeModel(entry, QT_TRANSLATE_NOOP("Translation Editor",
                                                                      "The translation is not ready to be merged, "
                                                                      "please report this to support."));

@@ -99,11 +99,15 @@ private:
     static TranslationModel& madeModel(const Entry& entry, const char* notReadyRefusal);
     void makeModels(Entry& entry);
     void applyFilter(Entry& entry) const;
+    // Announces the new filter and hands it to the messages shown.
+    void filterSettingChanged();
     // The new name made safe; throws when it is empty or taken.
     QString checkedNewName(const QString& newName) const;
+    // Ignoring case; -1 when there is none.
     int findEntry(const QString& name) const;
     // Where a user translation of that name goes among the remaining entries.
     int userInsertPosition(const QString& name) const;
+    // Puts the user translation in its place, makes it current and announces both.
     void insertCurrent(Entry entry);
 
     std::shared_ptr<TranslationManager> m_manager;

@@ -81,7 +81,10 @@ protected:
     }
 
     // The rows the view shows of the current translation, by role name.
-    QVariantMap row(int index) { return js(QString("editor.currentTranslation.get(%1)").arg(index)).toVariant().toMap(); }
+    QVariantMap row(int index)
+    {
+        return js(QString("editor.currentTranslation.get(%1)").arg(index)).toVariant().toMap();
+    }
     int rowCount() { return presenter->currentTranslation()->rowCount(); }
     int modifiedRows()
     {
@@ -326,7 +329,8 @@ TEST_F(TranslationEditor, DeletingRemovesTheFileAndKeepsAnEntryCurrent)
     EXPECT_EQ(presenter->currentTranslationIndex(), builtInCount) << "the new last one, A";
 
     QFile::remove(userFile("A"));
-    EXPECT_EQ(jsError("editor.deleteTranslation()"), QString("Unable to delete translation at \"%1\"").arg(userFile("A")));
+    EXPECT_EQ(jsError("editor.deleteTranslation()"),
+              QString("Unable to delete translation at \"%1\"").arg(userFile("A")));
     EXPECT_EQ(titles(), builtInTitles + QStringList{"A"});
 }
 
