@@ -1,6 +1,5 @@
 #include "plugin/WorkingModalDialog/WorkingModalDialog.h"
 
-#include "plugin/HostFrame.h"
 #include "plugin/WorkingModalDialog/NativeWindow.h"
 #include "plugin/sdk/PICalls.h"
 
@@ -15,6 +14,7 @@ static QImage workingImage()
 
 namespace {
 
+// Raises nothing: the viewer's active document always has a window.
 void bringActiveDocumentToFront()
 {
     const AVDoc active = AVAppGetActiveDoc();
@@ -44,7 +44,5 @@ void WorkingModalDialog::runModalSession()
 void WorkingModalDialog::stopModalSession()
 {
     m_window.reset();
-    // Also called from the destructor: a raise must not leave it.
-    acrobat::runReportingRaise(&bringActiveDocumentToFront, "Unable to bring the document window to the front",
-                               TOOLBOX_CALLER, toolbox::error::event::warning);
+    bringActiveDocumentToFront();
 }

@@ -50,7 +50,7 @@ void courier_alert(const event& e)
 
 void MessageBox(const std::string& title, const std::string& text)
 {
-    alert(title.c_str(), text.c_str());
+    ::alert(title.c_str(), text.c_str());
 }
 
 } // namespace platform::global

@@ -3,7 +3,6 @@
 #include "tests/PDF/MuPDF/PdfBuilder.h"
 #include "tests/plugin/ContentFixtures.h"
 #include "tests/plugin/HostSession.h"
-#include "toolbox/error/event.h"
 
 #include <gtest/gtest.h>
 
@@ -64,9 +63,8 @@ TEST(WorkingModalDialog, StoppingBringsTheActiveDocumentsWindowToTheFront)
     const auto document = [](const char* name) {
         return mupdf::test::writeTempFile(name, acrohost::test::onePage("/MediaBox [0 0 10 10]"));
     };
-    toolbox::error::event_context reports;
-    WorkingModalDialog().stopModalSession();
-    EXPECT_TRUE(reports.events().empty()) << "nothing to do without a document";
+    EXPECT_EQ(acrohost::test::raiseMessage([] { WorkingModalDialog().stopModalSession(); }), "no raise")
+        << "nothing to do without a document";
 
     const AVDoc active = host.openInWindow(document("active.pdf"));
     host.openInWindow(document("other.pdf"));
@@ -74,7 +72,6 @@ TEST(WorkingModalDialog, StoppingBringsTheActiveDocumentsWindowToTheFront)
     ASSERT_EQ(windows(host), "active.pdf key; other.pdf front; ");
     WorkingModalDialog().stopModalSession();
     EXPECT_EQ(windows(host), "active.pdf front key; other.pdf; ");
-    EXPECT_TRUE(reports.events().empty());
 }
 
 TEST(WorkingModalDialog, DestroyingItStopsTheRun)

@@ -39,20 +39,19 @@ void Host::setMenubar(const std::vector<MenubarMenu>& menus)
 
 std::vector<Host::MenuState> Host::menubar() const
 {
-    std::vector<MenuState> result;
-    std::vector<HostMenuItem> items;
+    std::vector<std::pair<MenuState, std::vector<HostMenuItem>>> menus;
     for (const AVMenu handle : m_state->menus.bar()) {
         const HostMenu& menu = m_state->menus.menu(handle);
-        result.push_back({menu.name, menu.title, menu.hidden, {}});
-        for (const AVMenuItem item : menu.items) {
+        std::vector<HostMenuItem> items;
+        for (const AVMenuItem item : menu.items)
             items.push_back(m_state->menus.item(item));
-            result.back().items.push_back({items.back().name, items.back().title, false});
-        }
+        menus.push_back({{menu.name, menu.title, menu.hidden, {}}, std::move(items)});
     }
-    auto item = items.begin();
-    for (MenuState& menu : result) {
-        for (MenuItemState& state : menu.items)
-            state.enabled = askEnabled(*m_state, *item++);
+    std::vector<MenuState> result;
+    for (auto& [menu, items] : menus) {
+        for (const HostMenuItem& item : items)
+            menu.items.push_back({item.name, item.title, askEnabled(*m_state, item)});
+        result.push_back(std::move(menu));
     }
     return result;
 }

@@ -61,8 +61,10 @@ void Menus::release(AVMenu menu)
     if (--this->menu(menu).references > 0)
         return;
     const std::unique_ptr<HostMenu> gone = m_menus.take(menu);
-    for (const AVMenuItem item : gone->items)
+    for (const AVMenuItem item : gone->items) {
+        this->item(item).inMenu = false;
         release(item);
+    }
 }
 
 void Menus::addToBar(AVMenu menu, AVMenuIndex position)
