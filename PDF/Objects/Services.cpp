@@ -95,6 +95,7 @@ void Services::finalize()
     if (m_dispatcher)
         m_dispatcher->stop();
     m_dispatcher.reset();
+    m_preview.reset();
     m_streamer.reset();
     m_rasterCache.reset();
     m_resourceManager.reset();

@@ -106,8 +106,8 @@ public:
 
     // The page's box rendered onto a white bitmap of the given size, as the page is shown.
     static IPDFBitmapPtr renderPage(const IPDFPageConstPtr& page, const SizeTemplate<int>& size, ePageBoxType box);
-    // A page with the source page's five boxes and rotation, covered by the bitmap;
-    // returns the bytes of image data stored.
+    // A page with the source page's five boxes and rotation whose crop box the
+    // bitmap (the crop box as shown) covers; returns the bytes of image data stored.
     static std::int64_t writeRasterPage(const IPDFOStreamPtr& output, const IPDFPageConstPtr& page,
                                         const IPDFBitmapPtr& bitmap);
     // Pixel size of a raster copy of the shown crop box at `dpi`, its short side

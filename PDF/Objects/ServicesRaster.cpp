@@ -40,12 +40,13 @@ std::int64_t Services::writeRasterPage(const IPDFOStreamPtr& output, const IPDFP
     for (ePageBoxType box : {ePageBoxType::CropBox, ePageBoxType::BleedBox, ePageBoxType::TrimBox, ePageBoxType::ArtBox})
         output->setPageBox(box, page->getBox(box));
 
-    // The bitmap shows the page turned; turning it back makes it upright once the
-    // page's own rotation applies.
+    // The bitmap shows the crop box turned; turning it back makes it upright once
+    // the page's own rotation applies.
+    const RectTemplate<double> crop = page->getBox(ePageBoxType::CropBox);
     Transform2D matrix;
     matrix.rotate(-static_cast<int>(page->getRotation()), 1, 1);
-    matrix.scale(media.width(), media.height());
-    matrix.translate(media.x0, media.y0);
+    matrix.scale(crop.width(), crop.height());
+    matrix.translate(crop.x0, crop.y0);
     const std::int64_t stored = output->addBitmap(OStreamBitmapParams{bitmap, matrix});
     output->endPage();
     return stored;

@@ -56,7 +56,6 @@ GlobalInitializer::GlobalInitializer()
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     qputenv("QT_MAC_DISABLE_FOREGROUND_APPLICATION_TRANSFORM", "true");
     qputenv("QML_DISABLE_DISK_CACHE", "true");
-    registerLowerLayers();
     app::model::registerMetaTypes();
 }
 
@@ -73,6 +72,8 @@ GlobalInitializer::~GlobalInitializer()
 
 void GlobalInitializer::initialize(Application& application)
 {
+    // Once the application object exists: the preview services read the screens.
+    registerLowerLayers();
     runStartupSteps(application);
     m_started = true;
 }

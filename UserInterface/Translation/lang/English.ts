@@ -9,6 +9,69 @@
     </message>
 </context>
 <context>
+    <name>Batch</name>
+    <message>
+        <source>Another batch is already running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imposition Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid output name template &apos;%1&apos;, it must be empty or contain &apos;{name}&apos; placeholder.
+Batch processing cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset file does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source file does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source file list is empty. Nothing to process.
+Batch processing cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target file is not configured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target file is the same as the source file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to create output directory &apos;%1&apos;.
+Batch processing cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to find preset at &apos;%1&apos;.
+Batch processing cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WARNING!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Installer</name>
     <message>
         <source>Authorization error</source>

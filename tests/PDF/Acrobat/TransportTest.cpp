@@ -163,6 +163,8 @@ TEST(TransportFailures, FailedExchangeBreaksTheLinkAndTheLoopEndsWithTheFatalEve
     std::size_t fatalEvents = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        // The loop may notice the broken link at any moment: count from the start of the case.
+        const std::size_t eventsBefore = ReportedEvents::instance().all().size();
         PluginPeer peer;
         const TransportPtr transport(new Transport(peer.pipeName()));
         transport->start();
@@ -176,7 +178,6 @@ TEST(TransportFailures, FailedExchangeBreaksTheLinkAndTheLoopEndsWithTheFatalEve
         }
         EXPECT_TRUE(transport->isBroken());
 
-        const std::size_t eventsBefore = ReportedEvents::instance().all().size();
         EXPECT_EQ(failureOf([&] { transport->communicate<fvpipe::ResponseOK>(openActive(), ThrowPolicy::Throw); }),
                   kInvalidState);
         EXPECT_EQ(peer.requests().size(), 1u);
@@ -184,7 +185,7 @@ TEST(TransportFailures, FailedExchangeBreaksTheLinkAndTheLoopEndsWithTheFatalEve
         ASSERT_TRUE(ReportedEvents::instance().waitFor(kNotResponding));
         EXPECT_TRUE(transport->wait(10000));
         const std::vector<toolbox::error::event> events = ReportedEvents::instance().all();
-        ASSERT_EQ(events.size(), eventsBefore + 1) << "the invalid state is not reported";
+        ASSERT_EQ(events.size(), eventsBefore + 1) << "only the closing is reported, neither exchange";
         EXPECT_EQ(events.back().eventType(), toolbox::error::event::fatal);
         EXPECT_EQ(events.back().where().function, "bool acrobat::Transport::handleFatalCommunicationError()");
         EXPECT_EQ(++fatalEvents, events.size());

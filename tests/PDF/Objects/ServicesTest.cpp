@@ -230,17 +230,18 @@ TEST(Services, RasterPageKeepsTheFiveBoxesAndTheRotation)
     EXPECT_EQ(output->bitmaps[0].bitmap, bitmap);
     EXPECT_EQ(output->pagesEnded, 1);
 
-    // The image covers the media box, turned back against the page's rotation:
-    // the image's top-left corner lands where the shown page's top-left is.
+    // The image shows the crop box and covers it, turned back against the page's
+    // rotation: the image's top-left corner lands where the shown page's top-left is.
     const Transform2D& matrix = output->bitmaps[0].matrix;
     const RectTemplate<double> covered = matrix.mapBounds({0, 0, 1, 1});
-    EXPECT_NEAR(covered.x0, 0, 1e-9);
-    EXPECT_NEAR(covered.y1, 800, 1e-9);
-    EXPECT_NEAR(covered.x1, 600, 1e-9);
+    EXPECT_NEAR(covered.x0, 5, 1e-9);
+    EXPECT_NEAR(covered.y0, 5, 1e-9);
+    EXPECT_NEAR(covered.x1, 595, 1e-9);
+    EXPECT_NEAR(covered.y1, 795, 1e-9);
     const PointTemplate<double> imageTopLeft = matrix.map({0, 1});
-    // Turned 270 clockwise, the shown top-left is the unrotated page's top-right.
-    EXPECT_NEAR(imageTopLeft.x, 600, 1e-9);
-    EXPECT_NEAR(imageTopLeft.y, 800, 1e-9);
+    // Turned 270 clockwise, the shown top-left is the unrotated crop box's top-right.
+    EXPECT_NEAR(imageTopLeft.x, 595, 1e-9);
+    EXPECT_NEAR(imageTopLeft.y, 795, 1e-9);
 }
 
 TEST(Dispatcher, StopEndsEveryLoopAndEmptiesThePool)

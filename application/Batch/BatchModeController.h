@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QFuture>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+class BatchJob;
+
+// The object behind the batch view: imposes a list of source PDFs with one
+// preset into one output folder, one child process after another on a task
+// of the global thread pool. Made without a parent for each opening of the
+// view and owned by its QML engine; the view calls dispose before releasing
+// it. A refused start raises a JavaScript error in that engine.
+class BatchModeController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString presetPath READ presetPath WRITE setPresetPath NOTIFY presetPathChanged)
+    Q_PROPERTY(QString outputFolder READ outputFolder WRITE setOutputFolder NOTIFY outputFolderChanged)
+    Q_PROPERTY(QString outputTemplate READ outputTemplate WRITE setOutputTemplate NOTIFY outputTemplateChanged)
+    Q_PROPERTY(QStringList sourceFiles READ sourceFiles WRITE setSourceFiles NOTIFY sourceFilesChanged)
+    Q_PROPERTY(QVariantList jobs READ jobs NOTIFY jobsChanged)
+    Q_PROPERTY(bool running READ running NOTIFY runningChanged)
+
+public:
+    // Starts from the batch settings of the last batch started.
+    BatchModeController();
+    // Waits for a running batch as dispose does.
+    ~BatchModeController() override;
+
+    QString presetPath() const { return m_presetPath; }
+    QString outputFolder() const { return m_outputFolder; }
+    QString outputTemplate() const { return m_outputTemplate; }
+    QStringList sourceFiles() const { return m_sourceFiles; }
+    // The jobs of the last batch started, each a BatchJob*; the controller
+    // keeps owning them.
+    QVariantList jobs() const;
+    bool running() const { return m_running; }
+
+    void setPresetPath(const QString& presetPath);
+    void setOutputFolder(const QString& outputFolder);
+    void setOutputTemplate(const QString& outputTemplate);
+    void setSourceFiles(const QStringList& sourceFiles);
+
+    // Asks a running batch to stop and waits until its job under way has ended.
+    Q_INVOKABLE void dispose();
+    // Checks the set-up, remembers it in the settings and starts the batch.
+    Q_INVOKABLE void start();
+    // Lets the job under way end and starts no further one.
+    Q_INVOKABLE void stop();
+    // Forgets the jobs of the last batch.
+    Q_INVOKABLE void clearJobs();
+
+signals:
+    void presetPathChanged();
+    void outputFolderChanged();
+    void outputTemplateChanged();
+    void sourceFilesChanged();
+    void jobsChanged();
+    void runningChanged();
+    // The worker's end, delivered queued on the interface thread.
+    void setRunning(bool r, QPrivateSignal);
+
+private slots:
+    void applyRunning(bool r);
+
+private:
+    using JobList = std::vector<std::shared_ptr<BatchJob>>;
+
+    bool workerRunning() const;
+    void refuse(const QString& message);
+    JobList makeJobs(const QString& outputPath, const QString& nameTemplate) const;
+    // On the worker: the jobs in order until a stop is asked for.
+    void runJobs(JobList jobs);
+
+    QString m_presetPath;
+    QString m_outputFolder;
+    QString m_outputTemplate;
+    QStringList m_sourceFiles;
+    bool m_running = false;
+    JobList m_jobs;
+    std::atomic_bool m_stopRequested{false};
+    QFuture<void> m_workerFuture;
+};

@@ -1,0 +1,117 @@
+#include "application/Basics/ProgramPath.h"
+#include "application/Batch/ImpositionProcess.h"
+#include "tests/application/Batch/StandIn.h"
+#include "tests/support/QStringPrinting.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace folvane::test;
+
+namespace {
+
+class ImpositionProcessTest : public testing::Test
+{
+protected:
+    void SetUp() override { useStandIn(); }
+
+    // Runs the stand-in with the script as its source.
+    ImpositionProcessResult run(const QStringList& script)
+    {
+        writeScript(source, script);
+        return runImpositionSubprocess(source, preset, target);
+    }
+
+    QTemporaryDir folder;
+    const QString source = folder.filePath("job.pdf");
+    const QString preset = folder.filePath("My Preset.fvPreset");
+    const QString target = folder.filePath("out/job_Imposed.pdf");
+};
+
+TEST_F(ImpositionProcessTest, StartsTheProgramWithThePresetQuotedInItsOption)
+{
+    QDir(folder.path()).mkdir("out");
+
+    const ImpositionProcessResult result = run({});
+
+    EXPECT_TRUE(result.ok);
+    EXPECT_EQ(standInArguments(target), QStringList({"--impose", "--preset=\"" + preset + "\"", source, target}));
+}
+
+TEST_F(ImpositionProcessTest, ProgramThatCannotRunFailsToStart)
+{
+    QFile notAProgram(folder.filePath("not-a-program"));
+    ASSERT_TRUE(notAProgram.open(QIODevice::WriteOnly));
+    notAProgram.close();
+
+    for (const QString& program : {folder.filePath("missing"), notAProgram.fileName()}) {
+        setProgramPath(program);
+        const ImpositionProcessResult result = run({"stdout never"});
+        EXPECT_FALSE(result.ok) << program.toStdString();
+        EXPECT_EQ(result.errors, " - FATAL ERROR: Imposition process failed to start") << program.toStdString();
+        EXPECT_EQ(result.output, "") << program.toStdString();
+    }
+}
+
+TEST_F(ImpositionProcessTest, CrashDropsTheOutput)
+{
+    const ImpositionProcessResult result = run({"stdout printed before\\n", "crash"});
+
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.errors, " - FATAL ERROR: Imposition process crashed");
+    EXPECT_EQ(result.output, "");
+}
+
+TEST_F(ImpositionProcessTest, ExitCodeZeroIsSuccessWhateverItPrinted)
+{
+    const ImpositionProcessResult result =
+        run({"stdout 10:00:00 ERROR:       reported\\n", "stderr ERROR:       on the console\\n"});
+
+    EXPECT_TRUE(result.ok);
+    EXPECT_EQ(result.errors, "");
+    EXPECT_EQ(result.output, "10:00:00 ERROR:       reported\nERROR:       on the console\n");
+}
+
+TEST_F(ImpositionProcessTest, NonZeroExitGivesTheErrorEntriesAndKeepsTheOutput)
+{
+    const QString output = "10:00:00 ERROR:       Preset missing\nmore detail\n10:00:01 INFORMATION: ended\n";
+
+    const ImpositionProcessResult result =
+        run({"stdout 10:00:00 ERROR:       Preset missing\\nmore detail\\n10:00:01 INFORMATION: ended\\n", "exit 1"});
+
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.errors, "- ERROR:       Preset missing\nmore detail");
+    EXPECT_EQ(result.output, output);
+}
+
+TEST_F(ImpositionProcessTest, NonZeroExitWithoutOutputHasNoErrorText)
+{
+    const ImpositionProcessResult result = run({"exit 2"});
+
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.errors, "");
+    EXPECT_EQ(result.output, "");
+}
+
+TEST_F(ImpositionProcessTest, ABlockEndsAtItsFirstNulByte)
+{
+    const ImpositionProcessResult result = run({"stdout before\\0after\\n", "stderr error channel\\n"});
+
+    EXPECT_EQ(result.output, "beforeerror channel\n");
+}
+
+// The runner reads every half second, so the pause puts the two halves of
+// each character into two reads, with empty reads between them; each channel
+// keeps its own half.
+TEST_F(ImpositionProcessTest, CharacterSplitBetweenTwoReadsArrivesWhole)
+{
+    const ImpositionProcessResult result =
+        run({"stdout caf\\xc3", "stderr na\\xc3", "sleep 1200", "stdout \\xa9\\n", "stderr \\xafve\\n"});
+
+    EXPECT_EQ(result.output, QString::fromUtf8("cafna\u00e9\n\u00efve\n"));
+}
+
+} // namespace

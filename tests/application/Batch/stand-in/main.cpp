@@ -1,0 +1,99 @@
+// Stands in for the program's command-line imposition where the real one
+// cannot show a case on demand. Called as the runner calls the program:
+//
+//   impose_stand_in --impose --preset="<preset>" <source> <target>
+//
+// The source is a script, one command a line:
+//   stdout TEXT / stderr TEXT   writes TEXT in one write; \n, \0 and \xHH are
+//                               decoded, nothing else is added
+//   sleep MS                    waits MS milliseconds
+//   wait PATH                   waits until something exists at PATH
+//   crash                       aborts
+//   exit N                      ends the script with exit code N
+// At the end of the script the arguments are written to the target, one a
+// line, and the program exits with the code given (0 without one).
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <thread>
+
+namespace {
+
+std::string decoded(const std::string& text)
+{
+    std::string bytes;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\' || i + 1 == text.size()) {
+            bytes += text[i];
+            continue;
+        }
+        const char escaped = text[++i];
+        if (escaped == 'n') {
+            bytes += '\n';
+        } else if (escaped == '0') {
+            bytes += '\0';
+        } else if (escaped == 'x') {
+            bytes += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            bytes += escaped;
+        }
+    }
+    return bytes;
+}
+
+void writeAll(int descriptor, const std::string& bytes)
+{
+    if (write(descriptor, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
+        std::abort();
+}
+
+bool exists(const std::string& path)
+{
+    struct stat status;
+    return stat(path.c_str(), &status) == 0;
+}
+
+void pause(int milliseconds)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 5)
+        return 99;
+    std::ifstream script(argv[3]);
+    int exitCode = 0;
+    std::string line;
+    while (std::getline(script, line)) {
+        const std::size_t blank = line.find(' ');
+        const std::string command = line.substr(0, blank);
+        const std::string argument = blank == std::string::npos ? std::string() : line.substr(blank + 1);
+        if (command == "stdout") {
+            writeAll(STDOUT_FILENO, decoded(argument));
+        } else if (command == "stderr") {
+            writeAll(STDERR_FILENO, decoded(argument));
+        } else if (command == "sleep") {
+            pause(std::stoi(argument));
+        } else if (command == "wait") {
+            while (!exists(argument))
+                pause(5);
+        } else if (command == "crash") {
+            std::abort();
+        } else if (command == "exit") {
+            exitCode = std::stoi(argument);
+            break;
+        }
+    }
+    std::ofstream target(argv[4]);
+    for (int i = 1; i < argc; ++i)
+        target << argv[i] << '\n';
+    return exitCode;
+}
