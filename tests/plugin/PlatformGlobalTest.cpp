@@ -1,38 +1,27 @@
 #include "plugin/utils/Global.h"
 #include "plugin/utils/Utils.h"
 #include "tests/plugin/HostSession.h"
+#include "tests/support/LogFile.h"
+#include "toolbox/logger/log.h"
 #include "toolbox/platform/folders.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QFile>
-
 #include <regex>
 #include <thread>
 
 using acrohost::test::HostSession;
+using acrohost::test::alertTexts;
 using toolbox::error::event;
 
 namespace {
 
-// The plug-in's log without the time stamps.
+// The log without the time stamps.
 std::string logText()
 {
-    QFile file(toolbox::platform::applicationSupportFolder() +
-               "/Quillmoor/Folvane/Logs/application-plugin-3.txt");
-    if (!file.open(QIODevice::ReadOnly))
-        return "no log";
-    return std::regex_replace(file.readAll().toStdString(), std::regex("^\\d\\d:\\d\\d:\\d\\d ", std::regex::multiline),
-                              "");
-}
-
-std::vector<std::string> alerts(const acrohost::Host& host)
-{
-    std::vector<std::string> result;
-    for (const acrohost::Alert& alert : host.alerts())
-        result.push_back(alert.title + ": " + alert.text);
-    return result;
+    return std::regex_replace(folvane::test::logText().toStdString(),
+                              std::regex("^\\d\\d:\\d\\d:\\d\\d ", std::regex::multiline), "");
 }
 
 void report(const std::string& message, int type)
@@ -47,10 +36,13 @@ TEST(PlatformGlobal, InitializeOpensTheLogAndRegistersTheCouriers)
     HostSession session;
     testing::internal::CaptureStdout();
     platform::global::initialize();
+    EXPECT_EQ(toolbox::logger::log::instance().path(),
+              toolbox::platform::applicationSupportFolder().toStdString() +
+                  "/Quillmoor/Folvane/Logs/application-plugin-3.txt");
     EXPECT_EQ(logText(), "INFORMATION: Plug-in initialization started\n");
     report("Shown", event::show);
     EXPECT_THAT(logText(), testing::HasSubstr("Non-fatal event: Shown"));
-    EXPECT_EQ(alerts(session.host()), std::vector<std::string>{"Error: Shown"});
+    EXPECT_EQ(alertTexts(session.host()), std::vector<std::string>{"Error: Shown"});
     EXPECT_THAT(testing::internal::GetCapturedStdout(), testing::HasSubstr("Plug-in initialization started"))
         << "the console has it too";
 }
@@ -79,7 +71,7 @@ TEST(PlatformGlobal, EventsAreLoggedAtTheirLevelAndAlertedWhenShown)
         EXPECT_THAT(logText(), testing::HasSubstr(std::string(c.entry) + "\n")) << c.type;
         if (c.alerted)
             expectedAlerts.push_back("Error: " + message);
-        EXPECT_EQ(alerts(session.host()), expectedAlerts) << c.type;
+        EXPECT_EQ(alertTexts(session.host()), expectedAlerts) << c.type;
     }
     testing::internal::GetCapturedStdout();
     testing::internal::GetCapturedStderr();
@@ -96,7 +88,7 @@ TEST(PlatformGlobal, AlertsComeFromAnyThread)
     std::thread([] { report("From the server", event::show | event::warning); }).join();
     platform::global::MessageBox("Title", "Text");
     testing::internal::GetCapturedStdout();
-    EXPECT_EQ(alerts(session.host()), (std::vector<std::string>{"Error: From the server", "Title: Text"}));
+    EXPECT_EQ(alertTexts(session.host()), (std::vector<std::string>{"Error: From the server", "Title: Text"}));
 }
 
 TEST(PlatformUtils, AddressesGoToTheHostAndIdsCountFromZero)

@@ -11,20 +11,13 @@
 
 using acrohost::Host;
 using acrohost::test::HostSession;
+using acrohost::test::windowTitles;
 
 namespace {
 
 void post(std::function<void()> call)
 {
     QMetaObject::invokeMethod(qApp, std::move(call), Qt::QueuedConnection);
-}
-
-std::string windows(const Host& host)
-{
-    std::string result;
-    for (const Host::Window& window : host.windows())
-        result += window.title + (window.front ? " front" : "") + (window.key ? " key" : "") + "; ";
-    return result;
 }
 
 } // namespace
@@ -69,9 +62,9 @@ TEST(WorkingModalDialog, StoppingBringsTheActiveDocumentsWindowToTheFront)
     const AVDoc active = host.openInWindow(document("active.pdf"));
     host.openInWindow(document("other.pdf"));
     AVWindowBecomeKey(AVDocGetAVWindow(active));
-    ASSERT_EQ(windows(host), "active.pdf key; other.pdf front; ");
+    ASSERT_EQ(windowTitles(host), "active.pdf key; other.pdf front; ");
     WorkingModalDialog().stopModalSession();
-    EXPECT_EQ(windows(host), "active.pdf front key; other.pdf; ");
+    EXPECT_EQ(windowTitles(host), "active.pdf front key; other.pdf; ");
 }
 
 TEST(WorkingModalDialog, DestroyingItStopsTheRun)

@@ -1,25 +1,13 @@
 #include "plugin/sdk/PICalls.h"
 #include "tests/plugin/HostSession.h"
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <thread>
 
 using acrohost::test::HostSession;
-
-namespace {
-
-std::vector<std::string> alertLines(const acrohost::Host& host)
-{
-    std::vector<std::string> lines;
-    for (const acrohost::Alert& alert : host.alerts())
-        lines.push_back(alert.title + ": " + alert.text);
-    return lines;
-}
-
-} // namespace
+using acrohost::test::alertTexts;
 
 TEST(HostPlatform, AlertsAreKeptAndPrintedOneLineEach)
 {
@@ -27,8 +15,10 @@ TEST(HostPlatform, AlertsAreKeptAndPrintedOneLineEach)
     testing::internal::CaptureStderr();
     alert("Error", "Unable to start\nTry again\n\nsoon");
     alert(nullptr, nullptr);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "alert: Error: Unable to start\\nTry again\\n\\nsoon\nalert: : \n");
-    EXPECT_EQ(alertLines(session.host()),
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "alert: Error: Unable to start\\nTry again\\n\\nsoon\n"
+              "alert: : \n");
+    EXPECT_EQ(alertTexts(session.host()),
               (std::vector<std::string>{"Error: Unable to start\nTry again\n\nsoon", ": "}));
 }
 
@@ -41,7 +31,7 @@ TEST(HostPlatform, AnyThreadMayAlertAndOpenAddresses)
         openURL("https://example.org/");
     }).join();
     testing::internal::GetCapturedStderr();
-    EXPECT_EQ(alertLines(session.host()), std::vector<std::string>{"Error: from the server thread"});
+    EXPECT_EQ(alertTexts(session.host()), std::vector<std::string>{"Error: from the server thread"});
     EXPECT_EQ(session.host().openedURLs(), std::vector<std::string>{"https://example.org/"});
 }
 
