@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes Working.png, the picture of the plug-in's progress window.
 
-A light panel with "Working..." and a striped bar, drawn at twice the size it
-shows at on an ordinary screen (320 x 80), so it stays sharp at a device pixel
-ratio of 2. Python's standard library only; the same output on every run:
+A light, opaque panel (a frameless window shows no transparency without a
+compositor) with "Working..." and a striped bar, 640 x 160 pixels; the window
+shows it at that size in the screen's device pixels. Python's standard library
+only; the same output on every run:
     python3 plugin/WorkingModalDialog/make_working_image.py
 """
 
@@ -13,13 +14,12 @@ import zlib
 
 WIDTH, HEIGHT = 640, 160
 SAMPLES = 4  # per pixel and axis, for smooth edges
-BACKGROUND = (0, 0, 0, 0)
-PANEL = (246, 246, 246, 255)
-BORDER = (196, 196, 196, 255)
-INK = (60, 60, 60, 255)
-TRACK = (222, 228, 236, 255)
-STRIPE = (52, 120, 200, 255)
-STRIPE_LIGHT = (110, 164, 226, 255)
+PANEL = (246, 246, 246)
+BORDER = (196, 196, 196)
+INK = (60, 60, 60)
+TRACK = (222, 228, 236)
+STRIPE = (52, 120, 200)
+STRIPE_LIGHT = (110, 164, 226)
 
 # Glyphs 7 rows high, one string per row, "#" inked; each as wide as its ink.
 GLYPHS = {
@@ -65,9 +65,7 @@ def text_cells():
 
 
 def colour_at(x, y, cells):
-    if not rounded_rect(x, y, 2, 2, WIDTH - 2, HEIGHT - 2, 24):
-        return BACKGROUND
-    if not rounded_rect(x, y, 6, 6, WIDTH - 6, HEIGHT - 6, 20):
+    if not (4 <= x < WIDTH - 4 and 4 <= y < HEIGHT - 4):
         return BORDER
     if (int(x) // DOT, int(y) // DOT) in cells:
         return INK
@@ -84,19 +82,13 @@ def pixels():
     for y in range(HEIGHT):
         row = bytearray([0])  # no filter
         for x in range(WIDTH):
-            total = [0, 0, 0, 0]
+            total = [0, 0, 0]
             for sy in range(SAMPLES):
                 for sx in range(SAMPLES):
                     colour = colour_at(x + (sx + 0.5) / SAMPLES, y + (sy + 0.5) / SAMPLES, cells)
-                    alpha = colour[3]
                     for channel in range(3):
-                        total[channel] += colour[channel] * alpha
-                    total[3] += alpha
-            count = SAMPLES * SAMPLES
-            if total[3] == 0:
-                row += bytes(4)
-            else:
-                row += bytes(round(total[c] / total[3]) for c in range(3)) + bytes([round(total[3] / count)])
+                        total[channel] += colour[channel]
+            row += bytes(round(channel / SAMPLES**2) for channel in total)
         rows.append(bytes(row))
     return b"".join(rows)
 
@@ -107,7 +99,7 @@ def chunk(kind, data):
 
 
 def main():
-    header = struct.pack(">IIBBBBB", WIDTH, HEIGHT, 8, 6, 0, 0, 0)
+    header = struct.pack(">IIBBBBB", WIDTH, HEIGHT, 8, 2, 0, 0, 0)  # 8-bit RGB
     png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(pixels(), 9)) + chunk(b"IEND", b"")
     path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "Working.png")
     with open(path, "wb") as out:
