@@ -678,4 +678,63 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation>发生意外错误，请联系技术支持</translation>
     </message>
 </context>
+<context>
+    <name>Translation Editor</name>
+    <message>
+        <source>Can&apos;t clone &quot;%1&quot;: no such translation found!</source>
+        <translation>无法克隆“%1”：找不到该翻译！</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete embedded translation</source>
+        <translation>无法删除内置翻译</translation>
+    </message>
+    <message>
+        <source>Can&apos;t get the path of embedded translation</source>
+        <translation>无法获取内置翻译的路径</translation>
+    </message>
+    <message>
+        <source>Can&apos;t merge into embedded translation</source>
+        <translation>无法合并到内置翻译</translation>
+    </message>
+    <message>
+        <source>Can&apos;t rename &quot;%1&quot; to &quot;%2&quot;</source>
+        <translation>无法将“%1”重命名为“%2”</translation>
+    </message>
+    <message>
+        <source>Can&apos;t rename &quot;%1&quot;: it is an embedded translation</source>
+        <translation>无法重命名“%1”：这是内置翻译</translation>
+    </message>
+    <message>
+        <source>Can&apos;t rename &quot;%1&quot;: no such translation found!</source>
+        <translation>无法重命名“%1”：找不到该翻译！</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save embedded translation, please report this to support.</source>
+        <translation>无法保存内置翻译，请将此问题报告给技术支持。</translation>
+    </message>
+    <message>
+        <source>Name &quot;%1&quot; is already used, try choosing a different one.</source>
+        <translation>名称“%1”已被使用，请换一个名称。</translation>
+    </message>
+    <message>
+        <source>The translation is not ready to be merged, please report this to support.</source>
+        <translation>该翻译尚未准备好合并，请将此问题报告给技术支持。</translation>
+    </message>
+    <message>
+        <source>The translation is not ready to be saved, please report this to support.</source>
+        <translation>该翻译尚未准备好保存，请将此问题报告给技术支持。</translation>
+    </message>
+    <message>
+        <source>The translation name can&apos;t be empty</source>
+        <translation>翻译名称不能为空</translation>
+    </message>
+    <message>
+        <source>Unable to delete translation at &quot;%1&quot;</source>
+        <translation>无法删除位于“%1”的翻译</translation>
+    </message>
+    <message>
+        <source>embedded</source>
+        <translation>内置</translation>
+    </message>
+</context>
 </TS>

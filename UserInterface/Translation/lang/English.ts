@@ -668,4 +668,63 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>Translation Editor</name>
+    <message>
+        <source>Can&apos;t clone &quot;%1&quot;: no such translation found!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete embedded translation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t get the path of embedded translation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t merge into embedded translation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t rename &quot;%1&quot; to &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t rename &quot;%1&quot;: it is an embedded translation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t rename &quot;%1&quot;: no such translation found!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t save embedded translation, please report this to support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name &quot;%1&quot; is already used, try choosing a different one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The translation is not ready to be merged, please report this to support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The translation is not ready to be saved, please report this to support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The translation name can&apos;t be empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to delete translation at &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>embedded</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

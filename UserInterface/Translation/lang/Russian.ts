@@ -678,4 +678,63 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation>непредвиденная ошибка, обратитесь в службу поддержки</translation>
     </message>
 </context>
+<context>
+    <name>Translation Editor</name>
+    <message>
+        <source>Can&apos;t clone &quot;%1&quot;: no such translation found!</source>
+        <translation>Не удалось клонировать «%1»: такой перевод не найден.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete embedded translation</source>
+        <translation>Нельзя удалить встроенный перевод</translation>
+    </message>
+    <message>
+        <source>Can&apos;t get the path of embedded translation</source>
+        <translation>Не удалось получить путь к встроенному переводу</translation>
+    </message>
+    <message>
+        <source>Can&apos;t merge into embedded translation</source>
+        <translation>Нельзя выполнить слияние во встроенный перевод</translation>
+    </message>
+    <message>
+        <source>Can&apos;t rename &quot;%1&quot; to &quot;%2&quot;</source>
+        <translation>Не удалось переименовать «%1» в «%2»</translation>
+    </message>
+    <message>
+        <source>Can&apos;t rename &quot;%1&quot;: it is an embedded translation</source>
+        <translation>Нельзя переименовать «%1»: это встроенный перевод</translation>
+    </message>
+    <message>
+        <source>Can&apos;t rename &quot;%1&quot;: no such translation found!</source>
+        <translation>Не удалось переименовать «%1»: такой перевод не найден.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save embedded translation, please report this to support.</source>
+        <translation>Нельзя сохранить встроенный перевод, пожалуйста, сообщите об этом в службу поддержки.</translation>
+    </message>
+    <message>
+        <source>Name &quot;%1&quot; is already used, try choosing a different one.</source>
+        <translation>Имя «%1» уже занято, выберите другое.</translation>
+    </message>
+    <message>
+        <source>The translation is not ready to be merged, please report this to support.</source>
+        <translation>Перевод ещё не готов к слиянию, пожалуйста, сообщите об этом в службу поддержки.</translation>
+    </message>
+    <message>
+        <source>The translation is not ready to be saved, please report this to support.</source>
+        <translation>Перевод ещё не готов к сохранению, пожалуйста, сообщите об этом в службу поддержки.</translation>
+    </message>
+    <message>
+        <source>The translation name can&apos;t be empty</source>
+        <translation>Название перевода не может быть пустым</translation>
+    </message>
+    <message>
+        <source>Unable to delete translation at &quot;%1&quot;</source>
+        <translation>Не удалось удалить перевод по пути «%1»</translation>
+    </message>
+    <message>
+        <source>embedded</source>
+        <translation>встроенный</translation>
+    </message>
+</context>
 </TS>

@@ -678,4 +678,63 @@ Revise los parámetros &apos;Colocación del contenido&apos; y &apos;Márgenes&a
         <translation>error inesperado; póngase en contacto con el servicio de asistencia</translation>
     </message>
 </context>
+<context>
+    <name>Translation Editor</name>
+    <message>
+        <source>Can&apos;t clone &quot;%1&quot;: no such translation found!</source>
+        <translation>No se puede clonar &quot;%1&quot;: ¡no se encontró esa traducción!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete embedded translation</source>
+        <translation>No se puede eliminar una traducción integrada</translation>
+    </message>
+    <message>
+        <source>Can&apos;t get the path of embedded translation</source>
+        <translation>No se puede obtener la ruta de una traducción integrada</translation>
+    </message>
+    <message>
+        <source>Can&apos;t merge into embedded translation</source>
+        <translation>No se puede fusionar en una traducción integrada</translation>
+    </message>
+    <message>
+        <source>Can&apos;t rename &quot;%1&quot; to &quot;%2&quot;</source>
+        <translation>No se puede cambiar el nombre de &quot;%1&quot; a &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Can&apos;t rename &quot;%1&quot;: it is an embedded translation</source>
+        <translation>No se puede cambiar el nombre de &quot;%1&quot;: es una traducción integrada</translation>
+    </message>
+    <message>
+        <source>Can&apos;t rename &quot;%1&quot;: no such translation found!</source>
+        <translation>No se puede cambiar el nombre de &quot;%1&quot;: ¡no se encontró esa traducción!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save embedded translation, please report this to support.</source>
+        <translation>No se puede guardar una traducción integrada; informe de ello al servicio de asistencia.</translation>
+    </message>
+    <message>
+        <source>Name &quot;%1&quot; is already used, try choosing a different one.</source>
+        <translation>El nombre &quot;%1&quot; ya está en uso; pruebe con otro.</translation>
+    </message>
+    <message>
+        <source>The translation is not ready to be merged, please report this to support.</source>
+        <translation>La traducción aún no está lista para la fusión; informe de ello al servicio de asistencia.</translation>
+    </message>
+    <message>
+        <source>The translation is not ready to be saved, please report this to support.</source>
+        <translation>La traducción aún no está lista para guardarse; informe de ello al servicio de asistencia.</translation>
+    </message>
+    <message>
+        <source>The translation name can&apos;t be empty</source>
+        <translation>El nombre de la traducción no puede estar vacío</translation>
+    </message>
+    <message>
+        <source>Unable to delete translation at &quot;%1&quot;</source>
+        <translation>No se puede eliminar la traducción en &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>embedded</source>
+        <translation>integrada</translation>
+    </message>
+</context>
 </TS>
