@@ -5,6 +5,7 @@
 #include "tools/acrohost/ErrorTexts.h"
 #include "tools/acrohost/HostDocument.h"
 #include "tools/acrohost/HostObjects.h"
+#include "tools/acrohost/Menus.h"
 #include "tools/acrohost/PdeObjects.h"
 #include "tools/acrohost/ReadStreams.h"
 #include "tools/acrohost/Registry.h"
@@ -43,6 +44,7 @@ struct HostState
     // By the Cos handle of the page's dictionary.
     std::map<ASUns64, AcquiredPageContent> pageContents;
     Viewer viewer;
+    Menus menus;
 };
 
 enum class HostAccess { Ready, NoHost, OffMainThread };
