@@ -26,6 +26,8 @@ void registerInterfaceTypes()
     qRegisterMetaType<Settings*>();
     qRegisterMetaType<QtErrorHandling*>();
     qRegisterMetaType<pdf::preflight::Dashboard*>();
+    qRegisterMetaType<TranslationsPresenter*>();
+    qRegisterMetaType<QAbstractItemModel*>();
 }
 
 } // namespace

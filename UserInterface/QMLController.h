@@ -4,6 +4,7 @@
 #include "UserInterface/AboutPresenter.h"
 #include "UserInterface/MainWindow.h"
 #include "UserInterface/ToolbarPresenter.h"
+#include "UserInterface/Translation/TranslationsPresenter.h"
 #include "app/model/DocumentModel.h"
 #include "application/Basics/Settings.h"
 #include "application/Installer/InstallerPresenter.h"
@@ -98,6 +99,9 @@ public:
                                         const QVariantMap& params = {});
     Q_INVOKABLE QObject* createProviderSheetSizeIndex(app::model::DocumentModel* source);
     Q_INVOKABLE QObject* createProviderQObj(QObject* source, const QString& propertyName);
+    // A new presenter for the translation editor, sharing the application's
+    // translation manager.
+    Q_INVOKABLE TranslationsPresenter* makeTranslationsPresenter();
 
     // Swaps the sheet's width and height as one undo step.
     Q_INVOKABLE void sheetSwitchOrientation(app::model::DocumentModel* source);

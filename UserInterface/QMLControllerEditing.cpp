@@ -1,5 +1,5 @@
-// Editing the job from the views: value providers, undo steps and queries of
-// the layout.
+// Editing from the views: the job's value providers, undo steps and queries of
+// the layout, and the translation editor's presenter.
 #include "UserInterface/QMLController.h"
 
 #include "PDF/Imposition/Booklet/GeneratorSaddleStitch.h"
@@ -13,6 +13,7 @@
 #include "UserInterface/Lumbrix/ScriptCall.h"
 #include "UserInterface/ReportFrom.h"
 #include "application/Shell/AppController.h"
+#include "application/Shell/Application.h"
 #include "toolbox/error/event.h"
 #include "toolbox/qt/KeyPathListener.h"
 #include "toolbox/qt/model/Document.h"
@@ -20,6 +21,8 @@
 
 #include <QCoreApplication>
 #include <QQmlEngine>
+
+#include <stdexcept>
 
 namespace declarative {
 
@@ -29,10 +32,10 @@ namespace {
 // becomes an error of the calling script instead of an exception through the
 // engine.
 template <typename Make>
-QObject* madeForScript(const QObject& context, Make make)
+auto madeForScript(const QObject& context, Make make) -> decltype(make())
 {
     try {
-        QObject* made = make();
+        auto* made = make();
         QQmlEngine::setObjectOwnership(made, QQmlEngine::JavaScriptOwnership);
         return made;
     } catch (const std::exception& failure) {
@@ -76,6 +79,16 @@ QObject* QMLController::createProviderQObj(QObject* source, const QString& prope
         auto* provider = new toolbox::qt::ui::DataProviderQObj(source, propertyName);
         provider->setupTransformer();
         return provider;
+    });
+}
+
+TranslationsPresenter* QMLController::makeTranslationsPresenter()
+{
+    return madeForScript(*this, [] {
+        auto* application = qobject_cast<Application*>(QCoreApplication::instance());
+        if (!application)
+            throw std::logic_error("The translation editor needs the program's application object.");
+        return new TranslationsPresenter(application->translationManager());
     });
 }
 

@@ -15,6 +15,7 @@
 #include "plugin/sdk/PDModelProcs.h"
 #include "plugin/sdk/PDSysFontProcs.h"
 #include "plugin/sdk/PagePDEContentProcs.h"
+#include "plugin/sdk/PlatformProcs.h"
 
 // The name a table is offered under.
 template <class Table>
@@ -48,7 +49,7 @@ PI_DECLARE_HFT(PagePDEContentHFT, "PagePDEContent", PAGEPDECONTENT_PROCS)
 PI_DECLARE_HFT(AcroViewHFT, "AcroView", ACROVIEW_PROCS)
 PI_DECLARE_HFT(PDSReadHFT, "PDSRead", PI_NO_PROCS)
 PI_DECLARE_HFT(PDSWriteHFT, "PDSWrite", PI_NO_PROCS)
-PI_DECLARE_HFT(PlatformHFT, "Platform", PI_NO_PROCS)
+PI_DECLARE_HFT(PlatformHFT, "Platform", PLATFORM_PROCS)
 
 // What the host hands a plug-in to find its tables: the table offered under
 // the name at the version or later, or null.

@@ -19,6 +19,22 @@ HostSession::HostSession()
     EXPECT_TRUE(bound);
 }
 
+std::string windowTitles(const Host& host)
+{
+    std::string result;
+    for (const Host::Window& window : host.windows())
+        result += window.title + (window.front ? " front" : "") + (window.key ? " key" : "") + "; ";
+    return result;
+}
+
+std::vector<std::string> alertTexts(const Host& host)
+{
+    std::vector<std::string> result;
+    for (const Alert& alert : host.alerts())
+        result.push_back(alert.title + ": " + alert.text);
+    return result;
+}
+
 PDDoc openPdf(const QByteArray& pdf, const char* fileName)
 {
     return openPath(mupdf::test::writeTempFile(fileName, pdf));

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace acrohost::test {
 
@@ -22,6 +23,12 @@ public:
 private:
     Host m_host;
 };
+
+// The viewer's windows as "title[ front][ key]; " each, in the order opened.
+std::string windowTitles(const Host& host);
+
+// The host's alerts, each as "<title>: <text>".
+std::vector<std::string> alertTexts(const Host& host);
 
 // Opens the file in the host.
 PDDoc openPath(const std::string& path);

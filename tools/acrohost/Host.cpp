@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <atomic>
+#include <mutex>
 
 namespace acrohost {
 namespace {
@@ -14,7 +15,23 @@ namespace {
 // Read by table functions on any thread, to refuse the calls off the main one.
 std::atomic<HostState*> runningHost = nullptr;
 
+// Any thread may reach the desktop, also while the host goes away.
+std::mutex desktopMutex;
+std::shared_ptr<Desktop> desktopOfRunningHost;
+
+void setRunningDesktop(std::shared_ptr<Desktop> desktop)
+{
+    const std::lock_guard<std::mutex> lock(desktopMutex);
+    desktopOfRunningHost = std::move(desktop);
+}
+
 } // namespace
+
+std::shared_ptr<Desktop> runningDesktop()
+{
+    const std::lock_guard<std::mutex> lock(desktopMutex);
+    return desktopOfRunningHost;
+}
 
 HostAccess hostAccess()
 {
@@ -45,12 +62,15 @@ Host::Host()
         throw std::logic_error("A host is already running.");
     mupdf::initializeContext();
     m_state = std::make_unique<HostState>();
+    m_desktop = std::make_shared<Desktop>();
     runningHost = m_state.get();
+    setRunningDesktop(m_desktop);
 }
 
 Host::~Host()
 {
     runningHost = nullptr;
+    setRunningDesktop(nullptr);
 }
 
 ASExtension Host::addExtension(const std::string& name)
@@ -73,6 +93,16 @@ std::vector<Host::Window> Host::windows() const
         result.push_back({view, window.document, window.title, viewer.isFront(view), view == viewer.keyDocument()});
     }
     return result;
+}
+
+std::vector<Alert> Host::alerts() const
+{
+    return m_desktop->alerts();
+}
+
+std::vector<std::string> Host::openedURLs() const
+{
+    return m_desktop->openedURLs();
 }
 
 } // namespace acrohost

@@ -5,6 +5,7 @@
 #include "tools/acrohost/ErrorTexts.h"
 #include "tools/acrohost/HostDocument.h"
 #include "tools/acrohost/HostObjects.h"
+#include "tools/acrohost/Menus.h"
 #include "tools/acrohost/PdeObjects.h"
 #include "tools/acrohost/ReadStreams.h"
 #include "tools/acrohost/Registry.h"
@@ -34,12 +35,16 @@ struct HostState
     Registry<ASPathName, std::string> paths{"path name"};
     Registry<PDDoc, HostDocument> documents{"document"};
     Registry<PDPage, HostPage> pages{"page"};
+    // The Cos objects of the optional-content groups handed out, each once.
+    Registry<PDOCG, CosObj> groups{"optional-content group"};
+    std::map<ASUns64, PDOCG> groupHandles;
     // Holds the Cos objects that belong to no document of the plug-in's.
     PDDoc hostObjects = nullptr;
     PdeObjects pde;
     // By the Cos handle of the page's dictionary.
     std::map<ASUns64, AcquiredPageContent> pageContents;
     Viewer viewer;
+    Menus menus;
 };
 
 enum class HostAccess { Ready, NoHost, OffMainThread };

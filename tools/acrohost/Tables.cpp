@@ -45,6 +45,22 @@ struct Entry<System, Function>
     }
 };
 
+// The entry of a function that any thread may call while a host runs; such a
+// function fails in no way of its own.
+template <ASInt32 System, auto Function>
+struct AnyThreadEntry;
+
+template <ASInt32 System, class Result, class... Args, Result (*Function)(Args...)>
+struct AnyThreadEntry<System, Function>
+{
+    static Result call(Args... args)
+    {
+        if (hostAccess() == HostAccess::NoHost)
+            throw ASException(ErrBuildCode(ErrAlways, System, 0));
+        return Function(args...);
+    }
+};
+
 template <class Table>
 Table makeTable();
 
@@ -71,6 +87,17 @@ ACROHOST_DEFINE_TABLE(PDFEditWriteHFT, PDFEDITWRITE_PROCS, ErrSysPDFEdit)
 ACROHOST_DEFINE_TABLE(PagePDEContentHFT, PAGEPDECONTENT_PROCS, ErrSysPDPage)
 ACROHOST_DEFINE_TABLE(PDSysFontHFT, PDSYSFONT_PROCS, ErrSysFontSvr)
 ACROHOST_DEFINE_TABLE(AcroViewHFT, ACROVIEW_PROCS, ErrSysAcroView)
+
+#define ACROHOST_FILL_ANY_THREAD(ret, name, params) table.name = &AnyThreadEntry<tableSystem, &api::name>::call;
+
+template <>
+PlatformHFT makeTable<PlatformHFT>()
+{
+    constexpr ASInt32 tableSystem = ErrSysMDSystem;
+    PlatformHFT table{};
+    PLATFORM_PROCS(ACROHOST_FILL_ANY_THREAD)
+    return table;
+}
 
 struct Offer
 {
@@ -112,7 +139,7 @@ const void* Host::lookupTable(const char* tableName, ASVersion version)
         offer<AcroViewHFT>(0xA0000),
         offerEmpty<PDSReadHFT>(0x60000),
         offerEmpty<PDSWriteHFT>(0x60000),
-        offerEmpty<PlatformHFT>(0x20002),
+        offer<PlatformHFT>(0x20002),
     };
     if (hostAccess() != HostAccess::Ready)
         return nullptr;

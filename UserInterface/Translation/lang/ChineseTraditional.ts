@@ -84,6 +84,121 @@ Batch processing cancelled.</source>
     </message>
 </context>
 <context>
+    <name>Hot Folders</name>
+    <message>
+        <source>- new target: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- original target: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t find a free target name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changing target file name to avoid overwriting:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERROR REMOVING THE SOURCE FILE!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in &apos;%1&apos;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hot Folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imposition log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No hot folder is enabled, nothing to monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No hot folders defined, nothing to monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset file does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SOURCE FILE IS NOT DELETED AS THE IMPOSITION HAS FAILED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source file does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source file removed as per the hot folder settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source file was properly imposed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target file is not configured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target file is the same as the source file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WARNING!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>output folder &apos;%1&apos; does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>preset &apos;%1&apos; is not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>preset is not selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>source folder &apos;%1&apos; does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>source folder &apos;%1&apos; is not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>source folder is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unable to create output folder &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Installer</name>
     <message>
         <source>Authorization error</source>
@@ -990,6 +1105,65 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     <message>
         <source>suffix</source>
         <translation>後綴</translation>
+    </message>
+</context>
+<context>
+    <name>Translation Editor</name>
+    <message>
+        <source>Can&apos;t clone &quot;%1&quot;: no such translation found!</source>
+        <translation>無法複製「%1」：找不到該翻譯！</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete embedded translation</source>
+        <translation>無法刪除內建翻譯</translation>
+    </message>
+    <message>
+        <source>Can&apos;t get the path of embedded translation</source>
+        <translation>無法取得內建翻譯的路徑</translation>
+    </message>
+    <message>
+        <source>Can&apos;t merge into embedded translation</source>
+        <translation>無法合併至內建翻譯</translation>
+    </message>
+    <message>
+        <source>Can&apos;t rename &quot;%1&quot; to &quot;%2&quot;</source>
+        <translation>無法將「%1」重新命名為「%2」</translation>
+    </message>
+    <message>
+        <source>Can&apos;t rename &quot;%1&quot;: it is an embedded translation</source>
+        <translation>無法重新命名「%1」：這是內建翻譯</translation>
+    </message>
+    <message>
+        <source>Can&apos;t rename &quot;%1&quot;: no such translation found!</source>
+        <translation>無法重新命名「%1」：找不到該翻譯！</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save embedded translation, please report this to support.</source>
+        <translation>無法儲存內建翻譯，請將此問題回報給技術支援。</translation>
+    </message>
+    <message>
+        <source>Name &quot;%1&quot; is already used, try choosing a different one.</source>
+        <translation>名稱「%1」已被使用，請改用其他名稱。</translation>
+    </message>
+    <message>
+        <source>The translation is not ready to be merged, please report this to support.</source>
+        <translation>該翻譯尚未準備好合併，請將此問題回報給技術支援。</translation>
+    </message>
+    <message>
+        <source>The translation is not ready to be saved, please report this to support.</source>
+        <translation>該翻譯尚未準備好儲存，請將此問題回報給技術支援。</translation>
+    </message>
+    <message>
+        <source>The translation name can&apos;t be empty</source>
+        <translation>翻譯名稱不可為空白</translation>
+    </message>
+    <message>
+        <source>Unable to delete translation at &quot;%1&quot;</source>
+        <translation>無法刪除位於「%1」的翻譯</translation>
+    </message>
+    <message>
+        <source>embedded</source>
+        <translation>內建</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // update_translations <lupdate> <source root>: regenerates the reference
 // translation from the sources and brings every language file in line with
-// it; new texts arrive unfinished, dropped ones go.
+// it; new texts arrive unfinished, dropped ones go. Prints the texts added to
+// and dropped from the reference, and how much of each language is finished.
 #include "UserInterface/Translation/Merge.h"
 #include "UserInterface/Translation/TranslationFiles.h"
 #include "UserInterface/Translation/sync/ReferenceSync.h"
@@ -9,6 +10,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <cmath>
 #include <cstdio>
 #include <exception>
 
@@ -24,14 +26,21 @@ int countMessages(const tsdata& data)
     return count;
 }
 
-int countUnfinished(const tsdata& data)
+int countFinished(const tsdata& data)
 {
     int count = 0;
     for (const TranslationMessages& messages : data) {
         for (const TranslationEntry& entry : messages)
-            count += entry.ok ? 0 : 1;
+            count += entry.ok ? 1 : 0;
     }
     return count;
+}
+
+// Rounded down, so that only a complete translation shows 100.
+QString percentage(int part, int whole)
+{
+    const double tenths = whole == 0 ? 1000 : std::floor(1000.0 * part / whole);
+    return QString::number(tenths / 10, 'f', 1);
 }
 
 void print(const QString& text)
@@ -58,10 +67,12 @@ void updateLanguage(const QString& path, const tsdata& reference)
 {
     const tsdata merged = merge(readTs(aux::readWholeFile(path)), reference);
     aux::writeWholeFile(path, writeTs(merged));
-    print(QStringLiteral("%1: %2 of %3 texts unfinished")
-              .arg(QFileInfo(path).fileName())
-              .arg(countUnfinished(merged))
-              .arg(countMessages(merged)));
+    const int finished = countFinished(merged);
+    const int total = countMessages(merged);
+    print(QStringLiteral("%1: %2% finished (%3 of %4 texts)")
+              .arg(QFileInfo(path).fileName(), percentage(finished, total))
+              .arg(finished)
+              .arg(total));
 }
 
 } // namespace

@@ -9,16 +9,9 @@
 
 using acrohost::test::HostSession;
 using acrohost::test::raiseMessage;
+using acrohost::test::windowTitles;
 
 namespace {
-
-std::string titles(const acrohost::Host& host)
-{
-    std::string result;
-    for (const acrohost::Host::Window& window : host.windows())
-        result += window.title + (window.front ? " front" : "") + (window.key ? " key" : "") + "; ";
-    return result;
-}
 
 std::string writePdf(const char* name)
 {
@@ -34,13 +27,13 @@ TEST(HostViewer, WindowsStackFrontToBackAndOneIsKey)
     EXPECT_EQ(AVAppGetActiveDoc(), nullptr);
     const AVDoc first = host.openInWindow(writePdf("first.pdf"));
     const AVDoc second = host.openInWindow(writePdf("second.pdf"));
-    EXPECT_EQ(titles(host), "first.pdf; second.pdf front key; ");
+    EXPECT_EQ(windowTitles(host), "first.pdf; second.pdf front key; ");
     EXPECT_EQ(AVAppGetActiveDoc(), second);
 
     AVWindowBringToFront(AVDocGetAVWindow(first));
-    EXPECT_EQ(titles(host), "first.pdf front; second.pdf key; ");
+    EXPECT_EQ(windowTitles(host), "first.pdf front; second.pdf key; ");
     AVWindowBecomeKey(AVDocGetAVWindow(first));
-    EXPECT_EQ(titles(host), "first.pdf front key; second.pdf; ");
+    EXPECT_EQ(windowTitles(host), "first.pdf front key; second.pdf; ");
     EXPECT_EQ(AVAppGetActiveDoc(), first);
     EXPECT_EQ(PDDocGetNumPages(AVDocGetPDDoc(first)), 1);
 
@@ -58,7 +51,7 @@ TEST(HostViewer, AWindowTakesOverTheCallersReference)
     EXPECT_EQ(AVDocGetPDDoc(shown), document);
     EXPECT_EQ(AVAppGetActiveDoc(), shown);
     EXPECT_EQ(PDDocGetNumPages(document), 0) << "open while the window shows it";
-    EXPECT_EQ(titles(session.host()), "Imposed front key; ");
+    EXPECT_EQ(windowTitles(session.host()), "Imposed front key; ");
     EXPECT_THAT(raiseMessage([&] { AVDocOpenFromPDDocWithTitle(document, nullptr); }),
                 testing::EndsWith("Unknown host text."));
 }
