@@ -11,6 +11,7 @@
 #include "application/Updates/UpdateCheckerPresenter.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -154,6 +155,14 @@ protected:
         return QTest::qWaitFor([&] { return presenter->status() == status; }, 10000);
     }
 
+    // "Later" shows up beside the main button once the row is laid out again.
+    bool waitForUpdateOffered() const
+    {
+        return waitForStatus("free") && QTest::qWaitFor([] {
+                   return item("updateLater")->x() + item("updateLater")->width() <= item("updateMain")->x();
+               });
+    }
+
     // `later()` closes the presenter itself, before the popup's own close.
     void press(const char* button, int presenterCloses = 1)
     {
@@ -174,7 +183,7 @@ TEST_F(UpdatePopup, ChecksThenOffersTheUpdateFound)
     EXPECT_EQ(title(), "Checking for Updates");
     EXPECT_EQ(item("updateMain")->property("text").toString(), "Cancel");
     EXPECT_FALSE(item("updateLater")->isVisible());
-    ASSERT_TRUE(waitForStatus("free"));
+    ASSERT_TRUE(waitForUpdateOffered());
     EXPECT_EQ(title(), "Update Found");
     EXPECT_NE(findItemShowing("Folvane 99.0 is available"), nullptr);
     EXPECT_NE(findItemShowing("Your version is " + presenter->versionCurrent()), nullptr);
@@ -187,7 +196,7 @@ TEST_F(UpdatePopup, ChecksThenOffersTheUpdateFound)
 TEST_F(UpdatePopup, LaterIsRemembered)
 {
     open("99.0");
-    ASSERT_TRUE(waitForStatus("free"));
+    ASSERT_TRUE(waitForUpdateOffered());
     QSignalSpy later(presenter, &UpdateCheckerPresenter::doLater);
     press("updateLater", 2);
     EXPECT_EQ(later.count(), 1);
@@ -232,6 +241,12 @@ TEST_F(WindowTest, TheAboutPopupShowsTheVersionOnItsArtwork)
     EXPECT_NE(findItemShowing("Version " + version), nullptr);
     EXPECT_EQ(shownPopup()->property("width").toInt(), 460);
     EXPECT_EQ(shownPopup()->property("height").toInt(), 260);
+    // Drawn for each screen density.
+    for (int density : {2, 3}) {
+        const QImage artwork(QString(":/qml/images/about-background@%1x.png").arg(density));
+        EXPECT_EQ(artwork.size(), QSize(460, 260) * density);
+        EXPECT_EQ(artwork.pixelColor(0, 0).alpha(), 0) << "rounded corners";
+    }
 }
 
 TEST_F(WindowTest, ThePopupsTextsComeUnderTheirContexts)

@@ -169,9 +169,6 @@ TEST_F(LanguageMenu, EditTranslationsIsHandedOnToTheViews)
                     &declarative::QMLController::menuHelpLanguageEditTranslations);
     ASSERT_TRUE(chooseMenuItem({"Help", "Language", "Edit Translations..."}));
     EXPECT_EQ(edit.count(), 1);
-    // The translations editor's presenter comes with the editor; until then
-    // the root view's call for it fails.
-    takeQmlWarnings();
 }
 
 } // namespace
