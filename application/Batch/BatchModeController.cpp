@@ -3,34 +3,18 @@
 #include "application/Basics/Settings.h"
 #include "application/Basics/Translate.h"
 #include "application/Batch/BatchJob.h"
+#include "application/Batch/InterfaceObject.h"
+#include "application/Batch/ScriptError.h"
 #include "application/Batch/TargetNames.h"
-#include "toolbox/logger/log.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QJSEngine>
-#include <QQmlEngine>
-#include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
 const QString defaultTemplate = QStringLiteral("{name}_Imposed");
-
-// Owned by the shared pointers, never by a QML engine; destroyed on the
-// interface thread that it belongs to, even when the worker holds it last.
-std::shared_ptr<BatchJob> makeJob(const QString& source, const QString& target, const QString& presetPath)
-{
-    auto* job = new BatchJob(source, target, presetPath);
-    QQmlEngine::setObjectOwnership(job, QQmlEngine::CppOwnership);
-    return std::shared_ptr<BatchJob>(job, [](BatchJob* ended) {
-        if (ended->thread() == QThread::currentThread())
-            delete ended;
-        else
-            ended->deleteLater();
-    });
-}
 
 // The first numbered form of the target that no earlier job of the batch
 // uses, so that no job writes over another's result.
@@ -111,33 +95,34 @@ void BatchModeController::dispose()
 void BatchModeController::start()
 {
     if (workerRunning())
-        return refuse(translate("Batch", "Another batch is already running"));
+        return raiseScriptError(*this, translate("Batch", "Another batch is already running"));
 
     const QString presetPath = QDir::toNativeSeparators(m_presetPath);
     if (!QFileInfo::exists(presetPath)) {
-        return refuse(
-            translate("Batch", "Unable to find preset at '%1'.\nBatch processing cancelled.").arg(presetPath));
+        return raiseScriptError(
+            *this, translate("Batch", "Unable to find preset at '%1'.\nBatch processing cancelled.").arg(presetPath));
     }
 
     // Created before the later checks: a refused batch leaves it in place.
     const QString outputPath = QDir::toNativeSeparators(m_outputFolder);
     if (!QFileInfo(outputPath).isDir() && !QDir().mkpath(outputPath)) {
-        return refuse(translate("Batch", "Unable to create output directory '%1'.\nBatch processing cancelled.")
-                          .arg(outputPath));
+        return raiseScriptError(*this,
+            translate("Batch", "Unable to create output directory '%1'.\nBatch processing cancelled.").arg(outputPath));
     }
 
     QString nameTemplate = m_outputTemplate.trimmed();
     if (nameTemplate.isEmpty())
         nameTemplate = defaultTemplate;
     if (!nameTemplate.contains(namePlaceholder, Qt::CaseInsensitive)) {
-        return refuse(translate("Batch", "Invalid output name template '%1', it must be empty or contain '{name}' "
-                                         "placeholder.\nBatch processing cancelled.")
-                          .arg(nameTemplate));
+        return raiseScriptError(
+            *this, translate("Batch", "Invalid output name template '%1', it must be empty or contain '{name}' "
+                                      "placeholder.\nBatch processing cancelled.")
+                       .arg(nameTemplate));
     }
 
     if (m_sourceFiles.isEmpty()) {
-        return refuse(
-            translate("Batch", "Source file list is empty. Nothing to process.\nBatch processing cancelled."));
+        return raiseScriptError(
+            *this, translate("Batch", "Source file list is empty. Nothing to process.\nBatch processing cancelled."));
     }
 
     Settings& settings = Settings::instance();
@@ -183,15 +168,6 @@ bool BatchModeController::workerRunning() const
     return m_workerFuture.isRunning();
 }
 
-void BatchModeController::refuse(const QString& message)
-{
-    if (QJSEngine* engine = qjsEngine(this)) {
-        engine->throwError(message);
-        return;
-    }
-    toolbox::logger::error() << message;
-}
-
 BatchModeController::JobList BatchModeController::makeJobs(const QString& outputPath, const QString& nameTemplate) const
 {
     const QDir outputFolder(outputPath);
@@ -201,7 +177,7 @@ BatchModeController::JobList BatchModeController::makeJobs(const QString& output
         const QString target = unusedTarget(
             QDir::toNativeSeparators(outputFolder.absoluteFilePath(templatedFileName(nameTemplate, source))), targets);
         targets.append(target);
-        jobs.push_back(makeJob(source, target, m_presetPath));
+        jobs.push_back(makeInterfaceObject<BatchJob>(source, target, m_presetPath));
     }
     return jobs;
 }

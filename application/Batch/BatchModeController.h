@@ -73,7 +73,6 @@ private:
     using JobList = std::vector<std::shared_ptr<BatchJob>>;
 
     bool workerRunning() const;
-    void refuse(const QString& message);
     JobList makeJobs(const QString& outputPath, const QString& nameTemplate) const;
     // On the worker: the jobs in order until a stop is asked for.
     void runJobs(JobList jobs);

@@ -56,4 +56,16 @@ std::shared_ptr<cos::dictionary> page::resources() const
     return cos::detail::borrowed<cos::dictionary>(PDPageGetCosResources(m_handle));
 }
 
+pageContent::pageContent(PDPage page, ASExtension extension)
+    : m_page(page)
+    , m_extension(extension)
+    , m_content(PDPageAcquirePDEContent(page, extension))
+{
+}
+
+pageContent::~pageContent()
+{
+    releaseInDestructor([this] { PDPageReleasePDEContent(m_page, m_extension); });
+}
+
 } // namespace acrobat::pd

@@ -2,6 +2,7 @@
 
 #include "pipe/messages.pb.h"
 #include "plugin/AcrobatAPI/CosDictionary.h"
+#include "plugin/sdk/PDETypes.h"
 #include "plugin/sdk/PDTypes.h"
 
 #include <memory>
@@ -39,6 +40,25 @@ public:
 
 private:
     PDPage m_handle;
+};
+
+// The editable content of a page, acquired for an extension while the object
+// lives.
+class pageContent
+{
+public:
+    pageContent(PDPage page, ASExtension extension);
+    ~pageContent();
+
+    pageContent(const pageContent&) = delete;
+    pageContent& operator=(const pageContent&) = delete;
+
+    PDEContent content() const { return m_content; }
+
+private:
+    PDPage m_page;
+    ASExtension m_extension;
+    PDEContent m_content;
 };
 
 } // namespace acrobat::pd

@@ -26,6 +26,12 @@ AcrobatFontPtr AcrobatFactory::createFont(fvpipe::eFont kind)
 
 // The tables are emptied before their objects go: a destructor that frees a
 // handle must find the registry finalized.
+void AcrobatFactory::requireLive() const
+{
+    if (m_finalized)
+        throw std::runtime_error("AcrobatFactory: registry is finalized");
+}
+
 void AcrobatFactory::finalize()
 {
     m_finalized = true;

@@ -18,6 +18,7 @@ namespace acrobat {
 
 class AcrobatDocument;
 class AcrobatDrawingContext;
+class AcrobatOStream;
 
 using AcrobatDocumentPtr = std::shared_ptr<AcrobatDocument>;
 
@@ -43,10 +44,20 @@ public:
     template <class T>
     std::shared_ptr<T> getManageable(const AcrobatHandle& handle) const;
 
+    // The lookup for work on an object: getManageable, and std::runtime_error
+    // "AcrobatFactory: registry is finalized" where that answers nothing.
+    template <class T>
+    std::shared_ptr<T> requireManageable(const AcrobatHandle& handle) const;
+    // std::runtime_error "AcrobatFactory: registry is finalized" after finalize().
+    void requireLive() const;
+
     // Unregisters the object; it goes when its last other owner lets go.
     // std::runtime_error for an unknown handle or an object of another kind.
     template <class T>
     void freeManageable(const AcrobatHandle& handle);
+
+    // Whether an object is registered under handle.
+    bool isRegistered(const AcrobatHandle& handle) const { return m_handles.count(handle) > 0; }
 
     // The page-content font of the kind, made once; empty when the host
     // failed to make it (reported to the user). std::runtime_error for a kind
@@ -74,6 +85,9 @@ public:
     // std::runtime_error "Drawing context is too large." when its bytes would
     // not fit in 2^31 − 1.
     std::shared_ptr<AcrobatDrawingContext> createDrawingContext(std::size_t width, std::size_t height);
+
+    // A new registered output stream, whose output document is registered too.
+    std::shared_ptr<AcrobatOStream> createOStream(const std::string& title);
 
 private:
     AcrobatFactory() = default;
@@ -128,6 +142,13 @@ std::shared_ptr<T> AcrobatFactory::getManageable(const AcrobatHandle& handle) co
     if (m_finalized)
         return nullptr;
     return registered<T>(handle, ": " + handle);
+}
+
+template <class T>
+std::shared_ptr<T> AcrobatFactory::requireManageable(const AcrobatHandle& handle) const
+{
+    requireLive();
+    return getManageable<T>(handle);
 }
 
 // The entry goes before the object: its destructor may free other handles

@@ -1,9 +1,11 @@
-// The registry's operations that make documents and drawing contexts.
+// The registry's operations that make documents, drawing contexts and output
+// streams.
 
 #include "plugin/AcrobatAPI/PathNames.h"
 #include "plugin/HostFrame.h"
 #include "plugin/VozaruzArorary/AcrobatDocument.h"
 #include "plugin/VozaruzArorary/AcrobatFactory.h"
+#include "plugin/VozaruzArorary/AcrobatOStream.h"
 #include "plugin/VozaruzArorary/RenderingContext.h"
 #include "plugin/sdk/PICalls.h"
 
@@ -63,6 +65,11 @@ std::shared_ptr<AcrobatDrawingContext> AcrobatFactory::createDrawingContext(std:
     if (width > 0 && height > limit / 3 / width)
         throw std::runtime_error("Drawing context is too large.");
     return make<RenderingContext>(handleKind::drawingContext, width, height);
+}
+
+std::shared_ptr<AcrobatOStream> AcrobatFactory::createOStream(const std::string& title)
+{
+    return make<AcrobatOStream>(handleKind::outputStream, title);
 }
 
 } // namespace acrobat

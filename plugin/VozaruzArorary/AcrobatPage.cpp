@@ -2,7 +2,6 @@
 
 #include "plugin/AcrobatAPI/CosArray.h"
 #include "plugin/AcrobatAPI/PDEObject.h"
-#include "plugin/AcrobatAPI/Release.h"
 #include "plugin/HostFrame.h"
 #include "plugin/VozaruzArorary/PageConverter.h"
 #include "plugin/sdk/PICalls.h"
@@ -55,26 +54,6 @@ double imageWeight(PDEImage image)
     return std::max<double>(attrs.width, boxWidth) * std::max<double>(attrs.height, boxHeight);
 }
 
-// The page's content while the object lives.
-class AcquiredContent
-{
-public:
-    explicit AcquiredContent(PDPage page) : m_page(page), m_content(PDPageAcquirePDEContent(page, gExtensionID)) {}
-    ~AcquiredContent()
-    {
-        releaseInDestructor([this] { PDPageReleasePDEContent(m_page, gExtensionID); });
-    }
-
-    AcquiredContent(const AcquiredContent&) = delete;
-    AcquiredContent& operator=(const AcquiredContent&) = delete;
-
-    PDEContent content() const { return m_content; }
-
-private:
-    PDPage m_page;
-    PDEContent m_content;
-};
-
 } // namespace
 
 AcrobatPage::AcrobatPage(std::shared_ptr<pd::page> page)
@@ -120,7 +99,7 @@ double AcrobatPage::getRastersWeight() const
     };
     runInHostFrame(
         [&] {
-            const AcquiredContent acquired(m_page->pdPage());
+            const pd::pageContent acquired(m_page->pdPage(), gExtensionID);
             const ASInt32 count = PDEContentGetNumElems(acquired.content());
             for (ASInt32 i = 0; !stopped && i < count; ++i)
                 runInHostFrame([&] { enumerateElements(PDEContentGetElem(acquired.content(), i), addImage); },

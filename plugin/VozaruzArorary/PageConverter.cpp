@@ -34,6 +34,11 @@ ASFixedMatrix transform(const pdf::Transform2D& m)
             FloatToASFixed(m.d), FloatToASFixed(m.e), FloatToASFixed(m.f)};
 }
 
+ASFixedMatrix transform(const fvpipe::Transform2D& m)
+{
+    return transform(pdf::Transform2D(m.a(), m.b(), m.c(), m.d(), m.h(), m.v()));
+}
+
 ASAtom transform(fvpipe::eBoxType type)
 {
     static const char* const names[] = {"MediaBox", "CropBox", "BleedBox", "TrimBox", "ArtBox"};
@@ -83,6 +88,11 @@ namespace ex {
 ASDoubleMatrix transform(const pdf::Transform2D& m)
 {
     return {m.a, m.b, m.c, m.d, m.e, m.f};
+}
+
+ASDoubleMatrix transform(const fvpipe::Transform2D& m)
+{
+    return {m.a(), m.b(), m.c(), m.d(), m.h(), m.v()};
 }
 
 } // namespace ex

@@ -17,6 +17,8 @@ ASFixedRect transform(const fvpipe::Rect& rect);
 // precision, not normalised.
 fvpipe::Rect transform(const ASFixedRect& rect);
 ASFixedMatrix transform(const pdf::Transform2D& matrix);
+// The wire's matrix a b c d h v, likewise.
+ASFixedMatrix transform(const fvpipe::Transform2D& matrix);
 // The box's name as an atom; std::runtime_error "Unknown pdf box specified."
 // for a value outside the five boxes.
 ASAtom transform(fvpipe::eBoxType type);
@@ -31,6 +33,7 @@ namespace ex {
 
 // The same six values in the host's double-precision matrix.
 ASDoubleMatrix transform(const pdf::Transform2D& matrix);
+ASDoubleMatrix transform(const fvpipe::Transform2D& matrix);
 
 } // namespace ex
 } // namespace acrobat::converter

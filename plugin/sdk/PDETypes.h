@@ -34,6 +34,7 @@ constexpr PDEType kPDEColorSpace = 9;
 constexpr PDEType kPDEContainer = 12;
 constexpr PDEType kPDEShading = 16;
 constexpr PDEType kPDEGroup = 17;
+constexpr PDEType kPDEExtGState = 20;
 
 // The index PDEContentAddElem reads as "after the last element", and the one
 // it reads as "before the first".

@@ -21,4 +21,5 @@
     P(PDEContent, PDEGroupGetContent, (PDEGroup group))                                                              \
     P(ASAtom, PDEColorSpaceGetName, (PDEColorSpace space))                                                           \
     P(ASInt32, PDEColorSpaceGetNumComps, (PDEColorSpace space))                                                      \
-    P(CosObj, PDEColorSpaceGetCosObj, (PDEColorSpace space))
+    P(CosObj, PDEColorSpaceGetCosObj, (PDEColorSpace space))                                                         \
+    P(void, PDEImageGetCosObj, (PDEImage image, CosObj* cosObj))

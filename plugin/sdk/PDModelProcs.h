@@ -1,6 +1,9 @@
 #pragma once
 
-// PDModel: documents, their pages, files and permissions.
+// PDModel: documents, their pages, files and permissions, and optional content.
+//
+// PDOCContextSetOCGStates sets the groups of a list ended by a null entry to
+// the states at the same places.
 
 #include "plugin/sdk/CosTypes.h"
 #include "plugin/sdk/PDTypes.h"
@@ -49,4 +52,8 @@
       (PDPage page, CosObj colorSpace, ASAtom colorSpaceName, ASUns32 drawFlags, ASBool alpha,                      \
        ASInt32 bitsPerComponent, ASCab options, ASUns32 ocFlags, void* ocContext, const ASRealMatrix* matrix,       \
        const ASRealRect* destRect, const ASRealRect* updateRect, char* buffer, ASUns32 bufferSize,                   \
-       ProgressMonitor progressMonitor))
+       ProgressMonitor progressMonitor))                                                                             \
+    P(void, PDPageNotifyContentsDidChange, (PDPage page))                                                            \
+    P(PDOCContext, PDDocGetOCContext, (PDDoc doc))                                                                   \
+    P(PDOCG, PDOCGGetFromCosObj, (CosObj group))                                                                     \
+    P(void, PDOCContextSetOCGStates, (PDOCContext context, const PDOCG* groups, const ASBool* states))

@@ -6,6 +6,9 @@
 
 typedef struct PDDocRec_* PDDoc;
 typedef struct PDPageRec_* PDPage;
+// A document's optional-content context, and one of its groups (layers).
+typedef struct PDOCContextRec_* PDOCContext;
+typedef struct PDOCGRec_* PDOCG;
 
 // A page number counted from 0.
 typedef ASInt32 PDPageNumber;

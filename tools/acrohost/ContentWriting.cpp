@@ -54,12 +54,40 @@ std::string operatorsOf(const PdeContent& content, FormResources& resources)
     if (content.keepsSource())
         return original;
     mupdf::ContentWriter out;
-    if (content.source)
+    if (!original.empty())
         out << "q\n" << original << "\nQ\n";
     const PdeObjects& objects = hostState().pde;
     for (std::size_t i = content.source ? content.source->elements : 0; i < content.elements.size(); ++i)
         writeElement(objects.get(content.elements[i]), out, resources);
     return out.text();
+}
+
+// A new compressed stream of document with the data, its dictionary filled by
+// entries; the reference to it.
+template <class Entries>
+mupdf::ObjHandle addFlateStream(pdf_document* pdf, const std::string& data, const Entries& entries)
+{
+    return mupdf::ObjHandle(mupdf::guarded([&](fz_context* ctx) {
+        fz_buffer* bytes = fz_new_buffer_from_copied_data(ctx, reinterpret_cast<const unsigned char*>(data.data()),
+                                                          data.size());
+        pdf_obj* dictionary = nullptr;
+        pdf_obj* link = nullptr;
+        fz_var(dictionary);
+        fz_var(link);
+        fz_try(ctx) {
+            dictionary = pdf_new_dict(ctx, pdf, 6);
+            entries(ctx, dictionary);
+            pdf_dict_put(ctx, dictionary, PDF_NAME(Filter), PDF_NAME(FlateDecode));
+            link = pdf_add_stream(ctx, pdf, bytes, dictionary, 1);
+        }
+        fz_always(ctx) {
+            pdf_drop_obj(ctx, dictionary);
+            fz_drop_buffer(ctx, bytes);
+        }
+        fz_catch(ctx)
+            fz_rethrow(ctx);
+        return link;
+    }));
 }
 
 fz_rect normalized(const ASFixedRect& box)
@@ -85,34 +113,48 @@ WrittenContent writeContentAsForm(const PdeContent& content, HostDocument& docum
     const fz_matrix matrix{ASFixedToFloat(m.a), ASFixedToFloat(m.b), ASFixedToFloat(m.c),
                            ASFixedToFloat(m.d), ASFixedToFloat(m.h), ASFixedToFloat(m.v)};
     const int formType = attrs.formType;
-    pdf_document* pdf = document.pdf();
-    const mupdf::ObjHandle form(mupdf::guarded([&](fz_context* ctx) {
-        fz_buffer* bytes = fz_new_buffer_from_copied_data(ctx, reinterpret_cast<const unsigned char*>(data.data()),
-                                                          data.size());
-        pdf_obj* dictionary = nullptr;
-        pdf_obj* link = nullptr;
-        fz_var(dictionary);
-        fz_var(link);
-        fz_try(ctx) {
-            dictionary = pdf_new_dict(ctx, pdf, 6);
-            pdf_dict_put(ctx, dictionary, PDF_NAME(Type), PDF_NAME(XObject));
-            pdf_dict_put(ctx, dictionary, PDF_NAME(Subtype), PDF_NAME(Form));
-            pdf_dict_put_int(ctx, dictionary, PDF_NAME(FormType), formType);
-            pdf_dict_put_rect(ctx, dictionary, PDF_NAME(BBox), bbox);
-            if (hasMatrix)
-                pdf_dict_put_matrix(ctx, dictionary, PDF_NAME(Matrix), matrix);
-            pdf_dict_put(ctx, dictionary, PDF_NAME(Filter), PDF_NAME(FlateDecode));
-            link = pdf_add_stream(ctx, pdf, bytes, dictionary, 1);
-        }
-        fz_always(ctx) {
-            pdf_drop_obj(ctx, dictionary);
-            fz_drop_buffer(ctx, bytes);
-        }
-        fz_catch(ctx)
-            fz_rethrow(ctx);
-        return link;
-    }));
+    const mupdf::ObjHandle form = addFlateStream(document.pdf(), data, [&](fz_context* ctx, pdf_obj* dictionary) {
+        pdf_dict_put(ctx, dictionary, PDF_NAME(Type), PDF_NAME(XObject));
+        pdf_dict_put(ctx, dictionary, PDF_NAME(Subtype), PDF_NAME(Form));
+        pdf_dict_put_int(ctx, dictionary, PDF_NAME(FormType), formType);
+        pdf_dict_put_rect(ctx, dictionary, PDF_NAME(BBox), bbox);
+        if (hasMatrix)
+            pdf_dict_put_matrix(ctx, dictionary, PDF_NAME(Matrix), matrix);
+    });
     return {cosHandle(document, form.get()), resourcesHandle};
+}
+
+void writeContentToPage(const PdeContent& content, HostDocument& document, pdf_obj* page, int& stream)
+{
+    FormResources resources(document, content.source ? content.source->resources : CosObj{0});
+    const std::string data = mupdf::flateEncode(operatorsOf(content, resources));
+    const CosTarget written = resolveCos(resources.result());
+    pdf_obj* resourcesObject = storableIn(document, written);
+    pdf_document* pdf = document.pdf();
+    mupdf::ObjHandle contents;
+    if (stream == 0) {
+        contents = addFlateStream(pdf, data, [](fz_context*, pdf_obj*) {});
+    } else {
+        const int number = stream;
+        contents.reset(mupdf::guarded([&](fz_context* ctx) { return pdf_new_indirect(ctx, pdf, number, 0); }));
+        pdf_obj* link = contents.get();
+        mupdf::guarded([&](fz_context* ctx) {
+            fz_buffer* bytes = fz_new_buffer_from_copied_data(
+                ctx, reinterpret_cast<const unsigned char*>(data.data()), data.size());
+            fz_try(ctx)
+                pdf_update_stream(ctx, pdf, link, bytes, 1);
+            fz_always(ctx)
+                fz_drop_buffer(ctx, bytes);
+            fz_catch(ctx)
+                fz_rethrow(ctx);
+        });
+    }
+    pdf_obj* link = contents.get();
+    stream = mupdf::guarded([&](fz_context* ctx) {
+        pdf_dict_put(ctx, page, PDF_NAME(Contents), link);
+        pdf_dict_put(ctx, page, PDF_NAME(Resources), resourcesObject);
+        return pdf_to_num(ctx, link);
+    });
 }
 
 } // namespace acrohost

@@ -2,6 +2,8 @@
 
 #include "tools/acrohost/PdeObjects.h"
 
+typedef struct pdf_obj pdf_obj;
+
 namespace acrohost {
 
 class HostDocument;
@@ -19,5 +21,11 @@ struct WrittenContent
 // resources; elements added after them are written from their records, after
 // the read operators in a q ... Q block of their own.
 WrittenContent writeContentAsForm(const PdeContent& content, HostDocument& document, const PDEContentAttrs& attrs);
+
+// Writes the content into page (a page dictionary of document) as writeContentAsForm
+// writes a form: the page's "Contents" becomes the compressed stream and its
+// "Resources" the resources. stream: the number of the stream written before,
+// rewritten in place; 0 for a new one, whose number is stored there.
+void writeContentToPage(const PdeContent& content, HostDocument& document, pdf_obj* page, int& stream);
 
 } // namespace acrohost

@@ -23,6 +23,16 @@ Container containerOf(CosObj obj, CosType type)
     return container;
 }
 
+// The dictionary functions take a stream for its dictionary, as the editor's do.
+Container dictionaryOf(CosObj obj)
+{
+    Container container{resolveCos(obj), nullptr};
+    if (cosTypeOf(container.target) != CosStream)
+        requireType(container.target, CosDict, "The Cos object");
+    container.value = resolvedValue(container.target);
+    return container;
+}
+
 int lengthOf(const Container& array)
 {
     pdf_obj* value = array.value;
@@ -96,7 +106,7 @@ void CosArrayRemoveNth(CosObj array, ASTArraySize position)
 
 CosObj CosDictGetKeyString(CosObj dict, const char* key)
 {
-    const Container container = containerOf(dict, CosDict);
+    const Container container = dictionaryOf(dict);
     requireKey(key);
     pdf_obj* value = container.value;
     pdf_obj* entry = mupdf::guarded([&](fz_context* ctx) { return pdf_dict_gets(ctx, value, key); });
@@ -105,7 +115,7 @@ CosObj CosDictGetKeyString(CosObj dict, const char* key)
 
 void CosDictPutKeyString(CosObj dict, const char* key, CosObj value)
 {
-    const Container container = containerOf(dict, CosDict);
+    const Container container = dictionaryOf(dict);
     requireKey(key);
     const CosTarget entry = resolveCos(value);
     pdf_obj* stored = storableIn(*container.target.document, entry);
@@ -115,7 +125,7 @@ void CosDictPutKeyString(CosObj dict, const char* key, CosObj value)
 
 void CosDictRemoveKeyString(CosObj dict, const char* key)
 {
-    const Container container = containerOf(dict, CosDict);
+    const Container container = dictionaryOf(dict);
     requireKey(key);
     pdf_obj* dictionary = container.value;
     mupdf::guarded([&](fz_context* ctx) { pdf_dict_dels(ctx, dictionary, key); });

@@ -2,6 +2,7 @@
 #include "tools/acrohost/Api.h"
 #include "tools/acrohost/CosHandles.h"
 #include "tools/acrohost/Documents.h"
+#include "tools/acrohost/EditedContents.h"
 #include "tools/acrohost/Failure.h"
 
 #include <mupdf/pdf.h>
@@ -48,9 +49,10 @@ CosObj CosDocGetRoot(CosDoc doc)
 // add objects; those are not enumerated.
 ASBool CosDocEnumIndirect(CosDoc doc, CosObjEnumProc proc, void* clientData)
 {
-    const HostDocument& document = documentOf(doc);
+    HostDocument& document = documentOf(doc);
     if (!proc)
         throw Failure("An enumeration needs a procedure.");
+    writeEditedContents(document);
     pdf_document* pdf = document.pdf();
     std::vector<CosObj> objects;
     const int count = objectCount(pdf);

@@ -29,14 +29,18 @@ const char* typeName(CosType type)
 
 } // namespace
 
+std::uint32_t documentSerialOf(CosObj obj)
+{
+    return static_cast<std::uint32_t>((obj.id & ~kIndirect) >> 32);
+}
+
 CosTarget resolveCos(CosObj obj)
 {
     CosTarget target;
     if (obj.id == 0)
         return target;
-    const auto serial = static_cast<std::uint32_t>((obj.id & ~kIndirect) >> 32);
     const auto low = static_cast<std::uint32_t>(obj.id);
-    target.document = findDocument(serial);
+    target.document = findDocument(documentSerialOf(obj));
     if (!target.document)
         throw Failure("The Cos object is unknown or its document has closed.");
     target.indirect = (obj.id & kIndirect) != 0;

@@ -19,6 +19,10 @@ struct CosTarget
 // Failure for a handle the host never gave out or whose document has closed.
 CosTarget resolveCos(CosObj obj);
 
+// The serial of the document the handle belongs to (HostDocument::serial);
+// 0 for the null object.
+std::uint32_t documentSerialOf(CosObj obj);
+
 // The handle of a value as a container stores it: a reference stands for the
 // indirect object, PDF null (or no value) for the null object.
 CosObj cosHandle(HostDocument& document, pdf_obj* stored);

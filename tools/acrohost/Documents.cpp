@@ -4,6 +4,7 @@
 #include "PDF/MuPDF/Guarded.h"
 #include "PDF/MuPDF/QtFileStream.h"
 #include "PDF/MuPDF/StreamBridge.h"
+#include "tools/acrohost/EditedContents.h"
 #include "tools/acrohost/HostState.h"
 
 #include <mupdf/pdf.h>
@@ -61,11 +62,14 @@ PDDoc openDocumentFile(const std::string& path)
     return addDocument(std::make_unique<HostDocument>(std::move(document), path));
 }
 
+// Edits not yet written go with the document.
 void releaseDocument(PDDoc document)
 {
     HostDocument& held = documentOf(document);
-    if (--held.references == 0)
-        hostState().documents.take(document);
+    if (--held.references > 0)
+        return;
+    dropPageContents(held);
+    hostState().documents.take(document);
 }
 
 HostDocument& documentOf(PDDoc document)
@@ -81,6 +85,11 @@ HostDocument& documentOf(CosDoc document)
 HostDocument& documentOf(ASFile file)
 {
     return documentWithHandle(file);
+}
+
+HostDocument& documentOf(PDOCContext context)
+{
+    return documentWithHandle(context);
 }
 
 HostDocument* findDocument(std::uint32_t serial)
@@ -109,6 +118,11 @@ CosDoc cosDocOf(const HostDocument& document)
 ASFile fileOf(const HostDocument& document)
 {
     return handleOf<ASFile>(document);
+}
+
+PDOCContext ocContextOf(const HostDocument& document)
+{
+    return handleOf<PDOCContext>(document);
 }
 
 } // namespace acrohost

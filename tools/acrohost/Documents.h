@@ -23,6 +23,7 @@ void releaseDocument(PDDoc document);
 HostDocument& documentOf(PDDoc document);
 HostDocument& documentOf(CosDoc document);
 HostDocument& documentOf(ASFile file);
+HostDocument& documentOf(PDOCContext context);
 // The open document with that serial, or null.
 HostDocument* findDocument(std::uint32_t serial);
 
@@ -33,5 +34,7 @@ HostDocument& hostObjectsDocument();
 PDDoc pdDocOf(const HostDocument& document);
 CosDoc cosDocOf(const HostDocument& document);
 ASFile fileOf(const HostDocument& document);
+// Each document has one optional-content context.
+PDOCContext ocContextOf(const HostDocument& document);
 
 } // namespace acrohost

@@ -18,8 +18,6 @@ void writeColor(const PDEColorSpec& spec, bool spaceSet, bool valueSet, bool str
 {
     if (!spaceSet && !valueSet)
         return;
-    if (!spec.space)
-        throw Failure("A colour needs its colour space.");
     const auto& space = hostState().pde.get<PdeColorSpace>(spec.space, kPDEColorSpace);
     if (spaceSet) {
         const std::string name =
@@ -38,6 +36,10 @@ void writeColor(const PDEColorSpec& spec, bool spaceSet, bool valueSet, bool str
 void writeState(const PDEGraphicState& state, mupdf::ContentWriter& out, FormResources& resources)
 {
     const ASUns32 flags = state.wasSetFlags;
+    if (flags & kPDEExtGStateWasSet) {
+        const auto& extGState = hostState().pde.get<PdeExtGState>(state.extGState, kPDEExtGState);
+        out << "/" << resources.nameFor("ExtGState", "GS", extGState.dictionary) << " gs\n";
+    }
     if (flags & kPDELineWidthWasSet)
         out.number(ASFixedToFloat(state.lineWidth)) << " w\n";
     if (flags & kPDEMiterLimitWasSet)
@@ -81,24 +83,68 @@ const char* paintOperator(PDEPathOpFlags op)
     return stroke ? "S" : "n";
 }
 
+void writeMatrix(const pdf::Transform2D& matrix, mupdf::ContentWriter& out)
+{
+    if (matrix != pdf::Transform2D())
+        out.matrix(matrix) << " cm\n";
+}
+
 void writePath(const PdePath& path, mupdf::ContentWriter& out, FormResources& resources)
 {
-    if (path.matrix != pdf::Transform2D())
-        out.matrix(path.matrix) << " cm\n";
+    writeMatrix(path.matrix, out);
     if (path.state)
         writeState(*path.state, out, resources);
     writeSegments(path.data, out);
     out << paintOperator(path.paintOp) << "\n";
 }
 
+// Each path of the clip narrows it further; the even-odd bit picks the rule.
+void writeClip(const PdeClip& clip, mupdf::ContentWriter& out)
+{
+    for (const PDEObject element : clip.elements) {
+        const auto& path = hostState().pde.get<PdePath>(element, kPDEPath);
+        if (path.matrix != pdf::Transform2D())
+            throw Failure("The host clips with paths in the space of the content only.");
+        writeSegments(path.data, out);
+        out << (path.paintOp & kPDEEoFill ? "W* n\n" : "W n\n");
+    }
+}
+
+void writeForm(const PdeForm& form, mupdf::ContentWriter& out, FormResources& resources)
+{
+    if (form.clip)
+        writeClip(hostState().pde.get<PdeClip>(form.clip, kPDEClip), out);
+    writeMatrix(form.matrix, out);
+    out << "/" << resources.nameFor("XObject", "Fm", form.xobject) << " Do\n";
+}
+
+// Only images the host made have an XObject to name.
+void writeImage(const PdeImage& image, mupdf::ContentWriter& out, FormResources& resources)
+{
+    if (image.xobject.id == 0)
+        throw Failure("The host cannot write this element.");
+    writeMatrix(image.matrix, out);
+    out << "/" << resources.nameFor("XObject", "Im", image.xobject) << " Do\n";
+}
+
 } // namespace
 
 void writeElement(const PdeObject& element, mupdf::ContentWriter& out, FormResources& resources)
 {
-    if (element.type != kPDEPath)
-        throw Failure("The host cannot write this element.");
     out << "q\n";
-    writePath(static_cast<const PdePath&>(element), out, resources);
+    switch (element.type) {
+    case kPDEPath:
+        writePath(static_cast<const PdePath&>(element), out, resources);
+        break;
+    case kPDEForm:
+        writeForm(static_cast<const PdeForm&>(element), out, resources);
+        break;
+    case kPDEImage:
+        writeImage(static_cast<const PdeImage&>(element), out, resources);
+        break;
+    default:
+        throw Failure("The host cannot write this element.");
+    }
     out << "Q\n";
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "PDF/MuPDF/Handle.h"
+#include "plugin/sdk/ASTypes.h"
 
 #include <cstdint>
+#include <map>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -24,6 +27,12 @@ public:
     std::uint32_t serial = 0;
     // Holders of the document: its PDDoc references and its acquired pages.
     int references = 1;
+    // The pages, by the Cos handles of their dictionaries, whose edited
+    // contents are not yet written into them.
+    std::set<ASUns64> editedPages;
+    // The group states set through the document's optional-content context,
+    // by the groups' object numbers.
+    std::map<int, bool> optionalContentStates;
 
     // The index under which a direct object is handed out, the same each time.
     // The object is kept until the document closes, so its handles never dangle.

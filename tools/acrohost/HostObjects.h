@@ -19,10 +19,15 @@ struct HostPage
 };
 
 // The content of a page while plug-ins hold it: one content for all of them.
+// An edited content (PDPageSetPDEContent) stays with its page until the
+// document closes (see EditedContents.h).
 struct AcquiredPageContent
 {
     PDEContent content;
     int acquisitions = 1;
+    bool edited = false;
+    // The page's content stream as the host last wrote it; 0 before.
+    int writtenStream = 0;
 };
 
 // A callback a plug-in made for the host to call.

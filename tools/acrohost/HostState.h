@@ -35,6 +35,9 @@ struct HostState
     Registry<ASPathName, std::string> paths{"path name"};
     Registry<PDDoc, HostDocument> documents{"document"};
     Registry<PDPage, HostPage> pages{"page"};
+    // The Cos objects of the optional-content groups handed out, each once.
+    Registry<PDOCG, CosObj> groups{"optional-content group"};
+    std::map<ASUns64, PDOCG> groupHandles;
     // Holds the Cos objects that belong to no document of the plug-in's.
     PDDoc hostObjects = nullptr;
     PdeObjects pde;

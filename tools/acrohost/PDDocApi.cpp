@@ -4,6 +4,7 @@
 #include "PDF/MuPDF/PageTree.h"
 #include "tools/acrohost/Api.h"
 #include "tools/acrohost/Documents.h"
+#include "tools/acrohost/EditedContents.h"
 #include "tools/acrohost/FileSystem.h"
 #include "tools/acrohost/HostState.h"
 #include "tools/acrohost/Pages.h"
@@ -123,6 +124,7 @@ void PDDocInsertPages(PDDoc doc, PDPageNumber mergeAfterThisPage, PDDoc sourceDo
     if (startPage < 0 || numPages < 1 || numPages > pageCount(source) - startPage)
         throw Failure("The source document has no pages " + std::to_string(startPage) + " to " +
                       std::to_string(startPage + numPages - 1) + ".");
+    writeEditedContents(source);
     pdf_document* to = target.pdf();
     pdf_document* from = source.pdf();
     const int at = mergeAfterThisPage + 1;

@@ -3,6 +3,7 @@
 #include "tools/acrohost/Api.h"
 #include "tools/acrohost/CosHandles.h"
 #include "tools/acrohost/Documents.h"
+#include "tools/acrohost/EditedContents.h"
 #include "tools/acrohost/HostState.h"
 #include "tools/acrohost/PageBoxes.h"
 #include "tools/acrohost/Pages.h"
@@ -19,6 +20,19 @@ PDPage acquirePage(HostDocument& document, pdf_obj* pageObject)
     const PDPage handle = hostState().pages.add(std::move(page));
     ++document.references;
     return handle;
+}
+
+CosObj pageCosObj(PDPage page)
+{
+    HostPage& held = hostState().pages.get(page);
+    return cosHandleOfResolved(documentOf(held.document), held.object.get());
+}
+
+CosObj pageCosResources(PDPage page)
+{
+    HostPage& held = hostState().pages.get(page);
+    pdf_obj* resources = mupdf::api::getMutablePageAttr(held.object.get(), "Resources");
+    return resources ? cosHandleOfResolved(documentOf(held.document), resources) : CosObj{0};
 }
 
 } // namespace acrohost
@@ -124,18 +138,23 @@ void PDPageSetRotate(PDPage page, PDRotate angle)
     mupdf::guarded([&](fz_context* ctx) { pdf_dict_put_int(ctx, object, PDF_NAME(Rotate), reduced); });
 }
 
+// A plug-in reading the page's Cos objects finds the edited contents written.
 CosObj PDPageGetCosObj(PDPage page)
 {
-    const Page p = pageOf(page);
-    return cosHandleOfResolved(p.document, p.page.object.get());
+    writeEditedContents(pageOf(page).document);
+    return pageCosObj(page);
 }
 
-// The page's resources, inherited from the page tree when it has none itself.
 CosObj PDPageGetCosResources(PDPage page)
 {
-    const Page p = pageOf(page);
-    pdf_obj* resources = mupdf::api::getMutablePageAttr(p.page.object.get(), "Resources");
-    return resources ? cosHandleOfResolved(p.document, resources) : CosObj{0};
+    writeEditedContents(pageOf(page).document);
+    return pageCosResources(page);
+}
+
+// The headless viewer has no view of the page to redraw.
+void PDPageNotifyContentsDidChange(PDPage page)
+{
+    pageOf(page);
 }
 
 } // namespace acrohost::api

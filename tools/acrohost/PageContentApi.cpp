@@ -3,7 +3,9 @@
 #include "tools/acrohost/ContentReading.h"
 #include "tools/acrohost/CosHandles.h"
 #include "tools/acrohost/Documents.h"
+#include "tools/acrohost/EditedContents.h"
 #include "tools/acrohost/HostState.h"
+#include "tools/acrohost/Pages.h"
 
 #include <mupdf/pdf.h>
 
@@ -22,33 +24,36 @@ CosObj contentsOf(PDPage page)
 } // namespace
 
 // Every caller gets the one content of the page; which plug-in asks makes no
-// difference.
+// difference. An edited content not yet written is handed out as it stands.
 PDEContent PDPageAcquirePDEContent(PDPage page, ASExtension)
 {
     HostState& state = hostState();
-    const ASUns64 key = PDPageGetCosObj(page).id;
+    const ASUns64 key = pageCosObj(page).id;
     const auto acquired = state.pageContents.find(key);
     if (acquired != state.pageContents.end()) {
         ++acquired->second.acquisitions;
         return acquired->second.content;
     }
-    const PDEContent content = contentFromCos(contentsOf(page), PDPageGetCosResources(page), {});
+    const PDEContent content = contentFromCos(contentsOf(page), pageCosResources(page), {});
     state.pageContents.emplace(key, AcquiredPageContent{content});
     return content;
 }
 
+// An edited content outlives its last acquisition until it is written.
 ASBool PDPageReleasePDEContent(PDPage page, ASExtension)
 {
     HostState& state = hostState();
-    const auto acquired = state.pageContents.find(PDPageGetCosObj(page).id);
-    if (acquired == state.pageContents.end())
+    const auto acquired = state.pageContents.find(pageCosObj(page).id);
+    if (acquired == state.pageContents.end() || acquired->second.acquisitions == 0)
         throw Failure("The page's content is not acquired.");
-    if (--acquired->second.acquisitions == 0) {
-        const PDEContent content = acquired->second.content;
-        state.pageContents.erase(acquired);
-        state.pde.release(content);
-    }
+    --acquired->second.acquisitions;
+    forgetUnheldContent(acquired->first);
     return true;
+}
+
+void PDPageSetPDEContent(PDPage page, ASExtension)
+{
+    setEditedContent(page);
 }
 
 } // namespace acrohost::api

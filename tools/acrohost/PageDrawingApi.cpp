@@ -4,6 +4,7 @@
 #include "PDF/MuPDF/PageTree.h"
 #include "tools/acrohost/Api.h"
 #include "tools/acrohost/Documents.h"
+#include "tools/acrohost/EditedContents.h"
 #include "tools/acrohost/HostState.h"
 
 #include <mupdf/pdf.h>
@@ -87,7 +88,7 @@ ASInt32 PDPageDrawContentsToMemory(PDPage page, CosObj colorSpace, ASAtom colorS
 {
     HostState& state = hostState();
     const HostPage& held = state.pages.get(page);
-    const HostDocument& document = documentOf(held.document);
+    HostDocument& document = documentOf(held.document);
     if (colorSpace.id != 0 || std::string(state.atoms.text(colorSpaceName)) != "DeviceRGB" || drawFlags != 0 ||
         alpha || bitsPerComponent != 8 || ocFlags != 0 || ocContext || !isEmpty(updateRect) || progressMonitor)
         throw Failure("The host draws only DeviceRGB at 8 bits without alpha, the whole destination, with the "
@@ -99,6 +100,7 @@ ASInt32 PDPageDrawContentsToMemory(PDPage page, CosObj colorSpace, ASAtom colorS
         return layout.bytes;
     if (bufferSize < ASUns32(layout.bytes))
         throw Failure("The buffer is too small for the drawing.");
+    writeEditedContents(document);
 
     // The engine draws rows from the top; the buffer holds them from the bottom.
     std::vector<unsigned char> topDown(std::size_t(layout.bytes), 0xFF);

@@ -30,6 +30,8 @@ const char* kindName(PDEType type)
         return "a shading";
     case kPDEGroup:
         return "a group";
+    case kPDEExtGState:
+        return "an extended graphic state";
     default:
         return "a known object";
     }
@@ -39,21 +41,29 @@ const char* kindName(PDEType type)
 
 std::vector<PDEObject> PdeForm::held() const
 {
-    if (!content)
-        return {};
-    return {content};
+    std::vector<PDEObject> objects;
+    for (const PDEObject object : {content, clip}) {
+        if (object)
+            objects.push_back(object);
+    }
+    return objects;
 }
 
 std::vector<PDEObject> PdePath::held() const
 {
-    std::vector<PDEObject> spaces;
-    if (state) {
-        for (const PDEColorSpace space : {state->fillColorSpec.space, state->strokeColorSpec.space}) {
-            if (space)
-                spaces.push_back(space);
-        }
+    return state ? stateObjects(*state) : std::vector<PDEObject>();
+}
+
+std::vector<PDEObject> stateObjects(const PDEGraphicState& state)
+{
+    std::vector<PDEObject> objects;
+    for (const PDEColorSpace space : {state.fillColorSpec.space, state.strokeColorSpec.space}) {
+        if (space)
+            objects.push_back(space);
     }
-    return spaces;
+    if ((state.wasSetFlags & kPDEExtGStateWasSet) && state.extGState)
+        objects.push_back(state.extGState);
+    return objects;
 }
 
 PDEObject PdeObjects::add(std::unique_ptr<PdeObject> object)
@@ -77,7 +87,8 @@ PdeObject& PdeObjects::ofType(PDEObject handle, PDEType expected) const
 PdeObject& PdeObjects::element(PDEObject handle) const
 {
     PdeObject& object = get(handle);
-    if (object.type == kPDEContent || object.type == kPDEColorSpace || object.type == kPDEFont)
+    if (object.type == kPDEContent || object.type == kPDEColorSpace || object.type == kPDEFont ||
+        object.type == kPDEExtGState)
         throw Failure("The page-content object is not an element.");
     return object;
 }

@@ -65,6 +65,8 @@ struct PdeImage : PdeObject
     PDEImageAttrs attrs{};
     // Maps the unit square into the space of the content that holds the image.
     pdf::Transform2D matrix;
+    // The image XObject of an image the host made; the null object for one read.
+    CosObj xobject{0};
 };
 
 struct PdeForm : PdeObject
@@ -79,6 +81,8 @@ struct PdeForm : PdeObject
     FormPath path;
     // Read when first asked for.
     PDEObject content = nullptr;
+    // What the form is clipped to, in the space of the content that draws it.
+    PDEObject clip = nullptr;
 };
 
 struct PdePath : PdeObject
@@ -98,6 +102,14 @@ struct PdeClip : PdeObject
     std::vector<PDEObject> held() const override { return elements; }
 
     std::vector<PDEObject> elements;
+};
+
+// Overprint settings: an ExtGState dictionary of the document it was made for.
+struct PdeExtGState : PdeObject
+{
+    explicit PdeExtGState(CosObj made) : PdeObject(kPDEExtGState), dictionary(made) {}
+
+    const CosObj dictionary;
 };
 
 // Marked content (a container) or a q ... Q block (a group): elements in a
@@ -134,6 +146,10 @@ struct PdeFont : PdeObject
     const std::string baseFont;
     const ASUns32 flags;
 };
+
+// The objects a graphic state names: its colour spaces and, when set, its
+// extended graphic state.
+std::vector<PDEObject> stateObjects(const PDEGraphicState& state);
 
 // The host's page-content objects behind their handles.
 class PdeObjects

@@ -2,6 +2,7 @@
 #include "tools/acrohost/ContentReading.h"
 #include "tools/acrohost/ContentWriting.h"
 #include "tools/acrohost/Documents.h"
+#include "tools/acrohost/FixedMatrix.h"
 #include "tools/acrohost/HostState.h"
 #include "tools/acrohost/PathData.h"
 
@@ -21,17 +22,24 @@ PdePath& pathOf(PDEPath path)
     return objects().get<PdePath>(path, kPDEPath);
 }
 
-// The colour spaces a graphic state names, each checked to be one.
-std::vector<PDEObject> colorSpacesOf(const PDEGraphicState& state)
+// The objects a graphic state names, each checked to be what it stands for.
+std::vector<PDEObject> checkedStateObjects(const PDEGraphicState& state)
 {
-    std::vector<PDEObject> spaces;
+    const ASUns32 flags = state.wasSetFlags;
+    const bool fillSet = flags & (kPDEFillCSpaceWasSet | kPDEFillCValueWasSet);
+    const bool strokeSet = flags & (kPDEStrokeCSpaceWasSet | kPDEStrokeCValueWasSet);
+    if ((fillSet && !state.fillColorSpec.space) || (strokeSet && !state.strokeColorSpec.space))
+        throw Failure("A colour needs its colour space.");
     for (const PDEColorSpace space : {state.fillColorSpec.space, state.strokeColorSpec.space}) {
-        if (space) {
+        if (space)
             objects().get<PdeColorSpace>(space, kPDEColorSpace);
-            spaces.push_back(space);
-        }
     }
-    return spaces;
+    if (flags & kPDEExtGStateWasSet) {
+        if (!state.extGState)
+            throw Failure("The graphic state names no extended graphic state.");
+        objects().get<PdeExtGState>(state.extGState, kPDEExtGState);
+    }
+    return stateObjects(state);
 }
 
 } // namespace
@@ -98,13 +106,22 @@ void PDEElementSetGState(PDEElement element, const PDEGraphicState* state, ASUns
         throw Failure("A graphic state needs a record of " + std::to_string(sizeof(PDEGraphicState)) + " bytes.");
     if ((state->wasSetFlags & kPDEDashWasSet) && (state->dash.dashLen < 0 || state->dash.dashLen > 11))
         throw Failure("A dash has at most 11 lengths.");
-    const std::vector<PDEObject> taken = colorSpacesOf(*state);
+    const std::vector<PDEObject> taken = checkedStateObjects(*state);
     const std::vector<PDEObject> given = path.held();
-    for (const PDEObject space : taken)
-        objects().acquire(space);
+    for (const PDEObject object : taken)
+        objects().acquire(object);
     path.state = *state;
-    for (const PDEObject space : given)
-        objects().release(space);
+    for (const PDEObject object : given)
+        objects().release(object);
+}
+
+// The host sets the matrix of paths only.
+void PDEElementSetMatrix(PDEElement element, const ASFixedMatrix* matrix)
+{
+    PdePath& path = pathOf(element);
+    if (!matrix)
+        throw Failure("No matrix to set.");
+    path.matrix = fromFixed(*matrix);
 }
 
 void PDEContentToCosObj(PDEContent content, ASUns32 flags, const PDEContentAttrs* attrs, ASUns32 attrsSize,

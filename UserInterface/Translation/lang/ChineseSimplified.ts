@@ -72,6 +72,121 @@ Batch processing cancelled.</source>
     </message>
 </context>
 <context>
+    <name>Hot Folders</name>
+    <message>
+        <source>- new target: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- original target: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t find a free target name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changing target file name to avoid overwriting:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERROR REMOVING THE SOURCE FILE!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in &apos;%1&apos;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hot Folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imposition log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No hot folder is enabled, nothing to monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No hot folders defined, nothing to monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset file does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SOURCE FILE IS NOT DELETED AS THE IMPOSITION HAS FAILED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source file does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source file removed as per the hot folder settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source file was properly imposed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target file is not configured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target file is the same as the source file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WARNING!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>output folder &apos;%1&apos; does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>preset &apos;%1&apos; is not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>preset is not selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>source folder &apos;%1&apos; does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>source folder &apos;%1&apos; is not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>source folder is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unable to create output folder &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Installer</name>
     <message>
         <source>Authorization error</source>

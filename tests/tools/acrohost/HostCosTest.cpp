@@ -201,8 +201,14 @@ TEST(HostCos, Dictionaries)
     EXPECT_EQ(nameText(CosDictGetKeyString(dict, "Name")), "Silver");
     CosDictRemoveKeyString(dict, "Name");
     EXPECT_EQ(CosObjGetType(CosDictGetKeyString(dict, "Name")), CosNull);
-    EXPECT_EQ(raiseMessage([&] { CosDictPutKeyString(valueOf(s.doc, "Ref"), "K", CosNewNull()); }).substr(0, 44),
+    EXPECT_EQ(raiseMessage([&] { CosDictPutKeyString(valueOf(s.doc, "Int"), "K", CosNewNull()); }).substr(0, 44),
               "Error occurred, system = ErrSysCos, severity");
+    // A stream stands for its dictionary.
+    const CosObj stream = valueOf(s.doc, "Ref");
+    CosDictPutKeyString(stream, "K", CosNewNameFromString(s.doc, false, "V"));
+    EXPECT_EQ(nameText(CosDictGetKeyString(CosStreamDict(stream), "K")), "V");
+    CosDictRemoveKeyString(stream, "K");
+    EXPECT_EQ(CosObjGetType(CosDictGetKeyString(stream, "K")), CosNull);
     EXPECT_NE(raiseMessage([&] { CosDictGetKeyString(valueOf(s.doc, "Arr"), "K"); }), "no raise");
 }
 

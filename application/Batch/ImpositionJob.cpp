@@ -1,0 +1,60 @@
+#include "application/Batch/ImpositionJob.h"
+
+#include <QMutexLocker>
+
+const QString ImpositionJob::blankLines = QStringLiteral("\n\n");
+
+QString ImpositionJob::log() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_log;
+}
+
+int ImpositionJob::status() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_status;
+}
+
+void ImpositionJob::appendLog(const QString& text)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_log += text + QLatin1Char('\n');
+    }
+    emit logChanged();
+}
+
+void ImpositionJob::setStatus(int status)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_status == status)
+            return;
+        m_status = status;
+    }
+    emit statusChanged();
+}
+
+void ImpositionJob::clearLog()
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_log.isEmpty())
+            return;
+        m_log.clear();
+    }
+    emit logChanged();
+}
+
+void ImpositionJob::fail(const QString& message)
+{
+    setStatus(Failed);
+    appendLog(message);
+}
+
+QString ImpositionJob::banner(const QString& title)
+{
+    return QStringLiteral("======================================\n%1\n======================================")
+        .arg(title);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QMutex>
+#include <QObject>
+#include <QString>
+
+// What the views show of an unattended imposition job: its status and its
+// log. The worker that runs the job writes them while the interface thread
+// reads them, so every read sees a whole value.
+class ImpositionJob : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString log READ log NOTIFY logChanged)
+    Q_PROPERTY(int status READ status NOTIFY statusChanged)
+
+public:
+    enum Status { Waiting = 0, Processing = 1, Done = 2, Failed = 3 };
+
+    QString log() const;
+    int status() const;
+
+    // Appends the text and a line feed.
+    void appendLog(const QString& text);
+    void setStatus(int status);
+    void clearLog();
+
+signals:
+    void logChanged();
+    void statusChanged();
+
+protected:
+    ImpositionJob() = default;
+
+    // Ends the job before any child runs: error status and the one-line log.
+    void fail(const QString& message);
+
+    // The framed title that heads a part of the log.
+    static QString banner(const QString& title);
+    // Appended after a part of the log, they leave three empty lines.
+    static const QString blankLines;
+
+private:
+    mutable QMutex m_mutex;
+    int m_status = Waiting;
+    QString m_log;
+};

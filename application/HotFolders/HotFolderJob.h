@@ -1,0 +1,84 @@
+#pragma once
+
+#include "application/Batch/ImpositionJob.h"
+#include "application/HotFolders/FileSettling.h"
+
+#include <QDateTime>
+#include <QMutex>
+#include <QString>
+
+#include <memory>
+
+class HotFolder;
+
+// What a job copies from its hot folder when the file is detected: changing
+// or removing the folder later leaves a queued job as it is.
+struct HotFolderJobSetup
+{
+    QString hotFolderName;
+    QString source;
+    QString target;
+    QString folderPreset;
+    bool localPresets = false;
+    // UTC.
+    QDateTime due;
+    bool deleteSourceFiles = false;
+    bool overwriteTargetFiles = true;
+    std::weak_ptr<HotFolder> folder;
+};
+
+// One file that arrived in a hot folder: imposed by a child process when the
+// monitor worker runs it, once, with a status and a log for the view. Made on
+// the interface thread; run on the worker.
+class HotFolderJob : public ImpositionJob
+{
+    Q_OBJECT
+    Q_PROPERTY(QString hotFolderName READ hotFolderName CONSTANT)
+    Q_PROPERTY(QString timestamp READ timestamp CONSTANT)
+    Q_PROPERTY(QString source READ source CONSTANT)
+    Q_PROPERTY(QString target READ target NOTIFY targetChanged)
+    Q_PROPERTY(QString presetName READ presetName CONSTANT)
+
+public:
+    explicit HotFolderJob(HotFolderJobSetup setup);
+
+    QString hotFolderName() const { return m_setup.hotFolderName; }
+    // The due time of detection in local time, "hh:mm:ss".
+    QString timestamp() const { return m_timestamp; }
+    QString source() const { return m_setup.source; }
+    QString target() const;
+    // The preset's name: a local preset's whole file name, else the file
+    // name without its last suffix.
+    QString presetName() const;
+
+    // When the monitor worker may run the job (UTC). Read and moved on by the
+    // worker only.
+    QDateTime due() const { return m_setup.due; }
+    // The local preset beside the source when the folder uses them and there
+    // is one, else the folder's preset.
+    QString presetPath() const;
+    // True when the source has not changed for the settling time; otherwise
+    // the due time moves to the end of that time.
+    bool sourceSettled(const QDateTime& now);
+
+    // Checks the job's files, runs the child and records the outcome; returns
+    // when the child has ended. Throws nothing.
+    void run();
+
+signals:
+    void targetChanged();
+
+private:
+    void setTarget(const QString& target);
+    // Picks a free name beside a target that must not be overwritten; false
+    // when there is none.
+    bool avoidOverwriting();
+    // Deletes the source after the imposition when the folder asks for it.
+    void removeSource(bool imposed);
+
+    HotFolderJobSetup m_setup;
+    const QString m_timestamp;
+    FileSettling m_sourceSettling;
+    // The target is renamed on the worker while the view reads it.
+    mutable QMutex m_targetLock;
+};

@@ -1,0 +1,89 @@
+#include "application/HotFolders/HotFolderListFile.h"
+
+#include "application/Basics/StandardFolders.h"
+#include "application/Basics/WholeFile.h"
+#include "application/Batch/InterfaceObject.h"
+#include "application/HotFolders/HotFolder.h"
+#include "toolbox/logger/log.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <exception>
+
+namespace {
+
+const QString damagedSuffix = QStringLiteral(".damaged");
+
+// The file's bytes; empty when it cannot be read.
+QByteArray fileContent(const QString& path)
+{
+    try {
+        return aux::readWholeFile(path);
+    } catch (const std::exception&) {
+        return QByteArray();
+    }
+}
+
+} // namespace
+
+QString hotFoldersFilePath()
+{
+    const QString folder = appDataLocation();
+    QDir().mkpath(folder);
+    return QDir::toNativeSeparators(QStringLiteral("%1/hot-folders.json").arg(folder));
+}
+
+HotFolderList HotFolderListFile::read()
+{
+    const QString path = hotFoldersFilePath();
+    const QByteArray content = fileContent(path);
+    const QJsonDocument document = QJsonDocument::fromJson(content);
+    // An empty file has nothing to keep; an unreadable one may.
+    m_unreadFile = !document.isArray() && QFileInfo::exists(path) && !content.trimmed().isEmpty();
+    HotFolderList folders;
+    for (const QJsonValue& element : document.array()) {
+        const QJsonObject settings = element.toObject();
+        if (settings.isEmpty())
+            continue;
+        auto folder = makeInterfaceObject<HotFolder>();
+        folder->fromMap(settings.toVariantMap());
+        folders.push_back(std::move(folder));
+    }
+    return folders;
+}
+
+void HotFolderListFile::write(const HotFolderList& folders)
+{
+    const QString path = hotFoldersFilePath();
+    if (m_unreadFile && !keepUnreadFile(path))
+        return;
+    QJsonArray list;
+    for (const auto& folder : folders)
+        list.append(QJsonObject::fromVariantMap(folder->toMap()));
+    try {
+        aux::writeWholeFile(path, QJsonDocument(list).toJson(QJsonDocument::Indented));
+    } catch (const std::exception& e) {
+        toolbox::logger::error() << "The hot-folder list was not saved: " << e.what();
+    }
+}
+
+bool HotFolderListFile::keepUnreadFile(const QString& path)
+{
+    const QString kept = path + damagedSuffix;
+    if (QFileInfo::exists(path)) {
+        QFile::remove(kept);
+        if (!QFile::rename(path, kept)) {
+            toolbox::logger::error() << "The hot-folder list was not saved: its unreadable file " << path
+                                     << " could not be kept as " << kept;
+            return false;
+        }
+        toolbox::logger::warn() << "The hot-folder list file " << path << " held no list; it is kept as " << kept;
+    }
+    m_unreadFile = false;
+    return true;
+}

@@ -1,0 +1,207 @@
+#include "application/HotFolders/HotFoldersController.h"
+
+#include "application/Basics/Translate.h"
+#include "application/Batch/InterfaceObject.h"
+#include "application/Batch/ScriptError.h"
+#include "application/HotFolders/HotFolderJob.h"
+
+#include <QMutexLocker>
+#include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+
+namespace {
+
+constexpr unsigned long pauseMilliseconds = 1000;
+
+} // namespace
+
+HotFoldersController::HotFoldersController()
+{
+    // QML reads the folders and jobs through the registered pointer types.
+    qRegisterMetaType<HotFolderJobPtr>("HotFolderJobPtr");
+    qRegisterMetaType<HotFolder*>("HotFolder*");
+    qRegisterMetaType<HotFolderJob*>("HotFolderJob*");
+    load();
+    connect(this, &HotFoldersController::setRunning, this, &HotFoldersController::applyRunning, Qt::QueuedConnection);
+}
+
+HotFoldersController::~HotFoldersController()
+{
+    dispose();
+    stopWatching();
+}
+
+QVariantList HotFoldersController::folders() const
+{
+    QVariantList list;
+    for (const auto& folder : m_folders)
+        list.append(QVariant::fromValue(folder.get()));
+    return list;
+}
+
+QVariantList HotFoldersController::jobs() const
+{
+    QMutexLocker lock(&m_queueLock);
+    QVariantList list;
+    for (const auto& job : m_jobs)
+        list.append(QVariant::fromValue(job.get()));
+    return list;
+}
+
+void HotFoldersController::dispose()
+{
+    if (workerRunning()) {
+        m_stopRequested = true;
+        m_workerFuture.waitForFinished();
+    }
+    save();
+}
+
+int HotFoldersController::addHotFolder()
+{
+    const int index = static_cast<int>(m_folders.size());
+    auto folder = makeInterfaceObject<HotFolder>();
+    folder->setName(translate("Hot Folders", "Hot Folder %1").arg(index + 1));
+    m_folders.push_back(std::move(folder));
+    emit foldersChanged();
+    return index;
+}
+
+void HotFoldersController::removeHotFolder(QObject* hf)
+{
+    const auto found =
+        std::find_if(m_folders.begin(), m_folders.end(), [hf](const auto& folder) { return folder.get() == hf; });
+    if (found == m_folders.end())
+        return;
+    m_folders.erase(found);
+    emit foldersChanged();
+}
+
+void HotFoldersController::start()
+{
+    if (m_running)
+        return;
+    // The user's edits are kept even when monitoring cannot start.
+    save();
+    const QString problem = listProblem();
+    if (!problem.isEmpty())
+        return raiseScriptError(*this, problem);
+
+    {
+        QMutexLocker lock(&m_queueLock);
+        m_queue.clear();
+        m_jobs.clear();
+    }
+    m_running = true;
+    m_stopRequested = false;
+    emit runningChanged();
+    m_workerFuture = QtConcurrent::run(QThreadPool::globalInstance(), [this] { monitorLoop(); });
+    for (const auto& folder : m_folders) {
+        connect(folder.get(), &HotFolder::newJob, this, &HotFoldersController::enqueueJob, Qt::UniqueConnection);
+        folder->startMonitoring();
+    }
+}
+
+void HotFoldersController::stop()
+{
+    if (!workerRunning() || m_stopRequested)
+        return;
+    m_stopRequested = true;
+    stopWatching();
+}
+
+void HotFoldersController::applyRunning(bool r)
+{
+    if (r == m_running)
+        return;
+    m_running = r;
+    emit runningChanged();
+    if (r)
+        return;
+    // The view hears of the empty list before the jobs it shows are destroyed;
+    // queued jobs are dropped unrun.
+    std::vector<HotFolderJobPtr> released;
+    {
+        QMutexLocker lock(&m_queueLock);
+        released.swap(m_jobs);
+        m_queue.clear();
+    }
+    emit jobsChanged();
+}
+
+void HotFoldersController::enqueueJob(HotFolderJobPtr job)
+{
+    {
+        QMutexLocker lock(&m_queueLock);
+        m_queue.push_back(job);
+        m_jobs.push_back(std::move(job));
+    }
+    emit jobsChanged();
+}
+
+void HotFoldersController::load()
+{
+    m_folders = m_listFile.read();
+    emit foldersChanged();
+}
+
+void HotFoldersController::save()
+{
+    m_listFile.write(m_folders);
+}
+
+QString HotFoldersController::listProblem() const
+{
+    if (m_folders.empty())
+        return translate("Hot Folders", "No hot folders defined, nothing to monitor");
+    if (std::none_of(m_folders.begin(), m_folders.end(), [](const auto& folder) { return folder->enabled(); }))
+        return translate("Hot Folders", "No hot folder is enabled, nothing to monitor");
+    for (const auto& folder : m_folders) {
+        const QString problem = folder->validate();
+        if (!problem.isEmpty())
+            return problem;
+    }
+    return QString();
+}
+
+bool HotFoldersController::workerRunning() const
+{
+    return m_workerFuture.isRunning();
+}
+
+void HotFoldersController::monitorLoop()
+{
+    while (!m_stopRequested) {
+        QThread::msleep(pauseMilliseconds);
+        if (m_stopRequested)
+            break;
+        // Held while it runs; its child blocks this thread until it ends.
+        if (const HotFolderJobPtr job = takeDueJob())
+            job->run();
+    }
+    emit setRunning(false, QPrivateSignal());
+}
+
+HotFolderJobPtr HotFoldersController::takeDueJob()
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    QMutexLocker lock(&m_queueLock);
+    // Only the head is looked at: a job not due yet holds back the others.
+    if (m_queue.empty() || m_queue.front()->due() > now || !m_queue.front()->sourceSettled(now))
+        return nullptr;
+    HotFolderJobPtr job = std::move(m_queue.front());
+    m_queue.pop_front();
+    return job;
+}
+
+void HotFoldersController::stopWatching()
+{
+    for (const auto& folder : m_folders) {
+        disconnect(folder.get(), &HotFolder::newJob, this, &HotFoldersController::enqueueJob);
+        if (folder->enabled())
+            folder->stopMonitoring();
+    }
+}

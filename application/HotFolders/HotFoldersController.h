@@ -1,0 +1,81 @@
+#pragma once
+
+#include "application/HotFolders/HotFolder.h"
+#include "application/HotFolders/HotFolderListFile.h"
+
+#include <QFuture>
+#include <QMutex>
+#include <QObject>
+#include <QVariantList>
+
+#include <atomic>
+#include <deque>
+#include <vector>
+
+// The object behind the hot-folders view: owns the hot-folder list, read from
+// its file when made and written at start and dispose; while monitoring, it
+// turns the new files of the enabled folders into jobs and runs the due ones,
+// one child process after another, on a task of the global thread pool. Made
+// without a parent for each opening of the view and owned by its QML engine;
+// the view calls dispose before releasing it. A refused start raises a
+// JavaScript error in that engine.
+class HotFoldersController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantList folders READ folders NOTIFY foldersChanged)
+    Q_PROPERTY(QVariantList jobs READ jobs NOTIFY jobsChanged)
+    Q_PROPERTY(bool running READ running NOTIFY runningChanged)
+
+public:
+    HotFoldersController();
+    // Does what dispose does, then stops watching the folders.
+    ~HotFoldersController() override;
+
+    // Each a HotFolder*; the controller keeps owning them.
+    QVariantList folders() const;
+    // Every job of this monitoring run, each a HotFolderJob*.
+    QVariantList jobs() const;
+    bool running() const { return m_running; }
+
+    // Waits until a running worker has ended, then writes the list.
+    Q_INVOKABLE void dispose();
+    // Appends a folder with the defaults and a numbered name; returns its index.
+    Q_INVOKABLE int addHotFolder();
+    Q_INVOKABLE void removeHotFolder(QObject* hf);
+    // Writes the list, checks it and starts monitoring.
+    Q_INVOKABLE void start();
+    // Makes no new jobs; the job under way ends, then monitoring does.
+    Q_INVOKABLE void stop();
+
+signals:
+    // The worker's end, delivered queued on the interface thread.
+    void setRunning(bool r, QPrivateSignal);
+    void foldersChanged();
+    void jobsChanged();
+    void runningChanged();
+
+private slots:
+    void applyRunning(bool r);
+    void enqueueJob(HotFolderJobPtr job);
+
+private:
+    void load();
+    void save();
+    // The reason start is refused; empty when it may go on.
+    QString listProblem() const;
+    bool workerRunning() const;
+    // On the worker: a pause, then the head of the queue when it is due.
+    void monitorLoop();
+    HotFolderJobPtr takeDueJob();
+    void stopWatching();
+
+    HotFolderList m_folders;
+    HotFolderListFile m_listFile;
+    // Guards the queue and the jobs; never held while a job runs.
+    mutable QMutex m_queueLock;
+    std::deque<HotFolderJobPtr> m_queue;
+    std::vector<HotFolderJobPtr> m_jobs;
+    bool m_running = false;
+    std::atomic_bool m_stopRequested{false};
+    QFuture<void> m_workerFuture;
+};

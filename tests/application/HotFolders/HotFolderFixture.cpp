@@ -1,0 +1,73 @@
+#include "tests/application/HotFolders/HotFolderFixture.h"
+
+#include "application/Basics/ProgramPath.h"
+#include "application/Batch/InterfaceObject.h"
+#include "tests/application/Batch/SmallPdf.h"
+#include "tests/application/Batch/StandIn.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+namespace folvane::test {
+
+void HotFolderFixture::SetUp()
+{
+    QCoreApplication::setOrganizationName("Quillmoor");
+    QCoreApplication::setApplicationName("Folvane");
+    useStandIn();
+    writeScript(preset, {});
+    QDir().mkpath(input);
+}
+
+void HotFolderFixture::useProgram() const
+{
+    setProgramPath(FOLVANE_PROGRAM);
+    QFile::remove(preset);
+    QFile::copy(SAMPLE_PRESET, preset);
+}
+
+QString HotFolderFixture::write(const QString& relativePath, const QByteArray& content) const
+{
+    const QString file = path(relativePath);
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size())
+        ADD_FAILURE() << "cannot write " << file.toStdString();
+    return file;
+}
+
+QString HotFolderFixture::source(const QString& relativePath, const QStringList& script) const
+{
+    return write(relativePath, script.join('\n').toUtf8() + '\n');
+}
+
+QString HotFolderFixture::pdf(const QString& relativePath, int number) const
+{
+    return write(relativePath, onePagePdf(number));
+}
+
+std::shared_ptr<HotFolder> HotFolderFixture::inbox() const
+{
+    auto folder = makeInterfaceObject<HotFolder>();
+    folder->setName("Inbox");
+    folder->setSourceFolder(input);
+    folder->setTargetFolder(output);
+    folder->setPreset(preset);
+    return folder;
+}
+
+bool HotFolderFixture::eventually(const std::function<bool()>& condition)
+{
+    return QTest::qWaitFor(condition, 30000);
+}
+
+QString fileText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace folvane::test

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "application/HotFolders/HotFolder.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace folvane::test {
+
+// Hot folders in a temporary folder. Children are the stand-in imposition
+// program, whose script is the source, unless a test asks for the real one.
+class HotFolderFixture : public testing::Test
+{
+protected:
+    void SetUp() override;
+
+    // Children from here on are the built program, with the sample preset.
+    void useProgram() const;
+
+    // A path under the temporary folder.
+    QString path(const QString& relativePath) const { return m_folder.filePath(relativePath); }
+    // Writes the file with its missing folders; returns its path.
+    QString write(const QString& relativePath, const QByteArray& content) const;
+    // A stand-in source holding the script.
+    QString source(const QString& relativePath, const QStringList& script = {}) const;
+    // A one-page PDF.
+    QString pdf(const QString& relativePath, int number = 1) const;
+
+    // An enabled folder named Inbox from "in" to "out" with the preset, made
+    // as the list file makes them; the source folder exists.
+    std::shared_ptr<HotFolder> inbox() const;
+
+    // Lets events through until the condition holds, for half a minute at most.
+    static bool eventually(const std::function<bool()>& condition);
+
+    QTemporaryDir m_folder;
+    const QString preset = path("Booklet.fvPreset");
+    const QString input = path("in");
+    const QString output = path("out");
+};
+
+QString fileText(const QString& path);
+
+} // namespace folvane::test

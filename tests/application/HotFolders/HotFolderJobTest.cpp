@@ -1,0 +1,217 @@
+// Jobs run on the test's thread, their children the built program unless a
+// case needs the stand-in.
+#include "application/HotFolders/HotFolderJob.h"
+#include "tests/application/Batch/StandIn.h"
+#include "tests/application/HotFolders/HotFolderFixture.h"
+#include "tests/support/QStringPrinting.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <gmock/gmock.h>
+
+using namespace folvane::test;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+namespace {
+
+// gmock's text matchers take standard strings.
+std::string text(const QString& value)
+{
+    return value.toStdString();
+}
+
+const QString frame = "======================================";
+const QString logBanner = frame + "\nImposition log\n" + frame + "\n";
+
+class HotFolderJobTest : public HotFolderFixture
+{
+protected:
+    void SetUp() override
+    {
+        HotFolderFixture::SetUp();
+        useProgram();
+        QDir().mkpath(output);
+    }
+
+    // The job for the PDF in the source folder, made as a scan makes it.
+    HotFolderJobPtr jobFor(const QString& name)
+    {
+        pdf("in/" + name);
+        return folder->makeJob(name);
+    }
+
+    std::shared_ptr<HotFolder> folder = inbox();
+};
+
+struct CheckCase
+{
+    const char* name;
+    std::function<void(HotFolderJobSetup&)> setUp;
+    QString log;
+};
+
+void PrintTo(const CheckCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+
+class HotFolderJobCheckTest : public HotFolderJobTest, public testing::WithParamInterface<CheckCase>
+{
+};
+
+TEST_P(HotFolderJobCheckTest, EndsWithItsOneLineAndNoChild)
+{
+    HotFolderJobSetup setup;
+    setup.source = pdf("in/a.pdf");
+    setup.target = output + "/a_Imposed.pdf";
+    setup.folderPreset = preset;
+    GetParam().setUp(setup);
+    HotFolderJob job(setup);
+
+    job.run();
+
+    EXPECT_EQ(job.status(), HotFolderJob::Failed);
+    EXPECT_EQ(job.log(), GetParam().log);
+    EXPECT_EQ(QDir(output).entryList(QDir::Files), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Checks, HotFolderJobCheckTest,
+    testing::Values(CheckCase{"SourceVanished", [](HotFolderJobSetup& setup) { QFile::remove(setup.source); },
+                        "Source file does not exist\n"},
+        CheckCase{"PresetVanished", [](HotFolderJobSetup& setup) { QFile::remove(setup.folderPreset); },
+            "Preset file does not exist\n"},
+        CheckCase{
+            "NoTarget", [](HotFolderJobSetup& setup) { setup.target.clear(); }, "Target file is not configured\n"}),
+    [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
+
+TEST_F(HotFolderJobTest, SuccessWithDeletionRemovesTheSource)
+{
+    folder->setDeleteSourceFiles(true);
+    write("out/a_Imposed.pdf", "an older result");
+    const HotFolderJobPtr job = jobFor("a.pdf");
+    QSignalSpy targetChanged(job.get(), &HotFolderJob::targetChanged);
+
+    job->run();
+
+    EXPECT_EQ(job->status(), HotFolderJob::Done);
+    const QString source = path("in/a.pdf");
+    const QString target = output + "/a_Imposed.pdf";
+    EXPECT_THAT(text(job->log()),
+        StartsWith(text("Source file: " + source + "\nTarget file: " + target + "\nPreset file: " + preset +
+                        "\n\n\n\nSource file was properly imposed\n\n\n\n" +
+                        "Source file removed as per the hot folder settings\n\n\n\n" + logBanner)));
+    EXPECT_THAT(text(job->log().section(logBanner, 1)), HasSubstr("File successfully imposed"));
+    EXPECT_FALSE(QFile::exists(source));
+    EXPECT_THAT(text(fileText(target)), StartsWith("%PDF"));
+    EXPECT_EQ(targetChanged.count(), 0);
+}
+
+TEST_F(HotFolderJobTest, WithoutOverwritingTheNextFreeNameIsTaken)
+{
+    folder->setOverwriteTargetFiles(false);
+    write("out/a_Imposed.pdf", "first");
+    write("out/a_Imposed 1.pdf", "second");
+    const HotFolderJobPtr job = jobFor("a.pdf");
+    QSignalSpy targetChanged(job.get(), &HotFolderJob::targetChanged);
+
+    job->run();
+
+    const QString renamed = output + "/a_Imposed 2.pdf";
+    EXPECT_EQ(job->status(), HotFolderJob::Done);
+    EXPECT_EQ(job->target(), renamed);
+    EXPECT_EQ(targetChanged.count(), 1);
+    EXPECT_THAT(text(job->log()),
+        StartsWith(text("Changing target file name to avoid overwriting:\n - original target: " + output +
+                        "/a_Imposed.pdf\n - new target: " + renamed + "\n\n\n\nSource file: ")));
+    EXPECT_THAT(text(fileText(renamed)), StartsWith("%PDF"));
+    EXPECT_EQ(fileText(output + "/a_Imposed.pdf"), "first");
+    EXPECT_EQ(fileText(output + "/a_Imposed 1.pdf"), "second");
+}
+
+TEST_F(HotFolderJobTest, FailedChildKeepsTheSourceWithDeletionOn)
+{
+    folder->setDeleteSourceFiles(true);
+    const QString source = write("in/damaged.pdf", "%PDF-1.7\nnot a PDF at all\n");
+    const HotFolderJobPtr job = folder->makeJob("damaged.pdf");
+
+    job->run();
+
+    EXPECT_EQ(job->status(), HotFolderJob::Failed);
+    const QString warning = job->log().section(frame + "\nWARNING!\n" + frame + "\n", 1);
+    EXPECT_THAT(text(warning.section(logBanner, 0, 0)), HasSubstr("ERROR:"));
+    EXPECT_THAT(text(warning),
+                HasSubstr(text("\nSOURCE FILE IS NOT DELETED AS THE IMPOSITION HAS FAILED\n\n\n\n" + logBanner)));
+    EXPECT_TRUE(QFile::exists(source));
+}
+
+// The imposing child removes an existing target first: with the target being
+// the source, however the paths name it, that would have been the source.
+TEST_F(HotFolderJobTest, TargetThatIsTheSourceIsRefusedWithoutAChild)
+{
+    folder->setTargetTemplate("{name}");
+    QFile::link(input, path("link"));
+    QDir().mkpath(path("in/sub"));
+
+    for (const QString& targetFolder : {input, path("link"), path("in/sub/..")}) {
+        folder->setTargetFolder(targetFolder);
+        const HotFolderJobPtr job = jobFor("report.pdf");
+        const QString before = fileText(job->source());
+
+        job->run();
+
+        EXPECT_EQ(job->status(), HotFolderJob::Failed) << targetFolder.toStdString();
+        EXPECT_EQ(job->log(), "Target file is the same as the source file\n") << targetFolder.toStdString();
+        EXPECT_EQ(fileText(job->source()), before) << targetFolder.toStdString();
+    }
+}
+
+TEST_F(HotFolderJobTest, LocalPresetBesideTheSourceIsTakenWhenThere)
+{
+    const QString folderPreset = path("Business Cards.fvPreset");
+    QFile::rename(preset, folderPreset);
+    folder->setPreset(folderPreset);
+    folder->setLocalPresets(true);
+    const HotFolderJobPtr withLocal = jobFor("report.pdf");
+    const HotFolderJobPtr without = jobFor("other.pdf");
+    const QString localPreset = path("in/report.pdf.fvPreset");
+    QFile::copy(folderPreset, localPreset);
+    QFile::copy(folderPreset, path("in/other.fvPreset"));
+
+    EXPECT_EQ(withLocal->presetName(), "report.pdf.fvPreset");
+    EXPECT_EQ(without->presetName(), "Business Cards");
+    withLocal->run();
+    without->run();
+
+    EXPECT_THAT(text(withLocal->log()), HasSubstr(text("Preset file: " + localPreset + "\n")));
+    EXPECT_THAT(text(withLocal->log()), HasSubstr(text("Using preset: " + localPreset)));
+    EXPECT_THAT(text(without->log()), HasSubstr(text("Using preset: " + folderPreset)));
+    folder->setLocalPresets(false);
+    EXPECT_EQ(jobFor("report.pdf")->presetPath(), folderPreset);
+}
+
+TEST_F(HotFolderJobTest, FailedRemovalOfTheSourceIsReported)
+{
+    useStandIn();
+    writeScript(preset, {});
+    folder->setDeleteSourceFiles(true);
+    const QString release = path("release");
+    source("in/a.pdf", {"wait " + release});
+    const HotFolderJobPtr job = folder->makeJob("a.pdf");
+
+    QFuture<void> run = QtConcurrent::run([job] { job->run(); });
+    ASSERT_TRUE(eventually([&job] { return job->status() == HotFolderJob::Processing; }));
+    QFile::remove(job->source());
+    write("release", "");
+    run.waitForFinished();
+
+    EXPECT_EQ(job->status(), HotFolderJob::Done);
+    EXPECT_THAT(text(job->log()),
+        HasSubstr(text("Source file was properly imposed\n\n\n\nERROR REMOVING THE SOURCE FILE!\n\n\n\n" + logBanner)));
+}
+
+} // namespace

@@ -1,0 +1,293 @@
+#include "application/HotFolders/FileSettling.h"
+#include "application/HotFolders/HotFolderJob.h"
+#include "tests/application/HotFolders/HotFolderFixture.h"
+#include "tests/support/QStringPrinting.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+
+#include <vector>
+
+using namespace folvane::test;
+
+namespace {
+
+class HotFolderTest : public HotFolderFixture
+{
+protected:
+    // Collects the jobs the folder makes.
+    void collectJobs(HotFolder& folder)
+    {
+        QObject::connect(&folder, &HotFolder::newJob, [this](const HotFolderJobPtr& job) { jobs.push_back(job); });
+    }
+
+    QStringList jobSources() const
+    {
+        QStringList list;
+        for (const auto& job : jobs)
+            list.append(QFileInfo(job->source()).fileName());
+        return list;
+    }
+
+    std::vector<HotFolderJobPtr> jobs;
+};
+
+TEST_F(HotFolderTest, WritesSignalOnlyChanges)
+{
+    HotFolder folder;
+    QSignalSpy changed(&folder, &HotFolder::changed);
+
+    folder.setName("");
+    folder.setEnabled(true);
+    folder.setDelaySec(0);
+    folder.setDelaySec(-1);
+    EXPECT_EQ(changed.count(), 0);
+
+    folder.setName("A");
+    folder.setSkipExistingFiles(false);
+    folder.setDelaySec(5);
+    folder.setDelaySec(-1);
+    EXPECT_EQ(changed.count(), 4);
+    EXPECT_EQ(folder.delaySec(), 0);
+}
+
+struct MaskCase
+{
+    const char* name;
+    QString mask;
+    bool regex;
+    QStringList selected;
+};
+
+void PrintTo(const MaskCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+
+class HotFolderMaskTest : public HotFolderFixture, public testing::WithParamInterface<MaskCase>
+{
+};
+
+const QStringList everyPdf = {"A.PDF", "Invoice.pdf", "JOB2.PDF", "Scan_01.pdf", "b.pdf", "job1.pdf", "job10.pdf",
+    "my-invoice.pdf", "myscan.PDF"};
+
+TEST_P(HotFolderMaskTest, SelectsTheNamesSortedByCharacterCode)
+{
+    for (const QString& name : everyPdf + QStringList{"scan.txt", "inventory.txt", ".x.pdf"})
+        write("in/" + name, "x");
+    QDir().mkpath(path("in/x.pdf"));
+    const auto folder = inbox();
+    folder->setSourceMask(GetParam().mask);
+    folder->setSourceMaskIsRegex(GetParam().regex);
+
+    EXPECT_EQ(folder->matchingFiles(), GetParam().selected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Masks, HotFolderMaskTest,
+    testing::Values(MaskCase{"Empty", "", false, everyPdf}, MaskCase{"Blanks", "   ", false, everyPdf},
+        MaskCase{"Star", "*", false, everyPdf},
+        MaskCase{"PlainTextInAnyCase", "scan", false, {"Scan_01.pdf", "myscan.PDF"}},
+        MaskCase{"WildcardGetsTheSuffix", "job?", false, {"JOB2.PDF", "job1.pdf"}},
+        MaskCase{"WildcardWithTheSuffixInCapitals", "*.PDF", false, everyPdf},
+        MaskCase{"WildcardOfAnotherSuffix", "*.txt", false, {}},
+        MaskCase{"RegexUnanchoredInAnyCase", "^inv", true, {"Invoice.pdf"}}, MaskCase{"RegexInvalid", "(inv", true, {}},
+        MaskCase{"RegexEmpty", " ", true, everyPdf}),
+    [](const testing::TestParamInfo<MaskCase>& info) { return info.param.name; });
+
+TEST_F(HotFolderTest, MissingSourceFolderHasNoFiles)
+{
+    const auto folder = inbox();
+    folder->setSourceFolder(path("gone"));
+
+    EXPECT_EQ(folder->matchingFiles(), QStringList());
+}
+
+struct TargetCase
+{
+    const char* name;
+    QString nameTemplate;
+    QString target;
+};
+
+void PrintTo(const TargetCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+
+class HotFolderTargetTest : public HotFolderFixture, public testing::WithParamInterface<TargetCase>
+{
+};
+
+TEST_P(HotFolderTargetTest, NamesTheOutputInTheTargetFolder)
+{
+    const auto folder = inbox();
+    folder->setTargetTemplate(QString(GetParam().nameTemplate).replace("%1", m_folder.path()));
+
+    EXPECT_EQ(folder->targetPath("report.final.pdf"), QString(GetParam().target).replace("%1", m_folder.path()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Templates, HotFolderTargetTest,
+    testing::Values(TargetCase{"Default", "", "%1/out/report.final_Imposed.pdf"},
+        TargetCase{"PlaceholderInCapitals", "{NAME}-out", "%1/out/report.final-out.pdf"},
+        TargetCase{"SuffixInCapitalsKept", "{name}.PDF", "%1/out/report.final.PDF"},
+        TargetCase{"WithoutPlaceholder", "all", "%1/out/all.pdf"},
+        TargetCase{"AbsoluteTemplate", "%1/elsewhere/{name}", "%1/elsewhere/report.final.pdf"}),
+    [](const testing::TestParamInfo<TargetCase>& info) { return info.param.name; });
+
+TEST_F(HotFolderTest, RelativeTargetFolderStartsAtTheWorkingFolder)
+{
+    const auto folder = inbox();
+    folder->setTargetFolder("out");
+
+    EXPECT_EQ(folder->targetPath("a.pdf"), QDir::current().filePath("out/a_Imposed.pdf"));
+}
+
+struct ValidationCase
+{
+    const char* name;
+    std::function<void(HotFolder&, const QString& folder)> setUp;
+    QString message;
+};
+
+void PrintTo(const ValidationCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+
+class HotFolderValidationTest : public HotFolderFixture, public testing::WithParamInterface<ValidationCase>
+{
+};
+
+TEST_P(HotFolderValidationTest, NamesTheFirstProblem)
+{
+    write("file", "x");
+    const auto folder = inbox();
+    GetParam().setUp(*folder, m_folder.path());
+
+    EXPECT_EQ(folder->validate(), QString(GetParam().message).replace("%1", m_folder.path()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Checks, HotFolderValidationTest,
+    testing::Values(ValidationCase{"Valid", [](HotFolder&, const QString&) {}, ""},
+        ValidationCase{"DisabledPassesAnyway",
+            [](HotFolder& folder, const QString&) {
+                folder.setEnabled(false);
+                folder.setSourceFolder("");
+            },
+            ""},
+        ValidationCase{"EmptySource", [](HotFolder& folder, const QString&) { folder.setSourceFolder(""); },
+            "Error in 'Inbox': source folder is empty"},
+        ValidationCase{"MissingSource",
+            [](HotFolder& folder, const QString& root) { folder.setSourceFolder(root + "/gone"); },
+            "Error in 'Inbox': source folder '%1/gone' does not exist"},
+        ValidationCase{"SourceIsAFile",
+            [](HotFolder& folder, const QString& root) { folder.setSourceFolder(root + "/file"); },
+            "Error in 'Inbox': source folder '%1/file' is not a folder"},
+        ValidationCase{"TargetUnderAFile",
+            [](HotFolder& folder, const QString& root) { folder.setTargetFolder(root + "/file/out"); },
+            "Error in 'Inbox': unable to create output folder '%1/file/out'"},
+        ValidationCase{"TargetIsAFile",
+            [](HotFolder& folder, const QString& root) { folder.setTargetFolder(root + "/file"); },
+            "Error in 'Inbox': output folder '%1/file' does not exist"},
+        ValidationCase{"NoPreset", [](HotFolder& folder, const QString&) { folder.setPreset(""); },
+            "Error in 'Inbox': preset is not selected"},
+        ValidationCase{"MissingPreset",
+            [](HotFolder& folder, const QString& root) { folder.setPreset(root + "/Gone.fvPreset"); },
+            "Error in 'Inbox': preset '%1/Gone.fvPreset' is not found"}),
+    [](const testing::TestParamInfo<ValidationCase>& info) { return info.param.name; });
+
+TEST_F(HotFolderTest, ScanMakesAJobForEveryNewNameAndForgetsNamesThatWent)
+{
+    const auto folder = inbox();
+    folder->setDelaySec(90);
+    collectJobs(*folder);
+    folder->startMonitoring();
+    write("in/b.pdf", "x");
+    write("in/a.pdf", "x");
+
+    const QDateTime before = QDateTime::currentDateTimeUtc();
+    folder->scan();
+    const QDateTime after = QDateTime::currentDateTimeUtc();
+    folder->scan();
+    QFile::remove(path("in/a.pdf"));
+    folder->scan();
+    write("in/a.pdf", "changed");
+    folder->scan();
+
+    EXPECT_EQ(jobSources(), QStringList({"a.pdf", "b.pdf", "a.pdf"}));
+    ASSERT_FALSE(jobs.empty());
+    const HotFolderJob& job = *jobs[0];
+    EXPECT_EQ(job.hotFolderName(), "Inbox");
+    EXPECT_EQ(job.source(), path("in/a.pdf"));
+    EXPECT_EQ(job.target(), path("out/a_Imposed.pdf"));
+    EXPECT_GE(job.due(), before.addSecs(90));
+    EXPECT_LE(job.due(), after.addSecs(90));
+}
+
+TEST_F(HotFolderTest, TimestampIsTheDueTimeInLocalTime)
+{
+    const QDateTime detected(QDate(2024, 5, 17), QTime(10, 0, 0), Qt::LocalTime);
+    HotFolderJobSetup setup;
+    setup.due = detected.addSecs(90).toUTC();
+
+    EXPECT_EQ(HotFolderJob(setup).timestamp(), "10:01:30");
+}
+
+// The watcher fires while a job writes its output into the source folder; a
+// scan before the job has noted its output must not make the output a job.
+TEST_F(HotFolderTest, OutputOfAJobUnderWayIsNoNewSource)
+{
+    const auto folder = inbox();
+    folder->setTargetFolder(input);
+    collectJobs(*folder);
+    folder->startMonitoring();
+    write("in/a.pdf", "x");
+    folder->scan();
+    ASSERT_EQ(jobs.size(), 1u);
+    const QString target = jobs[0]->target();
+
+    folder->notePendingOutput(target);
+    folder->scan();
+    write("in/a_Imposed.pdf", "imposed");
+    folder->scan();
+    folder->noteOutput(target);
+    folder->scan();
+
+    EXPECT_EQ(jobSources(), QStringList{"a.pdf"});
+    EXPECT_EQ(folder->knownFiles(), QStringList({"a.pdf", "a_Imposed.pdf"}));
+}
+
+TEST_F(HotFolderTest, NotedOutputInTheSourceFolderStaysKnown)
+{
+    const auto folder = inbox();
+    folder->setSourceFolder(input + "/");
+    folder->setTargetFolder(input);
+    const auto elsewhere = inbox();
+
+    folder->noteOutput(folder->targetPath("a.pdf"));
+    folder->noteOutput(folder->targetPath("a.pdf"));
+    elsewhere->noteOutput(elsewhere->targetPath("a.pdf"));
+
+    EXPECT_EQ(folder->knownFiles(), QStringList{"a_Imposed.pdf"});
+    EXPECT_EQ(elsewhere->knownFiles(), QStringList());
+}
+
+TEST_F(HotFolderTest, FileSettlesOnceUnchangedForTwoSeconds)
+{
+    const QString file = write("in/a.pdf", "first part");
+    const QDateTime start = QDateTime::currentDateTimeUtc();
+    FileSettling settling(file, start);
+
+    EXPECT_EQ(settling.settledAt(start.addSecs(1)), start.addSecs(2));
+    write("in/a.pdf", "first part, second part");
+    EXPECT_EQ(settling.settledAt(start.addSecs(3)), start.addSecs(5));
+    EXPECT_EQ(settling.settledAt(start.addSecs(5)), start.addSecs(5));
+    QFile::remove(file);
+    EXPECT_EQ(settling.settledAt(start.addSecs(6)), start.addSecs(8));
+}
+
+} // namespace

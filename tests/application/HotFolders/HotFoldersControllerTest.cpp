@@ -1,0 +1,343 @@
+// The controller with real watchers, its worker on the global pool and real
+// children: the stand-in where a case needs a child on demand, the built
+// program end to end.
+#include "application/HotFolders/HotFolderJob.h"
+#include "application/HotFolders/HotFolderListFile.h"
+#include "tests/application/Batch/SmallPdf.h"
+#include "tests/application/HotFolders/HotFolderFixture.h"
+#include "tests/application/HotFolders/ScriptPreset.h"
+#include "tests/application/HotFolders/ScriptedHotFolders.h"
+#include "tests/support/QStringPrinting.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+using namespace folvane::test;
+
+namespace {
+
+class HotFoldersControllerTest : public HotFolderFixture
+{
+protected:
+    static QStringList listedNames()
+    {
+        QStringList names;
+        for (const auto& folder : HotFolderListFile().read())
+            names.append(folder->name());
+        return names;
+    }
+
+    static bool jobsEnd(const ScriptedHotFolders& hotFolders, int count)
+    {
+        return eventually([&hotFolders, count] {
+            const QList<int> statuses = hotFolders.statuses();
+            return statuses.size() == count && std::all_of(statuses.begin(), statuses.end(), [](int status) {
+                return status == HotFolderJob::Done || status == HotFolderJob::Failed;
+            });
+        });
+    }
+
+    // Stops monitoring and waits until it has ended.
+    static bool stops(ScriptedHotFolders& hotFolders)
+    {
+        hotFolders.controller->stop();
+        return eventually([&hotFolders] { return !hotFolders.controller->running(); });
+    }
+
+    // Appends to the file, as a copy in progress does.
+    void append(const QString& file, const QByteArray& bytes) const
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::Append));
+        ASSERT_EQ(out.write(bytes), bytes.size());
+    }
+};
+
+struct RefusalCase
+{
+    const char* name;
+    std::function<HotFolderList(const std::shared_ptr<HotFolder>& inbox)> folders;
+    QString message;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+
+class HotFoldersRefusalTest : public HotFoldersControllerTest, public testing::WithParamInterface<RefusalCase>
+{
+};
+
+// The list is written first: the user's edits stay even when start fails.
+TEST_P(HotFoldersRefusalTest, RaisesTheMessageWithTheListWritten)
+{
+    ScriptedHotFolders hotFolders;
+    for (const auto& folder : GetParam().folders(inbox())) {
+        hotFolders.controller->addHotFolder();
+        hotFolders.folder(hotFolders.controller->folders().size() - 1).fromMap(folder->toMap());
+    }
+    const QStringList names = hotFolders.folderNames();
+    QFile::remove(hotFoldersFilePath());
+
+    EXPECT_EQ(hotFolders.evaluate("hotFolders.start()"), "error: " + GetParam().message);
+    EXPECT_FALSE(hotFolders.controller->running());
+    EXPECT_TRUE(QFileInfo::exists(hotFoldersFilePath()));
+    EXPECT_EQ(listedNames(), names);
+}
+
+INSTANTIATE_TEST_SUITE_P(Checks, HotFoldersRefusalTest,
+    testing::Values(RefusalCase{"NoFolders", [](const auto&) { return HotFolderList{}; },
+                        "No hot folders defined, nothing to monitor"},
+        RefusalCase{"OnlyDisabledFolders",
+            [](const auto& inbox) {
+                inbox->setEnabled(false);
+                return HotFolderList{inbox};
+            },
+            "No hot folder is enabled, nothing to monitor"},
+        RefusalCase{"EmptySourceFolder",
+            [](const auto& inbox) {
+                inbox->setSourceFolder("");
+                return HotFolderList{inbox};
+            },
+            "Error in 'Inbox': source folder is empty"},
+        RefusalCase{"EmptyTargetFolder",
+            [](const auto& inbox) {
+                inbox->setTargetFolder("");
+                return HotFolderList{inbox};
+            },
+            "Error in 'Inbox': unable to create output folder ''"}),
+    [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+
+TEST_F(HotFoldersControllerTest, DisabledFolderIsNotCheckedAndAMissingTargetIsMade)
+{
+    const auto broken = inbox();
+    broken->setSourceFolder("");
+    broken->setEnabled(false);
+    const auto valid = inbox();
+    valid->setName("Valid");
+    valid->setTargetFolder(path("out/deep/er"));
+    ScriptedHotFolders hotFolders({broken, valid});
+    QSignalSpy running(hotFolders.controller, &HotFoldersController::runningChanged);
+
+    EXPECT_EQ(hotFolders.evaluate("hotFolders.start()"), "undefined");
+    EXPECT_TRUE(hotFolders.controller->running());
+    EXPECT_EQ(running.count(), 1);
+    EXPECT_TRUE(QFileInfo(path("out/deep/er")).isDir());
+    EXPECT_TRUE(stops(hotFolders));
+}
+
+TEST_F(HotFoldersControllerTest, AddedFoldersAreNumberedAfterTheList)
+{
+    ScriptedHotFolders hotFolders({inbox(), inbox()});
+    QSignalSpy changes(hotFolders.controller, &HotFoldersController::foldersChanged);
+    const auto foreign = inbox();
+
+    hotFolders.controller->removeHotFolder(foreign.get());
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(hotFolders.evaluate("hotFolders.addHotFolder()"), "2");
+    EXPECT_EQ(hotFolders.folderNames(), QStringList({"Inbox", "Inbox", "Hot Folder 3"}));
+    hotFolders.evaluate("hotFolders.removeHotFolder(hotFolders.folders[0])");
+    hotFolders.evaluate("hotFolders.removeHotFolder(hotFolders.folders[0])");
+    EXPECT_EQ(hotFolders.evaluate("hotFolders.addHotFolder()"), "1");
+    EXPECT_EQ(hotFolders.folderNames(), QStringList({"Hot Folder 3", "Hot Folder 2"}));
+    EXPECT_EQ(changes.count(), 4);
+    EXPECT_EQ(listedNames(), QStringList({"Inbox", "Inbox"}));
+}
+
+TEST_F(HotFoldersControllerTest, SkippedFilesNeverBecomeJobsAndACopiedOneBecomesOne)
+{
+    source("in/present.pdf");
+    const auto folder = inbox();
+    ScriptedHotFolders hotFolders({folder});
+    hotFolders.controller->start();
+
+    source("in/later.pdf");
+    ASSERT_TRUE(jobsEnd(hotFolders, 1));
+    EXPECT_EQ(hotFolders.jobSources(), QStringList{"later.pdf"});
+    EXPECT_EQ(hotFolders.statuses(), QList<int>{HotFolderJob::Done});
+    EXPECT_TRUE(QFileInfo::exists(path("out/later_Imposed.pdf")));
+    EXPECT_FALSE(QFileInfo::exists(path("out/present_Imposed.pdf")));
+    EXPECT_TRUE(stops(hotFolders));
+}
+
+TEST_F(HotFoldersControllerTest, WithoutSkippingEveryPresentFileIsAJobInNameOrder)
+{
+    for (const char* name : {"b.pdf", "a.pdf", "C.pdf", "notes.txt"})
+        source(QString("in/") + name);
+    const auto folder = inbox();
+    folder->setSkipExistingFiles(false);
+    ScriptedHotFolders hotFolders({folder});
+
+    hotFolders.controller->start();
+    EXPECT_EQ(hotFolders.jobSources(), QStringList({"C.pdf", "a.pdf", "b.pdf"}));
+    ASSERT_TRUE(jobsEnd(hotFolders, 3));
+    EXPECT_EQ(hotFolders.statuses(), QList<int>({HotFolderJob::Done, HotFolderJob::Done, HotFolderJob::Done}));
+    EXPECT_TRUE(stops(hotFolders));
+}
+
+// Only the head of the queue is looked at.
+TEST_F(HotFoldersControllerTest, JobNotDueYetHoldsBackTheJobsBehindIt)
+{
+    source("in/slow.pdf");
+    const auto slow = inbox();
+    slow->setSkipExistingFiles(false);
+    slow->setDelaySec(60);
+    QDir().mkpath(path("fast"));
+    const auto fast = inbox();
+    fast->setSourceFolder(path("fast"));
+    ScriptedHotFolders hotFolders({slow, fast});
+    hotFolders.controller->start();
+
+    source("fast/fast.pdf");
+    ASSERT_TRUE(eventually([&hotFolders] { return hotFolders.jobSources().size() == 2; }));
+    // Past the new file's settling time and a few passes of the worker.
+    QTest::qWait(4000);
+
+    EXPECT_EQ(hotFolders.jobSources(), QStringList({"slow.pdf", "fast.pdf"}));
+    EXPECT_EQ(hotFolders.statuses(), QList<int>({HotFolderJob::Waiting, HotFolderJob::Waiting}));
+    EXPECT_TRUE(stops(hotFolders));
+}
+
+TEST_F(HotFoldersControllerTest, StopLetsTheRunningJobFinishThenEmptiesTheJobs)
+{
+    const QString release = path("release");
+    source("in/a.pdf", {"wait " + release});
+    source("in/b.pdf");
+    const auto folder = inbox();
+    folder->setSkipExistingFiles(false);
+    ScriptedHotFolders hotFolders({folder});
+    QList<int> statusesAtTheEnd;
+    QObject::connect(hotFolders.controller, &HotFoldersController::runningChanged, [&] {
+        if (!hotFolders.controller->running())
+            statusesAtTheEnd = hotFolders.statuses();
+    });
+    hotFolders.controller->start();
+    ASSERT_TRUE(eventually([&hotFolders] { return hotFolders.statuses().value(0) == HotFolderJob::Processing; }));
+
+    hotFolders.controller->stop();
+    source("in/c.pdf");
+    QTest::qWait(100);
+    EXPECT_TRUE(hotFolders.controller->running());
+    write("release", "");
+
+    EXPECT_TRUE(eventually([&hotFolders] { return !hotFolders.controller->running(); }));
+    // The waiting job is dropped unrun; the new file made none.
+    EXPECT_EQ(statusesAtTheEnd, QList<int>({HotFolderJob::Done, HotFolderJob::Waiting}));
+    EXPECT_TRUE(hotFolders.jobs().isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(path("out/a_Imposed.pdf")));
+    EXPECT_FALSE(QFileInfo::exists(path("out/b_Imposed.pdf")));
+}
+
+TEST_F(HotFoldersControllerTest, StopWhileNotMonitoringOrAgainDoesNothing)
+{
+    ScriptedHotFolders hotFolders({inbox()});
+    QSignalSpy running(hotFolders.controller, &HotFoldersController::runningChanged);
+
+    hotFolders.controller->stop();
+    EXPECT_EQ(running.count(), 0);
+    hotFolders.controller->start();
+    hotFolders.controller->stop();
+    hotFolders.controller->stop();
+
+    EXPECT_TRUE(eventually([&hotFolders] { return !hotFolders.controller->running(); }));
+    QTest::qWait(100);
+    EXPECT_EQ(running.count(), 2);
+}
+
+// The worker would otherwise go on with a destroyed controller.
+TEST_F(HotFoldersControllerTest, DestroyingTheControllerWaitsForTheRunningJob)
+{
+    source("in/a.pdf", {"sleep 1500"});
+    const auto folder = inbox();
+    folder->setSkipExistingFiles(false);
+    folder->setName("Kept");
+    HotFolderListFile().write({folder});
+    auto controller = std::make_unique<HotFoldersController>();
+    controller->start();
+    ASSERT_TRUE(eventually([&controller] {
+        const QVariantList jobs = controller->jobs();
+        return !jobs.isEmpty() && jobs[0].value<HotFolderJob*>()->status() == HotFolderJob::Processing;
+    }));
+
+    controller.reset();
+
+    EXPECT_TRUE(QFileInfo::exists(path("out/a_Imposed.pdf")));
+    EXPECT_EQ(listedNames(), QStringList{"Kept"});
+}
+
+// Whoever drops files may bring a preset whose script never ends: that job
+// fails with the script's failure, and the folder goes on.
+TEST_F(HotFoldersControllerTest, LocalPresetWhoseScriptLoopsForeverEndsOnlyItsJob)
+{
+    useProgram();
+    pdf("in/a.pdf");
+    writeScriptPreset(path("in/a.pdf.fvPreset"), "for (;;) {}");
+    pdf("in/b.pdf");
+    const auto folder = inbox();
+    folder->setSkipExistingFiles(false);
+    folder->setLocalPresets(true);
+    ScriptedHotFolders hotFolders({folder});
+    hotFolders.controller->start();
+
+    ASSERT_TRUE(jobsEnd(hotFolders, 2));
+    EXPECT_EQ(hotFolders.statuses(), QList<int>({HotFolderJob::Failed, HotFolderJob::Done}));
+    EXPECT_TRUE(hotFolders.jobs()[0]->log().contains("script failed")) << hotFolders.jobs()[0]->log().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(path("out/b_Imposed.pdf")));
+    EXPECT_TRUE(stops(hotFolders));
+}
+
+// The output is written into the watched folder while the job runs.
+TEST_F(HotFoldersControllerTest, OutputInTheWatchedFolderIsNotImposedAgain)
+{
+    useProgram();
+    const auto folder = inbox();
+    folder->setTargetFolder(input);
+    ScriptedHotFolders hotFolders({folder});
+    hotFolders.controller->start();
+
+    pdf("in/a.pdf");
+    ASSERT_TRUE(jobsEnd(hotFolders, 1));
+    QTest::qWait(1500);
+
+    EXPECT_EQ(hotFolders.jobSources(), QStringList{"a.pdf"});
+    EXPECT_EQ(hotFolders.statuses(), QList<int>{HotFolderJob::Done});
+    EXPECT_TRUE(QFileInfo::exists(path("in/a_Imposed.pdf")));
+    EXPECT_TRUE(stops(hotFolders));
+}
+
+// The watcher reports a file when its copy begins.
+TEST_F(HotFoldersControllerTest, FileWrittenInPiecesIsImposedOnceAfterItsLastWrite)
+{
+    useProgram();
+    const auto folder = inbox();
+    folder->setDeleteSourceFiles(true);
+    ScriptedHotFolders hotFolders({folder});
+    hotFolders.controller->start();
+    const QByteArray bytes = onePagePdf(1);
+    const int piece = bytes.size() / 3;
+
+    const QString file = write("in/a.pdf", bytes.left(piece));
+    for (const QByteArray& rest : {bytes.mid(piece, piece), bytes.mid(2 * piece)}) {
+        QTest::qWait(1200);
+        EXPECT_EQ(hotFolders.statuses(), QList<int>{HotFolderJob::Waiting});
+        append(file, rest);
+    }
+    const QDateTime lastWrite = QFileInfo(file).lastModified();
+
+    ASSERT_TRUE(jobsEnd(hotFolders, 1));
+    EXPECT_EQ(hotFolders.statuses(), QList<int>{HotFolderJob::Done}) << hotFolders.jobs()[0]->log().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_GE(QFileInfo(path("out/a_Imposed.pdf")).lastModified(), lastWrite.addSecs(2));
+    EXPECT_TRUE(stops(hotFolders));
+}
+
+} // namespace

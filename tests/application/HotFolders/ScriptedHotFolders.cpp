@@ -1,0 +1,68 @@
+#include "tests/application/HotFolders/ScriptedHotFolders.h"
+
+#include "application/HotFolders/HotFolderJob.h"
+#include "application/HotFolders/HotFolderListFile.h"
+
+#include <QFileInfo>
+
+namespace folvane::test {
+namespace {
+
+HotFoldersController* controllerOf(const HotFolderList& folders)
+{
+    HotFolderListFile().write(folders);
+    return new HotFoldersController;
+}
+
+} // namespace
+
+ScriptedHotFolders::ScriptedHotFolders(const HotFolderList& folders)
+    : controller(controllerOf(folders))
+{
+    m_engine.globalObject().setProperty("hotFolders", m_engine.newQObject(controller));
+}
+
+QString ScriptedHotFolders::evaluate(const QString& script)
+{
+    const QJSValue result = m_engine.evaluate(script);
+    return result.isError() ? "error: " + result.property("message").toString() : result.toString();
+}
+
+HotFolder& ScriptedHotFolders::folder(int index) const
+{
+    return *controller->folders().at(index).value<HotFolder*>();
+}
+
+QStringList ScriptedHotFolders::folderNames() const
+{
+    QStringList names;
+    for (const QVariant& folder : controller->folders())
+        names.append(folder.value<HotFolder*>()->name());
+    return names;
+}
+
+QList<HotFolderJob*> ScriptedHotFolders::jobs() const
+{
+    QList<HotFolderJob*> list;
+    for (const QVariant& job : controller->jobs())
+        list.append(job.value<HotFolderJob*>());
+    return list;
+}
+
+QStringList ScriptedHotFolders::jobSources() const
+{
+    QStringList list;
+    for (const HotFolderJob* job : jobs())
+        list.append(QFileInfo(job->source()).fileName());
+    return list;
+}
+
+QList<int> ScriptedHotFolders::statuses() const
+{
+    QList<int> list;
+    for (const HotFolderJob* job : jobs())
+        list.append(job->status());
+    return list;
+}
+
+} // namespace folvane::test

@@ -1,0 +1,36 @@
+#include "tests/plugin/RequestBottles.h"
+
+#include "pipe/Envelope.h"
+
+#include <gtest/gtest.h>
+
+namespace acrohost::test {
+
+std::string requestBytes(const google::protobuf::Message& request)
+{
+    fvpipe::Bottle bottle;
+    EXPECT_TRUE(fvpipe::putIntoEnvelope(*bottle.mutable_request(), request)) << request.GetTypeName();
+    return fvpipe::encodeBottle(bottle);
+}
+
+fvpipe::Bottle::Response responseOf(const fv::MessagesProcessor::sMessageReply& reply)
+{
+    const std::optional<fvpipe::Bottle> bottle = fvpipe::decodeBottle(reply.message);
+    EXPECT_TRUE(bottle && bottle->has_response()) << "the reply is a response Bottle";
+    return bottle ? bottle->response() : fvpipe::Bottle::Response();
+}
+
+std::string errorOf(const fv::MessagesProcessor::sMessageReply& reply)
+{
+    const fvpipe::Bottle::Response response = responseOf(reply);
+    return response.has_error() ? response.error().message() : "no error";
+}
+
+std::string RequestSender::handle(const google::protobuf::Message& request)
+{
+    const fvpipe::Bottle::Response response = responseOf(send(request));
+    EXPECT_TRUE(response.has_object()) << request.GetTypeName() << ": " << response.ShortDebugString();
+    return response.object().handle();
+}
+
+} // namespace acrohost::test
