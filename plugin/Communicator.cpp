@@ -67,7 +67,7 @@ void Communicator::end(std::shared_ptr<Communicator> self)
     queue.call([delegate] { delegate->onCommunicationDone(); }, true);
     // The documents and the communicator are let go of on the main thread:
     // releasing them calls the editor.
-    Documents shown = self->showList();
+    std::vector<std::shared_ptr<acrobat::AcrobatDocument>> shown = self->m_processor.showList();
     queue.call(
         [delegate, shown = std::move(shown), self = std::move(self)] {
             for (const std::shared_ptr<acrobat::AcrobatDocument>& document : shown)
@@ -79,20 +79,9 @@ void Communicator::end(std::shared_ptr<Communicator> self)
 
 std::tuple<std::string, std::exception_ptr> Communicator::onMessage(const std::string& message)
 {
-    std::tuple<std::string, std::exception_ptr> reply;
-    m_queue.call([&] { reply = processSingleMessage(message); }, true);
-    return reply;
-}
-
-// Until the request processor is wired in, every request fails.
-std::tuple<std::string, std::exception_ptr> Communicator::processSingleMessage(const std::string&)
-{
-    return {std::string(), std::make_exception_ptr(std::runtime_error("No request processor."))};
-}
-
-Communicator::Documents Communicator::showList() const
-{
-    return {};
+    MessagesProcessor::sMessageReply reply;
+    m_queue.call([&] { reply = m_processor.processSingleMessage(message); }, true);
+    return {reply.message, reply.exception};
 }
 
 } // namespace fv

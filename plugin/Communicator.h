@@ -1,14 +1,10 @@
 #pragma once
 
 #include "pipe/ServerCallbackBase.h"
+#include "plugin/MessagesProcessor/MessagesProcessor.h"
 #include "toolbox/ThreadQueue.h"
 
 #include <memory>
-#include <vector>
-
-namespace acrobat {
-class AcrobatDocument;
-}
 
 namespace fv {
 
@@ -44,17 +40,14 @@ public:
     std::tuple<std::string, std::exception_ptr> onMessage(const std::string& message) override;
 
 private:
-    using Documents = std::vector<std::shared_ptr<acrobat::AcrobatDocument>>;
-
-    // Where the request processor serves the run, on the main thread.
-    std::tuple<std::string, std::exception_ptr> processSingleMessage(const std::string& message);
-    Documents showList() const;
-
     // Hands the run's end, and self, to the main thread.
     static void end(std::shared_ptr<Communicator> self);
 
     ICommunicatorDelegate* m_delegate;
     toolbox::ThreadQueue m_queue;
+    // Serves the requests and keeps the documents to show; main thread only
+    // while the run serves.
+    MessagesProcessor m_processor;
 };
 
 } // namespace fv
