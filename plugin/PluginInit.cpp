@@ -5,8 +5,7 @@
 
 namespace {
 
-template <class Proc>
-ASCallback callback(Proc proc)
+ASCallback callback(PICallbackProc proc)
 {
     return ASCallbackCreate(gExtensionID, reinterpret_cast<void*>(proc));
 }
@@ -19,10 +18,10 @@ ASBool PIHandshake(ASUns32 handshakeVersion, void* handshakeData)
         return false;
     auto* data = static_cast<PIHandshakeData_V0200*>(handshakeData);
     data->extensionName = GetExtensionName();
-    data->exportHFTsCallback = callback<PIExportHFTsProcType>(&PluginExportHFTs);
-    data->importReplaceAndRegisterCallback = callback<PIImportReplaceAndRegisterProcType>(&PluginImportReplaceAndRegister);
-    data->initCallback = callback<PIInitProcType>(&PluginInit);
-    data->unloadCallback = callback<PIUnloadProcType>(&PluginUnload);
+    data->exportHFTsCallback = callback(&PluginExportHFTs);
+    data->importReplaceAndRegisterCallback = callback(&PluginImportReplaceAndRegister);
+    data->initCallback = callback(&PluginInit);
+    data->unloadCallback = callback(&PluginUnload);
     return true;
 }
 

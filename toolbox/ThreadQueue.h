@@ -11,8 +11,8 @@ public:
     // Runs function on the main thread. With sync the caller waits until it
     // has run, and on the main thread it runs at once; without, the caller
     // goes on and the function runs, and is let go of, on the main thread.
-    // Needs the application object; calls queued when its loop no longer
-    // runs are dropped, and a sync caller then waits for ever.
+    // Needs the application object, whose event loop serves the calls: a
+    // sync caller waits until it does.
     void call(std::function<void()> function, bool sync) const;
 };
 

@@ -22,11 +22,8 @@ struct PIHandshakeData_V0200
 
 // handshakeData points at the data of that version.
 typedef ASBool (*PIHandshakeProc)(ASUns32 handshakeVersion, void* handshakeData);
-// What the four callbacks point at.
-typedef ASBool (*PIExportHFTsProcType)();
-typedef ASBool (*PIImportReplaceAndRegisterProcType)();
-typedef ASBool (*PIInitProcType)();
-typedef ASBool (*PIUnloadProcType)();
+// What each of the four callbacks points at; false reports a failure.
+typedef ASBool (*PICallbackProc)();
 
 // The exported entry: binds the host tables it needs and answers the
 // handshake, or null when the host lacks a table: the plug-in does not load.

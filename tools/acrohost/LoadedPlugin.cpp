@@ -16,7 +16,7 @@ namespace {
 void runCallback(ASCallback callback, const std::string& what)
 {
     HostState& state = hostState();
-    const auto proc = reinterpret_cast<ASBool (*)()>(state.callbacks.get(callback).proc);
+    const auto proc = reinterpret_cast<PICallbackProc>(state.callbacks.get(callback).proc);
     bool accepted = false;
     try {
         accepted = proc() != 0;

@@ -26,16 +26,6 @@ const std::string runEnabled = "item: FVV3:Menu:Run \"Impose...\" enabled";
 // The progress window shows no title.
 const std::string progressWindow = "window: \"\"";
 
-std::vector<std::string> linesStartingWith(const std::vector<std::string>& lines, const std::string& prefix)
-{
-    std::vector<std::string> found;
-    for (const std::string& line : lines) {
-        if (line.rfind(prefix, 0) == 0)
-            found.push_back(line);
-    }
-    return found;
-}
-
 // The plug-in's log in the test's home, without times.
 QStringList pluginLog()
 {
@@ -94,7 +84,7 @@ TEST(Acrohost, ADocumentWithoutPageCopyingGetsThePermissionAlertAndLaunchesNothi
     const HostRun run = runHost({"--plugin", pluginWithScriptedPeer({"close"}), "--open", onePagePdf("other.pdf"),
                                  locked, "--invoke", "FVV3:Menu:Run"});
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    EXPECT_THAT(linesStartingWith(run.report, "alert: "),
+    EXPECT_THAT(reportLines(run, "alert: "),
                 ElementsAre("alert: Note: This file can not be imposed due to the permission restrictions for page "
                             "copying.\\n\\nRemove the lock via the Document permissions in order to be able to use "
                             "this PDF with Folvane."));
@@ -106,13 +96,13 @@ TEST(Acrohost, ALaunchThatFailsShowsNoWindowAndOneError)
     const HostRun run = runHost({"--plugin", pluginWithoutApplication(), "--open", onePagePdf("a.pdf"), "--invoke",
                                  "FVV3:Menu:Run"});
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    EXPECT_THAT(linesStartingWith(run.report, "alert: "),
+    EXPECT_THAT(reportLines(run, "alert: "),
                 ElementsAre(AllOf(StartsWith("alert: Error: Unable to start Folvane\\nConsider re-installing the "
                                              "plugin if you recently updated Acrobat, or contacting support at "
                                              "support@quillmoor.example\\n\\n"),
                                   EndsWith("posix_spawn failed to launch process"))));
     EXPECT_THAT(run.report, AllOf(Contains(runEnabled), Not(Contains(progressWindow))));
-    EXPECT_THAT(linesStartingWith(run.report, "shown: "), ElementsAre());
+    EXPECT_THAT(reportLines(run, "shown: "), ElementsAre());
 }
 
 TEST(Acrohost, ClosingOrExitingEndsTheRunWithoutAnAlert)
@@ -121,7 +111,7 @@ TEST(Acrohost, ClosingOrExitingEndsTheRunWithoutAnAlert)
         const HostRun run = runHost({"--plugin", pluginWithScriptedPeer({ending}), "--open", onePagePdf("a.pdf"),
                                      "--invoke", "FVV3:Menu:Run"});
         EXPECT_EQ(run.exitCode, 0) << ending << run.errors.toStdString();
-        EXPECT_THAT(linesStartingWith(run.report, "alert: "), ElementsAre()) << ending;
+        EXPECT_THAT(reportLines(run, "alert: "), ElementsAre()) << ending;
         EXPECT_THAT(run.report, IsSupersetOf({progressWindow, runEnabled})) << ending;
     }
 }

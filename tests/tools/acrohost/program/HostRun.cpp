@@ -57,6 +57,16 @@ HostRun runHost(const QStringList& arguments)
     return run;
 }
 
+std::vector<std::string> reportLines(const HostRun& run, const std::string& prefix)
+{
+    std::vector<std::string> found;
+    for (const std::string& line : run.report) {
+        if (line.rfind(prefix, 0) == 0)
+            found.push_back(line);
+    }
+    return found;
+}
+
 QString pluginWithoutApplication()
 {
     return copyPlugin(newFolder());

@@ -16,6 +16,9 @@ struct HostRun
     QString errors;
 };
 
+// The report's lines that begin with prefix, such as "alert: ".
+std::vector<std::string> reportLines(const HostRun& run, const std::string& prefix);
+
 // The built acrohost run to its end with the arguments, in the test's
 // environment.
 HostRun runHost(const QStringList& arguments);

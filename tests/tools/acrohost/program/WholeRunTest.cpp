@@ -1,7 +1,6 @@
-#include "pipe/Envelope.h"
 #include "pipe/messages.pb.h"
-#include "tests/PDF/MuPDF/OutputReading.h"
 #include "tests/PDF/MuPDF/PdfBuilder.h"
+#include "tests/plugin/RequestBottles.h"
 #include "tests/tools/acrohost/program/HostRun.h"
 
 #include <QDir>
@@ -22,9 +21,7 @@ namespace {
 // The request as the peer's script step that sends it.
 QString step(const google::protobuf::Message& request)
 {
-    fvpipe::Bottle bottle;
-    EXPECT_TRUE(fvpipe::putIntoEnvelope(*bottle.mutable_request(), request)) << request.GetTypeName();
-    return "request " + QByteArray::fromStdString(fvpipe::encodeBottle(bottle)).toBase64();
+    return "request " + QByteArray::fromStdString(acrohost::test::requestBytes(request)).toBase64();
 }
 
 fvpipe::RequestDocumentOpen open(fvpipe::eDocumentCommand command, const std::string& data = "")
@@ -59,15 +56,13 @@ std::vector<std::string> answers(const std::vector<std::string>& replies)
 {
     std::vector<std::string> result;
     for (const std::string& reply : replies) {
-        const std::optional<fvpipe::Bottle> bottle = fvpipe::decodeBottle(reply);
-        if (!bottle || !bottle->has_response())
-            result.push_back("not a response");
-        else if (bottle->response().has_object())
-            result.push_back(bottle->response().object().handle());
-        else if (bottle->response().has_error())
-            result.push_back("error: " + bottle->response().error().message());
+        const fvpipe::Bottle::Response response = acrohost::test::responseOf({reply, nullptr});
+        if (response.has_object())
+            result.push_back(response.object().handle());
+        else if (response.has_error())
+            result.push_back("error: " + response.error().message());
         else
-            result.push_back("OK");
+            result.push_back(response.has_ok() ? "OK" : response.ShortDebugString());
     }
     return result;
 }
@@ -78,16 +73,6 @@ int pageCount(const std::string& file)
     qpdf.start("qpdf", {"--show-npages", QString::fromStdString(file)});
     EXPECT_TRUE(qpdf.waitForFinished());
     return QString::fromUtf8(qpdf.readAllStandardOutput()).trimmed().toInt();
-}
-
-std::vector<std::string> linesStartingWith(const std::vector<std::string>& lines, const std::string& prefix)
-{
-    std::vector<std::string> found;
-    for (const std::string& line : lines) {
-        if (line.rfind(prefix, 0) == 0)
-            found.push_back(line);
-    }
-    return found;
 }
 
 } // namespace
@@ -117,13 +102,13 @@ TEST(WholeRun, ShownDocumentsAreSavedInRequestOrderTwiceWhenShownTwiceAndAfterTh
     EXPECT_THAT(answers(peerReplies()),
                 ElementsAre("document_0", "document_1", "OK", "document_2", "OK", "OK", "OK", "OK", "OK"));
     const std::string folder = shown.toStdString();
-    EXPECT_THAT(linesStartingWith(run.report, "shown: "),
+    EXPECT_THAT(reportLines(run, "shown: "),
                 ElementsAre("shown: " + folder + "/1.pdf \"Imposed\"", StartsWith("shown: " + folder + "/2.pdf "),
                             "shown: " + folder + "/3.pdf \"Imposed\""));
     EXPECT_EQ(pageCount(folder + "/1.pdf"), 1);
     EXPECT_EQ(pageCount(folder + "/2.pdf"), 3);
     EXPECT_EQ(pageCount(folder + "/3.pdf"), 1);
-    EXPECT_THAT(linesStartingWith(run.report, "alert: "), ElementsAre());
+    EXPECT_THAT(reportLines(run, "alert: "), ElementsAre());
     EXPECT_THAT(run.report, Contains("item: FVV3:Menu:Run \"Impose...\" enabled"));
 }
 
@@ -144,9 +129,9 @@ TEST(WholeRun, AFailingRequestIsAnsweredThenEndsTheRunWithItsTextInTheAlert)
     EXPECT_THAT(answers(peerReplies()),
                 ElementsAre("document_0", "OK", "error: fvpipe.RequestDocumentGetPageCount: " + failure))
         << "nothing is served after the failure";
-    EXPECT_THAT(linesStartingWith(run.report, "alert: "),
+    EXPECT_THAT(reportLines(run, "alert: "),
                 ElementsAre(AllOf(StartsWith("alert: Error: Unable to start Folvane\\n"), EndsWith("\\n\\n" + failure))));
-    EXPECT_THAT(linesStartingWith(run.report, "shown: "), ElementsAre("shown: - \"Before\""))
+    EXPECT_THAT(reportLines(run, "shown: "), ElementsAre("shown: - \"Before\""))
         << "what was shown before the failure still opens";
     EXPECT_THAT(run.report, Contains("item: FVV3:Menu:Run \"Impose...\" enabled"));
 }
