@@ -14,6 +14,9 @@ bool isOption(const std::string& argument)
     return argument.rfind("--", 0) == 0;
 }
 
+// A day.
+constexpr int maxSeconds = 86400;
+
 int seconds(const std::string& text)
 {
     std::size_t used = 0;
@@ -23,8 +26,9 @@ int seconds(const std::string& text)
     } catch (const std::exception&) {
         used = 0;
     }
-    if (used != text.size() || value <= 0)
-        throw std::invalid_argument("--timeout needs a whole number of seconds above 0, not \"" + text + "\".");
+    if (used != text.size() || value <= 0 || value > maxSeconds)
+        throw std::invalid_argument("--timeout needs a whole number of seconds from 1 to " +
+                                    std::to_string(maxSeconds) + ", not \"" + text + "\".");
     return value;
 }
 

@@ -63,6 +63,14 @@ void serveUntilEnabled(const Host& host, const std::string& item)
     loop.exec();
 }
 
+// What the desktop shows of the plug-in's work so far.
+void noteDesktop(Report& report, const Host& host, const ShownWindows& windows)
+{
+    report.alerts = host.alerts();
+    report.urls = host.openedURLs();
+    report.windows = windows.titles();
+}
+
 // The windows opened after the first `own`, saved in order when there is a folder.
 std::vector<Report::Shown> shownDocuments(const Host& host, std::size_t own, const std::optional<std::string>& folder)
 {
@@ -103,11 +111,9 @@ ExitCode run(const Options& options, std::ostream& out)
     QTimer timeout;
     timeout.setSingleShot(true);
     QObject::connect(&timeout, &QTimer::timeout, [&] {
-        report.alerts = host.alerts();
-        report.urls = host.openedURLs();
-        report.windows = windows.titles();
         report.items = menuItems(host);
         report.shown = shownDocuments(host, ownWindows, std::nullopt);
+        noteDesktop(report, host, windows);
         print(report, out);
         std::cerr << "acrohost: timed out after " << options.timeoutSeconds << " s" << std::endl;
         // The plug-in may be in the middle of its work: nothing of it is unwound.
@@ -122,9 +128,7 @@ ExitCode run(const Options& options, std::ostream& out)
     report.items = menuItems(host);
     report.shown = shownDocuments(host, ownWindows, options.shown);
     plugin.reset();
-    report.alerts = host.alerts();
-    report.urls = host.openedURLs();
-    report.windows = windows.titles();
+    noteDesktop(report, host, windows);
     print(report, out);
     return done;
 }

@@ -142,6 +142,7 @@ TEST(Acrohost, WrongCommandLinesAndFilesThatAreNoPlugin)
         {{"--plugin", QDir::temp().filePath("missing.acroplugin"), "--open", pdf}, 1, "did not load"},
         {{"--plugin", pdf, "--open", pdf}, 1, "did not load"},
         {{"--plugin", ACROPLUGIN_FILE, "--open", pdf, "--invoke", "FVV3:Menu:Nothing"}, 3, "No menu item"},
+        {{"--plugin", ACROPLUGIN_FILE, "--open", QDir::temp().filePath("missing.pdf")}, 3, "missing.pdf"},
     };
     for (const auto& c : cases) {
         const HostRun run = runHost(c.arguments);
