@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace acrohost::program_test;
+using acrohost::test::naming;
 using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
@@ -30,14 +31,6 @@ fvpipe::RequestDocumentOpen open(fvpipe::eDocumentCommand command, const std::st
     request.set_command(command);
     if (!data.empty())
         request.set_data(data);
-    return request;
-}
-
-template <class Request>
-Request naming(const std::string& handle)
-{
-    Request request;
-    request.set_handle(handle);
     return request;
 }
 
