@@ -2,6 +2,8 @@
 
 #include "UserInterface/MainMenu.h"
 #include "UserInterface/MainWindow.h"
+#include "UserInterface/Preview/ImageItemTx.h"
+#include "UserInterface/Preview/SheetProxy.h"
 #include "UserInterface/QMLController.h"
 #include "app/model/TypeRegistration.h"
 #include "application/Shell/InterfaceHooks.h"
@@ -19,6 +21,8 @@ void registerInterfaceTypes()
     qRegisterMetaType<InstallerPresenter*>();
     qRegisterMetaType<AboutPresenter*>();
     qRegisterMetaType<ToolbarPresenter*>();
+    qRegisterMetaType<declarative::PreviewPresenter*>();
+    qRegisterMetaType<declarative::SheetProxy*>();
     qRegisterMetaType<MainWindow*>();
     qRegisterMetaType<MainMenu*>();
     qRegisterMetaType<UpdateCheckerPresenter*>();
@@ -35,6 +39,7 @@ void registerInterfaceTypes()
 void registerUserInterface()
 {
     app::model::setRegistrationHook(app::model::LaterLayerTypes::InterfaceObjects, registerInterfaceTypes);
+    app::model::setRegistrationHook(app::model::LaterLayerTypes::QmlImageItem, qml::registerImageItem);
     InterfaceHooks& hooks = InterfaceHooks::instance();
     hooks.createMainWindow = []() -> std::shared_ptr<QWidget> { return std::make_shared<MainWindow>(); };
     hooks.initializeMainWindow = [](QWidget& window) { static_cast<MainWindow&>(window).initialize(); };

@@ -3,6 +3,7 @@
 #include "PDF/Preview/Preflight/Dashboard.h"
 #include "UserInterface/AboutPresenter.h"
 #include "UserInterface/MainWindow.h"
+#include "UserInterface/Preview/PreviewPresenter.h"
 #include "UserInterface/ToolbarPresenter.h"
 #include "UserInterface/Translation/TranslationsPresenter.h"
 #include "app/model/DocumentModel.h"
@@ -49,6 +50,7 @@ class QMLController : public QObject
     Q_PROPERTY(pdf::preflight::Dashboard* preflightDashboard READ preflightDashboard CONSTANT)
     Q_PROPERTY(InstallerPresenter* pluginInstaller READ pluginInstaller CONSTANT)
     Q_PROPERTY(ToolbarPresenter* toolbar READ toolbar CONSTANT)
+    Q_PROPERTY(declarative::PreviewPresenter* preview READ preview CONSTANT)
     Q_PROPERTY(MainWindow* window READ window CONSTANT)
     Q_PROPERTY(PresetsManager* presets READ presets CONSTANT)
     Q_PROPERTY(Settings* settings READ settings CONSTANT)
@@ -75,6 +77,7 @@ public:
     pdf::preflight::Dashboard* preflightDashboard() const;
     InstallerPresenter* pluginInstaller();
     ToolbarPresenter* toolbar();
+    PreviewPresenter* preview();
     // Made on first read when the program has none yet.
     MainWindow* window() const;
     PresetsManager* presets() const;
@@ -160,6 +163,7 @@ private:
 
     QPointer<InstallerPresenter> m_pluginInstaller;
     QPointer<ToolbarPresenter> m_toolbar;
+    QPointer<PreviewPresenter> m_preview;
     std::shared_ptr<AboutPresenter> m_about;
     std::shared_ptr<UpdateChecker> m_updateChecker;
     bool m_updatePopupPending = true;

@@ -1,6 +1,7 @@
 // Draws the images the interface's views name into the folder given as the
 // single argument, each at 1x, @2x and @3x from one vector drawing; run at
 // build time.
+#include <QByteArray>
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
@@ -8,6 +9,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QRectF>
 #include <QString>
 
@@ -26,6 +28,7 @@ const QColor accentDark(0x1F, 0x58, 0xA6);
 const QColor line(0xE1, 0xE2, 0xE5);
 const QColor hint(0xC8, 0xCA, 0xCF);
 const QColor paper(Qt::white);
+const QColor icon(0x6B, 0x71, 0x7C);
 // Process colours, as a colour bar prints them.
 const QColor cyan(0x00, 0xA0, 0xE3);
 const QColor magenta(0xE5, 0x00, 0x7E);
@@ -37,7 +40,7 @@ constexpr qreal cornerRadius = 8;
 
 struct Drawing
 {
-    const char* name;
+    QByteArray name;
     QSizeF size;
     std::function<void(QPainter&)> draw;
 };
@@ -187,11 +190,178 @@ void drawAboutBackground(QPainter& painter)
     painter.restore();
 }
 
+// The toolbar's icons: one drawing per icon, in the colour of its state.
+using IconDrawing = std::function<void(QPainter&, const QColor&)>;
+
+struct IconState
+{
+    const char* suffix;
+    QColor colour;
+};
+
+void strokeWith(QPainter& painter, const QColor& colour, qreal width = 1.5)
+{
+    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+}
+
+// Sheets side by side, as the preview shows them in a row.
+IconDrawing sheetsInRow(int count)
+{
+    return [count](QPainter& painter, const QColor& colour) {
+        strokeWith(painter, colour);
+        const qreal width = count == 1 ? 12 : 8.5;
+        const qreal left = (24 - count * width - (count - 1) * 2) / 2;
+        for (int i = 0; i < count; ++i)
+            painter.drawRect(QRectF(left + i * (width + 2), 5, width, 14));
+    };
+}
+
+// A magnifier with a sign in its glass.
+IconDrawing magnifier(const std::function<void(QPainter&)>& sign)
+{
+    return [sign](QPainter& painter, const QColor& colour) {
+        strokeWith(painter, colour, 1.8);
+        painter.drawEllipse(QPointF(10, 10), 6.5, 6.5);
+        painter.drawLine(QPointF(15, 15), QPointF(20.5, 20.5));
+        strokeWith(painter, colour, 1.5);
+        sign(painter);
+    };
+}
+
+void drawMinusSign(QPainter& painter)
+{
+    painter.drawLine(QPointF(7, 10), QPointF(13, 10));
+}
+
+void drawPlusSign(QPainter& painter)
+{
+    drawMinusSign(painter);
+    painter.drawLine(QPointF(10, 7), QPointF(10, 13));
+}
+
+// A page with arrows to its sides: fit the width, or the whole page.
+IconDrawing fitting(bool wholePage)
+{
+    return [wholePage](QPainter& painter, const QColor& colour) {
+        strokeWith(painter, colour);
+        painter.drawRect(QRectF(4, 4, 16, 16));
+        painter.drawLine(QPointF(7, 12), QPointF(17, 12));
+        painter.drawPolyline(QPolygonF({QPointF(9, 10), QPointF(7, 12), QPointF(9, 14)}));
+        painter.drawPolyline(QPolygonF({QPointF(15, 10), QPointF(17, 12), QPointF(15, 14)}));
+        if (wholePage) {
+            painter.drawLine(QPointF(12, 7), QPointF(12, 17));
+            painter.drawPolyline(QPolygonF({QPointF(10, 9), QPointF(12, 7), QPointF(14, 9)}));
+            painter.drawPolyline(QPolygonF({QPointF(10, 15), QPointF(12, 17), QPointF(14, 15)}));
+        }
+    };
+}
+
+void drawActualSize(QPainter& painter, const QColor& colour)
+{
+    strokeWith(painter, colour);
+    painter.drawRect(QRectF(4, 4, 16, 16));
+    painter.setPen(colour);
+    painter.setFont(font(8, QFont::Bold));
+    painter.drawText(QRectF(4, 4, 16, 16), Qt::AlignCenter, QStringLiteral("1:1"));
+}
+
+// The source document: a page with a folded corner.
+void drawSourceTab(QPainter& painter, const QColor& colour)
+{
+    strokeWith(painter, colour);
+    painter.drawPolygon(QPolygonF({QPointF(6, 3), QPointF(14, 3), QPointF(19, 8), QPointF(19, 21), QPointF(6, 21)}));
+    painter.drawPolyline(QPolygonF({QPointF(14, 3), QPointF(14, 8), QPointF(19, 8)}));
+}
+
+// The layout: a sheet of four cells.
+void drawLayoutTab(QPainter& painter, const QColor& colour)
+{
+    strokeWith(painter, colour);
+    painter.drawRect(QRectF(4, 5, 16, 14));
+    painter.drawLine(QPointF(12, 5), QPointF(12, 19));
+    painter.drawLine(QPointF(4, 12), QPointF(20, 12));
+}
+
+// The sheet: a sheet with its width and height.
+void drawSheetTab(QPainter& painter, const QColor& colour)
+{
+    strokeWith(painter, colour);
+    painter.drawRect(QRectF(7, 7, 13, 14));
+    painter.drawLine(QPointF(7, 3.5), QPointF(20, 3.5));
+    painter.drawLine(QPointF(3.5, 7), QPointF(3.5, 21));
+}
+
+// The marks: a crop mark pair and a register target.
+void drawMarksTab(QPainter& painter, const QColor& colour)
+{
+    strokeWith(painter, colour);
+    painter.drawEllipse(QPointF(14, 14), 5, 5);
+    painter.drawLine(QPointF(14, 7), QPointF(14, 21));
+    painter.drawLine(QPointF(7, 14), QPointF(21, 14));
+    painter.drawLine(QPointF(3, 7), QPointF(7, 7));
+    painter.drawLine(QPointF(7, 3), QPointF(7, 7));
+}
+
+// Presets: a stack of sheets.
+void drawPresets(QPainter& painter, const QColor& colour)
+{
+    strokeWith(painter, colour);
+    painter.drawRect(QRectF(8, 4, 12, 13));
+    painter.drawPolyline(QPolygonF({QPointF(16, 20), QPointF(4, 20), QPointF(4, 8)}));
+}
+
+void drawTabTriangle(QPainter& painter)
+{
+    painter.setPen(QPen(palette::hint, 1));
+    painter.setBrush(palette::paper);
+    painter.drawPolygon(QPolygonF({QPointF(0.5, 8), QPointF(8, 0.5), QPointF(15.5, 8)}));
+}
+
+void addIcon(std::vector<Drawing>& all, const QString& name, std::initializer_list<IconState> states,
+             const IconDrawing& draw)
+{
+    for (const IconState& state : states) {
+        const QColor colour = state.colour;
+        all.push_back({(name + QLatin1Char('-') + QLatin1String(state.suffix)).toLatin1(), QSizeF(24, 24),
+                       [draw, colour](QPainter& painter) { draw(painter, colour); }});
+    }
+}
+
+std::vector<Drawing> toolbarDrawings()
+{
+    const std::initializer_list<IconState> onOff{
+        {"on", palette::accent}, {"hover", palette::accentLight}, {"off", palette::icon}};
+    const std::initializer_list<IconState> pressable{
+        {"normal", palette::icon}, {"hover", palette::accentLight}, {"pressed", palette::accentDark}};
+    const std::initializer_list<IconState> tab{{"on", palette::accent}, {"off", palette::icon}};
+    std::vector<Drawing> all;
+    addIcon(all, QStringLiteral("pages-1"), onOff, sheetsInRow(1));
+    addIcon(all, QStringLiteral("pages-2"), onOff, sheetsInRow(2));
+    addIcon(all, QStringLiteral("zoom-minus"), pressable, magnifier(drawMinusSign));
+    addIcon(all, QStringLiteral("zoom-plus"), pressable, magnifier(drawPlusSign));
+    addIcon(all, QStringLiteral("zoom-width"), pressable, fitting(false));
+    addIcon(all, QStringLiteral("zoom-page"), pressable, fitting(true));
+    addIcon(all, QStringLiteral("zoom-actual"), pressable, drawActualSize);
+    addIcon(all, QStringLiteral("tab-source"), tab, drawSourceTab);
+    addIcon(all, QStringLiteral("tab-layout"), tab, drawLayoutTab);
+    addIcon(all, QStringLiteral("tab-sheet"), tab, drawSheetTab);
+    addIcon(all, QStringLiteral("tab-marks"), tab, drawMarksTab);
+    addIcon(all, QStringLiteral("presets"), pressable, drawPresets);
+    all.push_back({"tab-triangle", QSizeF(16, 8), drawTabTriangle});
+    return all;
+}
+
 const std::vector<Drawing>& drawings()
 {
-    static const std::vector<Drawing> all{
-        {"about-background", QSizeF(460, 260), drawAboutBackground},
-    };
+    static const std::vector<Drawing> all = [] {
+        std::vector<Drawing> drawings{
+            {"about-background", QSizeF(460, 260), drawAboutBackground},
+        };
+        for (Drawing& icon : toolbarDrawings())
+            drawings.push_back(std::move(icon));
+        return drawings;
+    }();
     return all;
 }
 
@@ -205,7 +375,7 @@ bool writeImage(const Drawing& drawing, int scale, const QDir& folder)
     drawing.draw(painter);
     painter.end();
     const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-    return image.save(folder.filePath(QLatin1String(drawing.name) + suffix + QStringLiteral(".png")), "PNG");
+    return image.save(folder.filePath(QString::fromLatin1(drawing.name) + suffix + QStringLiteral(".png")), "PNG");
 }
 
 } // namespace
@@ -228,7 +398,7 @@ int main(int argc, char** argv)
     for (const Drawing& drawing : drawings()) {
         for (int scale : {1, 2, 3}) {
             if (!writeImage(drawing, scale, folder)) {
-                std::fprintf(stderr, "cannot write %s at %dx\n", drawing.name, scale);
+                std::fprintf(stderr, "cannot write %s at %dx\n", drawing.name.constData(), scale);
                 return 1;
             }
         }
