@@ -11,6 +11,7 @@
 #include "application/Basics/DialogScript.h"
 #include "application/Basics/Settings.h"
 #include "application/TestServer/ItemInput.h"
+#include "UserInterface/Lumbrix/QmlWidget.h"
 
 #include <QDir>
 #include <QFile>
@@ -96,6 +97,32 @@ TEST_F(WorkingDocumentView, TheSampleBookletShowsItsSheetsWithPicturesOverlaysAn
     EXPECT_EQ(js("app.preview.sheets[0].rects.length").toInt(), 2);
     // The view opens fitting the page, the first sheet on top.
     EXPECT_EQ(view("visibleRangeFirst"), 0);
+}
+
+TEST_F(WorkingDocumentView, TheImageItemShowsItsPictureAndNothingForANullOne)
+{
+    start(sampleBooklet());
+    waitForFirstPicture();
+    // Nothing drawn over the picture.
+    Settings::instance().setShowPageFrames(false);
+    Settings::instance().setShowPageNumbers(false);
+    Settings::instance().setShowPageTops(false);
+    QQuickItem* image = findItem("sheetImage");
+    // The picture's own binding gives way to the test's.
+    const auto shown = [&] {
+        const QPointF centre = image->mapToScene(QPointF(image->width() / 2, image->height() / 2));
+        return window().qmlWidget()->grabFramebuffer().pixelColor(centre.toPoint());
+    };
+    QImage red(40, 30, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QImage blue(40, 30, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    const struct { QImage image; QColor colour; } steps[] = {
+        {red, Qt::red}, {QImage(), Qt::white}, {blue, Qt::blue}, {red, Qt::red}};
+    for (const auto& step : steps) {
+        image->setProperty("image", step.image);
+        EXPECT_EQ(shown(), step.colour) << step.colour.name().toStdString();
+    }
 }
 
 TEST_F(WorkingDocumentView, ZoomStepsPassThroughOneAndStayWithinTheLimits)
