@@ -1,7 +1,7 @@
 #include "UserInterface/Preview/ImageItemTx.h"
 
 #include <QQuickWindow>
-#include <QSGImageNode>
+#include <QSGSimpleTextureNode>
 #include <QSGTexture>
 #include <QtQml>
 
@@ -22,32 +22,33 @@ void ImageItemTx::setImage(const QImage& image)
     update();
 }
 
-QSGNode* ImageItemTx::updatePaintNode(QSGNode* container, UpdatePaintNodeData*)
+void ImageItemTx::geometryChanged(const QRectF& newGeometry, const QRectF& oldGeometry)
 {
-    if (!container)
-        container = new QSGNode;
-    if (m_node && m_node->texture() && m_node->texture()->textureSize() != m_image.size())
+    QQuickItem::geometryChanged(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        update();
+}
+
+QSGNode* ImageItemTx::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*)
+{
+    auto* node = static_cast<QSGSimpleTextureNode*>(previous);
+    if (m_image.isNull()) {
+        delete node;
+        m_dirty = false;
+        return nullptr;
+    }
+    if (!node) {
+        node = new QSGSimpleTextureNode;
+        node->setOwnsTexture(true);
         m_dirty = true;
-    if (m_dirty) {
-        if (m_image.isNull()) {
-            container->removeAllChildNodes();
-            delete m_node;
-            m_node = nullptr;
-        } else {
-            if (!m_node) {
-                m_node = window()->createImageNode();
-                m_node->setOwnsTexture(true);
-            }
-            m_node->setTexture(window()->createTextureFromImage(m_image, QQuickWindow::TextureHasMipmaps));
-            m_node->setFiltering(QSGTexture::Linear);
-            if (container->childCount() == 0)
-                container->appendChildNode(m_node);
-        }
+    }
+    if (m_dirty || node->texture()->textureSize() != m_image.size()) {
+        node->setTexture(window()->createTextureFromImage(m_image, QQuickWindow::TextureHasMipmaps));
+        node->setFiltering(QSGTexture::Linear);
         m_dirty = false;
     }
-    if (m_node)
-        m_node->setRect(QRectF(0, 0, width(), height()));
-    return container;
+    node->setRect(QRectF(0, 0, width(), height()));
+    return node;
 }
 
 void registerImageItem()

@@ -3,13 +3,12 @@
 #include <QImage>
 #include <QQuickItem>
 
-class QSGImageNode;
-
 namespace qml {
 
 // "ImageItem" of the QML module "FVUI" 1.0: shows a QImage as a texture
 // filling the item. A texture is made only when the image changed or no
-// longer fits the one held.
+// longer fits the one held. The texture node is the item's own paint node:
+// the software renderer misplaces one nested below a plain node.
 class ImageItemTx : public QQuickItem
 {
     Q_OBJECT
@@ -26,11 +25,12 @@ signals:
 
 protected:
     QSGNode* updatePaintNode(QSGNode* container, UpdatePaintNodeData* data) override;
+    // The picture follows the item's size.
+    void geometryChanged(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
     QImage m_image;
-    // Owned by the scene graph once attached.
-    QSGImageNode* m_node = nullptr;
+    // A new texture is due.
     bool m_dirty = false;
 };
 

@@ -41,8 +41,13 @@ Popup {
 
     Component.onCompleted: {
         operation = app.generate(pdf)
-        operation.finished.connect(finish)
         operation.start()
+    }
+
+    // Goes with the popup: closed from outside, it no longer answers the end.
+    Connections {
+        target: progressPopup.operation
+        function onFinished() { progressPopup.finish() }
     }
 
     contentItem: ColumnLayout {

@@ -3,12 +3,26 @@
 #include "tests/UserInterface/Fixture/MenuDriving.h"
 #include "tests/UserInterface/Fixture/PopupDriving.h"
 
-#include "UserInterface/QMLController.h"
-#include "application/Updates/UpdateCheckerPresenter.h"
+#include "tests/UserInterface/Fixture/SceneItems.h"
 
+#include "PDF/Jobs/ImpositionManager.h"
+#include "PDF/Jobs/RequiredService.h"
+#include "PDF/Objects/Services.h"
+#include "UserInterface/QMLController.h"
+#include "application/Basics/DialogScript.h"
+#include "application/TestServer/ItemInput.h"
+#include "application/Updates/UpdateCheckerPresenter.h"
+#include "toolbox/qt/ui/LongOperation.h"
+
+#include <QDir>
+#include <QQuickItem>
 #include <QTest>
 
+#include <future>
+#include <memory>
 #include <stdexcept>
+#include <thread>
+#include <utility>
 
 namespace screenshots {
 
@@ -47,6 +61,83 @@ void openFoundUpdate()
     openPopup(&QMLController::menuHelpCheckForUpdates);
 }
 
+void clickItem(const char* objectName)
+{
+    QQuickItem* item = interface_test::findItem(QString::fromLatin1(objectName));
+    if (!item)
+        throw std::runtime_error(std::string("the view shows no ") + objectName);
+    spix::clickItem(item);
+}
+
+// Until the pictures of the sheets on screen are current.
+void showSheets(bool twoPerRow)
+{
+    clickItem(twoPerRow ? "twoPagesButton" : "onePageButton");
+    const bool shown = QTest::qWaitFor(
+        [] {
+            const QList<QObject*> sheets = QMLController::instance().preview()->sheets();
+            QTest::qWait(150); // a tick of the view's range report
+            for (QObject* sheet : sheets) {
+                if (sheet->property("loading").toBool())
+                    return false;
+            }
+            return !sheets.isEmpty();
+        },
+        20000);
+    if (!shown)
+        throw std::runtime_error("the sheets' pictures do not come");
+}
+
+// The export held halfway until its popup closes, then cancelled.
+void showExportHalfway()
+{
+    using toolbox::qt::ui::LongOperation;
+    DialogScript::instance().push(QDir::temp().filePath("screenshot.pdf"));
+    // The job's lock, taken on a thread of its own, keeps the export at its
+    // first sheet until it is watched.
+    std::promise<void> locked;
+    std::promise<void> watched;
+    std::thread holder([&] {
+        pdf::required(pdf::Services::impositionManager())->queryGenerator([&](const auto&) {
+            locked.set_value();
+            watched.get_future().wait();
+            return 0;
+        });
+    });
+    locked.get_future().wait();
+    clickItem("generatePDFButton");
+    QObject* popup = interface_test::shownPopup();
+    auto* operation = popup ? popup->property("operation").value<LongOperation*>() : nullptr;
+    if (!operation) {
+        watched.set_value();
+        holder.join();
+        throw std::runtime_error("the export does not start");
+    }
+    auto resume = std::make_shared<std::promise<void>>();
+    QObject::connect(
+        operation, &LongOperation::progressChanged, operation,
+        [operation, resume, paused = false]() mutable {
+            if (!paused && operation->progress() >= 0.4) {
+                paused = true;
+                resume->get_future().wait();
+            }
+        },
+        Qt::DirectConnection);
+    QObject::connect(popup, SIGNAL(closed()), operation, SLOT(cancel()));
+    QObject::connect(operation, &LongOperation::canceledChanged, [resume, released = false]() mutable {
+        if (!std::exchange(released, true))
+            resume->set_value();
+    });
+    watched.set_value();
+    holder.join();
+    const bool halfway = QTest::qWaitFor([popup] {
+        QObject* bar = interface_test::findItem(QStringLiteral("exportProgress"));
+        return bar && bar->property("value").toDouble() >= 0.4 && popup->property("opacity").toDouble() == 1.0;
+    });
+    if (!halfway)
+        throw std::runtime_error("the export does not get halfway");
+}
+
 } // namespace
 
 const std::vector<ScreenState>& screenStates()
@@ -56,6 +147,9 @@ const std::vector<ScreenState>& screenStates()
         {"settings.png", [] { openPopup(&QMLController::menuFileSettings); }},
         {"update-found.png", openFoundUpdate},
         {"about.png", [] { openPopup(&QMLController::menuHelpAbout); }},
+        {"working-document.png", [] { showSheets(false); }},
+        {"working-document-two-per-row.png", [] { showSheets(true); }},
+        {"export-progress.png", showExportHalfway},
     };
     return states;
 }

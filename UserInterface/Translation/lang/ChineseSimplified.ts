@@ -338,6 +338,10 @@ Batch processing cancelled.</source>
         <translation>编辑翻译...</translation>
     </message>
     <message>
+        <source>Export Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Export Preset...</source>
         <translation>导出预设...</translation>
     </message>
@@ -356,6 +360,10 @@ Batch processing cancelled.</source>
     <message>
         <source>Hot Folders...</source>
         <translation>热文件夹...</translation>
+    </message>
+    <message>
+        <source>Import Preset</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Import Preset...</source>
@@ -412,6 +420,10 @@ Batch processing cancelled.</source>
     <message>
         <source>Reset Zoom</source>
         <translation>重置缩放</translation>
+    </message>
+    <message>
+        <source>Save PDF Document</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select All</source>
@@ -489,12 +501,24 @@ Batch processing cancelled.</source>
         <translation>无法解析纸张预设 XML 文件</translation>
     </message>
     <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Change sheet size</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Custom</source>
         <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Display one page in row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display two pages in row</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error exporting to file &apos;%1&apos;</source>
@@ -512,6 +536,14 @@ Batch processing cancelled.</source>
     <message>
         <source>Folvane is busy with %1</source>
         <translation>Folvane 正忙于：%1</translation>
+    </message>
+    <message>
+        <source>Generate PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generating imposed document</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Language Changed</source>
@@ -536,6 +568,14 @@ Batch processing cancelled.</source>
     <message>
         <source>Please wait for the task to complete or cancel it before quiting the application</source>
         <translation>请等待任务完成或将其取消，然后再退出应用程序</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheet %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Switch sheet orientation</source>
@@ -596,6 +636,42 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     <message>
         <source>Untitled %1</source>
         <translation>未命名 %1</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom to actual size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom to page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom to width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>slot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>slots</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>{cols}x{rows} grid copies</source>

@@ -338,6 +338,10 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Export Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Export Preset...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -355,6 +359,10 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Hot Folders...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Preset</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -411,6 +419,10 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Reset Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save PDF Document</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -489,11 +501,23 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Change sheet size</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display one page in row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display two pages in row</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -511,6 +535,14 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Folvane is busy with %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generate PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generating imposed document</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -535,6 +567,14 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Please wait for the task to complete or cancel it before quiting the application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheet %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -585,6 +625,42 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     </message>
     <message>
         <source>Untitled %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom to actual size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom to page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom to width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>slot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>slots</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

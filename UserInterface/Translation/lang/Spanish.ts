@@ -338,6 +338,10 @@ Batch processing cancelled.</source>
         <translation>Editar traducciones...</translation>
     </message>
     <message>
+        <source>Export Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Export Preset...</source>
         <translation>Exportar preajuste...</translation>
     </message>
@@ -356,6 +360,10 @@ Batch processing cancelled.</source>
     <message>
         <source>Hot Folders...</source>
         <translation>Carpetas vigiladas...</translation>
+    </message>
+    <message>
+        <source>Import Preset</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Import Preset...</source>
@@ -412,6 +420,10 @@ Batch processing cancelled.</source>
     <message>
         <source>Reset Zoom</source>
         <translation>Restablecer zoom</translation>
+    </message>
+    <message>
+        <source>Save PDF Document</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select All</source>
@@ -489,12 +501,24 @@ Batch processing cancelled.</source>
         <translation>No se puede analizar el archivo XML de pliegos predefinidos</translation>
     </message>
     <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Change sheet size</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Custom</source>
         <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Display one page in row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display two pages in row</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error exporting to file &apos;%1&apos;</source>
@@ -512,6 +536,14 @@ Batch processing cancelled.</source>
     <message>
         <source>Folvane is busy with %1</source>
         <translation>Folvane está ocupado con: %1</translation>
+    </message>
+    <message>
+        <source>Generate PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generating imposed document</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Language Changed</source>
@@ -536,6 +568,14 @@ Batch processing cancelled.</source>
     <message>
         <source>Please wait for the task to complete or cancel it before quiting the application</source>
         <translation>Espere a que termine la tarea o cancélela antes de salir de la aplicación</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheet %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Switch sheet orientation</source>
@@ -596,6 +636,42 @@ Revise los parámetros &apos;Colocación del contenido&apos; y &apos;Márgenes&a
     <message>
         <source>Untitled %1</source>
         <translation>Sin título %1</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom to actual size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom to page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom to width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>slot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>slots</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>{cols}x{rows} grid copies</source>
