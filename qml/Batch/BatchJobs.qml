@@ -32,14 +32,6 @@ ColumnLayout {
         border.width: 1
         border.color: "#ECEEF2"
 
-        MouseArea {
-            anchors.fill: parent
-            onClicked: {
-                list.forceActiveFocus()
-                jobList.selectedIndex = -1
-            }
-        }
-
         ListView {
             id: list
             objectName: "jobList"
@@ -63,6 +55,19 @@ ColumnLayout {
                     anchors.fill: parent
                     onClicked: jobList.selectedIndex = index
                 }
+            }
+        }
+
+        // Over the list: takes the clicks that hit no row.
+        MouseArea {
+            anchors.fill: parent
+            onPressed: {
+                var point = mapToItem(list.contentItem, mouse.x, mouse.y)
+                mouse.accepted = list.indexAt(point.x, point.y) < 0
+            }
+            onClicked: {
+                list.forceActiveFocus()
+                jobList.selectedIndex = -1
             }
         }
     }

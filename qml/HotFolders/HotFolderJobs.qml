@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import LumbrixUI 2.0
 import "../Batch"
 
 // The jobs of the monitoring run, the newest selected as it comes, and the

@@ -25,21 +25,6 @@ Rectangle {
     border.width: 1
     border.color: "#ECEEF2"
 
-    MouseArea {
-        objectName: "hotFoldersListSpace"
-        anchors.fill: parent
-        acceptedButtons: Qt.LeftButton | Qt.RightButton
-        onClicked: {
-            if (mouse.button === Qt.RightButton) {
-                Ui.popupMenu([frame.createMenuEntry()], mapToGlobal(mouse.x, mouse.y))
-                return
-            }
-            // An edit open in the properties is written before they go.
-            list.forceActiveFocus()
-            list.currentIndex = -1
-        }
-    }
-
     ListView {
         id: list
         objectName: "hotFoldersList"
@@ -63,6 +48,26 @@ Rectangle {
                 forceActiveFocus()
             }
             onRemoveRequested: frame.controller.removeHotFolder(modelData)
+        }
+    }
+
+    // Over the list: takes the clicks that hit no row.
+    MouseArea {
+        objectName: "hotFoldersListSpace"
+        anchors.fill: parent
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        onPressed: {
+            var point = mapToItem(list.contentItem, mouse.x, mouse.y)
+            mouse.accepted = list.indexAt(point.x, point.y) < 0
+        }
+        onClicked: {
+            if (mouse.button === Qt.RightButton) {
+                Ui.popupMenu([frame.createMenuEntry()], mapToGlobal(mouse.x, mouse.y))
+                return
+            }
+            // An edit open in the properties is written before they go.
+            list.forceActiveFocus()
+            list.currentIndex = -1
         }
     }
 

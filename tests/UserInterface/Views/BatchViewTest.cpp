@@ -2,6 +2,7 @@
 #include "tests/UserInterface/Fixture/WindowTest.h"
 #include "tests/UserInterface/Views/ViewItems.h"
 
+#include "tests/application/Batch/StandIn.h"
 #include "tests/application/Shell/ControllerFixture.h"
 
 #include "UserInterface/QMLController.h"
@@ -63,14 +64,19 @@ protected:
 
     static QString closeButtonText() { return item("batchClose")->property("text").toString(); }
 
-    // Two PDFs, the preset and an output folder chosen, started.
-    QStringList startTwoJobs()
+    // The sources dropped, the preset and an output folder chosen, started.
+    static void startJobs(const QStringList& sources)
     {
-        const QStringList sources{writeSourcePdf("first.pdf"), writeSourcePdf("second.pdf", 2)};
         EXPECT_TRUE(dropFiles(sources));
         chooseEntry("batchPreset", 0);
         controller().setOutputFolder(QDir::temp().filePath("imposed"));
         spix::clickItem(item("batchStart"));
+    }
+
+    static QStringList startTwoJobs()
+    {
+        const QStringList sources{writeSourcePdf("first.pdf"), writeSourcePdf("second.pdf", 2)};
+        startJobs(sources);
         return sources;
     }
 
@@ -118,7 +124,6 @@ TEST_F(BatchView, RunsTheJobsThroughTheProgramAndDoneReturnsToTheForm)
     const QStringList sources = startTwoJobs();
     EXPECT_EQ(closeButtonText(), "Stop");
     EXPECT_FALSE(dropFiles({writeSourcePdf("late.pdf")}));
-    EXPECT_TRUE(QTest::qWaitFor([] { return taskIconOf(0) == "task-processing-u.png"; }));
     ASSERT_TRUE(finishes());
 
     EXPECT_EQ(taskIconOf(0), "task-done-u.png");
@@ -142,10 +147,18 @@ TEST_F(BatchView, RunsTheJobsThroughTheProgramAndDoneReturnsToTheForm)
 TEST_F(BatchView, StopLetsTheRunningJobFinishAndStartsNoOther)
 {
     openView();
-    startTwoJobs();
+    // The first job runs until the gate is there.
+    folvane::test::useStandIn();
+    const QString gate = QDir::temp().filePath("gate");
+    const QStringList sources{QDir::temp().filePath("first.pdf"), QDir::temp().filePath("second.pdf")};
+    folvane::test::writeScript(sources[0], {"wait " + gate});
+    folvane::test::writeScript(sources[1], {});
+    startJobs(sources);
+
     ASSERT_TRUE(QTest::qWaitFor([] { return taskIconOf(0) == "task-processing-u.png"; }));
     EXPECT_EQ(taskIconOf(1), "task-waiting-u.png");
     spix::clickItem(item("batchClose"));
+    QFile(gate).open(QIODevice::WriteOnly);
     ASSERT_TRUE(finishes());
     EXPECT_EQ(taskIconOf(0), "task-done-u.png");
     EXPECT_EQ(taskIconOf(1), "task-waiting-u.png");

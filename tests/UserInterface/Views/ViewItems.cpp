@@ -2,6 +2,9 @@
 
 #include "tests/UserInterface/Fixture/SceneItems.h"
 
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QQuickWindow>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -24,6 +27,18 @@ QQuickItem* itemBelow(QQuickItem* top, const QString& objectName)
             return found;
     }
     return nullptr;
+}
+
+void rightClickItem(QQuickItem* item)
+{
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    const QPoint global = item->window()->mapToGlobal(centre.toPoint());
+    QMouseEvent press(QEvent::MouseButtonPress, centre, centre, global, Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(item->window(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, centre, global, Qt::RightButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(item->window(), &release);
 }
 
 void chooseEntry(const QString& comboBox, int index)

@@ -11,6 +11,9 @@ QQuickItem* item(const QString& objectName);
 // The first item below the given one with the object name; null when none.
 QQuickItem* itemBelow(QQuickItem* top, const QString& objectName);
 
+// A right-button press and release at the item's centre.
+void rightClickItem(QQuickItem* item);
+
 // Chooses the entry of a combo box of the scene as a click on it does.
 void chooseEntry(const QString& comboBox, int index);
 
