@@ -28,27 +28,27 @@
     </message>
     <message>
         <source>Batch Imposition</source>
-        <translation type="unfinished"></translation>
+        <translation>批量拼版</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Drag and drop source PDF files here.</source>
-        <translation type="unfinished"></translation>
+        <translation>将源 PDF 文件拖放到此处。</translation>
     </message>
     <message>
         <source>File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>文件管理器</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助</translation>
     </message>
     <message>
         <source>Imposition Log</source>
@@ -61,15 +61,15 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>输出文件夹</translation>
     </message>
     <message>
         <source>Output Name</source>
-        <translation type="unfinished"></translation>
+        <translation>输出名称</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>预设</translation>
     </message>
     <message>
         <source>Preset file does not exist</source>
@@ -81,19 +81,19 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Remove All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部移除</translation>
     </message>
     <message>
         <source>Remove Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>移除所选</translation>
     </message>
     <message>
         <source>Reveal in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>在%1中显示</translation>
     </message>
     <message>
         <source>Source Files</source>
-        <translation type="unfinished"></translation>
+        <translation>源文件</translation>
     </message>
     <message>
         <source>Source file does not exist</source>
@@ -110,11 +110,11 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Start Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>开始处理</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Target file is not configured</source>
@@ -147,7 +147,7 @@ Batch processing cancelled.</source>
     <name>Hot Folders</name>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（%2）</translation>
     </message>
     <message>
         <source>- new target: %1</source>
@@ -167,23 +167,23 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Create Hot Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>创建热文件夹</translation>
     </message>
     <message>
         <source>Delay before processing, sec</source>
-        <translation type="unfinished"></translation>
+        <translation>处理前延迟（秒）</translation>
     </message>
     <message>
         <source>Delete files in the source folder after processing</source>
-        <translation type="unfinished"></translation>
+        <translation>处理后删除源文件夹中的文件</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>目标</translation>
     </message>
     <message>
         <source>ERROR REMOVING THE SOURCE FILE!</source>
@@ -191,7 +191,7 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Enable this hot folder</source>
-        <translation type="unfinished"></translation>
+        <translation>启用此热文件夹</translation>
     </message>
     <message>
         <source>Error in &apos;%1&apos;: %2</source>
@@ -199,7 +199,7 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助</translation>
     </message>
     <message>
         <source>Hot Folder %1</source>
@@ -207,11 +207,11 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Hot Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>热文件夹</translation>
     </message>
     <message>
         <source>Hot folder name</source>
-        <translation type="unfinished"></translation>
+        <translation>热文件夹名称</translation>
     </message>
     <message>
         <source>Imposition log</source>
@@ -219,16 +219,17 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Look for local presets in files like source.pdf.fvPreset</source>
-        <translation type="unfinished"></translation>
+        <translation>在 source.pdf.fvPreset 之类的文件中查找本地预设</translation>
     </message>
     <message>
         <source>Monitor Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>监视文件夹</translation>
     </message>
     <message>
         <source>Monitoring hot folders...
 Put a PDF file to a hot folder to begin</source>
-        <translation type="unfinished"></translation>
+        <translation>正在监视热文件夹...
+将 PDF 文件放入热文件夹即可开始</translation>
     </message>
     <message>
         <source>No hot folder is enabled, nothing to monitor</source>
@@ -240,31 +241,31 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Open Source Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>打开源文件夹</translation>
     </message>
     <message>
         <source>Open Target Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>打开目标文件夹</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>选项</translation>
     </message>
     <message>
         <source>Output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>输出文件夹</translation>
     </message>
     <message>
         <source>Output name template</source>
-        <translation type="unfinished"></translation>
+        <translation>输出名称模板</translation>
     </message>
     <message>
         <source>Overwrite existing files in the output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>覆盖输出文件夹中的现有文件</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>预设</translation>
     </message>
     <message>
         <source>Preset file does not exist</source>
@@ -276,11 +277,11 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Remove Hot Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>移除热文件夹</translation>
     </message>
     <message>
         <source>Right click here to add a hot folder</source>
-        <translation type="unfinished"></translation>
+        <translation>在此处右键单击以添加热文件夹</translation>
     </message>
     <message>
         <source>SOURCE FILE IS NOT DELETED AS THE IMPOSITION HAS FAILED</source>
@@ -288,11 +289,11 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Skip existing files in the source folder</source>
-        <translation type="unfinished"></translation>
+        <translation>跳过源文件夹中已有的文件</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>源</translation>
     </message>
     <message>
         <source>Source file does not exist</source>
@@ -300,7 +301,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Source file mask</source>
-        <translation type="unfinished"></translation>
+        <translation>源文件掩码</translation>
     </message>
     <message>
         <source>Source file removed as per the hot folder settings</source>
@@ -316,15 +317,15 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Source folder</source>
-        <translation type="unfinished"></translation>
+        <translation>源文件夹</translation>
     </message>
     <message>
         <source>Source folder mask is a regular expression</source>
-        <translation type="unfinished"></translation>
+        <translation>源文件夹掩码是正则表达式</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Target file is not configured</source>
@@ -375,15 +376,15 @@ Put a PDF file to a hot folder to begin</source>
     <name>Installer</name>
     <message>
         <source>&lt;p&gt;Folvane is about to install Acrobat plugin.&lt;/p&gt;&lt;br/&gt;&lt;p&gt;You may be prompted to give administrative privileges to Folvane to perform this operation. Please do so as otherwise the plugin will not be installed.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Folvane 即将安装 Acrobat 插件。&lt;/p&gt;&lt;br/&gt;&lt;p&gt;系统可能会提示您为 Folvane 授予管理员权限。请授予，否则将无法安装插件。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Please quit Folvane, run Acrobat, open a PDF file and click &lt;b&gt;Imposition-&amp;gt;Impose...&lt;/b&gt; in the main menu to start Folvane from Acrobat.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;请退出 Folvane，运行 Acrobat，打开一个 PDF 文件，然后在主菜单中单击 &lt;b&gt;Imposition-&amp;gt;Impose...&lt;/b&gt;，即可从 Acrobat 启动 Folvane。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Acrobat plugin installer</source>
-        <translation type="unfinished"></translation>
+        <translation>Acrobat 插件安装程序</translation>
     </message>
     <message>
         <source>Authorization error</source>
@@ -391,15 +392,15 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Before we start</source>
-        <translation type="unfinished"></translation>
+        <translation>开始之前</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <source>Error code is %1, please report this to developers</source>
@@ -411,23 +412,23 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Go Back</source>
-        <translation type="unfinished"></translation>
+        <translation>返回</translation>
     </message>
     <message>
         <source>In order to be used from Acrobat, Folvane needs to install itself as a plugin there. Once done, you can access Folvane directly from the Acrobat menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>要在 Acrobat 中使用，Folvane 需要作为插件安装到其中。完成后，即可直接从 Acrobat 菜单访问 Folvane。</translation>
     </message>
     <message>
         <source>Installation failed</source>
-        <translation type="unfinished"></translation>
+        <translation>安装失败</translation>
     </message>
     <message>
         <source>No Adobe Acrobat installations found. Please make sure you have Acrobat installed and associated with PDF files.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到 Adobe Acrobat 安装。请确认已安装 Acrobat 并已将其与 PDF 文件关联。</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Please allow Folvane to make changes to your system, so it can install the plugins.</source>
@@ -443,7 +444,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Plugins installation updated</source>
-        <translation type="unfinished"></translation>
+        <translation>插件安装已更新</translation>
     </message>
     <message>
         <source>Problems with accessing installation configuration file. Make sure you allowed Folvane full access to your computer when prompted.</source>
@@ -451,11 +452,11 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Quit Folvane</source>
-        <translation type="unfinished"></translation>
+        <translation>退出 Folvane</translation>
     </message>
     <message>
         <source>Select the Acrobat(s) you want to use below and click &lt;b&gt;Update Installation&lt;/b&gt; to continue. Make sure that no Acrobats are running during the installation as this will affect the process.</source>
-        <translation type="unfinished"></translation>
+        <translation>请在下方选择要使用的 Acrobat，然后单击&lt;b&gt;更新安装&lt;/b&gt;继续。安装期间请确保没有运行任何 Acrobat，否则会影响安装过程。</translation>
     </message>
     <message>
         <source>Some of the installation operations failed</source>
@@ -471,7 +472,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Update Installation</source>
-        <translation type="unfinished"></translation>
+        <translation>更新安装</translation>
     </message>
 </context>
 <context>
@@ -1466,19 +1467,19 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     <name>Welcome Page</name>
     <message>
         <source>Drop PDF file here</source>
-        <translation type="unfinished"></translation>
+        <translation>将 PDF 文件拖放到此处</translation>
     </message>
     <message>
         <source>Need Acrobat Plugin?</source>
-        <translation type="unfinished"></translation>
+        <translation>需要 Acrobat 插件？</translation>
     </message>
     <message>
         <source>No Recent Files</source>
-        <translation type="unfinished"></translation>
+        <translation>没有最近的文件</translation>
     </message>
     <message>
         <source>You can also select from the list below or &lt;a style=&quot;color:#1B6DD1;&quot; href=&quot;#&quot;&gt;browse&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>也可以从下面的列表中选择，或&lt;a style=&quot;color:#1B6DD1;&quot; href=&quot;#&quot;&gt;浏览&lt;/a&gt;</translation>
     </message>
 </context>
 </TS>

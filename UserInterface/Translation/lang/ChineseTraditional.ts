@@ -28,27 +28,27 @@
     </message>
     <message>
         <source>Batch Imposition</source>
-        <translation type="unfinished"></translation>
+        <translation>批次拼版</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Drag and drop source PDF files here.</source>
-        <translation type="unfinished"></translation>
+        <translation>將來源 PDF 檔案拖放到此處。</translation>
     </message>
     <message>
         <source>File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案管理員</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>說明</translation>
     </message>
     <message>
         <source>Imposition Log</source>
@@ -61,15 +61,15 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>輸出資料夾</translation>
     </message>
     <message>
         <source>Output Name</source>
-        <translation type="unfinished"></translation>
+        <translation>輸出名稱</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>預設</translation>
     </message>
     <message>
         <source>Preset file does not exist</source>
@@ -81,19 +81,19 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Remove All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部移除</translation>
     </message>
     <message>
         <source>Remove Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>移除所選</translation>
     </message>
     <message>
         <source>Reveal in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>在%1中顯示</translation>
     </message>
     <message>
         <source>Source Files</source>
-        <translation type="unfinished"></translation>
+        <translation>來源檔案</translation>
     </message>
     <message>
         <source>Source file does not exist</source>
@@ -110,11 +110,11 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Start Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>開始處理</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Target file is not configured</source>
@@ -147,7 +147,7 @@ Batch processing cancelled.</source>
     <name>Hot Folders</name>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（%2）</translation>
     </message>
     <message>
         <source>- new target: %1</source>
@@ -167,23 +167,23 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>Create Hot Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>建立熱資料夾</translation>
     </message>
     <message>
         <source>Delay before processing, sec</source>
-        <translation type="unfinished"></translation>
+        <translation>處理前延遲（秒）</translation>
     </message>
     <message>
         <source>Delete files in the source folder after processing</source>
-        <translation type="unfinished"></translation>
+        <translation>處理後刪除來源資料夾中的檔案</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>目的地</translation>
     </message>
     <message>
         <source>ERROR REMOVING THE SOURCE FILE!</source>
@@ -191,7 +191,7 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Enable this hot folder</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用此熱資料夾</translation>
     </message>
     <message>
         <source>Error in &apos;%1&apos;: %2</source>
@@ -199,7 +199,7 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>說明</translation>
     </message>
     <message>
         <source>Hot Folder %1</source>
@@ -207,11 +207,11 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Hot Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>熱資料夾</translation>
     </message>
     <message>
         <source>Hot folder name</source>
-        <translation type="unfinished"></translation>
+        <translation>熱資料夾名稱</translation>
     </message>
     <message>
         <source>Imposition log</source>
@@ -219,16 +219,17 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Look for local presets in files like source.pdf.fvPreset</source>
-        <translation type="unfinished"></translation>
+        <translation>在 source.pdf.fvPreset 之類的檔案中尋找本機預設</translation>
     </message>
     <message>
         <source>Monitor Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>監視資料夾</translation>
     </message>
     <message>
         <source>Monitoring hot folders...
 Put a PDF file to a hot folder to begin</source>
-        <translation type="unfinished"></translation>
+        <translation>正在監視熱資料夾...
+將 PDF 檔案放入熱資料夾即可開始</translation>
     </message>
     <message>
         <source>No hot folder is enabled, nothing to monitor</source>
@@ -240,31 +241,31 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Open Source Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟來源資料夾</translation>
     </message>
     <message>
         <source>Open Target Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟目的資料夾</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>選項</translation>
     </message>
     <message>
         <source>Output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>輸出資料夾</translation>
     </message>
     <message>
         <source>Output name template</source>
-        <translation type="unfinished"></translation>
+        <translation>輸出名稱範本</translation>
     </message>
     <message>
         <source>Overwrite existing files in the output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>覆寫輸出資料夾中的現有檔案</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>預設</translation>
     </message>
     <message>
         <source>Preset file does not exist</source>
@@ -276,11 +277,11 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Remove Hot Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>移除熱資料夾</translation>
     </message>
     <message>
         <source>Right click here to add a hot folder</source>
-        <translation type="unfinished"></translation>
+        <translation>在此處按右鍵以新增熱資料夾</translation>
     </message>
     <message>
         <source>SOURCE FILE IS NOT DELETED AS THE IMPOSITION HAS FAILED</source>
@@ -288,11 +289,11 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Skip existing files in the source folder</source>
-        <translation type="unfinished"></translation>
+        <translation>略過來源資料夾中已有的檔案</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>來源</translation>
     </message>
     <message>
         <source>Source file does not exist</source>
@@ -300,7 +301,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Source file mask</source>
-        <translation type="unfinished"></translation>
+        <translation>來源檔案遮罩</translation>
     </message>
     <message>
         <source>Source file removed as per the hot folder settings</source>
@@ -316,15 +317,15 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Source folder</source>
-        <translation type="unfinished"></translation>
+        <translation>來源資料夾</translation>
     </message>
     <message>
         <source>Source folder mask is a regular expression</source>
-        <translation type="unfinished"></translation>
+        <translation>來源資料夾遮罩是規則運算式</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Target file is not configured</source>
@@ -375,15 +376,15 @@ Put a PDF file to a hot folder to begin</source>
     <name>Installer</name>
     <message>
         <source>&lt;p&gt;Folvane is about to install Acrobat plugin.&lt;/p&gt;&lt;br/&gt;&lt;p&gt;You may be prompted to give administrative privileges to Folvane to perform this operation. Please do so as otherwise the plugin will not be installed.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Folvane 即將安裝 Acrobat 外掛程式。&lt;/p&gt;&lt;br/&gt;&lt;p&gt;系統可能會提示您為 Folvane 授予管理員權限。請授予，否則將無法安裝外掛程式。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Please quit Folvane, run Acrobat, open a PDF file and click &lt;b&gt;Imposition-&amp;gt;Impose...&lt;/b&gt; in the main menu to start Folvane from Acrobat.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;請結束 Folvane，執行 Acrobat，開啟一個 PDF 檔案，然後在主選單中按一下 &lt;b&gt;Imposition-&amp;gt;Impose...&lt;/b&gt;，即可從 Acrobat 啟動 Folvane。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Acrobat plugin installer</source>
-        <translation type="unfinished"></translation>
+        <translation>Acrobat 外掛程式安裝程式</translation>
     </message>
     <message>
         <source>Authorization error</source>
@@ -391,15 +392,15 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Before we start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始之前</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>繼續</translation>
     </message>
     <message>
         <source>Error code is %1, please report this to developers</source>
@@ -411,23 +412,23 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Go Back</source>
-        <translation type="unfinished"></translation>
+        <translation>返回</translation>
     </message>
     <message>
         <source>In order to be used from Acrobat, Folvane needs to install itself as a plugin there. Once done, you can access Folvane directly from the Acrobat menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>要在 Acrobat 中使用，Folvane 需要作為外掛程式安裝到其中。完成後，即可直接從 Acrobat 選單存取 Folvane。</translation>
     </message>
     <message>
         <source>Installation failed</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝失敗</translation>
     </message>
     <message>
         <source>No Adobe Acrobat installations found. Please make sure you have Acrobat installed and associated with PDF files.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 Adobe Acrobat 安裝。請確認已安裝 Acrobat 並已將其與 PDF 檔案關聯。</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Please allow Folvane to make changes to your system, so it can install the plugins.</source>
@@ -443,7 +444,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Plugins installation updated</source>
-        <translation type="unfinished"></translation>
+        <translation>外掛程式安裝已更新</translation>
     </message>
     <message>
         <source>Problems with accessing installation configuration file. Make sure you allowed Folvane full access to your computer when prompted.</source>
@@ -451,11 +452,11 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Quit Folvane</source>
-        <translation type="unfinished"></translation>
+        <translation>結束 Folvane</translation>
     </message>
     <message>
         <source>Select the Acrobat(s) you want to use below and click &lt;b&gt;Update Installation&lt;/b&gt; to continue. Make sure that no Acrobats are running during the installation as this will affect the process.</source>
-        <translation type="unfinished"></translation>
+        <translation>請在下方選擇要使用的 Acrobat，然後按一下&lt;b&gt;更新安裝&lt;/b&gt;繼續。安裝期間請確保沒有執行任何 Acrobat，否則會影響安裝過程。</translation>
     </message>
     <message>
         <source>Some of the installation operations failed</source>
@@ -471,7 +472,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Update Installation</source>
-        <translation type="unfinished"></translation>
+        <translation>更新安裝</translation>
     </message>
 </context>
 <context>
@@ -1466,19 +1467,19 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     <name>Welcome Page</name>
     <message>
         <source>Drop PDF file here</source>
-        <translation type="unfinished"></translation>
+        <translation>將 PDF 檔案拖放到此處</translation>
     </message>
     <message>
         <source>Need Acrobat Plugin?</source>
-        <translation type="unfinished"></translation>
+        <translation>需要 Acrobat 外掛程式？</translation>
     </message>
     <message>
         <source>No Recent Files</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有最近的檔案</translation>
     </message>
     <message>
         <source>You can also select from the list below or &lt;a style=&quot;color:#1B6DD1;&quot; href=&quot;#&quot;&gt;browse&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>也可以從下面的清單中選擇，或&lt;a style=&quot;color:#1B6DD1;&quot; href=&quot;#&quot;&gt;瀏覽&lt;/a&gt;</translation>
     </message>
 </context>
 </TS>

@@ -28,27 +28,27 @@
     </message>
     <message>
         <source>Batch Imposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакетный спуск полос</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Drag and drop source PDF files here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетащите сюда исходные PDF-файлы.</translation>
     </message>
     <message>
         <source>File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>файловом менеджере</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>Imposition Log</source>
@@ -61,15 +61,15 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка вывода</translation>
     </message>
     <message>
         <source>Output Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя результата</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблон</translation>
     </message>
     <message>
         <source>Preset file does not exist</source>
@@ -81,19 +81,19 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Remove All</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить все</translation>
     </message>
     <message>
         <source>Remove Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить выбранное</translation>
     </message>
     <message>
         <source>Reveal in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать в %1</translation>
     </message>
     <message>
         <source>Source Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Исходные файлы</translation>
     </message>
     <message>
         <source>Source file does not exist</source>
@@ -110,11 +110,11 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Start Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать обработку</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить</translation>
     </message>
     <message>
         <source>Target file is not configured</source>
@@ -147,7 +147,7 @@ Batch processing cancelled.</source>
     <name>Hot Folders</name>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>- new target: %1</source>
@@ -167,23 +167,23 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Create Hot Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать активную папку</translation>
     </message>
     <message>
         <source>Delay before processing, sec</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержка перед обработкой, с</translation>
     </message>
     <message>
         <source>Delete files in the source folder after processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалять файлы из исходной папки после обработки</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Назначение</translation>
     </message>
     <message>
         <source>ERROR REMOVING THE SOURCE FILE!</source>
@@ -191,7 +191,7 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Enable this hot folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить эту активную папку</translation>
     </message>
     <message>
         <source>Error in &apos;%1&apos;: %2</source>
@@ -199,7 +199,7 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>Hot Folder %1</source>
@@ -207,11 +207,11 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Hot Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Активные папки</translation>
     </message>
     <message>
         <source>Hot folder name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя активной папки</translation>
     </message>
     <message>
         <source>Imposition log</source>
@@ -219,16 +219,17 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Look for local presets in files like source.pdf.fvPreset</source>
-        <translation type="unfinished"></translation>
+        <translation>Искать локальные шаблоны в файлах вида source.pdf.fvPreset</translation>
     </message>
     <message>
         <source>Monitor Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Следить за папками</translation>
     </message>
     <message>
         <source>Monitoring hot folders...
 Put a PDF file to a hot folder to begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Слежение за активными папками...
+Поместите PDF-файл в активную папку, чтобы начать</translation>
     </message>
     <message>
         <source>No hot folder is enabled, nothing to monitor</source>
@@ -240,31 +241,31 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Open Source Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть исходную папку</translation>
     </message>
     <message>
         <source>Open Target Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть папку назначения</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>Output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка вывода</translation>
     </message>
     <message>
         <source>Output name template</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблон имени результата</translation>
     </message>
     <message>
         <source>Overwrite existing files in the output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезаписывать существующие файлы в папке вывода</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблон</translation>
     </message>
     <message>
         <source>Preset file does not exist</source>
@@ -276,11 +277,11 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Remove Hot Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить активную папку</translation>
     </message>
     <message>
         <source>Right click here to add a hot folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните здесь правой кнопкой, чтобы добавить активную папку</translation>
     </message>
     <message>
         <source>SOURCE FILE IS NOT DELETED AS THE IMPOSITION HAS FAILED</source>
@@ -288,11 +289,11 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Skip existing files in the source folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропускать файлы, уже лежащие в исходной папке</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Источник</translation>
     </message>
     <message>
         <source>Source file does not exist</source>
@@ -300,7 +301,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Source file mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Маска исходных файлов</translation>
     </message>
     <message>
         <source>Source file removed as per the hot folder settings</source>
@@ -316,15 +317,15 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Source folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Исходная папка</translation>
     </message>
     <message>
         <source>Source folder mask is a regular expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Маска исходной папки — регулярное выражение</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить</translation>
     </message>
     <message>
         <source>Target file is not configured</source>
@@ -375,15 +376,15 @@ Put a PDF file to a hot folder to begin</source>
     <name>Installer</name>
     <message>
         <source>&lt;p&gt;Folvane is about to install Acrobat plugin.&lt;/p&gt;&lt;br/&gt;&lt;p&gt;You may be prompted to give administrative privileges to Folvane to perform this operation. Please do so as otherwise the plugin will not be installed.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Folvane сейчас установит плагин Acrobat.&lt;/p&gt;&lt;br/&gt;&lt;p&gt;Возможно, потребуется предоставить Folvane права администратора. Сделайте это, иначе плагин не будет установлен.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Please quit Folvane, run Acrobat, open a PDF file and click &lt;b&gt;Imposition-&amp;gt;Impose...&lt;/b&gt; in the main menu to start Folvane from Acrobat.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Закройте Folvane, запустите Acrobat, откройте PDF-файл и выберите &lt;b&gt;Imposition-&amp;gt;Impose...&lt;/b&gt; в главном меню, чтобы запустить Folvane из Acrobat.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Acrobat plugin installer</source>
-        <translation type="unfinished"></translation>
+        <translation>Установка плагина Acrobat</translation>
     </message>
     <message>
         <source>Authorization error</source>
@@ -391,15 +392,15 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Before we start</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед началом</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить</translation>
     </message>
     <message>
         <source>Error code is %1, please report this to developers</source>
@@ -411,23 +412,23 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Go Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>In order to be used from Acrobat, Folvane needs to install itself as a plugin there. Once done, you can access Folvane directly from the Acrobat menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы работать из Acrobat, Folvane должен установить в нём свой плагин. После этого Folvane можно открывать прямо из меню Acrobat.</translation>
     </message>
     <message>
         <source>Installation failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Установка не удалась</translation>
     </message>
     <message>
         <source>No Adobe Acrobat installations found. Please make sure you have Acrobat installed and associated with PDF files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Установки Adobe Acrobat не найдены. Убедитесь, что Acrobat установлен и связан с PDF-файлами.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Please allow Folvane to make changes to your system, so it can install the plugins.</source>
@@ -443,7 +444,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Plugins installation updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Установка плагинов обновлена</translation>
     </message>
     <message>
         <source>Problems with accessing installation configuration file. Make sure you allowed Folvane full access to your computer when prompted.</source>
@@ -451,11 +452,11 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Quit Folvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти из Folvane</translation>
     </message>
     <message>
         <source>Select the Acrobat(s) you want to use below and click &lt;b&gt;Update Installation&lt;/b&gt; to continue. Make sure that no Acrobats are running during the installation as this will affect the process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите ниже нужные установки Acrobat и нажмите &lt;b&gt;Обновить установку&lt;/b&gt;. Убедитесь, что во время установки Acrobat не запущен: это помешает процессу.</translation>
     </message>
     <message>
         <source>Some of the installation operations failed</source>
@@ -471,7 +472,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Update Installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить установку</translation>
     </message>
 </context>
 <context>
@@ -1466,19 +1467,19 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     <name>Welcome Page</name>
     <message>
         <source>Drop PDF file here</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетащите сюда PDF-файл</translation>
     </message>
     <message>
         <source>Need Acrobat Plugin?</source>
-        <translation type="unfinished"></translation>
+        <translation>Нужен плагин для Acrobat?</translation>
     </message>
     <message>
         <source>No Recent Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет недавних файлов</translation>
     </message>
     <message>
         <source>You can also select from the list below or &lt;a style=&quot;color:#1B6DD1;&quot; href=&quot;#&quot;&gt;browse&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Также можно выбрать файл из списка ниже или &lt;a style=&quot;color:#1B6DD1;&quot; href=&quot;#&quot;&gt;открыть&lt;/a&gt;</translation>
     </message>
 </context>
 </TS>

@@ -28,27 +28,27 @@
     </message>
     <message>
         <source>Batch Imposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposición por lotes</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Drag and drop source PDF files here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastre y suelte aquí los archivos PDF de origen.</translation>
     </message>
     <message>
         <source>File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>el gestor de archivos</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Imposition Log</source>
@@ -61,15 +61,15 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de salida</translation>
     </message>
     <message>
         <source>Output Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de salida</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste preestablecido</translation>
     </message>
     <message>
         <source>Preset file does not exist</source>
@@ -81,19 +81,19 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Remove All</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar todos</translation>
     </message>
     <message>
         <source>Remove Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar seleccionado</translation>
     </message>
     <message>
         <source>Reveal in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en %1</translation>
     </message>
     <message>
         <source>Source Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de origen</translation>
     </message>
     <message>
         <source>Source file does not exist</source>
@@ -110,11 +110,11 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Start Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar proceso</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Target file is not configured</source>
@@ -147,7 +147,7 @@ Batch processing cancelled.</source>
     <name>Hot Folders</name>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>- new target: %1</source>
@@ -167,23 +167,23 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Create Hot Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear carpeta activa</translation>
     </message>
     <message>
         <source>Delay before processing, sec</source>
-        <translation type="unfinished"></translation>
+        <translation>Espera antes de procesar, s</translation>
     </message>
     <message>
         <source>Delete files in the source folder after processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar los archivos de la carpeta de origen tras procesarlos</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino</translation>
     </message>
     <message>
         <source>ERROR REMOVING THE SOURCE FILE!</source>
@@ -191,7 +191,7 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Enable this hot folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar esta carpeta activa</translation>
     </message>
     <message>
         <source>Error in &apos;%1&apos;: %2</source>
@@ -199,7 +199,7 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Hot Folder %1</source>
@@ -207,11 +207,11 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Hot Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas activas</translation>
     </message>
     <message>
         <source>Hot folder name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la carpeta activa</translation>
     </message>
     <message>
         <source>Imposition log</source>
@@ -219,16 +219,17 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Look for local presets in files like source.pdf.fvPreset</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar ajustes locales en archivos como source.pdf.fvPreset</translation>
     </message>
     <message>
         <source>Monitor Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigilar carpetas</translation>
     </message>
     <message>
         <source>Monitoring hot folders...
 Put a PDF file to a hot folder to begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigilando las carpetas activas...
+Coloque un archivo PDF en una carpeta activa para empezar</translation>
     </message>
     <message>
         <source>No hot folder is enabled, nothing to monitor</source>
@@ -240,31 +241,31 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Open Source Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta de origen</translation>
     </message>
     <message>
         <source>Open Target Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta de destino</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>Output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de salida</translation>
     </message>
     <message>
         <source>Output name template</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantilla del nombre de salida</translation>
     </message>
     <message>
         <source>Overwrite existing files in the output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobrescribir los archivos existentes en la carpeta de salida</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste preestablecido</translation>
     </message>
     <message>
         <source>Preset file does not exist</source>
@@ -276,11 +277,11 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Remove Hot Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar carpeta activa</translation>
     </message>
     <message>
         <source>Right click here to add a hot folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic derecho aquí para añadir una carpeta activa</translation>
     </message>
     <message>
         <source>SOURCE FILE IS NOT DELETED AS THE IMPOSITION HAS FAILED</source>
@@ -288,11 +289,11 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Skip existing files in the source folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir los archivos ya presentes en la carpeta de origen</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen</translation>
     </message>
     <message>
         <source>Source file does not exist</source>
@@ -300,7 +301,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Source file mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Máscara de archivos de origen</translation>
     </message>
     <message>
         <source>Source file removed as per the hot folder settings</source>
@@ -316,15 +317,15 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Source folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de origen</translation>
     </message>
     <message>
         <source>Source folder mask is a regular expression</source>
-        <translation type="unfinished"></translation>
+        <translation>La máscara de la carpeta de origen es una expresión regular</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Target file is not configured</source>
@@ -375,15 +376,15 @@ Put a PDF file to a hot folder to begin</source>
     <name>Installer</name>
     <message>
         <source>&lt;p&gt;Folvane is about to install Acrobat plugin.&lt;/p&gt;&lt;br/&gt;&lt;p&gt;You may be prompted to give administrative privileges to Folvane to perform this operation. Please do so as otherwise the plugin will not be installed.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Folvane va a instalar el complemento de Acrobat.&lt;/p&gt;&lt;br/&gt;&lt;p&gt;Es posible que se le pidan privilegios de administrador para Folvane. Concédalos; de lo contrario, el complemento no se instalará.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Please quit Folvane, run Acrobat, open a PDF file and click &lt;b&gt;Imposition-&amp;gt;Impose...&lt;/b&gt; in the main menu to start Folvane from Acrobat.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Salga de Folvane, abra Acrobat, abra un archivo PDF y pulse &lt;b&gt;Imposition-&amp;gt;Impose...&lt;/b&gt; en el menú principal para iniciar Folvane desde Acrobat.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Acrobat plugin installer</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalador del complemento de Acrobat</translation>
     </message>
     <message>
         <source>Authorization error</source>
@@ -391,15 +392,15 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Before we start</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes de empezar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Error code is %1, please report this to developers</source>
@@ -411,23 +412,23 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Go Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>In order to be used from Acrobat, Folvane needs to install itself as a plugin there. Once done, you can access Folvane directly from the Acrobat menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para usarse desde Acrobat, Folvane debe instalarse allí como complemento. Hecho esto, podrá abrir Folvane directamente desde el menú de Acrobat.</translation>
     </message>
     <message>
         <source>Installation failed</source>
-        <translation type="unfinished"></translation>
+        <translation>La instalación ha fallado</translation>
     </message>
     <message>
         <source>No Adobe Acrobat installations found. Please make sure you have Acrobat installed and associated with PDF files.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado ninguna instalación de Adobe Acrobat. Compruebe que Acrobat está instalado y asociado a los archivos PDF.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Please allow Folvane to make changes to your system, so it can install the plugins.</source>
@@ -443,7 +444,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Plugins installation updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalación de complementos actualizada</translation>
     </message>
     <message>
         <source>Problems with accessing installation configuration file. Make sure you allowed Folvane full access to your computer when prompted.</source>
@@ -451,11 +452,11 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Quit Folvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de Folvane</translation>
     </message>
     <message>
         <source>Select the Acrobat(s) you want to use below and click &lt;b&gt;Update Installation&lt;/b&gt; to continue. Make sure that no Acrobats are running during the installation as this will affect the process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione abajo los Acrobat que quiere usar y pulse &lt;b&gt;Actualizar instalación&lt;/b&gt; para continuar. Asegúrese de que ningún Acrobat esté abierto durante la instalación, ya que afectaría al proceso.</translation>
     </message>
     <message>
         <source>Some of the installation operations failed</source>
@@ -471,7 +472,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Update Installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar instalación</translation>
     </message>
 </context>
 <context>
@@ -1466,19 +1467,19 @@ Revise los parámetros &apos;Colocación del contenido&apos; y &apos;Márgenes&a
     <name>Welcome Page</name>
     <message>
         <source>Drop PDF file here</source>
-        <translation type="unfinished"></translation>
+        <translation>Suelte aquí un archivo PDF</translation>
     </message>
     <message>
         <source>Need Acrobat Plugin?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Necesita el complemento de Acrobat?</translation>
     </message>
     <message>
         <source>No Recent Files</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay archivos recientes</translation>
     </message>
     <message>
         <source>You can also select from the list below or &lt;a style=&quot;color:#1B6DD1;&quot; href=&quot;#&quot;&gt;browse&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>También puede elegir de la lista de abajo o &lt;a style=&quot;color:#1B6DD1;&quot; href=&quot;#&quot;&gt;buscar&lt;/a&gt;</translation>
     </message>
 </context>
 </TS>
