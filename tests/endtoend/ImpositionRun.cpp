@@ -1,0 +1,82 @@
+#include "tests/endtoend/ImpositionRun.h"
+
+#include "tests/application/Folvane/ChildProgram.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace endtoend_test {
+namespace {
+
+QString newFolder()
+{
+    static int count = 0;
+    const QString folder = QDir::temp().filePath(QStringLiteral("bundle%1").arg(++count));
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QString pluginLog()
+{
+    return program_test::dataFolder() + "/Logs/application-plugin-3.txt";
+}
+
+} // namespace
+
+QString bundleWith(const QString& application)
+{
+    const QString bundle = newFolder() + "/Folvane 3.app";
+    QDir().mkpath(bundle + "/Contents/MacOS");
+    QDir().mkpath(bundle + "/Contents/Resources");
+    if (!application.isEmpty()) {
+        EXPECT_TRUE(QFile::link(application, bundle + "/Contents/MacOS/Folvane"));
+    }
+    // A copy: the plug-in finds its application from the file a link leads to.
+    const QString plugin = bundle + "/Contents/Resources/Folvane.acroplugin";
+    EXPECT_TRUE(QFile::copy(ACROPLUGIN_FILE, plugin));
+    return plugin;
+}
+
+ImpositionRun runImposition(const QString& plugin, const QString& pdf, const std::function<void()>& whileRunning)
+{
+    // The plug-in hands its host's environment on to the application.
+    qputenv("FOLVANE_SPIX_PORT", "0");
+    // Each run's logs alone, and no port of an earlier run.
+    QFile::remove(pluginLog());
+    QFile::remove(program_test::defaultLog());
+    ImpositionRun run;
+    std::thread host([&] {
+        run.host = acrohost::program_test::runHost({"--plugin", plugin, "--open", pdf, "--invoke", "FVV3:Menu:Run"});
+    });
+    if (whileRunning)
+        whileRunning();
+    host.join();
+    run.pluginLog = program_test::logEntries(pluginLog());
+    run.applicationLog = program_test::logEntries(program_test::defaultLog());
+    return run;
+}
+
+int testServerPort()
+{
+    static const QRegularExpression started("^INFORMATION: Spix server started on port (\\d+)$");
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 60000) {
+        for (const QString& entry : program_test::logEntries(program_test::defaultLog())) {
+            const QRegularExpressionMatch match = started.match(entry);
+            if (match.hasMatch())
+                return match.captured(1).toInt();
+        }
+        QThread::msleep(20);
+    }
+    return -1;
+}
+
+} // namespace endtoend_test

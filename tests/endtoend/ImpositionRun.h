@@ -1,0 +1,38 @@
+#pragma once
+
+#include "tests/tools/acrohost/program/HostRun.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace endtoend_test {
+
+// One "Impose..." run in the stand-in editor, after it ended, with the logs it wrote.
+struct ImpositionRun
+{
+    acrohost::program_test::HostRun host;
+    // Entries without their times, in the test's own data folder.
+    QStringList pluginLog;
+    QStringList applicationLog;
+};
+
+// "Folvane 3.app" in a new temporary folder, with a copy of the built plug-in
+// and, as its application, a link to `application`: the built one unless
+// given, none when empty. The plug-in's path.
+QString bundleWith(const QString& application = FOLVANE_PROGRAM);
+
+// acrohost with the plug-in, the PDF as the active document, and
+// "Impose..." clicked; `whileRunning` is called as soon as the host has
+// started, then the host is waited for: a run that does not end within two
+// minutes fails the test. The application's test server listens on a port of
+// its own choosing (see testServerPort).
+ImpositionRun runImposition(const QString& plugin, const QString& pdf,
+                            const std::function<void()>& whileRunning = {});
+
+// The port the application's test server listens on, once its log says so;
+// -1 when the log does not within a minute.
+int testServerPort();
+
+} // namespace endtoend_test

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QStringList>
+
+#include <vector>
+
+namespace endtoend_test {
+
+struct RunningApplication
+{
+    int pid = 0;
+    // Without the program itself.
+    QStringList arguments;
+};
+
+// The processes of the built application that run with this test's home.
+std::vector<RunningApplication> runningApplications();
+
+// Ends them, so that a failed test leaves nothing running.
+void killRunningApplications();
+
+} // namespace endtoend_test
