@@ -15,6 +15,15 @@ HostDocument::HostDocument(mupdf::DocumentHandle pdf, std::string path)
 {
 }
 
+pdf_obj* HostDocument::page(std::uint64_t index)
+{
+    if (!m_pagesMapped) {
+        m_pages.build(pdf());
+        m_pagesMapped = true;
+    }
+    return m_pages.page(index);
+}
+
 std::uint32_t HostDocument::internDirect(pdf_obj* object)
 {
     const auto known = m_directIndex.find(object);

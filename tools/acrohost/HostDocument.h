@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PDF/MuPDF/Handle.h"
+#include "PDF/MuPDF/PageMap.h"
 #include "plugin/sdk/ASTypes.h"
 
 #include <cstdint>
@@ -34,6 +35,14 @@ public:
     // by the groups' object numbers.
     std::map<int, bool> optionalContentStates;
 
+    // The dictionary of the page at index as its parent's /Kids holds it,
+    // borrowed; null when there is none. The tree is walked once, and again
+    // only after pagesMayHaveChanged.
+    pdf_obj* page(std::uint64_t index);
+    // Called after whatever may change the page tree: pages inserted or
+    // removed, a write into one of the document's Cos containers.
+    void pagesMayHaveChanged() { m_pagesMapped = false; }
+
     // The index under which a direct object is handed out, the same each time.
     // The object is kept until the document closes, so its handles never dangle.
     std::uint32_t internDirect(pdf_obj* object);
@@ -45,6 +54,8 @@ private:
     std::string m_path;
     std::vector<mupdf::ObjHandle> m_direct;
     std::unordered_map<pdf_obj*, std::uint32_t> m_directIndex;
+    mupdf::PageMap m_pages;
+    bool m_pagesMapped = false;
 };
 
 } // namespace acrohost
