@@ -45,15 +45,22 @@ public:
 
     // The index under which a direct object is handed out, the same each time.
     // The object is kept until the document closes, so its handles never dangle.
+    // Numbers and names cannot change: one equal to a number or name handed
+    // out before gets its index, so copying long arrays of numbers keeps an
+    // object per value, not per element.
     std::uint32_t internDirect(pdf_obj* object);
     // Null when no direct object has that index.
     pdf_obj* direct(std::uint32_t index) const;
 
 private:
+    // Keeps the object as the next direct object; its index.
+    std::uint32_t keep(pdf_obj* object);
+
     mupdf::DocumentHandle m_pdf;
     std::string m_path;
     std::vector<mupdf::ObjHandle> m_direct;
     std::unordered_map<pdf_obj*, std::uint32_t> m_directIndex;
+    std::unordered_map<std::string, std::uint32_t> m_valueIndex;
     mupdf::PageMap m_pages;
     bool m_pagesMapped = false;
 };
