@@ -39,7 +39,8 @@ Application::Application(int& argc, char** argv, std::shared_ptr<GlobalInitializ
     , m_translationManager(std::make_shared<TranslationManager>())
     , m_initializer(std::move(initializer))
 {
-    setApplicationVersion(QStringLiteral("%1.%2").arg(3).arg(6) + QStringLiteral(".%1").arg(5));
+    setApplicationVersion(
+        QStringLiteral("%1.%2.%3").arg(product::versionMajor).arg(product::versionMinor).arg(product::versionPatch));
     setOrganizationDomain(QLatin1String(product::organisationDomain));
     setOrganizationName(QLatin1String(toolbox::platform::organisationName));
     setApplicationName(QLatin1String(toolbox::platform::applicationName));

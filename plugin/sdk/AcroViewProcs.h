@@ -32,6 +32,8 @@ typedef ASBool (*AVComputeEnabledProc)(void* clientData);
 // AVDocOpenFromPDDocWithTitle shows a document in a new window, titled
 // tempTitle, at the front and key; the window takes over one of the caller's
 // references to the document.
+// AVAlertNote shows a message in an alert of the viewer's own and returns
+// once it is dismissed.
 // Menus and menu items are counted references: AVMenuNew, AVMenuItemNew and
 // AVMenubarAcquireMenuByName hand the caller one, the menu bar holds one of
 // each menu on it (until AVMenuRemove) and a menu one of each of its items. A
@@ -56,4 +58,5 @@ typedef ASBool (*AVComputeEnabledProc)(void* clientData);
     P(void, AVMenuItemSetExecuteProc, (AVMenuItem item, ASCallback proc, void* clientData))                          \
     P(void, AVMenuItemSetComputeEnabledProc, (AVMenuItem item, ASCallback proc, void* clientData))                   \
     P(void, AVMenuAddMenuItem, (AVMenu menu, AVMenuItem item, AVMenuIndex position))                                 \
-    P(void, AVMenuItemRelease, (AVMenuItem item))
+    P(void, AVMenuItemRelease, (AVMenuItem item))                                                                    \
+    P(void, AVAlertNote, (const char* message))

@@ -18,6 +18,15 @@ fvpipe::Bottle::Response responseOf(const fv::MessagesProcessor::sMessageReply& 
 // The text of the reply's error response; "no error" for another response.
 std::string errorOf(const fv::MessagesProcessor::sMessageReply& reply);
 
+// A request naming one object by its handle.
+template <class Request>
+Request naming(const std::string& handle)
+{
+    Request request;
+    request.set_handle(handle);
+    return request;
+}
+
 // Sends requests to one processor as serialised Bottles.
 class RequestSender
 {

@@ -14,11 +14,16 @@ std::string oneLine(std::string text)
 
 } // namespace
 
+std::string alertLine(const Alert& alert)
+{
+    return "alert: " + oneLine(alert.title) + ": " + oneLine(alert.text);
+}
+
 void Desktop::alert(const std::string& title, const std::string& text)
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
     m_alerts.push_back({title, text});
-    std::cerr << "alert: " << oneLine(title) << ": " << oneLine(text) << std::endl;
+    std::cerr << alertLine(m_alerts.back()) << std::endl;
 }
 
 void Desktop::openURL(const std::string& url)

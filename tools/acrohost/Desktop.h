@@ -14,9 +14,8 @@ struct Alert
 };
 
 // What the host shows outside its windows, kept for its report: the alerts,
-// each also written to standard error as one line "alert: <title>: <text>"
-// (line breaks as "\n"), and the web addresses it was asked to open, which it
-// opens none of. Any thread may use it.
+// each also written to standard error as its alertLine, and the web addresses
+// it was asked to open, which it opens none of. Any thread may use it.
 class Desktop
 {
 public:
@@ -31,6 +30,9 @@ private:
     std::vector<Alert> m_alerts;
     std::vector<std::string> m_urls;
 };
+
+// "alert: <title>: <text>" on one line, line breaks written as "\n".
+std::string alertLine(const Alert& alert);
 
 // The running host's desktop, on any thread; empty when no host runs.
 std::shared_ptr<Desktop> runningDesktop();

@@ -1,4 +1,5 @@
 #include "tools/acrohost/Api.h"
+#include "tools/acrohost/Desktop.h"
 #include "tools/acrohost/Documents.h"
 #include "tools/acrohost/HostState.h"
 
@@ -35,6 +36,12 @@ void AVWindowBringToFront(AVWindow window)
 void AVWindowBecomeKey(AVWindow window)
 {
     hostState().viewer.makeKey(window);
+}
+
+// The viewer's alerts are titled "Note"; a missing message counts as empty.
+void AVAlertNote(const char* message)
+{
+    runningDesktop()->alert("Note", message ? message : "");
 }
 
 } // namespace acrohost::api

@@ -15,6 +15,7 @@
 
 using acrobat::AcrobatFactory;
 using acrohost::test::errorOf;
+using acrohost::test::naming;
 using acrohost::test::HostSession;
 using acrohost::test::RequestSender;
 using acrohost::test::requestBytes;
@@ -59,14 +60,6 @@ Request onPage(const std::string& document, std::uint32_t index)
 {
     Request request;
     *request.mutable_page() = pageHandle(document, index);
-    return request;
-}
-
-template <class Request>
-Request naming(const std::string& handle)
-{
-    Request request;
-    request.set_handle(handle);
     return request;
 }
 
