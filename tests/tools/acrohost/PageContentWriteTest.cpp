@@ -139,7 +139,8 @@ TEST(PageContentWriting, AFormKeepsTheBytesOfAFlateStream)
 {
     const QByteArray operators = QByteArray("0 0 10 10 re f\n").repeated(40);
     const QByteArray stored = qCompress(operators, 0).mid(4);
-    auto objects = mupdf::test::pageTree({"/MediaBox [0 0 100 100] /Contents 5 0 R", "/MediaBox [0 0 100 100] /Contents 6 0 R"});
+    auto objects =
+        mupdf::test::pageTree({"/MediaBox [0 0 100 100] /Contents 5 0 R", "/MediaBox [0 0 100 100] /Contents 6 0 R"});
     objects.push_back(mupdf::test::streamObject("/Filter /FlateDecode", stored));
     objects.push_back(mupdf::test::streamObject("", operators));
     Session s(mupdf::test::buildPdf(objects));
