@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 
-.PHONY: deps configure build test translations demo clean
+.PHONY: deps configure build test translations demo screenshots clean
 
 deps:
 	bash scripts/install-deps
@@ -24,6 +24,10 @@ translations: configure
 # The bundled sample imposed as a booklet into the build folder.
 demo: build
 	@bash examples/demo.sh "$(BUILD)/Folvane 3.app/Contents/MacOS/Folvane" "$(BUILD)"
+
+# The pictures of the interface in docs/screenshots, from the bundled sample job.
+screenshots: configure
+	cmake --build $(BUILD) --target screenshots
 
 clean:
 	rm -rf $(BUILD)

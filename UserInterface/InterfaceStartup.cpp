@@ -1,5 +1,7 @@
 #include "UserInterface/InterfaceStartup.h"
 
+#include "UserInterface/MainMenu.h"
+#include "UserInterface/MainWindow.h"
 #include "UserInterface/QMLController.h"
 #include "app/model/TypeRegistration.h"
 #include "application/Shell/InterfaceHooks.h"
@@ -17,6 +19,8 @@ void registerInterfaceTypes()
     qRegisterMetaType<InstallerPresenter*>();
     qRegisterMetaType<AboutPresenter*>();
     qRegisterMetaType<ToolbarPresenter*>();
+    qRegisterMetaType<MainWindow*>();
+    qRegisterMetaType<MainMenu*>();
     qRegisterMetaType<UpdateCheckerPresenter*>();
     qRegisterMetaType<PresetsManager*>();
     qRegisterMetaType<Settings*>();
@@ -32,6 +36,8 @@ void registerUserInterface()
 {
     app::model::setRegistrationHook(app::model::LaterLayerTypes::InterfaceObjects, registerInterfaceTypes);
     InterfaceHooks& hooks = InterfaceHooks::instance();
+    hooks.createMainWindow = []() -> std::shared_ptr<QWidget> { return std::make_shared<MainWindow>(); };
+    hooks.initializeMainWindow = [](QWidget& window) { static_cast<MainWindow&>(window).initialize(); };
     hooks.loadFile = [](const QString& pathOrUrl) { declarative::QMLController::instance().loadFile(pathOrUrl); };
     hooks.releaseObjects = [] { declarative::QMLController::instance().releaseObjects(); };
 }

@@ -7,8 +7,10 @@
 #include "app/model/FVDocument.h"
 #include "app/model/marks/MarksList.h"
 #include "application/Basics/MessageDispatcher.h"
+#include "application/Basics/SettingsKeys.h"
 #include "application/Basics/StandardFolders.h"
 #include "application/Shell/AppController.h"
+#include "application/Shell/ProductIdentity.h"
 #include "application/Shell/StartupOptions.h"
 #include "application/Updates/UpdateCheckerBridge.h"
 
@@ -116,6 +118,11 @@ ToolbarPresenter* QMLController::toolbar()
     return m_toolbar;
 }
 
+MainWindow* QMLController::window() const
+{
+    return programOwned(qobject_cast<MainWindow*>(AppController::mainWindow()));
+}
+
 PresetsManager* QMLController::presets() const
 {
     return programOwned(&PresetsManager::instance());
@@ -157,6 +164,15 @@ QUrl QMLController::resourcesFolderUrl() const
 void QMLController::quit()
 {
     QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+}
+
+QUrl QMLController::websiteUrl(const QString& path) const
+{
+    const QString site = Settings::instance()
+                             .get(QLatin1String(settings_keys::websiteUrl),
+                                  QStringLiteral("https://") + QLatin1String(product::organisationDomain))
+                             .toString();
+    return QUrl(site).resolved(QUrl(path));
 }
 
 void QMLController::startUpdateChecker()

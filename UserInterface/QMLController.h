@@ -2,6 +2,7 @@
 
 #include "PDF/Preview/Preflight/Dashboard.h"
 #include "UserInterface/AboutPresenter.h"
+#include "UserInterface/MainWindow.h"
 #include "UserInterface/ToolbarPresenter.h"
 #include "UserInterface/Translation/TranslationsPresenter.h"
 #include "app/model/DocumentModel.h"
@@ -48,6 +49,7 @@ class QMLController : public QObject
     Q_PROPERTY(pdf::preflight::Dashboard* preflightDashboard READ preflightDashboard CONSTANT)
     Q_PROPERTY(InstallerPresenter* pluginInstaller READ pluginInstaller CONSTANT)
     Q_PROPERTY(ToolbarPresenter* toolbar READ toolbar CONSTANT)
+    Q_PROPERTY(MainWindow* window READ window CONSTANT)
     Q_PROPERTY(PresetsManager* presets READ presets CONSTANT)
     Q_PROPERTY(Settings* settings READ settings CONSTANT)
     Q_PROPERTY(UpdateCheckerPresenter* updates READ updates CONSTANT)
@@ -73,6 +75,8 @@ public:
     pdf::preflight::Dashboard* preflightDashboard() const;
     InstallerPresenter* pluginInstaller();
     ToolbarPresenter* toolbar();
+    // Made on first read when the program has none yet.
+    MainWindow* window() const;
     PresetsManager* presets() const;
     Settings* settings() const;
     // Null until the first update checker was started. Ends the chance of the
@@ -85,6 +89,8 @@ public:
     QUrl systemFolderUrl() const;
     // The folder holding the four mark folders.
     QUrl resourcesFolderUrl() const;
+    // The page at the path ("/folvane/") of the maker's website.
+    Q_INVOKABLE QUrl websiteUrl(const QString& path) const;
 
     // Null for a null source.
     Q_INVOKABLE QObject* createListenerQObj(QObject* source, const QString& keyPath);

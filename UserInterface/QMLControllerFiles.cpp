@@ -2,6 +2,7 @@
 #include "UserInterface/QMLController.h"
 
 #include "UserInterface/Lumbrix/QmlUserInterface.h"
+#include "UserInterface/MainMenu.h"
 #include "UserInterface/ReportFrom.h"
 #include "application/Basics/FileNames.h"
 #include "application/Basics/RecentFiles.h"
@@ -47,6 +48,8 @@ bool QMLController::loadFile(QString path)
         }
         toolbar()->setCurrentTab(1);
         AppController::instance().openSourceDocument(path);
+        if (MainWindow* mainWindow = window(); mainWindow && mainWindow->menu())
+            mainWindow->menu()->updateMenu();
         emit hasWorkingDocumentChanged();
         emit sourceDocumentChanged();
         if (!path.isEmpty())

@@ -33,6 +33,8 @@ inline constexpr char disabledDictationMenuItem[] = "NSDisabledDictationMenuItem
 inline constexpr char disabledCharacterPaletteMenuItem[] = "NSDisabledCharacterPaletteMenuItem";
 inline constexpr char showScrollBars[] = "AppleShowScrollBars";
 inline constexpr char updateServiceUrl[] = "UpdateServiceUrl";
+// The maker's website, from which the help links are built.
+inline constexpr char websiteUrl[] = "WebsiteUrl";
 // Folders of the Acrobat application bundles the plug-in installer offers.
 inline constexpr char acrobatInstallations[] = "AcrobatInstallations";
 

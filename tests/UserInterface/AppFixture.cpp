@@ -1,6 +1,7 @@
 #include "tests/UserInterface/AppFixture.h"
 
 #include "UserInterface/InterfaceStartup.h"
+#include "application/Shell/InterfaceHooks.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -11,6 +12,8 @@ namespace interface_test {
 void AppTest::SetUp()
 {
     registerUserInterface();
+    // `app` alone: a window would outlive the application object here.
+    InterfaceHooks::instance().createMainWindow = nullptr;
     ControllerTest::SetUp();
     startEngine();
     engine.rootContext()->setContextProperty("app", &app());

@@ -4,14 +4,22 @@
 
 namespace folvane::test {
 
+namespace {
+
+const char* const schemes[] = {"file", "http", "https"};
+
+} // namespace
+
 UrlRecorder::UrlRecorder()
 {
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open");
+    for (const char* scheme : schemes)
+        QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "open");
 }
 
 UrlRecorder::~UrlRecorder()
 {
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    for (const char* scheme : schemes)
+        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
 }
 
 void UrlRecorder::open(const QUrl& url)

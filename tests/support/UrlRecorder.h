@@ -6,8 +6,8 @@
 
 namespace folvane::test {
 
-// Stands in for the desktop while it lives: records the file URLs the program
-// asks to open instead of opening them.
+// Stands in for the desktop while it lives: records the file and web URLs the
+// program asks to open instead of opening them, so no test leaves the machine.
 class UrlRecorder : public QObject
 {
     Q_OBJECT

@@ -7,6 +7,18 @@
         <source>%1 (beta)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>About Folvane</source>
+        <translation>关于 Folvane</translation>
+    </message>
+    <message>
+        <source>Imposition has never been so simple!</source>
+        <translation>拼版从未如此简单！</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>版本 %1</translation>
+    </message>
 </context>
 <context>
     <name>Batch</name>
@@ -276,6 +288,193 @@ Batch processing cancelled.</source>
     </message>
 </context>
 <context>
+    <name>Main Menu</name>
+    <message>
+        <source>About...</source>
+        <translation>关于...</translation>
+    </message>
+    <message>
+        <source>Batch Processing...</source>
+        <translation>批量处理...</translation>
+    </message>
+    <message>
+        <source>Bull Eyes</source>
+        <translation>靶心标记</translation>
+    </message>
+    <message>
+        <source>Check For Updates...</source>
+        <translation>检查更新...</translation>
+    </message>
+    <message>
+        <source>Close PDF</source>
+        <translation>关闭 PDF</translation>
+    </message>
+    <message>
+        <source>Color Bars</source>
+        <translation>色条</translation>
+    </message>
+    <message>
+        <source>Community Translations</source>
+        <translation>社区翻译</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Custom Marks</source>
+        <translation>自定义标记</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Edit Translations...</source>
+        <translation>编辑翻译...</translation>
+    </message>
+    <message>
+        <source>Export Preset...</source>
+        <translation>导出预设...</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Generate PDF</source>
+        <translation>生成 PDF</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Hot Folders...</source>
+        <translation>热文件夹...</translation>
+    </message>
+    <message>
+        <source>Import Preset...</source>
+        <translation>导入预设...</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>No Recent Files</source>
+        <translation>没有最近的文件</translation>
+    </message>
+    <message>
+        <source>No user translations</source>
+        <translation>没有用户翻译</translation>
+    </message>
+    <message>
+        <source>Open PDF...</source>
+        <translation>打开 PDF...</translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>打开最近的文件</translation>
+    </message>
+    <message>
+        <source>Open System Folder</source>
+        <translation>打开系统文件夹</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Preflight</source>
+        <translation>印前检查</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>预设</translation>
+    </message>
+    <message>
+        <source>Presets...</source>
+        <translation>预设...</translation>
+    </message>
+    <message>
+        <source>Quit Folvane</source>
+        <translation>退出 Folvane</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>重置缩放</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>设置...</translation>
+    </message>
+    <message>
+        <source>Show Page Frames</source>
+        <translation>显示页面边框</translation>
+    </message>
+    <message>
+        <source>Show Page Numbers</source>
+        <translation>显示页码</translation>
+    </message>
+    <message>
+        <source>Show Page Previews</source>
+        <translation>显示页面预览</translation>
+    </message>
+    <message>
+        <source>Show Page Tops</source>
+        <translation>显示页面顶端</translation>
+    </message>
+    <message>
+        <source>Star Targets</source>
+        <translation>星标</translation>
+    </message>
+    <message>
+        <source>Tutorials</source>
+        <translation>教程</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Useful Folders</source>
+        <translation>常用文件夹</translation>
+    </message>
+    <message>
+        <source>User Translations</source>
+        <translation>用户翻译</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>视图</translation>
+    </message>
+    <message>
+        <source>Visit Website</source>
+        <translation>访问网站</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
+    </message>
+</context>
+<context>
     <name>Main Window</name>
     <message>
         <source>&apos;%1&apos; is the open source document and cannot be replaced.</source>
@@ -311,8 +510,32 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Folvane is busy with %1</source>
+        <translation>Folvane 正忙于：%1</translation>
+    </message>
+    <message>
+        <source>Language Changed</source>
+        <translation>语言已更改</translation>
+    </message>
+    <message>
+        <source>Open PDF Document</source>
+        <translation>打开 PDF 文档</translation>
+    </message>
+    <message>
+        <source>PDF Documents</source>
+        <translation>PDF 文档</translation>
+    </message>
+    <message>
         <source>PDF generation failed</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please restart Folvane to activate the new language</source>
+        <translation>请重新启动 Folvane 以启用新语言</translation>
+    </message>
+    <message>
+        <source>Please wait for the task to complete or cancel it before quiting the application</source>
+        <translation>请等待任务完成或将其取消，然后再退出应用程序</translation>
     </message>
     <message>
         <source>Switch sheet orientation</source>
@@ -794,6 +1017,97 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>Absolute path to the folder for imposed files</source>
+        <translation>存放拼版文件的文件夹的绝对路径</translation>
+    </message>
+    <message>
+        <source>Absolute path to the presets folder</source>
+        <translation>预设文件夹的绝对路径</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Folvane Settings</source>
+        <translation>Folvane 设置</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Including beta versions</source>
+        <translation>包括测试版</translation>
+    </message>
+    <message>
+        <source>Notify about updates</source>
+        <translation>有更新时通知</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Output file prefix</source>
+        <translation>输出文件前缀</translation>
+    </message>
+    <message>
+        <source>Output file suffix</source>
+        <translation>输出文件后缀</translation>
+    </message>
+    <message>
+        <source>Output folder for imposed files</source>
+        <translation>拼版文件的输出文件夹</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>预设</translation>
+    </message>
+    <message>
+        <source>Presets folder path</source>
+        <translation>预设文件夹路径</translation>
+    </message>
+    <message>
+        <source>Run preflight on imposition</source>
+        <translation>拼版时运行印前检查</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Specify the folder path here that you want to use for all the imposed files. Leave empty to use the last used folder instead.</source>
+        <translation>在此指定用于所有拼版文件的文件夹路径。留空则使用上次使用的文件夹。</translation>
+    </message>
+    <message>
+        <source>Startup preset</source>
+        <translation>启动预设</translation>
+    </message>
+    <message>
+        <source>Units of measurement</source>
+        <translation>度量单位</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Use absolute path or keep empty to use the default folder. Requires restart.</source>
+        <translation>使用绝对路径，或留空以使用默认文件夹。需要重新启动。</translation>
+    </message>
+    <message>
+        <source>prefix</source>
+        <translation>前缀</translation>
+    </message>
+    <message>
+        <source>suffix</source>
+        <translation>后缀</translation>
+    </message>
+</context>
+<context>
     <name>Translation Editor</name>
     <message>
         <source>Can&apos;t clone &quot;%1&quot;: no such translation found!</source>
@@ -850,6 +1164,69 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     <message>
         <source>embedded</source>
         <translation>内置</translation>
+    </message>
+</context>
+<context>
+    <name>Updates</name>
+    <message>
+        <source>%1 %2 is available</source>
+        <translation>%1 %2 现已推出</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Checking for Updates</source>
+        <translation>正在检查更新</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>恭喜！</translation>
+    </message>
+    <message>
+        <source>Error Checking Updates</source>
+        <translation>检查更新时出错</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>稍后</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Please wait while we check for a newer version</source>
+        <translation>正在检查是否有新版本，请稍候</translation>
+    </message>
+    <message>
+        <source>Update Found</source>
+        <translation>发现更新</translation>
+    </message>
+    <message>
+        <source>Would you like to see details of this version?</source>
+        <translation>是否查看此版本的详细信息？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>You Are Up To Date</source>
+        <translation>已是最新版本</translation>
+    </message>
+    <message>
+        <source>You&apos;re using the latest version of %1</source>
+        <translation>您使用的是最新版本的 %1</translation>
+    </message>
+    <message>
+        <source>Your version is %1</source>
+        <translation>您的版本为 %1</translation>
     </message>
 </context>
 </TS>

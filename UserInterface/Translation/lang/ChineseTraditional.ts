@@ -7,6 +7,18 @@
         <source>%1 (beta)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>About Folvane</source>
+        <translation>關於 Folvane</translation>
+    </message>
+    <message>
+        <source>Imposition has never been so simple!</source>
+        <translation>拼版從未如此簡單！</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>版本 %1</translation>
+    </message>
 </context>
 <context>
     <name>Batch</name>
@@ -276,6 +288,193 @@ Batch processing cancelled.</source>
     </message>
 </context>
 <context>
+    <name>Main Menu</name>
+    <message>
+        <source>About...</source>
+        <translation>關於...</translation>
+    </message>
+    <message>
+        <source>Batch Processing...</source>
+        <translation>批次處理...</translation>
+    </message>
+    <message>
+        <source>Bull Eyes</source>
+        <translation>靶心標記</translation>
+    </message>
+    <message>
+        <source>Check For Updates...</source>
+        <translation>檢查更新...</translation>
+    </message>
+    <message>
+        <source>Close PDF</source>
+        <translation>關閉 PDF</translation>
+    </message>
+    <message>
+        <source>Color Bars</source>
+        <translation>色條</translation>
+    </message>
+    <message>
+        <source>Community Translations</source>
+        <translation>社群翻譯</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Custom Marks</source>
+        <translation>自訂標記</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪下</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編輯</translation>
+    </message>
+    <message>
+        <source>Edit Translations...</source>
+        <translation>編輯翻譯...</translation>
+    </message>
+    <message>
+        <source>Export Preset...</source>
+        <translation>匯出預設集...</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <source>Generate PDF</source>
+        <translation>產生 PDF</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>Hot Folders...</source>
+        <translation>監看資料夾...</translation>
+    </message>
+    <message>
+        <source>Import Preset...</source>
+        <translation>匯入預設集...</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>No Recent Files</source>
+        <translation>沒有最近的檔案</translation>
+    </message>
+    <message>
+        <source>No user translations</source>
+        <translation>沒有使用者翻譯</translation>
+    </message>
+    <message>
+        <source>Open PDF...</source>
+        <translation>開啟 PDF...</translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>開啟最近的檔案</translation>
+    </message>
+    <message>
+        <source>Open System Folder</source>
+        <translation>開啟系統資料夾</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼上</translation>
+    </message>
+    <message>
+        <source>Preflight</source>
+        <translation>印前檢查</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>預設集</translation>
+    </message>
+    <message>
+        <source>Presets...</source>
+        <translation>預設集...</translation>
+    </message>
+    <message>
+        <source>Quit Folvane</source>
+        <translation>結束 Folvane</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>重設縮放</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全選</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>設定...</translation>
+    </message>
+    <message>
+        <source>Show Page Frames</source>
+        <translation>顯示頁面框線</translation>
+    </message>
+    <message>
+        <source>Show Page Numbers</source>
+        <translation>顯示頁碼</translation>
+    </message>
+    <message>
+        <source>Show Page Previews</source>
+        <translation>顯示頁面預覽</translation>
+    </message>
+    <message>
+        <source>Show Page Tops</source>
+        <translation>顯示頁面頂端</translation>
+    </message>
+    <message>
+        <source>Star Targets</source>
+        <translation>星標</translation>
+    </message>
+    <message>
+        <source>Tutorials</source>
+        <translation>教學</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>復原</translation>
+    </message>
+    <message>
+        <source>Useful Folders</source>
+        <translation>常用資料夾</translation>
+    </message>
+    <message>
+        <source>User Translations</source>
+        <translation>使用者翻譯</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>檢視</translation>
+    </message>
+    <message>
+        <source>Visit Website</source>
+        <translation>造訪網站</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>縮小</translation>
+    </message>
+</context>
+<context>
     <name>Main Window</name>
     <message>
         <source>&apos;%1&apos; is the open source document and cannot be replaced.</source>
@@ -311,8 +510,32 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Folvane is busy with %1</source>
+        <translation>Folvane 正忙於：%1</translation>
+    </message>
+    <message>
+        <source>Language Changed</source>
+        <translation>語言已變更</translation>
+    </message>
+    <message>
+        <source>Open PDF Document</source>
+        <translation>開啟 PDF 文件</translation>
+    </message>
+    <message>
+        <source>PDF Documents</source>
+        <translation>PDF 文件</translation>
+    </message>
+    <message>
         <source>PDF generation failed</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please restart Folvane to activate the new language</source>
+        <translation>請重新啟動 Folvane 以啟用新語言</translation>
+    </message>
+    <message>
+        <source>Please wait for the task to complete or cancel it before quiting the application</source>
+        <translation>請等待工作完成或將其取消，然後再結束應用程式</translation>
     </message>
     <message>
         <source>Switch sheet orientation</source>
@@ -794,6 +1017,97 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>Absolute path to the folder for imposed files</source>
+        <translation>存放拼版檔案的資料夾的絕對路徑</translation>
+    </message>
+    <message>
+        <source>Absolute path to the presets folder</source>
+        <translation>預設資料夾的絕對路徑</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Folvane Settings</source>
+        <translation>Folvane 設定</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Including beta versions</source>
+        <translation>包括測試版</translation>
+    </message>
+    <message>
+        <source>Notify about updates</source>
+        <translation>有更新時通知</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Output file prefix</source>
+        <translation>輸出檔案前綴</translation>
+    </message>
+    <message>
+        <source>Output file suffix</source>
+        <translation>輸出檔案後綴</translation>
+    </message>
+    <message>
+        <source>Output folder for imposed files</source>
+        <translation>拼版檔案的輸出資料夾</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>預設</translation>
+    </message>
+    <message>
+        <source>Presets folder path</source>
+        <translation>預設資料夾路徑</translation>
+    </message>
+    <message>
+        <source>Run preflight on imposition</source>
+        <translation>拼版時執行印前檢查</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Specify the folder path here that you want to use for all the imposed files. Leave empty to use the last used folder instead.</source>
+        <translation>在此指定用於所有拼版檔案的資料夾路徑。留空則使用上次使用的資料夾。</translation>
+    </message>
+    <message>
+        <source>Startup preset</source>
+        <translation>啟動預設</translation>
+    </message>
+    <message>
+        <source>Units of measurement</source>
+        <translation>度量單位</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Use absolute path or keep empty to use the default folder. Requires restart.</source>
+        <translation>使用絕對路徑，或留空以使用預設資料夾。需要重新啟動。</translation>
+    </message>
+    <message>
+        <source>prefix</source>
+        <translation>前綴</translation>
+    </message>
+    <message>
+        <source>suffix</source>
+        <translation>後綴</translation>
+    </message>
+</context>
+<context>
     <name>Translation Editor</name>
     <message>
         <source>Can&apos;t clone &quot;%1&quot;: no such translation found!</source>
@@ -850,6 +1164,69 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     <message>
         <source>embedded</source>
         <translation>內建</translation>
+    </message>
+</context>
+<context>
+    <name>Updates</name>
+    <message>
+        <source>%1 %2 is available</source>
+        <translation>%1 %2 現已推出</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Checking for Updates</source>
+        <translation>正在檢查更新</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>恭喜！</translation>
+    </message>
+    <message>
+        <source>Error Checking Updates</source>
+        <translation>檢查更新時發生錯誤</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>稍後</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Please wait while we check for a newer version</source>
+        <translation>正在檢查是否有新版本，請稍候</translation>
+    </message>
+    <message>
+        <source>Update Found</source>
+        <translation>發現更新</translation>
+    </message>
+    <message>
+        <source>Would you like to see details of this version?</source>
+        <translation>是否檢視此版本的詳細資訊？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>You Are Up To Date</source>
+        <translation>已是最新版本</translation>
+    </message>
+    <message>
+        <source>You&apos;re using the latest version of %1</source>
+        <translation>您使用的是最新版本的 %1</translation>
+    </message>
+    <message>
+        <source>Your version is %1</source>
+        <translation>您的版本為 %1</translation>
     </message>
 </context>
 </TS>

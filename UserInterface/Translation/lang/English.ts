@@ -7,6 +7,18 @@
         <source>%1 (beta)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>About Folvane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imposition has never been so simple!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Batch</name>
@@ -276,6 +288,193 @@ Batch processing cancelled.</source>
     </message>
 </context>
 <context>
+    <name>Main Menu</name>
+    <message>
+        <source>About...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch Processing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bull Eyes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check For Updates...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Bars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Community Translations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Marks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Translations...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Preset...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generate PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hot Folders...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Preset...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Recent Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No user translations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open PDF...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open System Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preflight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presets...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit Folvane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Page Frames</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Page Numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Page Previews</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Page Tops</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Star Targets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tutorials</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Useful Folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Translations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visit Website</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Main Window</name>
     <message>
         <source>&apos;%1&apos; is the open source document and cannot be replaced.</source>
@@ -311,7 +510,31 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Folvane is busy with %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language Changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open PDF Document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF Documents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>PDF generation failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please restart Folvane to activate the new language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait for the task to complete or cancel it before quiting the application</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -784,6 +1007,97 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>Absolute path to the folder for imposed files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absolute path to the presets folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folvane Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Including beta versions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notify about updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output file prefix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output file suffix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output folder for imposed files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presets folder path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run preflight on imposition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specify the folder path here that you want to use for all the imposed files. Leave empty to use the last used folder instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Startup preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Units of measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use absolute path or keep empty to use the default folder. Requires restart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>prefix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>suffix</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Translation Editor</name>
     <message>
         <source>Can&apos;t clone &quot;%1&quot;: no such translation found!</source>
@@ -839,6 +1153,69 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     </message>
     <message>
         <source>embedded</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Updates</name>
+    <message>
+        <source>%1 %2 is available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking for Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Checking Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait while we check for a newer version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Would you like to see details of this version?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You Are Up To Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re using the latest version of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your version is %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -7,6 +7,18 @@
         <source>%1 (beta)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>About Folvane</source>
+        <translation>О программе Folvane</translation>
+    </message>
+    <message>
+        <source>Imposition has never been so simple!</source>
+        <translation>Спуск полос ещё никогда не был таким простым!</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Версия %1</translation>
+    </message>
 </context>
 <context>
     <name>Batch</name>
@@ -276,6 +288,193 @@ Batch processing cancelled.</source>
     </message>
 </context>
 <context>
+    <name>Main Menu</name>
+    <message>
+        <source>About...</source>
+        <translation>О программе...</translation>
+    </message>
+    <message>
+        <source>Batch Processing...</source>
+        <translation>Пакетная обработка...</translation>
+    </message>
+    <message>
+        <source>Bull Eyes</source>
+        <translation>Мишени</translation>
+    </message>
+    <message>
+        <source>Check For Updates...</source>
+        <translation>Проверить обновления...</translation>
+    </message>
+    <message>
+        <source>Close PDF</source>
+        <translation>Закрыть PDF</translation>
+    </message>
+    <message>
+        <source>Color Bars</source>
+        <translation>Цветовые шкалы</translation>
+    </message>
+    <message>
+        <source>Community Translations</source>
+        <translation>Переводы сообщества</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Custom Marks</source>
+        <translation>Пользовательские метки</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Вырезать</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Edit Translations...</source>
+        <translation>Редактировать переводы...</translation>
+    </message>
+    <message>
+        <source>Export Preset...</source>
+        <translation>Экспорт пресета...</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Generate PDF</source>
+        <translation>Создать PDF</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Hot Folders...</source>
+        <translation>Горячие папки...</translation>
+    </message>
+    <message>
+        <source>Import Preset...</source>
+        <translation>Импорт пресета...</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>No Recent Files</source>
+        <translation>Нет недавних файлов</translation>
+    </message>
+    <message>
+        <source>No user translations</source>
+        <translation>Нет пользовательских переводов</translation>
+    </message>
+    <message>
+        <source>Open PDF...</source>
+        <translation>Открыть PDF...</translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Открыть недавние</translation>
+    </message>
+    <message>
+        <source>Open System Folder</source>
+        <translation>Открыть системную папку</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Preflight</source>
+        <translation>Предпечатная проверка</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Пресеты</translation>
+    </message>
+    <message>
+        <source>Presets...</source>
+        <translation>Пресеты...</translation>
+    </message>
+    <message>
+        <source>Quit Folvane</source>
+        <translation>Выйти из Folvane</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Исходный масштаб</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Выделить всё</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Настройки...</translation>
+    </message>
+    <message>
+        <source>Show Page Frames</source>
+        <translation>Показывать рамки страниц</translation>
+    </message>
+    <message>
+        <source>Show Page Numbers</source>
+        <translation>Показывать номера страниц</translation>
+    </message>
+    <message>
+        <source>Show Page Previews</source>
+        <translation>Показывать эскизы страниц</translation>
+    </message>
+    <message>
+        <source>Show Page Tops</source>
+        <translation>Показывать верх страниц</translation>
+    </message>
+    <message>
+        <source>Star Targets</source>
+        <translation>Звёзды Сименса</translation>
+    </message>
+    <message>
+        <source>Tutorials</source>
+        <translation>Учебные материалы</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Useful Folders</source>
+        <translation>Полезные папки</translation>
+    </message>
+    <message>
+        <source>User Translations</source>
+        <translation>Пользовательские переводы</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Visit Website</source>
+        <translation>Посетить сайт</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Уменьшить</translation>
+    </message>
+</context>
+<context>
     <name>Main Window</name>
     <message>
         <source>&apos;%1&apos; is the open source document and cannot be replaced.</source>
@@ -311,8 +510,32 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Folvane is busy with %1</source>
+        <translation>Folvane занят: %1</translation>
+    </message>
+    <message>
+        <source>Language Changed</source>
+        <translation>Язык изменён</translation>
+    </message>
+    <message>
+        <source>Open PDF Document</source>
+        <translation>Открыть документ PDF</translation>
+    </message>
+    <message>
+        <source>PDF Documents</source>
+        <translation>Документы PDF</translation>
+    </message>
+    <message>
         <source>PDF generation failed</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please restart Folvane to activate the new language</source>
+        <translation>Перезапустите Folvane, чтобы включить новый язык</translation>
+    </message>
+    <message>
+        <source>Please wait for the task to complete or cancel it before quiting the application</source>
+        <translation>Дождитесь завершения задачи или отмените её, прежде чем выходить из программы</translation>
     </message>
     <message>
         <source>Switch sheet orientation</source>
@@ -794,6 +1017,97 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>Absolute path to the folder for imposed files</source>
+        <translation>Абсолютный путь к папке для файлов со спуском</translation>
+    </message>
+    <message>
+        <source>Absolute path to the presets folder</source>
+        <translation>Абсолютный путь к папке пресетов</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Folvane Settings</source>
+        <translation>Настройки Folvane</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Including beta versions</source>
+        <translation>Включая бета-версии</translation>
+    </message>
+    <message>
+        <source>Notify about updates</source>
+        <translation>Сообщать об обновлениях</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Output file prefix</source>
+        <translation>Префикс выходного файла</translation>
+    </message>
+    <message>
+        <source>Output file suffix</source>
+        <translation>Суффикс выходного файла</translation>
+    </message>
+    <message>
+        <source>Output folder for imposed files</source>
+        <translation>Папка для файлов со спуском</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Пресеты</translation>
+    </message>
+    <message>
+        <source>Presets folder path</source>
+        <translation>Путь к папке пресетов</translation>
+    </message>
+    <message>
+        <source>Run preflight on imposition</source>
+        <translation>Выполнять предпечатную проверку при спуске</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>Сохранение</translation>
+    </message>
+    <message>
+        <source>Specify the folder path here that you want to use for all the imposed files. Leave empty to use the last used folder instead.</source>
+        <translation>Укажите здесь путь к папке для всех файлов со спуском. Оставьте пустым, чтобы использовать последнюю папку.</translation>
+    </message>
+    <message>
+        <source>Startup preset</source>
+        <translation>Пресет при запуске</translation>
+    </message>
+    <message>
+        <source>Units of measurement</source>
+        <translation>Единицы измерения</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Обновления</translation>
+    </message>
+    <message>
+        <source>Use absolute path or keep empty to use the default folder. Requires restart.</source>
+        <translation>Укажите абсолютный путь или оставьте пустым для папки по умолчанию. Требуется перезапуск.</translation>
+    </message>
+    <message>
+        <source>prefix</source>
+        <translation>префикс</translation>
+    </message>
+    <message>
+        <source>suffix</source>
+        <translation>суффикс</translation>
+    </message>
+</context>
+<context>
     <name>Translation Editor</name>
     <message>
         <source>Can&apos;t clone &quot;%1&quot;: no such translation found!</source>
@@ -850,6 +1164,69 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     <message>
         <source>embedded</source>
         <translation>встроенный</translation>
+    </message>
+</context>
+<context>
+    <name>Updates</name>
+    <message>
+        <source>%1 %2 is available</source>
+        <translation>Доступна версия %1 %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Checking for Updates</source>
+        <translation>Проверка обновлений</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Поздравляем!</translation>
+    </message>
+    <message>
+        <source>Error Checking Updates</source>
+        <translation>Ошибка проверки обновлений</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Позже</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Please wait while we check for a newer version</source>
+        <translation>Подождите, идёт поиск новой версии</translation>
+    </message>
+    <message>
+        <source>Update Found</source>
+        <translation>Найдено обновление</translation>
+    </message>
+    <message>
+        <source>Would you like to see details of this version?</source>
+        <translation>Показать подробности об этой версии?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>You Are Up To Date</source>
+        <translation>У вас последняя версия</translation>
+    </message>
+    <message>
+        <source>You&apos;re using the latest version of %1</source>
+        <translation>Вы используете последнюю версию %1</translation>
+    </message>
+    <message>
+        <source>Your version is %1</source>
+        <translation>Ваша версия: %1</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,18 @@
         <source>%1 (beta)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>About Folvane</source>
+        <translation>Acerca de Folvane</translation>
+    </message>
+    <message>
+        <source>Imposition has never been so simple!</source>
+        <translation>¡La imposición nunca ha sido tan sencilla!</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
 </context>
 <context>
     <name>Batch</name>
@@ -276,6 +288,193 @@ Batch processing cancelled.</source>
     </message>
 </context>
 <context>
+    <name>Main Menu</name>
+    <message>
+        <source>About...</source>
+        <translation>Acerca de...</translation>
+    </message>
+    <message>
+        <source>Batch Processing...</source>
+        <translation>Procesamiento por lotes...</translation>
+    </message>
+    <message>
+        <source>Bull Eyes</source>
+        <translation>Dianas</translation>
+    </message>
+    <message>
+        <source>Check For Updates...</source>
+        <translation>Buscar actualizaciones...</translation>
+    </message>
+    <message>
+        <source>Close PDF</source>
+        <translation>Cerrar PDF</translation>
+    </message>
+    <message>
+        <source>Color Bars</source>
+        <translation>Barras de color</translation>
+    </message>
+    <message>
+        <source>Community Translations</source>
+        <translation>Traducciones de la comunidad</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Custom Marks</source>
+        <translation>Marcas personalizadas</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edición</translation>
+    </message>
+    <message>
+        <source>Edit Translations...</source>
+        <translation>Editar traducciones...</translation>
+    </message>
+    <message>
+        <source>Export Preset...</source>
+        <translation>Exportar preajuste...</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Generate PDF</source>
+        <translation>Generar PDF</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Hot Folders...</source>
+        <translation>Carpetas vigiladas...</translation>
+    </message>
+    <message>
+        <source>Import Preset...</source>
+        <translation>Importar preajuste...</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>No Recent Files</source>
+        <translation>No hay archivos recientes</translation>
+    </message>
+    <message>
+        <source>No user translations</source>
+        <translation>No hay traducciones propias</translation>
+    </message>
+    <message>
+        <source>Open PDF...</source>
+        <translation>Abrir PDF...</translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Abrir reciente</translation>
+    </message>
+    <message>
+        <source>Open System Folder</source>
+        <translation>Abrir carpeta del sistema</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Preflight</source>
+        <translation>Verificación previa</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Preajustes</translation>
+    </message>
+    <message>
+        <source>Presets...</source>
+        <translation>Preajustes...</translation>
+    </message>
+    <message>
+        <source>Quit Folvane</source>
+        <translation>Salir de Folvane</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Restablecer zoom</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Ajustes...</translation>
+    </message>
+    <message>
+        <source>Show Page Frames</source>
+        <translation>Mostrar marcos de página</translation>
+    </message>
+    <message>
+        <source>Show Page Numbers</source>
+        <translation>Mostrar números de página</translation>
+    </message>
+    <message>
+        <source>Show Page Previews</source>
+        <translation>Mostrar vistas previas de página</translation>
+    </message>
+    <message>
+        <source>Show Page Tops</source>
+        <translation>Mostrar la cabeza de las páginas</translation>
+    </message>
+    <message>
+        <source>Star Targets</source>
+        <translation>Estrellas de registro</translation>
+    </message>
+    <message>
+        <source>Tutorials</source>
+        <translation>Tutoriales</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Useful Folders</source>
+        <translation>Carpetas útiles</translation>
+    </message>
+    <message>
+        <source>User Translations</source>
+        <translation>Traducciones propias</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Visit Website</source>
+        <translation>Visitar el sitio web</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Alejar</translation>
+    </message>
+</context>
+<context>
     <name>Main Window</name>
     <message>
         <source>&apos;%1&apos; is the open source document and cannot be replaced.</source>
@@ -311,8 +510,32 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Folvane is busy with %1</source>
+        <translation>Folvane está ocupado con: %1</translation>
+    </message>
+    <message>
+        <source>Language Changed</source>
+        <translation>Idioma cambiado</translation>
+    </message>
+    <message>
+        <source>Open PDF Document</source>
+        <translation>Abrir documento PDF</translation>
+    </message>
+    <message>
+        <source>PDF Documents</source>
+        <translation>Documentos PDF</translation>
+    </message>
+    <message>
         <source>PDF generation failed</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please restart Folvane to activate the new language</source>
+        <translation>Reinicie Folvane para activar el nuevo idioma</translation>
+    </message>
+    <message>
+        <source>Please wait for the task to complete or cancel it before quiting the application</source>
+        <translation>Espere a que termine la tarea o cancélela antes de salir de la aplicación</translation>
     </message>
     <message>
         <source>Switch sheet orientation</source>
@@ -794,6 +1017,97 @@ Revise los parámetros &apos;Colocación del contenido&apos; y &apos;Márgenes&a
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>Absolute path to the folder for imposed files</source>
+        <translation>Ruta absoluta a la carpeta de archivos impuestos</translation>
+    </message>
+    <message>
+        <source>Absolute path to the presets folder</source>
+        <translation>Ruta absoluta a la carpeta de ajustes preestablecidos</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Folvane Settings</source>
+        <translation>Ajustes de Folvane</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Including beta versions</source>
+        <translation>Incluidas las versiones beta</translation>
+    </message>
+    <message>
+        <source>Notify about updates</source>
+        <translation>Avisar de las actualizaciones</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Output file prefix</source>
+        <translation>Prefijo del archivo de salida</translation>
+    </message>
+    <message>
+        <source>Output file suffix</source>
+        <translation>Sufijo del archivo de salida</translation>
+    </message>
+    <message>
+        <source>Output folder for imposed files</source>
+        <translation>Carpeta de salida de los archivos impuestos</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Ajustes preestablecidos</translation>
+    </message>
+    <message>
+        <source>Presets folder path</source>
+        <translation>Ruta de la carpeta de ajustes preestablecidos</translation>
+    </message>
+    <message>
+        <source>Run preflight on imposition</source>
+        <translation>Ejecutar la verificación previa al imponer</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>Guardado</translation>
+    </message>
+    <message>
+        <source>Specify the folder path here that you want to use for all the imposed files. Leave empty to use the last used folder instead.</source>
+        <translation>Indique aquí la ruta de la carpeta que desea usar para todos los archivos impuestos. Déjela vacía para usar la última carpeta utilizada.</translation>
+    </message>
+    <message>
+        <source>Startup preset</source>
+        <translation>Ajuste preestablecido al iniciar</translation>
+    </message>
+    <message>
+        <source>Units of measurement</source>
+        <translation>Unidades de medida</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Actualizaciones</translation>
+    </message>
+    <message>
+        <source>Use absolute path or keep empty to use the default folder. Requires restart.</source>
+        <translation>Use una ruta absoluta o déjela vacía para usar la carpeta predeterminada. Requiere reiniciar.</translation>
+    </message>
+    <message>
+        <source>prefix</source>
+        <translation>prefijo</translation>
+    </message>
+    <message>
+        <source>suffix</source>
+        <translation>sufijo</translation>
+    </message>
+</context>
+<context>
     <name>Translation Editor</name>
     <message>
         <source>Can&apos;t clone &quot;%1&quot;: no such translation found!</source>
@@ -850,6 +1164,69 @@ Revise los parámetros &apos;Colocación del contenido&apos; y &apos;Márgenes&a
     <message>
         <source>embedded</source>
         <translation>integrada</translation>
+    </message>
+</context>
+<context>
+    <name>Updates</name>
+    <message>
+        <source>%1 %2 is available</source>
+        <translation>%1 %2 está disponible</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Checking for Updates</source>
+        <translation>Buscando actualizaciones</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>¡Enhorabuena!</translation>
+    </message>
+    <message>
+        <source>Error Checking Updates</source>
+        <translation>Error al buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Más tarde</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Please wait while we check for a newer version</source>
+        <translation>Espere mientras buscamos una versión más reciente</translation>
+    </message>
+    <message>
+        <source>Update Found</source>
+        <translation>Actualización disponible</translation>
+    </message>
+    <message>
+        <source>Would you like to see details of this version?</source>
+        <translation>¿Desea ver los detalles de esta versión?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>You Are Up To Date</source>
+        <translation>Su versión está al día</translation>
+    </message>
+    <message>
+        <source>You&apos;re using the latest version of %1</source>
+        <translation>Está usando la última versión de %1</translation>
+    </message>
+    <message>
+        <source>Your version is %1</source>
+        <translation>Su versión es %1</translation>
     </message>
 </context>
 </TS>

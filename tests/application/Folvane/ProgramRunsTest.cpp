@@ -1,12 +1,21 @@
 // The built program run as a child process without a display, in the test's
 // own home.
 #include "tests/application/Folvane/ChildProgram.h"
+#include "tests/application/TestServer/RpcClient.h"
 #include "tests/support/DialogLog.h"
 #include "tests/support/QStringPrinting.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QHostAddress>
+#include <QJsonArray>
+#include <QProcess>
+#include <QSettings>
+#include <QTcpServer>
+#include <QTest>
+
+#include <memory>
 
 #include <gmock/gmock.h>
 
@@ -52,18 +61,49 @@ TEST_F(ProgramRuns, HelpPrintsTheUsage)
     EXPECT_EQ(entries.last(), "INFORMATION: If run without options, default user interface pops up");
 }
 
-TEST_F(ProgramRuns, TheInterfaceModesSayTheInterfaceIsMissingAndShutDown)
+// A port nothing listens on now.
+int freePort()
 {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    return probe.serverPort();
+}
+
+// The interface run shows its window, answers its test server and, told to
+// quit there, shuts down; a start document that cannot be opened is reported
+// and the interface comes up all the same. A run under the test server leaves
+// the user's working settings alone.
+TEST_F(ProgramRuns, TheInterfaceRunComesUpUnderTheTestServerAndQuits)
+{
+    // Nothing of the run may leave the machine.
+    QSettings settings("Quillmoor", "Folvane");
+    settings.setValue("CheckUpdatesDisabled", true);
+    settings.setValue("UpdateServiceUrl", "http://127.0.0.1:9/");
+    settings.sync();
     for (const QStringList& arguments : {QStringList(), QStringList{"x.pdf"}}) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
         const QString mainPreset = dataFolder() + "/presets_v3/_current";
         QFile::remove(mainPreset);
-        const ProgramRun started = runChild(arguments);
-        EXPECT_EQ(started.exitCode, 255);
-        EXPECT_THAT(started.console().toStdString(), HasSubstr("The user interface is not available in this build."));
-        EXPECT_FALSE(readFile(defaultLog()).contains("x.pdf"));
-        // The working settings are kept by the shutdown.
-        EXPECT_TRUE(QFile::exists(mainPreset));
+        const int port = freePort();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* display : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            environment.remove(display);
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.start(FOLVANE_PROGRAM, QStringList{QString("--spix=%1").arg(port)} + arguments);
+        ASSERT_TRUE(child.waitForStarted());
+
+        std::unique_ptr<testserver_test::RpcClient> server;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            server = std::make_unique<testserver_test::RpcClient>(port);
+            return server->isConnected();
+        }, 60000)) << child.readAllStandardError().toStdString();
+        EXPECT_EQ(server->call("existsAndVisible", QJsonArray{"mainWindow"}).value("result"), QJsonValue(true));
+        server->call("quit");
+        ASSERT_TRUE(child.waitForFinished(60000));
+        EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
+        EXPECT_EQ(readFile(defaultLog()).contains("Can't open file x.pdf"), !arguments.isEmpty());
+        EXPECT_FALSE(QFile::exists(mainPreset));
     }
 }
 

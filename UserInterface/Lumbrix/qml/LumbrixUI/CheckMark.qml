@@ -7,6 +7,10 @@ Shape {
 
     width: 16
     height: 16
+    // Drawn through a layer, the tick is clipped like any other item; the
+    // software renderer draws a bare shape outside a scroll view's clip.
+    layer.enabled: true
+    layer.samples: 4
     ShapePath {
         strokeColor: color
         strokeWidth: 2

@@ -1,0 +1,237 @@
+// Draws the images the interface's views name into the folder given as the
+// single argument, each at 1x, @2x and @3x from one vector drawing; run at
+// build time.
+#include <QDir>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRectF>
+#include <QString>
+
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// The views' own colours.
+namespace palette {
+const QColor text(0x17, 0x18, 0x1A);
+const QColor accent(0x2B, 0x6C, 0xC4);
+const QColor accentLight(0x3D, 0x7D, 0xD2);
+const QColor accentDark(0x1F, 0x58, 0xA6);
+const QColor line(0xE1, 0xE2, 0xE5);
+const QColor hint(0xC8, 0xCA, 0xCF);
+const QColor paper(Qt::white);
+// Process colours, as a colour bar prints them.
+const QColor cyan(0x00, 0xA0, 0xE3);
+const QColor magenta(0xE5, 0x00, 0x7E);
+const QColor yellow(0xFF, 0xE6, 0x00);
+const QColor black(0x23, 0x23, 0x23);
+} // namespace palette
+
+constexpr qreal cornerRadius = 8;
+
+struct Drawing
+{
+    const char* name;
+    QSizeF size;
+    std::function<void(QPainter&)> draw;
+};
+
+QFont font(qreal pixelSize, int weight)
+{
+    QFont face(QStringLiteral("Arial"));
+    face.setPixelSize(qRound(pixelSize));
+    face.setWeight(weight);
+    return face;
+}
+
+// Short strokes at the corners of the rectangle, standing off it, as a
+// trimmed sheet's crop marks.
+void drawCropMarks(QPainter& painter, const QRectF& trim, qreal length, qreal offset)
+{
+    painter.setPen(QPen(palette::text, 0.75));
+    for (const QPointF& corner : {trim.topLeft(), trim.topRight(), trim.bottomLeft(), trim.bottomRight()}) {
+        const qreal outwardX = corner.x() < trim.center().x() ? -1 : 1;
+        const qreal outwardY = corner.y() < trim.center().y() ? -1 : 1;
+        painter.drawLine(QPointF(corner.x() + outwardX * offset, corner.y()),
+                         QPointF(corner.x() + outwardX * (offset + length), corner.y()));
+        painter.drawLine(QPointF(corner.x(), corner.y() + outwardY * offset),
+                         QPointF(corner.x(), corner.y() + outwardY * (offset + length)));
+    }
+}
+
+// The program's mark: a sheet folded once in the middle, on the accent colour.
+void drawMark(QPainter& painter, const QRectF& box)
+{
+    QLinearGradient tile(box.topLeft(), box.bottomRight());
+    tile.setColorAt(0, palette::accentLight);
+    tile.setColorAt(1, palette::accentDark);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(tile);
+    painter.drawRoundedRect(box, box.width() * 0.22, box.width() * 0.22);
+
+    const QRectF sheet = box.adjusted(box.width() * 0.2, box.height() * 0.26, -box.width() * 0.2, -box.height() * 0.26);
+    const qreal fold = sheet.center().x();
+    QPainterPath left;
+    left.moveTo(sheet.left(), sheet.top() + sheet.height() * 0.08);
+    left.lineTo(fold, sheet.top());
+    left.lineTo(fold, sheet.bottom());
+    left.lineTo(sheet.left(), sheet.bottom() - sheet.height() * 0.08);
+    left.closeSubpath();
+    QPainterPath right;
+    right.moveTo(fold, sheet.top());
+    right.lineTo(sheet.right(), sheet.top() + sheet.height() * 0.08);
+    right.lineTo(sheet.right(), sheet.bottom() - sheet.height() * 0.08);
+    right.lineTo(fold, sheet.bottom());
+    right.closeSubpath();
+    painter.setBrush(palette::paper);
+    painter.drawPath(left);
+    painter.setBrush(QColor(0xDD, 0xE8, 0xF7));
+    painter.drawPath(right);
+    painter.setPen(QPen(palette::accentDark, box.width() * 0.02));
+    painter.drawLine(QPointF(fold, sheet.top()), QPointF(fold, sheet.bottom()));
+}
+
+// A printing sheet with four pages imposed on it, their numbers, trim marks
+// and a colour bar along the gripper edge.
+void drawImposedSheet(QPainter& painter, const QRectF& sheet)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 28));
+    painter.drawRoundedRect(sheet.translated(3, 4), 2, 2);
+    painter.setBrush(palette::paper);
+    painter.setPen(QPen(palette::line, 1));
+    painter.drawRoundedRect(sheet, 2, 2);
+
+    const QRectF trim = sheet.adjusted(14, 14, -14, -24);
+    const qreal pageWidth = trim.width() / 2;
+    const qreal pageHeight = trim.height() / 2;
+    // Heads to heads: the upper row prints upside down in the fold.
+    const int numbers[] = {5, 4, 8, 1};
+    painter.setFont(font(11, QFont::Bold));
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 2; ++column) {
+            const QRectF page(trim.left() + column * pageWidth, trim.top() + row * pageHeight, pageWidth, pageHeight);
+            painter.setPen(QPen(palette::hint, 0.75));
+            painter.setBrush(row == 0 ? QColor(0xF3, 0xF6, 0xFB) : palette::paper);
+            painter.drawRect(page);
+            // Lines of text on the page.
+            painter.setPen(QPen(palette::line, 2.5, Qt::SolidLine, Qt::RoundCap));
+            for (int lineIndex = 0; lineIndex < 4; ++lineIndex) {
+                const qreal y = page.top() + page.height() * (0.3 + 0.13 * lineIndex);
+                const qreal end = lineIndex == 3 ? 0.55 : 0.8;
+                painter.drawLine(QPointF(page.left() + page.width() * 0.2, y),
+                                 QPointF(page.left() + page.width() * end, y));
+            }
+            painter.setPen(palette::accent);
+            painter.drawText(page.adjusted(0, 0, 0, -4), Qt::AlignHCenter | Qt::AlignBottom,
+                             QString::number(numbers[row * 2 + column]));
+        }
+    }
+    // The fold between the columns.
+    painter.setPen(QPen(palette::accent, 1, Qt::DashLine));
+    painter.drawLine(QPointF(trim.center().x(), trim.top()), QPointF(trim.center().x(), trim.bottom()));
+    drawCropMarks(painter, trim, 7, 3);
+
+    const QColor bar[] = {palette::cyan, palette::magenta, palette::yellow, palette::black,
+                          palette::accent, palette::hint};
+    const qreal patch = 7;
+    qreal x = sheet.left() + 14;
+    painter.setPen(Qt::NoPen);
+    for (const QColor& colour : bar) {
+        painter.setBrush(colour);
+        painter.drawRect(QRectF(x, sheet.bottom() - 14, patch, 7));
+        x += patch + 1;
+    }
+}
+
+void drawAboutBackground(QPainter& painter)
+{
+    const QRectF frame(0, 0, 460, 260);
+    QPainterPath rounded;
+    rounded.addRoundedRect(frame, cornerRadius, cornerRadius);
+    painter.setClipPath(rounded);
+    painter.fillRect(frame, palette::paper);
+
+    // A soft band of the accent colour behind the sheet, on the right.
+    QLinearGradient band(QPointF(320, 0), QPointF(460, 260));
+    band.setColorAt(0, QColor(0xEE, 0xF3, 0xFB));
+    band.setColorAt(1, QColor(0xD6, 0xE3, 0xF6));
+    QPainterPath wave;
+    wave.moveTo(335, 0);
+    wave.cubicTo(305, 90, 350, 170, 320, 260);
+    wave.lineTo(460, 260);
+    wave.lineTo(460, 0);
+    wave.closeSubpath();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(band);
+    painter.drawPath(wave);
+
+    drawMark(painter, QRectF(24, 26, 64, 64));
+    painter.setPen(palette::text);
+    painter.setFont(font(30, QFont::Bold));
+    painter.drawText(QRectF(104, 22, 200, 38), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Folvane"));
+
+    painter.setPen(QPen(palette::line, 1));
+    painter.drawLine(QPointF(20, 130), QPointF(240, 130));
+
+    painter.save();
+    painter.translate(388, 130);
+    painter.rotate(-6);
+    drawImposedSheet(painter, QRectF(-54, -78, 108, 156));
+    painter.restore();
+}
+
+const std::vector<Drawing>& drawings()
+{
+    static const std::vector<Drawing> all{
+        {"about-background", QSizeF(460, 260), drawAboutBackground},
+    };
+    return all;
+}
+
+bool writeImage(const Drawing& drawing, int scale, const QDir& folder)
+{
+    QImage image((drawing.size * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter.scale(scale, scale);
+    drawing.draw(painter);
+    painter.end();
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    return image.save(folder.filePath(QLatin1String(drawing.name) + suffix + QStringLiteral(".png")), "PNG");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_interface_images <output folder>\n");
+        return 2;
+    }
+    // Text is drawn with the system's fonts, which needs an application
+    // object; no display is needed.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!QDir().mkpath(folder.path())) {
+        std::fprintf(stderr, "cannot make the folder %s\n", argv[1]);
+        return 1;
+    }
+    for (const Drawing& drawing : drawings()) {
+        for (int scale : {1, 2, 3}) {
+            if (!writeImage(drawing, scale, folder)) {
+                std::fprintf(stderr, "cannot write %s at %dx\n", drawing.name, scale);
+                return 1;
+            }
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class QQuickItem;
+
+namespace interface_test {
+
+// Items of the main window's QML scene, popups included, searched depth
+// first from the scene's top; null when there is none. Input for them:
+// spix::clickItem, spix::typeText and spix::pressKey (application/TestServer/ItemInput.h).
+
+// The first item with the object name.
+QQuickItem* findItem(const QString& objectName);
+// The first visible item whose "text" property is the text.
+QQuickItem* findItemShowing(const QString& text);
+
+} // namespace interface_test

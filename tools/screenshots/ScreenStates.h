@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+namespace screenshots {
+
+// One picture of the interface: its file name in docs/screenshots and how the
+// running program is brought there. Whatever it opens is closed after the
+// picture, so each state starts from the window as the job left it.
+struct ScreenState
+{
+    const char* file;
+    std::function<void()> show;
+};
+
+// In the order the pictures are taken.
+const std::vector<ScreenState>& screenStates();
+
+} // namespace screenshots
