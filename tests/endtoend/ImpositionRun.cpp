@@ -1,11 +1,13 @@
 #include "tests/endtoend/ImpositionRun.h"
 
 #include "tests/application/Folvane/ChildProgram.h"
+#include "tests/application/TestServer/RpcClient.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -28,6 +30,14 @@ QString pluginLog()
     return program_test::dataFolder() + "/Logs/application-plugin-3.txt";
 }
 
+// Nothing of a run may leave the machine.
+void stayOffTheNetwork()
+{
+    QSettings settings("Quillmoor", "Folvane");
+    settings.setValue("CheckUpdatesDisabled", true);
+    settings.setValue("UpdateServiceUrl", "http://127.0.0.1:9/");
+}
+
 } // namespace
 
 QString bundleWith(const QString& application)
@@ -48,6 +58,7 @@ ImpositionRun runImposition(const QString& plugin, const QString& pdf, const std
 {
     // The plug-in hands its host's environment on to the application.
     qputenv("FOLVANE_SPIX_PORT", "0");
+    stayOffTheNetwork();
     // Each run's logs alone, and no port of an earlier run.
     QFile::remove(pluginLog());
     QFile::remove(program_test::defaultLog());
@@ -77,6 +88,13 @@ int testServerPort()
         QThread::msleep(20);
     }
     return -1;
+}
+
+void quitApplication()
+{
+    const int port = testServerPort();
+    ASSERT_NE(port, -1) << "the application's test server did not start";
+    testserver_test::RpcClient(port).call("quit");
 }
 
 } // namespace endtoend_test

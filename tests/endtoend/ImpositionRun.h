@@ -25,14 +25,19 @@ QString bundleWith(const QString& application = FOLVANE_PROGRAM);
 
 // acrohost with the plug-in, the PDF as the active document, and
 // "Impose..." clicked; `whileRunning` is called as soon as the host has
-// started, then the host is waited for: a run that does not end within two
-// minutes fails the test. The application's test server listens on a port of
-// its own choosing (see testServerPort).
+// started, then the host is waited for: the host's own time-out of a minute
+// ends a run that hangs, with exit code 2. The application's test server
+// listens on a port of its own choosing (see testServerPort), and the
+// application's update check stays off the network.
 ImpositionRun runImposition(const QString& plugin, const QString& pdf,
                             const std::function<void()>& whileRunning = {});
 
 // The port the application's test server listens on, once its log says so;
 // -1 when the log does not within a minute.
 int testServerPort();
+
+// Has the running application quit through its test server, as a user ends
+// the run by closing its window.
+void quitApplication();
 
 } // namespace endtoend_test

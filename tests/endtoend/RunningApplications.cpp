@@ -37,7 +37,7 @@ std::vector<RunningApplication> runningApplications()
         RunningApplication application{pid, {}};
         const QList<QByteArray> arguments = zeroSeparated("/proc/" + entry + "/cmdline");
         for (int at = 1; at < arguments.size(); ++at)
-            application.arguments << QString::fromLocal8Bit(arguments[at]);
+            application.arguments.push_back(arguments[at].toStdString());
         found.push_back(application);
     }
     return found;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QStringList>
-
+#include <string>
 #include <vector>
 
 namespace endtoend_test {
@@ -10,7 +9,7 @@ struct RunningApplication
 {
     int pid = 0;
     // Without the program itself.
-    QStringList arguments;
+    std::vector<std::string> arguments;
 };
 
 // The processes of the built application that run with this test's home.
