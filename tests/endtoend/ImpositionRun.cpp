@@ -3,7 +3,6 @@
 #include "tests/application/Folvane/ChildProgram.h"
 #include "tests/application/TestServer/RpcClient.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
@@ -16,14 +15,6 @@
 
 namespace endtoend_test {
 namespace {
-
-QString newFolder()
-{
-    static int count = 0;
-    const QString folder = QDir::temp().filePath(QStringLiteral("bundle%1").arg(++count));
-    QDir().mkpath(folder);
-    return folder;
-}
 
 QString pluginLog()
 {
@@ -39,20 +30,6 @@ void stayOffTheNetwork()
 }
 
 } // namespace
-
-QString bundleWith(const QString& application)
-{
-    const QString bundle = newFolder() + "/Folvane 3.app";
-    QDir().mkpath(bundle + "/Contents/MacOS");
-    QDir().mkpath(bundle + "/Contents/Resources");
-    if (!application.isEmpty()) {
-        EXPECT_TRUE(QFile::link(application, bundle + "/Contents/MacOS/Folvane"));
-    }
-    // A copy: the plug-in finds its application from the file a link leads to.
-    const QString plugin = bundle + "/Contents/Resources/Folvane.acroplugin";
-    EXPECT_TRUE(QFile::copy(ACROPLUGIN_FILE, plugin));
-    return plugin;
-}
 
 ImpositionRun runImposition(const QString& plugin, const QString& pdf, const std::function<void()>& whileRunning)
 {

@@ -18,16 +18,11 @@ struct ImpositionRun
     QStringList applicationLog;
 };
 
-// "Folvane 3.app" in a new temporary folder, with a copy of the built plug-in
-// and, as its application, a link to `application`: the built one unless
-// given, none when empty. The plug-in's path.
-QString bundleWith(const QString& application = FOLVANE_PROGRAM);
-
-// acrohost with the plug-in, the PDF as the active document, and
-// "Impose..." clicked; `whileRunning` is called as soon as the host has
-// started, then the host is waited for: the host's own time-out of a minute
-// ends a run that hangs, with exit code 2. The application's test server
-// listens on a port of its own choosing (see testServerPort), and the
+// acrohost with the plug-in (see pluginInBundle), the PDF as the active
+// document, and "Impose..." clicked; `whileRunning` is called as soon as the
+// host has started, then the host is waited for: the host's own time-out of a
+// minute ends a run that hangs, with exit code 2. The application's test
+// server listens on a port of its own choosing (see testServerPort), and the
 // application's update check stays off the network.
 ImpositionRun runImposition(const QString& plugin, const QString& pdf,
                             const std::function<void()>& whileRunning = {});

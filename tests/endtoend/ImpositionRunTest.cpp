@@ -16,6 +16,7 @@
 
 using namespace endtoend_test;
 using acrohost::program_test::onePagePdf;
+using acrohost::program_test::pluginInBundle;
 using acrohost::program_test::reportLines;
 using testing::Contains;
 using testing::ElementsAre;
@@ -95,7 +96,7 @@ TEST_F(ImpositionRunTest, AnApplicationThatNeverConnectsEndsTheRunAlertingOnlyWh
         {"exiting at once", "/bin/false", {}},
     };
     for (const auto& c : cases) {
-        const ImpositionRun run = runImposition(bundleWith(c.application), onePagePdf("a.pdf"));
+        const ImpositionRun run = runImposition(pluginInBundle(c.application), onePagePdf("a.pdf"));
         EXPECT_EQ(run.host.exitCode, 0) << c.name << run.host.errors.toStdString();
         const std::vector<std::string> alerts = reportLines(run.host, "alert: ");
         ASSERT_EQ(alerts.size(), c.alertStarts.size()) << c.name;
@@ -109,7 +110,7 @@ TEST_F(ImpositionRunTest, AWholeRunConnectsOverAPrivateSocketOpensTheActiveDocum
 {
     SeenWhileRunning seen;
     QJsonValue view;
-    const ImpositionRun run = runImposition(bundleWith(), onePagePdf("a.pdf"), [&] {
+    const ImpositionRun run = runImposition(pluginInBundle(FOLVANE_PROGRAM), onePagePdf("a.pdf"), [&] {
         seen = lookAtRunningApplication();
         testserver_test::RpcClient client(testServerPort());
         view = client.call("getStringProperty", QJsonArray{"mainWindow/view", "source"}).value("result");
@@ -137,7 +138,7 @@ TEST_F(ImpositionRunTest, AWholeRunConnectsOverAPrivateSocketOpensTheActiveDocum
 
 TEST_F(ImpositionRunTest, TenRunsInARowLeaveNoApplicationAndNoSocketBehind)
 {
-    const QString plugin = bundleWith();
+    const QString plugin = pluginInBundle(FOLVANE_PROGRAM);
     const QString pdf = onePagePdf("a.pdf");
     for (int count = 1; count <= 10; ++count) {
         QString socket;

@@ -28,6 +28,10 @@ HostRun runHost(const QStringList& arguments);
 QString pluginWithoutApplication();
 
 // A copy of the built plug-in file inside a new "Folvane 3.app" whose
+// application is a link to `application`, or which has none when it is empty.
+QString pluginInBundle(const QString& application);
+
+// A copy of the built plug-in file inside a new "Folvane 3.app" whose
 // application is the scripted peer, which will play these steps (see
 // peer/ScriptedPeer.cpp).
 QString pluginWithScriptedPeer(const QStringList& steps);
