@@ -17,7 +17,9 @@
 using namespace endtoend_test;
 using acrohost::program_test::onePagePdf;
 using acrohost::program_test::pluginInBundle;
+using acrohost::program_test::progressWindow;
 using acrohost::program_test::reportLines;
+using acrohost::program_test::runEnabled;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -25,10 +27,6 @@ using testing::MatchesRegex;
 using testing::StartsWith;
 
 namespace {
-
-const std::string runEnabled = "item: FVV3:Menu:Run \"Impose...\" enabled";
-// The progress window shows no title.
-const std::string progressWindow = "window: \"\"";
 
 const QStringList cleanPluginLog{"INFORMATION: Plug-in initialization started", "INFORMATION: Folvane v3.6.5 Beta",
                                  "INFORMATION: Plugin initialization done", "INFORMATION: Unloading plugin...",

@@ -16,6 +16,11 @@ struct HostRun
     QString errors;
 };
 
+// Report lines of an "Impose..." run: the item enabled once the run is over,
+// and the progress window, which shows no title.
+inline const std::string runEnabled = "item: FVV3:Menu:Run \"Impose...\" enabled";
+inline const std::string progressWindow = "window: \"\"";
+
 // The report's lines that begin with prefix, such as "alert: ".
 std::vector<std::string> reportLines(const HostRun& run, const std::string& prefix);
 
