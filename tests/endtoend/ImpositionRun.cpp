@@ -3,6 +3,7 @@
 #include "tests/application/Folvane/ChildProgram.h"
 #include "tests/application/TestServer/RpcClient.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
@@ -39,9 +40,12 @@ ImpositionRun runImposition(const QString& plugin, const QString& pdf, const std
     // Each run's logs alone, and no port of an earlier run.
     QFile::remove(pluginLog());
     QFile::remove(program_test::defaultLog());
+    static int runs = 0;
+    const QString shown = QDir::temp().filePath(QStringLiteral("shown%1").arg(++runs));
     ImpositionRun run;
     std::thread host([&] {
-        run.host = acrohost::program_test::runHost({"--plugin", plugin, "--open", pdf, "--invoke", "FVV3:Menu:Run"});
+        run.host = acrohost::program_test::runHost(
+            {"--plugin", plugin, "--open", pdf, "--invoke", "FVV3:Menu:Run", "--shown", shown});
     });
     if (whileRunning)
         whileRunning();
