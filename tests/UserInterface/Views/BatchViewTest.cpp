@@ -1,5 +1,5 @@
 // The batch view in the real main window, its jobs run by the built program.
-#include "tests/UserInterface/Fixture/WindowTest.h"
+#include "tests/UserInterface/Views/ChildRunTest.h"
 #include "tests/UserInterface/Views/ViewItems.h"
 
 #include "tests/application/Batch/StandIn.h"
@@ -7,7 +7,6 @@
 
 #include "UserInterface/QMLController.h"
 #include "application/Basics/DialogScript.h"
-#include "application/Basics/ProgramPath.h"
 #include "application/Batch/BatchJob.h"
 #include "application/Shell/PresetsManager.h"
 #include "application/TestServer/ItemInput.h"
@@ -32,26 +31,13 @@ int qpdfCheck(const QString& file)
     return qpdf.exitStatus() == QProcess::NormalExit ? qpdf.exitCode() : -1;
 }
 
-class BatchView : public WindowTest
+class BatchView : public ChildRunTest
 {
 protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        setProgramPath(FOLVANE_PROGRAM);
-    }
-
-    void TearDown() override
-    {
-        WindowTest::TearDown();
-        setProgramPath({});
-    }
-
     // The program with one preset, "Booklet", in the batch view.
     void openView()
     {
-        start();
-        PresetsManager::instance().saveCurrentPreset("Booklet");
+        startWithBooklet();
         findItem("content")->setProperty("batchMode", true);
         ASSERT_NE(findItem("batchView"), nullptr);
         DialogScript::instance().clear();

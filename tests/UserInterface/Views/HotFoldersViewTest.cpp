@@ -1,13 +1,12 @@
 // The hot-folders view in the real main window, monitoring real folders with
 // the built program imposing.
-#include "tests/UserInterface/Fixture/WindowTest.h"
+#include "tests/UserInterface/Views/ChildRunTest.h"
 #include "tests/UserInterface/Views/ViewItems.h"
 
 #include "tests/application/Shell/ControllerFixture.h"
 
 #include "UserInterface/QMLController.h"
 #include "application/Basics/DialogScript.h"
-#include "application/Basics/ProgramPath.h"
 #include "application/HotFolders/HotFolderJob.h"
 #include "application/HotFolders/HotFoldersController.h"
 #include "application/Shell/PresetsManager.h"
@@ -23,26 +22,13 @@ namespace {
 
 using shell_test::writeSourcePdf;
 
-class HotFoldersView : public WindowTest
+class HotFoldersView : public ChildRunTest
 {
 protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        setProgramPath(FOLVANE_PROGRAM);
-    }
-
-    void TearDown() override
-    {
-        WindowTest::TearDown();
-        setProgramPath({});
-    }
-
     // The program with the preset "Booklet", in the hot-folders view.
     void openView()
     {
-        start();
-        PresetsManager::instance().saveCurrentPreset("Booklet");
+        startWithBooklet();
         reopenView();
     }
 

@@ -18,17 +18,6 @@ QQuickItem* item(const QString& objectName)
     return found;
 }
 
-QQuickItem* itemBelow(QQuickItem* top, const QString& objectName)
-{
-    for (QQuickItem* child : top->childItems()) {
-        if (child->objectName() == objectName)
-            return child;
-        if (QQuickItem* found = itemBelow(child, objectName))
-            return found;
-    }
-    return nullptr;
-}
-
 void rightClickItem(QQuickItem* item)
 {
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
@@ -51,7 +40,7 @@ void chooseEntry(const QString& comboBox, int index)
 QString taskIconOf(int row)
 {
     QQuickItem* job = findItem("job" + QString::number(row));
-    QQuickItem* icon = job ? itemBelow(job, "taskIcon") : nullptr;
+    QQuickItem* icon = job ? findItemBelow(job, "taskIcon") : nullptr;
     return icon ? icon->property("source").toUrl().fileName() : QString();
 }
 

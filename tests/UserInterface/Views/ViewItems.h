@@ -8,9 +8,6 @@ namespace interface_test {
 // The item of the scene by its object name; a missing one fails the test.
 QQuickItem* item(const QString& objectName);
 
-// The first item below the given one with the object name; null when none.
-QQuickItem* itemBelow(QQuickItem* top, const QString& objectName);
-
 // A right-button press and release at the item's centre.
 void rightClickItem(QQuickItem* item);
 

@@ -1,5 +1,5 @@
 // The welcome page and the plug-in installer's pages in the real main window.
-#include "tests/UserInterface/Fixture/WindowTest.h"
+#include "tests/UserInterface/Views/ChildRunTest.h"
 #include "tests/UserInterface/Views/ViewItems.h"
 
 #include "tests/application/Installer/AcrobatLayout.h"
@@ -115,7 +115,7 @@ TEST_F(WelcomePage, APdfDroppedOnThePageIsOpened)
 }
 
 // The installer pages over Acrobat installations made in the test's folders.
-class InstallerPages : public WindowTest
+class InstallerPages : public ChildRunTest
 {
 protected:
     struct Acrobats : installer_test::AcrobatLayout
@@ -124,12 +124,6 @@ protected:
         using AcrobatLayout::pluginLink;
         void TestBody() override {}
     };
-
-    void TearDown() override
-    {
-        WindowTest::TearDown();
-        setProgramPath({});
-    }
 
     // The installation run answered by a script that ends with the code.
     static void installWith(int exitCode)
