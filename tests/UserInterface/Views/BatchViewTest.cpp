@@ -104,6 +104,21 @@ TEST_F(BatchView, StartAsksForThePresetThenForTheOutputFolder)
     EXPECT_EQ(closeButtonText(), "Close");
 }
 
+TEST_F(BatchView, TheFolderButtonSetsTheOutputFolderOnlyOnAnAnswer)
+{
+    openView();
+    controller().setOutputFolder(QDir::tempPath());
+    DialogScript::instance().push("");
+    spix::clickItem(item("batchChooseOutputFolder"));
+    EXPECT_EQ(controller().outputFolder(), QDir::tempPath());
+    const QString chosen = QDir::temp().filePath("imposed");
+    DialogScript::instance().push(chosen);
+    spix::clickItem(item("batchChooseOutputFolder"));
+    EXPECT_EQ(controller().outputFolder(), chosen);
+    EXPECT_EQ(item("batchOutputFolder")->property("text").toString(), chosen);
+    EXPECT_EQ(askedDialogs().value(0), "openFolder: Select output folder |  |  @ " + QDir::tempPath());
+}
+
 TEST_F(BatchView, RunsTheJobsThroughTheProgramAndDoneReturnsToTheForm)
 {
     openView();
