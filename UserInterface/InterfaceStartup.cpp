@@ -6,6 +6,8 @@
 #include "UserInterface/Preview/SheetProxy.h"
 #include "UserInterface/QMLController.h"
 #include "app/model/TypeRegistration.h"
+#include "application/Batch/BatchJob.h"
+#include "application/HotFolders/HotFolderJob.h"
 #include "application/Shell/InterfaceHooks.h"
 
 #include <QJSValue>
@@ -32,6 +34,12 @@ void registerInterfaceTypes()
     qRegisterMetaType<pdf::preflight::Dashboard*>();
     qRegisterMetaType<TranslationsPresenter*>();
     qRegisterMetaType<QAbstractItemModel*>();
+    qRegisterMetaType<BatchModeController*>();
+    qRegisterMetaType<BatchJob*>();
+    qRegisterMetaType<HotFoldersController*>();
+    qRegisterMetaType<HotFolderJobPtr>("HotFolderJobPtr");
+    qRegisterMetaType<HotFolder*>("HotFolder*");
+    qRegisterMetaType<HotFolderJob*>("HotFolderJob*");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Editing from the views: the job's value providers, undo steps and queries of
-// the layout, and the translation editor's presenter.
+// the layout, and the objects behind the translation editor, batch and
+// hot-folders views.
 #include "UserInterface/QMLController.h"
 
 #include "PDF/Imposition/Booklet/GeneratorSaddleStitch.h"
@@ -90,6 +91,16 @@ TranslationsPresenter* QMLController::makeTranslationsPresenter()
             throw std::logic_error("The translation editor needs the program's application object.");
         return new TranslationsPresenter(application->translationManager());
     });
+}
+
+BatchModeController* QMLController::makeBatchModeController()
+{
+    return madeForScript(*this, [] { return new BatchModeController; });
+}
+
+HotFoldersController* QMLController::makeHotFoldersController()
+{
+    return madeForScript(*this, [] { return new HotFoldersController; });
 }
 
 void QMLController::sheetSwitchOrientation(app::model::DocumentModel* source)

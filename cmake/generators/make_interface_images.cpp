@@ -1,7 +1,6 @@
 // Draws the images the interface's views name into the folder given as the
 // single argument, each at 1x, @2x and @3x from one vector drawing; run at
 // build time.
-#include <QByteArray>
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
@@ -15,6 +14,8 @@
 
 #include <cstdio>
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -40,7 +41,7 @@ constexpr qreal cornerRadius = 8;
 
 struct Drawing
 {
-    QByteArray name;
+    std::string name;
     QSizeF size;
     std::function<void(QPainter&)> draw;
 };
@@ -190,6 +191,54 @@ void drawAboutBackground(QPainter& painter)
     painter.restore();
 }
 
+// The states of an unattended job, as the job lists show them.
+enum class TaskState { Waiting, Processing, Done, Error };
+
+// A job's state in a 24 px cell: a clock, a turning arrow, a tick or a cross,
+// in the state's colour on an unselected row, white on the selection.
+void drawTaskIcon(QPainter& painter, TaskState state, bool selected)
+{
+    const QColor colours[] = {palette::hint.darker(130), palette::accent, QColor(0x2E, 0x9E, 0x4F),
+                              QColor(0xB0, 0x20, 0x20)};
+    const QColor colour = selected ? palette::paper : colours[static_cast<int>(state)];
+    const QRectF circle(4, 4, 16, 16);
+    painter.setPen(QPen(colour, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    switch (state) {
+    case TaskState::Waiting:
+        painter.drawEllipse(circle);
+        painter.drawLine(QPointF(12, 12), QPointF(12, 7.5));
+        painter.drawLine(QPointF(12, 12), QPointF(15, 13.5));
+        break;
+    case TaskState::Processing: {
+        painter.drawArc(circle, 90 * 16, 270 * 16);
+        QPainterPath head;
+        head.moveTo(12, 1.5);
+        head.lineTo(16, 4);
+        head.lineTo(12, 6.5);
+        head.closeSubpath();
+        painter.setBrush(colour);
+        painter.drawPath(head);
+        break;
+    }
+    case TaskState::Done: {
+        painter.setBrush(colour);
+        painter.drawEllipse(circle);
+        painter.setPen(QPen(selected ? palette::accent : palette::paper, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const QPointF tick[] = {QPointF(8.5, 12.2), QPointF(11, 14.7), QPointF(15.8, 9.5)};
+        painter.drawPolyline(tick, 3);
+        break;
+    }
+    case TaskState::Error:
+        painter.setBrush(colour);
+        painter.drawEllipse(circle);
+        painter.setPen(QPen(selected ? palette::accent : palette::paper, 2, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(9.2, 9.2), QPointF(14.8, 14.8));
+        painter.drawLine(QPointF(14.8, 9.2), QPointF(9.2, 14.8));
+        break;
+    }
+}
+
 // The toolbar's icons: one drawing per icon, in the colour of its state.
 using IconDrawing = std::function<void(QPainter&, const QColor&)>;
 
@@ -323,7 +372,7 @@ void addIcon(std::vector<Drawing>& all, const QString& name, std::initializer_li
 {
     for (const IconState& state : states) {
         const QColor colour = state.colour;
-        all.push_back({(name + QLatin1Char('-') + QLatin1String(state.suffix)).toLatin1(), QSizeF(24, 24),
+        all.push_back({(name + QLatin1Char('-') + QLatin1String(state.suffix)).toStdString(), QSizeF(24, 24),
                        [draw, colour](QPainter& painter) { draw(painter, colour); }});
     }
 }
@@ -355,12 +404,22 @@ std::vector<Drawing> toolbarDrawings()
 const std::vector<Drawing>& drawings()
 {
     static const std::vector<Drawing> all = [] {
-        std::vector<Drawing> drawings{
+        std::vector<Drawing> list{
             {"about-background", QSizeF(460, 260), drawAboutBackground},
         };
+        const std::pair<const char*, TaskState> states[] = {{"waiting", TaskState::Waiting},
+                                                             {"processing", TaskState::Processing},
+                                                             {"done", TaskState::Done},
+                                                             {"error", TaskState::Error}};
+        for (const auto& [name, state] : states) {
+            for (bool selected : {true, false}) {
+                list.push_back({std::string("task-") + name + (selected ? "-s" : "-u"), QSizeF(24, 24),
+                                [state = state, selected](QPainter& painter) { drawTaskIcon(painter, state, selected); }});
+            }
+        }
         for (Drawing& icon : toolbarDrawings())
-            drawings.push_back(std::move(icon));
-        return drawings;
+            list.push_back(std::move(icon));
+        return list;
     }();
     return all;
 }
@@ -375,7 +434,7 @@ bool writeImage(const Drawing& drawing, int scale, const QDir& folder)
     drawing.draw(painter);
     painter.end();
     const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-    return image.save(folder.filePath(QString::fromLatin1(drawing.name) + suffix + QStringLiteral(".png")), "PNG");
+    return image.save(folder.filePath(QString::fromStdString(drawing.name) + suffix + QStringLiteral(".png")), "PNG");
 }
 
 } // namespace
@@ -398,7 +457,7 @@ int main(int argc, char** argv)
     for (const Drawing& drawing : drawings()) {
         for (int scale : {1, 2, 3}) {
             if (!writeImage(drawing, scale, folder)) {
-                std::fprintf(stderr, "cannot write %s at %dx\n", drawing.name.constData(), scale);
+                std::fprintf(stderr, "cannot write %s at %dx\n", drawing.name.c_str(), scale);
                 return 1;
             }
         }

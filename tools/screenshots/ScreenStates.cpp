@@ -1,4 +1,5 @@
 #include "tools/screenshots/ScreenStates.h"
+#include "tools/screenshots/ModeStates.h"
 
 #include "tests/UserInterface/Fixture/MenuDriving.h"
 #include "tests/UserInterface/Fixture/PopupDriving.h"
@@ -150,6 +151,10 @@ const std::vector<ScreenState>& screenStates()
         {"working-document.png", [] { showSheets(false); }},
         {"working-document-two-per-row.png", [] { showSheets(true); }},
         {"export-progress.png", showExportHalfway},
+        {"welcome.png", showWelcomePage, reopenTheJob},
+        {"plugin-installer.png", showPluginInstaller, reopenTheJob},
+        {"batch-finished.png", showFinishedBatch, leaveFinishedBatch},
+        {"hot-folders.png", showHotFolders, leaveHotFolders},
     };
     return states;
 }
