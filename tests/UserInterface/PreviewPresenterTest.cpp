@@ -25,6 +25,9 @@ using interface_test::openSource;
 class Preview : public AppTest
 {
 protected:
+    // As the interface's shutdown does: the presenter goes while the services run.
+    void TearDown() override { app().releaseObjects(); }
+
     PreviewPresenter& presenter() { return *app().preview(); }
     SheetProxy& sheet(int index) { return *qobject_cast<SheetProxy*>(presenter().sheets().at(index)); }
 
@@ -72,7 +75,8 @@ TEST_F(Preview, EachSheetNamesItsPagesSlotsAndTheWidthOfItsNumbers)
 
 TEST_F(Preview, OnlyTheVisibleSheetsHavePicturesAndOneLeavingTheRangeDropsItsOwn)
 {
-    openSource("job.pdf", 8);
+    openSource("job.pdf", 32);
+    ASSERT_GE(presenter().sheets().size(), 4);
     showSheets(0, 1);
     EXPECT_TRUE(sheet(2).image().isNull());
     EXPECT_FALSE(sheet(2).loading());

@@ -573,7 +573,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Export Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>导出预设</translation>
     </message>
     <message>
         <source>Export Preset...</source>
@@ -597,7 +597,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Import Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>导入预设</translation>
     </message>
     <message>
         <source>Import Preset...</source>
@@ -657,7 +657,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Save PDF Document</source>
-        <translation type="unfinished"></translation>
+        <translation>保存 PDF 文档</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -736,7 +736,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Change sheet size</source>
@@ -748,11 +748,11 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Display one page in row</source>
-        <translation type="unfinished"></translation>
+        <translation>每行显示一页</translation>
     </message>
     <message>
         <source>Display two pages in row</source>
-        <translation type="unfinished"></translation>
+        <translation>每行显示两页</translation>
     </message>
     <message>
         <source>Error exporting to file &apos;%1&apos;</source>
@@ -773,11 +773,11 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Generate PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>生成 PDF</translation>
     </message>
     <message>
         <source>Generating imposed document</source>
-        <translation type="unfinished"></translation>
+        <translation>正在生成拼版文档</translation>
     </message>
     <message>
         <source>Language Changed</source>
@@ -805,11 +805,11 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>预设</translation>
     </message>
     <message>
         <source>Sheet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>印张 %1</translation>
     </message>
     <message>
         <source>Switch sheet orientation</source>
@@ -873,39 +873,39 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>放大</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>缩小</translation>
     </message>
     <message>
         <source>Zoom to actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>实际大小</translation>
     </message>
     <message>
         <source>Zoom to page</source>
-        <translation type="unfinished"></translation>
+        <translation>适合页面</translation>
     </message>
     <message>
         <source>Zoom to width</source>
-        <translation type="unfinished"></translation>
+        <translation>适合宽度</translation>
     </message>
     <message>
         <source>page</source>
-        <translation type="unfinished"></translation>
+        <translation>页</translation>
     </message>
     <message>
         <source>pages</source>
-        <translation type="unfinished"></translation>
+        <translation>页</translation>
     </message>
     <message>
         <source>slot</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>slots</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>{cols}x{rows} grid copies</source>

@@ -573,7 +573,7 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
     </message>
     <message>
         <source>Export Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar preajuste</translation>
     </message>
     <message>
         <source>Export Preset...</source>
@@ -597,7 +597,7 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
     </message>
     <message>
         <source>Import Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar preajuste</translation>
     </message>
     <message>
         <source>Import Preset...</source>
@@ -657,7 +657,7 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
     </message>
     <message>
         <source>Save PDF Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar documento PDF</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -736,7 +736,7 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Change sheet size</source>
@@ -748,11 +748,11 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
     </message>
     <message>
         <source>Display one page in row</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar un pliego por fila</translation>
     </message>
     <message>
         <source>Display two pages in row</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar dos pliegos por fila</translation>
     </message>
     <message>
         <source>Error exporting to file &apos;%1&apos;</source>
@@ -773,11 +773,11 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
     </message>
     <message>
         <source>Generate PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar PDF</translation>
     </message>
     <message>
         <source>Generating imposed document</source>
-        <translation type="unfinished"></translation>
+        <translation>Generando el documento impuesto</translation>
     </message>
     <message>
         <source>Language Changed</source>
@@ -805,11 +805,11 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
     </message>
     <message>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajustes</translation>
     </message>
     <message>
         <source>Sheet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliego %1</translation>
     </message>
     <message>
         <source>Switch sheet orientation</source>
@@ -873,39 +873,39 @@ Revise los parámetros &apos;Colocación del contenido&apos; y &apos;Márgenes&a
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Alejar</translation>
     </message>
     <message>
         <source>Zoom to actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño real</translation>
     </message>
     <message>
         <source>Zoom to page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar a la página</translation>
     </message>
     <message>
         <source>Zoom to width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar al ancho</translation>
     </message>
     <message>
         <source>page</source>
-        <translation type="unfinished"></translation>
+        <translation>página</translation>
     </message>
     <message>
         <source>pages</source>
-        <translation type="unfinished"></translation>
+        <translation>páginas</translation>
     </message>
     <message>
         <source>slot</source>
-        <translation type="unfinished"></translation>
+        <translation>casilla</translation>
     </message>
     <message>
         <source>slots</source>
-        <translation type="unfinished"></translation>
+        <translation>casillas</translation>
     </message>
     <message>
         <source>{cols}x{rows} grid copies</source>

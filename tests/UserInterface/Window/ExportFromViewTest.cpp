@@ -26,6 +26,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace interface_test {
@@ -56,9 +57,18 @@ protected:
         return *declarative::QMLController::instance().preflightDashboard();
     }
 
+    // Until every check of the open source has run and passed.
     void waitForChecks()
     {
-        ASSERT_TRUE(QTest::qWaitFor([this] { return dashboard().status() == 0 && !dashboard().isChecking(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this] {
+                const QList<QObject*> indicators = dashboard().indicators();
+                return std::all_of(indicators.begin(), indicators.end(), [](QObject* object) {
+                    const auto* indicator = qobject_cast<pdf::preflight::Indicator*>(object);
+                    return indicator->pendingUpdates() <= 0 && indicator->status() == 0;
+                });
+            },
+            20000));
     }
 
     // One check reports the status, as a check of the open source would.

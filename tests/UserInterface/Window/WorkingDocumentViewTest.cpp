@@ -26,6 +26,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace interface_test {
@@ -306,7 +307,15 @@ TEST_F(WorkingDocumentView, TheErrorButtonShowsForWarningsAndErrorsOnly)
 {
     start(sampleBooklet());
     pdf::preflight::Dashboard* dashboard = declarative::QMLController::instance().preflightDashboard();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dashboard->status() == 0; }, 20000));
+    // Every check of the open source run, so none overwrites the status set below.
+    const QList<QObject*> indicators = dashboard->indicators();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return std::all_of(indicators.begin(), indicators.end(), [](QObject* indicator) {
+                return qobject_cast<pdf::preflight::Indicator*>(indicator)->pendingUpdates() <= 0;
+            });
+        },
+        20000));
     auto* indicator = qobject_cast<pdf::preflight::Indicator*>(dashboard->indicators().front());
     for (const auto& [status, shown] : {std::pair{1, false}, {2, true}, {3, true}, {0, false}}) {
         indicator->setStatus(status, {});
