@@ -35,8 +35,6 @@ public:
     QList<QObject*> sheets() const;
     int sheetWidth() const { return static_cast<int>(m_sheetSize.width()); }
     int sheetHeight() const { return static_cast<int>(m_sheetSize.height()); }
-    // Points; -1 while unknown.
-    QSizeF sheetSize() const { return m_sheetSize; }
     float zoom() const { return m_zoom; }
     void setZoom(float zoom);
     bool showPageNumbers() const { return m_showPageNumbers; }
