@@ -27,6 +27,7 @@ void registerInterfaceTypes()
     qRegisterMetaType<QtErrorHandling*>();
     qRegisterMetaType<pdf::preflight::Dashboard*>();
     qRegisterMetaType<TranslationsPresenter*>();
+    qRegisterMetaType<ShuffleEditorPresenter*>();
     qRegisterMetaType<QAbstractItemModel*>();
 }
 

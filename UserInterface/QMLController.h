@@ -3,6 +3,7 @@
 #include "PDF/Preview/Preflight/Dashboard.h"
 #include "UserInterface/AboutPresenter.h"
 #include "UserInterface/MainWindow.h"
+#include "UserInterface/ShuffleEditor/ShuffleEditorPresenter.h"
 #include "UserInterface/ToolbarPresenter.h"
 #include "UserInterface/Translation/TranslationsPresenter.h"
 #include "app/model/DocumentModel.h"
@@ -102,6 +103,12 @@ public:
     // A new presenter for the translation editor, sharing the application's
     // translation manager.
     Q_INVOKABLE TranslationsPresenter* makeTranslationsPresenter();
+    // The shuffle editor on the job's rules; its commit stores them in the
+    // job as one undo step. Null for a null source.
+    Q_INVOKABLE ShuffleEditorPresenter* makeShuffleEditorPresenter(app::model::DocumentModel* source);
+    // The shuffle editor on these values; the caller connects its rulesChanged.
+    Q_INVOKABLE ShuffleEditorPresenter* makePreprocessorShuffleEditorPresenter(int cols, int rows, int groupSize,
+                                                                               const QString& rules, int pageCount);
 
     // Swaps the sheet's width and height as one undo step.
     Q_INVOKABLE void sheetSwitchOrientation(app::model::DocumentModel* source);
