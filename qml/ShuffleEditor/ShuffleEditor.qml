@@ -26,7 +26,7 @@ Popup {
 
     PopupTitle {
         x: -10
-        y: -40 - height
+        y: -40
         text: qsTranslate("Shuffle Editor", "Shuffle Editor")
     }
 
