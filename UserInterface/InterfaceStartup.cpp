@@ -4,6 +4,8 @@
 #include "UserInterface/MainWindow.h"
 #include "UserInterface/QMLController.h"
 #include "app/model/TypeRegistration.h"
+#include "application/Batch/BatchJob.h"
+#include "application/HotFolders/HotFolderJob.h"
 #include "application/Shell/InterfaceHooks.h"
 
 #include <QJSValue>
@@ -29,6 +31,12 @@ void registerInterfaceTypes()
     qRegisterMetaType<TranslationsPresenter*>();
     qRegisterMetaType<ShuffleEditorPresenter*>();
     qRegisterMetaType<QAbstractItemModel*>();
+    qRegisterMetaType<BatchModeController*>();
+    qRegisterMetaType<BatchJob*>();
+    qRegisterMetaType<HotFoldersController*>();
+    qRegisterMetaType<HotFolderJobPtr>("HotFolderJobPtr");
+    qRegisterMetaType<HotFolder*>("HotFolder*");
+    qRegisterMetaType<HotFolderJob*>("HotFolderJob*");
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "UserInterface/ShuffleEditor/ShuffleEditorPresenter.h"
 #include "UserInterface/ToolbarPresenter.h"
 #include "UserInterface/Translation/TranslationsPresenter.h"
+#include "application/Batch/BatchModeController.h"
+#include "application/HotFolders/HotFoldersController.h"
 #include "app/model/DocumentModel.h"
 #include "application/Basics/Settings.h"
 #include "application/Installer/InstallerPresenter.h"
@@ -109,6 +111,10 @@ public:
     // The shuffle editor on these values; the caller connects its rulesChanged.
     Q_INVOKABLE ShuffleEditorPresenter* makePreprocessorShuffleEditorPresenter(int cols, int rows, int groupSize,
                                                                                const QString& rules, int pageCount);
+    // The controllers of the batch and hot-folders views, one per opening of
+    // the view, which disposes of it before letting it go.
+    Q_INVOKABLE BatchModeController* makeBatchModeController();
+    Q_INVOKABLE HotFoldersController* makeHotFoldersController();
 
     // Swaps the sheet's width and height as one undo step.
     Q_INVOKABLE void sheetSwitchOrientation(app::model::DocumentModel* source);

@@ -1,5 +1,6 @@
 // Editing from the views: the job's value providers, undo steps and queries of
-// the layout, and the translation and shuffle editors' presenters.
+// the layout, and the objects behind the translation and shuffle editors,
+// batch and hot-folders views.
 #include "UserInterface/QMLController.h"
 
 #include "PDF/Imposition/Booklet/GeneratorSaddleStitch.h"
@@ -112,6 +113,16 @@ ShuffleEditorPresenter* QMLController::makePreprocessorShuffleEditorPresenter(in
                                                                               const QString& rules, int pageCount)
 {
     return madeForScript(*this, [&] { return new ShuffleEditorPresenter(cols, rows, groupSize, rules, pageCount); });
+}
+
+BatchModeController* QMLController::makeBatchModeController()
+{
+    return madeForScript(*this, [] { return new BatchModeController; });
+}
+
+HotFoldersController* QMLController::makeHotFoldersController()
+{
+    return madeForScript(*this, [] { return new HotFoldersController; });
 }
 
 void QMLController::sheetSwitchOrientation(app::model::DocumentModel* source)

@@ -13,6 +13,8 @@
 
 #include <cstdio>
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -37,7 +39,7 @@ constexpr qreal cornerRadius = 8;
 
 struct Drawing
 {
-    const char* name;
+    std::string name;
     QSizeF size;
     std::function<void(QPainter&)> draw;
 };
@@ -218,14 +220,75 @@ void drawPalettePage(QPainter& painter, const QColor& corner)
     painter.drawPath(flap);
 }
 
+// The states of an unattended job, as the job lists show them.
+enum class TaskState { Waiting, Processing, Done, Error };
+
+// A job's state in a 24 px cell: a clock, a turning arrow, a tick or a cross,
+// in the state's colour on an unselected row, white on the selection.
+void drawTaskIcon(QPainter& painter, TaskState state, bool selected)
+{
+    const QColor colours[] = {palette::hint.darker(130), palette::accent, QColor(0x2E, 0x9E, 0x4F),
+                              QColor(0xB0, 0x20, 0x20)};
+    const QColor colour = selected ? palette::paper : colours[static_cast<int>(state)];
+    const QRectF circle(4, 4, 16, 16);
+    painter.setPen(QPen(colour, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    switch (state) {
+    case TaskState::Waiting:
+        painter.drawEllipse(circle);
+        painter.drawLine(QPointF(12, 12), QPointF(12, 7.5));
+        painter.drawLine(QPointF(12, 12), QPointF(15, 13.5));
+        break;
+    case TaskState::Processing: {
+        painter.drawArc(circle, 90 * 16, 270 * 16);
+        QPainterPath head;
+        head.moveTo(12, 1.5);
+        head.lineTo(16, 4);
+        head.lineTo(12, 6.5);
+        head.closeSubpath();
+        painter.setBrush(colour);
+        painter.drawPath(head);
+        break;
+    }
+    case TaskState::Done: {
+        painter.setBrush(colour);
+        painter.drawEllipse(circle);
+        painter.setPen(QPen(selected ? palette::accent : palette::paper, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const QPointF tick[] = {QPointF(8.5, 12.2), QPointF(11, 14.7), QPointF(15.8, 9.5)};
+        painter.drawPolyline(tick, 3);
+        break;
+    }
+    case TaskState::Error:
+        painter.setBrush(colour);
+        painter.drawEllipse(circle);
+        painter.setPen(QPen(selected ? palette::accent : palette::paper, 2, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(9.2, 9.2), QPointF(14.8, 14.8));
+        painter.drawLine(QPointF(14.8, 9.2), QPointF(9.2, 14.8));
+        break;
+    }
+}
+
 const std::vector<Drawing>& drawings()
 {
-    static const std::vector<Drawing> all{
-        {"about-background", QSizeF(460, 260), drawAboutBackground},
-        {"item-x", QSizeF(48, 64), [](QPainter& painter) { drawPalettePage(painter, QColor()); }},
-        {"item-normal", QSizeF(48, 64), [](QPainter& painter) { drawPalettePage(painter, palette::hint); }},
-        {"item-used", QSizeF(48, 64), [](QPainter& painter) { drawPalettePage(painter, palette::accent); }},
-    };
+    static const std::vector<Drawing> all = [] {
+        std::vector<Drawing> list{
+            {"about-background", QSizeF(460, 260), drawAboutBackground},
+            {"item-x", QSizeF(48, 64), [](QPainter& painter) { drawPalettePage(painter, QColor()); }},
+            {"item-normal", QSizeF(48, 64), [](QPainter& painter) { drawPalettePage(painter, palette::hint); }},
+            {"item-used", QSizeF(48, 64), [](QPainter& painter) { drawPalettePage(painter, palette::accent); }},
+        };
+        const std::pair<const char*, TaskState> states[] = {{"waiting", TaskState::Waiting},
+                                                             {"processing", TaskState::Processing},
+                                                             {"done", TaskState::Done},
+                                                             {"error", TaskState::Error}};
+        for (const auto& [name, state] : states) {
+            for (bool selected : {true, false}) {
+                list.push_back({std::string("task-") + name + (selected ? "-s" : "-u"), QSizeF(24, 24),
+                                [state = state, selected](QPainter& painter) { drawTaskIcon(painter, state, selected); }});
+            }
+        }
+        return list;
+    }();
     return all;
 }
 
@@ -239,7 +302,7 @@ bool writeImage(const Drawing& drawing, int scale, const QDir& folder)
     drawing.draw(painter);
     painter.end();
     const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-    return image.save(folder.filePath(QLatin1String(drawing.name) + suffix + QStringLiteral(".png")), "PNG");
+    return image.save(folder.filePath(QString::fromStdString(drawing.name) + suffix + QStringLiteral(".png")), "PNG");
 }
 
 } // namespace
@@ -262,7 +325,7 @@ int main(int argc, char** argv)
     for (const Drawing& drawing : drawings()) {
         for (int scale : {1, 2, 3}) {
             if (!writeImage(drawing, scale, folder)) {
-                std::fprintf(stderr, "cannot write %s at %dx\n", drawing.name, scale);
+                std::fprintf(stderr, "cannot write %s at %dx\n", drawing.name.c_str(), scale);
                 return 1;
             }
         }

@@ -1,4 +1,5 @@
 #include "tools/screenshots/ScreenStates.h"
+#include "tools/screenshots/ModeStates.h"
 
 #include "tests/UserInterface/Fixture/MenuDriving.h"
 #include "tests/UserInterface/Fixture/PopupDriving.h"
@@ -87,6 +88,10 @@ const std::vector<ScreenState>& screenStates()
         {"settings.png", [] { openPopup(&QMLController::menuFileSettings); }},
         {"update-found.png", openFoundUpdate},
         {"about.png", [] { openPopup(&QMLController::menuHelpAbout); }},
+        {"welcome.png", showWelcomePage, reopenTheJob},
+        {"plugin-installer.png", showPluginInstaller, reopenTheJob},
+        {"batch-finished.png", showFinishedBatch, leaveFinishedBatch},
+        {"hot-folders.png", showHotFolders, leaveHotFolders},
         {"shuffle-editor.png", openShuffleEditor},
     };
     return states;
