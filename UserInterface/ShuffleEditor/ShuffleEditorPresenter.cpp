@@ -68,15 +68,13 @@ void ShuffleEditorPresenter::commit()
 void ShuffleEditorPresenter::load(const QString& rules)
 {
     const pdf::imposition::ShuffleList list = parsed(m_groupSize, rules);
-    const int entries = static_cast<int>(std::min<std::size_t>(list.GetPagesCount(), 2 * std::size_t(cellsPerSide())));
-    m_bothSides = cellsPerSide() < entries;
+    const auto cells = static_cast<std::size_t>(cellsPerSide());
+    m_bothSides = cells < list.GetPagesCount();
+    // What two sides cannot hold is dropped.
+    const int entries = static_cast<int>(std::min(list.GetPagesCount(), 2 * cells));
     for (int i = 0; i < entries; ++i) {
         const pdf::imposition::ShuffleList::Page& entry = list.GetPage(static_cast<std::size_t>(i));
-        const Cell cell{entry.page > 0 ? static_cast<int>(entry.page) : 0, true, entry.rotate180};
-        if (i < cellsPerSide())
-            m_front.setCell(i, cell);
-        else
-            m_back.setCell(i - cellsPerSide(), cell);
+        setCell(i, Cell{entry.page > 0 ? static_cast<int>(entry.page) : 0, true, entry.rotate180});
     }
 }
 
@@ -130,9 +128,14 @@ void ShuffleEditorPresenter::showContinuation(int from)
             const std::int64_t page = i / entries * m_groupSize + entry.page;
             cell.page = page > m_pageCount ? 0 : static_cast<int>(page);
         }
-        if (i < cellsPerSide())
-            m_front.setCell(i, cell);
-        else
-            m_back.setCell(i - cellsPerSide(), cell);
+        setCell(i, cell);
     }
+}
+
+void ShuffleEditorPresenter::setCell(int index, const Cell& cell)
+{
+    if (index < cellsPerSide())
+        m_front.setCell(index, cell);
+    else
+        m_back.setCell(index - cellsPerSide(), cell);
 }

@@ -48,6 +48,8 @@ private:
     QStringList rulesList() const;
     void refresh();
     void showContinuation(int from);
+    // Cell `index` counted over the front cells, then the back cells.
+    void setCell(int index, const ShuffleEditorLeftModel::Cell& cell);
 
     bool m_bothSides = false;
     const int m_pageCount;

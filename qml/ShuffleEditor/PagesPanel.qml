@@ -35,8 +35,8 @@ Item {
             Layout.fillWidth: true
             Layout.bottomMargin: 4
             text: qsTranslate("Shuffle Editor", "Edit front and back sides")
-            checked: pagesPanel.presenter.bothSides
-            onToggled: pagesPanel.presenter.bothSides = checked
+            syncSource: pagesPanel.presenter
+            syncProperty: "bothSides"
         }
     }
 }
