@@ -71,43 +71,47 @@ Rectangle {
         }
     }
 
+    // The overlay is inside the hover area so that hovering its buttons
+    // keeps the cell hovered.
     MouseArea {
         anchors.fill: parent
         hoverEnabled: true
         acceptedButtons: Qt.NoButton
         onEntered: cell.state = "Hover"
         onExited: cell.state = ""
-    }
 
-    Item {
-        id: overlay
-        objectName: "cellOverlay"
-        anchors.fill: parent
-        anchors.margins: 3
-        visible: false
-
-        Rectangle {
+        Item {
+            id: overlay
+            objectName: "cellOverlay"
             anchors.fill: parent
-            color: "#347dd7"
-            opacity: 0.5
-        }
+            anchors.margins: 3
+            visible: false
 
-        Column {
-            anchors.fill: parent
-            anchors.margins: 8
-            spacing: 16
-
-            Button {
-                objectName: "cellClear"
-                visible: model.assigned
-                text: qsTranslate("Shuffle Editor", "Clear")
-                onClicked: cell.sheet.clearPage(index)
+            Rectangle {
+                anchors.fill: parent
+                color: "#347dd7"
+                opacity: 0.5
             }
-            Button {
-                objectName: "cellFlip"
-                visible: model.assigned && model.page > 0
-                text: qsTranslate("Shuffle Editor", "Flip")
-                onClicked: cell.sheet.flipPage(index)
+
+            Column {
+                anchors.fill: parent
+                anchors.margins: 8
+                spacing: 16
+
+                Button {
+                    objectName: "cellClear"
+                    hoverEnabled: true
+                    visible: model.assigned
+                    text: qsTranslate("Shuffle Editor", "Clear")
+                    onClicked: cell.sheet.clearPage(index)
+                }
+                Button {
+                    objectName: "cellFlip"
+                    hoverEnabled: true
+                    visible: model.assigned && model.page > 0
+                    text: qsTranslate("Shuffle Editor", "Flip")
+                    onClicked: cell.sheet.flipPage(index)
+                }
             }
         }
     }

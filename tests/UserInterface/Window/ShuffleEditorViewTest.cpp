@@ -176,6 +176,9 @@ TEST_F(ShuffleEditorView, HoveringAPlacedPageOffersClearAndFlipWhichTurnsIt)
     EXPECT_TRUE(shows("shuffleFront", 0, "cellClear"));
     EXPECT_TRUE(shows("shuffleFront", 0, "cellFlip"));
     EXPECT_EQ(cell("shuffleFront", 0, "pageFigure")->rotation(), 0);
+    // On its way to a button the overlay stays.
+    hover(cell("shuffleFront", 0, "cellFlip"));
+    ASSERT_TRUE(shows("shuffleFront", 0, "cellFlip"));
     spix::clickItem(cell("shuffleFront", 0, "cellFlip"));
     EXPECT_EQ(cell("shuffleFront", 0, "pageFigure")->rotation(), 180);
 
