@@ -33,6 +33,7 @@ void registerInterfaceTypes()
     qRegisterMetaType<QtErrorHandling*>();
     qRegisterMetaType<pdf::preflight::Dashboard*>();
     qRegisterMetaType<TranslationsPresenter*>();
+    qRegisterMetaType<ShuffleEditorPresenter*>();
     qRegisterMetaType<QAbstractItemModel*>();
     qRegisterMetaType<BatchModeController*>();
     qRegisterMetaType<BatchJob*>();

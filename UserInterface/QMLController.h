@@ -4,6 +4,7 @@
 #include "UserInterface/AboutPresenter.h"
 #include "UserInterface/MainWindow.h"
 #include "UserInterface/Preview/PreviewPresenter.h"
+#include "UserInterface/ShuffleEditor/ShuffleEditorPresenter.h"
 #include "UserInterface/ToolbarPresenter.h"
 #include "UserInterface/Translation/TranslationsPresenter.h"
 #include "application/Batch/BatchModeController.h"
@@ -107,6 +108,12 @@ public:
     // A new presenter for the translation editor, sharing the application's
     // translation manager.
     Q_INVOKABLE TranslationsPresenter* makeTranslationsPresenter();
+    // The shuffle editor on the job's rules; its commit stores them in the
+    // job as one undo step. Null for a null source.
+    Q_INVOKABLE ShuffleEditorPresenter* makeShuffleEditorPresenter(app::model::DocumentModel* source);
+    // The shuffle editor on these values; the caller connects its rulesChanged.
+    Q_INVOKABLE ShuffleEditorPresenter* makePreprocessorShuffleEditorPresenter(int cols, int rows, int groupSize,
+                                                                               const QString& rules, int pageCount);
     // The controllers of the batch and hot-folders views, one per opening of
     // the view, which disposes of it before letting it go.
     Q_INVOKABLE BatchModeController* makeBatchModeController();

@@ -191,6 +191,37 @@ void drawAboutBackground(QPainter& painter)
     painter.restore();
 }
 
+// A palette page of the shuffle editor: a sheet of paper, with its top right
+// corner folded over in the colour given, or crossed out when it is none.
+void drawPalettePage(QPainter& painter, const QColor& corner)
+{
+    const QRectF page(6.5, 4.5, 35, 55);
+    const qreal fold = 10;
+    QPainterPath outline;
+    outline.moveTo(page.topLeft());
+    outline.lineTo(page.right() - (corner.isValid() ? fold : 0), page.top());
+    outline.lineTo(page.right(), page.top() + (corner.isValid() ? fold : 0));
+    outline.lineTo(page.bottomRight());
+    outline.lineTo(page.bottomLeft());
+    outline.closeSubpath();
+    painter.setPen(QPen(palette::hint, 1));
+    painter.setBrush(palette::paper);
+    painter.drawPath(outline);
+    if (!corner.isValid()) {
+        painter.drawLine(page.topLeft(), page.bottomRight());
+        painter.drawLine(page.topRight(), page.bottomLeft());
+        return;
+    }
+    QPainterPath flap;
+    flap.moveTo(page.right() - fold, page.top());
+    flap.lineTo(page.right() - fold, page.top() + fold);
+    flap.lineTo(page.right(), page.top() + fold);
+    flap.closeSubpath();
+    painter.setPen(QPen(corner, 1));
+    painter.setBrush(corner);
+    painter.drawPath(flap);
+}
+
 // The states of an unattended job, as the job lists show them.
 enum class TaskState { Waiting, Processing, Done, Error };
 
@@ -406,6 +437,9 @@ const std::vector<Drawing>& drawings()
     static const std::vector<Drawing> all = [] {
         std::vector<Drawing> list{
             {"about-background", QSizeF(460, 260), drawAboutBackground},
+            {"item-x", QSizeF(48, 64), [](QPainter& painter) { drawPalettePage(painter, QColor()); }},
+            {"item-normal", QSizeF(48, 64), [](QPainter& painter) { drawPalettePage(painter, palette::hint); }},
+            {"item-used", QSizeF(48, 64), [](QPainter& painter) { drawPalettePage(painter, palette::accent); }},
         };
         const std::pair<const char*, TaskState> states[] = {{"waiting", TaskState::Waiting},
                                                              {"processing", TaskState::Processing},

@@ -9,13 +9,18 @@
 #include "PDF/Jobs/ImpositionManager.h"
 #include "PDF/Jobs/RequiredService.h"
 #include "PDF/Objects/Services.h"
+#include "UserInterface/Lumbrix/QmlWidget.h"
 #include "UserInterface/QMLController.h"
+#include "app/model/FVDocument.h"
 #include "application/Basics/DialogScript.h"
+#include "application/Shell/AppController.h"
 #include "application/TestServer/ItemInput.h"
 #include "application/Updates/UpdateCheckerPresenter.h"
 #include "toolbox/qt/ui/LongOperation.h"
 
 #include <QDir>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QTest>
 
@@ -37,17 +42,22 @@ void openMenu(const interface_test::MenuPath& path)
         throw std::runtime_error("the menu " + path.join(" > ").toStdString() + " does not open");
 }
 
-// Asks the root view for the popup as the menu does, and waits until it has
-// faded in.
-void openPopup(void (QMLController::*request)())
+// Waits until the popup asked for has faded in.
+void waitForPopup()
 {
-    emit(QMLController::instance().*request)();
     const bool shown = QTest::qWaitFor([] {
         QObject* popup = interface_test::shownPopup();
         return popup && popup->property("opened").toBool() && popup->property("opacity").toDouble() == 1.0;
     });
     if (!shown)
         throw std::runtime_error("a popup does not open");
+}
+
+// Asks the root view for the popup as the menu does.
+void openPopup(void (QMLController::*request)())
+{
+    emit(QMLController::instance().*request)();
+    waitForPopup();
 }
 
 // The update service found a newer version.
@@ -139,6 +149,26 @@ void showExportHalfway()
         throw std::runtime_error("the export does not get halfway");
 }
 
+// The shuffle editor, as the layout panel opens it, on a 2 x 2 sheet with
+// three pages placed, one turned, and the pattern's continuation in the last cell.
+void openShuffleEditor()
+{
+    const std::shared_ptr<app::model::DocumentModel> job = app::model::getDocumentModel(AppController::document().get());
+    job->setLayoutType(app::model::DocumentModel::Shuffle);
+    job->setColumns(2);
+    job->setRows(2);
+    job->setShuffleGroupSize(4);
+    job->setShuffleRules(QStringLiteral("3 1* 2"));
+    QmlWidget* view = QMLController::instance().window()->qmlWidget();
+    QQmlExpression show(view->rootContext(), view->rootObject(),
+                        QStringLiteral("popups().show('ShuffleEditor/ShuffleEditor.qml',"
+                                       " {presenter: app.makeShuffleEditorPresenter(app.document.model)})"));
+    show.evaluate();
+    if (show.hasError())
+        throw std::runtime_error(show.error().toString().toStdString());
+    waitForPopup();
+}
+
 } // namespace
 
 const std::vector<ScreenState>& screenStates()
@@ -155,6 +185,7 @@ const std::vector<ScreenState>& screenStates()
         {"plugin-installer.png", showPluginInstaller, reopenTheJob},
         {"batch-finished.png", showFinishedBatch, leaveFinishedBatch},
         {"hot-folders.png", showHotFolders, leaveHotFolders},
+        {"shuffle-editor.png", openShuffleEditor},
     };
     return states;
 }

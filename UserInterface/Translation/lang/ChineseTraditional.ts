@@ -1418,6 +1418,45 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     </message>
 </context>
 <context>
+    <name>Shuffle Editor</name>
+    <message>
+        <source>Back</source>
+        <translation>背面</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Edit front and back sides</source>
+        <translation>編輯正面和背面</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>翻轉</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>正面</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>印張</translation>
+    </message>
+    <message>
+        <source>Shuffle Editor</source>
+        <translation>頁序編輯器</translation>
+    </message>
+</context>
+<context>
     <name>Translation Editor</name>
     <message>
         <source>Can&apos;t clone &quot;%1&quot;: no such translation found!</source>

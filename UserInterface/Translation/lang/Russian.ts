@@ -1418,6 +1418,45 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     </message>
 </context>
 <context>
+    <name>Shuffle Editor</name>
+    <message>
+        <source>Back</source>
+        <translation>Оборот</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Edit front and back sides</source>
+        <translation>Редактировать лицо и оборот</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Повернуть</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Лицо</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Лист</translation>
+    </message>
+    <message>
+        <source>Shuffle Editor</source>
+        <translation>Редактор порядка страниц</translation>
+    </message>
+</context>
+<context>
     <name>Translation Editor</name>
     <message>
         <source>Can&apos;t clone &quot;%1&quot;: no such translation found!</source>

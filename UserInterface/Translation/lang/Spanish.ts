@@ -1418,6 +1418,45 @@ Revise los parámetros &apos;Colocación del contenido&apos; y &apos;Márgenes&a
     </message>
 </context>
 <context>
+    <name>Shuffle Editor</name>
+    <message>
+        <source>Back</source>
+        <translation>Reverso</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Edit front and back sides</source>
+        <translation>Editar anverso y reverso</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Anverso</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Pliego</translation>
+    </message>
+    <message>
+        <source>Shuffle Editor</source>
+        <translation>Editor de orden</translation>
+    </message>
+</context>
+<context>
     <name>Translation Editor</name>
     <message>
         <source>Can&apos;t clone &quot;%1&quot;: no such translation found!</source>
