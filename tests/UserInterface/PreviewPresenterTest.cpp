@@ -9,6 +9,7 @@
 #include "UserInterface/Preview/PreviewPresenter.h"
 #include "UserInterface/Preview/SheetProxy.h"
 #include "application/Basics/MessageDispatcher.h"
+#include "application/Shell/AppController.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -25,8 +26,13 @@ using interface_test::openSource;
 class Preview : public AppTest
 {
 protected:
-    // As the interface's shutdown does: the presenter goes while the services run.
-    void TearDown() override { app().releaseObjects(); }
+    // As the interface's shutdown does: the presenter goes while the services
+    // run, then the services stop, so no render is left running at exit.
+    void TearDown() override
+    {
+        app().releaseObjects();
+        AppController::instance().shutdown();
+    }
 
     PreviewPresenter& presenter() { return *app().preview(); }
     SheetProxy& sheet(int index) { return *qobject_cast<SheetProxy*>(presenter().sheets().at(index)); }
