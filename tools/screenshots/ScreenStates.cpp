@@ -11,19 +11,25 @@
 #include "PDF/Objects/Services.h"
 #include "UserInterface/Lumbrix/QmlWidget.h"
 #include "UserInterface/QMLController.h"
+#include "UserInterface/ToolbarPresenter.h"
 #include "app/model/FVDocument.h"
+#include "app/model/marks/MarksList.h"
 #include "application/Basics/DialogScript.h"
 #include "application/Shell/AppController.h"
 #include "application/TestServer/ItemInput.h"
 #include "application/Updates/UpdateCheckerPresenter.h"
 #include "toolbox/qt/ui/LongOperation.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QQuickItem>
 #include <QTest>
+#include <QTimer>
+#include <QWidget>
 
+#include <algorithm>
 #include <future>
 #include <memory>
 #include <stdexcept>
@@ -169,6 +175,48 @@ void openShuffleEditor()
     waitForPopup();
 }
 
+// The marks tab of the sample booklet, its custom text selected.
+void showMarks()
+{
+    QMLController::instance().toolbar()->setCurrentTab(3);
+    QQuickItem* list = nullptr;
+    if (!QTest::qWaitFor([&] { return (list = interface_test::findItem(QStringLiteral("marksList"))) != nullptr; }))
+        throw std::runtime_error("the marks tab does not open");
+    const QList<QObject*> marks = app::model::getDocumentModel(AppController::document().get())->marksList()->get_itemsRaw();
+    const auto text = std::find_if(marks.begin(), marks.end(), [](QObject* mark) {
+        return mark->metaObject()->className() == QByteArray("app::model::CustomTextParameters");
+    });
+    if (text == marks.end())
+        throw std::runtime_error("the sample job has no custom text");
+    list->setProperty("currentIndex", int(text - marks.begin()));
+}
+
+void leaveMarks()
+{
+    QMLController::instance().toolbar()->setCurrentTab(1);
+}
+
+// The placeholders menu of the custom text, pictured while it is open.
+QImage pictureOfPlaceholdersMenu()
+{
+    QImage picture;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* menu = QApplication::activePopupWidget();
+        if (!menu || !menu->isVisible())
+            return;
+        poll.stop();
+        picture = interface_test::grabWindow();
+        menu->close();
+    });
+    poll.start(50);
+    // Returns when the menu has closed.
+    clickItem("placeholdersButton");
+    if (picture.isNull())
+        throw std::runtime_error("the placeholders menu does not open");
+    return picture;
+}
+
 } // namespace
 
 const std::vector<ScreenState>& screenStates()
@@ -186,6 +234,8 @@ const std::vector<ScreenState>& screenStates()
         {"batch-finished.png", showFinishedBatch, leaveFinishedBatch},
         {"hot-folders.png", showHotFolders, leaveHotFolders},
         {"shuffle-editor.png", openShuffleEditor},
+        {"marks-panel.png", showMarks, leaveMarks},
+        {"marks-text-placeholders.png", showMarks, leaveMarks, pictureOfPlaceholdersMenu},
     };
     return states;
 }

@@ -4,6 +4,8 @@
 #include "UserInterface/MainWindow.h"
 #include "application/Shell/AppController.h"
 
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -55,6 +57,18 @@ QQuickItem* findItemShowing(const QString& text)
 QQuickItem* findItemBelow(QQuickItem* top, const QString& objectName)
 {
     return findBelow(top, [&](QQuickItem* item) { return item->objectName() == objectName; });
+}
+
+void rightClickItem(QQuickItem* item)
+{
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    const QPoint global = item->window()->mapToGlobal(centre.toPoint());
+    QMouseEvent press(QEvent::MouseButtonPress, centre, centre, global, Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(item->window(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, centre, global, Qt::RightButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(item->window(), &release);
 }
 
 } // namespace interface_test

@@ -17,4 +17,7 @@ QQuickItem* findItemShowing(const QString& text);
 // The first item below the given one with the object name.
 QQuickItem* findItemBelow(QQuickItem* top, const QString& objectName);
 
+// A right-button press and release at the item's centre.
+void rightClickItem(QQuickItem* item);
+
 } // namespace interface_test
