@@ -1,5 +1,5 @@
 import QtQuick 2.15
-import LumbrixUI.Composite 1.0
+import LumbrixUI.Composite 2.1
 
 // The length and number field of the panels and editors: with a value
 // provider (app.createProvider) it shows and edits the value in the user's

@@ -1,9 +1,10 @@
 import QtQuick 2.15
+import QtQml 2.15
 import LumbrixUI 2.0
 
 // A check box for one target of a registration mark: a bit of its `mask`,
 // read and written through the panel's bit access (`bits`).
-CheckBox {
+MarkCheckBox {
     id: box
 
     property var bits: null

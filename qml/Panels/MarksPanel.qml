@@ -104,6 +104,8 @@ Item {
 
     function updatePanel() {
         if (currentPanel) {
+            // Out of the column at once; the object goes later.
+            currentPanel.visible = false
             currentPanel.destroy()
             currentPanel = null
         }
@@ -182,29 +184,36 @@ Item {
             color: "#E1E2E6"
         }
 
-        ListView {
-            id: list
-            objectName: "marksList"
+        Item {
             Layout.fillWidth: true
             Layout.preferredHeight: 100
             Layout.margins: 4
-            clip: true
-            model: panel.marks
-            Controls.ScrollBar.vertical: Controls.ScrollBar {}
 
-            delegate: MarksListDelegate {
-                item: modelData
-                rowIndex: index
-                onRenamed: panel.renameMark(index, name)
-                onRemoveRequested: panel.removeMark(index)
+            ListView {
+                id: list
+                objectName: "marksList"
+                anchors.fill: parent
+                clip: true
+                model: panel.marks
+                Controls.ScrollBar.vertical: Controls.ScrollBar {}
+
+                delegate: MarksListDelegate {
+                    item: modelData
+                    rowIndex: index
+                    onRenamed: panel.renameMark(index, name)
+                    onRemoveRequested: panel.removeMark(index)
+                }
+
+                onCurrentIndexChanged: panel.updatePanel()
             }
 
-            onCurrentIndexChanged: panel.updatePanel()
-
-            // Under the rows: a click on the list's empty part ends a rename.
+            // Over the list: a click on its empty part ends a rename with saving.
             MouseArea {
-                z: -1
                 anchors.fill: parent
+                onPressed: {
+                    var point = mapToItem(list.contentItem, mouse.x, mouse.y)
+                    mouse.accepted = list.indexAt(point.x, point.y) < 0
+                }
                 onClicked: if (list.currentItem) list.currentItem.finishRename(true)
             }
         }
@@ -226,6 +235,7 @@ Item {
         }
 
         Flickable {
+            id: editorArea
             objectName: "markEditorArea"
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -237,11 +247,14 @@ Item {
             contentHeight: editorColumn.height + 16
             flickableDirection: Flickable.VerticalFlick
             boundsBehavior: Flickable.StopAtBounds
-            Controls.ScrollBar.vertical: Controls.ScrollBar {}
+            Controls.ScrollBar.vertical: Controls.ScrollBar {
+                id: editorScrollBar
+            }
 
+            // Beside the scroll bar while it shows, so the bar covers no control.
             Column {
                 id: editorColumn
-                width: parent.width
+                width: editorArea.width - (editorScrollBar.size < 1 ? editorScrollBar.width : 0)
             }
         }
     }
@@ -250,11 +263,11 @@ Item {
         id: autoColorBar
 
         MarkEditor {
-            CheckBox { text: qsTranslate("Marks Panel", "Relative to content"); syncSource: current; syncProperty: "relativeToContent" }
+            MarkCheckBox { text: qsTranslate("Marks Panel", "Relative to content"); syncSource: current; syncProperty: "relativeToContent" }
             MarksComboSelector { caption: qsTranslate("Marks Panel", "Location"); options: panel.standardLocations; target: current; index: "location" }
             MarksComboSelector { caption: qsTranslate("Marks Panel", "Alignment"); options: panel.standardAlignments; target: current; index: "alignment" }
             MarksPrintOnSelector { currentMark: current }
-            CheckBox { text: qsTranslate("Marks Panel", "Tiled"); syncSource: current; syncProperty: "tiled" }
+            MarkCheckBox { text: qsTranslate("Marks Panel", "Tiled"); syncSource: current; syncProperty: "tiled" }
             MarksComboSelector { caption: qsTranslate("Marks Panel", "Colors"); options: panel.colorSets; target: current; index: "colorsToUse" }
             MarkUnitField { title: qsTranslate("Marks Panel", "Spacing"); mark: current; key: "spacing" }
             MarkUnitField { title: qsTranslate("Marks Panel", "Size"); mark: current; key: "size" }
@@ -267,11 +280,11 @@ Item {
         id: colorBar
 
         MarkEditor {
-            CheckBox { text: qsTranslate("Marks Panel", "Relative to content"); syncSource: current; syncProperty: "relativeToContent" }
+            MarkCheckBox { text: qsTranslate("Marks Panel", "Relative to content"); syncSource: current; syncProperty: "relativeToContent" }
             MarksComboSelector { caption: qsTranslate("Marks Panel", "Location"); options: panel.standardLocations; target: current; index: "location" }
             MarksComboSelector { caption: qsTranslate("Marks Panel", "Alignment"); options: panel.standardAlignments; target: current; index: "alignment" }
             MarksPrintOnSelector { currentMark: current }
-            CheckBox { text: qsTranslate("Marks Panel", "Tiled"); syncSource: current; syncProperty: "tiled" }
+            MarkCheckBox { text: qsTranslate("Marks Panel", "Tiled"); syncSource: current; syncProperty: "tiled" }
             MarksComboImage {
                 caption: qsTranslate("Marks Panel", "Image")
                 images: app.colorBarImages.items
@@ -298,12 +311,12 @@ Item {
             MarkUnitField { title: qsTranslate("Marks Panel", "Margin"); mark: current; key: "margin" }
             MarkUnitField { title: qsTranslate("Marks Panel", "Length"); mark: current; key: "length" }
             MarkUnitField { title: qsTranslate("Marks Panel", "Width"); mark: current; key: "width" }
-            CheckBox { text: qsTranslate("Marks Panel", "Inverted"); syncSource: current; syncProperty: "inverted" }
+            MarkCheckBox { text: qsTranslate("Marks Panel", "Inverted"); syncSource: current; syncProperty: "inverted" }
             MarkUnitField { title: qsTranslate("Marks Panel", "Offset"); mark: current; key: "offset" }
             MarksComboSelector { caption: qsTranslate("Marks Panel", "Color"); options: panel.standardColors; target: current; index: "color" }
             MarksPrintOnSelector { currentMark: current }
-            CheckBox { text: qsTranslate("Marks Panel", "Skip empty pages"); syncSource: current; syncProperty: "skipEmptyPages" }
-            CheckBox { text: qsTranslate("Marks Panel", "Outside marks only"); syncSource: current; syncProperty: "outsideOnly" }
+            MarkCheckBox { text: qsTranslate("Marks Panel", "Skip empty pages"); syncSource: current; syncProperty: "skipEmptyPages" }
+            MarkCheckBox { text: qsTranslate("Marks Panel", "Outside marks only"); syncSource: current; syncProperty: "outsideOnly" }
         }
     }
 
@@ -317,7 +330,7 @@ Item {
             MarkUnitField { title: qsTranslate("Marks Panel", "Width"); mark: current; key: "width" }
             MarksComboSelector { caption: qsTranslate("Marks Panel", "Color"); options: panel.standardColors; target: current; index: "color" }
             MarksPrintOnSelector { currentMark: current }
-            CheckBox { text: qsTranslate("Marks Panel", "Outside marks only"); syncSource: current; syncProperty: "outsideOnly" }
+            MarkCheckBox { text: qsTranslate("Marks Panel", "Outside marks only"); syncSource: current; syncProperty: "outsideOnly" }
         }
     }
 
@@ -345,9 +358,9 @@ Item {
             MarkUnitField { title: qsTranslate("Marks Panel", "Width"); mark: current; key: "width" }
             MarksComboSelector { caption: qsTranslate("Marks Panel", "Color"); options: panel.standardColors; target: current; index: "color" }
             MarksPrintOnSelector { currentMark: current }
-            CheckBox { text: qsTranslate("Marks Panel", "Outside marks only"); syncSource: current; syncProperty: "outsideOnly" }
-            CheckBox { text: qsTranslate("Marks Panel", "Use dashed lines"); syncSource: current; syncProperty: "dashedLine" }
-            CheckBox { text: qsTranslate("Marks Panel", "Flip on backs in duplex mode"); syncSource: current; syncProperty: "flipOnBacks" }
+            MarkCheckBox { text: qsTranslate("Marks Panel", "Outside marks only"); syncSource: current; syncProperty: "outsideOnly" }
+            MarkCheckBox { text: qsTranslate("Marks Panel", "Use dashed lines"); syncSource: current; syncProperty: "dashedLine" }
+            MarkCheckBox { text: qsTranslate("Marks Panel", "Flip on backs in duplex mode"); syncSource: current; syncProperty: "flipOnBacks" }
         }
     }
 
@@ -355,7 +368,7 @@ Item {
         id: bullEye
 
         MarkEditor {
-            CheckBox { text: qsTranslate("Marks Panel", "Relative to content"); syncSource: current; syncProperty: "relativeToContent" }
+            MarkCheckBox { text: qsTranslate("Marks Panel", "Relative to content"); syncSource: current; syncProperty: "relativeToContent" }
             MarkMaskCheckBox { text: qsTranslate("Marks Panel", "Corners"); bits: panel; mark: current; bit: 1 }
             MarkMaskCheckBox { text: qsTranslate("Marks Panel", "Center"); bits: panel; mark: current; bit: 2 }
             MarksPrintOnSelector { currentMark: current }
@@ -386,7 +399,7 @@ Item {
         id: starTarget
 
         MarkEditor {
-            CheckBox { text: qsTranslate("Marks Panel", "Relative to content"); syncSource: current; syncProperty: "relativeToContent" }
+            MarkCheckBox { text: qsTranslate("Marks Panel", "Relative to content"); syncSource: current; syncProperty: "relativeToContent" }
             MarkMaskCheckBox { text: qsTranslate("Marks Panel", "Top left"); bits: panel; mark: current; bit: 1 }
             MarkMaskCheckBox { text: qsTranslate("Marks Panel", "Top right"); bits: panel; mark: current; bit: 2 }
             MarkMaskCheckBox { text: qsTranslate("Marks Panel", "Bottom left"); bits: panel; mark: current; bit: 4 }
@@ -449,8 +462,8 @@ Item {
         id: customText
 
         MarkEditor {
-            CheckBox { text: qsTranslate("Marks Panel", "Relative to content"); syncSource: current; syncProperty: "relativeToContent" }
-            CheckBox { text: qsTranslate("Marks Panel", "Flip upside down"); syncSource: current; syncProperty: "flip" }
+            MarkCheckBox { text: qsTranslate("Marks Panel", "Relative to content"); syncSource: current; syncProperty: "relativeToContent" }
+            MarkCheckBox { text: qsTranslate("Marks Panel", "Flip upside down"); syncSource: current; syncProperty: "flip" }
             MarksComboSelector { caption: qsTranslate("Marks Panel", "Location"); options: panel.standardLocations; target: current; index: "location" }
             MarksComboSelector { caption: qsTranslate("Marks Panel", "Alignment"); options: panel.standardAlignments; target: current; index: "alignment" }
             MarksPrintOnSelector { currentMark: current }
@@ -458,8 +471,7 @@ Item {
             MarkUnitField { title: qsTranslate("Marks Panel", "Vertical offset"); mark: current; key: "offsetVertical" }
             MarkUnitField { title: qsTranslate("Marks Panel", "Font size"); units: "pt"; mark: current; key: "fontSize"; options: ({ precision: 1 }) }
             MarksComboSelector { caption: qsTranslate("Marks Panel", "Color"); options: panel.standardColors; target: current; index: "color" }
-            Label { text: qsTranslate("Marks Panel", "Text") }
-            MarkTextField { Layout.topMargin: -12; Layout.bottomMargin: 16; mark: current; placeholders: panel }
+            MarkTextField { Layout.bottomMargin: 16; title: qsTranslate("Marks Panel", "Text"); mark: current; placeholders: panel }
         }
     }
 
@@ -467,8 +479,8 @@ Item {
         id: plateNames
 
         MarkEditor {
-            CheckBox { text: qsTranslate("Marks Panel", "Relative to content"); syncSource: current; syncProperty: "relativeToContent" }
-            CheckBox { text: qsTranslate("Marks Panel", "Flip upside down"); syncSource: current; syncProperty: "flip" }
+            MarkCheckBox { text: qsTranslate("Marks Panel", "Relative to content"); syncSource: current; syncProperty: "relativeToContent" }
+            MarkCheckBox { text: qsTranslate("Marks Panel", "Flip upside down"); syncSource: current; syncProperty: "flip" }
             MarksComboSelector { caption: qsTranslate("Marks Panel", "Location"); options: panel.standardLocations; target: current; index: "location" }
             MarksComboSelector { caption: qsTranslate("Marks Panel", "Alignment"); options: panel.standardAlignments; target: current; index: "alignment" }
             MarksPrintOnSelector { currentMark: current }
@@ -486,7 +498,7 @@ Item {
             // Code 39 is the one linear kind; the others are square.
             readonly property bool linear: current.type === 0
 
-            CheckBox { text: qsTranslate("Marks Panel", "Relative to content"); syncSource: current; syncProperty: "relativeToContent" }
+            MarkCheckBox { text: qsTranslate("Marks Panel", "Relative to content"); syncSource: current; syncProperty: "relativeToContent" }
             MarksComboSelector { caption: qsTranslate("Marks Panel", "Location"); options: panel.standardLocations; target: current; index: "location" }
             MarksComboSelector { caption: qsTranslate("Marks Panel", "Alignment"); options: panel.standardAlignments; target: current; index: "alignment" }
             MarksPrintOnSelector { currentMark: current }
@@ -513,8 +525,7 @@ Item {
                 key: "height"
             }
             MarksComboSelector { caption: qsTranslate("Marks Panel", "Color"); options: panel.standardColors; target: current; index: "color" }
-            Label { text: qsTranslate("Marks Panel", "Content") }
-            MarkTextField { Layout.topMargin: -12; mark: current; placeholders: panel }
+            MarkTextField { title: qsTranslate("Marks Panel", "Content"); mark: current; placeholders: panel }
         }
     }
 
@@ -556,10 +567,10 @@ Item {
                 }
             }
 
-            CheckBox { text: qsTranslate("Marks Panel", "Place under pages"); syncSource: current; syncProperty: "beforePages" }
-            CheckBox { text: qsTranslate("Marks Panel", "Relative to content"); syncSource: current; syncProperty: "relativeToContent" }
-            CheckBox { text: qsTranslate("Marks Panel", "Multiple pages mark"); syncSource: current; syncProperty: "multipageMark" }
-            CheckBox {
+            MarkCheckBox { text: qsTranslate("Marks Panel", "Place under pages"); syncSource: current; syncProperty: "beforePages" }
+            MarkCheckBox { text: qsTranslate("Marks Panel", "Relative to content"); syncSource: current; syncProperty: "relativeToContent" }
+            MarkCheckBox { text: qsTranslate("Marks Panel", "Multiple pages mark"); syncSource: current; syncProperty: "multipageMark" }
+            MarkCheckBox {
                 text: qsTranslate("Marks Panel", "Flip on backs in duplex mode")
                 enabled: !current.relativeToContent
                 syncSource: current.relativeToContent ? flipOff : current
@@ -602,7 +613,7 @@ Item {
         MarkEditor {
             MarkUnitField { title: qsTranslate("Marks Panel", "Size"); mark: current; key: "size" }
             MarksComboSelector { caption: qsTranslate("Marks Panel", "Color"); options: panel.standardColors; target: current; index: "color" }
-            CheckBox { text: qsTranslate("Marks Panel", "Show numbers"); syncSource: current; syncProperty: "addNumbers" }
+            MarkCheckBox { text: qsTranslate("Marks Panel", "Show numbers"); syncSource: current; syncProperty: "addNumbers" }
             Label {
                 Layout.fillWidth: true
                 visible: !app.document.model.bookletPerfectBound

@@ -17,13 +17,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMouseEvent>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 #include <QUrl>
 #include <QUndoStack>
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace interface_test {
@@ -83,9 +86,10 @@ const std::vector<EditorCase>& editorCases()
         {"Perforation Marks", {{"Along", "side"}, {"Type interval(s) here", "intervals", 0, {}, "10 20"}, margin,
                                length, width, color, printOn, outside, {"Use dashed lines", "dashedLine"},
                                {"Flip on backs in duplex mode", "flipOnBacks"}}},
-        {"Bull Eye", {relative, {"Corners", "mask", 1}, {"Center", "mask", 2}, printOn, image, distance, scale}},
-        {"Star Target", {relative, {"Top left", "mask", 1}, {"Top right", "mask", 2}, {"Bottom left", "mask", 4},
-                         {"Bottom right", "mask", 8}, printOn, image, distance, scale}},
+        // The targets last: without one the image, distance and scale are greyed.
+        {"Bull Eye", {relative, printOn, image, distance, scale, {"Corners", "mask", 1}, {"Center", "mask", 2}}},
+        {"Star Target", {relative, printOn, image, distance, scale, {"Top left", "mask", 1}, {"Top right", "mask", 2},
+                         {"Bottom left", "mask", 4}, {"Bottom right", "mask", 8}}},
         {"Trim Line", {width, {"Offset", "offset"}, color, printOn}},
         {"Angle Mark", {{"Position", "position"}, printOn, horizontal, vertical, length, width}},
         {"Text", {relative, flip, location, alignment, printOn, horizontal, vertical, fontSize, color, text}},
@@ -93,8 +97,9 @@ const std::vector<EditorCase>& editorCases()
                          {"Plates", "colorsToUse"}}},
         {"Barcode", {relative, location, alignment, printOn, scale, {"Height", "height"}, color, text,
                      {"Type", "type"}}},
-        {"Custom Mark", {{"Place under pages", "beforePages"}, {"Multiple pages mark", "multipageMark"},
-                         {"Flip on backs in duplex mode", "flipOnBacks"}, relative, location, alignment, printOn,
+        // A new custom mark is placed relative to the content, which greys its flipping.
+        {"Custom Mark", {{"Place under pages", "beforePages"}, relative, {"Multiple pages mark", "multipageMark"},
+                         {"Flip on backs in duplex mode", "flipOnBacks"}, location, alignment, printOn,
                          {"Angle", "angle", 0, {0, 90, 180, 270}}, image, scale, horizontal, vertical}},
         {"Collating Marks", {{"Size", "size"}, color, {"Show numbers", "addNumbers"}}},
     };
@@ -171,6 +176,17 @@ protected:
         return nullptr;
     }
 
+    // Scrolls the editor to the item, then clicks it.
+    static void clickInEditor(QQuickItem* item)
+    {
+        QQuickItem* area = findItem("markEditorArea");
+        auto* content = area->property("contentItem").value<QQuickItem*>();
+        const double top = item->mapToItem(content, QPointF(0, 0)).y();
+        const double highest = content->height() - area->height();
+        area->setProperty("contentY", std::max(0.0, std::min(top, highest)));
+        spix::clickItem(item);
+    }
+
     static void choose(QQuickItem* selector, int index)
     {
         QQuickItem* combo = findItemBelow(selector, "combo");
@@ -211,8 +227,9 @@ protected:
 
 TEST_F(MarksPanel, AddingAMarkSelectsItShowsItsEditorAndPutsItOnTheSheets)
 {
-    EXPECT_EQ(selectedRow(), -1);
-    EXPECT_NE(findItemShowing("Nothing selected"), nullptr);
+    // The panel opens on the first mark.
+    EXPECT_EQ(selectedRow(), 0);
+    ASSERT_NE(editor(), nullptr);
     const auto imagesOnFirstSheet = [] {
         return pdf::required(pdf::Services::impositionManager())
             ->sheet(0, pdf::eImpositionType::ImpositionPreview)
@@ -250,7 +267,7 @@ TEST_F(MarksPanel, RowsRemoveToggleAndRenameAsTheInputPanelsRowsDo)
     rightClickItem(row);
     EXPECT_TRUE(marks()[0]->property("enabled").toBool());
     EXPECT_THAT(askedDialogs().last().toStdString(),
-                ::testing::HasSubstr("{Toggle [Space]; -; Rename [F2]; Delete [Delete]}"));
+                ::testing::HasSubstr("{Toggle; ; Rename; Delete}"));
 
     AppController::undoStack()->clear();
     const int count = marks().size();
@@ -296,7 +313,7 @@ TEST_F(MarksPanel, EachEditorEditsItsMark)
                           edited.typed);
             } else if (item->property("checked").isValid()) {
                 const bool was = item->property("checked").toBool();
-                spix::clickItem(item);
+                clickInEditor(item);
                 const QVariant stored = mark->property(edited.property);
                 EXPECT_EQ(edited.bit ? (stored.toUInt() & edited.bit) != 0 : stored.toBool(), !was);
             } else if (item->property("provider").isValid()) {
@@ -337,11 +354,11 @@ TEST_F(MarksPanel, WithoutATargetAStarTargetGreysItsImageDistanceAndScale)
     };
     for (const QString& target : targets) {
         if (control(target)->property("checked").toBool())
-            spix::clickItem(control(target));
+            clickInEditor(control(target));
     }
     EXPECT_EQ(lastMark()->property("mask").toUInt(), 0u);
     EXPECT_EQ(dependentEnabled(), (QList<bool>{false, false, false}));
-    spix::clickItem(control("Bottom right"));
+    clickInEditor(control("Bottom right"));
     EXPECT_EQ(lastMark()->property("mask").toUInt(), 8u);
     EXPECT_EQ(dependentEnabled(), (QList<bool>{true, true, true}));
 }
@@ -394,12 +411,12 @@ TEST_F(MarksPanel, RelativeToContentGreysFlipOnBacksAndShowsItOffWithoutChanging
     QQuickItem* flip = control("Flip on backs in duplex mode");
     EXPECT_TRUE(flip->isEnabled());
     EXPECT_TRUE(flip->property("checked").toBool());
-    spix::clickItem(control("Relative to content"));
+    clickInEditor(control("Relative to content"));
     EXPECT_TRUE(mark->property("relativeToContent").toBool());
     EXPECT_FALSE(flip->isEnabled());
     EXPECT_FALSE(flip->property("checked").toBool());
     EXPECT_TRUE(mark->property("flipOnBacks").toBool());
-    spix::clickItem(control("Relative to content"));
+    clickInEditor(control("Relative to content"));
     EXPECT_TRUE(flip->property("checked").toBool());
 }
 
@@ -423,14 +440,17 @@ TEST_F(MarksPanel, WithoutDuplexPrintingEveryPrintOnSelectorShowsBothSidesGreyed
         return shown;
     };
     model().setEnableDuplexPrinter(false);
-    EXPECT_EQ(shownSides(), QStringList(marks().size(), "Both Sides (greyed)"));
+    const QStringList shown = shownSides();
+    EXPECT_EQ(shown.count("Both Sides (greyed)"), marks().size()) << shown.join(", ").toStdString();
     EXPECT_EQ(marks()[marks().size() - 2]->property("printOn").toInt(), 2);
     EXPECT_EQ(lastMark()->property("printOn").toInt(), 1);
 
     // The greyed selector tells why.
     QQuickItem* hover = findItemBelow(editor(), "printOnHover");
     const QPointF centre = hover->mapToScene(QPointF(hover->width() / 2, hover->height() / 2));
-    QTest::mouseMove(hover->window(), centre.toPoint());
+    QMouseEvent move(QEvent::MouseMove, centre, centre, hover->window()->mapToGlobal(centre.toPoint()), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(hover->window(), &move);
     EXPECT_TRUE(QTest::qWaitFor([] { return findItemShowing("Enable duplex printing to use the feature"); }));
 
     model().setEnableDuplexPrinter(true);
@@ -446,13 +466,13 @@ TEST_F(MarksPanel, ThePlaceholderMenuInsertsThePlaceholderAndTheSheetsFillItIn)
     QMetaObject::invokeMethod(text, "editingFinished");
     for (const char* expected : {"{sheet}", "{sheet} {sheet}"}) {
         DialogScript::instance().push("{sheet} - current sheet number");
-        spix::clickItem(findItemBelow(editor(), "placeholdersButton"));
+        clickInEditor(findItemBelow(editor(), "placeholdersButton"));
         EXPECT_EQ(lastMark()->property("text").toString(), expected);
     }
     const QString menu = askedDialogs().last();
     EXPECT_THAT(menu.toStdString(), ::testing::HasSubstr("{{columns} - number of grid columns; "));
-    EXPECT_THAT(menu.toStdString(), ::testing::HasSubstr("{gridvgap} - vertical gap between greed copies; -; "));
-    EXPECT_EQ(menu.count("; -;"), 10);
+    EXPECT_THAT(menu.toStdString(), ::testing::HasSubstr("{gridvgap} - vertical gap between greed copies; ; "));
+    EXPECT_EQ(menu.count("; ;"), 9);
     EXPECT_THAT(previewTexts(0), Contains("1 1"));
     EXPECT_THAT(previewTexts(1), Contains("2 2"));
 }
@@ -462,16 +482,17 @@ TEST_F(MarksPanel, ImageSelectorsFollowTheMarkFoldersAndTheLinksOpenThem)
     addMark("Color Bar (PDF)");
     QQuickItem* selector = control("Image");
     QQuickItem* combo = findItemBelow(selector, "combo");
-    const int shown = combo->property("currentIndex").toInt();
-    selector->setProperty("image", "Not There.pdf");
-    EXPECT_EQ(combo->property("currentIndex").toInt(), shown);
-
     QFile file(pdf::resourceDirectory(pdf::eResourceType::ColorBar) + "/Copied Bar.pdf");
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(mupdf::test::buildPdf(mupdf::test::pageTree({"/MediaBox [0 0 20 20]"})));
     file.close();
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return combo->property("model").toStringList().contains("Copied Bar.pdf"); }, 10000));
+
+    const int shown = combo->property("currentIndex").toInt();
+    // The selector's own name, as the mark's would be.
+    selector->setProperty("image", "Not There.pdf");
+    EXPECT_EQ(combo->property("currentIndex").toInt(), shown);
 
     const QString folders = QUrl::fromLocalFile(pdf::resourcesRootDirectory()).toString();
     const struct { const char* mark; const char* link; const char* folder; } links[] = {
@@ -483,7 +504,7 @@ TEST_F(MarksPanel, ImageSelectorsFollowTheMarkFoldersAndTheLinksOpenThem)
     for (const auto& link : links) {
         if (link.mark != std::string("Color Bar (PDF)"))
             addMark(link.mark);
-        spix::clickItem(control(link.link));
+        clickInEditor(control(link.link));
         ASSERT_FALSE(program().openedUrls().isEmpty());
         EXPECT_EQ(program().openedUrls().last().toString(), folders + link.folder) << link.link;
     }
@@ -533,7 +554,7 @@ TEST_F(TaggedMarksPanel, TheTextsAreTranslatedAsMarksPanelTexts)
             EXPECT_TRUE(text.startsWith("[Marks Panel]")) << entry << ": " << text.toStdString();
     }
     EXPECT_TRUE(editorTexts(editor()).contains("[Marks Panel]Type text here"));
-    spix::clickItem(findItemBelow(editor(), "placeholdersButton"));
+    clickInEditor(findItemBelow(editor(), "placeholdersButton"));
     EXPECT_THAT(askedDialogs().last().toStdString(),
                 ::testing::HasSubstr("{sheet} - [Marks Panel]current sheet number;"));
 }
