@@ -11,6 +11,11 @@ LabelNumericField {
 
     property var provider: null
 
+    // Two-way through the sync of the field, which keeps following the
+    // provider after the user's own edits (undo, loading).
+    syncSource: provider
+    syncProperty: provider ? "value" : ""
+
     Component.onCompleted: {
         if (!provider)
             return
@@ -22,8 +27,5 @@ LabelNumericField {
             units = Qt.binding(function() { return provider ? provider.units : "" })
         precision = Qt.binding(function() { return provider ? provider.precision : 0 })
         step = Qt.binding(function() { return provider ? provider.step : 1 })
-        value = Qt.binding(function() { return provider ? provider.value : 0 })
     }
-
-    onValueModified: if (provider) provider.value = value
 }

@@ -249,7 +249,7 @@ TEST_F(MarksPanel, AddingAMarkSelectsItShowsItsEditorAndPutsItOnTheSheets)
     EXPECT_EQ(marks().size(), 5);
 }
 
-TEST_F(MarksPanel, RowsRemoveToggleAndRenameAsTheInputPanelsRowsDo)
+TEST_F(MarksPanel, RowsRemoveToggleAndRenameAndEachChangeIsOneUndoStep)
 {
     select(0);
     QQuickItem* row = selectedRowItem();
@@ -277,6 +277,16 @@ TEST_F(MarksPanel, RowsRemoveToggleAndRenameAsTheInputPanelsRowsDo)
     ASSERT_TRUE(chooseMenuItem({"Edit", ("Undo " + AppController::undoStack()->undoText()).trimmed()}));
     EXPECT_EQ(marks().size(), count);
     EXPECT_EQ(marks()[0]->property("label").toString(), "Corners");
+
+    // A value changed in the editor is one step too.
+    select(0);
+    AppController::undoStack()->clear();
+    const double margin = shownValue(marks()[0], "margin");
+    enter(control("Margin"), QString::number(margin + 1));
+    EXPECT_EQ(AppController::undoStack()->count(), 1);
+    ASSERT_TRUE(chooseMenuItem({"Edit", ("Undo " + AppController::undoStack()->undoText()).trimmed()}));
+    EXPECT_EQ(shownValue(marks()[0], "margin"), margin);
+    EXPECT_EQ(control("Margin")->property("value").toDouble(), margin);
 }
 
 // A second image in every mark folder, so that each image selector has a
