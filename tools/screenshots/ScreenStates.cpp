@@ -5,6 +5,7 @@
 #include "tests/UserInterface/Fixture/PopupDriving.h"
 
 #include "tests/UserInterface/Fixture/SceneItems.h"
+#include "tests/UserInterface/Fixture/WindowPictures.h"
 
 #include "PDF/Jobs/ImpositionManager.h"
 #include "PDF/Jobs/RequiredService.h"
@@ -22,6 +23,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPainter>
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QQuickItem>
@@ -87,9 +89,8 @@ void clickItem(const char* objectName)
 }
 
 // Until the pictures of the sheets on screen are current.
-void showSheets(bool twoPerRow)
+void waitForSheetPictures()
 {
-    clickItem(twoPerRow ? "twoPagesButton" : "onePageButton");
     const bool shown = QTest::qWaitFor(
         [] {
             const QList<QObject*> sheets = QMLController::instance().preview()->sheets();
@@ -103,6 +104,12 @@ void showSheets(bool twoPerRow)
         20000);
     if (!shown)
         throw std::runtime_error("the sheets' pictures do not come");
+}
+
+void showSheets(bool twoPerRow)
+{
+    clickItem(twoPerRow ? "twoPagesButton" : "onePageButton");
+    waitForSheetPictures();
 }
 
 // The export held halfway until its popup closes, then cancelled.
@@ -189,11 +196,28 @@ void showMarks()
     if (text == marks.end())
         throw std::runtime_error("the sample job has no custom text");
     list->setProperty("currentIndex", int(text - marks.begin()));
+    waitForSheetPictures();
 }
 
 void leaveMarks()
 {
     QMLController::instance().toolbar()->setCurrentTab(1);
+}
+
+// The window with the menu, which is taller than the space under its button
+// and reaches out of the window on the right.
+QImage windowWithMenu(QWidget* menu)
+{
+    const QImage window = interface_test::grabWindow();
+    const QRect menuRect(menu->mapToGlobal(QPoint(0, 0)) - AppController::mainWindow()->mapToGlobal(QPoint(0, 0)),
+                         menu->size());
+    const QRect whole = QRect(QPoint(0, 0), window.size()).united(menuRect);
+    QImage picture(whole.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.drawImage(-whole.topLeft(), window);
+    painter.drawPixmap(menuRect.topLeft() - whole.topLeft(), menu->grab());
+    return picture;
 }
 
 // The placeholders menu of the custom text, pictured while it is open.
@@ -206,12 +230,14 @@ QImage pictureOfPlaceholdersMenu()
         if (!menu || !menu->isVisible())
             return;
         poll.stop();
-        picture = interface_test::grabWindow();
+        picture = windowWithMenu(menu);
         menu->close();
     });
     poll.start(50);
-    // Returns when the menu has closed.
+    // A real menu, not the scripted answer; the click returns when it has closed.
+    DialogScript::instance().setScripted(false);
     clickItem("placeholdersButton");
+    DialogScript::instance().setScripted(true);
     if (picture.isNull())
         throw std::runtime_error("the placeholders menu does not open");
     return picture;
@@ -233,9 +259,9 @@ const std::vector<ScreenState>& screenStates()
         {"plugin-installer.png", showPluginInstaller, reopenTheJob},
         {"batch-finished.png", showFinishedBatch, leaveFinishedBatch},
         {"hot-folders.png", showHotFolders, leaveHotFolders},
-        {"shuffle-editor.png", openShuffleEditor},
         {"marks-panel.png", showMarks, leaveMarks},
         {"marks-text-placeholders.png", showMarks, leaveMarks, pictureOfPlaceholdersMenu},
+        {"shuffle-editor.png", openShuffleEditor},
     };
     return states;
 }

@@ -205,13 +205,13 @@ protected:
         spix::pressKey(input, Qt::Key_Return, Qt::NoModifier);
     }
 
-    // The value of the mark's property as the unit fields show it.
-    double shownValue(QObject* mark, const char* key)
+    // The value of the mark's property as the fields show it: lengths in the
+    // user's unit, gap lists as text.
+    QVariant shownValue(QObject* mark, const char* key)
     {
         return js(QString("app.createProvider(app.document.model.marksList.items[%1], '%2').value")
                       .arg(marks().indexOf(mark))
-                      .arg(key))
-            .toDouble();
+                      .arg(key));
     }
 
     static std::vector<std::string> previewTexts(int sheet)
@@ -281,11 +281,11 @@ TEST_F(MarksPanel, RowsRemoveToggleAndRenameAndEachChangeIsOneUndoStep)
     // A value changed in the editor is one step too.
     select(0);
     AppController::undoStack()->clear();
-    const double margin = shownValue(marks()[0], "margin");
+    const double margin = shownValue(marks()[0], "margin").toDouble();
     enter(control("Margin"), QString::number(margin + 1));
     EXPECT_EQ(AppController::undoStack()->count(), 1);
     ASSERT_TRUE(chooseMenuItem({"Edit", ("Undo " + AppController::undoStack()->undoText()).trimmed()}));
-    EXPECT_EQ(shownValue(marks()[0], "margin"), margin);
+    EXPECT_EQ(shownValue(marks()[0], "margin").toDouble(), margin);
     EXPECT_EQ(control("Margin")->property("value").toDouble(), margin);
 }
 
@@ -316,11 +316,7 @@ TEST_F(MarksPanel, EachEditorEditsItsMark)
             EXPECT_TRUE(item->isEnabled());
             if (edited.typed) {
                 enter(item, edited.typed);
-                EXPECT_EQ(js(QString("app.createProvider(app.document.model.marksList.items[%1], '%2').value")
-                                 .arg(marks().indexOf(mark))
-                                 .arg(edited.property))
-                              .toString(),
-                          edited.typed);
+                EXPECT_EQ(shownValue(mark, edited.property).toString(), edited.typed);
             } else if (item->property("checked").isValid()) {
                 const bool was = item->property("checked").toBool();
                 clickInEditor(item);
@@ -334,7 +330,7 @@ TEST_F(MarksPanel, EachEditorEditsItsMark)
                 if (wanted < from || wanted > to || wanted == shown)
                     wanted = std::round((from + to) * 5) / 10;
                 enter(item, QString::number(wanted));
-                EXPECT_NEAR(shownValue(mark, edited.property) * item->property("scale").toDouble(), wanted, 1e-6);
+                EXPECT_NEAR(shownValue(mark, edited.property).toDouble() * item->property("scale").toDouble(), wanted, 1e-6);
             } else {
                 QQuickItem* combo = findItemBelow(item, "combo");
                 ASSERT_NE(combo, nullptr);
