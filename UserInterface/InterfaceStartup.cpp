@@ -2,8 +2,12 @@
 
 #include "UserInterface/MainMenu.h"
 #include "UserInterface/MainWindow.h"
+#include "UserInterface/Preview/ImageItemTx.h"
+#include "UserInterface/Preview/SheetProxy.h"
 #include "UserInterface/QMLController.h"
 #include "app/model/TypeRegistration.h"
+#include "application/Batch/BatchJob.h"
+#include "application/HotFolders/HotFolderJob.h"
 #include "application/Shell/InterfaceHooks.h"
 
 #include <QJSValue>
@@ -19,6 +23,8 @@ void registerInterfaceTypes()
     qRegisterMetaType<InstallerPresenter*>();
     qRegisterMetaType<AboutPresenter*>();
     qRegisterMetaType<ToolbarPresenter*>();
+    qRegisterMetaType<declarative::PreviewPresenter*>();
+    qRegisterMetaType<declarative::SheetProxy*>();
     qRegisterMetaType<MainWindow*>();
     qRegisterMetaType<MainMenu*>();
     qRegisterMetaType<UpdateCheckerPresenter*>();
@@ -27,7 +33,14 @@ void registerInterfaceTypes()
     qRegisterMetaType<QtErrorHandling*>();
     qRegisterMetaType<pdf::preflight::Dashboard*>();
     qRegisterMetaType<TranslationsPresenter*>();
+    qRegisterMetaType<ShuffleEditorPresenter*>();
     qRegisterMetaType<QAbstractItemModel*>();
+    qRegisterMetaType<BatchModeController*>();
+    qRegisterMetaType<BatchJob*>();
+    qRegisterMetaType<HotFoldersController*>();
+    qRegisterMetaType<HotFolderJobPtr>("HotFolderJobPtr");
+    qRegisterMetaType<HotFolder*>("HotFolder*");
+    qRegisterMetaType<HotFolderJob*>("HotFolderJob*");
 }
 
 } // namespace
@@ -35,6 +48,7 @@ void registerInterfaceTypes()
 void registerUserInterface()
 {
     app::model::setRegistrationHook(app::model::LaterLayerTypes::InterfaceObjects, registerInterfaceTypes);
+    app::model::setRegistrationHook(app::model::LaterLayerTypes::QmlImageItem, qml::registerImageItem);
     InterfaceHooks& hooks = InterfaceHooks::instance();
     hooks.createMainWindow = []() -> std::shared_ptr<QWidget> { return std::make_shared<MainWindow>(); };
     hooks.initializeMainWindow = [](QWidget& window) { static_cast<MainWindow&>(window).initialize(); };

@@ -118,6 +118,13 @@ ToolbarPresenter* QMLController::toolbar()
     return m_toolbar;
 }
 
+PreviewPresenter* QMLController::preview()
+{
+    if (!m_preview)
+        m_preview = new PreviewPresenter(this);
+    return m_preview;
+}
+
 MainWindow* QMLController::window() const
 {
     return programOwned(qobject_cast<MainWindow*>(AppController::mainWindow()));
@@ -191,6 +198,7 @@ void QMLController::releaseObjects()
 {
     delete m_pluginInstaller;
     delete m_toolbar;
+    delete m_preview;
     m_updateChecker.reset();
 }
 

@@ -3,8 +3,12 @@
 #include "PDF/Preview/Preflight/Dashboard.h"
 #include "UserInterface/AboutPresenter.h"
 #include "UserInterface/MainWindow.h"
+#include "UserInterface/Preview/PreviewPresenter.h"
+#include "UserInterface/ShuffleEditor/ShuffleEditorPresenter.h"
 #include "UserInterface/ToolbarPresenter.h"
 #include "UserInterface/Translation/TranslationsPresenter.h"
+#include "application/Batch/BatchModeController.h"
+#include "application/HotFolders/HotFoldersController.h"
 #include "app/model/DocumentModel.h"
 #include "application/Basics/Settings.h"
 #include "application/Installer/InstallerPresenter.h"
@@ -49,6 +53,7 @@ class QMLController : public QObject
     Q_PROPERTY(pdf::preflight::Dashboard* preflightDashboard READ preflightDashboard CONSTANT)
     Q_PROPERTY(InstallerPresenter* pluginInstaller READ pluginInstaller CONSTANT)
     Q_PROPERTY(ToolbarPresenter* toolbar READ toolbar CONSTANT)
+    Q_PROPERTY(declarative::PreviewPresenter* preview READ preview CONSTANT)
     Q_PROPERTY(MainWindow* window READ window CONSTANT)
     Q_PROPERTY(PresetsManager* presets READ presets CONSTANT)
     Q_PROPERTY(Settings* settings READ settings CONSTANT)
@@ -75,6 +80,7 @@ public:
     pdf::preflight::Dashboard* preflightDashboard() const;
     InstallerPresenter* pluginInstaller();
     ToolbarPresenter* toolbar();
+    PreviewPresenter* preview();
     // Made on first read when the program has none yet.
     MainWindow* window() const;
     PresetsManager* presets() const;
@@ -102,6 +108,16 @@ public:
     // A new presenter for the translation editor, sharing the application's
     // translation manager.
     Q_INVOKABLE TranslationsPresenter* makeTranslationsPresenter();
+    // The shuffle editor on the job's rules; its commit stores them in the
+    // job as one undo step. Null for a null source.
+    Q_INVOKABLE ShuffleEditorPresenter* makeShuffleEditorPresenter(app::model::DocumentModel* source);
+    // The shuffle editor on these values; the caller connects its rulesChanged.
+    Q_INVOKABLE ShuffleEditorPresenter* makePreprocessorShuffleEditorPresenter(int cols, int rows, int groupSize,
+                                                                               const QString& rules, int pageCount);
+    // The controllers of the batch and hot-folders views, one per opening of
+    // the view, which disposes of it before letting it go.
+    Q_INVOKABLE BatchModeController* makeBatchModeController();
+    Q_INVOKABLE HotFoldersController* makeHotFoldersController();
 
     // Swaps the sheet's width and height as one undo step.
     Q_INVOKABLE void sheetSwitchOrientation(app::model::DocumentModel* source);
@@ -160,6 +176,7 @@ private:
 
     QPointer<InstallerPresenter> m_pluginInstaller;
     QPointer<ToolbarPresenter> m_toolbar;
+    QPointer<PreviewPresenter> m_preview;
     std::shared_ptr<AboutPresenter> m_about;
     std::shared_ptr<UpdateChecker> m_updateChecker;
     bool m_updatePopupPending = true;

@@ -1,5 +1,6 @@
 // Editing from the views: the job's value providers, undo steps and queries of
-// the layout, and the translation editor's presenter.
+// the layout, and the objects behind the translation and shuffle editors,
+// batch and hot-folders views.
 #include "UserInterface/QMLController.h"
 
 #include "PDF/Imposition/Booklet/GeneratorSaddleStitch.h"
@@ -90,6 +91,38 @@ TranslationsPresenter* QMLController::makeTranslationsPresenter()
             throw std::logic_error("The translation editor needs the program's application object.");
         return new TranslationsPresenter(application->translationManager());
     });
+}
+
+ShuffleEditorPresenter* QMLController::makeShuffleEditorPresenter(app::model::DocumentModel* source)
+{
+    if (!source)
+        return nullptr;
+    const pdf::Info info;
+    const int pageCount = info.hasDocument() ? static_cast<int>(info.pageCount()) : 0;
+    auto* presenter = madeForScript(*this, [&] {
+        return new ShuffleEditorPresenter(source->columns(), source->rows(), source->shuffleGroupSize(),
+                                          source->shuffleRules(), pageCount);
+    });
+    if (presenter)
+        connect(presenter, &ShuffleEditorPresenter::rulesChanged, source,
+                &app::model::DocumentModel::setShuffleRules);
+    return presenter;
+}
+
+ShuffleEditorPresenter* QMLController::makePreprocessorShuffleEditorPresenter(int cols, int rows, int groupSize,
+                                                                              const QString& rules, int pageCount)
+{
+    return madeForScript(*this, [&] { return new ShuffleEditorPresenter(cols, rows, groupSize, rules, pageCount); });
+}
+
+BatchModeController* QMLController::makeBatchModeController()
+{
+    return madeForScript(*this, [] { return new BatchModeController; });
+}
+
+HotFoldersController* QMLController::makeHotFoldersController()
+{
+    return madeForScript(*this, [] { return new HotFoldersController; });
 }
 
 void QMLController::sheetSwitchOrientation(app::model::DocumentModel* source)

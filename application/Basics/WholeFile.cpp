@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QSaveFile>
 
-#include <exception>
 #include <stdexcept>
 
 namespace aux {
@@ -12,7 +11,7 @@ QByteArray readWholeFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw std::exception();
+        throw std::runtime_error(QStringLiteral("Can't open the file: %1").arg(path).toStdString());
     return file.readAll();
 }
 

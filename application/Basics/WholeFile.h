@@ -5,7 +5,8 @@
 
 namespace aux {
 
-// The file's bytes; throws std::exception when it cannot be opened.
+// The file's bytes; throws std::runtime_error naming the file when it
+// cannot be opened.
 QByteArray readWholeFile(const QString& path);
 
 // Replaces the file's content all at once: the old content stays when the

@@ -20,10 +20,6 @@ constexpr unsigned long pauseMilliseconds = 1000;
 
 HotFoldersController::HotFoldersController()
 {
-    // QML reads the folders and jobs through the registered pointer types.
-    qRegisterMetaType<HotFolderJobPtr>("HotFolderJobPtr");
-    qRegisterMetaType<HotFolder*>("HotFolder*");
-    qRegisterMetaType<HotFolderJob*>("HotFolderJob*");
     load();
     connect(this, &HotFoldersController::setRunning, this, &HotFoldersController::applyRunning, Qt::QueuedConnection);
 }

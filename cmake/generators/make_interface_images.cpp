@@ -8,11 +8,14 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QRectF>
 #include <QString>
 
 #include <cstdio>
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -26,6 +29,7 @@ const QColor accentDark(0x1F, 0x58, 0xA6);
 const QColor line(0xE1, 0xE2, 0xE5);
 const QColor hint(0xC8, 0xCA, 0xCF);
 const QColor paper(Qt::white);
+const QColor icon(0x6B, 0x71, 0x7C);
 // Process colours, as a colour bar prints them.
 const QColor cyan(0x00, 0xA0, 0xE3);
 const QColor magenta(0xE5, 0x00, 0x7E);
@@ -37,7 +41,7 @@ constexpr qreal cornerRadius = 8;
 
 struct Drawing
 {
-    const char* name;
+    std::string name;
     QSizeF size;
     std::function<void(QPainter&)> draw;
 };
@@ -187,6 +191,247 @@ void drawAboutBackground(QPainter& painter)
     painter.restore();
 }
 
+// A palette page of the shuffle editor: a sheet of paper, with its top right
+// corner folded over in the colour given, or crossed out when it is none.
+void drawPalettePage(QPainter& painter, const QColor& corner)
+{
+    const QRectF page(6.5, 4.5, 35, 55);
+    const qreal fold = 10;
+    QPainterPath outline;
+    outline.moveTo(page.topLeft());
+    outline.lineTo(page.right() - (corner.isValid() ? fold : 0), page.top());
+    outline.lineTo(page.right(), page.top() + (corner.isValid() ? fold : 0));
+    outline.lineTo(page.bottomRight());
+    outline.lineTo(page.bottomLeft());
+    outline.closeSubpath();
+    painter.setPen(QPen(palette::hint, 1));
+    painter.setBrush(palette::paper);
+    painter.drawPath(outline);
+    if (!corner.isValid()) {
+        painter.drawLine(page.topLeft(), page.bottomRight());
+        painter.drawLine(page.topRight(), page.bottomLeft());
+        return;
+    }
+    QPainterPath flap;
+    flap.moveTo(page.right() - fold, page.top());
+    flap.lineTo(page.right() - fold, page.top() + fold);
+    flap.lineTo(page.right(), page.top() + fold);
+    flap.closeSubpath();
+    painter.setPen(QPen(corner, 1));
+    painter.setBrush(corner);
+    painter.drawPath(flap);
+}
+
+// The states of an unattended job, as the job lists show them.
+enum class TaskState { Waiting, Processing, Done, Error };
+
+// A job's state in a 24 px cell: a clock, a turning arrow, a tick or a cross,
+// in the state's colour on an unselected row, white on the selection.
+void drawTaskIcon(QPainter& painter, TaskState state, bool selected)
+{
+    const QColor colours[] = {palette::hint.darker(130), palette::accent, QColor(0x2E, 0x9E, 0x4F),
+                              QColor(0xB0, 0x20, 0x20)};
+    const QColor colour = selected ? palette::paper : colours[static_cast<int>(state)];
+    const QRectF circle(4, 4, 16, 16);
+    painter.setPen(QPen(colour, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    switch (state) {
+    case TaskState::Waiting:
+        painter.drawEllipse(circle);
+        painter.drawLine(QPointF(12, 12), QPointF(12, 7.5));
+        painter.drawLine(QPointF(12, 12), QPointF(15, 13.5));
+        break;
+    case TaskState::Processing: {
+        painter.drawArc(circle, 90 * 16, 270 * 16);
+        QPainterPath head;
+        head.moveTo(12, 1.5);
+        head.lineTo(16, 4);
+        head.lineTo(12, 6.5);
+        head.closeSubpath();
+        painter.setBrush(colour);
+        painter.drawPath(head);
+        break;
+    }
+    case TaskState::Done: {
+        painter.setBrush(colour);
+        painter.drawEllipse(circle);
+        painter.setPen(QPen(selected ? palette::accent : palette::paper, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const QPointF tick[] = {QPointF(8.5, 12.2), QPointF(11, 14.7), QPointF(15.8, 9.5)};
+        painter.drawPolyline(tick, 3);
+        break;
+    }
+    case TaskState::Error:
+        painter.setBrush(colour);
+        painter.drawEllipse(circle);
+        painter.setPen(QPen(selected ? palette::accent : palette::paper, 2, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(9.2, 9.2), QPointF(14.8, 14.8));
+        painter.drawLine(QPointF(14.8, 9.2), QPointF(9.2, 14.8));
+        break;
+    }
+}
+
+// The toolbar's icons: one drawing per icon, in the colour of its state.
+using IconDrawing = std::function<void(QPainter&, const QColor&)>;
+
+struct IconState
+{
+    const char* suffix;
+    QColor colour;
+};
+
+void strokeWith(QPainter& painter, const QColor& colour, qreal width = 1.5)
+{
+    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+}
+
+// Sheets side by side, as the preview shows them in a row.
+IconDrawing sheetsInRow(int count)
+{
+    return [count](QPainter& painter, const QColor& colour) {
+        strokeWith(painter, colour);
+        const qreal width = count == 1 ? 12 : 8.5;
+        const qreal left = (24 - count * width - (count - 1) * 2) / 2;
+        for (int i = 0; i < count; ++i)
+            painter.drawRect(QRectF(left + i * (width + 2), 5, width, 14));
+    };
+}
+
+// A magnifier with a sign in its glass.
+IconDrawing magnifier(const std::function<void(QPainter&)>& sign)
+{
+    return [sign](QPainter& painter, const QColor& colour) {
+        strokeWith(painter, colour, 1.8);
+        painter.drawEllipse(QPointF(10, 10), 6.5, 6.5);
+        painter.drawLine(QPointF(15, 15), QPointF(20.5, 20.5));
+        strokeWith(painter, colour, 1.5);
+        sign(painter);
+    };
+}
+
+void drawMinusSign(QPainter& painter)
+{
+    painter.drawLine(QPointF(7, 10), QPointF(13, 10));
+}
+
+void drawPlusSign(QPainter& painter)
+{
+    drawMinusSign(painter);
+    painter.drawLine(QPointF(10, 7), QPointF(10, 13));
+}
+
+// A page with arrows to its sides: fit the width, or the whole page.
+IconDrawing fitting(bool wholePage)
+{
+    return [wholePage](QPainter& painter, const QColor& colour) {
+        strokeWith(painter, colour);
+        painter.drawRect(QRectF(4, 4, 16, 16));
+        painter.drawLine(QPointF(7, 12), QPointF(17, 12));
+        painter.drawPolyline(QPolygonF({QPointF(9, 10), QPointF(7, 12), QPointF(9, 14)}));
+        painter.drawPolyline(QPolygonF({QPointF(15, 10), QPointF(17, 12), QPointF(15, 14)}));
+        if (wholePage) {
+            painter.drawLine(QPointF(12, 7), QPointF(12, 17));
+            painter.drawPolyline(QPolygonF({QPointF(10, 9), QPointF(12, 7), QPointF(14, 9)}));
+            painter.drawPolyline(QPolygonF({QPointF(10, 15), QPointF(12, 17), QPointF(14, 15)}));
+        }
+    };
+}
+
+void drawActualSize(QPainter& painter, const QColor& colour)
+{
+    strokeWith(painter, colour);
+    painter.drawRect(QRectF(4, 4, 16, 16));
+    painter.setPen(colour);
+    painter.setFont(font(8, QFont::Bold));
+    painter.drawText(QRectF(4, 4, 16, 16), Qt::AlignCenter, QStringLiteral("1:1"));
+}
+
+// The source document: a page with a folded corner.
+void drawSourceTab(QPainter& painter, const QColor& colour)
+{
+    strokeWith(painter, colour);
+    painter.drawPolygon(QPolygonF({QPointF(6, 3), QPointF(14, 3), QPointF(19, 8), QPointF(19, 21), QPointF(6, 21)}));
+    painter.drawPolyline(QPolygonF({QPointF(14, 3), QPointF(14, 8), QPointF(19, 8)}));
+}
+
+// The layout: a sheet of four cells.
+void drawLayoutTab(QPainter& painter, const QColor& colour)
+{
+    strokeWith(painter, colour);
+    painter.drawRect(QRectF(4, 5, 16, 14));
+    painter.drawLine(QPointF(12, 5), QPointF(12, 19));
+    painter.drawLine(QPointF(4, 12), QPointF(20, 12));
+}
+
+// The sheet: a sheet with its width and height.
+void drawSheetTab(QPainter& painter, const QColor& colour)
+{
+    strokeWith(painter, colour);
+    painter.drawRect(QRectF(7, 7, 13, 14));
+    painter.drawLine(QPointF(7, 3.5), QPointF(20, 3.5));
+    painter.drawLine(QPointF(3.5, 7), QPointF(3.5, 21));
+}
+
+// The marks: a crop mark pair and a register target.
+void drawMarksTab(QPainter& painter, const QColor& colour)
+{
+    strokeWith(painter, colour);
+    painter.drawEllipse(QPointF(14, 14), 5, 5);
+    painter.drawLine(QPointF(14, 7), QPointF(14, 21));
+    painter.drawLine(QPointF(7, 14), QPointF(21, 14));
+    painter.drawLine(QPointF(3, 7), QPointF(7, 7));
+    painter.drawLine(QPointF(7, 3), QPointF(7, 7));
+}
+
+// Presets: a stack of sheets.
+void drawPresets(QPainter& painter, const QColor& colour)
+{
+    strokeWith(painter, colour);
+    painter.drawRect(QRectF(8, 4, 12, 13));
+    painter.drawPolyline(QPolygonF({QPointF(16, 20), QPointF(4, 20), QPointF(4, 8)}));
+}
+
+void drawTabTriangle(QPainter& painter)
+{
+    painter.setPen(QPen(palette::hint, 1));
+    painter.setBrush(palette::paper);
+    painter.drawPolygon(QPolygonF({QPointF(0.5, 8), QPointF(8, 0.5), QPointF(15.5, 8)}));
+}
+
+void addIcon(std::vector<Drawing>& all, const QString& name, std::initializer_list<IconState> states,
+             const IconDrawing& draw)
+{
+    for (const IconState& state : states) {
+        const QColor colour = state.colour;
+        all.push_back({(name + QLatin1Char('-') + QLatin1String(state.suffix)).toStdString(), QSizeF(24, 24),
+                       [draw, colour](QPainter& painter) { draw(painter, colour); }});
+    }
+}
+
+std::vector<Drawing> toolbarDrawings()
+{
+    const std::initializer_list<IconState> onOff{
+        {"on", palette::accent}, {"hover", palette::accentLight}, {"off", palette::icon}};
+    const std::initializer_list<IconState> pressable{
+        {"normal", palette::icon}, {"hover", palette::accentLight}, {"pressed", palette::accentDark}};
+    const std::initializer_list<IconState> tab{{"on", palette::accent}, {"off", palette::icon}};
+    std::vector<Drawing> all;
+    addIcon(all, QStringLiteral("pages-1"), onOff, sheetsInRow(1));
+    addIcon(all, QStringLiteral("pages-2"), onOff, sheetsInRow(2));
+    addIcon(all, QStringLiteral("zoom-minus"), pressable, magnifier(drawMinusSign));
+    addIcon(all, QStringLiteral("zoom-plus"), pressable, magnifier(drawPlusSign));
+    addIcon(all, QStringLiteral("zoom-width"), pressable, fitting(false));
+    addIcon(all, QStringLiteral("zoom-page"), pressable, fitting(true));
+    addIcon(all, QStringLiteral("zoom-actual"), pressable, drawActualSize);
+    addIcon(all, QStringLiteral("tab-source"), tab, drawSourceTab);
+    addIcon(all, QStringLiteral("tab-layout"), tab, drawLayoutTab);
+    addIcon(all, QStringLiteral("tab-sheet"), tab, drawSheetTab);
+    addIcon(all, QStringLiteral("tab-marks"), tab, drawMarksTab);
+    addIcon(all, QStringLiteral("presets"), pressable, drawPresets);
+    all.push_back({"tab-triangle", QSizeF(16, 8), drawTabTriangle});
+    return all;
+}
+
 // The tick of a finished message in the translation editor's grid; white on
 // the selected row.
 void drawOk(QPainter& painter, const QColor& colour)
@@ -214,16 +459,34 @@ void drawHelp(QPainter& painter, const QColor& colour, const QColor& fill)
 
 const std::vector<Drawing>& drawings()
 {
-    static const std::vector<Drawing> all{
-        {"about-background", QSizeF(460, 260), drawAboutBackground},
-        {"ok-selected", QSizeF(16, 16), [](QPainter& painter) { drawOk(painter, palette::paper); }},
-        {"ok-unselected", QSizeF(16, 16), [](QPainter& painter) { drawOk(painter, palette::accent); }},
-        {"help-normal", QSizeF(24, 24), [](QPainter& painter) { drawHelp(painter, QColor(0x4E, 0x55, 0x62), Qt::transparent); }},
-        {"help-hover", QSizeF(24, 24), [](QPainter& painter) { drawHelp(painter, palette::accent, Qt::transparent); }},
-        {"help-pressed", QSizeF(24, 24), [](QPainter& painter) { drawHelp(painter, palette::accentDark, QColor(0xDD, 0xE8, 0xF7)); }},
-        {"help-active", QSizeF(24, 24), [](QPainter& painter) { drawHelp(painter, palette::paper, palette::accent); }},
-        {"help-disabled", QSizeF(24, 24), [](QPainter& painter) { drawHelp(painter, palette::hint, Qt::transparent); }},
-    };
+    static const std::vector<Drawing> all = [] {
+        std::vector<Drawing> list{
+            {"about-background", QSizeF(460, 260), drawAboutBackground},
+            {"item-x", QSizeF(48, 64), [](QPainter& painter) { drawPalettePage(painter, QColor()); }},
+            {"item-normal", QSizeF(48, 64), [](QPainter& painter) { drawPalettePage(painter, palette::hint); }},
+            {"item-used", QSizeF(48, 64), [](QPainter& painter) { drawPalettePage(painter, palette::accent); }},
+            {"ok-selected", QSizeF(16, 16), [](QPainter& painter) { drawOk(painter, palette::paper); }},
+            {"ok-unselected", QSizeF(16, 16), [](QPainter& painter) { drawOk(painter, palette::accent); }},
+            {"help-normal", QSizeF(24, 24), [](QPainter& painter) { drawHelp(painter, QColor(0x4E, 0x55, 0x62), Qt::transparent); }},
+            {"help-hover", QSizeF(24, 24), [](QPainter& painter) { drawHelp(painter, palette::accent, Qt::transparent); }},
+            {"help-pressed", QSizeF(24, 24), [](QPainter& painter) { drawHelp(painter, palette::accentDark, QColor(0xDD, 0xE8, 0xF7)); }},
+            {"help-active", QSizeF(24, 24), [](QPainter& painter) { drawHelp(painter, palette::paper, palette::accent); }},
+            {"help-disabled", QSizeF(24, 24), [](QPainter& painter) { drawHelp(painter, palette::hint, Qt::transparent); }},
+        };
+        const std::pair<const char*, TaskState> states[] = {{"waiting", TaskState::Waiting},
+                                                             {"processing", TaskState::Processing},
+                                                             {"done", TaskState::Done},
+                                                             {"error", TaskState::Error}};
+        for (const auto& [name, state] : states) {
+            for (bool selected : {true, false}) {
+                list.push_back({std::string("task-") + name + (selected ? "-s" : "-u"), QSizeF(24, 24),
+                                [state = state, selected](QPainter& painter) { drawTaskIcon(painter, state, selected); }});
+            }
+        }
+        for (Drawing& icon : toolbarDrawings())
+            list.push_back(std::move(icon));
+        return list;
+    }();
     return all;
 }
 
@@ -237,7 +500,7 @@ bool writeImage(const Drawing& drawing, int scale, const QDir& folder)
     drawing.draw(painter);
     painter.end();
     const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-    return image.save(folder.filePath(QLatin1String(drawing.name) + suffix + QStringLiteral(".png")), "PNG");
+    return image.save(folder.filePath(QString::fromStdString(drawing.name) + suffix + QStringLiteral(".png")), "PNG");
 }
 
 } // namespace
@@ -260,7 +523,7 @@ int main(int argc, char** argv)
     for (const Drawing& drawing : drawings()) {
         for (int scale : {1, 2, 3}) {
             if (!writeImage(drawing, scale, folder)) {
-                std::fprintf(stderr, "cannot write %s at %dx\n", drawing.name, scale);
+                std::fprintf(stderr, "cannot write %s at %dx\n", drawing.name.c_str(), scale);
                 return 1;
             }
         }

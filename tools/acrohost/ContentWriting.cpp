@@ -16,9 +16,12 @@
 namespace acrohost {
 namespace {
 
-std::string decoded(pdf_obj* stream)
+// A stream's data, decoded or as stored (decrypted, still encoded).
+std::string streamData(pdf_obj* stream, bool decode)
 {
-    mupdf::Handle<fz_buffer> data(mupdf::guarded([&](fz_context* ctx) { return pdf_load_stream(ctx, stream); }));
+    mupdf::Handle<fz_buffer> data(mupdf::guarded([&](fz_context* ctx) {
+        return decode ? pdf_load_stream(ctx, stream) : pdf_load_raw_stream(ctx, stream);
+    }));
     fz_buffer* bytes = data.get();
     unsigned char* start = nullptr;
     const std::size_t length = mupdf::guarded([&](fz_context* ctx) { return fz_buffer_storage(ctx, bytes, &start); });
@@ -35,7 +38,7 @@ std::string sourceOperators(const ContentSource& source)
         return {};
     const int parts = mupdf::guarded([&](fz_context* ctx) { return pdf_is_array(ctx, value) ? pdf_array_len(ctx, value) : -1; });
     if (parts < 0)
-        return decoded(value);
+        return streamData(value, true);
     std::string operators;
     for (int i = 0; i < parts; ++i) {
         pdf_obj* part = mupdf::guarded([&](fz_context* ctx) {
@@ -43,7 +46,7 @@ std::string sourceOperators(const ContentSource& source)
             return pdf_is_stream(ctx, element) ? element : nullptr;
         });
         if (part)
-            operators += decoded(part) + "\n";
+            operators += streamData(part, true) + "\n";
     }
     return operators;
 }
@@ -60,6 +63,34 @@ std::string operatorsOf(const PdeContent& content, FormResources& resources)
     for (std::size_t i = content.source ? content.source->elements : 0; i < content.elements.size(); ++i)
         writeElement(objects.get(content.elements[i]), out, resources);
     return out.text();
+}
+
+// The one stream of an unedited content whose bytes are Flate-compressed
+// alone; no object for any other content.
+CosTarget compressedSourceStream(const PdeContent& content)
+{
+    if (!content.keepsSource())
+        return {};
+    CosTarget contents = resolveCos(content.source->contents);
+    pdf_obj* value = contents.object.get();
+    const bool flateOnly = value && mupdf::guarded([&](fz_context* ctx) {
+        pdf_obj* dictionary = pdf_resolve_indirect_chain(ctx, value);
+        return pdf_is_stream(ctx, value) &&
+               pdf_name_eq(ctx, pdf_dict_get(ctx, dictionary, PDF_NAME(Filter)), PDF_NAME(FlateDecode)) &&
+               !pdf_dict_get(ctx, dictionary, PDF_NAME(DecodeParms)) && !pdf_dict_get(ctx, dictionary, PDF_NAME(F));
+    });
+    if (!flateOnly)
+        return {};
+    return contents;
+}
+
+// The content's operators as the Flate-compressed data of its stream. An
+// unedited content already compressed keeps its stream's bytes: decoding and
+// compressing them again was most of the time a form took to write.
+std::string compressedOperators(const PdeContent& content, FormResources& resources)
+{
+    const CosTarget stream = compressedSourceStream(content);
+    return stream.object ? streamData(stream.object.get(), false) : mupdf::flateEncode(operatorsOf(content, resources));
 }
 
 // A new compressed stream of document with the data, its dictionary filled by
@@ -104,7 +135,7 @@ fz_rect normalized(const ASFixedRect& box)
 WrittenContent writeContentAsForm(const PdeContent& content, HostDocument& document, const PDEContentAttrs& attrs)
 {
     FormResources resources(document, content.source ? content.source->resources : CosObj{0});
-    const std::string data = mupdf::flateEncode(operatorsOf(content, resources));
+    const std::string data = compressedOperators(content, resources);
     const CosObj resourcesHandle = resources.result();
 
     const fz_rect bbox = normalized(attrs.bbox);
@@ -127,7 +158,7 @@ WrittenContent writeContentAsForm(const PdeContent& content, HostDocument& docum
 void writeContentToPage(const PdeContent& content, HostDocument& document, pdf_obj* page, int& stream)
 {
     FormResources resources(document, content.source ? content.source->resources : CosObj{0});
-    const std::string data = mupdf::flateEncode(operatorsOf(content, resources));
+    const std::string data = compressedOperators(content, resources);
     const CosTarget written = resolveCos(resources.result());
     pdf_obj* resourcesObject = storableIn(document, written);
     pdf_document* pdf = document.pdf();

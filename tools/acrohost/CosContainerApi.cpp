@@ -48,6 +48,7 @@ void place(CosObj array, ASTArraySize index, CosObj obj, Placement placement)
     const Container container = containerOf(array, CosArray);
     const CosTarget element = resolveCos(obj);
     pdf_obj* stored = storableIn(*container.target.document, element);
+    container.target.document->pagesMayHaveChanged();
     const int length = lengthOf(container);
     const bool append = placement == Placement::Replace ? index == length : index >= length;
     pdf_obj* value = container.value;
@@ -100,7 +101,9 @@ void CosArrayInsert(CosObj array, ASTArraySize position, CosObj obj)
 
 void CosArrayRemoveNth(CosObj array, ASTArraySize position)
 {
-    pdf_obj* value = containerOf(array, CosArray).value;
+    const Container container = containerOf(array, CosArray);
+    container.target.document->pagesMayHaveChanged();
+    pdf_obj* value = container.value;
     mupdf::guarded([&](fz_context* ctx) { pdf_array_delete(ctx, value, position); });
 }
 
@@ -119,6 +122,7 @@ void CosDictPutKeyString(CosObj dict, const char* key, CosObj value)
     requireKey(key);
     const CosTarget entry = resolveCos(value);
     pdf_obj* stored = storableIn(*container.target.document, entry);
+    container.target.document->pagesMayHaveChanged();
     pdf_obj* dictionary = container.value;
     mupdf::guarded([&](fz_context* ctx) { pdf_dict_puts(ctx, dictionary, key, stored); });
 }
@@ -127,6 +131,7 @@ void CosDictRemoveKeyString(CosObj dict, const char* key)
 {
     const Container container = dictionaryOf(dict);
     requireKey(key);
+    container.target.document->pagesMayHaveChanged();
     pdf_obj* dictionary = container.value;
     mupdf::guarded([&](fz_context* ctx) { pdf_dict_dels(ctx, dictionary, key); });
 }

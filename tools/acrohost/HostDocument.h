@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PDF/MuPDF/Handle.h"
+#include "PDF/MuPDF/PageMap.h"
 #include "plugin/sdk/ASTypes.h"
 
 #include <cstdint>
@@ -34,17 +35,34 @@ public:
     // by the groups' object numbers.
     std::map<int, bool> optionalContentStates;
 
+    // The dictionary of the page at index as its parent's /Kids holds it,
+    // borrowed; null when there is none. The tree is walked once, and again
+    // only after pagesMayHaveChanged.
+    pdf_obj* page(std::uint64_t index);
+    // Called after whatever may change the page tree: pages inserted or
+    // removed, a write into one of the document's Cos containers.
+    void pagesMayHaveChanged() { m_pagesMapped = false; }
+
     // The index under which a direct object is handed out, the same each time.
     // The object is kept until the document closes, so its handles never dangle.
+    // Numbers and names cannot change: one equal to a number or name handed
+    // out before gets its index, so copying long arrays of numbers keeps an
+    // object per value, not per element.
     std::uint32_t internDirect(pdf_obj* object);
     // Null when no direct object has that index.
     pdf_obj* direct(std::uint32_t index) const;
 
 private:
+    // Keeps the object as the next direct object; its index.
+    std::uint32_t keep(pdf_obj* object);
+
     mupdf::DocumentHandle m_pdf;
     std::string m_path;
     std::vector<mupdf::ObjHandle> m_direct;
     std::unordered_map<pdf_obj*, std::uint32_t> m_directIndex;
+    std::unordered_map<std::string, std::uint32_t> m_valueIndex;
+    mupdf::PageMap m_pages;
+    bool m_pagesMapped = false;
 };
 
 } // namespace acrohost

@@ -74,7 +74,7 @@ PDPageNumber PDDocGetNumPages(PDDoc doc)
 PDPage PDDocAcquirePage(PDDoc doc, PDPageNumber pageNum)
 {
     HostDocument& document = documentOf(doc);
-    pdf_obj* page = pageNum < 0 ? nullptr : mupdf::pageDictionary(document.pdf(), std::uint64_t(pageNum));
+    pdf_obj* page = pageNum < 0 ? nullptr : document.page(std::uint64_t(pageNum));
     if (!page)
         throw Failure("The document has no page " + std::to_string(pageNum) + ".");
     return acquirePage(document, page);
@@ -91,6 +91,7 @@ PDPage PDDocCreatePage(PDDoc doc, PDPageNumber afterPageNum, ASFixedRect mediaBo
     const float top = ASFixedToFloat(mediaBox.top);
     const fz_rect media{std::min(left, right), std::min(bottom, top), std::max(left, right), std::max(bottom, top)};
     pdf_document* pdf = document.pdf();
+    document.pagesMayHaveChanged();
     const mupdf::ObjHandle page(mupdf::guarded([&](fz_context* ctx) {
         pdf_obj* dictionary = pdf_new_dict(ctx, pdf, 4);
         pdf_obj* link = nullptr;
@@ -128,6 +129,7 @@ void PDDocInsertPages(PDDoc doc, PDPageNumber mergeAfterThisPage, PDDoc sourceDo
     pdf_document* to = target.pdf();
     pdf_document* from = source.pdf();
     const int at = mergeAfterThisPage + 1;
+    target.pagesMayHaveChanged();
     mupdf::guarded([&](fz_context* ctx) {
         pdf_graft_map* map = pdf_new_graft_map(ctx, to);
         fz_try(ctx) {
@@ -148,6 +150,7 @@ void PDDocDeletePages(PDDoc doc, PDPageNumber firstPage, PDPageNumber lastPage, 
         throw Failure("The document has no pages " + std::to_string(firstPage) + " to " + std::to_string(lastPage) +
                       ".");
     pdf_document* pdf = document.pdf();
+    document.pagesMayHaveChanged();
     mupdf::guarded([&](fz_context* ctx) { pdf_delete_page_range(ctx, pdf, firstPage, lastPage + 1); });
 }
 

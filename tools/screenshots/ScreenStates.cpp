@@ -1,22 +1,38 @@
 #include "tools/screenshots/ScreenStates.h"
+#include "tools/screenshots/ModeStates.h"
 
 #include "tests/UserInterface/Fixture/MenuDriving.h"
 #include "tests/UserInterface/Fixture/PopupDriving.h"
 
 #include "tests/UserInterface/Fixture/SceneItems.h"
 
+#include "PDF/Jobs/ImpositionManager.h"
+#include "PDF/Jobs/RequiredService.h"
+#include "PDF/Objects/Services.h"
+#include "UserInterface/Lumbrix/QmlWidget.h"
 #include "UserInterface/QMLController.h"
 #include "UserInterface/Translation/TranslationManager.h"
 #include "UserInterface/Translation/TranslationsPresenter.h"
+#include "app/model/FVDocument.h"
+#include "application/Basics/DialogScript.h"
+#include "application/Shell/AppController.h"
 #include "application/Shell/Application.h"
 #include "application/TestServer/ItemInput.h"
 #include "application/Updates/UpdateCheckerPresenter.h"
+#include "toolbox/qt/ui/LongOperation.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QTest>
 
+#include <future>
+#include <memory>
 #include <stdexcept>
+#include <thread>
+#include <utility>
 
 namespace screenshots {
 
@@ -30,17 +46,22 @@ void openMenu(const interface_test::MenuPath& path)
         throw std::runtime_error("the menu " + path.join(" > ").toStdString() + " does not open");
 }
 
-// Asks the root view for the popup as the menu does, and waits until it has
-// faded in.
-void openPopup(void (QMLController::*request)())
+// Waits until the popup asked for has faded in.
+void waitForPopup()
 {
-    emit(QMLController::instance().*request)();
     const bool shown = QTest::qWaitFor([] {
         QObject* popup = interface_test::shownPopup();
         return popup && popup->property("opened").toBool() && popup->property("opacity").toDouble() == 1.0;
     });
     if (!shown)
         throw std::runtime_error("a popup does not open");
+}
+
+// Asks the root view for the popup as the menu does.
+void openPopup(void (QMLController::*request)())
+{
+    emit(QMLController::instance().*request)();
+    waitForPopup();
 }
 
 // The update service found a newer version.
@@ -53,6 +74,103 @@ void openFoundUpdate()
     updates->setUrl(QStringLiteral("https://quillmoor.example/folvane/"));
     updates->setStatus(QStringLiteral("free"));
     openPopup(&QMLController::menuHelpCheckForUpdates);
+}
+
+void clickItem(const char* objectName)
+{
+    QQuickItem* item = interface_test::findItem(QString::fromLatin1(objectName));
+    if (!item)
+        throw std::runtime_error(std::string("the view shows no ") + objectName);
+    spix::clickItem(item);
+}
+
+// Until the pictures of the sheets on screen are current.
+void showSheets(bool twoPerRow)
+{
+    clickItem(twoPerRow ? "twoPagesButton" : "onePageButton");
+    const bool shown = QTest::qWaitFor(
+        [] {
+            const QList<QObject*> sheets = QMLController::instance().preview()->sheets();
+            QTest::qWait(150); // a tick of the view's range report
+            for (QObject* sheet : sheets) {
+                if (sheet->property("loading").toBool())
+                    return false;
+            }
+            return !sheets.isEmpty();
+        },
+        20000);
+    if (!shown)
+        throw std::runtime_error("the sheets' pictures do not come");
+}
+
+// The export held halfway until its popup closes, then cancelled.
+void showExportHalfway()
+{
+    using toolbox::qt::ui::LongOperation;
+    DialogScript::instance().push(QDir::temp().filePath("screenshot.pdf"));
+    // The job's lock, taken on a thread of its own, keeps the export at its
+    // first sheet until it is watched.
+    std::promise<void> locked;
+    std::promise<void> watched;
+    std::thread holder([&] {
+        pdf::required(pdf::Services::impositionManager())->queryGenerator([&](const auto&) {
+            locked.set_value();
+            watched.get_future().wait();
+            return 0;
+        });
+    });
+    locked.get_future().wait();
+    clickItem("generatePDFButton");
+    QObject* popup = interface_test::shownPopup();
+    auto* operation = popup ? popup->property("operation").value<LongOperation*>() : nullptr;
+    if (!operation) {
+        watched.set_value();
+        holder.join();
+        throw std::runtime_error("the export does not start");
+    }
+    auto resume = std::make_shared<std::promise<void>>();
+    QObject::connect(
+        operation, &LongOperation::progressChanged, operation,
+        [operation, resume, paused = false]() mutable {
+            if (!paused && operation->progress() >= 0.4) {
+                paused = true;
+                resume->get_future().wait();
+            }
+        },
+        Qt::DirectConnection);
+    QObject::connect(popup, SIGNAL(closed()), operation, SLOT(cancel()));
+    QObject::connect(operation, &LongOperation::canceledChanged, [resume, released = false]() mutable {
+        if (!std::exchange(released, true))
+            resume->set_value();
+    });
+    watched.set_value();
+    holder.join();
+    const bool halfway = QTest::qWaitFor([popup] {
+        QObject* bar = interface_test::findItem(QStringLiteral("exportProgress"));
+        return bar && bar->property("value").toDouble() >= 0.4 && popup->property("opacity").toDouble() == 1.0;
+    });
+    if (!halfway)
+        throw std::runtime_error("the export does not get halfway");
+}
+
+// The shuffle editor, as the layout panel opens it, on a 2 x 2 sheet with
+// three pages placed, one turned, and the pattern's continuation in the last cell.
+void openShuffleEditor()
+{
+    const std::shared_ptr<app::model::DocumentModel> job = app::model::getDocumentModel(AppController::document().get());
+    job->setLayoutType(app::model::DocumentModel::Shuffle);
+    job->setColumns(2);
+    job->setRows(2);
+    job->setShuffleGroupSize(4);
+    job->setShuffleRules(QStringLiteral("3 1* 2"));
+    QmlWidget* view = QMLController::instance().window()->qmlWidget();
+    QQmlExpression show(view->rootContext(), view->rootObject(),
+                        QStringLiteral("popups().show('ShuffleEditor/ShuffleEditor.qml',"
+                                       " {presenter: app.makeShuffleEditorPresenter(app.document.model)})"));
+    show.evaluate();
+    if (show.hasError())
+        throw std::runtime_error(show.error().toString().toStdString());
+    waitForPopup();
 }
 
 QQuickItem* sceneItem(const char* objectName)
@@ -105,6 +223,14 @@ const std::vector<ScreenState>& screenStates()
         {"settings.png", [] { openPopup(&QMLController::menuFileSettings); }},
         {"update-found.png", openFoundUpdate},
         {"about.png", [] { openPopup(&QMLController::menuHelpAbout); }},
+        {"working-document.png", [] { showSheets(false); }},
+        {"working-document-two-per-row.png", [] { showSheets(true); }},
+        {"export-progress.png", showExportHalfway},
+        {"welcome.png", showWelcomePage, reopenTheJob},
+        {"plugin-installer.png", showPluginInstaller, reopenTheJob},
+        {"batch-finished.png", showFinishedBatch, leaveFinishedBatch},
+        {"hot-folders.png", showHotFolders, leaveHotFolders},
+        {"shuffle-editor.png", openShuffleEditor},
         {"translation-editor.png", editUserTranslation},
     };
     return states;

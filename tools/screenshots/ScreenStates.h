@@ -7,11 +7,13 @@ namespace screenshots {
 
 // One picture of the interface: its file name in docs/screenshots and how the
 // running program is brought there. Whatever it opens is closed after the
-// picture, so each state starts from the window as the job left it.
+// picture, and `leave`, when given, undoes the rest, so each state starts from
+// the window as the job left it.
 struct ScreenState
 {
     const char* file;
     std::function<void()> show;
+    std::function<void()> leave = {};
 };
 
 // In the order the pictures are taken.

@@ -38,6 +38,8 @@ void takePictures(const QString& pdf, const QString& preset, const QDir& folder)
         interface_test::closeMenus();
         if (interface_test::shownPopup() && !interface_test::closeShownPopup())
             throw std::runtime_error(std::string("the popup of ") + state.file + " does not close");
+        if (state.leave)
+            state.leave();
         if (!picture.save(folder.filePath(QString::fromLatin1(state.file)), "PNG"))
             throw std::runtime_error(std::string("cannot write ") + state.file);
     }

@@ -27,6 +27,30 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Batch Imposition</source>
+        <translation>批量拼版</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Drag and drop source PDF files here.</source>
+        <translation>将源 PDF 文件拖放到此处。</translation>
+    </message>
+    <message>
+        <source>File Manager</source>
+        <translation>文件管理器</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
         <source>Imposition Log</source>
         <translation type="unfinished"></translation>
     </message>
@@ -36,12 +60,40 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Output Folder</source>
+        <translation>输出文件夹</translation>
+    </message>
+    <message>
+        <source>Output Name</source>
+        <translation>输出名称</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>预设</translation>
+    </message>
+    <message>
         <source>Preset file does not exist</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Preset file: %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>全部移除</translation>
+    </message>
+    <message>
+        <source>Remove Selected</source>
+        <translation>移除所选</translation>
+    </message>
+    <message>
+        <source>Reveal in %1</source>
+        <translation>在%1中显示</translation>
+    </message>
+    <message>
+        <source>Source Files</source>
+        <translation>源文件</translation>
     </message>
     <message>
         <source>Source file does not exist</source>
@@ -55,6 +107,14 @@ Batch processing cancelled.</source>
     <message>
         <source>Source file: %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Processing</source>
+        <translation>开始处理</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Target file is not configured</source>
@@ -86,6 +146,10 @@ Batch processing cancelled.</source>
 <context>
     <name>Hot Folders</name>
     <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
         <source>- new target: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -102,20 +166,70 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Create Hot Folder</source>
+        <translation>创建热文件夹</translation>
+    </message>
+    <message>
+        <source>Delay before processing, sec</source>
+        <translation>处理前延迟（秒）</translation>
+    </message>
+    <message>
+        <source>Delete files in the source folder after processing</source>
+        <translation>处理后删除源文件夹中的文件</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>目标</translation>
+    </message>
+    <message>
         <source>ERROR REMOVING THE SOURCE FILE!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable this hot folder</source>
+        <translation>启用此热文件夹</translation>
     </message>
     <message>
         <source>Error in &apos;%1&apos;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
         <source>Hot Folder %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Hot Folders</source>
+        <translation>热文件夹</translation>
+    </message>
+    <message>
+        <source>Hot folder name</source>
+        <translation>热文件夹名称</translation>
+    </message>
+    <message>
         <source>Imposition log</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look for local presets in files like source.pdf.fvPreset</source>
+        <translation>在 source.pdf.fvPreset 之类的文件中查找本地预设</translation>
+    </message>
+    <message>
+        <source>Monitor Folders</source>
+        <translation>监视文件夹</translation>
+    </message>
+    <message>
+        <source>Monitoring hot folders...
+Put a PDF file to a hot folder to begin</source>
+        <translation>正在监视热文件夹...
+将 PDF 文件放入热文件夹即可开始</translation>
     </message>
     <message>
         <source>No hot folder is enabled, nothing to monitor</source>
@@ -126,6 +240,34 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Open Source Folder</source>
+        <translation>打开源文件夹</translation>
+    </message>
+    <message>
+        <source>Open Target Folder</source>
+        <translation>打开目标文件夹</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>输出文件夹</translation>
+    </message>
+    <message>
+        <source>Output name template</source>
+        <translation>输出名称模板</translation>
+    </message>
+    <message>
+        <source>Overwrite existing files in the output folder</source>
+        <translation>覆盖输出文件夹中的现有文件</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>预设</translation>
+    </message>
+    <message>
         <source>Preset file does not exist</source>
         <translation type="unfinished"></translation>
     </message>
@@ -134,12 +276,32 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Remove Hot Folder</source>
+        <translation>移除热文件夹</translation>
+    </message>
+    <message>
+        <source>Right click here to add a hot folder</source>
+        <translation>在此处右键单击以添加热文件夹</translation>
+    </message>
+    <message>
         <source>SOURCE FILE IS NOT DELETED AS THE IMPOSITION HAS FAILED</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Skip existing files in the source folder</source>
+        <translation>跳过源文件夹中已有的文件</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>源</translation>
+    </message>
+    <message>
         <source>Source file does not exist</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source file mask</source>
+        <translation>源文件掩码</translation>
     </message>
     <message>
         <source>Source file removed as per the hot folder settings</source>
@@ -152,6 +314,18 @@ Batch processing cancelled.</source>
     <message>
         <source>Source file: %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source folder</source>
+        <translation>源文件夹</translation>
+    </message>
+    <message>
+        <source>Source folder mask is a regular expression</source>
+        <translation>源文件夹掩码是正则表达式</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Target file is not configured</source>
@@ -201,8 +375,32 @@ Batch processing cancelled.</source>
 <context>
     <name>Installer</name>
     <message>
+        <source>&lt;p&gt;Folvane is about to install Acrobat plugin.&lt;/p&gt;&lt;br/&gt;&lt;p&gt;You may be prompted to give administrative privileges to Folvane to perform this operation. Please do so as otherwise the plugin will not be installed.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Folvane 即将安装 Acrobat 插件。&lt;/p&gt;&lt;br/&gt;&lt;p&gt;系统可能会提示您为 Folvane 授予管理员权限。请授予，否则将无法安装插件。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Please quit Folvane, run Acrobat, open a PDF file and click &lt;b&gt;Imposition-&amp;gt;Impose...&lt;/b&gt; in the main menu to start Folvane from Acrobat.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;请退出 Folvane，运行 Acrobat，打开一个 PDF 文件，然后在主菜单中单击 &lt;b&gt;Imposition-&amp;gt;Impose...&lt;/b&gt;，即可从 Acrobat 启动 Folvane。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Acrobat plugin installer</source>
+        <translation>Acrobat 插件安装程序</translation>
+    </message>
+    <message>
         <source>Authorization error</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before we start</source>
+        <translation>开始之前</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
     </message>
     <message>
         <source>Error code is %1, please report this to developers</source>
@@ -211,6 +409,26 @@ Batch processing cancelled.</source>
     <message>
         <source>Fatal error</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>In order to be used from Acrobat, Folvane needs to install itself as a plugin there. Once done, you can access Folvane directly from the Acrobat menu.</source>
+        <translation>要在 Acrobat 中使用，Folvane 需要作为插件安装到其中。完成后，即可直接从 Acrobat 菜单访问 Folvane。</translation>
+    </message>
+    <message>
+        <source>Installation failed</source>
+        <translation>安装失败</translation>
+    </message>
+    <message>
+        <source>No Adobe Acrobat installations found. Please make sure you have Acrobat installed and associated with PDF files.</source>
+        <translation>未找到 Adobe Acrobat 安装。请确认已安装 Acrobat 并已将其与 PDF 文件关联。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Please allow Folvane to make changes to your system, so it can install the plugins.</source>
@@ -225,8 +443,20 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Plugins installation updated</source>
+        <translation>插件安装已更新</translation>
+    </message>
+    <message>
         <source>Problems with accessing installation configuration file. Make sure you allowed Folvane full access to your computer when prompted.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit Folvane</source>
+        <translation>退出 Folvane</translation>
+    </message>
+    <message>
+        <source>Select the Acrobat(s) you want to use below and click &lt;b&gt;Update Installation&lt;/b&gt; to continue. Make sure that no Acrobats are running during the installation as this will affect the process.</source>
+        <translation>请在下方选择要使用的 Acrobat，然后单击&lt;b&gt;更新安装&lt;/b&gt;继续。安装期间请确保没有运行任何 Acrobat，否则会影响安装过程。</translation>
     </message>
     <message>
         <source>Some of the installation operations failed</source>
@@ -239,6 +469,10 @@ Batch processing cancelled.</source>
     <message>
         <source>Unknown error</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Installation</source>
+        <translation>更新安装</translation>
     </message>
 </context>
 <context>
@@ -338,6 +572,10 @@ Batch processing cancelled.</source>
         <translation>编辑翻译...</translation>
     </message>
     <message>
+        <source>Export Preset</source>
+        <translation>导出预设</translation>
+    </message>
+    <message>
         <source>Export Preset...</source>
         <translation>导出预设...</translation>
     </message>
@@ -356,6 +594,10 @@ Batch processing cancelled.</source>
     <message>
         <source>Hot Folders...</source>
         <translation>热文件夹...</translation>
+    </message>
+    <message>
+        <source>Import Preset</source>
+        <translation>导入预设</translation>
     </message>
     <message>
         <source>Import Preset...</source>
@@ -412,6 +654,10 @@ Batch processing cancelled.</source>
     <message>
         <source>Reset Zoom</source>
         <translation>重置缩放</translation>
+    </message>
+    <message>
+        <source>Save PDF Document</source>
+        <translation>保存 PDF 文档</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -489,12 +735,24 @@ Batch processing cancelled.</source>
         <translation>无法解析纸张预设 XML 文件</translation>
     </message>
     <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
         <source>Change sheet size</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Custom</source>
         <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Display one page in row</source>
+        <translation>每行显示一页</translation>
+    </message>
+    <message>
+        <source>Display two pages in row</source>
+        <translation>每行显示两页</translation>
     </message>
     <message>
         <source>Error exporting to file &apos;%1&apos;</source>
@@ -512,6 +770,14 @@ Batch processing cancelled.</source>
     <message>
         <source>Folvane is busy with %1</source>
         <translation>Folvane 正忙于：%1</translation>
+    </message>
+    <message>
+        <source>Generate PDF</source>
+        <translation>生成 PDF</translation>
+    </message>
+    <message>
+        <source>Generating imposed document</source>
+        <translation>正在生成拼版文档</translation>
     </message>
     <message>
         <source>Language Changed</source>
@@ -536,6 +802,14 @@ Batch processing cancelled.</source>
     <message>
         <source>Please wait for the task to complete or cancel it before quiting the application</source>
         <translation>请等待任务完成或将其取消，然后再退出应用程序</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>预设</translation>
+    </message>
+    <message>
+        <source>Sheet %1</source>
+        <translation>印张 %1</translation>
     </message>
     <message>
         <source>Switch sheet orientation</source>
@@ -596,6 +870,42 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     <message>
         <source>Untitled %1</source>
         <translation>未命名 %1</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Zoom to actual size</source>
+        <translation>实际大小</translation>
+    </message>
+    <message>
+        <source>Zoom to page</source>
+        <translation>适合页面</translation>
+    </message>
+    <message>
+        <source>Zoom to width</source>
+        <translation>适合宽度</translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation>页</translation>
+    </message>
+    <message>
+        <source>pages</source>
+        <translation>页</translation>
+    </message>
+    <message>
+        <source>slot</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>slots</source>
+        <translation>位置</translation>
     </message>
     <message>
         <source>{cols}x{rows} grid copies</source>
@@ -1108,6 +1418,45 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     </message>
 </context>
 <context>
+    <name>Shuffle Editor</name>
+    <message>
+        <source>Back</source>
+        <translation>背面</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Edit front and back sides</source>
+        <translation>编辑正面和背面</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>翻转</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>正面</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>印张</translation>
+    </message>
+    <message>
+        <source>Shuffle Editor</source>
+        <translation>页序编辑器</translation>
+    </message>
+</context>
+<context>
     <name>Translation Editor</name>
     <message>
         <source>Are you sure you want to delete the translation? This cannot be undone!</source>
@@ -1375,6 +1724,25 @@ Give the new translation a name and click &quot;Clone&quot; to start.</source>
     <message>
         <source>Your version is %1</source>
         <translation>您的版本为 %1</translation>
+    </message>
+</context>
+<context>
+    <name>Welcome Page</name>
+    <message>
+        <source>Drop PDF file here</source>
+        <translation>将 PDF 文件拖放到此处</translation>
+    </message>
+    <message>
+        <source>Need Acrobat Plugin?</source>
+        <translation>需要 Acrobat 插件？</translation>
+    </message>
+    <message>
+        <source>No Recent Files</source>
+        <translation>没有最近的文件</translation>
+    </message>
+    <message>
+        <source>You can also select from the list below or &lt;a style=&quot;color:#1B6DD1;&quot; href=&quot;#&quot;&gt;browse&lt;/a&gt;</source>
+        <translation>也可以从下面的列表中选择，或&lt;a style=&quot;color:#1B6DD1;&quot; href=&quot;#&quot;&gt;浏览&lt;/a&gt;</translation>
     </message>
 </context>
 </TS>

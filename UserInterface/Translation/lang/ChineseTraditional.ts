@@ -27,6 +27,30 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Batch Imposition</source>
+        <translation>批次拼版</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Drag and drop source PDF files here.</source>
+        <translation>將來源 PDF 檔案拖放到此處。</translation>
+    </message>
+    <message>
+        <source>File Manager</source>
+        <translation>檔案管理員</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>說明</translation>
+    </message>
+    <message>
         <source>Imposition Log</source>
         <translation type="unfinished"></translation>
     </message>
@@ -36,12 +60,40 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Output Folder</source>
+        <translation>輸出資料夾</translation>
+    </message>
+    <message>
+        <source>Output Name</source>
+        <translation>輸出名稱</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>預設</translation>
+    </message>
+    <message>
         <source>Preset file does not exist</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Preset file: %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>全部移除</translation>
+    </message>
+    <message>
+        <source>Remove Selected</source>
+        <translation>移除所選</translation>
+    </message>
+    <message>
+        <source>Reveal in %1</source>
+        <translation>在%1中顯示</translation>
+    </message>
+    <message>
+        <source>Source Files</source>
+        <translation>來源檔案</translation>
     </message>
     <message>
         <source>Source file does not exist</source>
@@ -55,6 +107,14 @@ Batch processing cancelled.</source>
     <message>
         <source>Source file: %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Processing</source>
+        <translation>開始處理</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Target file is not configured</source>
@@ -86,6 +146,10 @@ Batch processing cancelled.</source>
 <context>
     <name>Hot Folders</name>
     <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
         <source>- new target: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -102,20 +166,70 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Create Hot Folder</source>
+        <translation>建立熱資料夾</translation>
+    </message>
+    <message>
+        <source>Delay before processing, sec</source>
+        <translation>處理前延遲（秒）</translation>
+    </message>
+    <message>
+        <source>Delete files in the source folder after processing</source>
+        <translation>處理後刪除來源資料夾中的檔案</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>目的地</translation>
+    </message>
+    <message>
         <source>ERROR REMOVING THE SOURCE FILE!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable this hot folder</source>
+        <translation>啟用此熱資料夾</translation>
     </message>
     <message>
         <source>Error in &apos;%1&apos;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Help</source>
+        <translation>說明</translation>
+    </message>
+    <message>
         <source>Hot Folder %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Hot Folders</source>
+        <translation>熱資料夾</translation>
+    </message>
+    <message>
+        <source>Hot folder name</source>
+        <translation>熱資料夾名稱</translation>
+    </message>
+    <message>
         <source>Imposition log</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look for local presets in files like source.pdf.fvPreset</source>
+        <translation>在 source.pdf.fvPreset 之類的檔案中尋找本機預設</translation>
+    </message>
+    <message>
+        <source>Monitor Folders</source>
+        <translation>監視資料夾</translation>
+    </message>
+    <message>
+        <source>Monitoring hot folders...
+Put a PDF file to a hot folder to begin</source>
+        <translation>正在監視熱資料夾...
+將 PDF 檔案放入熱資料夾即可開始</translation>
     </message>
     <message>
         <source>No hot folder is enabled, nothing to monitor</source>
@@ -126,6 +240,34 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Open Source Folder</source>
+        <translation>開啟來源資料夾</translation>
+    </message>
+    <message>
+        <source>Open Target Folder</source>
+        <translation>開啟目的資料夾</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>選項</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>輸出資料夾</translation>
+    </message>
+    <message>
+        <source>Output name template</source>
+        <translation>輸出名稱範本</translation>
+    </message>
+    <message>
+        <source>Overwrite existing files in the output folder</source>
+        <translation>覆寫輸出資料夾中的現有檔案</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>預設</translation>
+    </message>
+    <message>
         <source>Preset file does not exist</source>
         <translation type="unfinished"></translation>
     </message>
@@ -134,12 +276,32 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Remove Hot Folder</source>
+        <translation>移除熱資料夾</translation>
+    </message>
+    <message>
+        <source>Right click here to add a hot folder</source>
+        <translation>在此處按右鍵以新增熱資料夾</translation>
+    </message>
+    <message>
         <source>SOURCE FILE IS NOT DELETED AS THE IMPOSITION HAS FAILED</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Skip existing files in the source folder</source>
+        <translation>略過來源資料夾中已有的檔案</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>來源</translation>
+    </message>
+    <message>
         <source>Source file does not exist</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source file mask</source>
+        <translation>來源檔案遮罩</translation>
     </message>
     <message>
         <source>Source file removed as per the hot folder settings</source>
@@ -152,6 +314,18 @@ Batch processing cancelled.</source>
     <message>
         <source>Source file: %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source folder</source>
+        <translation>來源資料夾</translation>
+    </message>
+    <message>
+        <source>Source folder mask is a regular expression</source>
+        <translation>來源資料夾遮罩是規則運算式</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Target file is not configured</source>
@@ -201,8 +375,32 @@ Batch processing cancelled.</source>
 <context>
     <name>Installer</name>
     <message>
+        <source>&lt;p&gt;Folvane is about to install Acrobat plugin.&lt;/p&gt;&lt;br/&gt;&lt;p&gt;You may be prompted to give administrative privileges to Folvane to perform this operation. Please do so as otherwise the plugin will not be installed.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Folvane 即將安裝 Acrobat 外掛程式。&lt;/p&gt;&lt;br/&gt;&lt;p&gt;系統可能會提示您為 Folvane 授予管理員權限。請授予，否則將無法安裝外掛程式。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Please quit Folvane, run Acrobat, open a PDF file and click &lt;b&gt;Imposition-&amp;gt;Impose...&lt;/b&gt; in the main menu to start Folvane from Acrobat.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;請結束 Folvane，執行 Acrobat，開啟一個 PDF 檔案，然後在主選單中按一下 &lt;b&gt;Imposition-&amp;gt;Impose...&lt;/b&gt;，即可從 Acrobat 啟動 Folvane。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Acrobat plugin installer</source>
+        <translation>Acrobat 外掛程式安裝程式</translation>
+    </message>
+    <message>
         <source>Authorization error</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before we start</source>
+        <translation>開始之前</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>繼續</translation>
     </message>
     <message>
         <source>Error code is %1, please report this to developers</source>
@@ -211,6 +409,26 @@ Batch processing cancelled.</source>
     <message>
         <source>Fatal error</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>In order to be used from Acrobat, Folvane needs to install itself as a plugin there. Once done, you can access Folvane directly from the Acrobat menu.</source>
+        <translation>要在 Acrobat 中使用，Folvane 需要作為外掛程式安裝到其中。完成後，即可直接從 Acrobat 選單存取 Folvane。</translation>
+    </message>
+    <message>
+        <source>Installation failed</source>
+        <translation>安裝失敗</translation>
+    </message>
+    <message>
+        <source>No Adobe Acrobat installations found. Please make sure you have Acrobat installed and associated with PDF files.</source>
+        <translation>找不到 Adobe Acrobat 安裝。請確認已安裝 Acrobat 並已將其與 PDF 檔案關聯。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Please allow Folvane to make changes to your system, so it can install the plugins.</source>
@@ -225,8 +443,20 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Plugins installation updated</source>
+        <translation>外掛程式安裝已更新</translation>
+    </message>
+    <message>
         <source>Problems with accessing installation configuration file. Make sure you allowed Folvane full access to your computer when prompted.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit Folvane</source>
+        <translation>結束 Folvane</translation>
+    </message>
+    <message>
+        <source>Select the Acrobat(s) you want to use below and click &lt;b&gt;Update Installation&lt;/b&gt; to continue. Make sure that no Acrobats are running during the installation as this will affect the process.</source>
+        <translation>請在下方選擇要使用的 Acrobat，然後按一下&lt;b&gt;更新安裝&lt;/b&gt;繼續。安裝期間請確保沒有執行任何 Acrobat，否則會影響安裝過程。</translation>
     </message>
     <message>
         <source>Some of the installation operations failed</source>
@@ -239,6 +469,10 @@ Batch processing cancelled.</source>
     <message>
         <source>Unknown error</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Installation</source>
+        <translation>更新安裝</translation>
     </message>
 </context>
 <context>
@@ -338,6 +572,10 @@ Batch processing cancelled.</source>
         <translation>編輯翻譯...</translation>
     </message>
     <message>
+        <source>Export Preset</source>
+        <translation>匯出預設</translation>
+    </message>
+    <message>
         <source>Export Preset...</source>
         <translation>匯出預設集...</translation>
     </message>
@@ -356,6 +594,10 @@ Batch processing cancelled.</source>
     <message>
         <source>Hot Folders...</source>
         <translation>監看資料夾...</translation>
+    </message>
+    <message>
+        <source>Import Preset</source>
+        <translation>匯入預設</translation>
     </message>
     <message>
         <source>Import Preset...</source>
@@ -412,6 +654,10 @@ Batch processing cancelled.</source>
     <message>
         <source>Reset Zoom</source>
         <translation>重設縮放</translation>
+    </message>
+    <message>
+        <source>Save PDF Document</source>
+        <translation>儲存 PDF 文件</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -489,12 +735,24 @@ Batch processing cancelled.</source>
         <translation>無法解析紙張預設集 XML 檔案</translation>
     </message>
     <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
         <source>Change sheet size</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Custom</source>
         <translation>自訂</translation>
+    </message>
+    <message>
+        <source>Display one page in row</source>
+        <translation>每列顯示一頁</translation>
+    </message>
+    <message>
+        <source>Display two pages in row</source>
+        <translation>每列顯示兩頁</translation>
     </message>
     <message>
         <source>Error exporting to file &apos;%1&apos;</source>
@@ -512,6 +770,14 @@ Batch processing cancelled.</source>
     <message>
         <source>Folvane is busy with %1</source>
         <translation>Folvane 正忙於：%1</translation>
+    </message>
+    <message>
+        <source>Generate PDF</source>
+        <translation>產生 PDF</translation>
+    </message>
+    <message>
+        <source>Generating imposed document</source>
+        <translation>正在產生拼版文件</translation>
     </message>
     <message>
         <source>Language Changed</source>
@@ -536,6 +802,14 @@ Batch processing cancelled.</source>
     <message>
         <source>Please wait for the task to complete or cancel it before quiting the application</source>
         <translation>請等待工作完成或將其取消，然後再結束應用程式</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>預設</translation>
+    </message>
+    <message>
+        <source>Sheet %1</source>
+        <translation>印張 %1</translation>
     </message>
     <message>
         <source>Switch sheet orientation</source>
@@ -596,6 +870,42 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     <message>
         <source>Untitled %1</source>
         <translation>未命名 %1</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Zoom to actual size</source>
+        <translation>實際大小</translation>
+    </message>
+    <message>
+        <source>Zoom to page</source>
+        <translation>符合頁面</translation>
+    </message>
+    <message>
+        <source>Zoom to width</source>
+        <translation>符合寬度</translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation>頁</translation>
+    </message>
+    <message>
+        <source>pages</source>
+        <translation>頁</translation>
+    </message>
+    <message>
+        <source>slot</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>slots</source>
+        <translation>位置</translation>
     </message>
     <message>
         <source>{cols}x{rows} grid copies</source>
@@ -1108,6 +1418,45 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     </message>
 </context>
 <context>
+    <name>Shuffle Editor</name>
+    <message>
+        <source>Back</source>
+        <translation>背面</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Edit front and back sides</source>
+        <translation>編輯正面和背面</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>翻轉</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>正面</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>印張</translation>
+    </message>
+    <message>
+        <source>Shuffle Editor</source>
+        <translation>頁序編輯器</translation>
+    </message>
+</context>
+<context>
     <name>Translation Editor</name>
     <message>
         <source>Are you sure you want to delete the translation? This cannot be undone!</source>
@@ -1375,6 +1724,25 @@ Give the new translation a name and click &quot;Clone&quot; to start.</source>
     <message>
         <source>Your version is %1</source>
         <translation>您的版本為 %1</translation>
+    </message>
+</context>
+<context>
+    <name>Welcome Page</name>
+    <message>
+        <source>Drop PDF file here</source>
+        <translation>將 PDF 檔案拖放到此處</translation>
+    </message>
+    <message>
+        <source>Need Acrobat Plugin?</source>
+        <translation>需要 Acrobat 外掛程式？</translation>
+    </message>
+    <message>
+        <source>No Recent Files</source>
+        <translation>沒有最近的檔案</translation>
+    </message>
+    <message>
+        <source>You can also select from the list below or &lt;a style=&quot;color:#1B6DD1;&quot; href=&quot;#&quot;&gt;browse&lt;/a&gt;</source>
+        <translation>也可以從下面的清單中選擇，或&lt;a style=&quot;color:#1B6DD1;&quot; href=&quot;#&quot;&gt;瀏覽&lt;/a&gt;</translation>
     </message>
 </context>
 </TS>

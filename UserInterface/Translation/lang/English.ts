@@ -27,6 +27,30 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Batch Imposition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag and drop source PDF files here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Imposition Log</source>
         <translation type="unfinished"></translation>
     </message>
@@ -36,11 +60,39 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Output Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Preset file does not exist</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Preset file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reveal in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source Files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -54,6 +106,14 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Source file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -86,6 +146,10 @@ Batch processing cancelled.</source>
 <context>
     <name>Hot Folders</name>
     <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>- new target: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -102,7 +166,31 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Hot Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay before processing, sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete files in the source folder after processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>ERROR REMOVING THE SOURCE FILE!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable this hot folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -110,11 +198,36 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Hot Folder %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Hot Folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hot folder name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Imposition log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look for local presets in files like source.pdf.fvPreset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor Folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitoring hot folders...
+Put a PDF file to a hot folder to begin</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -126,6 +239,34 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Open Source Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Target Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output name template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overwrite existing files in the output folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Preset file does not exist</source>
         <translation type="unfinished"></translation>
     </message>
@@ -134,11 +275,31 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Remove Hot Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right click here to add a hot folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>SOURCE FILE IS NOT DELETED AS THE IMPOSITION HAS FAILED</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Skip existing files in the source folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Source file does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source file mask</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -151,6 +312,18 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Source file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source folder mask is a regular expression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -201,7 +374,31 @@ Batch processing cancelled.</source>
 <context>
     <name>Installer</name>
     <message>
+        <source>&lt;p&gt;Folvane is about to install Acrobat plugin.&lt;/p&gt;&lt;br/&gt;&lt;p&gt;You may be prompted to give administrative privileges to Folvane to perform this operation. Please do so as otherwise the plugin will not be installed.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Please quit Folvane, run Acrobat, open a PDF file and click &lt;b&gt;Imposition-&amp;gt;Impose...&lt;/b&gt; in the main menu to start Folvane from Acrobat.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acrobat plugin installer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Authorization error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before we start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -210,6 +407,26 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Fatal error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In order to be used from Acrobat, Folvane needs to install itself as a plugin there. Once done, you can access Folvane directly from the Acrobat menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installation failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Adobe Acrobat installations found. Please make sure you have Acrobat installed and associated with PDF files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -225,7 +442,19 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Plugins installation updated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Problems with accessing installation configuration file. Make sure you allowed Folvane full access to your computer when prompted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit Folvane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the Acrobat(s) you want to use below and click &lt;b&gt;Update Installation&lt;/b&gt; to continue. Make sure that no Acrobats are running during the installation as this will affect the process.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -238,6 +467,10 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Installation</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -338,6 +571,10 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Export Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Export Preset...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -355,6 +592,10 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Hot Folders...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Preset</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -411,6 +652,10 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Reset Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save PDF Document</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -489,11 +734,23 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Change sheet size</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display one page in row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display two pages in row</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -511,6 +768,14 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Folvane is busy with %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generate PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generating imposed document</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -535,6 +800,14 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Please wait for the task to complete or cancel it before quiting the application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheet %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -585,6 +858,42 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     </message>
     <message>
         <source>Untitled %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom to actual size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom to page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom to width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>slot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>slots</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1098,6 +1407,45 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     </message>
 </context>
 <context>
+    <name>Shuffle Editor</name>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit front and back sides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shuffle Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Translation Editor</name>
     <message>
         <source>Are you sure you want to delete the translation? This cannot be undone!</source>
@@ -1362,6 +1710,25 @@ Give the new translation a name and click &quot;Clone&quot; to start.</source>
     </message>
     <message>
         <source>Your version is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Welcome Page</name>
+    <message>
+        <source>Drop PDF file here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Need Acrobat Plugin?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Recent Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can also select from the list below or &lt;a style=&quot;color:#1B6DD1;&quot; href=&quot;#&quot;&gt;browse&lt;/a&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -27,6 +27,30 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Batch Imposition</source>
+        <translation>Пакетный спуск полос</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Drag and drop source PDF files here.</source>
+        <translation>Перетащите сюда исходные PDF-файлы.</translation>
+    </message>
+    <message>
+        <source>File Manager</source>
+        <translation>файловом менеджере</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
         <source>Imposition Log</source>
         <translation type="unfinished"></translation>
     </message>
@@ -36,12 +60,40 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Output Folder</source>
+        <translation>Папка вывода</translation>
+    </message>
+    <message>
+        <source>Output Name</source>
+        <translation>Имя результата</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Шаблон</translation>
+    </message>
+    <message>
         <source>Preset file does not exist</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Preset file: %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Удалить все</translation>
+    </message>
+    <message>
+        <source>Remove Selected</source>
+        <translation>Удалить выбранное</translation>
+    </message>
+    <message>
+        <source>Reveal in %1</source>
+        <translation>Показать в %1</translation>
+    </message>
+    <message>
+        <source>Source Files</source>
+        <translation>Исходные файлы</translation>
     </message>
     <message>
         <source>Source file does not exist</source>
@@ -55,6 +107,14 @@ Batch processing cancelled.</source>
     <message>
         <source>Source file: %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Processing</source>
+        <translation>Начать обработку</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Остановить</translation>
     </message>
     <message>
         <source>Target file is not configured</source>
@@ -86,6 +146,10 @@ Batch processing cancelled.</source>
 <context>
     <name>Hot Folders</name>
     <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
         <source>- new target: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -102,20 +166,70 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Create Hot Folder</source>
+        <translation>Создать активную папку</translation>
+    </message>
+    <message>
+        <source>Delay before processing, sec</source>
+        <translation>Задержка перед обработкой, с</translation>
+    </message>
+    <message>
+        <source>Delete files in the source folder after processing</source>
+        <translation>Удалять файлы из исходной папки после обработки</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Назначение</translation>
+    </message>
+    <message>
         <source>ERROR REMOVING THE SOURCE FILE!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable this hot folder</source>
+        <translation>Включить эту активную папку</translation>
     </message>
     <message>
         <source>Error in &apos;%1&apos;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
         <source>Hot Folder %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Hot Folders</source>
+        <translation>Активные папки</translation>
+    </message>
+    <message>
+        <source>Hot folder name</source>
+        <translation>Имя активной папки</translation>
+    </message>
+    <message>
         <source>Imposition log</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look for local presets in files like source.pdf.fvPreset</source>
+        <translation>Искать локальные шаблоны в файлах вида source.pdf.fvPreset</translation>
+    </message>
+    <message>
+        <source>Monitor Folders</source>
+        <translation>Следить за папками</translation>
+    </message>
+    <message>
+        <source>Monitoring hot folders...
+Put a PDF file to a hot folder to begin</source>
+        <translation>Слежение за активными папками...
+Поместите PDF-файл в активную папку, чтобы начать</translation>
     </message>
     <message>
         <source>No hot folder is enabled, nothing to monitor</source>
@@ -126,6 +240,34 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Open Source Folder</source>
+        <translation>Открыть исходную папку</translation>
+    </message>
+    <message>
+        <source>Open Target Folder</source>
+        <translation>Открыть папку назначения</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Папка вывода</translation>
+    </message>
+    <message>
+        <source>Output name template</source>
+        <translation>Шаблон имени результата</translation>
+    </message>
+    <message>
+        <source>Overwrite existing files in the output folder</source>
+        <translation>Перезаписывать существующие файлы в папке вывода</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Шаблон</translation>
+    </message>
+    <message>
         <source>Preset file does not exist</source>
         <translation type="unfinished"></translation>
     </message>
@@ -134,12 +276,32 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Remove Hot Folder</source>
+        <translation>Удалить активную папку</translation>
+    </message>
+    <message>
+        <source>Right click here to add a hot folder</source>
+        <translation>Щёлкните здесь правой кнопкой, чтобы добавить активную папку</translation>
+    </message>
+    <message>
         <source>SOURCE FILE IS NOT DELETED AS THE IMPOSITION HAS FAILED</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Skip existing files in the source folder</source>
+        <translation>Пропускать файлы, уже лежащие в исходной папке</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Источник</translation>
+    </message>
+    <message>
         <source>Source file does not exist</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source file mask</source>
+        <translation>Маска исходных файлов</translation>
     </message>
     <message>
         <source>Source file removed as per the hot folder settings</source>
@@ -152,6 +314,18 @@ Batch processing cancelled.</source>
     <message>
         <source>Source file: %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source folder</source>
+        <translation>Исходная папка</translation>
+    </message>
+    <message>
+        <source>Source folder mask is a regular expression</source>
+        <translation>Маска исходной папки — регулярное выражение</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Остановить</translation>
     </message>
     <message>
         <source>Target file is not configured</source>
@@ -201,8 +375,32 @@ Batch processing cancelled.</source>
 <context>
     <name>Installer</name>
     <message>
+        <source>&lt;p&gt;Folvane is about to install Acrobat plugin.&lt;/p&gt;&lt;br/&gt;&lt;p&gt;You may be prompted to give administrative privileges to Folvane to perform this operation. Please do so as otherwise the plugin will not be installed.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Folvane сейчас установит плагин Acrobat.&lt;/p&gt;&lt;br/&gt;&lt;p&gt;Возможно, потребуется предоставить Folvane права администратора. Сделайте это, иначе плагин не будет установлен.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Please quit Folvane, run Acrobat, open a PDF file and click &lt;b&gt;Imposition-&amp;gt;Impose...&lt;/b&gt; in the main menu to start Folvane from Acrobat.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Закройте Folvane, запустите Acrobat, откройте PDF-файл и выберите &lt;b&gt;Imposition-&amp;gt;Impose...&lt;/b&gt; в главном меню, чтобы запустить Folvane из Acrobat.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Acrobat plugin installer</source>
+        <translation>Установка плагина Acrobat</translation>
+    </message>
+    <message>
         <source>Authorization error</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before we start</source>
+        <translation>Перед началом</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Продолжить</translation>
     </message>
     <message>
         <source>Error code is %1, please report this to developers</source>
@@ -211,6 +409,26 @@ Batch processing cancelled.</source>
     <message>
         <source>Fatal error</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>In order to be used from Acrobat, Folvane needs to install itself as a plugin there. Once done, you can access Folvane directly from the Acrobat menu.</source>
+        <translation>Чтобы работать из Acrobat, Folvane должен установить в нём свой плагин. После этого Folvane можно открывать прямо из меню Acrobat.</translation>
+    </message>
+    <message>
+        <source>Installation failed</source>
+        <translation>Установка не удалась</translation>
+    </message>
+    <message>
+        <source>No Adobe Acrobat installations found. Please make sure you have Acrobat installed and associated with PDF files.</source>
+        <translation>Установки Adobe Acrobat не найдены. Убедитесь, что Acrobat установлен и связан с PDF-файлами.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Please allow Folvane to make changes to your system, so it can install the plugins.</source>
@@ -225,8 +443,20 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Plugins installation updated</source>
+        <translation>Установка плагинов обновлена</translation>
+    </message>
+    <message>
         <source>Problems with accessing installation configuration file. Make sure you allowed Folvane full access to your computer when prompted.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit Folvane</source>
+        <translation>Выйти из Folvane</translation>
+    </message>
+    <message>
+        <source>Select the Acrobat(s) you want to use below and click &lt;b&gt;Update Installation&lt;/b&gt; to continue. Make sure that no Acrobats are running during the installation as this will affect the process.</source>
+        <translation>Выберите ниже нужные установки Acrobat и нажмите &lt;b&gt;Обновить установку&lt;/b&gt;. Убедитесь, что во время установки Acrobat не запущен: это помешает процессу.</translation>
     </message>
     <message>
         <source>Some of the installation operations failed</source>
@@ -239,6 +469,10 @@ Batch processing cancelled.</source>
     <message>
         <source>Unknown error</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Installation</source>
+        <translation>Обновить установку</translation>
     </message>
 </context>
 <context>
@@ -338,6 +572,10 @@ Batch processing cancelled.</source>
         <translation>Редактировать переводы...</translation>
     </message>
     <message>
+        <source>Export Preset</source>
+        <translation>Экспорт пресета</translation>
+    </message>
+    <message>
         <source>Export Preset...</source>
         <translation>Экспорт пресета...</translation>
     </message>
@@ -356,6 +594,10 @@ Batch processing cancelled.</source>
     <message>
         <source>Hot Folders...</source>
         <translation>Горячие папки...</translation>
+    </message>
+    <message>
+        <source>Import Preset</source>
+        <translation>Импорт пресета</translation>
     </message>
     <message>
         <source>Import Preset...</source>
@@ -412,6 +654,10 @@ Batch processing cancelled.</source>
     <message>
         <source>Reset Zoom</source>
         <translation>Исходный масштаб</translation>
+    </message>
+    <message>
+        <source>Save PDF Document</source>
+        <translation>Сохранить документ PDF</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -489,12 +735,24 @@ Batch processing cancelled.</source>
         <translation>Не удаётся разобрать XML-файл с шаблонами листов</translation>
     </message>
     <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
         <source>Change sheet size</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Custom</source>
         <translation>Пользовательский</translation>
+    </message>
+    <message>
+        <source>Display one page in row</source>
+        <translation>Показывать один лист в ряд</translation>
+    </message>
+    <message>
+        <source>Display two pages in row</source>
+        <translation>Показывать два листа в ряд</translation>
     </message>
     <message>
         <source>Error exporting to file &apos;%1&apos;</source>
@@ -512,6 +770,14 @@ Batch processing cancelled.</source>
     <message>
         <source>Folvane is busy with %1</source>
         <translation>Folvane занят: %1</translation>
+    </message>
+    <message>
+        <source>Generate PDF</source>
+        <translation>Создать PDF</translation>
+    </message>
+    <message>
+        <source>Generating imposed document</source>
+        <translation>Создание документа со спуском полос</translation>
     </message>
     <message>
         <source>Language Changed</source>
@@ -536,6 +802,14 @@ Batch processing cancelled.</source>
     <message>
         <source>Please wait for the task to complete or cancel it before quiting the application</source>
         <translation>Дождитесь завершения задачи или отмените её, прежде чем выходить из программы</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Пресеты</translation>
+    </message>
+    <message>
+        <source>Sheet %1</source>
+        <translation>Лист %1</translation>
     </message>
     <message>
         <source>Switch sheet orientation</source>
@@ -596,6 +870,42 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     <message>
         <source>Untitled %1</source>
         <translation>Без названия %1</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Zoom to actual size</source>
+        <translation>Реальный размер</translation>
+    </message>
+    <message>
+        <source>Zoom to page</source>
+        <translation>По размеру листа</translation>
+    </message>
+    <message>
+        <source>Zoom to width</source>
+        <translation>По ширине</translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation>страница</translation>
+    </message>
+    <message>
+        <source>pages</source>
+        <translation>страниц</translation>
+    </message>
+    <message>
+        <source>slot</source>
+        <translation>ячейка</translation>
+    </message>
+    <message>
+        <source>slots</source>
+        <translation>ячеек</translation>
     </message>
     <message>
         <source>{cols}x{rows} grid copies</source>
@@ -1108,6 +1418,45 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     </message>
 </context>
 <context>
+    <name>Shuffle Editor</name>
+    <message>
+        <source>Back</source>
+        <translation>Оборот</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Edit front and back sides</source>
+        <translation>Редактировать лицо и оборот</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Повернуть</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Лицо</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Лист</translation>
+    </message>
+    <message>
+        <source>Shuffle Editor</source>
+        <translation>Редактор порядка страниц</translation>
+    </message>
+</context>
+<context>
     <name>Translation Editor</name>
     <message>
         <source>Are you sure you want to delete the translation? This cannot be undone!</source>
@@ -1375,6 +1724,25 @@ Give the new translation a name and click &quot;Clone&quot; to start.</source>
     <message>
         <source>Your version is %1</source>
         <translation>Ваша версия: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Welcome Page</name>
+    <message>
+        <source>Drop PDF file here</source>
+        <translation>Перетащите сюда PDF-файл</translation>
+    </message>
+    <message>
+        <source>Need Acrobat Plugin?</source>
+        <translation>Нужен плагин для Acrobat?</translation>
+    </message>
+    <message>
+        <source>No Recent Files</source>
+        <translation>Нет недавних файлов</translation>
+    </message>
+    <message>
+        <source>You can also select from the list below or &lt;a style=&quot;color:#1B6DD1;&quot; href=&quot;#&quot;&gt;browse&lt;/a&gt;</source>
+        <translation>Также можно выбрать файл из списка ниже или &lt;a style=&quot;color:#1B6DD1;&quot; href=&quot;#&quot;&gt;открыть&lt;/a&gt;</translation>
     </message>
 </context>
 </TS>

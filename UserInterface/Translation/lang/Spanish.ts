@@ -27,6 +27,30 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Batch Imposition</source>
+        <translation>Imposición por lotes</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Drag and drop source PDF files here.</source>
+        <translation>Arrastre y suelte aquí los archivos PDF de origen.</translation>
+    </message>
+    <message>
+        <source>File Manager</source>
+        <translation>el gestor de archivos</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
         <source>Imposition Log</source>
         <translation type="unfinished"></translation>
     </message>
@@ -36,12 +60,40 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Output Folder</source>
+        <translation>Carpeta de salida</translation>
+    </message>
+    <message>
+        <source>Output Name</source>
+        <translation>Nombre de salida</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Ajuste preestablecido</translation>
+    </message>
+    <message>
         <source>Preset file does not exist</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Preset file: %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Quitar todos</translation>
+    </message>
+    <message>
+        <source>Remove Selected</source>
+        <translation>Quitar seleccionado</translation>
+    </message>
+    <message>
+        <source>Reveal in %1</source>
+        <translation>Mostrar en %1</translation>
+    </message>
+    <message>
+        <source>Source Files</source>
+        <translation>Archivos de origen</translation>
     </message>
     <message>
         <source>Source file does not exist</source>
@@ -55,6 +107,14 @@ Batch processing cancelled.</source>
     <message>
         <source>Source file: %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Processing</source>
+        <translation>Iniciar proceso</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Target file is not configured</source>
@@ -86,6 +146,10 @@ Batch processing cancelled.</source>
 <context>
     <name>Hot Folders</name>
     <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
         <source>- new target: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -102,20 +166,70 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Create Hot Folder</source>
+        <translation>Crear carpeta activa</translation>
+    </message>
+    <message>
+        <source>Delay before processing, sec</source>
+        <translation>Espera antes de procesar, s</translation>
+    </message>
+    <message>
+        <source>Delete files in the source folder after processing</source>
+        <translation>Eliminar los archivos de la carpeta de origen tras procesarlos</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
         <source>ERROR REMOVING THE SOURCE FILE!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable this hot folder</source>
+        <translation>Activar esta carpeta activa</translation>
     </message>
     <message>
         <source>Error in &apos;%1&apos;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
         <source>Hot Folder %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Hot Folders</source>
+        <translation>Carpetas activas</translation>
+    </message>
+    <message>
+        <source>Hot folder name</source>
+        <translation>Nombre de la carpeta activa</translation>
+    </message>
+    <message>
         <source>Imposition log</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look for local presets in files like source.pdf.fvPreset</source>
+        <translation>Buscar ajustes locales en archivos como source.pdf.fvPreset</translation>
+    </message>
+    <message>
+        <source>Monitor Folders</source>
+        <translation>Vigilar carpetas</translation>
+    </message>
+    <message>
+        <source>Monitoring hot folders...
+Put a PDF file to a hot folder to begin</source>
+        <translation>Vigilando las carpetas activas...
+Coloque un archivo PDF en una carpeta activa para empezar</translation>
     </message>
     <message>
         <source>No hot folder is enabled, nothing to monitor</source>
@@ -126,6 +240,34 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Open Source Folder</source>
+        <translation>Abrir carpeta de origen</translation>
+    </message>
+    <message>
+        <source>Open Target Folder</source>
+        <translation>Abrir carpeta de destino</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Carpeta de salida</translation>
+    </message>
+    <message>
+        <source>Output name template</source>
+        <translation>Plantilla del nombre de salida</translation>
+    </message>
+    <message>
+        <source>Overwrite existing files in the output folder</source>
+        <translation>Sobrescribir los archivos existentes en la carpeta de salida</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Ajuste preestablecido</translation>
+    </message>
+    <message>
         <source>Preset file does not exist</source>
         <translation type="unfinished"></translation>
     </message>
@@ -134,12 +276,32 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Remove Hot Folder</source>
+        <translation>Quitar carpeta activa</translation>
+    </message>
+    <message>
+        <source>Right click here to add a hot folder</source>
+        <translation>Haga clic derecho aquí para añadir una carpeta activa</translation>
+    </message>
+    <message>
         <source>SOURCE FILE IS NOT DELETED AS THE IMPOSITION HAS FAILED</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Skip existing files in the source folder</source>
+        <translation>Omitir los archivos ya presentes en la carpeta de origen</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
         <source>Source file does not exist</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source file mask</source>
+        <translation>Máscara de archivos de origen</translation>
     </message>
     <message>
         <source>Source file removed as per the hot folder settings</source>
@@ -152,6 +314,18 @@ Batch processing cancelled.</source>
     <message>
         <source>Source file: %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source folder</source>
+        <translation>Carpeta de origen</translation>
+    </message>
+    <message>
+        <source>Source folder mask is a regular expression</source>
+        <translation>La máscara de la carpeta de origen es una expresión regular</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Target file is not configured</source>
@@ -201,8 +375,32 @@ Batch processing cancelled.</source>
 <context>
     <name>Installer</name>
     <message>
+        <source>&lt;p&gt;Folvane is about to install Acrobat plugin.&lt;/p&gt;&lt;br/&gt;&lt;p&gt;You may be prompted to give administrative privileges to Folvane to perform this operation. Please do so as otherwise the plugin will not be installed.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Folvane va a instalar el complemento de Acrobat.&lt;/p&gt;&lt;br/&gt;&lt;p&gt;Es posible que se le pidan privilegios de administrador para Folvane. Concédalos; de lo contrario, el complemento no se instalará.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Please quit Folvane, run Acrobat, open a PDF file and click &lt;b&gt;Imposition-&amp;gt;Impose...&lt;/b&gt; in the main menu to start Folvane from Acrobat.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Salga de Folvane, abra Acrobat, abra un archivo PDF y pulse &lt;b&gt;Imposition-&amp;gt;Impose...&lt;/b&gt; en el menú principal para iniciar Folvane desde Acrobat.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Acrobat plugin installer</source>
+        <translation>Instalador del complemento de Acrobat</translation>
+    </message>
+    <message>
         <source>Authorization error</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before we start</source>
+        <translation>Antes de empezar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Error code is %1, please report this to developers</source>
@@ -211,6 +409,26 @@ Batch processing cancelled.</source>
     <message>
         <source>Fatal error</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>In order to be used from Acrobat, Folvane needs to install itself as a plugin there. Once done, you can access Folvane directly from the Acrobat menu.</source>
+        <translation>Para usarse desde Acrobat, Folvane debe instalarse allí como complemento. Hecho esto, podrá abrir Folvane directamente desde el menú de Acrobat.</translation>
+    </message>
+    <message>
+        <source>Installation failed</source>
+        <translation>La instalación ha fallado</translation>
+    </message>
+    <message>
+        <source>No Adobe Acrobat installations found. Please make sure you have Acrobat installed and associated with PDF files.</source>
+        <translation>No se ha encontrado ninguna instalación de Adobe Acrobat. Compruebe que Acrobat está instalado y asociado a los archivos PDF.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Please allow Folvane to make changes to your system, so it can install the plugins.</source>
@@ -225,8 +443,20 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Plugins installation updated</source>
+        <translation>Instalación de complementos actualizada</translation>
+    </message>
+    <message>
         <source>Problems with accessing installation configuration file. Make sure you allowed Folvane full access to your computer when prompted.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit Folvane</source>
+        <translation>Salir de Folvane</translation>
+    </message>
+    <message>
+        <source>Select the Acrobat(s) you want to use below and click &lt;b&gt;Update Installation&lt;/b&gt; to continue. Make sure that no Acrobats are running during the installation as this will affect the process.</source>
+        <translation>Seleccione abajo los Acrobat que quiere usar y pulse &lt;b&gt;Actualizar instalación&lt;/b&gt; para continuar. Asegúrese de que ningún Acrobat esté abierto durante la instalación, ya que afectaría al proceso.</translation>
     </message>
     <message>
         <source>Some of the installation operations failed</source>
@@ -239,6 +469,10 @@ Batch processing cancelled.</source>
     <message>
         <source>Unknown error</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Installation</source>
+        <translation>Actualizar instalación</translation>
     </message>
 </context>
 <context>
@@ -338,6 +572,10 @@ Batch processing cancelled.</source>
         <translation>Editar traducciones...</translation>
     </message>
     <message>
+        <source>Export Preset</source>
+        <translation>Exportar preajuste</translation>
+    </message>
+    <message>
         <source>Export Preset...</source>
         <translation>Exportar preajuste...</translation>
     </message>
@@ -356,6 +594,10 @@ Batch processing cancelled.</source>
     <message>
         <source>Hot Folders...</source>
         <translation>Carpetas vigiladas...</translation>
+    </message>
+    <message>
+        <source>Import Preset</source>
+        <translation>Importar preajuste</translation>
     </message>
     <message>
         <source>Import Preset...</source>
@@ -412,6 +654,10 @@ Batch processing cancelled.</source>
     <message>
         <source>Reset Zoom</source>
         <translation>Restablecer zoom</translation>
+    </message>
+    <message>
+        <source>Save PDF Document</source>
+        <translation>Guardar documento PDF</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -489,12 +735,24 @@ Batch processing cancelled.</source>
         <translation>No se puede analizar el archivo XML de pliegos predefinidos</translation>
     </message>
     <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
         <source>Change sheet size</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Custom</source>
         <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Display one page in row</source>
+        <translation>Mostrar un pliego por fila</translation>
+    </message>
+    <message>
+        <source>Display two pages in row</source>
+        <translation>Mostrar dos pliegos por fila</translation>
     </message>
     <message>
         <source>Error exporting to file &apos;%1&apos;</source>
@@ -512,6 +770,14 @@ Batch processing cancelled.</source>
     <message>
         <source>Folvane is busy with %1</source>
         <translation>Folvane está ocupado con: %1</translation>
+    </message>
+    <message>
+        <source>Generate PDF</source>
+        <translation>Generar PDF</translation>
+    </message>
+    <message>
+        <source>Generating imposed document</source>
+        <translation>Generando el documento impuesto</translation>
     </message>
     <message>
         <source>Language Changed</source>
@@ -536,6 +802,14 @@ Batch processing cancelled.</source>
     <message>
         <source>Please wait for the task to complete or cancel it before quiting the application</source>
         <translation>Espere a que termine la tarea o cancélela antes de salir de la aplicación</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Preajustes</translation>
+    </message>
+    <message>
+        <source>Sheet %1</source>
+        <translation>Pliego %1</translation>
     </message>
     <message>
         <source>Switch sheet orientation</source>
@@ -596,6 +870,42 @@ Revise los parámetros &apos;Colocación del contenido&apos; y &apos;Márgenes&a
     <message>
         <source>Untitled %1</source>
         <translation>Sin título %1</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Zoom to actual size</source>
+        <translation>Tamaño real</translation>
+    </message>
+    <message>
+        <source>Zoom to page</source>
+        <translation>Ajustar a la página</translation>
+    </message>
+    <message>
+        <source>Zoom to width</source>
+        <translation>Ajustar al ancho</translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation>página</translation>
+    </message>
+    <message>
+        <source>pages</source>
+        <translation>páginas</translation>
+    </message>
+    <message>
+        <source>slot</source>
+        <translation>casilla</translation>
+    </message>
+    <message>
+        <source>slots</source>
+        <translation>casillas</translation>
     </message>
     <message>
         <source>{cols}x{rows} grid copies</source>
@@ -1108,6 +1418,45 @@ Revise los parámetros &apos;Colocación del contenido&apos; y &apos;Márgenes&a
     </message>
 </context>
 <context>
+    <name>Shuffle Editor</name>
+    <message>
+        <source>Back</source>
+        <translation>Reverso</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Edit front and back sides</source>
+        <translation>Editar anverso y reverso</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Anverso</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Pliego</translation>
+    </message>
+    <message>
+        <source>Shuffle Editor</source>
+        <translation>Editor de orden</translation>
+    </message>
+</context>
+<context>
     <name>Translation Editor</name>
     <message>
         <source>Are you sure you want to delete the translation? This cannot be undone!</source>
@@ -1375,6 +1724,25 @@ Dé un nombre a la nueva traducción y haga clic en &quot;Clonar&quot; para empe
     <message>
         <source>Your version is %1</source>
         <translation>Su versión es %1</translation>
+    </message>
+</context>
+<context>
+    <name>Welcome Page</name>
+    <message>
+        <source>Drop PDF file here</source>
+        <translation>Suelte aquí un archivo PDF</translation>
+    </message>
+    <message>
+        <source>Need Acrobat Plugin?</source>
+        <translation>¿Necesita el complemento de Acrobat?</translation>
+    </message>
+    <message>
+        <source>No Recent Files</source>
+        <translation>No hay archivos recientes</translation>
+    </message>
+    <message>
+        <source>You can also select from the list below or &lt;a style=&quot;color:#1B6DD1;&quot; href=&quot;#&quot;&gt;browse&lt;/a&gt;</source>
+        <translation>También puede elegir de la lista de abajo o &lt;a style=&quot;color:#1B6DD1;&quot; href=&quot;#&quot;&gt;buscar&lt;/a&gt;</translation>
     </message>
 </context>
 </TS>

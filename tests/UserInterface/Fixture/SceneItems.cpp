@@ -52,4 +52,9 @@ QQuickItem* findItemShowing(const QString& text)
     });
 }
 
+QQuickItem* findItemBelow(QQuickItem* top, const QString& objectName)
+{
+    return findBelow(top, [&](QQuickItem* item) { return item->objectName() == objectName; });
+}
+
 } // namespace interface_test

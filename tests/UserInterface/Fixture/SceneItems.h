@@ -14,5 +14,7 @@ namespace interface_test {
 QQuickItem* findItem(const QString& objectName);
 // The first visible item whose "text" property is the text.
 QQuickItem* findItemShowing(const QString& text);
+// The first item below the given one with the object name.
+QQuickItem* findItemBelow(QQuickItem* top, const QString& objectName);
 
 } // namespace interface_test

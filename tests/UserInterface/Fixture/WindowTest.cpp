@@ -30,7 +30,9 @@ constexpr char warningSource[] = "void MainWindow::onEngineWarning(const QList<Q
 bool isMissingView(const QString& warning)
 {
     static const char* const views[] = {"CentralWidget/CentralWidget.qml", "Batch/Batch.qml",
-                                        "HotFolders/HotFolders.qml", "Welcome/Main.qml"};
+                                        "HotFolders/HotFolders.qml", "Welcome/Main.qml",
+                                        "Panels/InputPanel.qml", "Panels/LayoutPanel.qml",
+                                        "Panels/SheetPanel.qml", "Panels/MarksPanel.qml"};
     const bool oneMissing = std::any_of(std::begin(views), std::end(views), [](const char* view) {
         return !QFile::exists(QStringLiteral(":/qml/") + QLatin1String(view));
     });

@@ -133,14 +133,17 @@ TEST_F(RootView, APresetDroppedOverThePipeIsLoaded)
               app::model::DocumentModel::Booklet_SaddleStitch);
 }
 
-TEST_F(RootView, IgnoresDropsWhileTheBatchOrHotFolderViewIsUp)
+TEST_F(RootView, OpensNoDroppedFileWhileTheBatchOrHotFolderViewIsUp)
 {
     start();
-    for (const char* mode : {"batchMode", "hotFolders"}) {
-        setMode(mode, true);
-        EXPECT_FALSE(dropFiles({writeSourcePdf("job.pdf")})) << mode;
-        setMode(mode, false);
-    }
+    const QString pdf = writeSourcePdf("job.pdf");
+    // The batch view takes it as a source of the batch.
+    setMode("batchMode", true);
+    EXPECT_TRUE(dropFiles({pdf}));
+    setMode("batchMode", false);
+    setMode("hotFolders", true);
+    EXPECT_FALSE(dropFiles({pdf}));
+    setMode("hotFolders", false);
     EXPECT_FALSE(declarative::QMLController::instance().hasWorkingDocument());
 }
 

@@ -102,6 +102,25 @@ TEST(HostCos, ValuesOfScalars)
     EXPECT_NE(raiseMessage([&] { CosFloatValue(valueOf(s.doc, "True")); }), "no raise");
 }
 
+// Numbers and names cannot change, so equal ones share a handle; strings and
+// containers may change and keep their own.
+TEST(HostCos, EqualDirectNumbersAndNamesShareOneHandle)
+{
+    Session s;
+    const CosObj seven = CosDictGetKeyString(CosDocGetObjByID(s.doc, 7), "Seven");
+    EXPECT_EQ(seven.id, valueOf(s.doc, "Int").id);
+    EXPECT_EQ(seven.id, CosNewInteger(s.doc, false, 7).id);
+    EXPECT_EQ(CosNewFloat(s.doc, false, 2.5f).id, valueOf(s.doc, "Real").id);
+    EXPECT_EQ(CosNewNameFromString(s.doc, false, "Gold").id, valueOf(s.doc, "Name").id);
+
+    EXPECT_NE(CosNewFloat(s.doc, false, 7).id, seven.id) << "a real is no integer";
+    EXPECT_NE(CosNewInteger(s.doc, false, 8).id, seven.id);
+    EXPECT_NE(CosNewString(s.doc, false, "a\0b", 3).id, valueOf(s.doc, "Str").id);
+    EXPECT_NE(CosNewDict(s.doc, false, 1).id, CosNewDict(s.doc, false, 1).id);
+    const CosDoc other = PDDocGetCosDoc(PDDocCreate());
+    EXPECT_EQ(CosObjGetDoc(CosNewInteger(other, false, 7)), other);
+}
+
 TEST(HostCos, IndirectObjectsAreTheirDocumentAndNumber)
 {
     Session s;

@@ -7,6 +7,8 @@
 
 #include <QDir>
 
+#include <functional>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -172,6 +174,43 @@ TEST(HostDocument, PagesAreInsertedFromAnotherDocumentAndDeletedInRanges)
     EXPECT_EQ(widths(target), (std::vector<int>{100, 300}));
     EXPECT_NE(raiseMessage([&] { PDDocDeletePages(target, 1, 2, nullptr, nullptr); }), "no raise");
     EXPECT_NE(raiseMessage([&] { PDDocDeletePages(target, 1, 0, nullptr, nullptr); }), "no raise");
+}
+
+// The pages are looked up the same after each change of the tree as before it.
+TEST(HostDocument, PagesAreFoundAfterEveryChangeOfTheTree)
+{
+    HostSession session;
+    const PDDoc document = openPdf(numberedPages(3));
+    const PDDoc source = openPdf(numberedPages(4), "four.pdf");
+    const CosObj tree = CosDictGetKeyString(CosDocGetRoot(PDDocGetCosDoc(document)), "Pages");
+    const struct
+    {
+        std::function<void()> change;
+        std::vector<int> widths;
+    } cases[] = {
+        {[] {}, {100, 200, 300}},
+        {[&] { PDPageRelease(PDDocCreatePage(document, 0, {0, FloatToASFixed(50), FloatToASFixed(150), 0})); },
+         {100, 150, 200, 300}},
+        {[&] { PDDocInsertPages(document, 3, source, 3, 1, PDInsertAll, nullptr, nullptr, nullptr, nullptr); },
+         {100, 150, 200, 300, 400}},
+        {[&] { PDDocDeletePages(document, 2, 2, nullptr, nullptr); }, {100, 150, 300, 400}},
+        {[&] {
+             const CosObj kids = CosDictGetKeyString(tree, "Kids");
+             const CosObj first = CosArrayGet(kids, 0);
+             CosArrayRemoveNth(kids, 0);
+             CosArrayInsert(kids, 3, first);
+         },
+         {150, 300, 400, 100}},
+        {[&] {
+             CosArrayRemoveNth(CosDictGetKeyString(tree, "Kids"), 3);
+             CosDictPutKeyString(tree, "Count", CosNewInteger(PDDocGetCosDoc(document), false, 3));
+         },
+         {150, 300, 400}},
+    };
+    for (const auto& c : cases) {
+        c.change();
+        EXPECT_EQ(widths(document), c.widths);
+    }
 }
 
 TEST(HostDocument, CopyingIsRefusedOnAnEncryptedNoCopyFile)

@@ -45,12 +45,16 @@ std::vector<float> numbers(CosObj array)
 
 struct Session
 {
+    explicit Session(const QByteArray& pdf = twoStreamPage()) : document(openPdf(pdf)) {}
+
     HostSession host;
-    PDDoc document = openPdf(twoStreamPage());
+    PDDoc document;
     PDPage page = PDDocAcquirePage(document, 0);
     CosDoc cosDoc = PDDocGetCosDoc(document);
 
-    PDEContent readPage()
+    PDEContent readPage() { return readPage(page); }
+
+    PDEContent readPage(PDPage page)
     {
         const CosObj contents = CosDictGetKeyString(PDPageGetCosObj(page), "Contents");
         const CosObj resources = PDPageGetCosResources(page);
@@ -127,6 +131,28 @@ TEST(PageContentWriting, AContentAsReadKeepsItsOperatorsAndResources)
     EXPECT_EQ(entry(dictionary, "Filter"), "FlateDecode");
     EXPECT_EQ(entry(dictionary, "Matrix"), "Null");
     EXPECT_EQ(entry(dictionary, "Resources"), "Null") << "left to the caller";
+}
+
+// Compressing again would make the first page's stream smaller: the form
+// keeps its bytes all the same. Data not compressed is compressed anew.
+TEST(PageContentWriting, AFormKeepsTheBytesOfAFlateStream)
+{
+    const QByteArray operators = QByteArray("0 0 10 10 re f\n").repeated(40);
+    const QByteArray stored = qCompress(operators, 0).mid(4);
+    auto objects =
+        mupdf::test::pageTree({"/MediaBox [0 0 100 100] /Contents 5 0 R", "/MediaBox [0 0 100 100] /Contents 6 0 R"});
+    objects.push_back(mupdf::test::streamObject("/Filter /FlateDecode", stored));
+    objects.push_back(mupdf::test::streamObject("", operators));
+    Session s(mupdf::test::buildPdf(objects));
+
+    const CosObj kept = s.write(s.readPage(PDDocAcquirePage(s.document, 0))).first;
+    EXPECT_EQ(CosStreamLength(kept), stored.size());
+    const CosObj compressed = s.write(s.readPage(PDDocAcquirePage(s.document, 1))).first;
+    EXPECT_LT(CosStreamLength(compressed), operators.size() / 4);
+    for (const CosObj form : {kept, compressed}) {
+        EXPECT_EQ(decodedStream(form), operators.toStdString());
+        EXPECT_EQ(entry(CosStreamDict(form), "Filter"), "FlateDecode");
+    }
 }
 
 TEST(PageContentWriting, AddedPathsAreWrittenFromTheirRecords)

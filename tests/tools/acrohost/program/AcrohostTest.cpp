@@ -22,10 +22,6 @@ using testing::StartsWith;
 
 namespace {
 
-const std::string runEnabled = "item: FVV3:Menu:Run \"Impose...\" enabled";
-// The progress window shows no title.
-const std::string progressWindow = "window: \"\"";
-
 // The plug-in's log in the test's home, without times.
 QStringList pluginLog()
 {

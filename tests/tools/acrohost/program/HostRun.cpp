@@ -72,15 +72,22 @@ QString pluginWithoutApplication()
     return copyPlugin(newFolder());
 }
 
-QString pluginWithScriptedPeer(const QStringList& steps)
+QString pluginInBundle(const QString& application)
 {
     const QString bundle = newFolder() + "/Folvane 3.app";
     QDir().mkpath(bundle + "/Contents/MacOS");
-    EXPECT_TRUE(QFile::link(SCRIPTED_PEER, bundle + "/Contents/MacOS/Folvane"));
+    if (!application.isEmpty()) {
+        EXPECT_TRUE(QFile::link(application, bundle + "/Contents/MacOS/Folvane"));
+    }
+    return copyPlugin(bundle + "/Contents/Resources");
+}
+
+QString pluginWithScriptedPeer(const QStringList& steps)
+{
     QFile script(peerFile("peer-script.txt"));
     EXPECT_TRUE(script.open(QIODevice::WriteOnly));
     script.write((steps.join('\n') + '\n').toUtf8());
-    return copyPlugin(bundle + "/Contents/Resources");
+    return pluginInBundle(SCRIPTED_PEER);
 }
 
 std::vector<std::string> peerReplies()

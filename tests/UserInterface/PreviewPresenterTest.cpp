@@ -1,0 +1,118 @@
+// `app.preview`: the sheets it shows, their pictures and overlays, and how an
+// invalidation reaches them; the image item that shows a picture.
+#include "tests/UserInterface/AppFixture.h"
+
+#include "tests/PDF/Acrobat/ReportedEvents.h"
+#include "tests/support/QStringPrinting.h"
+
+#include "PDF/Objects/Info.h"
+#include "UserInterface/Preview/PreviewPresenter.h"
+#include "UserInterface/Preview/SheetProxy.h"
+#include "application/Basics/MessageDispatcher.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using declarative::PreviewPresenter;
+using declarative::SheetProxy;
+using interface_test::AppTest;
+using interface_test::openSource;
+
+class Preview : public AppTest
+{
+protected:
+    // As the interface's shutdown does: the presenter goes while the services run.
+    void TearDown() override { app().releaseObjects(); }
+
+    PreviewPresenter& presenter() { return *app().preview(); }
+    SheetProxy& sheet(int index) { return *qobject_cast<SheetProxy*>(presenter().sheets().at(index)); }
+
+    // Refreshes until the sheets in the range show their current pictures.
+    void showSheets(int from, int to)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            presenter().visibleRangeHint(from, to);
+            for (int index = from; index <= to; ++index) {
+                if (sheet(index).loading() || sheet(index).image().isNull())
+                    return false;
+            }
+            return true;
+        }, 20000));
+    }
+
+    static void invalidate(bool sizeChanged)
+    {
+        MessageDispatcher::instance().publish("ImpositionInvalidated", nullptr, sizeChanged);
+    }
+};
+
+TEST_F(Preview, EachSheetNamesItsPagesSlotsAndTheWidthOfItsNumbers)
+{
+    // Four slots a sheet side: the last side holds what is left over.
+    const struct { int pages; const char* numberTemplate; QString lastCount; } cases[] = {
+        {9, "0", "0 pages, 4 slots"},
+        {10, "00", "1 page, 4 slots"},
+        {250, "000", "1 page, 4 slots"},
+    };
+    for (const auto& c : cases) {
+        openSource("job.pdf", c.pages);
+        const int last = pdf::Info().sheetsCount() - 1;
+        showSheets(last, last);
+        const QStringList texts = sheet(last).texts();
+        EXPECT_EQ(sheet(last).pageNumberTemplate(), c.numberTemplate) << c.pages;
+        EXPECT_EQ(sheet(last).hints().mid(0, 2), (QStringList{QString("Sheet %1").arg(last + 1), c.lastCount}));
+        EXPECT_EQ(texts.size(), 4);
+        EXPECT_EQ(QString::number(4 - texts.count("")) + (texts.count("") == 3 ? " page, 4 slots" : " pages, 4 slots"),
+                  c.lastCount);
+        EXPECT_EQ(sheet(last).rects().size(), 4);
+        EXPECT_EQ(sheet(last).angles().size(), 4);
+    }
+}
+
+TEST_F(Preview, OnlyTheVisibleSheetsHavePicturesAndOneLeavingTheRangeDropsItsOwn)
+{
+    openSource("job.pdf", 32);
+    ASSERT_GE(presenter().sheets().size(), 4);
+    showSheets(0, 1);
+    EXPECT_TRUE(sheet(2).image().isNull());
+    EXPECT_FALSE(sheet(2).loading());
+    presenter().visibleRangeHint(2, 3);
+    EXPECT_TRUE(sheet(0).image().isNull());
+    EXPECT_FALSE(sheet(0).loading());
+}
+
+TEST_F(Preview, AnInvalidationKeepsThePicturesShownUntilCurrentOnesArrive)
+{
+    openSource("job.pdf", 4);
+    showSheets(0, 0);
+    const QImage shown = sheet(0).image();
+    const QVariantList rects = sheet(0).rects();
+    QSignalSpy widthChanged(&presenter(), &PreviewPresenter::sheetWidthChanged);
+
+    invalidate(false);
+    presenter().visibleRangeHint(0, 0);
+    EXPECT_TRUE(sheet(0).loading());
+    EXPECT_EQ(sheet(0).image(), shown);
+    EXPECT_EQ(sheet(0).rects(), rects);
+    showSheets(0, 0);
+
+    invalidate(true); // the same size, read again
+    EXPECT_EQ(widthChanged.count(), 0);
+    EXPECT_EQ(presenter().sheetWidth(), static_cast<int>(pdf::Info().sheetSize().width));
+}
+
+TEST_F(Preview, ASheetThatCannotBeBuiltIsReportedOnceWhileItIsRetried)
+{
+    openSource("job.pdf", 2);
+    SheetProxy beyond(presenter(), 40);
+    EXPECT_TRUE(beyond.hints().isEmpty());
+    QTest::qWait(350); // three retries
+    EXPECT_TRUE(beyond.hints().isEmpty());
+    EXPECT_THAT(events(), ::testing::ElementsAre("8: Sheet index is out of range"));
+}
+
+} // namespace

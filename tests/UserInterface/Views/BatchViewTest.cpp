@@ -1,0 +1,188 @@
+// The batch view in the real main window, its jobs run by the built program.
+#include "tests/UserInterface/Views/ChildRunTest.h"
+#include "tests/UserInterface/Views/ViewItems.h"
+
+#include "tests/application/Batch/StandIn.h"
+#include "tests/application/Shell/ControllerFixture.h"
+
+#include "UserInterface/QMLController.h"
+#include "application/Basics/DialogScript.h"
+#include "application/Batch/BatchJob.h"
+#include "application/Shell/PresetsManager.h"
+#include "application/TestServer/ItemInput.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QQuickItem>
+#include <QTest>
+
+namespace interface_test {
+namespace {
+
+using shell_test::writeSourcePdf;
+
+int qpdfCheck(const QString& file)
+{
+    QProcess qpdf;
+    qpdf.start("qpdf", {"--check", file});
+    qpdf.waitForFinished(-1);
+    return qpdf.exitStatus() == QProcess::NormalExit ? qpdf.exitCode() : -1;
+}
+
+class BatchView : public ChildRunTest
+{
+protected:
+    // The program with one preset, "Booklet", in the batch view.
+    void openView()
+    {
+        startWithBooklet();
+        findItem("content")->setProperty("batchMode", true);
+        ASSERT_NE(findItem("batchView"), nullptr);
+        DialogScript::instance().clear();
+    }
+
+    static BatchModeController& controller()
+    {
+        return *qvariant_cast<BatchModeController*>(findItem("batchView")->property("batchModeController"));
+    }
+
+    static QString closeButtonText() { return item("batchClose")->property("text").toString(); }
+
+    // The sources dropped, the preset and an output folder chosen, started.
+    static void startJobs(const QStringList& sources)
+    {
+        EXPECT_TRUE(dropFiles(sources));
+        chooseEntry("batchPreset", 0);
+        controller().setOutputFolder(QDir::temp().filePath("imposed"));
+        spix::clickItem(item("batchStart"));
+    }
+
+    static QStringList startTwoJobs()
+    {
+        const QStringList sources{writeSourcePdf("first.pdf"), writeSourcePdf("second.pdf", 2)};
+        startJobs(sources);
+        return sources;
+    }
+
+    static bool finishes()
+    {
+        return QTest::qWaitFor([] { return !controller().running(); }, 60000);
+    }
+};
+
+TEST_F(BatchView, DropsAddEachPdfOnceAndNothingElse)
+{
+    openView();
+    EXPECT_FALSE(item("batchStart")->isEnabled());
+    const QString pdf = writeSourcePdf("job.pdf");
+    EXPECT_TRUE(dropFiles({pdf}));
+    EXPECT_TRUE(dropFiles({pdf}));
+    const QString notes = QDir::temp().filePath("notes.txt");
+    QFile(notes).open(QIODevice::WriteOnly);
+    const QString other = writeSourcePdf("other.pdf");
+    EXPECT_TRUE(dropFiles({QDir::tempPath(), notes, other}));
+    EXPECT_FALSE(dropFiles({notes}));
+    EXPECT_EQ(controller().sourceFiles(), (QStringList{pdf, other}));
+    EXPECT_TRUE(item("batchStart")->isEnabled());
+}
+
+TEST_F(BatchView, StartAsksForThePresetThenForTheOutputFolder)
+{
+    openView();
+    dropFiles({writeSourcePdf("job.pdf")});
+    spix::clickItem(item("batchStart"));
+    chooseEntry("batchPreset", 0);
+    spix::clickItem(item("batchStart"));
+    EXPECT_EQ(askedDialogs(),
+              (QStringList{"error: Can't process files | Preset is not selected.\n\nYou need a preset to batch-process "
+                           "the files. Create one if you don't have them, then select it here. | ",
+                           "error: Can't process files | Output folder is not selected.\n\nSelect the output folder, "
+                           "so the software knows where to put the imposed files. | "}));
+    EXPECT_FALSE(controller().running());
+    EXPECT_EQ(closeButtonText(), "Close");
+}
+
+TEST_F(BatchView, TheFolderButtonSetsTheOutputFolderOnlyOnAnAnswer)
+{
+    openView();
+    controller().setOutputFolder(QDir::tempPath());
+    DialogScript::instance().push("");
+    spix::clickItem(item("batchChooseOutputFolder"));
+    EXPECT_EQ(controller().outputFolder(), QDir::tempPath());
+    const QString chosen = QDir::temp().filePath("imposed");
+    DialogScript::instance().push(chosen);
+    spix::clickItem(item("batchChooseOutputFolder"));
+    EXPECT_EQ(controller().outputFolder(), chosen);
+    EXPECT_EQ(item("batchOutputFolder")->property("text").toString(), chosen);
+    EXPECT_EQ(askedDialogs().value(0), "openFolder: Select output folder |  |  @ " + QDir::tempPath());
+}
+
+TEST_F(BatchView, RunsTheJobsThroughTheProgramAndDoneReturnsToTheForm)
+{
+    openView();
+    const QStringList sources = startTwoJobs();
+    EXPECT_EQ(closeButtonText(), "Stop");
+    EXPECT_FALSE(dropFiles({writeSourcePdf("late.pdf")}));
+    ASSERT_TRUE(finishes());
+
+    EXPECT_EQ(taskIconOf(0), "task-done-u.png");
+    EXPECT_EQ(taskIconOf(1), "task-done-u.png");
+    spix::clickItem(item("job1"));
+    EXPECT_EQ(taskIconOf(1), "task-done-s.png");
+    auto* second = qvariant_cast<BatchJob*>(controller().jobs().value(1));
+    EXPECT_TRUE(second->log().contains("File successfully imposed"));
+    EXPECT_EQ(item("jobLog")->property("text").toString(), second->log());
+    for (const QVariant& job : controller().jobs())
+        EXPECT_EQ(qpdfCheck(qvariant_cast<BatchJob*>(job)->target()), 0);
+
+    EXPECT_EQ(closeButtonText(), "Done");
+    spix::clickItem(item("batchClose"));
+    EXPECT_TRUE(controller().jobs().isEmpty());
+    EXPECT_TRUE(item("batchPreset")->isVisible());
+    EXPECT_EQ(controller().sourceFiles(), sources);
+    EXPECT_EQ(closeButtonText(), "Close");
+}
+
+TEST_F(BatchView, StopLetsTheRunningJobFinishAndStartsNoOther)
+{
+    openView();
+    // The first job runs until the gate is there.
+    folvane::test::useStandIn();
+    const QString gate = QDir::temp().filePath("gate");
+    const QStringList sources{QDir::temp().filePath("first.pdf"), QDir::temp().filePath("second.pdf")};
+    folvane::test::writeScript(sources[0], {"wait " + gate});
+    folvane::test::writeScript(sources[1], {});
+    startJobs(sources);
+
+    ASSERT_TRUE(QTest::qWaitFor([] { return taskIconOf(0) == "task-processing-u.png"; }));
+    EXPECT_EQ(taskIconOf(1), "task-waiting-u.png");
+    spix::clickItem(item("batchClose"));
+    QFile(gate).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(finishes());
+    EXPECT_EQ(taskIconOf(0), "task-done-u.png");
+    EXPECT_EQ(taskIconOf(1), "task-waiting-u.png");
+    EXPECT_EQ(closeButtonText(), "Done");
+}
+
+TEST_F(BatchView, ThePresetOfTheLastBatchIsPreselectedWhileItExists)
+{
+    openView();
+    startTwoJobs();
+    ASSERT_TRUE(finishes());
+    QMetaObject::invokeMethod(findItem("content"), "exitAllModes");
+
+    // Listed before it now.
+    PresetsManager::instance().saveCurrentPreset("Another");
+    findItem("content")->setProperty("batchMode", true);
+    EXPECT_EQ(item("batchPreset")->property("currentText").toString(), "Booklet");
+    QMetaObject::invokeMethod(findItem("content"), "exitAllModes");
+
+    PresetsManager::instance().removePreset("Booklet");
+    findItem("content")->setProperty("batchMode", true);
+    EXPECT_EQ(item("batchPreset")->property("currentIndex").toInt(), -1);
+}
+
+} // namespace
+} // namespace interface_test

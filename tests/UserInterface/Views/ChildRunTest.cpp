@@ -1,0 +1,26 @@
+#include "tests/UserInterface/Views/ChildRunTest.h"
+
+#include "application/Basics/ProgramPath.h"
+#include "application/Shell/PresetsManager.h"
+
+namespace interface_test {
+
+void ChildRunTest::SetUp()
+{
+    WindowTest::SetUp();
+    setProgramPath(FOLVANE_PROGRAM);
+}
+
+void ChildRunTest::TearDown()
+{
+    WindowTest::TearDown();
+    setProgramPath({});
+}
+
+void ChildRunTest::startWithBooklet()
+{
+    start();
+    PresetsManager::instance().saveCurrentPreset("Booklet");
+}
+
+} // namespace interface_test

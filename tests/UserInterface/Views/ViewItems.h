@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QQuickItem>
+#include <QString>
+
+namespace interface_test {
+
+// The item of the scene by its object name; a missing one fails the test.
+QQuickItem* item(const QString& objectName);
+
+// A right-button press and release at the item's centre.
+void rightClickItem(QQuickItem* item);
+
+// Chooses the entry of a combo box of the scene as a click on it does.
+void chooseEntry(const QString& comboBox, int index);
+
+// The file name of the state icon in the row of a job list, as
+// "task-done-u.png"; empty when the row is missing.
+QString taskIconOf(int row);
+
+} // namespace interface_test

@@ -1,0 +1,49 @@
+// The menu bar in each built-in language, as a user who chose it finds it on
+// the next start.
+#include "tests/UserInterface/Fixture/WindowTest.h"
+
+#include "application/Basics/Settings.h"
+
+#include <QAction>
+#include <QMenuBar>
+
+#include <gtest/gtest.h>
+
+namespace interface_test {
+namespace {
+
+struct MenuLanguage
+{
+    // As the Language menu lists it.
+    const char* language;
+    const char* testName;
+    QStringList titles;
+};
+
+class MenuLanguages : public WindowTest, public ::testing::WithParamInterface<MenuLanguage>
+{
+};
+
+TEST_P(MenuLanguages, TheMenuBarShowsItsTitlesInTheStoredLanguage)
+{
+    const QString language = GetParam().language;
+    runEarlierProgram({}, [&language](ProgramRun&) { Settings::instance().setLanguage(language); });
+    start();
+
+    QStringList titles;
+    for (const QAction* menu : window().menuBar()->actions())
+        titles.append(menu->text());
+    EXPECT_EQ(titles, GetParam().titles);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BuiltIn, MenuLanguages,
+    ::testing::Values(MenuLanguage{"English", "English", {"File", "Edit", "View", "Help"}},
+                      MenuLanguage{"Spanish", "Spanish", {"Archivo", "Edición", "Ver", "Ayuda"}},
+                      MenuLanguage{"Русский", "Russian", {"Файл", "Правка", "Вид", "Справка"}},
+                      MenuLanguage{"简体中文", "ChineseSimplified", {"文件", "编辑", "视图", "帮助"}},
+                      MenuLanguage{"中文语言包", "ChineseTraditional", {"檔案", "編輯", "檢視", "說明"}}),
+    [](const ::testing::TestParamInfo<MenuLanguage>& info) { return std::string(info.param.testName); });
+
+} // namespace
+} // namespace interface_test

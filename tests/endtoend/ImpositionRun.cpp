@@ -1,0 +1,81 @@
+#include "tests/endtoend/ImpositionRun.h"
+
+#include "tests/application/Folvane/ChildProgram.h"
+#include "tests/application/TestServer/RpcClient.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace endtoend_test {
+namespace {
+
+QString pluginLog()
+{
+    return program_test::dataFolder() + "/Logs/application-plugin-3.txt";
+}
+
+// Nothing of a run may leave the machine.
+void stayOffTheNetwork()
+{
+    QSettings settings("Quillmoor", "Folvane");
+    settings.setValue("CheckUpdatesDisabled", true);
+    settings.setValue("UpdateServiceUrl", "http://127.0.0.1:9/");
+}
+
+} // namespace
+
+ImpositionRun runImposition(const QString& plugin, const QString& pdf, const std::function<void()>& whileRunning)
+{
+    // The plug-in hands its host's environment on to the application.
+    qputenv("FOLVANE_SPIX_PORT", "0");
+    stayOffTheNetwork();
+    // Each run's logs alone, and no port of an earlier run.
+    QFile::remove(pluginLog());
+    QFile::remove(program_test::defaultLog());
+    static int runs = 0;
+    const QString shown = QDir::temp().filePath(QStringLiteral("shown%1").arg(++runs));
+    ImpositionRun run;
+    std::thread host([&] {
+        run.host = acrohost::program_test::runHost(
+            {"--plugin", plugin, "--open", pdf, "--invoke", "FVV3:Menu:Run", "--shown", shown});
+    });
+    if (whileRunning)
+        whileRunning();
+    host.join();
+    run.pluginLog = program_test::logEntries(pluginLog());
+    run.applicationLog = program_test::logEntries(program_test::defaultLog());
+    return run;
+}
+
+int testServerPort()
+{
+    static const QRegularExpression started("^INFORMATION: Spix server started on port (\\d+)$");
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 60000) {
+        for (const QString& entry : program_test::logEntries(program_test::defaultLog())) {
+            const QRegularExpressionMatch match = started.match(entry);
+            if (match.hasMatch())
+                return match.captured(1).toInt();
+        }
+        QThread::msleep(20);
+    }
+    return -1;
+}
+
+void quitApplication()
+{
+    const int port = testServerPort();
+    ASSERT_NE(port, -1) << "the application's test server did not start";
+    testserver_test::RpcClient(port).call("quit");
+}
+
+} // namespace endtoend_test
