@@ -122,6 +122,17 @@ protected:
     bool editing() const { return shownPopup()->property("editingMode").toBool(); }
     QString fieldText() const { return item("translationTextFieldArea")->property("text").toString(); }
 
+    // Clicks a top-bar button once the bar has placed it: one just shown sits
+    // at the left edge until then.
+    void clickBarButton(const char* objectName)
+    {
+        QQuickItem* combo = item("translationCombo");
+        QQuickItem* button = item(objectName);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return button->width() > 0 && button->x() > combo->x() + combo->width(); }))
+            << objectName;
+        spix::clickItem(button);
+    }
+
     void key(const char* objectName, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         spix::pressKey(item(objectName), key, modifiers);
@@ -248,7 +259,7 @@ TEST_F(TranslationEditor, WhileEditingOnlySaveAndCancelLeaveAndTheKeyboardFollow
     EXPECT_EQ(selectedItem()["valid"], true) << "Ctrl+Return marks the message valid";
     EXPECT_TRUE(item("translationValid")->property("checked").toBool());
 
-    spix::clickItem(item("translationSave"));
+    clickBarButton("translationSave");
     EXPECT_FALSE(editing());
     EXPECT_TRUE(item("translationCombo")->isEnabled());
     EXPECT_EQ(savedMine()["Main Menu"][helpKey], (TranslationEntry{"Hilfe", true}));
@@ -267,7 +278,7 @@ TEST_F(TranslationEditor, CancelDropsTheEditsAndTheCheckBoxStoresItsState)
     EXPECT_EQ(selected(), "Main Menu | File |  | Datei\nMenü | not valid");
     EXPECT_TRUE(message(item("translationGrid")->property("currentIndex").toInt())["modified"].toBool());
 
-    spix::clickItem(item("translationCancel"));
+    clickBarButton("translationCancel");
     EXPECT_FALSE(editing());
     int file = -1;
     for (int row = 0; row < rowCount(); ++row) {
@@ -341,7 +352,7 @@ TEST_F(TranslationEditor, TheTranslationMenuRenamesClonesMergesRevealsAndDeletes
     QMetaObject::invokeMethod(item("translationCombo"), "rightClicked", Q_ARG(QPointF, QPointF(10, 10)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return editing(); }));
     EXPECT_EQ(askedDialogs().last(), "openFile: Load Translation File |  |  [Translalation Files *.ts]");
-    spix::clickItem(item("translationSave"));
+    clickBarButton("translationSave");
     EXPECT_EQ(savedMine("Theirs")["Main Menu"][helpKey], (TranslationEntry{"Ayuda", true}));
 
     DialogScript::instance().clear();
@@ -377,12 +388,12 @@ TEST_F(TranslationEditor, EachFailureIsShownUnderItsOperationsTitle)
     ASSERT_TRUE(QTest::qWaitFor([] { return DialogScript::instance().calls().size() >= 7; }));
     EXPECT_FALSE(editing());
 
-    // A folder in the file's place fails the delete.
+    // A folder in the file's place fails the save and the delete.
     const QString file = translations().userTranslationPath("Mine");
     QFile::remove(file);
     QDir().mkpath(file);
     spix::clickItem(item("translationEdit"));
-    spix::clickItem(item("translationSave"));
+    clickBarButton("translationSave");
     EXPECT_FALSE(editing());
     DialogScript::instance().push("Delete");
     DialogScript::instance().push("yes");
@@ -395,7 +406,7 @@ TEST_F(TranslationEditor, EachFailureIsShownUnderItsOperationsTitle)
             titles.append(dialog.section(" | ", 0, 0).mid(7));
     }
     EXPECT_EQ(titles, (QStringList{"Error renaming translation", "Error cloning translation", "Error merging translation",
-                                   "Error deleting translation"}));
+                                   "Error saving translation", "Error deleting translation"}));
     EXPECT_EQ(currentName(), "Mine");
 }
 
