@@ -9,6 +9,7 @@
 #include "UserInterface/Preview/PreviewPresenter.h"
 #include "UserInterface/Preview/SheetProxy.h"
 #include "application/Basics/MessageDispatcher.h"
+#include "application/Shell/AppController.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -25,11 +26,27 @@ using interface_test::openSource;
 class Preview : public AppTest
 {
 protected:
-    // As the interface's shutdown does: the presenter goes while the services run.
-    void TearDown() override { app().releaseObjects(); }
+    // As the interface's shutdown does: the presenter goes while the services
+    // run, then the services stop, so no render is left running at exit.
+    void TearDown() override
+    {
+        app().releaseObjects();
+        AppController::instance().shutdown();
+    }
 
     PreviewPresenter& presenter() { return *app().preview(); }
     SheetProxy& sheet(int index) { return *qobject_cast<SheetProxy*>(presenter().sheets().at(index)); }
+
+    // The sheet's overlay once it is shown and differs from `old`.
+    QVariantList changedRects(int index, const QVariantList& old)
+    {
+        QVariantList rects;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            presenter().visibleRangeHint(index, index);
+            return !sheet(index).loading() && (rects = sheet(index).rects()) != old;
+        }, 20000));
+        return rects;
+    }
 
     // Refreshes until the sheets in the range show their current pictures.
     void showSheets(int from, int to)
@@ -103,6 +120,63 @@ TEST_F(Preview, AnInvalidationKeepsThePicturesShownUntilCurrentOnesArrive)
     invalidate(true); // the same size, read again
     EXPECT_EQ(widthChanged.count(), 0);
     EXPECT_EQ(presenter().sheetWidth(), static_cast<int>(pdf::Info().sheetSize().width));
+}
+
+
+// Where an upright overlay lands once turned a quarter about its centre.
+QRectF quarterTurned(const QRectF& page)
+{
+    return QRectF(page.center().x() - page.height() / 2, page.center().y() - page.width() / 2, page.height(),
+                  page.width());
+}
+
+TEST_F(Preview, AFlippedBackTurnsItsSlotsAndLabelsAboutTheSheetCentre)
+{
+    model().setEnableDuplexPrinter(true);
+    openSource("job.pdf", 8);
+    showSheets(1, 1);
+    const QVariantList upright = sheet(1).rects();
+    const QList<int> uprightAngles = sheet(1).angles();
+    ASSERT_EQ(upright.size(), 4);
+
+    model().setFlipBackside(true);
+    const QVariantList flipped = changedRects(1, upright);
+    ASSERT_EQ(flipped.size(), upright.size());
+    const double width = presenter().sheetWidth();
+    const double height = presenter().sheetHeight();
+    for (int slot = 0; slot < upright.size(); ++slot) {
+        const QRectF before = upright[slot].toRectF();
+        const QRectF after = flipped[slot].toRectF();
+        EXPECT_NEAR(after.x(), width - before.right(), 1e-6) << slot;
+        EXPECT_NEAR(after.y(), height - before.bottom(), 1e-6) << slot;
+        EXPECT_EQ(after.size(), before.size()) << slot;
+        EXPECT_EQ(sheet(1).angles()[slot], (uprightAngles[slot] + 180) % 360) << slot;
+    }
+}
+
+TEST_F(Preview, QuarterTurnedSlotsKeepTheShapeOfThePageTheirOverlayTurns)
+{
+    openSource("job.pdf", 4);
+    showSheets(0, 0);
+    const QVariantList upright = sheet(0).rects();
+    ASSERT_EQ(upright.size(), 4);
+
+    model().setRotate90(true);
+    const QVariantList turned = changedRects(0, upright);
+    ASSERT_EQ(turned.size(), 4);
+    const QRectF onSheet(0, 0, presenter().sheetWidth(), presenter().sheetHeight());
+    for (int slot = 0; slot < turned.size(); ++slot) {
+        const QRectF page = turned[slot].toRectF();
+        const QRectF footprint = quarterTurned(page);
+        EXPECT_THAT(sheet(0).angles()[slot], ::testing::AnyOf(90, 270)) << slot;
+        EXPECT_NEAR(page.width() / page.height(), upright[slot].toRectF().width() / upright[slot].toRectF().height(),
+                    0.02) << slot;
+        EXPECT_TRUE(onSheet.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(footprint)) << slot;
+        for (int other = 0; other < slot; ++other) {
+            const QRectF overlap = footprint.intersected(quarterTurned(turned[other].toRectF()));
+            EXPECT_LT(overlap.width() * overlap.height(), 1) << slot << " " << other;
+        }
+    }
 }
 
 TEST_F(Preview, ASheetThatCannotBeBuiltIsReportedOnceWhileItIsRetried)

@@ -5,7 +5,7 @@
     <name>About</name>
     <message>
         <source>%1 (beta)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（测试版）</translation>
     </message>
     <message>
         <source>About Folvane</source>
@@ -24,7 +24,7 @@
     <name>Batch</name>
     <message>
         <source>Another batch is already running</source>
-        <translation type="unfinished"></translation>
+        <translation>另一个批处理正在运行</translation>
     </message>
     <message>
         <source>Batch Imposition</source>
@@ -52,12 +52,13 @@
     </message>
     <message>
         <source>Imposition Log</source>
-        <translation type="unfinished"></translation>
+        <translation>拼版日志</translation>
     </message>
     <message>
         <source>Invalid output name template &apos;%1&apos;, it must be empty or contain &apos;{name}&apos; placeholder.
 Batch processing cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>输出名称模板“%1”无效，它必须为空或包含“{name}”占位符。
+批处理已取消。</translation>
     </message>
     <message>
         <source>Output Folder</source>
@@ -73,11 +74,11 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Preset file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>预设文件不存在</translation>
     </message>
     <message>
         <source>Preset file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>预设文件：%1</translation>
     </message>
     <message>
         <source>Remove All</source>
@@ -97,16 +98,17 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Source file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>源文件不存在</translation>
     </message>
     <message>
         <source>Source file list is empty. Nothing to process.
 Batch processing cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>源文件列表为空，没有可处理的内容。
+批处理已取消。</translation>
     </message>
     <message>
         <source>Source file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>源文件：%1</translation>
     </message>
     <message>
         <source>Start Processing</source>
@@ -118,29 +120,31 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Target file is not configured</source>
-        <translation type="unfinished"></translation>
+        <translation>未配置目标文件</translation>
     </message>
     <message>
         <source>Target file is the same as the source file</source>
-        <translation type="unfinished"></translation>
+        <translation>目标文件与源文件相同</translation>
     </message>
     <message>
         <source>Target file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>目标文件：%1</translation>
     </message>
     <message>
         <source>Unable to create output directory &apos;%1&apos;.
 Batch processing cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建输出文件夹“%1”。
+批处理已取消。</translation>
     </message>
     <message>
         <source>Unable to find preset at &apos;%1&apos;.
 Batch processing cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>在“%1”找不到预设。
+批处理已取消。</translation>
     </message>
     <message>
         <source>WARNING!</source>
-        <translation type="unfinished"></translation>
+        <translation>警告！</translation>
     </message>
 </context>
 <context>
@@ -151,19 +155,19 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>- new target: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- 新目标：%1</translation>
     </message>
     <message>
         <source>- original target: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- 原目标：%1</translation>
     </message>
     <message>
         <source>Can&apos;t find a free target name</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到可用的目标文件名</translation>
     </message>
     <message>
         <source>Changing target file name to avoid overwriting:</source>
-        <translation type="unfinished"></translation>
+        <translation>为避免覆盖，正在更改目标文件名：</translation>
     </message>
     <message>
         <source>Close</source>
@@ -187,7 +191,7 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>ERROR REMOVING THE SOURCE FILE!</source>
-        <translation type="unfinished"></translation>
+        <translation>删除源文件时出错！</translation>
     </message>
     <message>
         <source>Enable this hot folder</source>
@@ -195,7 +199,7 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Error in &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”中出错：%2</translation>
     </message>
     <message>
         <source>Help</source>
@@ -203,7 +207,7 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Hot Folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>监视文件夹 %1</translation>
     </message>
     <message>
         <source>Hot Folders</source>
@@ -215,7 +219,7 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Imposition log</source>
-        <translation type="unfinished"></translation>
+        <translation>拼版日志</translation>
     </message>
     <message>
         <source>Look for local presets in files like source.pdf.fvPreset</source>
@@ -233,11 +237,11 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>No hot folder is enabled, nothing to monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>没有启用任何监视文件夹，无需监视</translation>
     </message>
     <message>
         <source>No hot folders defined, nothing to monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>未定义监视文件夹，无需监视</translation>
     </message>
     <message>
         <source>Open Source Folder</source>
@@ -269,11 +273,11 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Preset file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>预设文件不存在</translation>
     </message>
     <message>
         <source>Preset file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>预设文件：%1</translation>
     </message>
     <message>
         <source>Remove Hot Folder</source>
@@ -285,7 +289,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>SOURCE FILE IS NOT DELETED AS THE IMPOSITION HAS FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>由于拼版失败，源文件未被删除</translation>
     </message>
     <message>
         <source>Skip existing files in the source folder</source>
@@ -297,7 +301,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Source file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>源文件不存在</translation>
     </message>
     <message>
         <source>Source file mask</source>
@@ -305,15 +309,15 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Source file removed as per the hot folder settings</source>
-        <translation type="unfinished"></translation>
+        <translation>已按监视文件夹设置删除源文件</translation>
     </message>
     <message>
         <source>Source file was properly imposed</source>
-        <translation type="unfinished"></translation>
+        <translation>源文件已成功拼版</translation>
     </message>
     <message>
         <source>Source file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>源文件：%1</translation>
     </message>
     <message>
         <source>Source folder</source>
@@ -329,47 +333,47 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Target file is not configured</source>
-        <translation type="unfinished"></translation>
+        <translation>未配置目标文件</translation>
     </message>
     <message>
         <source>Target file is the same as the source file</source>
-        <translation type="unfinished"></translation>
+        <translation>目标文件与源文件相同</translation>
     </message>
     <message>
         <source>Target file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>目标文件：%1</translation>
     </message>
     <message>
         <source>WARNING!</source>
-        <translation type="unfinished"></translation>
+        <translation>警告！</translation>
     </message>
     <message>
         <source>output folder &apos;%1&apos; does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>输出文件夹“%1”不存在</translation>
     </message>
     <message>
         <source>preset &apos;%1&apos; is not found</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到预设“%1”</translation>
     </message>
     <message>
         <source>preset is not selected</source>
-        <translation type="unfinished"></translation>
+        <translation>未选择预设</translation>
     </message>
     <message>
         <source>source folder &apos;%1&apos; does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>源文件夹“%1”不存在</translation>
     </message>
     <message>
         <source>source folder &apos;%1&apos; is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>源“%1”不是文件夹</translation>
     </message>
     <message>
         <source>source folder is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>未指定源文件夹</translation>
     </message>
     <message>
         <source>unable to create output folder &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建输出文件夹“%1”</translation>
     </message>
 </context>
 <context>
@@ -388,7 +392,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Authorization error</source>
-        <translation type="unfinished"></translation>
+        <translation>授权错误</translation>
     </message>
     <message>
         <source>Before we start</source>
@@ -404,11 +408,11 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Error code is %1, please report this to developers</source>
-        <translation type="unfinished"></translation>
+        <translation>错误代码为 %1，请将此问题报告给开发人员</translation>
     </message>
     <message>
         <source>Fatal error</source>
-        <translation type="unfinished"></translation>
+        <translation>严重错误</translation>
     </message>
     <message>
         <source>Go Back</source>
@@ -432,15 +436,15 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Please allow Folvane to make changes to your system, so it can install the plugins.</source>
-        <translation type="unfinished"></translation>
+        <translation>请允许 Folvane 更改您的系统，以便安装插件。</translation>
     </message>
     <message>
         <source>Please contact the developers.</source>
-        <translation type="unfinished"></translation>
+        <translation>请联系开发人员。</translation>
     </message>
     <message>
         <source>Please make sure that no Acrobat is running and you have enough privileges to perform the operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>请确保 Acrobat 没有运行，并且您有足够的权限执行此操作。</translation>
     </message>
     <message>
         <source>Plugins installation updated</source>
@@ -448,7 +452,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Problems with accessing installation configuration file. Make sure you allowed Folvane full access to your computer when prompted.</source>
-        <translation type="unfinished"></translation>
+        <translation>访问安装配置文件时出现问题。请确认在系统提示时已允许 Folvane 完全访问您的电脑。</translation>
     </message>
     <message>
         <source>Quit Folvane</source>
@@ -460,15 +464,15 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Some of the installation operations failed</source>
-        <translation type="unfinished"></translation>
+        <translation>部分安装操作失败</translation>
     </message>
     <message>
         <source>Unable to install extensions.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法安装扩展。</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>未知错误</translation>
     </message>
     <message>
         <source>Update Installation</source>
@@ -724,7 +728,7 @@ Put a PDF file to a hot folder to begin</source>
     <name>Main Window</name>
     <message>
         <source>&apos;%1&apos; is the open source document and cannot be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”是已打开的源文档，无法替换。</translation>
     </message>
     <message>
         <source>Can&apos;t find preset file</source>
@@ -740,7 +744,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Change sheet size</source>
-        <translation type="unfinished"></translation>
+        <translation>更改纸张尺寸</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -756,16 +760,17 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Error exporting to file &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>导出到文件“%1”时出错</translation>
     </message>
     <message>
         <source>Error loading file &apos;%1&apos;, 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>加载文件“%1”时出错，
+%2</translation>
     </message>
     <message>
         <source>Exporting PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>正在导出 PDF</translation>
     </message>
     <message>
         <source>Folvane is busy with %1</source>
@@ -793,7 +798,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>PDF generation failed</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 生成失败</translation>
     </message>
     <message>
         <source>Please restart Folvane to activate the new language</source>
@@ -813,7 +818,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Switch sheet orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>切换纸张方向</translation>
     </message>
     <message>
         <source>Target preset already exists</source>
@@ -865,7 +870,7 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     </message>
     <message>
         <source>Unknown fatal error</source>
-        <translation type="unfinished"></translation>
+        <translation>未知的严重错误</translation>
     </message>
     <message>
         <source>Untitled %1</source>

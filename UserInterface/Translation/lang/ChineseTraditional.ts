@@ -5,7 +5,7 @@
     <name>About</name>
     <message>
         <source>%1 (beta)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（測試版）</translation>
     </message>
     <message>
         <source>About Folvane</source>
@@ -24,7 +24,7 @@
     <name>Batch</name>
     <message>
         <source>Another batch is already running</source>
-        <translation type="unfinished"></translation>
+        <translation>另一個批次處理正在執行</translation>
     </message>
     <message>
         <source>Batch Imposition</source>
@@ -52,12 +52,13 @@
     </message>
     <message>
         <source>Imposition Log</source>
-        <translation type="unfinished"></translation>
+        <translation>拼版記錄</translation>
     </message>
     <message>
         <source>Invalid output name template &apos;%1&apos;, it must be empty or contain &apos;{name}&apos; placeholder.
 Batch processing cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>輸出名稱範本「%1」無效，它必須為空或包含「{name}」預留位置。
+批次處理已取消。</translation>
     </message>
     <message>
         <source>Output Folder</source>
@@ -73,11 +74,11 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Preset file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>預設集檔案不存在</translation>
     </message>
     <message>
         <source>Preset file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>預設集檔案：%1</translation>
     </message>
     <message>
         <source>Remove All</source>
@@ -97,16 +98,17 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Source file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>來源檔案不存在</translation>
     </message>
     <message>
         <source>Source file list is empty. Nothing to process.
 Batch processing cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>來源檔案清單為空，沒有可處理的內容。
+批次處理已取消。</translation>
     </message>
     <message>
         <source>Source file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>來源檔案：%1</translation>
     </message>
     <message>
         <source>Start Processing</source>
@@ -118,29 +120,31 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Target file is not configured</source>
-        <translation type="unfinished"></translation>
+        <translation>未設定目標檔案</translation>
     </message>
     <message>
         <source>Target file is the same as the source file</source>
-        <translation type="unfinished"></translation>
+        <translation>目標檔案與來源檔案相同</translation>
     </message>
     <message>
         <source>Target file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>目標檔案：%1</translation>
     </message>
     <message>
         <source>Unable to create output directory &apos;%1&apos;.
 Batch processing cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立輸出資料夾「%1」。
+批次處理已取消。</translation>
     </message>
     <message>
         <source>Unable to find preset at &apos;%1&apos;.
 Batch processing cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>在「%1」找不到預設集。
+批次處理已取消。</translation>
     </message>
     <message>
         <source>WARNING!</source>
-        <translation type="unfinished"></translation>
+        <translation>警告！</translation>
     </message>
 </context>
 <context>
@@ -151,19 +155,19 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>- new target: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- 新目標：%1</translation>
     </message>
     <message>
         <source>- original target: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- 原目標：%1</translation>
     </message>
     <message>
         <source>Can&apos;t find a free target name</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到可用的目標檔案名稱</translation>
     </message>
     <message>
         <source>Changing target file name to avoid overwriting:</source>
-        <translation type="unfinished"></translation>
+        <translation>為避免覆寫，正在變更目標檔案名稱：</translation>
     </message>
     <message>
         <source>Close</source>
@@ -187,7 +191,7 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>ERROR REMOVING THE SOURCE FILE!</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除來源檔案時發生錯誤！</translation>
     </message>
     <message>
         <source>Enable this hot folder</source>
@@ -195,7 +199,7 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Error in &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」中發生錯誤：%2</translation>
     </message>
     <message>
         <source>Help</source>
@@ -203,7 +207,7 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Hot Folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>監視資料夾 %1</translation>
     </message>
     <message>
         <source>Hot Folders</source>
@@ -215,7 +219,7 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Imposition log</source>
-        <translation type="unfinished"></translation>
+        <translation>拼版記錄</translation>
     </message>
     <message>
         <source>Look for local presets in files like source.pdf.fvPreset</source>
@@ -233,11 +237,11 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>No hot folder is enabled, nothing to monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有啟用任何監視資料夾，無需監視</translation>
     </message>
     <message>
         <source>No hot folders defined, nothing to monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>未定義監視資料夾，無需監視</translation>
     </message>
     <message>
         <source>Open Source Folder</source>
@@ -269,11 +273,11 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Preset file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>預設集檔案不存在</translation>
     </message>
     <message>
         <source>Preset file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>預設集檔案：%1</translation>
     </message>
     <message>
         <source>Remove Hot Folder</source>
@@ -285,7 +289,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>SOURCE FILE IS NOT DELETED AS THE IMPOSITION HAS FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>由於拼版失敗，來源檔案未被刪除</translation>
     </message>
     <message>
         <source>Skip existing files in the source folder</source>
@@ -297,7 +301,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Source file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>來源檔案不存在</translation>
     </message>
     <message>
         <source>Source file mask</source>
@@ -305,15 +309,15 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Source file removed as per the hot folder settings</source>
-        <translation type="unfinished"></translation>
+        <translation>已依監視資料夾設定刪除來源檔案</translation>
     </message>
     <message>
         <source>Source file was properly imposed</source>
-        <translation type="unfinished"></translation>
+        <translation>來源檔案已成功拼版</translation>
     </message>
     <message>
         <source>Source file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>來源檔案：%1</translation>
     </message>
     <message>
         <source>Source folder</source>
@@ -329,47 +333,47 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Target file is not configured</source>
-        <translation type="unfinished"></translation>
+        <translation>未設定目標檔案</translation>
     </message>
     <message>
         <source>Target file is the same as the source file</source>
-        <translation type="unfinished"></translation>
+        <translation>目標檔案與來源檔案相同</translation>
     </message>
     <message>
         <source>Target file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>目標檔案：%1</translation>
     </message>
     <message>
         <source>WARNING!</source>
-        <translation type="unfinished"></translation>
+        <translation>警告！</translation>
     </message>
     <message>
         <source>output folder &apos;%1&apos; does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>輸出資料夾「%1」不存在</translation>
     </message>
     <message>
         <source>preset &apos;%1&apos; is not found</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到預設集「%1」</translation>
     </message>
     <message>
         <source>preset is not selected</source>
-        <translation type="unfinished"></translation>
+        <translation>未選取預設集</translation>
     </message>
     <message>
         <source>source folder &apos;%1&apos; does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>來源資料夾「%1」不存在</translation>
     </message>
     <message>
         <source>source folder &apos;%1&apos; is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>來源「%1」不是資料夾</translation>
     </message>
     <message>
         <source>source folder is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>未指定來源資料夾</translation>
     </message>
     <message>
         <source>unable to create output folder &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立輸出資料夾「%1」</translation>
     </message>
 </context>
 <context>
@@ -388,7 +392,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Authorization error</source>
-        <translation type="unfinished"></translation>
+        <translation>授權錯誤</translation>
     </message>
     <message>
         <source>Before we start</source>
@@ -404,11 +408,11 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Error code is %1, please report this to developers</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤代碼為 %1，請將此問題回報給開發人員</translation>
     </message>
     <message>
         <source>Fatal error</source>
-        <translation type="unfinished"></translation>
+        <translation>嚴重錯誤</translation>
     </message>
     <message>
         <source>Go Back</source>
@@ -432,15 +436,15 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Please allow Folvane to make changes to your system, so it can install the plugins.</source>
-        <translation type="unfinished"></translation>
+        <translation>請允許 Folvane 變更您的系統，以便安裝外掛程式。</translation>
     </message>
     <message>
         <source>Please contact the developers.</source>
-        <translation type="unfinished"></translation>
+        <translation>請聯絡開發人員。</translation>
     </message>
     <message>
         <source>Please make sure that no Acrobat is running and you have enough privileges to perform the operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>請確認 Acrobat 沒有在執行，且您有足夠的權限執行此操作。</translation>
     </message>
     <message>
         <source>Plugins installation updated</source>
@@ -448,7 +452,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Problems with accessing installation configuration file. Make sure you allowed Folvane full access to your computer when prompted.</source>
-        <translation type="unfinished"></translation>
+        <translation>存取安裝設定檔時發生問題。請確認在系統提示時已允許 Folvane 完整存取您的電腦。</translation>
     </message>
     <message>
         <source>Quit Folvane</source>
@@ -460,15 +464,15 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Some of the installation operations failed</source>
-        <translation type="unfinished"></translation>
+        <translation>部分安裝作業失敗</translation>
     </message>
     <message>
         <source>Unable to install extensions.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法安裝延伸功能。</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>未知錯誤</translation>
     </message>
     <message>
         <source>Update Installation</source>
@@ -724,7 +728,7 @@ Put a PDF file to a hot folder to begin</source>
     <name>Main Window</name>
     <message>
         <source>&apos;%1&apos; is the open source document and cannot be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」是已開啟的來源文件，無法取代。</translation>
     </message>
     <message>
         <source>Can&apos;t find preset file</source>
@@ -740,7 +744,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Change sheet size</source>
-        <translation type="unfinished"></translation>
+        <translation>變更紙張尺寸</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -756,16 +760,17 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Error exporting to file &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出至檔案「%1」時發生錯誤</translation>
     </message>
     <message>
         <source>Error loading file &apos;%1&apos;, 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>載入檔案「%1」時發生錯誤，
+%2</translation>
     </message>
     <message>
         <source>Exporting PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>正在匯出 PDF</translation>
     </message>
     <message>
         <source>Folvane is busy with %1</source>
@@ -793,7 +798,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>PDF generation failed</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 產生失敗</translation>
     </message>
     <message>
         <source>Please restart Folvane to activate the new language</source>
@@ -813,7 +818,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Switch sheet orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>切換紙張方向</translation>
     </message>
     <message>
         <source>Target preset already exists</source>
@@ -865,7 +870,7 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     </message>
     <message>
         <source>Unknown fatal error</source>
-        <translation type="unfinished"></translation>
+        <translation>未知的嚴重錯誤</translation>
     </message>
     <message>
         <source>Untitled %1</source>

@@ -5,7 +5,7 @@
     <name>About</name>
     <message>
         <source>%1 (beta)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (бета)</translation>
     </message>
     <message>
         <source>About Folvane</source>
@@ -24,7 +24,7 @@
     <name>Batch</name>
     <message>
         <source>Another batch is already running</source>
-        <translation type="unfinished"></translation>
+        <translation>Уже выполняется другой пакет</translation>
     </message>
     <message>
         <source>Batch Imposition</source>
@@ -52,12 +52,13 @@
     </message>
     <message>
         <source>Imposition Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал спуска полос</translation>
     </message>
     <message>
         <source>Invalid output name template &apos;%1&apos;, it must be empty or contain &apos;{name}&apos; placeholder.
 Batch processing cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый шаблон имени результата &apos;%1&apos;: он должен быть пустым или содержать подстановку &apos;{name}&apos;.
+Пакетная обработка отменена.</translation>
     </message>
     <message>
         <source>Output Folder</source>
@@ -73,11 +74,11 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Preset file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл пресета не существует</translation>
     </message>
     <message>
         <source>Preset file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл пресета: %1</translation>
     </message>
     <message>
         <source>Remove All</source>
@@ -97,16 +98,17 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Source file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Исходный файл не существует</translation>
     </message>
     <message>
         <source>Source file list is empty. Nothing to process.
 Batch processing cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Список исходных файлов пуст. Обрабатывать нечего.
+Пакетная обработка отменена.</translation>
     </message>
     <message>
         <source>Source file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Исходный файл: %1</translation>
     </message>
     <message>
         <source>Start Processing</source>
@@ -118,29 +120,31 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Target file is not configured</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл результата не задан</translation>
     </message>
     <message>
         <source>Target file is the same as the source file</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл результата совпадает с исходным файлом</translation>
     </message>
     <message>
         <source>Target file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл результата: %1</translation>
     </message>
     <message>
         <source>Unable to create output directory &apos;%1&apos;.
 Batch processing cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать папку результатов &apos;%1&apos;.
+Пакетная обработка отменена.</translation>
     </message>
     <message>
         <source>Unable to find preset at &apos;%1&apos;.
 Batch processing cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся найти пресет по пути &apos;%1&apos;.
+Пакетная обработка отменена.</translation>
     </message>
     <message>
         <source>WARNING!</source>
-        <translation type="unfinished"></translation>
+        <translation>ВНИМАНИЕ!</translation>
     </message>
 </context>
 <context>
@@ -151,19 +155,19 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>- new target: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- новый файл результата: %1</translation>
     </message>
     <message>
         <source>- original target: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- исходное имя результата: %1</translation>
     </message>
     <message>
         <source>Can&apos;t find a free target name</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся подобрать свободное имя файла результата</translation>
     </message>
     <message>
         <source>Changing target file name to avoid overwriting:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя файла результата изменено, чтобы не перезаписать существующий:</translation>
     </message>
     <message>
         <source>Close</source>
@@ -187,7 +191,7 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>ERROR REMOVING THE SOURCE FILE!</source>
-        <translation type="unfinished"></translation>
+        <translation>ОШИБКА УДАЛЕНИЯ ИСХОДНОГО ФАЙЛА!</translation>
     </message>
     <message>
         <source>Enable this hot folder</source>
@@ -195,7 +199,7 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Error in &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка в &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Help</source>
@@ -203,7 +207,7 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Hot Folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Горячая папка %1</translation>
     </message>
     <message>
         <source>Hot Folders</source>
@@ -215,7 +219,7 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Imposition log</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал спуска полос</translation>
     </message>
     <message>
         <source>Look for local presets in files like source.pdf.fvPreset</source>
@@ -233,11 +237,11 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>No hot folder is enabled, nothing to monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ни одна горячая папка не включена, отслеживать нечего</translation>
     </message>
     <message>
         <source>No hot folders defined, nothing to monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Горячие папки не заданы, отслеживать нечего</translation>
     </message>
     <message>
         <source>Open Source Folder</source>
@@ -269,11 +273,11 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Preset file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл пресета не существует</translation>
     </message>
     <message>
         <source>Preset file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл пресета: %1</translation>
     </message>
     <message>
         <source>Remove Hot Folder</source>
@@ -285,7 +289,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>SOURCE FILE IS NOT DELETED AS THE IMPOSITION HAS FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>ИСХОДНЫЙ ФАЙЛ НЕ УДАЛЁН, ТАК КАК СПУСК ПОЛОС НЕ УДАЛСЯ</translation>
     </message>
     <message>
         <source>Skip existing files in the source folder</source>
@@ -297,7 +301,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Source file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Исходный файл не существует</translation>
     </message>
     <message>
         <source>Source file mask</source>
@@ -305,15 +309,15 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Source file removed as per the hot folder settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Исходный файл удалён согласно настройкам горячей папки</translation>
     </message>
     <message>
         <source>Source file was properly imposed</source>
-        <translation type="unfinished"></translation>
+        <translation>Спуск полос исходного файла выполнен успешно</translation>
     </message>
     <message>
         <source>Source file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Исходный файл: %1</translation>
     </message>
     <message>
         <source>Source folder</source>
@@ -329,47 +333,47 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Target file is not configured</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл результата не задан</translation>
     </message>
     <message>
         <source>Target file is the same as the source file</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл результата совпадает с исходным файлом</translation>
     </message>
     <message>
         <source>Target file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл результата: %1</translation>
     </message>
     <message>
         <source>WARNING!</source>
-        <translation type="unfinished"></translation>
+        <translation>ВНИМАНИЕ!</translation>
     </message>
     <message>
         <source>output folder &apos;%1&apos; does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>папка результатов &apos;%1&apos; не существует</translation>
     </message>
     <message>
         <source>preset &apos;%1&apos; is not found</source>
-        <translation type="unfinished"></translation>
+        <translation>пресет &apos;%1&apos; не найден</translation>
     </message>
     <message>
         <source>preset is not selected</source>
-        <translation type="unfinished"></translation>
+        <translation>пресет не выбран</translation>
     </message>
     <message>
         <source>source folder &apos;%1&apos; does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>исходная папка &apos;%1&apos; не существует</translation>
     </message>
     <message>
         <source>source folder &apos;%1&apos; is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>источник &apos;%1&apos; не является папкой</translation>
     </message>
     <message>
         <source>source folder is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>исходная папка не задана</translation>
     </message>
     <message>
         <source>unable to create output folder &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся создать папку результатов &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -388,7 +392,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Authorization error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка авторизации</translation>
     </message>
     <message>
         <source>Before we start</source>
@@ -404,11 +408,11 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Error code is %1, please report this to developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Код ошибки %1, сообщите о нём разработчикам</translation>
     </message>
     <message>
         <source>Fatal error</source>
-        <translation type="unfinished"></translation>
+        <translation>Критическая ошибка</translation>
     </message>
     <message>
         <source>Go Back</source>
@@ -432,15 +436,15 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Please allow Folvane to make changes to your system, so it can install the plugins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешите Folvane вносить изменения в систему, чтобы установить модули.</translation>
     </message>
     <message>
         <source>Please contact the developers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обратитесь к разработчикам.</translation>
     </message>
     <message>
         <source>Please make sure that no Acrobat is running and you have enough privileges to perform the operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Убедитесь, что Acrobat не запущен и у вас достаточно прав для выполнения операции.</translation>
     </message>
     <message>
         <source>Plugins installation updated</source>
@@ -448,7 +452,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Problems with accessing installation configuration file. Make sure you allowed Folvane full access to your computer when prompted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся получить доступ к файлу настроек установки. Убедитесь, что вы разрешили Folvane полный доступ к компьютеру, когда об этом был запрос.</translation>
     </message>
     <message>
         <source>Quit Folvane</source>
@@ -460,15 +464,15 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Some of the installation operations failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Некоторые операции установки не выполнены</translation>
     </message>
     <message>
         <source>Unable to install extensions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся установить расширения.</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестная ошибка</translation>
     </message>
     <message>
         <source>Update Installation</source>
@@ -724,7 +728,7 @@ Put a PDF file to a hot folder to begin</source>
     <name>Main Window</name>
     <message>
         <source>&apos;%1&apos; is the open source document and cannot be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; — открытый исходный документ, его нельзя заменить.</translation>
     </message>
     <message>
         <source>Can&apos;t find preset file</source>
@@ -740,7 +744,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Change sheet size</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить размер листа</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -756,16 +760,17 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Error exporting to file &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка экспорта в файл &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Error loading file &apos;%1&apos;, 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка загрузки файла &apos;%1&apos;, 
+%2</translation>
     </message>
     <message>
         <source>Exporting PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт PDF</translation>
     </message>
     <message>
         <source>Folvane is busy with %1</source>
@@ -793,7 +798,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>PDF generation failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать PDF</translation>
     </message>
     <message>
         <source>Please restart Folvane to activate the new language</source>
@@ -813,7 +818,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Switch sheet orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Сменить ориентацию листа</translation>
     </message>
     <message>
         <source>Target preset already exists</source>
@@ -865,7 +870,7 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     </message>
     <message>
         <source>Unknown fatal error</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестная критическая ошибка</translation>
     </message>
     <message>
         <source>Untitled %1</source>

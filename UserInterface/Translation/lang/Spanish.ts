@@ -5,7 +5,7 @@
     <name>About</name>
     <message>
         <source>%1 (beta)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (beta)</translation>
     </message>
     <message>
         <source>About Folvane</source>
@@ -24,7 +24,7 @@
     <name>Batch</name>
     <message>
         <source>Another batch is already running</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya hay otro lote en ejecución</translation>
     </message>
     <message>
         <source>Batch Imposition</source>
@@ -52,12 +52,13 @@
     </message>
     <message>
         <source>Imposition Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de imposición</translation>
     </message>
     <message>
         <source>Invalid output name template &apos;%1&apos;, it must be empty or contain &apos;{name}&apos; placeholder.
 Batch processing cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantilla de nombre de salida &apos;%1&apos; no válida: debe estar vacía o contener el marcador &apos;{name}&apos;.
+Procesamiento por lotes cancelado.</translation>
     </message>
     <message>
         <source>Output Folder</source>
@@ -73,11 +74,11 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Preset file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo del preajuste no existe</translation>
     </message>
     <message>
         <source>Preset file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de ajustes preestablecidos: %1</translation>
     </message>
     <message>
         <source>Remove All</source>
@@ -97,16 +98,17 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Source file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de origen no existe</translation>
     </message>
     <message>
         <source>Source file list is empty. Nothing to process.
 Batch processing cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de archivos de origen está vacía. No hay nada que procesar.
+Procesamiento por lotes cancelado.</translation>
     </message>
     <message>
         <source>Source file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de origen: %1</translation>
     </message>
     <message>
         <source>Start Processing</source>
@@ -118,29 +120,31 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Target file is not configured</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha configurado el archivo de destino</translation>
     </message>
     <message>
         <source>Target file is the same as the source file</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de destino es el mismo que el de origen</translation>
     </message>
     <message>
         <source>Target file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de destino: %1</translation>
     </message>
     <message>
         <source>Unable to create output directory &apos;%1&apos;.
 Batch processing cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta de salida &apos;%1&apos;.
+Procesamiento por lotes cancelado.</translation>
     </message>
     <message>
         <source>Unable to find preset at &apos;%1&apos;.
 Batch processing cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el preajuste en &apos;%1&apos;.
+Procesamiento por lotes cancelado.</translation>
     </message>
     <message>
         <source>WARNING!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡ADVERTENCIA!</translation>
     </message>
 </context>
 <context>
@@ -151,19 +155,19 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>- new target: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- destino nuevo: %1</translation>
     </message>
     <message>
         <source>- original target: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- destino original: %1</translation>
     </message>
     <message>
         <source>Can&apos;t find a free target name</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra un nombre de destino libre</translation>
     </message>
     <message>
         <source>Changing target file name to avoid overwriting:</source>
-        <translation type="unfinished"></translation>
+        <translation>Se cambia el nombre del archivo de destino para no sobrescribir:</translation>
     </message>
     <message>
         <source>Close</source>
@@ -187,7 +191,7 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>ERROR REMOVING THE SOURCE FILE!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡ERROR AL ELIMINAR EL ARCHIVO DE ORIGEN!</translation>
     </message>
     <message>
         <source>Enable this hot folder</source>
@@ -195,7 +199,7 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Error in &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Help</source>
@@ -203,7 +207,7 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Hot Folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta activa %1</translation>
     </message>
     <message>
         <source>Hot Folders</source>
@@ -215,7 +219,7 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Imposition log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de imposición</translation>
     </message>
     <message>
         <source>Look for local presets in files like source.pdf.fvPreset</source>
@@ -233,11 +237,11 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
     </message>
     <message>
         <source>No hot folder is enabled, nothing to monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna carpeta activa habilitada; no hay nada que vigilar</translation>
     </message>
     <message>
         <source>No hot folders defined, nothing to monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay carpetas activas definidas; no hay nada que vigilar</translation>
     </message>
     <message>
         <source>Open Source Folder</source>
@@ -269,11 +273,11 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
     </message>
     <message>
         <source>Preset file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo del preajuste no existe</translation>
     </message>
     <message>
         <source>Preset file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de ajustes preestablecidos: %1</translation>
     </message>
     <message>
         <source>Remove Hot Folder</source>
@@ -285,7 +289,7 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
     </message>
     <message>
         <source>SOURCE FILE IS NOT DELETED AS THE IMPOSITION HAS FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>EL ARCHIVO DE ORIGEN NO SE HA ELIMINADO PORQUE LA IMPOSICIÓN HA FALLADO</translation>
     </message>
     <message>
         <source>Skip existing files in the source folder</source>
@@ -297,7 +301,7 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
     </message>
     <message>
         <source>Source file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de origen no existe</translation>
     </message>
     <message>
         <source>Source file mask</source>
@@ -305,15 +309,15 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
     </message>
     <message>
         <source>Source file removed as per the hot folder settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de origen eliminado según los ajustes de la carpeta activa</translation>
     </message>
     <message>
         <source>Source file was properly imposed</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de origen se impuso correctamente</translation>
     </message>
     <message>
         <source>Source file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de origen: %1</translation>
     </message>
     <message>
         <source>Source folder</source>
@@ -329,47 +333,47 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
     </message>
     <message>
         <source>Target file is not configured</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha configurado el archivo de destino</translation>
     </message>
     <message>
         <source>Target file is the same as the source file</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de destino es el mismo que el de origen</translation>
     </message>
     <message>
         <source>Target file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de destino: %1</translation>
     </message>
     <message>
         <source>WARNING!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡ADVERTENCIA!</translation>
     </message>
     <message>
         <source>output folder &apos;%1&apos; does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>la carpeta de salida &apos;%1&apos; no existe</translation>
     </message>
     <message>
         <source>preset &apos;%1&apos; is not found</source>
-        <translation type="unfinished"></translation>
+        <translation>no se encuentra el preajuste &apos;%1&apos;</translation>
     </message>
     <message>
         <source>preset is not selected</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha seleccionado ningún preajuste</translation>
     </message>
     <message>
         <source>source folder &apos;%1&apos; does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>la carpeta de origen &apos;%1&apos; no existe</translation>
     </message>
     <message>
         <source>source folder &apos;%1&apos; is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>el origen &apos;%1&apos; no es una carpeta</translation>
     </message>
     <message>
         <source>source folder is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha indicado la carpeta de origen</translation>
     </message>
     <message>
         <source>unable to create output folder &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear la carpeta de salida &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -388,7 +392,7 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
     </message>
     <message>
         <source>Authorization error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de autorización</translation>
     </message>
     <message>
         <source>Before we start</source>
@@ -404,11 +408,11 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
     </message>
     <message>
         <source>Error code is %1, please report this to developers</source>
-        <translation type="unfinished"></translation>
+        <translation>El código de error es %1; comuníquelo a los desarrolladores</translation>
     </message>
     <message>
         <source>Fatal error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error grave</translation>
     </message>
     <message>
         <source>Go Back</source>
@@ -432,15 +436,15 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
     </message>
     <message>
         <source>Please allow Folvane to make changes to your system, so it can install the plugins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permita que Folvane haga cambios en el sistema para que pueda instalar los complementos.</translation>
     </message>
     <message>
         <source>Please contact the developers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Póngase en contacto con los desarrolladores.</translation>
     </message>
     <message>
         <source>Please make sure that no Acrobat is running and you have enough privileges to perform the operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asegúrese de que Acrobat no esté en ejecución y de que tiene permisos suficientes para realizar la operación.</translation>
     </message>
     <message>
         <source>Plugins installation updated</source>
@@ -448,7 +452,7 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
     </message>
     <message>
         <source>Problems with accessing installation configuration file. Make sure you allowed Folvane full access to your computer when prompted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay problemas para acceder al archivo de configuración de la instalación. Asegúrese de haber concedido a Folvane acceso completo al equipo cuando se le solicitó.</translation>
     </message>
     <message>
         <source>Quit Folvane</source>
@@ -460,15 +464,15 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
     </message>
     <message>
         <source>Some of the installation operations failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunas operaciones de instalación han fallado</translation>
     </message>
     <message>
         <source>Unable to install extensions.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden instalar las extensiones.</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error desconocido</translation>
     </message>
     <message>
         <source>Update Installation</source>
@@ -724,7 +728,7 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
     <name>Main Window</name>
     <message>
         <source>&apos;%1&apos; is the open source document and cannot be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; es el documento de origen abierto y no se puede reemplazar.</translation>
     </message>
     <message>
         <source>Can&apos;t find preset file</source>
@@ -740,7 +744,7 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
     </message>
     <message>
         <source>Change sheet size</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar tamaño del pliego</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -756,16 +760,17 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
     </message>
     <message>
         <source>Error exporting to file &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al exportar al archivo &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Error loading file &apos;%1&apos;, 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cargar el archivo &apos;%1&apos;, 
+%2</translation>
     </message>
     <message>
         <source>Exporting PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportando PDF</translation>
     </message>
     <message>
         <source>Folvane is busy with %1</source>
@@ -793,7 +798,7 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
     </message>
     <message>
         <source>PDF generation failed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo generar el PDF</translation>
     </message>
     <message>
         <source>Please restart Folvane to activate the new language</source>
@@ -813,7 +818,7 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
     </message>
     <message>
         <source>Switch sheet orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar orientación del pliego</translation>
     </message>
     <message>
         <source>Target preset already exists</source>
@@ -865,7 +870,7 @@ Revise los parámetros &apos;Colocación del contenido&apos; y &apos;Márgenes&a
     </message>
     <message>
         <source>Unknown fatal error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error grave desconocido</translation>
     </message>
     <message>
         <source>Untitled %1</source>

@@ -141,6 +141,16 @@ protected:
 
     static void hover(QQuickItem* target) { sendMouse(target, QEvent::MouseMove, centre(target), Qt::NoButton); }
 
+    // The first sheet's page numbers once the preview shows its current
+    // picture; the picture in `image`.
+    QStringList currentFirstSheet(QImage* image = nullptr)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !js("app.preview.sheets[0].loading").toBool(); }, 20000));
+        if (image)
+            *image = js("app.preview.sheets[0].image").value<QImage>();
+        return js("app.preview.sheets[0].texts").toStringList();
+    }
+
     static bool shows(const char* side, int index, const char* part)
     {
         QQuickItem* found = cell(side, index, part);
@@ -151,6 +161,7 @@ protected:
 TEST_F(ShuffleEditorView, APageDraggedOntoACellIsUsedAndOkStoresTheRulesAsOneUndoStep)
 {
     startOnShuffle("");
+    const QStringList numbersBefore = currentFirstSheet();
     open();
     EXPECT_EQ(pictureOf(5), "item-normal.png");
     dragPage(5, cell("shuffleFront", 2));
@@ -162,9 +173,16 @@ TEST_F(ShuffleEditorView, APageDraggedOntoACellIsUsedAndOkStoresTheRulesAsOneUnd
     press("shuffleEditorOk");
     EXPECT_EQ(model().shuffleRules(), "X X 5");
     EXPECT_EQ(AppController::undoStack()->count(), 1);
+    // The preview follows: page 5 alone on the first sheet, over a current picture.
+    QImage after;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return currentFirstSheet(&after) == QStringList{"", "", "5", ""}; }, 20000))
+        << currentFirstSheet().join(",").toStdString();
+    EXPECT_FALSE(after.isNull());
     ASSERT_TRUE(chooseMenuItem({"Edit", ("Undo " + AppController::undoStack()->undoText()).trimmed()}))
         << menuText(*openMenu({"Edit"})).toStdString();
     EXPECT_EQ(model().shuffleRules(), "");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return currentFirstSheet() == numbersBefore; }, 20000))
+        << currentFirstSheet().join(",").toStdString();
 }
 
 TEST_F(ShuffleEditorView, HoveringAPlacedPageOffersClearAndFlipWhichTurnsIt)

@@ -225,6 +225,33 @@ TEST_F(WorkingDocumentView, AFiftyPointSheetIsNeverSmallerThan96PixelsAndNoSheet
     EXPECT_EQ(result.toDouble(), 0.5);
 }
 
+TEST_F(WorkingDocumentView, ASlotOverlayTurnsAboutItsCentreWithItsTopMarkerOnThePagesTop)
+{
+    start(sampleBooklet());
+    QQmlEngine& engine = *QQmlEngine::contextForObject(preview())->engine();
+    QQmlComponent component(&engine, QUrl("qrc:/qml/CentralWidget/PageSlotOverlay.qml"));
+    QQuickItem sheet;
+    // A 40 x 100 page, 2x, on a 100 x 40 slot whose top left is (10, 50).
+    const struct { int angle; QRectF bounds; QPointF topMarker; } cases[] = {
+        {0, {80, 40, 80, 200}, {120, 60}},
+        {90, {20, 100, 200, 80}, {200, 140}},
+        {180, {80, 40, 80, 200}, {120, 220}},
+        {270, {20, 100, 200, 80}, {40, 140}},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<QQuickItem> overlay(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
+            {{"slotRect", QRectF(40, 20, 40, 100)}, {"angle", c.angle}, {"label", "7"}, {"zoom", 2},
+             {"presenter", js("app.preview")}})));
+        ASSERT_NE(overlay, nullptr) << component.errorString().toStdString();
+        overlay->setParentItem(&sheet);
+        EXPECT_EQ(overlay->mapRectToItem(&sheet, overlay->boundingRect()), c.bounds) << c.angle;
+        // The marker's stem starts a tenth of the page below its top.
+        const QPointF marker = overlay->mapToItem(&sheet, QPointF(40, overlay->property("topOffset").toDouble()));
+        EXPECT_NEAR(marker.x(), c.topMarker.x(), 6) << c.angle;
+        EXPECT_NEAR(marker.y(), c.topMarker.y(), 6) << c.angle;
+    }
+}
+
 struct Range
 {
     double zoom;

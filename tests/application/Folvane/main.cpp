@@ -4,8 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
+
 int main(int argc, char** argv)
 {
+    // A test that crashes starts this executable again as its crash-report
+    // viewer: it must say so and end, not run every test a second time while
+    // the crashed one's runner waits for it.
+    constexpr char crashDumpOption[] = "--crashdump=";
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], crashDumpOption, sizeof crashDumpOption - 1) == 0) {
+            std::fprintf(stderr, "A test crashed; its dump: %s\n", argv[i] + sizeof crashDumpOption - 1);
+            return 1;
+        }
+    }
     folvane::test::IsolatedEnvironment environment;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
