@@ -39,14 +39,15 @@ QQuickItem* item(const char* objectName)
     return found;
 }
 
-// The item that has the keyboard focus in the scene.
+// The named control that holds the keyboard focus: a grid row that has it
+// counts as the grid.
 QString focusedItemName()
 {
     QQuickItem* grid = findItem("translationGrid");
     QQuickItem* focused = grid && grid->window() ? grid->window()->activeFocusItem() : nullptr;
-    if (!focused)
-        return QString();
-    return focused->objectName().isEmpty() ? QString(focused->metaObject()->className()) : focused->objectName();
+    while (focused && focused->objectName().isEmpty())
+        focused = focused->parentItem();
+    return focused ? focused->objectName() : QString();
 }
 
 class TranslationEditor : public WindowTest
@@ -63,9 +64,10 @@ protected:
         DialogScript::instance().clear();
     }
 
-    void open()
+    // `tag` is the tagging translator's context mark, when it runs.
+    void open(const QString& tag = QString())
     {
-        ASSERT_TRUE(chooseMenuItem({"Help", "Language", "Edit Translations..."}));
+        ASSERT_TRUE(chooseMenuItem({tag + "Help", tag + "Language", tag + "Edit Translations..."}));
         ASSERT_NE(shownPopup(), nullptr);
         ASSERT_EQ(shownPopup()->objectName(), "translationEditor");
         presenter = qobject_cast<TranslationsPresenter*>(shownPopup()->property("presenter").value<QObject*>());
@@ -426,7 +428,7 @@ TEST_F(TranslationEditor, TheEditorsTextsComeUnderItsContext)
     ProgramStart options;
     options.taggedTexts = true;
     startWithMine(options);
-    open();
+    open("[Main Menu]");
     for (const char* text : {"Translation", "Edit", "Filter", "Hide translated", "Close", "Valid", "Context", "Source",
                              "This translation is valid"}) {
         EXPECT_NE(findItemShowing(QString("[Translation Editor]") + text), nullptr) << text;
