@@ -282,6 +282,7 @@ Popup {
 
         RowLayout {
             Layout.fillWidth: true
+            Layout.fillHeight: false
             Layout.preferredHeight: 30
             spacing: 8
 

@@ -298,6 +298,8 @@ TEST_F(TranslationEditor, TheGridShowsLineBreaksAsEscapesAndNarrowsToTheFilter)
     startWithMine();
     open();
     choose("Mine");
+    // The column titles keep their own height; the grid takes the rest.
+    EXPECT_GT(item("translationGrid")->height(), shownPopup()->property("height").toReal() / 2);
     const int all = rowCount();
     spix::typeText(item("translationFilter"), "no such text");
     EXPECT_EQ(rowCount(), 0);
