@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QMenuBar>
 #include <QPointF>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -266,6 +267,32 @@ TEST_F(TranslationEditor, WhileEditingOnlySaveAndCancelLeaveAndTheKeyboardFollow
     EXPECT_TRUE(item("translationCombo")->isEnabled());
     EXPECT_EQ(savedMine()["Main Menu"][helpKey], (TranslationEntry{"Hilfe", true}));
     EXPECT_EQ(savedMine()["Main Menu"][fileKey], (TranslationEntry{"Datei\nMenü", true}));
+}
+
+TEST_F(TranslationEditor, ALanguageEditedAndChosenShowsItsTextsOnTheNextStart)
+{
+    runEarlierProgram({}, [this](ProgramRun& run) {
+        translations().saveUserTranslation("Mine", translations().referenceTranslation());
+        open();
+        choose("Mine");
+        spix::clickItem(item("translationEdit"));
+        selectMessage("Help");
+        key("translationGrid", Qt::Key_Return);
+        spix::typeText(item("translationTextFieldArea"), "Hilfe");
+        key("translationTextFieldArea", Qt::Key_Return, Qt::ControlModifier);
+        clickBarButton("translationSave");
+        if (!(savedMine()["Main Menu"][helpKey] == TranslationEntry{"Hilfe", true}))
+            throw std::runtime_error("the edit was not saved");
+        clickBarButton("translationClose");
+        QTest::qWaitFor([&] { return !shownPopup() && run.window().menu()->enabled(); });
+        if (!chooseMenuItem({"Help", "Language", "Mine"}))
+            throw std::runtime_error("no menu item for the translation");
+        // The choice is stored after the menu has closed.
+        if (!QTest::qWaitFor([] { return Settings::instance().language() == "Mine"; }))
+            throw std::runtime_error("the language was not stored");
+    });
+    start();
+    EXPECT_EQ(window().menuBar()->actions().last()->text(), "Hilfe");
 }
 
 TEST_F(TranslationEditor, CancelDropsTheEditsAndTheCheckBoxStoresItsState)
