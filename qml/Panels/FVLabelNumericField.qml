@@ -1,5 +1,5 @@
 import QtQuick 2.15
-import LumbrixUI.Composite 1.0
+import LumbrixUI.Composite 2.1
 
 // The length and number field of the panels and editors: with a value
 // provider (app.createProvider) it shows and edits the value in the user's
@@ -10,6 +10,11 @@ LabelNumericField {
 
     property var provider: null
 
+    // Bound through the control's own sync, which an edit does not break, so
+    // the field follows undo and a change of unit after the user typed.
+    syncSource: provider
+    syncProperty: "value"
+
     Component.onCompleted: {
         if (!provider)
             return
@@ -19,8 +24,5 @@ LabelNumericField {
         units = Qt.binding(function() { return provider ? provider.units : "" })
         precision = Qt.binding(function() { return provider ? provider.precision : 0 })
         step = Qt.binding(function() { return provider ? provider.step : 1 })
-        value = Qt.binding(function() { return provider ? provider.value : 0 })
     }
-
-    onValueModified: if (provider) provider.value = value
 }

@@ -17,7 +17,7 @@ FocusScope {
     property bool showsErrorDot: false
 
     readonly property bool selected: ListView.isCurrentItem
-    readonly property alias editing: renameField.editing
+    readonly property bool editing: renameField.editing
     readonly property bool highlighted: selected && !editing
 
     signal renamed(string name)
@@ -25,7 +25,8 @@ FocusScope {
     signal menuRequested(point screenPos)
 
     function select() {
-        ListView.view.currentIndex = rowIndex
+        if (ListView.view)
+            ListView.view.currentIndex = rowIndex
         forceActiveFocus()
     }
 
@@ -47,7 +48,10 @@ FocusScope {
     implicitWidth: 200
     height: 24
 
+    // Keys the rename field leaves (Backspace in an empty field) are not the row's.
     Keys.onPressed: {
+        if (row.editing)
+            return
         if (event.key === Qt.Key_Delete || event.key === Qt.Key_Backspace)
             row.removeRequested()
         else if (event.key === Qt.Key_Space)

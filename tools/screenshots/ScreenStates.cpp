@@ -12,6 +12,7 @@
 #include "UserInterface/Lumbrix/QmlWidget.h"
 #include "UserInterface/QMLController.h"
 #include "app/model/FVDocument.h"
+#include "app/model/preprocessors/PreprocessorsList.h"
 #include "application/Basics/DialogScript.h"
 #include "application/Shell/AppController.h"
 #include "application/TestServer/ItemInput.h"
@@ -169,6 +170,42 @@ void openShuffleEditor()
     waitForPopup();
 }
 
+// The input panel with three preprocessors: a splitter keeping a page the job
+// does not have, which shows its problem, a rotator, and the shuffle item,
+// whose editor is shown.
+void showInputPanel()
+{
+    clickItem("tabInput");
+    const std::shared_ptr<app::model::PreprocessorsList> list =
+        app::model::getDocumentModel(AppController::document().get())->preprocessorsList();
+    for (const char* type : {"app::model::SplitterParameters", "app::model::RotatorParameters",
+                             "app::model::ShuffleParameters"})
+        list->append(QString::fromLatin1(type));
+    const QList<app::model::PreprocessorParametersPtr> items = list->preprocessors();
+    items[0]->setProperty("rules", QStringLiteral("40"));
+    items[2]->setProperty("groupSize", 4);
+    items[2]->setProperty("rules", QStringLiteral("4* 3* 1 2"));
+    QQuickItem* rows = interface_test::findItem(QStringLiteral("preprocessorsList"));
+    QQuickItem* panel = interface_test::findItem(QStringLiteral("inputPanel"));
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            rows->setProperty("currentIndex", 2);
+            const auto* editor = panel->property("currentPanel").value<QObject*>();
+            return items[0]->hasErrors() && editor && editor->objectName() == "pageShuffle";
+        },
+        20000);
+    if (!shown)
+        throw std::runtime_error("the input panel does not show the shuffle item and the splitter's problem");
+}
+
+void leaveInputPanel()
+{
+    const std::shared_ptr<app::model::PreprocessorsList> list =
+        app::model::getDocumentModel(AppController::document().get())->preprocessorsList();
+    list->erase(0, list->count());
+    clickItem("tabLayout");
+}
+
 } // namespace
 
 const std::vector<ScreenState>& screenStates()
@@ -186,6 +223,7 @@ const std::vector<ScreenState>& screenStates()
         {"batch-finished.png", showFinishedBatch, leaveFinishedBatch},
         {"hot-folders.png", showHotFolders, leaveHotFolders},
         {"shuffle-editor.png", openShuffleEditor},
+        {"input-panel.png", showInputPanel, leaveInputPanel},
     };
     return states;
 }
