@@ -48,10 +48,7 @@ FocusScope {
     implicitWidth: 200
     height: 24
 
-    // Keys the rename field leaves (Backspace in an empty field) are not the row's.
     Keys.onPressed: {
-        if (row.editing)
-            return
         if (event.key === Qt.Key_Delete || event.key === Qt.Key_Backspace)
             row.removeRequested()
         else if (event.key === Qt.Key_Space)

@@ -125,7 +125,11 @@ TEST_F(InputPanel, KeysAndClicksRemoveSwitchAndRenameRows)
     DialogScript::instance().push("Rename");
     rightClickItem(row(1));
     EXPECT_TRUE(row(1, "rowRenameField")->isVisible());
+    // Backspace in the emptied field removes no row.
+    for (int press = 0; press < 2; ++press)
+        spix::pressKey(row(1, "rowRenameField"), Qt::Key_Backspace, Qt::NoModifier);
     spix::pressKey(row(1, "rowRenameField"), Qt::Key_Escape, Qt::NoModifier);
+    EXPECT_EQ(preprocessors().count(), 3);
 
     // Indices outside the list change nothing.
     QQuickItem* panel = findItem("inputPanel");
