@@ -86,9 +86,8 @@ void clickItem(const char* objectName)
 }
 
 // Until the pictures of the sheets on screen are current.
-void showSheets(bool twoPerRow)
+void waitForPictures()
 {
-    clickItem(twoPerRow ? "twoPagesButton" : "onePageButton");
     const bool shown = QTest::qWaitFor(
         [] {
             const QList<QObject*> sheets = QMLController::instance().preview()->sheets();
@@ -102,6 +101,12 @@ void showSheets(bool twoPerRow)
         20000);
     if (!shown)
         throw std::runtime_error("the sheets' pictures do not come");
+}
+
+void showSheets(bool twoPerRow)
+{
+    clickItem(twoPerRow ? "twoPagesButton" : "onePageButton");
+    waitForPictures();
 }
 
 // The export held halfway until its popup closes, then cancelled.
@@ -187,8 +192,8 @@ void showInputPanel()
         list->append(QString::fromLatin1(type));
     const QList<app::model::PreprocessorParametersPtr> items = list->preprocessors();
     items[0]->setProperty("rules", QStringLiteral("40"));
-    items[2]->setProperty("groupSize", 4);
-    items[2]->setProperty("rules", QStringLiteral("4* 3* 1 2"));
+    items[2]->setProperty("groupSize", 2);
+    items[2]->setProperty("rules", QStringLiteral("2 1"));
     QQuickItem* rows = interface_test::findItem(QStringLiteral("preprocessorsList"));
     QQuickItem* panel = interface_test::findItem(QStringLiteral("inputPanel"));
     const bool shown = QTest::qWaitFor(
@@ -200,6 +205,7 @@ void showInputPanel()
         20000);
     if (!shown)
         throw std::runtime_error("the input panel does not show the shuffle item and the splitter's problem");
+    waitForPictures();
 }
 
 void leaveInputPanel()
@@ -267,8 +273,8 @@ const std::vector<ScreenState>& screenStates()
         {"plugin-installer.png", showPluginInstaller, reopenTheJob},
         {"batch-finished.png", showFinishedBatch, leaveFinishedBatch},
         {"hot-folders.png", showHotFolders, leaveHotFolders},
-        {"shuffle-editor.png", openShuffleEditor},
         {"input-panel.png", showInputPanel, leaveInputPanel},
+        {"shuffle-editor.png", openShuffleEditor},
         {"translation-editor.png", editUserTranslation},
     };
     return states;
