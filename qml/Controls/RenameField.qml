@@ -33,7 +33,7 @@ TextField {
         if (!editing)
             return
         editing = false
-        // Hidden, it must not keep the keys of the row it sits in.
+        // Hidden, it must not keep the keys of the row that takes the focus back.
         focus = false
         ended()
         if (save && text !== original)

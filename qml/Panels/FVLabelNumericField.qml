@@ -11,10 +11,10 @@ LabelNumericField {
 
     property var provider: null
 
-    // Two-way through the sync of the field, which keeps following the
-    // provider after the user's own edits (undo, loading).
+    // Bound through the control's own sync, which an edit does not break, so
+    // the field follows undo and a change of unit after the user typed.
     syncSource: provider
-    syncProperty: provider ? "value" : ""
+    syncProperty: "value"
 
     Component.onCompleted: {
         if (!provider)

@@ -17,7 +17,7 @@ FocusScope {
     property bool showsErrorDot: false
 
     readonly property bool selected: ListView.isCurrentItem
-    readonly property alias editing: renameField.editing
+    readonly property bool editing: renameField.editing
     readonly property bool highlighted: selected && !editing
 
     signal renamed(string name)
@@ -25,7 +25,8 @@ FocusScope {
     signal menuRequested(point screenPos)
 
     function select() {
-        ListView.view.currentIndex = rowIndex
+        if (ListView.view)
+            ListView.view.currentIndex = rowIndex
         forceActiveFocus()
     }
 

@@ -12,11 +12,11 @@
 #include "PDF/Objects/Services.h"
 #include "UserInterface/Lumbrix/QmlWidget.h"
 #include "UserInterface/QMLController.h"
-#include "UserInterface/ToolbarPresenter.h"
 #include "UserInterface/Translation/TranslationManager.h"
 #include "UserInterface/Translation/TranslationsPresenter.h"
 #include "app/model/FVDocument.h"
 #include "app/model/marks/MarksList.h"
+#include "app/model/preprocessors/PreprocessorsList.h"
 #include "application/Basics/DialogScript.h"
 #include "application/Shell/AppController.h"
 #include "application/Shell/Application.h"
@@ -93,7 +93,7 @@ void clickItem(const char* objectName)
 }
 
 // Until the pictures of the sheets on screen are current.
-void waitForSheetPictures()
+void waitForPictures()
 {
     const bool shown = QTest::qWaitFor(
         [] {
@@ -113,7 +113,7 @@ void waitForSheetPictures()
 void showSheets(bool twoPerRow)
 {
     clickItem(twoPerRow ? "twoPagesButton" : "onePageButton");
-    waitForSheetPictures();
+    waitForPictures();
 }
 
 // The export held halfway until its popup closes, then cancelled.
@@ -189,7 +189,7 @@ void openShuffleEditor()
 // The marks tab of the sample booklet, its custom text selected.
 void showMarks()
 {
-    QMLController::instance().toolbar()->setCurrentTab(3);
+    clickItem("tabMarks");
     QQuickItem* list = nullptr;
     if (!QTest::qWaitFor([&] { return (list = interface_test::findItem(QStringLiteral("marksList"))) != nullptr; }))
         throw std::runtime_error("the marks tab does not open");
@@ -200,12 +200,12 @@ void showMarks()
     if (text == marks.end())
         throw std::runtime_error("the sample job has no custom text");
     list->setProperty("currentIndex", int(text - marks.begin()));
-    waitForSheetPictures();
+    waitForPictures();
 }
 
 void leaveMarks()
 {
-    QMLController::instance().toolbar()->setCurrentTab(1);
+    clickItem("tabLayout");
 }
 
 // The window with the menu, which is taller than the space under its button
@@ -245,6 +245,43 @@ QImage pictureOfPlaceholdersMenu()
     if (picture.isNull())
         throw std::runtime_error("the placeholders menu does not open");
     return picture;
+}
+
+// The input panel with three preprocessors: a splitter keeping a page the job
+// does not have, which shows its problem, a rotator, and the shuffle item,
+// whose editor is shown.
+void showInputPanel()
+{
+    clickItem("tabInput");
+    const std::shared_ptr<app::model::PreprocessorsList> list =
+        app::model::getDocumentModel(AppController::document().get())->preprocessorsList();
+    for (const char* type : {"app::model::SplitterParameters", "app::model::RotatorParameters",
+                             "app::model::ShuffleParameters"})
+        list->append(QString::fromLatin1(type));
+    const QList<app::model::PreprocessorParametersPtr> items = list->preprocessors();
+    items[0]->setProperty("rules", QStringLiteral("40"));
+    items[2]->setProperty("groupSize", 2);
+    items[2]->setProperty("rules", QStringLiteral("2 1"));
+    QQuickItem* rows = interface_test::findItem(QStringLiteral("preprocessorsList"));
+    QQuickItem* panel = interface_test::findItem(QStringLiteral("inputPanel"));
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            rows->setProperty("currentIndex", 2);
+            const auto* editor = panel->property("currentPanel").value<QObject*>();
+            return items[0]->hasErrors() && editor && editor->objectName() == "pageShuffle";
+        },
+        20000);
+    if (!shown)
+        throw std::runtime_error("the input panel does not show the shuffle item and the splitter's problem");
+    waitForPictures();
+}
+
+void leaveInputPanel()
+{
+    const std::shared_ptr<app::model::PreprocessorsList> list =
+        app::model::getDocumentModel(AppController::document().get())->preprocessorsList();
+    list->erase(0, list->count());
+    clickItem("tabLayout");
 }
 
 QQuickItem* sceneItem(const char* objectName)
@@ -306,6 +343,7 @@ const std::vector<ScreenState>& screenStates()
         {"hot-folders.png", showHotFolders, leaveHotFolders},
         {"marks-panel.png", showMarks, leaveMarks},
         {"marks-text-placeholders.png", showMarks, leaveMarks, pictureOfPlaceholdersMenu},
+        {"input-panel.png", showInputPanel, leaveInputPanel},
         {"shuffle-editor.png", openShuffleEditor},
         {"translation-editor.png", editUserTranslation},
     };

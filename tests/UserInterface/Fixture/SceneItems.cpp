@@ -39,6 +39,17 @@ QQuickItem* findInScene(const std::function<bool(QQuickItem*)>& wanted)
     return top ? findBelow(top, wanted) : nullptr;
 }
 
+// Sent where the window system's events arrive: the widget that shows the
+// scene, which hands them on to the scene as it does for a user.
+void sendMouse(QQuickItem* item, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    auto* window = qobject_cast<MainWindow*>(AppController::mainWindow());
+    QWidget* view = window->qmlWidget();
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QMouseEvent event(type, centre, view->mapToGlobal(centre.toPoint()), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(view, &event);
+}
+
 } // namespace
 
 QQuickItem* findItem(const QString& objectName)
@@ -61,14 +72,21 @@ QQuickItem* findItemBelow(QQuickItem* top, const QString& objectName)
 
 void rightClickItem(QQuickItem* item)
 {
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    const QPoint global = item->window()->mapToGlobal(centre.toPoint());
-    QMouseEvent press(QEvent::MouseButtonPress, centre, centre, global, Qt::RightButton, Qt::RightButton,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(item->window(), &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, centre, centre, global, Qt::RightButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QCoreApplication::sendEvent(item->window(), &release);
+    sendMouse(item, QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton);
+    sendMouse(item, QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton);
+}
+
+void doubleClickItem(QQuickItem* item)
+{
+    sendMouse(item, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(item, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+    sendMouse(item, QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(item, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+}
+
+void hoverItem(QQuickItem* item)
+{
+    sendMouse(item, QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
 }
 
 } // namespace interface_test

@@ -8,7 +8,8 @@ namespace interface_test {
 
 // Items of the main window's QML scene, popups included, searched depth
 // first from the scene's top; null when there is none. Input for them:
-// spix::clickItem, spix::typeText and spix::pressKey (application/TestServer/ItemInput.h).
+// spix::clickItem, spix::typeText and spix::pressKey (application/TestServer/ItemInput.h),
+// and the clicks below.
 
 // The first item with the object name.
 QQuickItem* findItem(const QString& objectName);
@@ -19,5 +20,10 @@ QQuickItem* findItemBelow(QQuickItem* top, const QString& objectName);
 
 // A right-button press and release at the item's centre.
 void rightClickItem(QQuickItem* item);
+// A left-button double click at the item's centre, as the window system
+// delivers it to the view: press, release, double click, release.
+void doubleClickItem(QQuickItem* item);
+// The pointer moved onto the item's centre, no button held.
+void hoverItem(QQuickItem* item);
 
 } // namespace interface_test

@@ -17,9 +17,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QMouseEvent>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QTest>
 #include <QUrl>
 #include <QUndoStack>
@@ -452,11 +450,7 @@ TEST_F(MarksPanel, WithoutDuplexPrintingEveryPrintOnSelectorShowsBothSidesGreyed
     EXPECT_EQ(lastMark()->property("printOn").toInt(), 1);
 
     // The greyed selector tells why.
-    QQuickItem* hover = findItemBelow(editor(), "printOnHover");
-    const QPointF centre = hover->mapToScene(QPointF(hover->width() / 2, hover->height() / 2));
-    QMouseEvent move(QEvent::MouseMove, centre, centre, hover->window()->mapToGlobal(centre.toPoint()), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(hover->window(), &move);
+    hoverItem(findItemBelow(editor(), "printOnHover"));
     EXPECT_TRUE(QTest::qWaitFor([] { return findItemShowing("Enable duplex printing to use the feature"); }));
 
     model().setEnableDuplexPrinter(true);
