@@ -87,123 +87,126 @@ Popup {
         mode = job.bookletCreepCalculatorMode
     }
 
-    PopupTitle {
-        y: -35 - height
-        text: qsTranslate("Creep Calculator Popup", "Page Creep Calculator")
-    }
-
-    contentItem: ColumnLayout {
-        spacing: 0
-
+    contentItem: Item {
         Keys.onReturnPressed: calculator.commit()
         Keys.onEnterPressed: calculator.commit()
 
-        ColumnLayout {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            Layout.margins: 16
-            spacing: 16
+        PopupTitle {
+            y: -35 - height
+            text: qsTranslate("Creep Calculator Popup", "Page Creep Calculator")
+        }
 
-            LabelNumericField {
-                objectName: "paperThickness"
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: 0
+
+            ColumnLayout {
                 Layout.fillWidth: true
-                focus: true
-                title: qsTranslate("Creep Calculator Popup", "Paper thickness")
-                units: calculator.units
-                precision: calculator.precision
-                from: 0.0001
-                to: 10.0
-                step: 0.01
-                syncSource: calculator
-                syncProperty: "paperThickness"
+                Layout.fillHeight: true
+                Layout.margins: 16
+                spacing: 16
+
+                LabelNumericField {
+                    objectName: "paperThickness"
+                    Layout.fillWidth: true
+                    focus: true
+                    title: qsTranslate("Creep Calculator Popup", "Paper thickness")
+                    units: calculator.units
+                    precision: calculator.precision
+                    from: 0.0001
+                    to: 10.0
+                    step: 0.01
+                    syncSource: calculator
+                    syncProperty: "paperThickness"
+                }
+
+                LabelNumericField {
+                    objectName: "creepScale"
+                    Layout.fillWidth: true
+                    title: qsTranslate("Creep Calculator Popup", "Scale")
+                    units: "%"
+                    scale: 100
+                    precision: 2
+                    step: 1
+                    from: 50
+                    to: 500
+                    syncSource: calculator
+                    syncProperty: "creepScale"
+                }
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 6
+
+                    Label {
+                        Layout.fillWidth: true
+                        text: qsTranslate("Creep Calculator Popup", "Most shifted pages")
+                        color: Theme.labelColor
+                        wrapMode: Text.WordWrap
+                    }
+
+                    ComboBox {
+                        objectName: "creepCalculatorMode"
+                        Layout.preferredWidth: 150
+                        model: [qsTranslate("Creep Calculator Popup", "Outer"), qsTranslate("Creep Calculator Popup", "Inner")]
+                        syncSource: calculator
+                        syncProperty: "mode"
+                    }
+                }
+
+                ReadOnlyRow {
+                    objectName: "pagesInSignature"
+                    Layout.topMargin: 16
+                    caption: qsTranslate("Creep Calculator Popup", "Number of pages in signature")
+                    value: calculator.pagesPerSignature
+                }
+
+                ReadOnlyRow {
+                    objectName: "totalCreep"
+                    caption: qsTranslate("Creep Calculator Popup", "Total creep")
+                    value: calculator.describe(calculator.totalCreep)
+                }
+
+                ReadOnlyRow {
+                    objectName: "outerCreep"
+                    caption: qsTranslate("Creep Calculator Popup", "Outer creep")
+                    value: calculator.describe(calculator.outerCreep)
+                }
+
+                ReadOnlyRow {
+                    objectName: "innerCreep"
+                    caption: qsTranslate("Creep Calculator Popup", "Inner creep")
+                    value: calculator.describe(calculator.innerCreep)
+                }
+
+                Item {
+                    Layout.fillHeight: true
+                }
             }
 
-            LabelNumericField {
-                objectName: "creepScale"
+            Rectangle {
                 Layout.fillWidth: true
-                title: qsTranslate("Creep Calculator Popup", "Scale")
-                units: "%"
-                scale: 100
-                precision: 2
-                step: 1
-                from: 50
-                to: 500
-                syncSource: calculator
-                syncProperty: "creepScale"
+                Layout.preferredHeight: 1
+                color: "#E1E2E6"
             }
 
             RowLayout {
-                Layout.fillWidth: true
-                spacing: 6
+                Layout.alignment: Qt.AlignRight
+                Layout.margins: 16
+                spacing: 8
 
-                Label {
-                    Layout.fillWidth: true
-                    text: qsTranslate("Creep Calculator Popup", "Most shifted pages")
-                    color: Theme.labelColor
-                    wrapMode: Text.WordWrap
+                Button {
+                    objectName: "creepApply"
+                    text: qsTranslate("Creep Calculator Popup", "Apply")
+                    highlighted: true
+                    onClicked: calculator.commit()
                 }
 
-                ComboBox {
-                    objectName: "creepCalculatorMode"
-                    Layout.preferredWidth: 150
-                    model: [qsTranslate("Creep Calculator Popup", "Outer"), qsTranslate("Creep Calculator Popup", "Inner")]
-                    syncSource: calculator
-                    syncProperty: "mode"
+                Button {
+                    objectName: "creepCancel"
+                    text: qsTranslate("Creep Calculator Popup", "Cancel")
+                    onClicked: calculator.close()
                 }
-            }
-
-            ReadOnlyRow {
-                objectName: "pagesInSignature"
-                Layout.topMargin: 16
-                caption: qsTranslate("Creep Calculator Popup", "Number of pages in signature")
-                value: calculator.pagesPerSignature
-            }
-
-            ReadOnlyRow {
-                objectName: "totalCreep"
-                caption: qsTranslate("Creep Calculator Popup", "Total creep")
-                value: calculator.describe(calculator.totalCreep)
-            }
-
-            ReadOnlyRow {
-                objectName: "outerCreep"
-                caption: qsTranslate("Creep Calculator Popup", "Outer creep")
-                value: calculator.describe(calculator.outerCreep)
-            }
-
-            ReadOnlyRow {
-                objectName: "innerCreep"
-                caption: qsTranslate("Creep Calculator Popup", "Inner creep")
-                value: calculator.describe(calculator.innerCreep)
-            }
-
-            Item {
-                Layout.fillHeight: true
-            }
-        }
-
-        Rectangle {
-            Layout.fillWidth: true
-            Layout.preferredHeight: 1
-            color: "#E1E2E6"
-        }
-
-        RowLayout {
-            Layout.alignment: Qt.AlignRight
-            Layout.margins: 16
-            spacing: 8
-
-            Button {
-                objectName: "creepApply"
-                text: qsTranslate("Creep Calculator Popup", "Apply")
-                highlighted: true
-                onClicked: calculator.commit()
-            }
-
-            Button {
-                objectName: "creepCancel"
-                text: qsTranslate("Creep Calculator Popup", "Cancel")
-                onClicked: calculator.close()
             }
         }
     }
