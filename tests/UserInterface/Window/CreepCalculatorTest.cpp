@@ -2,11 +2,14 @@
 // of 16 pages: what it works out, what Apply and Cancel leave in the job.
 #include "tests/UserInterface/Window/PanelTest.h"
 
+#include "UserInterface/Lumbrix/QmlWidget.h"
 #include "application/Shell/AppController.h"
 #include "application/TestServer/ItemInput.h"
 #include "toolbox/units/multi_unit.h"
 
 #include <QAction>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -165,6 +168,16 @@ TEST_F(CreepCalculator, AFourPageSignatureHasNoCreepAndCancelWritesNothing)
     closeWith(item("creepCancel"));
     expectValues(before, "cancelled");
     EXPECT_EQ(AppController::undoStack()->count(), 0);
+
+    // No booklet signature to read gives no creep either, not a negative one.
+    model().setLayoutType(DocumentModel::NUp);
+    QQmlExpression show(window().qmlWidget()->rootContext(), window().qmlWidget()->rootObject(),
+                        "popups().show('Panels/CreepCalculatorPopup.qml', {})");
+    show.evaluate();
+    ASSERT_FALSE(show.hasError()) << show.error().toString().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([] { return shownPopup() && shownPopup()->objectName() == "creepCalculatorPopup"; }));
+    EXPECT_EQ(row("pagesInSignature"), "-1");
+    EXPECT_EQ(row("totalCreep"), "0.0000 mm");
 }
 
 } // namespace

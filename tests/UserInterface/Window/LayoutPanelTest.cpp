@@ -181,6 +181,14 @@ TEST_F(WindowTest, TheLayoutPanelsTextsComeUnderTheirContexts)
         for (const QString& text : l.texts)
             EXPECT_NE(findItemShowing(text), nullptr) << text.toStdString();
     }
+
+    js("app.document.model.layoutType = 3");
+    js("app.document.model.bookletCreep = true");
+    QMetaObject::invokeMethod(findItem("creepCalculatorButton"), "clicked");
+    ASSERT_NE(shownPopup(), nullptr);
+    for (const char* text : {"[Creep Calculator Popup]Page Creep Calculator", "[Creep Calculator Popup]Total creep",
+                             "[Creep Calculator Popup]Apply"})
+        EXPECT_TRUE(QTest::qWaitFor([&] { return findItemShowing(text); })) << text;
 }
 
 } // namespace
