@@ -156,13 +156,11 @@ TEST_F(LayoutPanel, GapsAreTypedInTheCurrentUnit)
     EXPECT_EQ(model().gapsVertical(), app::model::GapValues("in;0.5", units::pt));
 }
 
-TEST_F(WindowTest, TheLayoutPanelsTextsComeUnderTheirContexts)
+TEST_F(PanelTest, TheLayoutPanelsTextsComeUnderTheirContexts)
 {
-    ProgramStart options;
-    options.taggedTexts = true;
-    options.pdf = WINDOW_TEST_FOLDER "/../../../examples/sample.pdf";
-    start(options);
-    js("app.toolbar.currentTab = 1");
+    ProgramStart tagged;
+    tagged.taggedTexts = true;
+    startOnSample(1, "mm", tagged);
     const struct { Layout layout; QStringList texts; } layouts[] = {
         {DocumentModel::NUp,
          {"[Layout Panel]Layout", "[Layout Panel]Parameters", "[N-Up Layout]Automatic grid", "[N-Up Layout]Columns",

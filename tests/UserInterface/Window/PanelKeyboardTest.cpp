@@ -36,7 +36,7 @@ protected:
     static QQuickItem* focused() { return findItem("content")->window()->activeFocusItem(); }
 
     // The controls Tab reaches from the first one until the focus leaves the
-    // panel, by their place on the screen.
+    // panel, by their place in the panel; each shows when it has the focus.
     QList<double> tabStops(QQuickItem* panel, QQuickItem* first)
     {
         // The scrolled content, whatever part of it shows.
@@ -46,6 +46,10 @@ protected:
         QList<double> stops;
         for (int step = 0; step < 100 && focused() && panel->isAncestorOf(focused()); ++step) {
             stops.append(focused()->mapToItem(content, QPointF()).y());
+            // Scrolled into view.
+            const QRectF shown = focused()->mapRectToItem(flickable, focused()->boundingRect());
+            EXPECT_TRUE(QRectF(0, 0, flickable->width(), flickable->height()).contains(shown))
+                << focused()->objectName().toStdString() << " at " << shown.y() << " of " << flickable->height();
             key(Qt::Key_Tab);
         }
         return stops;

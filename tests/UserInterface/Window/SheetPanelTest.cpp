@@ -114,13 +114,11 @@ TEST_F(SheetPanel, AMarginTypedInMillimetresReadsInInchesOnceTheUnitChanges)
     EXPECT_NEAR(static_cast<double>(model().contentMarginLeft().get(units::mm)), 25.4, 1e-9);
 }
 
-TEST_F(WindowTest, TheSheetPanelsTextsComeUnderItsContext)
+TEST_F(PanelTest, TheSheetPanelsTextsComeUnderItsContext)
 {
-    ProgramStart options;
-    options.taggedTexts = true;
-    options.pdf = WINDOW_TEST_FOLDER "/../../../examples/sample.pdf";
-    start(options);
-    js("app.toolbar.currentTab = 2");
+    ProgramStart tagged;
+    tagged.taggedTexts = true;
+    startOnSample(2, "mm", tagged);
     for (const char* text : {"[Sheet Panel]Sheet", "[Sheet Panel]Switch orientation", "[Sheet Panel]Left margin",
                              "[Sheet Panel]Output Parameters", "[Sheet Panel]Add trim box around pages"})
         EXPECT_NE(findItemShowing(text), nullptr) << text;
