@@ -156,6 +156,16 @@ TEST_F(LayoutPanel, GapsAreTypedInTheCurrentUnit)
     EXPECT_EQ(model().gapsVertical(), app::model::GapValues("in;0.5", units::pt));
 }
 
+TEST_F(LayoutPanel, TheShuffleEditorButtonOpensTheEditorOnTheJob)
+{
+    chooseLayout(DocumentModel::Shuffle);
+    model().setAutomaticGrid(false);
+    model().setColumns(3);
+    QMetaObject::invokeMethod(item("shuffleEditorButton"), "clicked");
+    ASSERT_TRUE(QTest::qWaitFor([] { return shownPopup() && shownPopup()->objectName() == "shuffleEditor"; }));
+    EXPECT_EQ(qvariant_cast<QObject*>(shownPopup()->property("presenter"))->property("columns").toInt(), 3);
+}
+
 TEST_F(PanelTest, TheLayoutPanelsTextsComeUnderTheirContexts)
 {
     ProgramStart tagged;
