@@ -21,7 +21,7 @@ LabelNumericField {
         step = Qt.binding(function() { return provider ? provider.step : 1 })
         // A sync rather than a binding: the user's edit would end a binding,
         // and the field would then miss a change of the unit.
-        syncSource = provider
+        syncSource = Qt.binding(function() { return provider })
         syncProperty = "value"
     }
 }

@@ -17,8 +17,6 @@ namespace interface_test {
 
 namespace {
 
-const QString examples = QStringLiteral(WINDOW_TEST_FOLDER "/../../../examples/");
-
 // The field that takes the keys: the item itself, or the one its focus scope
 // gives the focus to.
 QQuickItem* editor(QQuickItem* field)
@@ -41,12 +39,17 @@ void settle()
 
 void PanelTest::startOnSample(int tab, const QString& measurement, ProgramStart options)
 {
-    options.pdf = examples + "sample.pdf";
-    options.preset = examples + "booklet.fvPreset";
+    options.pdf = example("sample.pdf");
+    options.preset = example("booklet.fvPreset");
     start(options);
     Settings::instance().setMeasurement(measurement);
     js(QString("app.toolbar.currentTab = %1").arg(tab));
     AppController::undoStack()->clear();
+}
+
+QString PanelTest::example(const QString& name)
+{
+    return QStringLiteral(WINDOW_TEST_FOLDER "/../../../examples/") + name;
 }
 
 app::model::DocumentModel& PanelTest::model()

@@ -114,6 +114,18 @@ TEST_F(SheetPanel, AMarginTypedInMillimetresReadsInInchesOnceTheUnitChanges)
     EXPECT_NEAR(static_cast<double>(model().contentMarginLeft().get(units::mm)), 25.4, 1e-9);
 }
 
+TEST_F(SheetPanel, TheFieldsShowAndEditAPresetLoadedUnderThem)
+{
+    enter(item("marginLeft"), "5");
+    enter(item("sheetWidth"), "200");
+    EXPECT_FALSE(js("app.loadFile('" + example("booklet.fvPreset") + "')").toBool());
+    ASSERT_NE(static_cast<double>(model().contentMarginLeft().get(units::mm)), 5);
+    EXPECT_NEAR(shownValue("marginLeft"), static_cast<double>(model().contentMarginLeft().get(units::mm)), 1e-9);
+    EXPECT_NEAR(shownValue("sheetWidth"), widthInMm(), 1e-9);
+    enter(item("marginLeft"), "7");
+    EXPECT_NEAR(static_cast<double>(model().contentMarginLeft().get(units::mm)), 7, 1e-9);
+}
+
 TEST_F(PanelTest, TheSheetPanelsTextsComeUnderItsContext)
 {
     ProgramStart tagged;
