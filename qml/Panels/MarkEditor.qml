@@ -7,7 +7,7 @@ import LumbrixUI 2.0
 ColumnLayout {
     property var current: null
 
-    width: parent ? parent.width : implicitWidth
+    Layout.fillWidth: true
     spacing: 16
 
     Title {

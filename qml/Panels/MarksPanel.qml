@@ -234,27 +234,15 @@ Item {
                                            : qsTranslate("Marks Panel", "Nothing selected")
         }
 
-        Flickable {
-            id: editorArea
+        ScrollingPanel {
             objectName: "markEditorArea"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.leftMargin: 16
-            Layout.rightMargin: 16
             visible: !!panel.currentPanel
-            clip: true
-            contentWidth: width
-            contentHeight: editorColumn.height + 16
-            flickableDirection: Flickable.VerticalFlick
-            boundsBehavior: Flickable.StopAtBounds
-            Controls.ScrollBar.vertical: Controls.ScrollBar {
-                id: editorScrollBar
-            }
 
-            // Beside the scroll bar while it shows, so the bar covers no control.
-            Column {
+            ColumnLayout {
                 id: editorColumn
-                width: editorArea.width - (editorScrollBar.size < 1 ? editorScrollBar.width : 0)
+                Layout.fillWidth: true
             }
         }
     }

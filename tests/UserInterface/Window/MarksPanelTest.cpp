@@ -1,6 +1,6 @@
 // The marks tab on the bundled sample job: the list of marks, the editor of
 // each mark kind and the shared selectors, driven as a user drives them.
-#include "tests/UserInterface/Fixture/WindowTest.h"
+#include "tests/UserInterface/Window/PanelTest.h"
 
 #include "tests/PDF/MuPDF/PdfBuilder.h"
 
@@ -31,8 +31,6 @@ namespace interface_test {
 namespace {
 
 using ::testing::Contains;
-
-const QString examples = QStringLiteral(WINDOW_TEST_FOLDER "/../../../examples/");
 
 // One control of an editor by its caption and the mark property it edits;
 // `bit` for a target box of a registration mark, `values` for a selector
@@ -104,23 +102,20 @@ const std::vector<EditorCase>& editorCases()
     return cases;
 }
 
-class MarksPanel : public WindowTest
+class MarksPanel : public PanelTest
 {
 protected:
     virtual bool taggedTexts() const { return false; }
 
     void SetUp() override
     {
-        WindowTest::SetUp();
-        ProgramStart sample{examples + "sample.pdf", examples + "booklet.fvPreset"};
-        sample.taggedTexts = taggedTexts();
-        start(sample);
-        js("app.toolbar.currentTab = 3");
+        PanelTest::SetUp();
+        ProgramStart options;
+        options.taggedTexts = taggedTexts();
+        startOnSample(3, QStringLiteral("mm"), options);
         ASSERT_TRUE(QTest::qWaitFor([] { return findItem("marksPanel") != nullptr; }));
-        AppController::undoStack()->clear();
     }
 
-    static app::model::DocumentModel& model() { return *app::model::getDocumentModel(AppController::document().get()); }
     static QList<QObject*> marks() { return model().marksList()->get_itemsRaw(); }
     static QObject* lastMark() { return marks().last(); }
     static QQuickItem* list() { return findItem("marksList"); }
@@ -160,47 +155,6 @@ protected:
                 return below;
         }
         return nullptr;
-    }
-
-    // The first item below `top` of the class.
-    static QQuickItem* childOfClass(QQuickItem* top, const char* className)
-    {
-        for (QQuickItem* child : top->childItems()) {
-            if (child->inherits(className))
-                return child;
-            if (QQuickItem* below = childOfClass(child, className))
-                return below;
-        }
-        return nullptr;
-    }
-
-    // Scrolls the editor to the item, then clicks it.
-    static void clickInEditor(QQuickItem* item)
-    {
-        QQuickItem* area = findItem("markEditorArea");
-        auto* content = area->property("contentItem").value<QQuickItem*>();
-        const double top = item->mapToItem(content, QPointF(0, 0)).y();
-        const double highest = content->height() - area->height();
-        area->setProperty("contentY", std::max(0.0, std::min(top, highest)));
-        spix::clickItem(item);
-    }
-
-    static void choose(QQuickItem* selector, int index)
-    {
-        QQuickItem* combo = findItemBelow(selector, "combo");
-        ASSERT_NE(combo, nullptr);
-        combo->setProperty("currentIndex", index);
-        QMetaObject::invokeMethod(combo, "activated", Q_ARG(int, index));
-    }
-
-    // Types into the field and presses Return, as a user enters a value.
-    static void enter(QQuickItem* field, const QString& text)
-    {
-        QQuickItem* input = field->inherits("QQuickTextInput") ? field : childOfClass(field, "QQuickTextInput");
-        ASSERT_NE(input, nullptr);
-        input->setProperty("text", "");
-        spix::typeText(input, text);
-        spix::pressKey(input, Qt::Key_Return, Qt::NoModifier);
     }
 
     // The value of the mark's property as the fields show it: lengths in the
@@ -250,6 +204,14 @@ TEST_F(MarksPanel, AddingAMarkSelectsItShowsItsEditorAndPutsItOnTheSheets)
 TEST_F(MarksPanel, RowsRemoveToggleAndRenameAndEachChangeIsOneUndoStep)
 {
     select(0);
+    // A value changed in the editor is one step.
+    const double margin = shownValue(marks()[0], "margin").toDouble();
+    enter(control("Margin"), QString::number(margin + 1));
+    EXPECT_EQ(AppController::undoStack()->count(), 1);
+    ASSERT_TRUE(chooseMenuItem({"Edit", ("Undo " + AppController::undoStack()->undoText()).trimmed()}));
+    EXPECT_EQ(shownValue(marks()[0], "margin").toDouble(), margin);
+    EXPECT_EQ(control("Margin")->property("value").toDouble(), margin);
+
     QQuickItem* row = selectedRowItem();
     spix::pressKey(row, Qt::Key_Space, Qt::NoModifier);
     EXPECT_FALSE(marks()[0]->property("enabled").toBool());
@@ -276,15 +238,6 @@ TEST_F(MarksPanel, RowsRemoveToggleAndRenameAndEachChangeIsOneUndoStep)
     EXPECT_EQ(marks().size(), count);
     EXPECT_EQ(marks()[0]->property("label").toString(), "Corners");
 
-    // A value changed in the editor is one step too.
-    select(0);
-    AppController::undoStack()->clear();
-    const double margin = shownValue(marks()[0], "margin").toDouble();
-    enter(control("Margin"), QString::number(margin + 1));
-    EXPECT_EQ(AppController::undoStack()->count(), 1);
-    ASSERT_TRUE(chooseMenuItem({"Edit", ("Undo " + AppController::undoStack()->undoText()).trimmed()}));
-    EXPECT_EQ(shownValue(marks()[0], "margin").toDouble(), margin);
-    EXPECT_EQ(control("Margin")->property("value").toDouble(), margin);
 }
 
 // A second image in every mark folder, so that each image selector has a
@@ -317,7 +270,7 @@ TEST_F(MarksPanel, EachEditorEditsItsMark)
                 EXPECT_EQ(shownValue(mark, edited.property).toString(), edited.typed);
             } else if (item->property("checked").isValid()) {
                 const bool was = item->property("checked").toBool();
-                clickInEditor(item);
+                click(item);
                 const QVariant stored = mark->property(edited.property);
                 EXPECT_EQ(edited.bit ? (stored.toUInt() & edited.bit) != 0 : stored.toBool(), !was);
             } else if (item->property("provider").isValid()) {
@@ -358,11 +311,11 @@ TEST_F(MarksPanel, WithoutATargetAStarTargetGreysItsImageDistanceAndScale)
     };
     for (const QString& target : targets) {
         if (control(target)->property("checked").toBool())
-            clickInEditor(control(target));
+            click(control(target));
     }
     EXPECT_EQ(lastMark()->property("mask").toUInt(), 0u);
     EXPECT_EQ(dependentEnabled(), (QList<bool>{false, false, false}));
-    clickInEditor(control("Bottom right"));
+    click(control("Bottom right"));
     EXPECT_EQ(lastMark()->property("mask").toUInt(), 8u);
     EXPECT_EQ(dependentEnabled(), (QList<bool>{true, true, true}));
 }
@@ -415,12 +368,12 @@ TEST_F(MarksPanel, RelativeToContentGreysFlipOnBacksAndShowsItOffWithoutChanging
     QQuickItem* flip = control("Flip on backs in duplex mode");
     EXPECT_TRUE(flip->isEnabled());
     EXPECT_TRUE(flip->property("checked").toBool());
-    clickInEditor(control("Relative to content"));
+    click(control("Relative to content"));
     EXPECT_TRUE(mark->property("relativeToContent").toBool());
     EXPECT_FALSE(flip->isEnabled());
     EXPECT_FALSE(flip->property("checked").toBool());
     EXPECT_TRUE(mark->property("flipOnBacks").toBool());
-    clickInEditor(control("Relative to content"));
+    click(control("Relative to content"));
     EXPECT_TRUE(flip->property("checked").toBool());
 }
 
@@ -466,7 +419,7 @@ TEST_F(MarksPanel, ThePlaceholderMenuInsertsThePlaceholderAndTheSheetsFillItIn)
     QMetaObject::invokeMethod(text, "editingFinished");
     for (const char* expected : {"{sheet}", "{sheet} {sheet}"}) {
         DialogScript::instance().push("{sheet} - current sheet number");
-        clickInEditor(findItemBelow(editor(), "placeholdersButton"));
+        click(findItemBelow(editor(), "placeholdersButton"));
         EXPECT_EQ(lastMark()->property("text").toString(), expected);
     }
     const QString menu = askedDialogs().last();
@@ -504,7 +457,7 @@ TEST_F(MarksPanel, ImageSelectorsFollowTheMarkFoldersAndTheLinksOpenThem)
     for (const auto& link : links) {
         if (link.mark != std::string("Color Bar (PDF)"))
             addMark(link.mark);
-        clickInEditor(control(link.link));
+        click(control(link.link));
         ASSERT_FALSE(program().openedUrls().isEmpty());
         EXPECT_EQ(program().openedUrls().last().toString(), folders + link.folder) << link.link;
     }
@@ -554,7 +507,7 @@ TEST_F(TaggedMarksPanel, TheTextsAreTranslatedAsMarksPanelTexts)
             EXPECT_TRUE(text.startsWith("[Marks Panel]")) << entry << ": " << text.toStdString();
     }
     EXPECT_TRUE(editorTexts(editor()).contains("[Marks Panel]Type text here"));
-    clickInEditor(findItemBelow(editor(), "placeholdersButton"));
+    click(findItemBelow(editor(), "placeholdersButton"));
     EXPECT_THAT(askedDialogs().last().toStdString(),
                 ::testing::HasSubstr("{sheet} - [Marks Panel]current sheet number;"));
 }
