@@ -277,7 +277,7 @@ void leaveBookletCreep()
 // The marks tab of the sample booklet, its custom text selected.
 void showMarks()
 {
-    showPanel(3);
+    QMLController::instance().toolbar()->setCurrentTab(3);
     QQuickItem* list = interface_test::findItem(QStringLiteral("marksList"));
     if (!list)
         throw std::runtime_error("the marks tab does not open");
@@ -288,6 +288,7 @@ void showMarks()
     if (text == marks.end())
         throw std::runtime_error("the sample job has no custom text");
     list->setProperty("currentIndex", int(text - marks.begin()));
+    showPanel(3);
 }
 
 void leaveMarks()
