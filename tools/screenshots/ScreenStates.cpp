@@ -254,9 +254,9 @@ const std::vector<ScreenState>& screenStates()
         {"plugin-installer.png", showPluginInstaller, reopenTheJob},
         {"batch-finished.png", showFinishedBatch, leaveFinishedBatch},
         {"hot-folders.png", showHotFolders, leaveHotFolders},
-        {"shuffle-editor.png", openShuffleEditor},
         {"preflight-gate.png", showPreflightGate, leavePreflightGate},
         {"presets-filtered.png", showFilteredPresets},
+        {"shuffle-editor.png", openShuffleEditor},
     };
     return states;
 }
