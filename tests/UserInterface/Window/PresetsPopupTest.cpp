@@ -359,8 +359,20 @@ TEST_F(PresetsPopup, TheRowMenuUpdatesRevealsRenamesAndDeletes)
     DialogScript::instance().push("");
     rightClick(row(0));
     EXPECT_FALSE(renameField(0)->property("editing").toBool());
+    // So does a click beside the rows.
+    press(Qt::Key_F2);
+    type("Changed");
+    spix::clickItem(list());
+    EXPECT_FALSE(renameField(0)->property("editing").toBool());
+    EXPECT_TRUE(focused(list()));
     EXPECT_TRUE(presetFileExists("Alpha"));
     EXPECT_FALSE(presetFileExists("Changed"));
+
+    DialogScript::instance().push("Delete");
+    DialogScript::instance().push("yes");
+    rightClick(row(1));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !presetFileExists("Beta"); }));
+    EXPECT_TRUE(waitForCurrent("Alpha"));
 }
 
 TEST_F(WindowTest, ThePresetsPopupsTextsComeUnderMainWindow)
