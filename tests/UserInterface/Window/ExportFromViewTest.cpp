@@ -2,6 +2,7 @@
 // target asked for, the progress popup with its cancel, and the presets
 // imported and exported through the menu.
 #include "tests/UserInterface/Fixture/WindowTest.h"
+#include "tests/UserInterface/Window/SampleJob.h"
 
 #include "tests/application/Shell/ControllerFixture.h"
 
@@ -33,13 +34,6 @@ namespace interface_test {
 namespace {
 
 using ::testing::ElementsAre;
-
-const QString examples = QStringLiteral(WINDOW_TEST_FOLDER "/../../../examples/");
-
-ProgramStart sampleBooklet()
-{
-    return {examples + "sample.pdf", examples + "booklet.fvPreset"};
-}
 
 QString qpdf(const QStringList& arguments)
 {

@@ -1,6 +1,7 @@
 // The preflight results popup on the real main window: its cards follow the
 // checks live, and as the gate before an export it lets the export go on.
 #include "tests/UserInterface/Fixture/WindowTest.h"
+#include "tests/UserInterface/Window/SampleJob.h"
 
 #include "tests/PDF/MuPDF/PdfBuilder.h"
 
@@ -18,9 +19,7 @@
 #include "application/TestServer/ItemInput.h"
 
 #include <QDir>
-#include <QKeyEvent>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -32,13 +31,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::StartsWith;
-
-const QString examples = QStringLiteral(WINDOW_TEST_FOLDER "/../../../examples/");
-
-ProgramStart sampleBooklet()
-{
-    return {examples + "sample.pdf", examples + "booklet.fvPreset"};
-}
 
 // A PDF of two pages, the second with a note on it.
 QString annotatedPdf()
@@ -128,16 +120,6 @@ protected:
         }));
     }
 
-    // The key, to whatever has the focus in the scene.
-    static void press(int key)
-    {
-        QQuickWindow* scene = findItem("popupHost")->window();
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QStringLiteral("\r"));
-        QCoreApplication::sendEvent(scene, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QStringLiteral("\r"));
-        QCoreApplication::sendEvent(scene, &release);
-    }
-
     static bool shows(const char* objectName)
     {
         QQuickItem* item = findItem(objectName);
@@ -223,8 +205,8 @@ TEST_F(PreflightPopup, ThePlainReportHasHelpAndCloseOnlyAndIgnoresReturn)
     EXPECT_FALSE(shows("preflightCancel"));
     EXPECT_FALSE(shows("preflightContinue"));
     QObject* popup = shownPopup();
-    press(Qt::Key_Return);
-    press(Qt::Key_Enter);
+    pressKeyOnFocus(Qt::Key_Return);
+    pressKeyOnFocus(Qt::Key_Enter);
     QTest::qWait(100);
     EXPECT_EQ(shownPopup(), popup);
     EXPECT_TRUE(askedDialogs().isEmpty());
@@ -247,7 +229,7 @@ TEST_F(PreflightPopup, ReturnInTheGateAsksForTheTargetAndTheProgressFollowsOnceT
     QObject::connect(shownPopup(), &QObject::destroyed,
                      [&] { progressBeforeGateWent = findItem("workInProgressPopup") != nullptr; });
     ShownPopups shown(*findItem("popupHost"));
-    press(Qt::Key_Return);
+    pressKeyOnFocus(Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([this] { return !shownPopup() && menu().enabled(); }, 60000));
     EXPECT_FALSE(progressBeforeGateWent);
     shown.names.removeDuplicates();

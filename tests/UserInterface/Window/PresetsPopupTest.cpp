@@ -1,6 +1,7 @@
 // The presets popup on the real main window, over a presets folder of a few
 // presets: its list, filter, rows, keys and menu, and what it does to the job.
 #include "tests/UserInterface/Fixture/WindowTest.h"
+#include "tests/UserInterface/Window/SampleJob.h"
 
 #include "PDF/Objects/Info.h"
 #include "UserInterface/Lumbrix/QmlWidget.h"
@@ -13,7 +14,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -30,15 +30,13 @@ namespace {
 
 using ::testing::ElementsAre;
 
-const QString examples = QStringLiteral(WINDOW_TEST_FOLDER "/../../../examples/");
-
 class PresetsPopup : public WindowTest
 {
 protected:
     // The sample booklet open, the presets saved from it.
     void startWith(const QStringList& presets)
     {
-        start({examples + "sample.pdf", examples + "booklet.fvPreset"});
+        start(sampleBooklet());
         for (const QString& name : presets)
             PresetsManager::instance().saveCurrentPreset(name);
     }
@@ -95,20 +93,10 @@ protected:
         return QTest::qWaitFor([&] { return current() == name; });
     }
 
-    // The key, to whatever has the focus in the scene.
-    static void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {})
-    {
-        QQuickWindow* scene = findItem("popupHost")->window();
-        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-        QCoreApplication::sendEvent(scene, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-        QCoreApplication::sendEvent(scene, &release);
-    }
-
     static void type(const QString& text)
     {
         for (const QChar character : text)
-            press(character.toUpper().unicode(), Qt::NoModifier, character);
+            pressKeyOnFocus(character.toUpper().unicode(), Qt::NoModifier, character);
     }
 
     static bool focused(QQuickItem* item) { return item && item->hasActiveFocus(); }
@@ -178,7 +166,7 @@ TEST_F(PresetsPopup, CreatingOnAFilteredListClearsTheFilterAndRenamesTheNewPrese
     ASSERT_TRUE(QTest::qWaitFor([] { return focused(renameField(2)); }));
     EXPECT_EQ(renameField(2)->property("selectedText").toString(), "Untitled 1");
     type("Gamma");
-    press(Qt::Key_Return);
+    pressKeyOnFocus(Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor([] { return presetFileExists("Gamma"); }));
     EXPECT_FALSE(presetFileExists("Untitled 1"));
     EXPECT_TRUE(shownPopup()) << "Return ends the rename and applies nothing";
@@ -189,24 +177,24 @@ TEST_F(PresetsPopup, RenamingKeepsTheSameNameSanitisesTheNewOneAndShowsErrors)
     startWith({"Alpha", "Beta"});
     open();
     // The same text: nothing happens.
-    press(Qt::Key_F2);
+    pressKeyOnFocus(Qt::Key_F2);
     ASSERT_TRUE(focused(renameField(0)));
-    press(Qt::Key_Return);
+    pressKeyOnFocus(Qt::Key_Return);
     EXPECT_TRUE(focused(row(0)));
     EXPECT_EQ(shownNames(), (QStringList{"Alpha", "Beta"}));
 
     // Characters no file name takes.
-    press(Qt::Key_F2);
+    pressKeyOnFocus(Qt::Key_F2);
     type("z/b");
-    press(Qt::Key_Return);
+    pressKeyOnFocus(Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([this] { return shownNames() == QStringList({"Beta", "z_b"}); }));
     EXPECT_TRUE(waitForCurrent("z_b"));
     EXPECT_FALSE(presetFileExists("Alpha"));
 
     // A name taken already.
-    press(Qt::Key_F2);
+    pressKeyOnFocus(Qt::Key_F2);
     type("Beta");
-    press(Qt::Key_Return);
+    pressKeyOnFocus(Qt::Key_Return);
     EXPECT_THAT(askedDialogs(), ElementsAre("error: Error renaming preset | Target preset already exists | "));
     EXPECT_TRUE(presetFileExists("z_b"));
     EXPECT_TRUE(takeQmlWarnings().isEmpty());
@@ -219,7 +207,7 @@ TEST_F(PresetsPopup, DeletingAsksFirstThenSelectsTheRowBeforeAndShowsNoPresetsAt
     // The last row, with Delete: the one before is selected.
     list()->setProperty("currentIndex", 1);
     DialogScript::instance().push("yes");
-    press(Qt::Key_Delete);
+    pressKeyOnFocus(Qt::Key_Delete);
     EXPECT_THAT(askedDialogs(), ElementsAre("yesNo: Deleting Preset | Are you sure you want to delete preset 'Beta'?"
                                             "\n\nThis cannot be undone. | "));
     EXPECT_FALSE(presetFileExists("Beta"));
@@ -227,13 +215,13 @@ TEST_F(PresetsPopup, DeletingAsksFirstThenSelectsTheRowBeforeAndShowsNoPresetsAt
 
     // Answered no: nothing goes.
     DialogScript::instance().clear();
-    press(Qt::Key_Backspace);
+    pressKeyOnFocus(Qt::Key_Backspace);
     EXPECT_EQ(askedDialogs().size(), 1);
     EXPECT_TRUE(presetFileExists("Alpha"));
 
     // The only row, with Backspace.
     DialogScript::instance().push("yes");
-    press(Qt::Key_Backspace);
+    pressKeyOnFocus(Qt::Key_Backspace);
     EXPECT_FALSE(presetFileExists("Alpha"));
     EXPECT_TRUE(QTest::qWaitFor([] { return findItemShowing("no presets") != nullptr; }));
     EXPECT_FALSE(findItem("presetsDelete")->isEnabled());
@@ -252,7 +240,7 @@ TEST_F(PresetsPopup, ReturnDoubleClickAndApplyLoadThePreset)
     PresetsManager::instance().saveCurrentPreset("Booklet");
 
     const std::pair<const char*, std::function<void()>> ways[] = {
-        {"Return", [] { press(Qt::Key_Return); }},
+        {"Return", [] { pressKeyOnFocus(Qt::Key_Return); }},
         {"double click", [] { doubleClick(row(1)); }},
         {"Apply Preset", [] { spix::clickItem(findItem("presetsApply")); }},
     };
@@ -273,30 +261,30 @@ TEST_F(PresetsPopup, CtrlFAndTypingReachTheFilterAndEscapeStepsBack)
 {
     startWith({"abc one", "abc two", "other"});
     open();
-    press(Qt::Key_F, Qt::ControlModifier);
+    pressKeyOnFocus(Qt::Key_F, Qt::ControlModifier);
     EXPECT_TRUE(focused(filter()));
-    press(Qt::Key_Down);
+    pressKeyOnFocus(Qt::Key_Down);
     EXPECT_TRUE(focused(list()));
 
     type("abc");
     EXPECT_EQ(filter()->property("text").toString(), "abc");
     EXPECT_TRUE(focused(filter()));
     EXPECT_EQ(shownNames(), (QStringList{"abc one", "abc two"}));
-    press(Qt::Key_Down);
+    pressKeyOnFocus(Qt::Key_Down);
     EXPECT_TRUE(focused(list()));
 
     // A rename first, then the filter, then the popup.
-    press(Qt::Key_F2);
+    pressKeyOnFocus(Qt::Key_F2);
     ASSERT_TRUE(focused(renameField(0)));
     type("x");
-    press(Qt::Key_Escape);
+    pressKeyOnFocus(Qt::Key_Escape);
     EXPECT_FALSE(renameField(0)->property("editing").toBool());
     EXPECT_TRUE(presetFileExists("abc one"));
     EXPECT_EQ(filter()->property("text").toString(), "abc");
-    press(Qt::Key_Escape);
+    pressKeyOnFocus(Qt::Key_Escape);
     EXPECT_EQ(filter()->property("text").toString(), "");
     EXPECT_TRUE(shownPopup());
-    press(Qt::Key_Escape);
+    pressKeyOnFocus(Qt::Key_Escape);
     EXPECT_TRUE(waitUntilGone());
 }
 
@@ -360,7 +348,7 @@ TEST_F(PresetsPopup, TheRowMenuUpdatesRevealsRenamesAndDeletes)
     rightClick(row(0));
     EXPECT_FALSE(renameField(0)->property("editing").toBool());
     // So does a click beside the rows.
-    press(Qt::Key_F2);
+    pressKeyOnFocus(Qt::Key_F2);
     type("Changed");
     spix::clickItem(list());
     EXPECT_FALSE(renameField(0)->property("editing").toBool());
@@ -377,7 +365,7 @@ TEST_F(PresetsPopup, TheRowMenuUpdatesRevealsRenamesAndDeletes)
 
 TEST_F(WindowTest, ThePresetsPopupsTextsComeUnderMainWindow)
 {
-    ProgramStart options{examples + "sample.pdf", examples + "booklet.fvPreset"};
+    ProgramStart options = sampleBooklet();
     options.taggedTexts = true;
     start(options);
     emit declarative::QMLController::instance().window()->menu()->presets();
