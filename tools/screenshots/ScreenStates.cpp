@@ -15,6 +15,7 @@
 #include "UserInterface/MainMenu.h"
 #include "UserInterface/MainWindow.h"
 #include "UserInterface/QMLController.h"
+#include "UserInterface/ToolbarPresenter.h"
 #include "UserInterface/Translation/TranslationManager.h"
 #include "UserInterface/Translation/TranslationsPresenter.h"
 #include "app/model/FVDocument.h"
@@ -25,6 +26,7 @@
 #include "application/TestServer/ItemInput.h"
 #include "application/Updates/UpdateCheckerPresenter.h"
 #include "toolbox/qt/ui/LongOperation.h"
+#include "toolbox/units/multi_unit.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -179,6 +181,55 @@ void openShuffleEditor()
     waitForPopup();
 }
 
+app::model::DocumentModel& job()
+{
+    return *app::model::getDocumentModel(AppController::document().get());
+}
+
+// The right pane on the tab (0 input, 1 layout, 2 sheet, 3 marks), scrolled
+// so that the control named shows at its top, beside the sheets' pictures.
+void showPanel(int tab, const char* topControl = nullptr)
+{
+    QMLController::instance().toolbar()->setCurrentTab(tab);
+    showSheets(false);
+    QTest::qWait(300); // the busy dots fade out
+    if (!topControl)
+        return;
+    QQuickItem* control = interface_test::findItem(QString::fromLatin1(topControl));
+    QQuickItem* panel = control ? interface_test::findItem(QStringLiteral("layoutPanel")) : nullptr;
+    if (!panel)
+        throw std::runtime_error(std::string("the layout panel shows no ") + topControl);
+    auto* flickable = panel->property("contentItem").value<QQuickItem*>();
+    auto* content = flickable->property("contentItem").value<QQuickItem*>();
+    const double top = control->mapToItem(content, QPointF()).y() - 16;
+    const double bottom = flickable->property("contentHeight").toDouble() - flickable->height();
+    flickable->setProperty("contentY", std::max(0.0, std::min(top, bottom)));
+}
+
+// The booklet's creep compensation switched on in the layout panel.
+void showBookletCreep()
+{
+    job().setBookletCreep(true);
+    showPanel(1, "foldingTitle");
+}
+
+void openCreepCalculator()
+{
+    job().setBookletCreep(true);
+    toolbox::paper::universal_t paper;
+    paper.set(toolbox::physical::units::mm, 0.1);
+    job().setPaperThickness(paper);
+    showPanel(1, "foldingTitle");
+    clickItem("creepCalculatorButton");
+    waitForPopup();
+}
+
+void leaveBookletCreep()
+{
+    job().setBookletCreep(false);
+    QMLController::instance().toolbar()->setCurrentTab(1);
+}
+
 // The check of strict PDF formats, which only ever warns.
 pdf::preflight::Indicator& formatCheck()
 {
@@ -218,8 +269,7 @@ void leavePreflightGate()
 void showFilteredPresets()
 {
     using app::model::DocumentModel;
-    const std::shared_ptr<DocumentModel> job = app::model::getDocumentModel(AppController::document().get());
-    const DocumentModel::eLayout layout = job->layoutType();
+    const DocumentModel::eLayout layout = job().layoutType();
     const std::pair<const char*, DocumentModel::eLayout> presets[] = {
         {"Booklet A5 saddle stitch", DocumentModel::Booklet_SaddleStitch},
         {"Booklet A6 perfect bound", DocumentModel::Booklet_SaddleStitch},
@@ -228,10 +278,10 @@ void showFilteredPresets()
         {"Notebook covers", DocumentModel::CutStack},
     };
     for (const auto& [name, type] : presets) {
-        job->setLayoutType(type);
+        job().setLayoutType(type);
         PresetsManager::instance().saveCurrentPreset(QString::fromLatin1(name));
     }
-    job->setLayoutType(layout);
+    job().setLayoutType(layout);
     emit QMLController::instance().window()->menu()->presets();
     waitForPopup();
     QQuickItem* filter = interface_test::findItem(QStringLiteral("presetsFilter"));
@@ -299,6 +349,9 @@ const std::vector<ScreenState>& screenStates()
         {"plugin-installer.png", showPluginInstaller, reopenTheJob},
         {"batch-finished.png", showFinishedBatch, leaveFinishedBatch},
         {"hot-folders.png", showHotFolders, leaveHotFolders},
+        {"booklet-creep.png", showBookletCreep, leaveBookletCreep},
+        {"creep-calculator.png", openCreepCalculator, leaveBookletCreep},
+        {"sheet-panel.png", [] { showPanel(2); }, [] { QMLController::instance().toolbar()->setCurrentTab(1); }},
         {"preflight-gate.png", showPreflightGate, leavePreflightGate},
         {"presets-filtered.png", showFilteredPresets},
         {"shuffle-editor.png", openShuffleEditor},
