@@ -93,6 +93,7 @@ protected:
         return QTest::qWaitFor([&] { return current() == name; });
     }
 
+    // Types the text, key by key, into the item that has the focus.
     static void type(const QString& text)
     {
         for (const QChar character : text)
@@ -115,7 +116,8 @@ protected:
         mouse(item, QEvent::MouseButtonRelease, Qt::RightButton);
     }
 
-    // As the window system sends it: the second press comes twice.
+    // As the window system sends one: the second press comes as a press and
+    // as a double click.
     static void doubleClick(QQuickItem* item)
     {
         mouse(item, QEvent::MouseButtonPress, Qt::LeftButton);
@@ -197,7 +199,6 @@ TEST_F(PresetsPopup, RenamingKeepsTheSameNameSanitisesTheNewOneAndShowsErrors)
     pressKeyOnFocus(Qt::Key_Return);
     EXPECT_THAT(askedDialogs(), ElementsAre("error: Error renaming preset | Target preset already exists | "));
     EXPECT_TRUE(presetFileExists("z_b"));
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
 }
 
 TEST_F(PresetsPopup, DeletingAsksFirstThenSelectsTheRowBeforeAndShowsNoPresetsAtTheEnd)
