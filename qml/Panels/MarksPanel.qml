@@ -235,7 +235,6 @@ Item {
         }
 
         ScrollingPanel {
-            objectName: "markEditorArea"
             Layout.fillWidth: true
             Layout.fillHeight: true
             visible: !!panel.currentPanel
