@@ -55,6 +55,18 @@ TEST_F(InputPanel, AddingFromTheMenuSelectsTheNewLastRowAndShowsItsEditor)
     EXPECT_EQ(preprocessors().preprocessors().value(0)->typeName(), "app::model::ShuffleParameters");
 }
 
+TEST_F(InputPanel, LoadingAPresetShowsItsOwnList)
+{
+    openPanel();
+    ASSERT_TRUE(addFromMenu("Override Box"));
+    // A preset loads into the open job.
+    js("app.loadFile('" WINDOW_TEST_FOLDER "/../../../examples/booklet.fvPreset')");
+    EXPECT_TRUE(QTest::qWaitFor([] { return shownEditor().isEmpty() && findItemShowing("No preprocessors"); }));
+    EXPECT_EQ(preprocessors().count(), 0);
+    ASSERT_TRUE(addFromMenu("Scale Pages"));
+    EXPECT_EQ(shownEditor(), "pageScale");
+}
+
 TEST_F(InputPanel, AMoveFromTheRowMenuReordersListAndPreviewAsOneUndoStep)
 {
     openPanel();
