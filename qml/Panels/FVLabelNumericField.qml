@@ -10,11 +10,6 @@ LabelNumericField {
 
     property var provider: null
 
-    // Bound through the control's own sync, which an edit does not break, so
-    // the field follows undo and a change of unit after the user typed.
-    syncSource: provider
-    syncProperty: "value"
-
     Component.onCompleted: {
         if (!provider)
             return
@@ -24,5 +19,9 @@ LabelNumericField {
         units = Qt.binding(function() { return provider ? provider.units : "" })
         precision = Qt.binding(function() { return provider ? provider.precision : 0 })
         step = Qt.binding(function() { return provider ? provider.step : 1 })
+        // A sync rather than a binding: the user's edit would end a binding,
+        // and the field would then miss a change of the unit.
+        syncSource = Qt.binding(function() { return provider })
+        syncProperty = "value"
     }
 }

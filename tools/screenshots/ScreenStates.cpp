@@ -11,6 +11,7 @@
 #include "PDF/Objects/Services.h"
 #include "UserInterface/Lumbrix/QmlWidget.h"
 #include "UserInterface/QMLController.h"
+#include "UserInterface/ToolbarPresenter.h"
 #include "UserInterface/Translation/TranslationManager.h"
 #include "UserInterface/Translation/TranslationsPresenter.h"
 #include "app/model/FVDocument.h"
@@ -21,6 +22,7 @@
 #include "application/TestServer/ItemInput.h"
 #include "application/Updates/UpdateCheckerPresenter.h"
 #include "toolbox/qt/ui/LongOperation.h"
+#include "toolbox/units/multi_unit.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,6 +31,7 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include <algorithm>
 #include <future>
 #include <memory>
 #include <stdexcept>
@@ -179,14 +182,61 @@ void openShuffleEditor()
     waitForPopup();
 }
 
+app::model::DocumentModel& job()
+{
+    return *app::model::getDocumentModel(AppController::document().get());
+}
+
+// The right pane on the tab (0 input, 1 layout, 2 sheet, 3 marks), scrolled
+// so that the control named shows at its top, beside the sheets' pictures.
+void showPanel(int tab, const char* topControl = nullptr)
+{
+    QMLController::instance().toolbar()->setCurrentTab(tab);
+    showSheets(false);
+    QTest::qWait(300); // the busy dots fade out
+    if (!topControl)
+        return;
+    QQuickItem* control = interface_test::findItem(QString::fromLatin1(topControl));
+    QQuickItem* panel = control ? interface_test::findItem(QStringLiteral("layoutPanel")) : nullptr;
+    if (!panel)
+        throw std::runtime_error(std::string("the layout panel shows no ") + topControl);
+    auto* flickable = panel->property("contentItem").value<QQuickItem*>();
+    auto* content = flickable->property("contentItem").value<QQuickItem*>();
+    const double top = control->mapToItem(content, QPointF()).y() - 16;
+    const double bottom = flickable->property("contentHeight").toDouble() - flickable->height();
+    flickable->setProperty("contentY", std::max(0.0, std::min(top, bottom)));
+}
+
+// The booklet's creep compensation switched on in the layout panel.
+void showBookletCreep()
+{
+    job().setBookletCreep(true);
+    showPanel(1, "foldingTitle");
+}
+
+void openCreepCalculator()
+{
+    job().setBookletCreep(true);
+    toolbox::paper::universal_t paper;
+    paper.set(toolbox::physical::units::mm, 0.1);
+    job().setPaperThickness(paper);
+    showPanel(1, "foldingTitle");
+    clickItem("creepCalculatorButton");
+    waitForPopup();
+}
+
+void leaveBookletCreep()
+{
+    job().setBookletCreep(false);
+    QMLController::instance().toolbar()->setCurrentTab(1);
+}
+
 // The input panel with three preprocessors: a splitter keeping a page the job
 // does not have, which shows its problem, a rotator, and the shuffle item,
 // whose editor is shown.
 void showInputPanel()
 {
-    clickItem("tabInput");
-    const std::shared_ptr<app::model::PreprocessorsList> list =
-        app::model::getDocumentModel(AppController::document().get())->preprocessorsList();
+    const std::shared_ptr<app::model::PreprocessorsList> list = job().preprocessorsList();
     for (const char* type : {"app::model::SplitterParameters", "app::model::RotatorParameters",
                              "app::model::ShuffleParameters"})
         list->append(QString::fromLatin1(type));
@@ -194,11 +244,13 @@ void showInputPanel()
     items[0]->setProperty("rules", QStringLiteral("40"));
     items[2]->setProperty("groupSize", 2);
     items[2]->setProperty("rules", QStringLiteral("2 1"));
-    QQuickItem* rows = interface_test::findItem(QStringLiteral("preprocessorsList"));
-    QQuickItem* panel = interface_test::findItem(QStringLiteral("inputPanel"));
+    QMLController::instance().toolbar()->setCurrentTab(0);
     const bool shown = QTest::qWaitFor(
         [&] {
-            rows->setProperty("currentIndex", 2);
+            QQuickItem* panel = interface_test::findItem(QStringLiteral("inputPanel"));
+            if (!panel)
+                return false;
+            interface_test::findItem(QStringLiteral("preprocessorsList"))->setProperty("currentIndex", 2);
             const auto* editor = panel->property("currentPanel").value<QObject*>();
             return items[0]->hasErrors() && editor && editor->objectName() == "pageShuffle";
         },
@@ -210,10 +262,9 @@ void showInputPanel()
 
 void leaveInputPanel()
 {
-    const std::shared_ptr<app::model::PreprocessorsList> list =
-        app::model::getDocumentModel(AppController::document().get())->preprocessorsList();
+    const std::shared_ptr<app::model::PreprocessorsList> list = job().preprocessorsList();
     list->erase(0, list->count());
-    clickItem("tabLayout");
+    QMLController::instance().toolbar()->setCurrentTab(1);
 }
 
 QQuickItem* sceneItem(const char* objectName)
@@ -274,6 +325,9 @@ const std::vector<ScreenState>& screenStates()
         {"batch-finished.png", showFinishedBatch, leaveFinishedBatch},
         {"hot-folders.png", showHotFolders, leaveHotFolders},
         {"input-panel.png", showInputPanel, leaveInputPanel},
+        {"booklet-creep.png", showBookletCreep, leaveBookletCreep},
+        {"creep-calculator.png", openCreepCalculator, leaveBookletCreep},
+        {"sheet-panel.png", [] { showPanel(2); }, [] { QMLController::instance().toolbar()->setCurrentTab(1); }},
         {"shuffle-editor.png", openShuffleEditor},
         {"translation-editor.png", editUserTranslation},
     };
