@@ -324,10 +324,10 @@ const std::vector<ScreenState>& screenStates()
         {"plugin-installer.png", showPluginInstaller, reopenTheJob},
         {"batch-finished.png", showFinishedBatch, leaveFinishedBatch},
         {"hot-folders.png", showHotFolders, leaveHotFolders},
-        {"input-panel.png", showInputPanel, leaveInputPanel},
         {"booklet-creep.png", showBookletCreep, leaveBookletCreep},
         {"creep-calculator.png", openCreepCalculator, leaveBookletCreep},
         {"sheet-panel.png", [] { showPanel(2); }, [] { QMLController::instance().toolbar()->setCurrentTab(1); }},
+        {"input-panel.png", showInputPanel, leaveInputPanel},
         {"shuffle-editor.png", openShuffleEditor},
         {"translation-editor.png", editUserTranslation},
     };
