@@ -43,14 +43,25 @@ QString shownFile(const std::string& line)
 
 TEST_F(ExportRoundTrip, GeneratePdfSavesTheImposedDocumentInTheEditorAndEndsTheRunWithoutAskingWhere)
 {
-    // The preflight gate is a view of its own, not what this test follows.
-    QSettings("Quillmoor", "Folvane").setValue("RunPreflightOnImposition", false);
+    QSettings("Quillmoor", "Folvane").setValue("RunPreflightOnImposition", true);
     QJsonObject clicked;
+    bool gated = true;
     const ImpositionRun run = runImposition(pluginInBundle(FOLVANE_PROGRAM), onePagePdf("a.pdf"), [&] {
         testserver_test::RpcClient client(testServerPort());
-        clicked = client.call("mouseClick", QJsonArray{"mainWindow/generatePDFButton"});
+        // A click while the checks still run meets the preflight gate, as a
+        // running check is no pass: cancelled there and tried again. The
+        // one-page source passes every check, so then the export goes on.
+        for (int attempt = 0; attempt < 40 && gated; ++attempt) {
+            clicked = client.call("mouseClick", QJsonArray{"mainWindow/generatePDFButton"});
+            gated = client.call("existsAndVisible", QJsonArray{"mainWindow/preflightCancel"})["result"].toBool();
+            if (gated) {
+                client.call("mouseClick", QJsonArray{"mainWindow/preflightCancel"});
+                QTest::qWait(500);
+            }
+        }
     });
 
+    EXPECT_FALSE(gated) << "the preflight never let the export through";
     EXPECT_FALSE(clicked.contains("error")) << QJsonDocument(clicked).toJson().toStdString();
     EXPECT_EQ(run.host.exitCode, 0) << run.host.errors.toStdString();
     EXPECT_THAT(reportLines(run.host, "alert: "), IsEmpty());

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -87,6 +88,17 @@ void doubleClickItem(QQuickItem* item)
 void hoverItem(QQuickItem* item)
 {
     sendMouse(item, QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+}
+
+void pressKeyOnFocus(int key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    QQuickItem* top = sceneTop();
+    if (!top)
+        return;
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(top->window(), &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QCoreApplication::sendEvent(top->window(), &release);
 }
 
 } // namespace interface_test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
 
 class QQuickItem;
 
@@ -25,5 +26,8 @@ void rightClickItem(QQuickItem* item);
 void doubleClickItem(QQuickItem* item);
 // The pointer moved onto the item's centre, no button held.
 void hoverItem(QQuickItem* item);
+// The key pressed and released, with the text it types, for the item that has
+// the focus now (spix::pressKey first gives its item the focus).
+void pressKeyOnFocus(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {});
 
 } // namespace interface_test
