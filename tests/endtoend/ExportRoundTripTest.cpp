@@ -45,23 +45,24 @@ TEST_F(ExportRoundTrip, GeneratePdfSavesTheImposedDocumentInTheEditorAndEndsTheR
 {
     QSettings("Quillmoor", "Folvane").setValue("RunPreflightOnImposition", true);
     QJsonObject clicked;
-    bool gated = true;
+    QString gate;
     const ImpositionRun run = runImposition(pluginInBundle(FOLVANE_PROGRAM), onePagePdf("a.pdf"), [&] {
         testserver_test::RpcClient client(testServerPort());
-        // A click while the checks still run meets the preflight gate, as a
-        // running check is no pass: cancelled there and tried again. The
-        // one-page source passes every check, so then the export goes on.
-        for (int attempt = 0; attempt < 40 && gated; ++attempt) {
-            clicked = client.call("mouseClick", QJsonArray{"mainWindow/generatePDFButton"});
-            gated = client.call("existsAndVisible", QJsonArray{"mainWindow/preflightCancel"})["result"].toBool();
-            if (gated) {
-                client.call("mouseClick", QJsonArray{"mainWindow/preflightCancel"});
-                QTest::qWait(500);
-            }
-        }
+        clicked = client.call("mouseClick", QJsonArray{"mainWindow/generatePDFButton"});
+        // A click while the checks still run meets the gate, as a running
+        // check is no pass; the one-page source then passes every check and
+        // the gate's button turns from "Continue Anyway" to "Continue".
+        if (!client.call("existsAndVisible", QJsonArray{"mainWindow/preflightContinue"})["result"].toBool())
+            return;
+        QTest::qWaitFor([&] {
+            gate = client.call("getStringProperty", QJsonArray{"mainWindow/preflightContinue", "text"})["result"]
+                       .toString();
+            return gate == "Continue";
+        });
+        clicked = client.call("mouseClick", QJsonArray{"mainWindow/preflightContinue"});
     });
 
-    EXPECT_FALSE(gated) << "the preflight never let the export through";
+    EXPECT_NE(gate, "Continue Anyway") << "the preflight never passed";
     EXPECT_FALSE(clicked.contains("error")) << QJsonDocument(clicked).toJson().toStdString();
     EXPECT_EQ(run.host.exitCode, 0) << run.host.errors.toStdString();
     EXPECT_THAT(reportLines(run.host, "alert: "), IsEmpty());
