@@ -184,11 +184,11 @@ Item {
             text: panel.currentBlock ? panel.currentBlock.label : "??"
         }
 
+        // The editors keep 16 px at either side themselves.
         Item {
             id: editorHost
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.leftMargin: 16
             Layout.topMargin: 16
             Layout.bottomMargin: 16
             visible: !!panel.currentPanel

@@ -193,43 +193,6 @@ void openShuffleEditor()
     waitForPopup();
 }
 
-// The input panel with three preprocessors: a splitter keeping a page the job
-// does not have, which shows its problem, a rotator, and the shuffle item,
-// whose editor is shown.
-void showInputPanel()
-{
-    clickItem("tabInput");
-    const std::shared_ptr<app::model::PreprocessorsList> list =
-        app::model::getDocumentModel(AppController::document().get())->preprocessorsList();
-    for (const char* type : {"app::model::SplitterParameters", "app::model::RotatorParameters",
-                             "app::model::ShuffleParameters"})
-        list->append(QString::fromLatin1(type));
-    const QList<app::model::PreprocessorParametersPtr> items = list->preprocessors();
-    items[0]->setProperty("rules", QStringLiteral("40"));
-    items[2]->setProperty("groupSize", 2);
-    items[2]->setProperty("rules", QStringLiteral("2 1"));
-    QQuickItem* rows = interface_test::findItem(QStringLiteral("preprocessorsList"));
-    QQuickItem* panel = interface_test::findItem(QStringLiteral("inputPanel"));
-    const bool shown = QTest::qWaitFor(
-        [&] {
-            rows->setProperty("currentIndex", 2);
-            const auto* editor = panel->property("currentPanel").value<QObject*>();
-            return items[0]->hasErrors() && editor && editor->objectName() == "pageShuffle";
-        },
-        20000);
-    if (!shown)
-        throw std::runtime_error("the input panel does not show the shuffle item and the splitter's problem");
-    waitForPictures();
-}
-
-void leaveInputPanel()
-{
-    const std::shared_ptr<app::model::PreprocessorsList> list =
-        app::model::getDocumentModel(AppController::document().get())->preprocessorsList();
-    list->erase(0, list->count());
-    clickItem("tabLayout");
-}
-
 app::model::DocumentModel& job()
 {
     return *app::model::getDocumentModel(AppController::document().get());
@@ -338,6 +301,42 @@ QImage pictureOfPlaceholdersMenu()
     if (picture.isNull())
         throw std::runtime_error("the placeholders menu does not open");
     return picture;
+}
+
+// The input panel with three preprocessors: a splitter keeping a page the job
+// does not have, which shows its problem, a rotator, and the shuffle item,
+// whose editor is shown.
+void showInputPanel()
+{
+    const std::shared_ptr<app::model::PreprocessorsList> list = job().preprocessorsList();
+    for (const char* type : {"app::model::SplitterParameters", "app::model::RotatorParameters",
+                             "app::model::ShuffleParameters"})
+        list->append(QString::fromLatin1(type));
+    const QList<app::model::PreprocessorParametersPtr> items = list->preprocessors();
+    items[0]->setProperty("rules", QStringLiteral("40"));
+    items[2]->setProperty("groupSize", 2);
+    items[2]->setProperty("rules", QStringLiteral("2 1"));
+    QMLController::instance().toolbar()->setCurrentTab(0);
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            QQuickItem* panel = interface_test::findItem(QStringLiteral("inputPanel"));
+            if (!panel)
+                return false;
+            interface_test::findItem(QStringLiteral("preprocessorsList"))->setProperty("currentIndex", 2);
+            const auto* editor = panel->property("currentPanel").value<QObject*>();
+            return items[0]->hasErrors() && editor && editor->objectName() == "pageShuffle";
+        },
+        20000);
+    if (!shown)
+        throw std::runtime_error("the input panel does not show the shuffle item and the splitter's problem");
+    waitForPictures();
+}
+
+void leaveInputPanel()
+{
+    const std::shared_ptr<app::model::PreprocessorsList> list = job().preprocessorsList();
+    list->erase(0, list->count());
+    QMLController::instance().toolbar()->setCurrentTab(1);
 }
 
 // The check of strict PDF formats, which only ever warns.
@@ -459,14 +458,14 @@ const std::vector<ScreenState>& screenStates()
         {"plugin-installer.png", showPluginInstaller, reopenTheJob},
         {"batch-finished.png", showFinishedBatch, leaveFinishedBatch},
         {"hot-folders.png", showHotFolders, leaveHotFolders},
-        {"marks-panel.png", showMarks, leaveMarks},
-        {"marks-text-placeholders.png", showMarks, leaveMarks, pictureOfPlaceholdersMenu},
-        {"input-panel.png", showInputPanel, leaveInputPanel},
         {"booklet-creep.png", showBookletCreep, leaveBookletCreep},
         {"creep-calculator.png", openCreepCalculator, leaveBookletCreep},
         {"sheet-panel.png", [] { showPanel(2); }, [] { QMLController::instance().toolbar()->setCurrentTab(1); }},
         {"preflight-gate.png", showPreflightGate, leavePreflightGate},
         {"presets-filtered.png", showFilteredPresets},
+        {"input-panel.png", showInputPanel, leaveInputPanel},
+        {"marks-panel.png", showMarks, leaveMarks},
+        {"marks-text-placeholders.png", showMarks, leaveMarks, pictureOfPlaceholdersMenu},
         {"shuffle-editor.png", openShuffleEditor},
         {"translation-editor.png", editUserTranslation},
     };

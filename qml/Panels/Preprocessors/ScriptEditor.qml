@@ -10,6 +10,7 @@ Controls.ScrollView {
     property var current: null
 
     anchors.fill: parent
+    leftPadding: 16
     rightPadding: 16
     clip: true
 

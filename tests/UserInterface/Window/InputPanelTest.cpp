@@ -6,8 +6,11 @@
 #include "app/model/preprocessors/PreprocessorsList.h"
 #include "application/Basics/DialogScript.h"
 #include "application/Shell/AppController.h"
+#include "UserInterface/Lumbrix/QmlWidget.h"
 #include "application/TestServer/ItemInput.h"
 
+#include <QImage>
+#include <QSet>
 #include <QTest>
 #include <QUndoStack>
 
@@ -50,6 +53,18 @@ TEST_F(InputPanel, AddingFromTheMenuSelectsTheNewLastRowAndShowsItsEditor)
     spix::clickItem(findItem("buttonRemoveMark"));
     ASSERT_TRUE(QTest::qWaitFor([] { return labels().size() == 1; }));
     EXPECT_EQ(preprocessors().preprocessors().value(0)->typeName(), "app::model::ShuffleParameters");
+}
+
+TEST_F(InputPanel, LoadingAPresetShowsItsOwnList)
+{
+    openPanel();
+    ASSERT_TRUE(addFromMenu("Override Box"));
+    // A preset loads into the open job.
+    js("app.loadFile('" WINDOW_TEST_FOLDER "/../../../examples/booklet.fvPreset')");
+    EXPECT_TRUE(QTest::qWaitFor([] { return shownEditor().isEmpty() && findItemShowing("No preprocessors"); }));
+    EXPECT_EQ(preprocessors().count(), 0);
+    ASSERT_TRUE(addFromMenu("Scale Pages"));
+    EXPECT_EQ(shownEditor(), "pageScale");
 }
 
 TEST_F(InputPanel, AMoveFromTheRowMenuReordersListAndPreviewAsOneUndoStep)
@@ -144,6 +159,27 @@ TEST_F(InputPanel, KeysAndClicksRemoveSwitchAndRenameRows)
     spix::pressKey(row(0), Qt::Key_Backspace, Qt::NoModifier);
     ASSERT_TRUE(QTest::qWaitFor([] { return labels().size() == 1; }));
     EXPECT_EQ(labels(), QStringList{added[1]});
+}
+
+TEST_F(InputPanel, RowSwitchesShowTheirTickAlsoWhenTheSelectionMovedOnAtOnce)
+{
+    openPanel();
+    ASSERT_TRUE(addFromMenu("Clone Pages"));
+    ASSERT_TRUE(addFromMenu("Split Pages"));
+    const QImage picture = grabWindow();
+    // The box's middle: its fill and the tick, drawn in the other colour.
+    const auto coloursInBox = [&](QQuickItem* box) {
+        const QPointF centre = box->mapToScene(QPointF(box->width() / 2, box->height() / 2));
+        const QPoint inWindow = window().qmlWidget()->mapTo(&window(), centre.toPoint());
+        QSet<QRgb> colours;
+        for (int y = -4; y <= 4; ++y) {
+            for (int x = -4; x <= 4; ++x)
+                colours.insert(picture.pixel(inWindow + QPoint(x, y)));
+        }
+        return colours.size();
+    };
+    EXPECT_GT(coloursInBox(row(0, "rowSwitch")), 1);
+    EXPECT_GT(coloursInBox(row(1, "rowSwitch")), 1);
 }
 
 TEST_F(InputPanel, RulesTheChainRejectsShowARedDotAndTheProblemUntilFixed)
