@@ -3,8 +3,9 @@ import LumbrixUI.Composite 2.1
 
 // The length and number field of the panels and editors: with a value
 // provider (app.createProvider) it shows and edits the value in the user's
-// unit, with the provider's bounds, units, precision and step. Without one
-// it is a plain labelled numeric field.
+// unit, with the provider's bounds, units, precision and step; units given
+// to the field itself (such as "%") stay. Without one it is a plain labelled
+// numeric field.
 LabelNumericField {
     id: field
 
@@ -14,9 +15,11 @@ LabelNumericField {
         if (!provider)
             return
         scale = provider.scale
-        from = Qt.binding(function() { return provider ? provider.minBound : 0 })
-        to = Qt.binding(function() { return provider ? provider.maxBound : 1 })
-        units = Qt.binding(function() { return provider ? provider.units : "" })
+        // The bounds are the store's; the field's range is of the shown number.
+        from = Qt.binding(function() { return provider ? provider.minBound * provider.scale : 0 })
+        to = Qt.binding(function() { return provider ? provider.maxBound * provider.scale : 1 })
+        if (units === "")
+            units = Qt.binding(function() { return provider ? provider.units : "" })
         precision = Qt.binding(function() { return provider ? provider.precision : 0 })
         step = Qt.binding(function() { return provider ? provider.step : 1 })
         // A sync rather than a binding: the user's edit would end a binding,

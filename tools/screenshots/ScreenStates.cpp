@@ -5,6 +5,7 @@
 #include "tests/UserInterface/Fixture/PopupDriving.h"
 
 #include "tests/UserInterface/Fixture/SceneItems.h"
+#include "tests/UserInterface/Fixture/WindowPictures.h"
 
 #include "PDF/Jobs/ImpositionManager.h"
 #include "PDF/Jobs/RequiredService.h"
@@ -19,6 +20,7 @@
 #include "UserInterface/Translation/TranslationManager.h"
 #include "UserInterface/Translation/TranslationsPresenter.h"
 #include "app/model/FVDocument.h"
+#include "app/model/marks/MarksList.h"
 #include "app/model/preprocessors/PreprocessorsList.h"
 #include "application/Basics/DialogScript.h"
 #include "application/Shell/AppController.h"
@@ -29,12 +31,16 @@
 #include "toolbox/qt/ui/LongOperation.h"
 #include "toolbox/units/multi_unit.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QPainter>
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QQuickItem>
 #include <QTest>
+#include <QTimer>
+#include <QWidget>
 
 #include <algorithm>
 #include <future>
@@ -236,6 +242,67 @@ void leaveBookletCreep()
     QMLController::instance().toolbar()->setCurrentTab(1);
 }
 
+// The marks tab of the sample booklet, its custom text selected.
+void showMarks()
+{
+    QMLController::instance().toolbar()->setCurrentTab(3);
+    QQuickItem* list = interface_test::findItem(QStringLiteral("marksList"));
+    if (!list)
+        throw std::runtime_error("the marks tab does not open");
+    const QList<QObject*> marks = job().marksList()->get_itemsRaw();
+    const auto text = std::find_if(marks.begin(), marks.end(), [](QObject* mark) {
+        return mark->metaObject()->className() == QByteArray("app::model::CustomTextParameters");
+    });
+    if (text == marks.end())
+        throw std::runtime_error("the sample job has no custom text");
+    list->setProperty("currentIndex", int(text - marks.begin()));
+    showPanel(3);
+}
+
+void leaveMarks()
+{
+    QMLController::instance().toolbar()->setCurrentTab(1);
+}
+
+// The window with the menu, which is taller than the space under its button
+// and reaches out of the window on the right.
+QImage windowWithMenu(QWidget* menu)
+{
+    const QImage window = interface_test::grabWindow();
+    const QRect menuRect(menu->mapToGlobal(QPoint(0, 0)) - AppController::mainWindow()->mapToGlobal(QPoint(0, 0)),
+                         menu->size());
+    const QRect whole = QRect(QPoint(0, 0), window.size()).united(menuRect);
+    QImage picture(whole.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.drawImage(-whole.topLeft(), window);
+    painter.drawPixmap(menuRect.topLeft() - whole.topLeft(), menu->grab());
+    return picture;
+}
+
+// The placeholders menu of the custom text, pictured while it is open.
+QImage pictureOfPlaceholdersMenu()
+{
+    QImage picture;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* menu = QApplication::activePopupWidget();
+        if (!menu || !menu->isVisible())
+            return;
+        poll.stop();
+        picture = windowWithMenu(menu);
+        menu->close();
+    });
+    poll.start(50);
+    // A real menu, not the scripted answer; the click returns when it has closed.
+    DialogScript::instance().setScripted(false);
+    clickItem("placeholdersButton");
+    DialogScript::instance().setScripted(true);
+    if (picture.isNull())
+        throw std::runtime_error("the placeholders menu does not open");
+    return picture;
+}
+
 // The input panel with three preprocessors: a splitter keeping a page the job
 // does not have, which shows its problem, a rotator, and the shuffle item,
 // whose editor is shown.
@@ -397,6 +464,8 @@ const std::vector<ScreenState>& screenStates()
         {"preflight-gate.png", showPreflightGate, leavePreflightGate},
         {"presets-filtered.png", showFilteredPresets},
         {"input-panel.png", showInputPanel, leaveInputPanel},
+        {"marks-panel.png", showMarks, leaveMarks},
+        {"marks-text-placeholders.png", showMarks, leaveMarks, pictureOfPlaceholdersMenu},
         {"shuffle-editor.png", openShuffleEditor},
         {"translation-editor.png", editUserTranslation},
     };

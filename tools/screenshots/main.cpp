@@ -34,7 +34,7 @@ void takePictures(const QString& pdf, const QString& preset, const QDir& folder)
         throw std::runtime_error("cannot make the folder " + folder.path().toStdString());
     for (const screenshots::ScreenState& state : screenshots::screenStates()) {
         state.show();
-        const QImage picture = interface_test::grabWindow();
+        const QImage picture = state.picture ? state.picture() : interface_test::grabWindow();
         interface_test::closeMenus();
         if (interface_test::shownPopup() && !interface_test::closeShownPopup())
             throw std::runtime_error(std::string("the popup of ") + state.file + " does not close");

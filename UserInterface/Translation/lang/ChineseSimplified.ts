@@ -1360,24 +1360,100 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
 <context>
     <name>Marks Panel</name>
     <message>
+        <source>Alignment</source>
+        <translation>对齐</translation>
+    </message>
+    <message>
+        <source>Along</source>
+        <translation>沿</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
+    </message>
+    <message>
         <source>Angle Mark</source>
         <translation>角标记</translation>
+    </message>
+    <message>
+        <source>Backs Only</source>
+        <translation>仅背面</translation>
     </message>
     <message>
         <source>Barcode</source>
         <translation>条形码</translation>
     </message>
     <message>
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
         <source>Booklet-specific</source>
         <translation>小册子专用</translation>
+    </message>
+    <message>
+        <source>Both Sides</source>
+        <translation>双面</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <comment>Location</comment>
+        <translation>底部</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <comment>Page side</comment>
+        <translation>下边</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <translation>左下</translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <translation>右下</translation>
     </message>
     <message>
         <source>Bull Eye</source>
         <translation>靶心标记</translation>
     </message>
     <message>
+        <source>CMYK</source>
+        <translation>CMYK</translation>
+    </message>
+    <message>
+        <source>CMYK + Spot</source>
+        <translation>CMYK + 专色</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>居中</translation>
+    </message>
+    <message>
+        <source>Centered horizontal</source>
+        <comment>Location</comment>
+        <translation>水平居中</translation>
+    </message>
+    <message>
+        <source>Centered vertical</source>
+        <comment>Location</comment>
+        <translation>垂直居中</translation>
+    </message>
+    <message>
+        <source>Code 39</source>
+        <translation>Code 39</translation>
+    </message>
+    <message>
         <source>Collating Marks</source>
         <translation>配页标记</translation>
+    </message>
+    <message>
+        <source>Collating marks require booklet layout with signatures enabled.</source>
+        <translation>配页标记需要启用书帖的小册子版式。</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
     </message>
     <message>
         <source>Color Bar (Auto)</source>
@@ -1392,6 +1468,18 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation>色条</translation>
     </message>
     <message>
+        <source>Colors</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>内容</translation>
+    </message>
+    <message>
+        <source>Corners</source>
+        <translation>角</translation>
+    </message>
+    <message>
         <source>Crop &amp;&amp; Fold</source>
         <translation>裁切与折页</translation>
     </message>
@@ -1404,37 +1492,249 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation>自定义标记</translation>
     </message>
     <message>
+        <source>Cyan</source>
+        <translation>青色</translation>
+    </message>
+    <message>
+        <source>Data Matrix</source>
+        <translation>Data Matrix</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>距离</translation>
+    </message>
+    <message>
+        <source>Enable duplex printing to use the feature</source>
+        <translation>启用双面打印以使用此功能</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>远端</translation>
+    </message>
+    <message>
         <source>File {filename}, imposed on {date} {time}</source>
         <translation>文件 {filename}，拼版于 {date} {time}</translation>
+    </message>
+    <message>
+        <source>Flip on backs in duplex mode</source>
+        <translation>双面模式下在背面翻转</translation>
+    </message>
+    <message>
+        <source>Flip upside down</source>
+        <translation>上下翻转</translation>
     </message>
     <message>
         <source>Folding Marks</source>
         <translation>折页标记</translation>
     </message>
     <message>
+        <source>Font size</source>
+        <translation>字号</translation>
+    </message>
+    <message>
+        <source>Fronts Only</source>
+        <translation>仅正面</translation>
+    </message>
+    <message>
         <source>Gap Crop Marks</source>
         <translation>间隙裁切标记</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>Horizontal offset</source>
+        <translation>水平偏移</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>图像</translation>
     </message>
     <message>
         <source>Information</source>
         <translation>信息</translation>
     </message>
     <message>
+        <source>Intervals</source>
+        <translation>间隔</translation>
+    </message>
+    <message>
+        <source>Inverted</source>
+        <translation>反向</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>Location</comment>
+        <translation>左侧</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>Page side</comment>
+        <translation>左边</translation>
+    </message>
+    <message>
+        <source>Left Bottom</source>
+        <translation>左下</translation>
+    </message>
+    <message>
+        <source>Left Top</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>长度</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>品红</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>边距</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>标记</translation>
+    </message>
+    <message>
+        <source>Multiple pages mark</source>
+        <translation>多页标记</translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation>近端</translation>
+    </message>
+    <message>
+        <source>No marks</source>
+        <translation>无标记</translation>
+    </message>
+    <message>
+        <source>Nothing selected</source>
+        <translation>未选择任何内容</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>偏移</translation>
+    </message>
+    <message>
+        <source>Open bull eyes folder</source>
+        <translation>打开靶心标记文件夹</translation>
+    </message>
+    <message>
+        <source>Open color bars folder</source>
+        <translation>打开色条文件夹</translation>
+    </message>
+    <message>
+        <source>Open custom marks folder</source>
+        <translation>打开自定义标记文件夹</translation>
+    </message>
+    <message>
+        <source>Open star targets folder</source>
+        <translation>打开星标文件夹</translation>
+    </message>
+    <message>
         <source>Other</source>
         <translation>其他</translation>
+    </message>
+    <message>
+        <source>Outside marks only</source>
+        <translation>仅外部标记</translation>
     </message>
     <message>
         <source>Perforation Marks</source>
         <translation>齿孔线标记</translation>
     </message>
     <message>
+        <source>Place under pages</source>
+        <translation>置于页面下方</translation>
+    </message>
+    <message>
         <source>Plate Names</source>
         <translation>印版名称</translation>
+    </message>
+    <message>
+        <source>Plates</source>
+        <translation>印版</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Print on</source>
+        <translation>打印于</translation>
+    </message>
+    <message>
+        <source>QR code</source>
+        <translation>二维码</translation>
+    </message>
+    <message>
+        <source>Registration</source>
+        <translation>套准色</translation>
     </message>
     <message>
         <source>Registration</source>
         <comment>Marks Menu</comment>
         <translation>套准</translation>
+    </message>
+    <message>
+        <source>Relative to content</source>
+        <translation>相对于内容</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>Location</comment>
+        <translation>右侧</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>Page side</comment>
+        <translation>右边</translation>
+    </message>
+    <message>
+        <source>Right Bottom</source>
+        <translation>右下</translation>
+    </message>
+    <message>
+        <source>Right Top</source>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>Show numbers</source>
+        <translation>显示编号</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>尺寸</translation>
+    </message>
+    <message>
+        <source>Skip empty pages</source>
+        <translation>跳过空白页</translation>
+    </message>
+    <message>
+        <source>Spacing</source>
+        <translation>间距</translation>
+    </message>
+    <message>
+        <source>Spot</source>
+        <translation>专色</translation>
     </message>
     <message>
         <source>Star Target</source>
@@ -1445,8 +1745,186 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation>文本</translation>
     </message>
     <message>
+        <source>Tiled</source>
+        <translation>平铺</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <translation>切换</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <comment>Location</comment>
+        <translation>顶部</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <comment>Page side</comment>
+        <translation>上边</translation>
+    </message>
+    <message>
+        <source>Top left</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <translation>右上</translation>
+    </message>
+    <message>
         <source>Trim Line</source>
         <translation>裁切线</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Type interval(s) here</source>
+        <translation>在此输入间隔</translation>
+    </message>
+    <message>
+        <source>Type text here</source>
+        <translation>在此输入文本</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>无标题</translation>
+    </message>
+    <message>
+        <source>Use dashed lines</source>
+        <translation>使用虚线</translation>
+    </message>
+    <message>
+        <source>Vertical offset</source>
+        <translation>垂直偏移</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>bottom margin</source>
+        <translation>下边距</translation>
+    </message>
+    <message>
+        <source>current date (long format)</source>
+        <translation>当前日期（长格式）</translation>
+    </message>
+    <message>
+        <source>current date (short format)</source>
+        <translation>当前日期（短格式）</translation>
+    </message>
+    <message>
+        <source>current physical sheet number</source>
+        <translation>当前物理页张编号</translation>
+    </message>
+    <message>
+        <source>current sheet number</source>
+        <translation>当前页张编号</translation>
+    </message>
+    <message>
+        <source>current time</source>
+        <translation>当前时间</translation>
+    </message>
+    <message>
+        <source>current units of measurement</source>
+        <translation>当前度量单位</translation>
+    </message>
+    <message>
+        <source>horizontal gap between grid copies</source>
+        <translation>网格副本之间的水平间距</translation>
+    </message>
+    <message>
+        <source>horizontal grid gaps</source>
+        <translation>网格水平间距</translation>
+    </message>
+    <message>
+        <source>imposed page dimensions</source>
+        <translation>拼版页面尺寸</translation>
+    </message>
+    <message>
+        <source>left margin</source>
+        <translation>左边距</translation>
+    </message>
+    <message>
+        <source>list of the document spot colors</source>
+        <translation>文档专色列表</translation>
+    </message>
+    <message>
+        <source>number of grid columns</source>
+        <translation>网格列数</translation>
+    </message>
+    <message>
+        <source>number of grid rows</source>
+        <translation>网格行数</translation>
+    </message>
+    <message>
+        <source>number of horizontal copies of the grid</source>
+        <translation>网格水平副本数</translation>
+    </message>
+    <message>
+        <source>number of non-empty pages on the current sheet</source>
+        <translation>当前页张上的非空页数</translation>
+    </message>
+    <message>
+        <source>number of page copies, if applicable</source>
+        <translation>页面副本数（如适用）</translation>
+    </message>
+    <message>
+        <source>number of page slots on the current sheet</source>
+        <translation>当前页张上的页面位置数</translation>
+    </message>
+    <message>
+        <source>number of vertical copies of the grid</source>
+        <translation>网格垂直副本数</translation>
+    </message>
+    <message>
+        <source>original page size</source>
+        <translation>原始页面尺寸</translation>
+    </message>
+    <message>
+        <source>page numbers on the current sheet</source>
+        <translation>当前页张上的页码</translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation>右边距</translation>
+    </message>
+    <message>
+        <source>selected imposition layout</source>
+        <translation>所选拼版版式</translation>
+    </message>
+    <message>
+        <source>source file name</source>
+        <translation>源文件名</translation>
+    </message>
+    <message>
+        <source>source file path</source>
+        <translation>源文件路径</translation>
+    </message>
+    <message>
+        <source>top margin</source>
+        <translation>上边距</translation>
+    </message>
+    <message>
+        <source>total number of physical sheets</source>
+        <translation>物理页张总数</translation>
+    </message>
+    <message>
+        <source>total number of sheets</source>
+        <translation>页张总数</translation>
+    </message>
+    <message>
+        <source>vertical gap between greed copies</source>
+        <translation>网格副本之间的垂直间距</translation>
+    </message>
+    <message>
+        <source>vertical grid gaps</source>
+        <translation>网格垂直间距</translation>
     </message>
 </context>
 <context>

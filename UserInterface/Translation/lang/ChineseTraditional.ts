@@ -1360,24 +1360,100 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
 <context>
     <name>Marks Panel</name>
     <message>
+        <source>Alignment</source>
+        <translation>對齊</translation>
+    </message>
+    <message>
+        <source>Along</source>
+        <translation>沿</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
+    </message>
+    <message>
         <source>Angle Mark</source>
         <translation>角標記</translation>
+    </message>
+    <message>
+        <source>Backs Only</source>
+        <translation>僅背面</translation>
     </message>
     <message>
         <source>Barcode</source>
         <translation>條碼</translation>
     </message>
     <message>
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
         <source>Booklet-specific</source>
         <translation>小冊子專用</translation>
+    </message>
+    <message>
+        <source>Both Sides</source>
+        <translation>雙面</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <comment>Location</comment>
+        <translation>底部</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <comment>Page side</comment>
+        <translation>下邊</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <translation>左下</translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <translation>右下</translation>
     </message>
     <message>
         <source>Bull Eye</source>
         <translation>靶心標記</translation>
     </message>
     <message>
+        <source>CMYK</source>
+        <translation>CMYK</translation>
+    </message>
+    <message>
+        <source>CMYK + Spot</source>
+        <translation>CMYK + 特別色</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>置中</translation>
+    </message>
+    <message>
+        <source>Centered horizontal</source>
+        <comment>Location</comment>
+        <translation>水平置中</translation>
+    </message>
+    <message>
+        <source>Centered vertical</source>
+        <comment>Location</comment>
+        <translation>垂直置中</translation>
+    </message>
+    <message>
+        <source>Code 39</source>
+        <translation>Code 39</translation>
+    </message>
+    <message>
         <source>Collating Marks</source>
         <translation>配頁標記</translation>
+    </message>
+    <message>
+        <source>Collating marks require booklet layout with signatures enabled.</source>
+        <translation>配頁標記需要啟用書帖的小冊子版式。</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>顏色</translation>
     </message>
     <message>
         <source>Color Bar (Auto)</source>
@@ -1392,6 +1468,18 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation>色條</translation>
     </message>
     <message>
+        <source>Colors</source>
+        <translation>顏色</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>內容</translation>
+    </message>
+    <message>
+        <source>Corners</source>
+        <translation>角</translation>
+    </message>
+    <message>
         <source>Crop &amp;&amp; Fold</source>
         <translation>裁切與折頁</translation>
     </message>
@@ -1404,37 +1492,249 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation>自訂標記</translation>
     </message>
     <message>
+        <source>Cyan</source>
+        <translation>青色</translation>
+    </message>
+    <message>
+        <source>Data Matrix</source>
+        <translation>Data Matrix</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>距離</translation>
+    </message>
+    <message>
+        <source>Enable duplex printing to use the feature</source>
+        <translation>啟用雙面列印以使用此功能</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>遠端</translation>
+    </message>
+    <message>
         <source>File {filename}, imposed on {date} {time}</source>
         <translation>檔案 {filename}，拼版於 {date} {time}</translation>
+    </message>
+    <message>
+        <source>Flip on backs in duplex mode</source>
+        <translation>雙面模式下在背面翻轉</translation>
+    </message>
+    <message>
+        <source>Flip upside down</source>
+        <translation>上下翻轉</translation>
     </message>
     <message>
         <source>Folding Marks</source>
         <translation>折頁標記</translation>
     </message>
     <message>
+        <source>Font size</source>
+        <translation>字級</translation>
+    </message>
+    <message>
+        <source>Fronts Only</source>
+        <translation>僅正面</translation>
+    </message>
+    <message>
         <source>Gap Crop Marks</source>
         <translation>間隙裁切標記</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>Horizontal offset</source>
+        <translation>水平位移</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>影像</translation>
     </message>
     <message>
         <source>Information</source>
         <translation>資訊</translation>
     </message>
     <message>
+        <source>Intervals</source>
+        <translation>間隔</translation>
+    </message>
+    <message>
+        <source>Inverted</source>
+        <translation>反向</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>Location</comment>
+        <translation>左側</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>Page side</comment>
+        <translation>左邊</translation>
+    </message>
+    <message>
+        <source>Left Bottom</source>
+        <translation>左下</translation>
+    </message>
+    <message>
+        <source>Left Top</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>長度</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>洋紅</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>邊距</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>標記</translation>
+    </message>
+    <message>
+        <source>Multiple pages mark</source>
+        <translation>多頁標記</translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation>近端</translation>
+    </message>
+    <message>
+        <source>No marks</source>
+        <translation>無標記</translation>
+    </message>
+    <message>
+        <source>Nothing selected</source>
+        <translation>未選取任何內容</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>位移</translation>
+    </message>
+    <message>
+        <source>Open bull eyes folder</source>
+        <translation>開啟靶心標記資料夾</translation>
+    </message>
+    <message>
+        <source>Open color bars folder</source>
+        <translation>開啟色條資料夾</translation>
+    </message>
+    <message>
+        <source>Open custom marks folder</source>
+        <translation>開啟自訂標記資料夾</translation>
+    </message>
+    <message>
+        <source>Open star targets folder</source>
+        <translation>開啟星標資料夾</translation>
+    </message>
+    <message>
         <source>Other</source>
         <translation>其他</translation>
+    </message>
+    <message>
+        <source>Outside marks only</source>
+        <translation>僅外部標記</translation>
     </message>
     <message>
         <source>Perforation Marks</source>
         <translation>齒孔線標記</translation>
     </message>
     <message>
+        <source>Place under pages</source>
+        <translation>置於頁面下方</translation>
+    </message>
+    <message>
         <source>Plate Names</source>
         <translation>印版名稱</translation>
+    </message>
+    <message>
+        <source>Plates</source>
+        <translation>印版</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Print on</source>
+        <translation>列印於</translation>
+    </message>
+    <message>
+        <source>QR code</source>
+        <translation>QR 碼</translation>
+    </message>
+    <message>
+        <source>Registration</source>
+        <translation>套準色</translation>
     </message>
     <message>
         <source>Registration</source>
         <comment>Marks Menu</comment>
         <translation>套準</translation>
+    </message>
+    <message>
+        <source>Relative to content</source>
+        <translation>相對於內容</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重新命名</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>Location</comment>
+        <translation>右側</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>Page side</comment>
+        <translation>右邊</translation>
+    </message>
+    <message>
+        <source>Right Bottom</source>
+        <translation>右下</translation>
+    </message>
+    <message>
+        <source>Right Top</source>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>縮放</translation>
+    </message>
+    <message>
+        <source>Show numbers</source>
+        <translation>顯示編號</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>尺寸</translation>
+    </message>
+    <message>
+        <source>Skip empty pages</source>
+        <translation>略過空白頁</translation>
+    </message>
+    <message>
+        <source>Spacing</source>
+        <translation>間距</translation>
+    </message>
+    <message>
+        <source>Spot</source>
+        <translation>特別色</translation>
     </message>
     <message>
         <source>Star Target</source>
@@ -1445,8 +1745,186 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation>文字</translation>
     </message>
     <message>
+        <source>Tiled</source>
+        <translation>並排</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <translation>切換</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <comment>Location</comment>
+        <translation>頂部</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <comment>Page side</comment>
+        <translation>上邊</translation>
+    </message>
+    <message>
+        <source>Top left</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <translation>右上</translation>
+    </message>
+    <message>
         <source>Trim Line</source>
         <translation>裁切線</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>類型</translation>
+    </message>
+    <message>
+        <source>Type interval(s) here</source>
+        <translation>在此輸入間隔</translation>
+    </message>
+    <message>
+        <source>Type text here</source>
+        <translation>在此輸入文字</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>未命名</translation>
+    </message>
+    <message>
+        <source>Use dashed lines</source>
+        <translation>使用虛線</translation>
+    </message>
+    <message>
+        <source>Vertical offset</source>
+        <translation>垂直位移</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>寬度</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黃色</translation>
+    </message>
+    <message>
+        <source>bottom margin</source>
+        <translation>下邊距</translation>
+    </message>
+    <message>
+        <source>current date (long format)</source>
+        <translation>目前日期（長格式）</translation>
+    </message>
+    <message>
+        <source>current date (short format)</source>
+        <translation>目前日期（短格式）</translation>
+    </message>
+    <message>
+        <source>current physical sheet number</source>
+        <translation>目前實體頁張編號</translation>
+    </message>
+    <message>
+        <source>current sheet number</source>
+        <translation>目前頁張編號</translation>
+    </message>
+    <message>
+        <source>current time</source>
+        <translation>目前時間</translation>
+    </message>
+    <message>
+        <source>current units of measurement</source>
+        <translation>目前度量單位</translation>
+    </message>
+    <message>
+        <source>horizontal gap between grid copies</source>
+        <translation>網格副本之間的水平間距</translation>
+    </message>
+    <message>
+        <source>horizontal grid gaps</source>
+        <translation>網格水平間距</translation>
+    </message>
+    <message>
+        <source>imposed page dimensions</source>
+        <translation>拼版頁面尺寸</translation>
+    </message>
+    <message>
+        <source>left margin</source>
+        <translation>左邊距</translation>
+    </message>
+    <message>
+        <source>list of the document spot colors</source>
+        <translation>文件特別色清單</translation>
+    </message>
+    <message>
+        <source>number of grid columns</source>
+        <translation>網格欄數</translation>
+    </message>
+    <message>
+        <source>number of grid rows</source>
+        <translation>網格列數</translation>
+    </message>
+    <message>
+        <source>number of horizontal copies of the grid</source>
+        <translation>網格水平副本數</translation>
+    </message>
+    <message>
+        <source>number of non-empty pages on the current sheet</source>
+        <translation>目前頁張上的非空白頁數</translation>
+    </message>
+    <message>
+        <source>number of page copies, if applicable</source>
+        <translation>頁面副本數（如適用）</translation>
+    </message>
+    <message>
+        <source>number of page slots on the current sheet</source>
+        <translation>目前頁張上的頁面位置數</translation>
+    </message>
+    <message>
+        <source>number of vertical copies of the grid</source>
+        <translation>網格垂直副本數</translation>
+    </message>
+    <message>
+        <source>original page size</source>
+        <translation>原始頁面尺寸</translation>
+    </message>
+    <message>
+        <source>page numbers on the current sheet</source>
+        <translation>目前頁張上的頁碼</translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation>右邊距</translation>
+    </message>
+    <message>
+        <source>selected imposition layout</source>
+        <translation>所選拼版版式</translation>
+    </message>
+    <message>
+        <source>source file name</source>
+        <translation>來源檔案名稱</translation>
+    </message>
+    <message>
+        <source>source file path</source>
+        <translation>來源檔案路徑</translation>
+    </message>
+    <message>
+        <source>top margin</source>
+        <translation>上邊距</translation>
+    </message>
+    <message>
+        <source>total number of physical sheets</source>
+        <translation>實體頁張總數</translation>
+    </message>
+    <message>
+        <source>total number of sheets</source>
+        <translation>頁張總數</translation>
+    </message>
+    <message>
+        <source>vertical gap between greed copies</source>
+        <translation>網格副本之間的垂直間距</translation>
+    </message>
+    <message>
+        <source>vertical grid gaps</source>
+        <translation>網格垂直間距</translation>
     </message>
 </context>
 <context>

@@ -1342,7 +1342,23 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
 <context>
     <name>Marks Panel</name>
     <message>
+        <source>Alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Along</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Angle Mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backs Only</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1350,7 +1366,33 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Booklet-specific</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both Sides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <comment>Location</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <comment>Page side</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1358,7 +1400,41 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>CMYK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CMYK + Spot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centered horizontal</source>
+        <comment>Location</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centered vertical</source>
+        <comment>Location</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code 39</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Collating Marks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collating marks require booklet layout with signatures enabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1374,6 +1450,18 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Colors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corners</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Crop &amp;&amp; Fold</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1386,7 +1474,39 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Matrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable duplex printing to use the feature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>File {filename}, imposed on {date} {time}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip on backs in duplex mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip upside down</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1394,7 +1514,27 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Font size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fronts Only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Gap Crop Marks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1402,7 +1542,93 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Intervals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inverted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>Location</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>Page side</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiple pages mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No marks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open bull eyes folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open color bars folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open custom marks folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open star targets folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outside marks only</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1410,12 +1636,86 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Place under pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Plate Names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QR code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registration</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Registration</source>
         <comment>Marks Menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relative to content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>Location</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>Page side</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip empty pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spacing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spot</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1427,7 +1727,185 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Tiled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <comment>Location</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <comment>Page side</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Trim Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type interval(s) here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type text here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use dashed lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bottom margin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>current date (long format)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>current date (short format)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>current physical sheet number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>current sheet number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>current time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>current units of measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>horizontal gap between grid copies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>horizontal grid gaps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>imposed page dimensions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>left margin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>list of the document spot colors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>number of grid columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>number of grid rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>number of horizontal copies of the grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>number of non-empty pages on the current sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>number of page copies, if applicable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>number of page slots on the current sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>number of vertical copies of the grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>original page size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>page numbers on the current sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>selected imposition layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>source file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>source file path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>top margin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>total number of physical sheets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>total number of sheets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vertical gap between greed copies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vertical grid gaps</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

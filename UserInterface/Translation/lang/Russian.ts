@@ -1360,24 +1360,100 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
 <context>
     <name>Marks Panel</name>
     <message>
+        <source>Alignment</source>
+        <translation>Выравнивание</translation>
+    </message>
+    <message>
+        <source>Along</source>
+        <translation>Вдоль</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Угол</translation>
+    </message>
+    <message>
         <source>Angle Mark</source>
         <translation>Угловая метка</translation>
+    </message>
+    <message>
+        <source>Backs Only</source>
+        <translation>Только обороты</translation>
     </message>
     <message>
         <source>Barcode</source>
         <translation>Штрихкод</translation>
     </message>
     <message>
+        <source>Black</source>
+        <translation>Чёрный</translation>
+    </message>
+    <message>
         <source>Booklet-specific</source>
         <translation>Для брошюр</translation>
+    </message>
+    <message>
+        <source>Both Sides</source>
+        <translation>Обе стороны</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <comment>Location</comment>
+        <translation>Снизу</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <comment>Page side</comment>
+        <translation>Нижняя</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <translation>Внизу слева</translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <translation>Внизу справа</translation>
     </message>
     <message>
         <source>Bull Eye</source>
         <translation>Мишень</translation>
     </message>
     <message>
+        <source>CMYK</source>
+        <translation>CMYK</translation>
+    </message>
+    <message>
+        <source>CMYK + Spot</source>
+        <translation>CMYK + плашечные</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>По центру</translation>
+    </message>
+    <message>
+        <source>Centered horizontal</source>
+        <comment>Location</comment>
+        <translation>По центру горизонтально</translation>
+    </message>
+    <message>
+        <source>Centered vertical</source>
+        <comment>Location</comment>
+        <translation>По центру вертикально</translation>
+    </message>
+    <message>
+        <source>Code 39</source>
+        <translation>Code 39</translation>
+    </message>
+    <message>
         <source>Collating Marks</source>
         <translation>Метки подборки</translation>
+    </message>
+    <message>
+        <source>Collating marks require booklet layout with signatures enabled.</source>
+        <translation>Метки подборки требуют раскладки брошюры с включёнными тетрадями.</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цвет</translation>
     </message>
     <message>
         <source>Color Bar (Auto)</source>
@@ -1392,6 +1468,18 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation>Цветовые шкалы</translation>
     </message>
     <message>
+        <source>Colors</source>
+        <translation>Цвета</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Содержимое</translation>
+    </message>
+    <message>
+        <source>Corners</source>
+        <translation>Углы</translation>
+    </message>
+    <message>
         <source>Crop &amp;&amp; Fold</source>
         <translation>Резка и фальцовка</translation>
     </message>
@@ -1404,37 +1492,249 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation>Пользовательская метка</translation>
     </message>
     <message>
+        <source>Cyan</source>
+        <translation>Голубой</translation>
+    </message>
+    <message>
+        <source>Data Matrix</source>
+        <translation>Data Matrix</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Расстояние</translation>
+    </message>
+    <message>
+        <source>Enable duplex printing to use the feature</source>
+        <translation>Включите двустороннюю печать, чтобы использовать эту функцию</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>Дальний край</translation>
+    </message>
+    <message>
         <source>File {filename}, imposed on {date} {time}</source>
         <translation>Файл {filename}, спуск полос выполнен {date} {time}</translation>
+    </message>
+    <message>
+        <source>Flip on backs in duplex mode</source>
+        <translation>Отражать на оборотах при двусторонней печати</translation>
+    </message>
+    <message>
+        <source>Flip upside down</source>
+        <translation>Перевернуть</translation>
     </message>
     <message>
         <source>Folding Marks</source>
         <translation>Метки фальцовки</translation>
     </message>
     <message>
+        <source>Font size</source>
+        <translation>Размер шрифта</translation>
+    </message>
+    <message>
+        <source>Fronts Only</source>
+        <translation>Только лицевые</translation>
+    </message>
+    <message>
         <source>Gap Crop Marks</source>
         <translation>Метки обреза в промежутках</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Высота</translation>
+    </message>
+    <message>
+        <source>Horizontal offset</source>
+        <translation>Смещение по горизонтали</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Изображение</translation>
     </message>
     <message>
         <source>Information</source>
         <translation>Информация</translation>
     </message>
     <message>
+        <source>Intervals</source>
+        <translation>Интервалы</translation>
+    </message>
+    <message>
+        <source>Inverted</source>
+        <translation>Инвертированные</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>Location</comment>
+        <translation>Слева</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>Page side</comment>
+        <translation>Левая</translation>
+    </message>
+    <message>
+        <source>Left Bottom</source>
+        <translation>Слева снизу</translation>
+    </message>
+    <message>
+        <source>Left Top</source>
+        <translation>Слева сверху</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Длина</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Расположение</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Пурпурный</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>Отступ</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Метки</translation>
+    </message>
+    <message>
+        <source>Multiple pages mark</source>
+        <translation>Многостраничная метка</translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation>Ближний край</translation>
+    </message>
+    <message>
+        <source>No marks</source>
+        <translation>Нет меток</translation>
+    </message>
+    <message>
+        <source>Nothing selected</source>
+        <translation>Ничего не выбрано</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Смещение</translation>
+    </message>
+    <message>
+        <source>Open bull eyes folder</source>
+        <translation>Открыть папку мишеней</translation>
+    </message>
+    <message>
+        <source>Open color bars folder</source>
+        <translation>Открыть папку цветовых шкал</translation>
+    </message>
+    <message>
+        <source>Open custom marks folder</source>
+        <translation>Открыть папку пользовательских меток</translation>
+    </message>
+    <message>
+        <source>Open star targets folder</source>
+        <translation>Открыть папку звёздных мишеней</translation>
+    </message>
+    <message>
         <source>Other</source>
         <translation>Прочие</translation>
+    </message>
+    <message>
+        <source>Outside marks only</source>
+        <translation>Только внешние метки</translation>
     </message>
     <message>
         <source>Perforation Marks</source>
         <translation>Метки перфорации</translation>
     </message>
     <message>
+        <source>Place under pages</source>
+        <translation>Поместить под страницами</translation>
+    </message>
+    <message>
         <source>Plate Names</source>
         <translation>Названия форм</translation>
+    </message>
+    <message>
+        <source>Plates</source>
+        <translation>Формы</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Положение</translation>
+    </message>
+    <message>
+        <source>Print on</source>
+        <translation>Печатать на</translation>
+    </message>
+    <message>
+        <source>QR code</source>
+        <translation>QR-код</translation>
+    </message>
+    <message>
+        <source>Registration</source>
+        <translation>Приводка</translation>
     </message>
     <message>
         <source>Registration</source>
         <comment>Marks Menu</comment>
         <translation>Приводка</translation>
+    </message>
+    <message>
+        <source>Relative to content</source>
+        <translation>Относительно содержимого</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>Location</comment>
+        <translation>Справа</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>Page side</comment>
+        <translation>Правая</translation>
+    </message>
+    <message>
+        <source>Right Bottom</source>
+        <translation>Справа снизу</translation>
+    </message>
+    <message>
+        <source>Right Top</source>
+        <translation>Справа сверху</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>Show numbers</source>
+        <translation>Показывать номера</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Skip empty pages</source>
+        <translation>Пропускать пустые страницы</translation>
+    </message>
+    <message>
+        <source>Spacing</source>
+        <translation>Интервал</translation>
+    </message>
+    <message>
+        <source>Spot</source>
+        <translation>Плашечные</translation>
     </message>
     <message>
         <source>Star Target</source>
@@ -1445,8 +1745,186 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation>Текст</translation>
     </message>
     <message>
+        <source>Tiled</source>
+        <translation>Повторять</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <translation>Включить или выключить</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <comment>Location</comment>
+        <translation>Сверху</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <comment>Page side</comment>
+        <translation>Верхняя</translation>
+    </message>
+    <message>
+        <source>Top left</source>
+        <translation>Вверху слева</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <translation>Вверху справа</translation>
+    </message>
+    <message>
         <source>Trim Line</source>
         <translation>Линия обреза</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Type interval(s) here</source>
+        <translation>Введите интервалы</translation>
+    </message>
+    <message>
+        <source>Type text here</source>
+        <translation>Введите текст</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Без названия</translation>
+    </message>
+    <message>
+        <source>Use dashed lines</source>
+        <translation>Пунктирные линии</translation>
+    </message>
+    <message>
+        <source>Vertical offset</source>
+        <translation>Смещение по вертикали</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Жёлтый</translation>
+    </message>
+    <message>
+        <source>bottom margin</source>
+        <translation>нижнее поле</translation>
+    </message>
+    <message>
+        <source>current date (long format)</source>
+        <translation>текущая дата (длинный формат)</translation>
+    </message>
+    <message>
+        <source>current date (short format)</source>
+        <translation>текущая дата (краткий формат)</translation>
+    </message>
+    <message>
+        <source>current physical sheet number</source>
+        <translation>номер текущего физического листа</translation>
+    </message>
+    <message>
+        <source>current sheet number</source>
+        <translation>номер текущего листа</translation>
+    </message>
+    <message>
+        <source>current time</source>
+        <translation>текущее время</translation>
+    </message>
+    <message>
+        <source>current units of measurement</source>
+        <translation>текущие единицы измерения</translation>
+    </message>
+    <message>
+        <source>horizontal gap between grid copies</source>
+        <translation>горизонтальный зазор между копиями сетки</translation>
+    </message>
+    <message>
+        <source>horizontal grid gaps</source>
+        <translation>горизонтальные зазоры сетки</translation>
+    </message>
+    <message>
+        <source>imposed page dimensions</source>
+        <translation>размеры спускаемой страницы</translation>
+    </message>
+    <message>
+        <source>left margin</source>
+        <translation>левое поле</translation>
+    </message>
+    <message>
+        <source>list of the document spot colors</source>
+        <translation>список плашечных цветов документа</translation>
+    </message>
+    <message>
+        <source>number of grid columns</source>
+        <translation>число столбцов сетки</translation>
+    </message>
+    <message>
+        <source>number of grid rows</source>
+        <translation>число строк сетки</translation>
+    </message>
+    <message>
+        <source>number of horizontal copies of the grid</source>
+        <translation>число копий сетки по горизонтали</translation>
+    </message>
+    <message>
+        <source>number of non-empty pages on the current sheet</source>
+        <translation>число непустых страниц на текущем листе</translation>
+    </message>
+    <message>
+        <source>number of page copies, if applicable</source>
+        <translation>число копий страницы, если применимо</translation>
+    </message>
+    <message>
+        <source>number of page slots on the current sheet</source>
+        <translation>число мест для страниц на текущем листе</translation>
+    </message>
+    <message>
+        <source>number of vertical copies of the grid</source>
+        <translation>число копий сетки по вертикали</translation>
+    </message>
+    <message>
+        <source>original page size</source>
+        <translation>исходный размер страницы</translation>
+    </message>
+    <message>
+        <source>page numbers on the current sheet</source>
+        <translation>номера страниц на текущем листе</translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation>правое поле</translation>
+    </message>
+    <message>
+        <source>selected imposition layout</source>
+        <translation>выбранная раскладка спуска полос</translation>
+    </message>
+    <message>
+        <source>source file name</source>
+        <translation>имя исходного файла</translation>
+    </message>
+    <message>
+        <source>source file path</source>
+        <translation>путь к исходному файлу</translation>
+    </message>
+    <message>
+        <source>top margin</source>
+        <translation>верхнее поле</translation>
+    </message>
+    <message>
+        <source>total number of physical sheets</source>
+        <translation>общее число физических листов</translation>
+    </message>
+    <message>
+        <source>total number of sheets</source>
+        <translation>общее число листов</translation>
+    </message>
+    <message>
+        <source>vertical gap between greed copies</source>
+        <translation>вертикальный зазор между копиями сетки</translation>
+    </message>
+    <message>
+        <source>vertical grid gaps</source>
+        <translation>вертикальные зазоры сетки</translation>
     </message>
 </context>
 <context>

@@ -1360,24 +1360,100 @@ Revise los parámetros &apos;Colocación del contenido&apos; y &apos;Márgenes&a
 <context>
     <name>Marks Panel</name>
     <message>
+        <source>Alignment</source>
+        <translation>Alineación</translation>
+    </message>
+    <message>
+        <source>Along</source>
+        <translation>A lo largo de</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Ángulo</translation>
+    </message>
+    <message>
         <source>Angle Mark</source>
         <translation>Marca de escuadra</translation>
+    </message>
+    <message>
+        <source>Backs Only</source>
+        <translation>Solo dorsos</translation>
     </message>
     <message>
         <source>Barcode</source>
         <translation>Código de barras</translation>
     </message>
     <message>
+        <source>Black</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
         <source>Booklet-specific</source>
         <translation>Específicas de folleto</translation>
+    </message>
+    <message>
+        <source>Both Sides</source>
+        <translation>Ambas caras</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <comment>Location</comment>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <comment>Page side</comment>
+        <translation>Inferior</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <translation>Abajo a la izquierda</translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <translation>Abajo a la derecha</translation>
     </message>
     <message>
         <source>Bull Eye</source>
         <translation>Diana</translation>
     </message>
     <message>
+        <source>CMYK</source>
+        <translation>CMYK</translation>
+    </message>
+    <message>
+        <source>CMYK + Spot</source>
+        <translation>CMYK + directos</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Centered horizontal</source>
+        <comment>Location</comment>
+        <translation>Centrado horizontal</translation>
+    </message>
+    <message>
+        <source>Centered vertical</source>
+        <comment>Location</comment>
+        <translation>Centrado vertical</translation>
+    </message>
+    <message>
+        <source>Code 39</source>
+        <translation>Code 39</translation>
+    </message>
+    <message>
         <source>Collating Marks</source>
         <translation>Marcas de alzado</translation>
+    </message>
+    <message>
+        <source>Collating marks require booklet layout with signatures enabled.</source>
+        <translation>Las marcas de alzado requieren el diseño de folleto con pliegos activados.</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
     </message>
     <message>
         <source>Color Bar (Auto)</source>
@@ -1392,6 +1468,18 @@ Revise los parámetros &apos;Colocación del contenido&apos; y &apos;Márgenes&a
         <translation>Barras de color</translation>
     </message>
     <message>
+        <source>Colors</source>
+        <translation>Colores</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>Corners</source>
+        <translation>Esquinas</translation>
+    </message>
+    <message>
         <source>Crop &amp;&amp; Fold</source>
         <translation>Corte y plegado</translation>
     </message>
@@ -1404,37 +1492,249 @@ Revise los parámetros &apos;Colocación del contenido&apos; y &apos;Márgenes&a
         <translation>Marca personalizada</translation>
     </message>
     <message>
+        <source>Cyan</source>
+        <translation>Cian</translation>
+    </message>
+    <message>
+        <source>Data Matrix</source>
+        <translation>Data Matrix</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distancia</translation>
+    </message>
+    <message>
+        <source>Enable duplex printing to use the feature</source>
+        <translation>Active la impresión a doble cara para usar esta función</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>Lejos</translation>
+    </message>
+    <message>
         <source>File {filename}, imposed on {date} {time}</source>
         <translation>Archivo {filename}, imposición del {date} {time}</translation>
+    </message>
+    <message>
+        <source>Flip on backs in duplex mode</source>
+        <translation>Voltear en los dorsos en modo doble cara</translation>
+    </message>
+    <message>
+        <source>Flip upside down</source>
+        <translation>Invertir verticalmente</translation>
     </message>
     <message>
         <source>Folding Marks</source>
         <translation>Marcas de plegado</translation>
     </message>
     <message>
+        <source>Font size</source>
+        <translation>Tamaño de fuente</translation>
+    </message>
+    <message>
+        <source>Fronts Only</source>
+        <translation>Solo frentes</translation>
+    </message>
+    <message>
         <source>Gap Crop Marks</source>
         <translation>Marcas de corte en calles</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Altura</translation>
+    </message>
+    <message>
+        <source>Horizontal offset</source>
+        <translation>Desplazamiento horizontal</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagen</translation>
     </message>
     <message>
         <source>Information</source>
         <translation>Información</translation>
     </message>
     <message>
+        <source>Intervals</source>
+        <translation>Intervalos</translation>
+    </message>
+    <message>
+        <source>Inverted</source>
+        <translation>Invertidas</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>Location</comment>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>Page side</comment>
+        <translation>Izquierdo</translation>
+    </message>
+    <message>
+        <source>Left Bottom</source>
+        <translation>Izquierda abajo</translation>
+    </message>
+    <message>
+        <source>Left Top</source>
+        <translation>Izquierda arriba</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>Margen</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Marcas</translation>
+    </message>
+    <message>
+        <source>Multiple pages mark</source>
+        <translation>Marca de varias páginas</translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>No marks</source>
+        <translation>Sin marcas</translation>
+    </message>
+    <message>
+        <source>Nothing selected</source>
+        <translation>Nada seleccionado</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Desplazamiento</translation>
+    </message>
+    <message>
+        <source>Open bull eyes folder</source>
+        <translation>Abrir la carpeta de ojos de buey</translation>
+    </message>
+    <message>
+        <source>Open color bars folder</source>
+        <translation>Abrir la carpeta de barras de color</translation>
+    </message>
+    <message>
+        <source>Open custom marks folder</source>
+        <translation>Abrir la carpeta de marcas personalizadas</translation>
+    </message>
+    <message>
+        <source>Open star targets folder</source>
+        <translation>Abrir la carpeta de estrellas de registro</translation>
+    </message>
+    <message>
         <source>Other</source>
         <translation>Otras</translation>
+    </message>
+    <message>
+        <source>Outside marks only</source>
+        <translation>Solo marcas exteriores</translation>
     </message>
     <message>
         <source>Perforation Marks</source>
         <translation>Marcas de perforado</translation>
     </message>
     <message>
+        <source>Place under pages</source>
+        <translation>Colocar bajo las páginas</translation>
+    </message>
+    <message>
         <source>Plate Names</source>
         <translation>Nombres de plancha</translation>
+    </message>
+    <message>
+        <source>Plates</source>
+        <translation>Planchas</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>Print on</source>
+        <translation>Imprimir en</translation>
+    </message>
+    <message>
+        <source>QR code</source>
+        <translation>Código QR</translation>
+    </message>
+    <message>
+        <source>Registration</source>
+        <translation>Registro</translation>
     </message>
     <message>
         <source>Registration</source>
         <comment>Marks Menu</comment>
         <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Relative to content</source>
+        <translation>Relativo al contenido</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>Location</comment>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>Page side</comment>
+        <translation>Derecho</translation>
+    </message>
+    <message>
+        <source>Right Bottom</source>
+        <translation>Derecha abajo</translation>
+    </message>
+    <message>
+        <source>Right Top</source>
+        <translation>Derecha arriba</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>Show numbers</source>
+        <translation>Mostrar números</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Skip empty pages</source>
+        <translation>Omitir páginas vacías</translation>
+    </message>
+    <message>
+        <source>Spacing</source>
+        <translation>Espaciado</translation>
+    </message>
+    <message>
+        <source>Spot</source>
+        <translation>Directos</translation>
     </message>
     <message>
         <source>Star Target</source>
@@ -1445,8 +1745,186 @@ Revise los parámetros &apos;Colocación del contenido&apos; y &apos;Márgenes&a
         <translation>Texto</translation>
     </message>
     <message>
+        <source>Tiled</source>
+        <translation>En mosaico</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <translation>Activar o desactivar</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <comment>Location</comment>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <comment>Page side</comment>
+        <translation>Superior</translation>
+    </message>
+    <message>
+        <source>Top left</source>
+        <translation>Arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <translation>Arriba a la derecha</translation>
+    </message>
+    <message>
         <source>Trim Line</source>
         <translation>Línea de refile</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Type interval(s) here</source>
+        <translation>Escriba aquí los intervalos</translation>
+    </message>
+    <message>
+        <source>Type text here</source>
+        <translation>Escriba aquí el texto</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>Use dashed lines</source>
+        <translation>Usar líneas discontinuas</translation>
+    </message>
+    <message>
+        <source>Vertical offset</source>
+        <translation>Desplazamiento vertical</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Anchura</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>bottom margin</source>
+        <translation>margen inferior</translation>
+    </message>
+    <message>
+        <source>current date (long format)</source>
+        <translation>fecha actual (formato largo)</translation>
+    </message>
+    <message>
+        <source>current date (short format)</source>
+        <translation>fecha actual (formato corto)</translation>
+    </message>
+    <message>
+        <source>current physical sheet number</source>
+        <translation>número del pliego físico actual</translation>
+    </message>
+    <message>
+        <source>current sheet number</source>
+        <translation>número del pliego actual</translation>
+    </message>
+    <message>
+        <source>current time</source>
+        <translation>hora actual</translation>
+    </message>
+    <message>
+        <source>current units of measurement</source>
+        <translation>unidades de medida actuales</translation>
+    </message>
+    <message>
+        <source>horizontal gap between grid copies</source>
+        <translation>espacio horizontal entre copias de la cuadrícula</translation>
+    </message>
+    <message>
+        <source>horizontal grid gaps</source>
+        <translation>espacios horizontales de la cuadrícula</translation>
+    </message>
+    <message>
+        <source>imposed page dimensions</source>
+        <translation>dimensiones de la página impuesta</translation>
+    </message>
+    <message>
+        <source>left margin</source>
+        <translation>margen izquierdo</translation>
+    </message>
+    <message>
+        <source>list of the document spot colors</source>
+        <translation>lista de colores directos del documento</translation>
+    </message>
+    <message>
+        <source>number of grid columns</source>
+        <translation>número de columnas de la cuadrícula</translation>
+    </message>
+    <message>
+        <source>number of grid rows</source>
+        <translation>número de filas de la cuadrícula</translation>
+    </message>
+    <message>
+        <source>number of horizontal copies of the grid</source>
+        <translation>número de copias horizontales de la cuadrícula</translation>
+    </message>
+    <message>
+        <source>number of non-empty pages on the current sheet</source>
+        <translation>número de páginas no vacías en el pliego actual</translation>
+    </message>
+    <message>
+        <source>number of page copies, if applicable</source>
+        <translation>número de copias de página, si procede</translation>
+    </message>
+    <message>
+        <source>number of page slots on the current sheet</source>
+        <translation>número de huecos de página en el pliego actual</translation>
+    </message>
+    <message>
+        <source>number of vertical copies of the grid</source>
+        <translation>número de copias verticales de la cuadrícula</translation>
+    </message>
+    <message>
+        <source>original page size</source>
+        <translation>tamaño de página original</translation>
+    </message>
+    <message>
+        <source>page numbers on the current sheet</source>
+        <translation>números de página en el pliego actual</translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation>margen derecho</translation>
+    </message>
+    <message>
+        <source>selected imposition layout</source>
+        <translation>diseño de imposición seleccionado</translation>
+    </message>
+    <message>
+        <source>source file name</source>
+        <translation>nombre del archivo de origen</translation>
+    </message>
+    <message>
+        <source>source file path</source>
+        <translation>ruta del archivo de origen</translation>
+    </message>
+    <message>
+        <source>top margin</source>
+        <translation>margen superior</translation>
+    </message>
+    <message>
+        <source>total number of physical sheets</source>
+        <translation>número total de pliegos físicos</translation>
+    </message>
+    <message>
+        <source>total number of sheets</source>
+        <translation>número total de pliegos</translation>
+    </message>
+    <message>
+        <source>vertical gap between greed copies</source>
+        <translation>espacio vertical entre copias de la cuadrícula</translation>
+    </message>
+    <message>
+        <source>vertical grid gaps</source>
+        <translation>espacios verticales de la cuadrícula</translation>
     </message>
 </context>
 <context>

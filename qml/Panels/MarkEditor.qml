@@ -1,0 +1,19 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import LumbrixUI 2.0
+
+// The frame of a mark editor: the mark's label as title, then the editor's
+// controls 16 px apart.
+ColumnLayout {
+    property var current: null
+
+    Layout.fillWidth: true
+    spacing: 16
+
+    Title {
+        Layout.fillWidth: true
+        Layout.topMargin: 16
+        text: current ? current.label : ""
+        elide: Text.ElideRight
+    }
+}

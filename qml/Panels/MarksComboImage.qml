@@ -1,0 +1,76 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import LumbrixUI 2.0
+
+// A captioned choice of a mark's resource image by name. The shown name
+// follows `image`; a name that is not among `images` leaves the box as it
+// was. A choice of the user comes as imageSelected.
+RowLayout {
+    id: selector
+
+    property string caption: qsTranslate("Marks Panel", "Untitled")
+    property var images: []
+    property string image: ""
+    property bool updating: false
+    property bool ready: false
+
+    signal imageSelected(string name)
+
+    function sameItems(shown, wanted) {
+        if (!shown || shown.length !== wanted.length)
+            return false
+        for (var i = 0; i < wanted.length; ++i) {
+            if (shown[i] !== wanted[i])
+                return false
+        }
+        return true
+    }
+
+    function update() {
+        if (updating || !ready)
+            return
+        var found = images.indexOf(image)
+        if (found < 0)
+            return
+        updating = true
+        if (!sameItems(combo.model, images)) {
+            combo.model = images.slice()
+            combo.currentIndex = -1
+        }
+        if (combo.currentIndex !== found)
+            combo.currentIndex = found
+        updating = false
+    }
+
+    Layout.fillWidth: true
+    spacing: 4
+
+    onImagesChanged: update()
+    onImageChanged: update()
+    Component.onCompleted: {
+        ready = true
+        update()
+    }
+
+    Label {
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        text: selector.caption
+        elide: Text.ElideRight
+    }
+
+    ComboBox {
+        id: combo
+        objectName: "combo"
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        model: []
+
+        onCurrentIndexChanged: {
+            if (selector.updating || !selector.ready)
+                return
+            if (currentIndex >= 0 && currentIndex < selector.images.length)
+                selector.imageSelected(selector.images[currentIndex])
+        }
+    }
+}
