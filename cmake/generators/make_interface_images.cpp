@@ -432,6 +432,31 @@ std::vector<Drawing> toolbarDrawings()
     return all;
 }
 
+// The tick of a finished message in the translation editor's grid; white on
+// the selected row.
+void drawOk(QPainter& painter, const QColor& colour)
+{
+    QPainterPath tick;
+    tick.moveTo(3.5, 8.5);
+    tick.lineTo(6.5, 11.5);
+    tick.lineTo(12.5, 4.5);
+    painter.setPen(QPen(colour, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(tick);
+}
+
+// A toolbar button's question mark in a ring, in the colour of its state.
+void drawHelp(QPainter& painter, const QColor& colour, const QColor& fill)
+{
+    const QRectF ring(2.5, 2.5, 19, 19);
+    painter.setPen(QPen(colour, 1.5));
+    painter.setBrush(fill);
+    painter.drawEllipse(ring);
+    painter.setPen(colour);
+    painter.setFont(font(14, QFont::Bold));
+    painter.drawText(ring.translated(0, 0.5), Qt::AlignCenter, QStringLiteral("?"));
+}
+
 const std::vector<Drawing>& drawings()
 {
     static const std::vector<Drawing> all = [] {
@@ -440,6 +465,13 @@ const std::vector<Drawing>& drawings()
             {"item-x", QSizeF(48, 64), [](QPainter& painter) { drawPalettePage(painter, QColor()); }},
             {"item-normal", QSizeF(48, 64), [](QPainter& painter) { drawPalettePage(painter, palette::hint); }},
             {"item-used", QSizeF(48, 64), [](QPainter& painter) { drawPalettePage(painter, palette::accent); }},
+            {"ok-selected", QSizeF(16, 16), [](QPainter& painter) { drawOk(painter, palette::paper); }},
+            {"ok-unselected", QSizeF(16, 16), [](QPainter& painter) { drawOk(painter, palette::accent); }},
+            {"help-normal", QSizeF(24, 24), [](QPainter& painter) { drawHelp(painter, QColor(0x4E, 0x55, 0x62), Qt::transparent); }},
+            {"help-hover", QSizeF(24, 24), [](QPainter& painter) { drawHelp(painter, palette::accent, Qt::transparent); }},
+            {"help-pressed", QSizeF(24, 24), [](QPainter& painter) { drawHelp(painter, palette::accentDark, QColor(0xDD, 0xE8, 0xF7)); }},
+            {"help-active", QSizeF(24, 24), [](QPainter& painter) { drawHelp(painter, palette::paper, palette::accent); }},
+            {"help-disabled", QSizeF(24, 24), [](QPainter& painter) { drawHelp(painter, palette::hint, Qt::transparent); }},
         };
         const std::pair<const char*, TaskState> states[] = {{"waiting", TaskState::Waiting},
                                                              {"processing", TaskState::Processing},

@@ -11,13 +11,17 @@
 #include "PDF/Objects/Services.h"
 #include "UserInterface/Lumbrix/QmlWidget.h"
 #include "UserInterface/QMLController.h"
+#include "UserInterface/Translation/TranslationManager.h"
+#include "UserInterface/Translation/TranslationsPresenter.h"
 #include "app/model/FVDocument.h"
 #include "application/Basics/DialogScript.h"
 #include "application/Shell/AppController.h"
+#include "application/Shell/Application.h"
 #include "application/TestServer/ItemInput.h"
 #include "application/Updates/UpdateCheckerPresenter.h"
 #include "toolbox/qt/ui/LongOperation.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QQmlContext>
 #include <QQmlExpression>
@@ -169,6 +173,47 @@ void openShuffleEditor()
     waitForPopup();
 }
 
+QQuickItem* sceneItem(const char* objectName)
+{
+    QQuickItem* item = interface_test::findItem(objectName);
+    if (!item)
+        throw std::runtime_error(std::string("the scene has no ") + objectName);
+    return item;
+}
+
+// A user translation of the main menu, partly done, with the next message
+// being typed.
+void editUserTranslation()
+{
+    auto* application = qobject_cast<Application*>(QCoreApplication::instance());
+    if (!application)
+        throw std::runtime_error("the program has no application object");
+    const TranslationManager& manager = *application->translationManager();
+    utils::translate::tsdata german = manager.referenceTranslation();
+    const std::pair<const char*, const char*> done[] = {
+        {"About...", "Über..."}, {"Batch Processing...", "Stapelverarbeitung..."},
+        {"Check For Updates...", "Nach Updates suchen..."}, {"Close PDF", "PDF schließen"},
+        {"Copy", "Kopieren"}, {"Cut", "Ausschneiden"}, {"Edit", "Bearbeiten"}};
+    for (const auto& [source, translation] : done)
+        german["Main Menu"][{source, ""}] = {translation, true};
+    manager.saveUserTranslation(QStringLiteral("Deutsch"), german);
+
+    openPopup(&QMLController::menuHelpLanguageEditTranslations);
+    auto* presenter = qobject_cast<TranslationsPresenter*>(
+        interface_test::shownPopup()->property("presenter").value<QObject*>());
+    presenter->setCurrentTranslationIndex(presenter->translations().size() - 1);
+    spix::clickItem(sceneItem("translationEdit"));
+    spix::typeText(sceneItem("translationFilter"), QStringLiteral("Main Menu"));
+    QQuickItem* grid = sceneItem("translationGrid");
+    QAbstractItemModel* messages = presenter->currentTranslation();
+    for (int row = 0; row < messages->rowCount(); ++row) {
+        if (messages->index(row, 0).data(TranslationModel::SourceRole) == "Edit Translations...")
+            grid->setProperty("currentIndex", row);
+    }
+    spix::pressKey(grid, Qt::Key_Return, Qt::NoModifier);
+    spix::typeText(sceneItem("translationTextFieldArea"), QStringLiteral("Übersetzungen bearbeiten..."));
+}
+
 } // namespace
 
 const std::vector<ScreenState>& screenStates()
@@ -186,6 +231,7 @@ const std::vector<ScreenState>& screenStates()
         {"batch-finished.png", showFinishedBatch, leaveFinishedBatch},
         {"hot-folders.png", showHotFolders, leaveHotFolders},
         {"shuffle-editor.png", openShuffleEditor},
+        {"translation-editor.png", editUserTranslation},
     };
     return states;
 }

@@ -1464,6 +1464,10 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
 <context>
     <name>Translation Editor</name>
     <message>
+        <source>Are you sure you want to delete the translation? This cannot be undone!</source>
+        <translation>确定要删除此翻译吗？此操作无法撤消！</translation>
+    </message>
+    <message>
         <source>Can&apos;t clone &quot;%1&quot;: no such translation found!</source>
         <translation>无法克隆“%1”：找不到该翻译！</translation>
     </message>
@@ -1496,8 +1500,128 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation>无法保存内置翻译，请将此问题报告给技术支持。</translation>
     </message>
     <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Clone Translation</source>
+        <translation>复制翻译</translation>
+    </message>
+    <message>
+        <source>Clone...</source>
+        <translation>复制...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>注释</translation>
+    </message>
+    <message>
+        <source>Context</source>
+        <translation>上下文</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Deleting translation &quot;%1&quot;</source>
+        <translation>正在删除翻译“%1”</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Enter the cloned translation name and click &quot;Clone&quot;</source>
+        <translation>输入复制翻译的名称，然后单击“复制”</translation>
+    </message>
+    <message>
+        <source>Enter the new translation name and click &quot;Rename&quot;</source>
+        <translation>输入新的翻译名称，然后单击“重命名”</translation>
+    </message>
+    <message>
+        <source>Error cloning translation</source>
+        <translation>复制翻译时出错</translation>
+    </message>
+    <message>
+        <source>Error deleting translation</source>
+        <translation>删除翻译时出错</translation>
+    </message>
+    <message>
+        <source>Error merging translation</source>
+        <translation>合并翻译时出错</translation>
+    </message>
+    <message>
+        <source>Error renaming translation</source>
+        <translation>重命名翻译时出错</translation>
+    </message>
+    <message>
+        <source>Error revealing translation</source>
+        <translation>显示翻译时出错</translation>
+    </message>
+    <message>
+        <source>Error saving translation</source>
+        <translation>保存翻译时出错</translation>
+    </message>
+    <message>
+        <source>File Manager</source>
+        <translation>文件管理器</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>筛选</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Hide translated</source>
+        <translation>隐藏已翻译</translation>
+    </message>
+    <message>
+        <source>Load Translation File</source>
+        <translation>加载翻译文件</translation>
+    </message>
+    <message>
+        <source>Merge...</source>
+        <translation>合并...</translation>
+    </message>
+    <message>
         <source>Name &quot;%1&quot; is already used, try choosing a different one.</source>
         <translation>名称“%1”已被使用，请换一个名称。</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Rename Translation</source>
+        <translation>重命名翻译</translation>
+    </message>
+    <message>
+        <source>Rename...</source>
+        <translation>重命名...</translation>
+    </message>
+    <message>
+        <source>Reveal in %1</source>
+        <translation>在%1中显示</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>原文</translation>
     </message>
     <message>
         <source>The translation is not ready to be merged, please report this to support.</source>
@@ -1512,8 +1636,32 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation>翻译名称不能为空</translation>
     </message>
     <message>
+        <source>This is an embedded translation and it cannot be edited. However, you can clone it and change the clone instead.
+
+Give the new translation a name and click &quot;Clone&quot; to start.</source>
+        <translation>这是内置的翻译，无法编辑。不过您可以复制它，然后修改副本。
+
+请为新翻译命名，然后单击“复制”开始。</translation>
+    </message>
+    <message>
+        <source>This translation is valid</source>
+        <translation>此翻译有效</translation>
+    </message>
+    <message>
+        <source>Translalation Files</source>
+        <translation>翻译文件</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>翻译</translation>
+    </message>
+    <message>
         <source>Unable to delete translation at &quot;%1&quot;</source>
         <translation>无法删除位于“%1”的翻译</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>有效</translation>
     </message>
     <message>
         <source>embedded</source>

@@ -1464,6 +1464,10 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
 <context>
     <name>Translation Editor</name>
     <message>
+        <source>Are you sure you want to delete the translation? This cannot be undone!</source>
+        <translation>確定要刪除此翻譯嗎？此操作無法復原！</translation>
+    </message>
+    <message>
         <source>Can&apos;t clone &quot;%1&quot;: no such translation found!</source>
         <translation>無法複製「%1」：找不到該翻譯！</translation>
     </message>
@@ -1496,8 +1500,128 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation>無法儲存內建翻譯，請將此問題回報給技術支援。</translation>
     </message>
     <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Clone Translation</source>
+        <translation>複製翻譯</translation>
+    </message>
+    <message>
+        <source>Clone...</source>
+        <translation>複製...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>註解</translation>
+    </message>
+    <message>
+        <source>Context</source>
+        <translation>上下文</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Deleting translation &quot;%1&quot;</source>
+        <translation>正在刪除翻譯「%1」</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編輯</translation>
+    </message>
+    <message>
+        <source>Enter the cloned translation name and click &quot;Clone&quot;</source>
+        <translation>輸入複製翻譯的名稱，然後按一下「複製」</translation>
+    </message>
+    <message>
+        <source>Enter the new translation name and click &quot;Rename&quot;</source>
+        <translation>輸入新的翻譯名稱，然後按一下「重新命名」</translation>
+    </message>
+    <message>
+        <source>Error cloning translation</source>
+        <translation>複製翻譯時發生錯誤</translation>
+    </message>
+    <message>
+        <source>Error deleting translation</source>
+        <translation>刪除翻譯時發生錯誤</translation>
+    </message>
+    <message>
+        <source>Error merging translation</source>
+        <translation>合併翻譯時發生錯誤</translation>
+    </message>
+    <message>
+        <source>Error renaming translation</source>
+        <translation>重新命名翻譯時發生錯誤</translation>
+    </message>
+    <message>
+        <source>Error revealing translation</source>
+        <translation>顯示翻譯時發生錯誤</translation>
+    </message>
+    <message>
+        <source>Error saving translation</source>
+        <translation>儲存翻譯時發生錯誤</translation>
+    </message>
+    <message>
+        <source>File Manager</source>
+        <translation>檔案管理員</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>篩選</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>Hide translated</source>
+        <translation>隱藏已翻譯</translation>
+    </message>
+    <message>
+        <source>Load Translation File</source>
+        <translation>載入翻譯檔案</translation>
+    </message>
+    <message>
+        <source>Merge...</source>
+        <translation>合併...</translation>
+    </message>
+    <message>
         <source>Name &quot;%1&quot; is already used, try choosing a different one.</source>
         <translation>名稱「%1」已被使用，請改用其他名稱。</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重新命名</translation>
+    </message>
+    <message>
+        <source>Rename Translation</source>
+        <translation>重新命名翻譯</translation>
+    </message>
+    <message>
+        <source>Rename...</source>
+        <translation>重新命名...</translation>
+    </message>
+    <message>
+        <source>Reveal in %1</source>
+        <translation>在%1中顯示</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>原文</translation>
     </message>
     <message>
         <source>The translation is not ready to be merged, please report this to support.</source>
@@ -1512,8 +1636,32 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation>翻譯名稱不可為空白</translation>
     </message>
     <message>
+        <source>This is an embedded translation and it cannot be edited. However, you can clone it and change the clone instead.
+
+Give the new translation a name and click &quot;Clone&quot; to start.</source>
+        <translation>這是內建的翻譯，無法編輯。不過您可以複製它，然後修改複本。
+
+請為新翻譯命名，然後按一下「複製」開始。</translation>
+    </message>
+    <message>
+        <source>This translation is valid</source>
+        <translation>此翻譯有效</translation>
+    </message>
+    <message>
+        <source>Translalation Files</source>
+        <translation>翻譯檔案</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>翻譯</translation>
+    </message>
+    <message>
         <source>Unable to delete translation at &quot;%1&quot;</source>
         <translation>無法刪除位於「%1」的翻譯</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>有效</translation>
     </message>
     <message>
         <source>embedded</source>

@@ -1448,6 +1448,10 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
 <context>
     <name>Translation Editor</name>
     <message>
+        <source>Are you sure you want to delete the translation? This cannot be undone!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Can&apos;t clone &quot;%1&quot;: no such translation found!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1480,7 +1484,127 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clone Translation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clone...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Context</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting translation &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the cloned translation name and click &quot;Clone&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the new translation name and click &quot;Rename&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error cloning translation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error deleting translation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error merging translation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error renaming translation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error revealing translation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error saving translation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide translated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Translation File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Name &quot;%1&quot; is already used, try choosing a different one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename Translation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reveal in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1496,7 +1620,29 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>This is an embedded translation and it cannot be edited. However, you can clone it and change the clone instead.
+
+Give the new translation a name and click &quot;Clone&quot; to start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This translation is valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translalation Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Unable to delete translation at &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valid</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -1464,6 +1464,10 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
 <context>
     <name>Translation Editor</name>
     <message>
+        <source>Are you sure you want to delete the translation? This cannot be undone!</source>
+        <translation>Удалить перевод? Это действие нельзя отменить!</translation>
+    </message>
+    <message>
         <source>Can&apos;t clone &quot;%1&quot;: no such translation found!</source>
         <translation>Не удалось клонировать «%1»: такой перевод не найден.</translation>
     </message>
@@ -1496,8 +1500,128 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation>Нельзя сохранить встроенный перевод, пожалуйста, сообщите об этом в службу поддержки.</translation>
     </message>
     <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Клонировать</translation>
+    </message>
+    <message>
+        <source>Clone Translation</source>
+        <translation>Клонировать перевод</translation>
+    </message>
+    <message>
+        <source>Clone...</source>
+        <translation>Клонировать...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Комментарии</translation>
+    </message>
+    <message>
+        <source>Context</source>
+        <translation>Контекст</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Deleting translation &quot;%1&quot;</source>
+        <translation>Удаление перевода «%1»</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Редактировать</translation>
+    </message>
+    <message>
+        <source>Enter the cloned translation name and click &quot;Clone&quot;</source>
+        <translation>Введите имя копии перевода и нажмите «Клонировать»</translation>
+    </message>
+    <message>
+        <source>Enter the new translation name and click &quot;Rename&quot;</source>
+        <translation>Введите новое имя перевода и нажмите «Переименовать»</translation>
+    </message>
+    <message>
+        <source>Error cloning translation</source>
+        <translation>Ошибка клонирования перевода</translation>
+    </message>
+    <message>
+        <source>Error deleting translation</source>
+        <translation>Ошибка удаления перевода</translation>
+    </message>
+    <message>
+        <source>Error merging translation</source>
+        <translation>Ошибка слияния перевода</translation>
+    </message>
+    <message>
+        <source>Error renaming translation</source>
+        <translation>Ошибка переименования перевода</translation>
+    </message>
+    <message>
+        <source>Error revealing translation</source>
+        <translation>Ошибка показа перевода</translation>
+    </message>
+    <message>
+        <source>Error saving translation</source>
+        <translation>Ошибка сохранения перевода</translation>
+    </message>
+    <message>
+        <source>File Manager</source>
+        <translation>файловом менеджере</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Hide translated</source>
+        <translation>Скрыть переведённые</translation>
+    </message>
+    <message>
+        <source>Load Translation File</source>
+        <translation>Загрузить файл перевода</translation>
+    </message>
+    <message>
+        <source>Merge...</source>
+        <translation>Объединить...</translation>
+    </message>
+    <message>
         <source>Name &quot;%1&quot; is already used, try choosing a different one.</source>
         <translation>Имя «%1» уже занято, выберите другое.</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>Rename Translation</source>
+        <translation>Переименовать перевод</translation>
+    </message>
+    <message>
+        <source>Rename...</source>
+        <translation>Переименовать...</translation>
+    </message>
+    <message>
+        <source>Reveal in %1</source>
+        <translation>Показать в %1</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Исходный текст</translation>
     </message>
     <message>
         <source>The translation is not ready to be merged, please report this to support.</source>
@@ -1512,8 +1636,32 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation>Название перевода не может быть пустым</translation>
     </message>
     <message>
+        <source>This is an embedded translation and it cannot be edited. However, you can clone it and change the clone instead.
+
+Give the new translation a name and click &quot;Clone&quot; to start.</source>
+        <translation>Это встроенный перевод, его нельзя редактировать. Но можно создать его копию и изменить её.
+
+Дайте новому переводу имя и нажмите «Клонировать», чтобы начать.</translation>
+    </message>
+    <message>
+        <source>This translation is valid</source>
+        <translation>Этот перевод готов</translation>
+    </message>
+    <message>
+        <source>Translalation Files</source>
+        <translation>Файлы переводов</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Перевод</translation>
+    </message>
+    <message>
         <source>Unable to delete translation at &quot;%1&quot;</source>
         <translation>Не удалось удалить перевод по пути «%1»</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>embedded</source>

@@ -1464,6 +1464,10 @@ Revise los parámetros &apos;Colocación del contenido&apos; y &apos;Márgenes&a
 <context>
     <name>Translation Editor</name>
     <message>
+        <source>Are you sure you want to delete the translation? This cannot be undone!</source>
+        <translation>¿Seguro que desea eliminar la traducción? ¡Esto no se puede deshacer!</translation>
+    </message>
+    <message>
         <source>Can&apos;t clone &quot;%1&quot;: no such translation found!</source>
         <translation>No se puede clonar &quot;%1&quot;: ¡no se encontró esa traducción!</translation>
     </message>
@@ -1496,8 +1500,128 @@ Revise los parámetros &apos;Colocación del contenido&apos; y &apos;Márgenes&a
         <translation>No se puede guardar una traducción integrada; informe de ello al servicio de asistencia.</translation>
     </message>
     <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Clonar</translation>
+    </message>
+    <message>
+        <source>Clone Translation</source>
+        <translation>Clonar traducción</translation>
+    </message>
+    <message>
+        <source>Clone...</source>
+        <translation>Clonar...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Comentarios</translation>
+    </message>
+    <message>
+        <source>Context</source>
+        <translation>Contexto</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Deleting translation &quot;%1&quot;</source>
+        <translation>Eliminando la traducción &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Enter the cloned translation name and click &quot;Clone&quot;</source>
+        <translation>Escriba el nombre de la traducción clonada y haga clic en &quot;Clonar&quot;</translation>
+    </message>
+    <message>
+        <source>Enter the new translation name and click &quot;Rename&quot;</source>
+        <translation>Escriba el nuevo nombre de la traducción y haga clic en &quot;Cambiar nombre&quot;</translation>
+    </message>
+    <message>
+        <source>Error cloning translation</source>
+        <translation>Error al clonar la traducción</translation>
+    </message>
+    <message>
+        <source>Error deleting translation</source>
+        <translation>Error al eliminar la traducción</translation>
+    </message>
+    <message>
+        <source>Error merging translation</source>
+        <translation>Error al fusionar la traducción</translation>
+    </message>
+    <message>
+        <source>Error renaming translation</source>
+        <translation>Error al cambiar el nombre de la traducción</translation>
+    </message>
+    <message>
+        <source>Error revealing translation</source>
+        <translation>Error al mostrar la traducción</translation>
+    </message>
+    <message>
+        <source>Error saving translation</source>
+        <translation>Error al guardar la traducción</translation>
+    </message>
+    <message>
+        <source>File Manager</source>
+        <translation>el administrador de archivos</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Hide translated</source>
+        <translation>Ocultar traducidos</translation>
+    </message>
+    <message>
+        <source>Load Translation File</source>
+        <translation>Cargar archivo de traducción</translation>
+    </message>
+    <message>
+        <source>Merge...</source>
+        <translation>Fusionar...</translation>
+    </message>
+    <message>
         <source>Name &quot;%1&quot; is already used, try choosing a different one.</source>
         <translation>El nombre &quot;%1&quot; ya está en uso; pruebe con otro.</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message>
+        <source>Rename Translation</source>
+        <translation>Cambiar nombre de la traducción</translation>
+    </message>
+    <message>
+        <source>Rename...</source>
+        <translation>Cambiar nombre...</translation>
+    </message>
+    <message>
+        <source>Reveal in %1</source>
+        <translation>Mostrar en %1</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Original</translation>
     </message>
     <message>
         <source>The translation is not ready to be merged, please report this to support.</source>
@@ -1512,8 +1636,32 @@ Revise los parámetros &apos;Colocación del contenido&apos; y &apos;Márgenes&a
         <translation>El nombre de la traducción no puede estar vacío</translation>
     </message>
     <message>
+        <source>This is an embedded translation and it cannot be edited. However, you can clone it and change the clone instead.
+
+Give the new translation a name and click &quot;Clone&quot; to start.</source>
+        <translation>Esta es una traducción integrada y no se puede editar. Sin embargo, puede clonarla y modificar la copia.
+
+Dé un nombre a la nueva traducción y haga clic en &quot;Clonar&quot; para empezar.</translation>
+    </message>
+    <message>
+        <source>This translation is valid</source>
+        <translation>Esta traducción es válida</translation>
+    </message>
+    <message>
+        <source>Translalation Files</source>
+        <translation>Archivos de traducción</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Traducción</translation>
+    </message>
+    <message>
         <source>Unable to delete translation at &quot;%1&quot;</source>
         <translation>No se puede eliminar la traducción en &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>Válida</translation>
     </message>
     <message>
         <source>embedded</source>
