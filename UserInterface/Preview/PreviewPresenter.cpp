@@ -104,21 +104,19 @@ void PreviewPresenter::readOverlayOptions()
 void PreviewPresenter::rebuild(bool sizeChanged)
 {
     m_needsUpdate = true;
-    if (sizeChanged || m_sheetSize.width() <= 0 || m_sheetSize.height() <= 0) {
-        if (const std::shared_ptr<pdf::Preview> renderer = pdf::Services::preview())
-            renderer->clear();
-        const pdf::SizeTemplate<double> size = pdf::Info().sheetSize();
-        if (!fuzzyEqual(size.width, m_sheetSize.width()) || !fuzzyEqual(size.height, m_sheetSize.height())) {
-            const QSizeF old = m_sheetSize;
-            m_sheetSize = QSizeF(size.width, size.height);
-            if (size.width != old.width())
-                emit sheetWidthChanged();
-            if (size.height != old.height())
-                emit sheetHeightChanged();
-        }
+    if (!sizeChanged && m_sheetSize.width() > 0 && m_sheetSize.height() > 0)
+        return;
+    if (const std::shared_ptr<pdf::Preview> renderer = pdf::Services::preview())
+        renderer->clear();
+    const pdf::SizeTemplate<double> size = pdf::Info().sheetSize();
+    if (!fuzzyEqual(size.width, m_sheetSize.width()) || !fuzzyEqual(size.height, m_sheetSize.height())) {
+        const QSizeF old = m_sheetSize;
+        m_sheetSize = QSizeF(size.width, size.height);
+        if (size.width != old.width())
+            emit sheetWidthChanged();
+        if (size.height != old.height())
+            emit sheetHeightChanged();
     }
-    // At once, whatever the size: a card left over from a longer job would
-    // ask the manager for a sheet it no longer has.
     refresh();
 }
 

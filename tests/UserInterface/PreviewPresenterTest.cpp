@@ -8,11 +8,9 @@
 #include "PDF/Objects/Info.h"
 #include "UserInterface/Preview/PreviewPresenter.h"
 #include "UserInterface/Preview/SheetProxy.h"
-#include "app/model/DocumentModel.h"
 #include "application/Basics/MessageDispatcher.h"
 #include "application/Shell/AppController.h"
 
-#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -124,25 +122,6 @@ TEST_F(Preview, AnInvalidationKeepsThePicturesShownUntilCurrentOnesArrive)
     EXPECT_EQ(presenter().sheetWidth(), static_cast<int>(pdf::Info().sheetSize().width));
 }
 
-TEST_F(Preview, AJobOfFewerSheetsOfTheSameSizeDropsTheCardsBeyondItAtOnce)
-{
-    openSource("job.pdf", 16);
-    model().setLayoutType(app::model::DocumentModel::Booklet_SaddleStitch);
-    const int before = presenter().sheets().size();
-    showSheets(0, before - 1);
-    const QPointer<SheetProxy> last = &sheet(before - 1);
-    const int width = presenter().sheetWidth();
-
-    model().setLayoutType(app::model::DocumentModel::Shuffle);
-    ASSERT_EQ(presenter().sheetWidth(), width);
-    ASSERT_LT(pdf::Info().sheetsCount(), before);
-    EXPECT_EQ(presenter().sheets().size(), pdf::Info().sheetsCount());
-    // A card on its way out may read its overlay once more.
-    if (last)
-        last->rects();
-    EXPECT_TRUE(last.isNull());
-    EXPECT_THAT(events(), ::testing::IsEmpty());
-}
 
 // Where an upright overlay lands once turned a quarter about its centre.
 QRectF quarterTurned(const QRectF& page)

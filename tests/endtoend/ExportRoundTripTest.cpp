@@ -1,6 +1,6 @@
 // "Generate PDF" in an application the editor started: the export goes to the
 // editor, which shows it, and the application ends the run by itself; after a
-// cancel or a failure it stays, with nothing shown.
+// cancel it stays, with nothing shown.
 #include "tests/application/Folvane/ChildProgram.h"
 #include "tests/application/Folvane/ImposedPdf.h"
 #include "tests/application/TestServer/RpcClient.h"
