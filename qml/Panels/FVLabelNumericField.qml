@@ -1,5 +1,5 @@
 import QtQuick 2.15
-import LumbrixUI.Composite 1.0
+import LumbrixUI.Composite 2.1
 
 // The length and number field of the panels and editors: with a value
 // provider (app.createProvider) it shows and edits the value in the user's
@@ -19,8 +19,9 @@ LabelNumericField {
         units = Qt.binding(function() { return provider ? provider.units : "" })
         precision = Qt.binding(function() { return provider ? provider.precision : 0 })
         step = Qt.binding(function() { return provider ? provider.step : 1 })
-        value = Qt.binding(function() { return provider ? provider.value : 0 })
+        // A sync rather than a binding: the user's edit would end a binding,
+        // and the field would then miss a change of the unit.
+        syncSource = Qt.binding(function() { return provider })
+        syncProperty = "value"
     }
-
-    onValueModified: if (provider) provider.value = value
 }

@@ -11,6 +11,7 @@
 #include "PDF/Objects/Services.h"
 #include "UserInterface/Lumbrix/QmlWidget.h"
 #include "UserInterface/QMLController.h"
+#include "UserInterface/ToolbarPresenter.h"
 #include "UserInterface/Translation/TranslationManager.h"
 #include "UserInterface/Translation/TranslationsPresenter.h"
 #include "app/model/FVDocument.h"
@@ -20,6 +21,7 @@
 #include "application/TestServer/ItemInput.h"
 #include "application/Updates/UpdateCheckerPresenter.h"
 #include "toolbox/qt/ui/LongOperation.h"
+#include "toolbox/units/multi_unit.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,6 +30,7 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include <algorithm>
 #include <future>
 #include <memory>
 #include <stdexcept>
@@ -173,6 +176,55 @@ void openShuffleEditor()
     waitForPopup();
 }
 
+app::model::DocumentModel& job()
+{
+    return *app::model::getDocumentModel(AppController::document().get());
+}
+
+// The right pane on the tab (0 input, 1 layout, 2 sheet, 3 marks), scrolled
+// so that the control named shows at its top, beside the sheets' pictures.
+void showPanel(int tab, const char* topControl = nullptr)
+{
+    QMLController::instance().toolbar()->setCurrentTab(tab);
+    showSheets(false);
+    QTest::qWait(300); // the busy dots fade out
+    if (!topControl)
+        return;
+    QQuickItem* control = interface_test::findItem(QString::fromLatin1(topControl));
+    QQuickItem* panel = control ? interface_test::findItem(QStringLiteral("layoutPanel")) : nullptr;
+    if (!panel)
+        throw std::runtime_error(std::string("the layout panel shows no ") + topControl);
+    auto* flickable = panel->property("contentItem").value<QQuickItem*>();
+    auto* content = flickable->property("contentItem").value<QQuickItem*>();
+    const double top = control->mapToItem(content, QPointF()).y() - 16;
+    const double bottom = flickable->property("contentHeight").toDouble() - flickable->height();
+    flickable->setProperty("contentY", std::max(0.0, std::min(top, bottom)));
+}
+
+// The booklet's creep compensation switched on in the layout panel.
+void showBookletCreep()
+{
+    job().setBookletCreep(true);
+    showPanel(1, "foldingTitle");
+}
+
+void openCreepCalculator()
+{
+    job().setBookletCreep(true);
+    toolbox::paper::universal_t paper;
+    paper.set(toolbox::physical::units::mm, 0.1);
+    job().setPaperThickness(paper);
+    showPanel(1, "foldingTitle");
+    clickItem("creepCalculatorButton");
+    waitForPopup();
+}
+
+void leaveBookletCreep()
+{
+    job().setBookletCreep(false);
+    QMLController::instance().toolbar()->setCurrentTab(1);
+}
+
 QQuickItem* sceneItem(const char* objectName)
 {
     QQuickItem* item = interface_test::findItem(objectName);
@@ -230,6 +282,9 @@ const std::vector<ScreenState>& screenStates()
         {"plugin-installer.png", showPluginInstaller, reopenTheJob},
         {"batch-finished.png", showFinishedBatch, leaveFinishedBatch},
         {"hot-folders.png", showHotFolders, leaveHotFolders},
+        {"booklet-creep.png", showBookletCreep, leaveBookletCreep},
+        {"creep-calculator.png", openCreepCalculator, leaveBookletCreep},
+        {"sheet-panel.png", [] { showPanel(2); }, [] { QMLController::instance().toolbar()->setCurrentTab(1); }},
         {"shuffle-editor.png", openShuffleEditor},
         {"translation-editor.png", editUserTranslation},
     };

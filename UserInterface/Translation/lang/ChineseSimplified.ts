@@ -148,6 +148,302 @@ Batch processing cancelled.</source>
     </message>
 </context>
 <context>
+    <name>Booklet Layout</name>
+    <message>
+        <source>16-up</source>
+        <translation>16 合 1</translation>
+    </message>
+    <message>
+        <source>2-up</source>
+        <translation>2 合 1</translation>
+    </message>
+    <message>
+        <source>32-up</source>
+        <translation>32 合 1</translation>
+    </message>
+    <message>
+        <source>4-up</source>
+        <translation>4 合 1</translation>
+    </message>
+    <message>
+        <source>8-up</source>
+        <translation>8 合 1</translation>
+    </message>
+    <message>
+        <source>Add extra pages</source>
+        <translation>添加额外页面</translation>
+    </message>
+    <message>
+        <source>Booklet type</source>
+        <translation>小册子类型</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>计算器</translation>
+    </message>
+    <message>
+        <source>Collating marks moved to the Marks panel</source>
+        <translation>配页标记已移至“标记”面板</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Fold signature in parts</source>
+        <translation>分部分折叠书帖</translation>
+    </message>
+    <message>
+        <source>Folding</source>
+        <translation>折叠</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Move fillers to the middle</source>
+        <translation>将填充页移到中间</translation>
+    </message>
+    <message>
+        <source>Page Creep</source>
+        <translation>页面爬移</translation>
+    </message>
+    <message>
+        <source>Part size</source>
+        <translation>部分大小</translation>
+    </message>
+    <message>
+        <source>Right to left</source>
+        <translation>从右到左</translation>
+    </message>
+    <message>
+        <source>Scale (move inner edge)</source>
+        <translation>缩放（移动内边缘）</translation>
+    </message>
+    <message>
+        <source>Scale (move outer edge)</source>
+        <translation>缩放（移动外边缘）</translation>
+    </message>
+    <message>
+        <source>Sheetwise</source>
+        <translation>正反版</translation>
+    </message>
+    <message>
+        <source>Shift (move both edges)</source>
+        <translation>平移（移动两侧边缘）</translation>
+    </message>
+    <message>
+        <source>Shift inner pages</source>
+        <translation>内侧页面偏移</translation>
+    </message>
+    <message>
+        <source>Shift outer pages</source>
+        <translation>外侧页面偏移</translation>
+    </message>
+    <message>
+        <source>Signature size</source>
+        <translation>书帖大小</translation>
+    </message>
+    <message>
+        <source>Signatures</source>
+        <translation>书帖</translation>
+    </message>
+    <message>
+        <source>Work &amp; Tumble</source>
+        <translation>滚翻版</translation>
+    </message>
+    <message>
+        <source>Work &amp; Turn</source>
+        <translation>左右翻版</translation>
+    </message>
+    <message>
+        <source>sheet</source>
+        <translation>张</translation>
+    </message>
+    <message>
+        <source>sheets</source>
+        <translation>张</translation>
+    </message>
+</context>
+<context>
+    <name>Creep Calculator Popup</name>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Inner</source>
+        <translation>内侧</translation>
+    </message>
+    <message>
+        <source>Inner creep</source>
+        <translation>内侧爬移</translation>
+    </message>
+    <message>
+        <source>Most shifted pages</source>
+        <translation>偏移最大的页面</translation>
+    </message>
+    <message>
+        <source>Number of pages in signature</source>
+        <translation>书帖页数</translation>
+    </message>
+    <message>
+        <source>Outer</source>
+        <translation>外侧</translation>
+    </message>
+    <message>
+        <source>Outer creep</source>
+        <translation>外侧爬移</translation>
+    </message>
+    <message>
+        <source>Page Creep Calculator</source>
+        <translation>页面爬移计算器</translation>
+    </message>
+    <message>
+        <source>Paper thickness</source>
+        <translation>纸张厚度</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>比例</translation>
+    </message>
+    <message>
+        <source>Total creep</source>
+        <translation>总爬移量</translation>
+    </message>
+</context>
+<context>
+    <name>Cut Stack Layout</name>
+    <message>
+        <source>Automatic grid</source>
+        <translation>自动网格</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>列数</translation>
+    </message>
+    <message>
+        <source>Deep, Down, Right</source>
+        <translation>纵深、向下、向右</translation>
+    </message>
+    <message>
+        <source>Deep, Right, Down</source>
+        <translation>纵深、向右、向下</translation>
+    </message>
+    <message>
+        <source>Down to up</source>
+        <translation>从下到上</translation>
+    </message>
+    <message>
+        <source>Down, Deep, Right</source>
+        <translation>向下、纵深、向右</translation>
+    </message>
+    <message>
+        <source>Down, Right, Deep</source>
+        <translation>向下、向右、纵深</translation>
+    </message>
+    <message>
+        <source>Flipping rules</source>
+        <translation>翻转规则</translation>
+    </message>
+    <message>
+        <source>Pages flow</source>
+        <translation>页面顺序</translation>
+    </message>
+    <message>
+        <source>Right to left</source>
+        <translation>从右到左</translation>
+    </message>
+    <message>
+        <source>Right, Deep, Down</source>
+        <translation>向右、纵深、向下</translation>
+    </message>
+    <message>
+        <source>Right, Down, Deep</source>
+        <translation>向右、向下、纵深</translation>
+    </message>
+    <message>
+        <source>Rotate pages 90°</source>
+        <translation>页面旋转 90°</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>行数</translation>
+    </message>
+</context>
+<context>
+    <name>Dutch Cut Layout</name>
+    <message>
+        <source>Advanced</source>
+        <translation>高级</translation>
+    </message>
+    <message>
+        <source>Align Last</source>
+        <translation>对齐最后一个</translation>
+    </message>
+    <message>
+        <source>Align extra block</source>
+        <translation>额外区块对齐</translation>
+    </message>
+    <message>
+        <source>Automatic grid</source>
+        <translation>自动网格</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>列数</translation>
+    </message>
+    <message>
+        <source>Cut stack mode</source>
+        <translation>裁切堆叠模式</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>均匀</translation>
+    </message>
+    <message>
+        <source>Extra block flipping rules</source>
+        <translation>额外区块翻转规则</translation>
+    </message>
+    <message>
+        <source>Extra columns</source>
+        <translation>额外列数</translation>
+    </message>
+    <message>
+        <source>Extra rows</source>
+        <translation>额外行数</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>远端</translation>
+    </message>
+    <message>
+        <source>Flipping rules</source>
+        <translation>翻转规则</translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation>近端</translation>
+    </message>
+    <message>
+        <source>Page copies</source>
+        <translation>页面副本</translation>
+    </message>
+    <message>
+        <source>Rotate pages 90°</source>
+        <translation>页面旋转 90°</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>行数</translation>
+    </message>
+</context>
+<context>
     <name>Hot Folders</name>
     <message>
         <source>%1 (%2)</source>
@@ -486,6 +782,10 @@ Put a PDF file to a hot folder to begin</source>
         <translation>小册子</translation>
     </message>
     <message>
+        <source>Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Cut Stack</source>
         <translation>裁切堆叠</translation>
     </message>
@@ -494,8 +794,36 @@ Put a PDF file to a hot folder to begin</source>
         <translation>荷兰式裁切</translation>
     </message>
     <message>
+        <source>Gaps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal gap</source>
+        <translation>水平间距</translation>
+    </message>
+    <message>
+        <source>Horizontal gaps</source>
+        <translation>水平间距</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>版式</translation>
+    </message>
+    <message>
+        <source>Multiple Copies</source>
+        <translation>多份副本</translation>
+    </message>
+    <message>
         <source>N-Up</source>
         <translation>N 合一</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>行数</translation>
     </message>
     <message>
         <source>Shuffle</source>
@@ -504,6 +832,18 @@ Put a PDF file to a hot folder to begin</source>
     <message>
         <source>Step &amp; Repeat</source>
         <translation>步进重复</translation>
+    </message>
+    <message>
+        <source>Type gaps here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical gap</source>
+        <translation>垂直间距</translation>
+    </message>
+    <message>
+        <source>Vertical gaps</source>
+        <translation>垂直间距</translation>
     </message>
 </context>
 <context>
@@ -1022,6 +1362,29 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     </message>
 </context>
 <context>
+    <name>N-Up Layout</name>
+    <message>
+        <source>Automatic grid</source>
+        <translation>自动网格</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>列数</translation>
+    </message>
+    <message>
+        <source>Flipping rules</source>
+        <translation>翻转规则</translation>
+    </message>
+    <message>
+        <source>Rotate pages 90°</source>
+        <translation>页面旋转 90°</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>行数</translation>
+    </message>
+</context>
+<context>
     <name>Preflight</name>
     <message>
         <source>%1 (used in %2)</source>
@@ -1423,6 +1786,141 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     </message>
 </context>
 <context>
+    <name>Sheet Panel</name>
+    <message>
+        <source>0°</source>
+        <translation>0°</translation>
+    </message>
+    <message>
+        <source>180°</source>
+        <translation>180°</translation>
+    </message>
+    <message>
+        <source>90° CCW</source>
+        <translation>逆时针 90°</translation>
+    </message>
+    <message>
+        <source>90° CW</source>
+        <translation>顺时针 90°</translation>
+    </message>
+    <message>
+        <source>Add trim box around pages</source>
+        <translation>在页面周围添加裁切框</translation>
+    </message>
+    <message>
+        <source>Backside offset (H)</source>
+        <translation>背面偏移（水平）</translation>
+    </message>
+    <message>
+        <source>Backside offset (V)</source>
+        <translation>背面偏移（垂直）</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>底部</translation>
+    </message>
+    <message>
+        <source>Bottom margin</source>
+        <translation>下边距</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>居中</translation>
+    </message>
+    <message>
+        <source>Content rotation</source>
+        <translation>内容旋转</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Enable duplex printing</source>
+        <translation>启用双面打印</translation>
+    </message>
+    <message>
+        <source>Flip backside</source>
+        <translation>翻转背面</translation>
+    </message>
+    <message>
+        <source>Fronts first</source>
+        <translation>正面优先</translation>
+    </message>
+    <message>
+        <source>Fronts first, backs reversed</source>
+        <translation>正面优先，背面倒序</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>Horizontal content alignment</source>
+        <translation>内容水平对齐</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左侧</translation>
+    </message>
+    <message>
+        <source>Left margin</source>
+        <translation>左边距</translation>
+    </message>
+    <message>
+        <source>Minimal sheet</source>
+        <translation>最小纸张</translation>
+    </message>
+    <message>
+        <source>Output Parameters</source>
+        <translation>输出参数</translation>
+    </message>
+    <message>
+        <source>Reversed</source>
+        <translation>倒序</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右侧</translation>
+    </message>
+    <message>
+        <source>Right margin</source>
+        <translation>右边距</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>纸张</translation>
+    </message>
+    <message>
+        <source>Sheets order</source>
+        <translation>纸张顺序</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>尺寸</translation>
+    </message>
+    <message>
+        <source>Switch orientation</source>
+        <translation>切换方向</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>顶部</translation>
+    </message>
+    <message>
+        <source>Top margin</source>
+        <translation>上边距</translation>
+    </message>
+    <message>
+        <source>Vertical content alignment</source>
+        <translation>内容垂直对齐</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+</context>
+<context>
     <name>Shuffle Editor</name>
     <message>
         <source>Back</source>
@@ -1459,6 +1957,108 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     <message>
         <source>Shuffle Editor</source>
         <translation>页序编辑器</translation>
+    </message>
+</context>
+<context>
+    <name>Shuffle Layout</name>
+    <message>
+        <source>Automatic grid</source>
+        <translation>自动网格</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>列数</translation>
+    </message>
+    <message>
+        <source>Example: 4* 3* 1 2</source>
+        <translation>示例：4* 3* 1 2</translation>
+    </message>
+    <message>
+        <source>Group size</source>
+        <translation>分组大小</translation>
+    </message>
+    <message>
+        <source>Keep fronts and backs together</source>
+        <translation>正反面放在一起</translation>
+    </message>
+    <message>
+        <source>Put page numbers in the order you want to see them on the sheet. Add * to the number to rotate page upside-down, use X to add empty page. Example: 4* 3* 1 2</source>
+        <translation>按希望在纸张上显示的顺序输入页码。在页码后加 * 可将页面倒转，使用 X 添加空白页。示例：4* 3* 1 2</translation>
+    </message>
+    <message>
+        <source>Rotate pages 90°</source>
+        <translation>页面旋转 90°</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>行数</translation>
+    </message>
+    <message>
+        <source>Shuffle editor</source>
+        <translation>重排编辑器</translation>
+    </message>
+    <message>
+        <source>Shuffle layout is deprecated and will be removed in the future updates. Consider using Shuffle preprocessor instead, as you get more options this way.</source>
+        <translation>重排版式已弃用，将在以后的更新中移除。请改用重排预处理器，它提供更多选项。</translation>
+    </message>
+    <message>
+        <source>Shuffle rules</source>
+        <translation>重排规则</translation>
+    </message>
+    <message>
+        <source>This puts even pages at the back of the odd ones in duplex mode. Does nothing in non-duplex mode.</source>
+        <translation>在双面模式下将偶数页放在奇数页的背面。非双面模式下无效。</translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation>页</translation>
+    </message>
+    <message>
+        <source>pages</source>
+        <translation>页</translation>
+    </message>
+</context>
+<context>
+    <name>Step and Repeat Layout</name>
+    <message>
+        <source>Automatic grid</source>
+        <translation>自动网格</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>列数</translation>
+    </message>
+    <message>
+        <source>Enable duplex printing to separate fronts and backs</source>
+        <translation>启用双面打印以分开正面和背面</translation>
+    </message>
+    <message>
+        <source>Flipping rules</source>
+        <translation>翻转规则</translation>
+    </message>
+    <message>
+        <source>Number of copies</source>
+        <translation>份数</translation>
+    </message>
+    <message>
+        <source>Override number of copies</source>
+        <translation>指定份数</translation>
+    </message>
+    <message>
+        <source>Rotate pages 90°</source>
+        <translation>页面旋转 90°</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>行数</translation>
+    </message>
+    <message>
+        <source>copies</source>
+        <translation>份</translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation>份</translation>
     </message>
 </context>
 <context>

@@ -148,6 +148,302 @@ Batch processing cancelled.</source>
     </message>
 </context>
 <context>
+    <name>Booklet Layout</name>
+    <message>
+        <source>16-up</source>
+        <translation>16 合 1</translation>
+    </message>
+    <message>
+        <source>2-up</source>
+        <translation>2 合 1</translation>
+    </message>
+    <message>
+        <source>32-up</source>
+        <translation>32 合 1</translation>
+    </message>
+    <message>
+        <source>4-up</source>
+        <translation>4 合 1</translation>
+    </message>
+    <message>
+        <source>8-up</source>
+        <translation>8 合 1</translation>
+    </message>
+    <message>
+        <source>Add extra pages</source>
+        <translation>新增額外頁面</translation>
+    </message>
+    <message>
+        <source>Booklet type</source>
+        <translation>小冊子類型</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>計算機</translation>
+    </message>
+    <message>
+        <source>Collating marks moved to the Marks panel</source>
+        <translation>配頁標記已移至「標記」面板</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>Fold signature in parts</source>
+        <translation>分部分摺疊書帖</translation>
+    </message>
+    <message>
+        <source>Folding</source>
+        <translation>摺疊</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Move fillers to the middle</source>
+        <translation>將填充頁移到中間</translation>
+    </message>
+    <message>
+        <source>Page Creep</source>
+        <translation>頁面爬移</translation>
+    </message>
+    <message>
+        <source>Part size</source>
+        <translation>部分大小</translation>
+    </message>
+    <message>
+        <source>Right to left</source>
+        <translation>由右到左</translation>
+    </message>
+    <message>
+        <source>Scale (move inner edge)</source>
+        <translation>縮放（移動內邊緣）</translation>
+    </message>
+    <message>
+        <source>Scale (move outer edge)</source>
+        <translation>縮放（移動外邊緣）</translation>
+    </message>
+    <message>
+        <source>Sheetwise</source>
+        <translation>正反版</translation>
+    </message>
+    <message>
+        <source>Shift (move both edges)</source>
+        <translation>平移（移動兩側邊緣）</translation>
+    </message>
+    <message>
+        <source>Shift inner pages</source>
+        <translation>內側頁面偏移</translation>
+    </message>
+    <message>
+        <source>Shift outer pages</source>
+        <translation>外側頁面偏移</translation>
+    </message>
+    <message>
+        <source>Signature size</source>
+        <translation>書帖大小</translation>
+    </message>
+    <message>
+        <source>Signatures</source>
+        <translation>書帖</translation>
+    </message>
+    <message>
+        <source>Work &amp; Tumble</source>
+        <translation>滾翻版</translation>
+    </message>
+    <message>
+        <source>Work &amp; Turn</source>
+        <translation>左右翻版</translation>
+    </message>
+    <message>
+        <source>sheet</source>
+        <translation>張</translation>
+    </message>
+    <message>
+        <source>sheets</source>
+        <translation>張</translation>
+    </message>
+</context>
+<context>
+    <name>Creep Calculator Popup</name>
+    <message>
+        <source>Apply</source>
+        <translation>套用</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Inner</source>
+        <translation>內側</translation>
+    </message>
+    <message>
+        <source>Inner creep</source>
+        <translation>內側爬移</translation>
+    </message>
+    <message>
+        <source>Most shifted pages</source>
+        <translation>偏移最大的頁面</translation>
+    </message>
+    <message>
+        <source>Number of pages in signature</source>
+        <translation>書帖頁數</translation>
+    </message>
+    <message>
+        <source>Outer</source>
+        <translation>外側</translation>
+    </message>
+    <message>
+        <source>Outer creep</source>
+        <translation>外側爬移</translation>
+    </message>
+    <message>
+        <source>Page Creep Calculator</source>
+        <translation>頁面爬移計算機</translation>
+    </message>
+    <message>
+        <source>Paper thickness</source>
+        <translation>紙張厚度</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>比例</translation>
+    </message>
+    <message>
+        <source>Total creep</source>
+        <translation>總爬移量</translation>
+    </message>
+</context>
+<context>
+    <name>Cut Stack Layout</name>
+    <message>
+        <source>Automatic grid</source>
+        <translation>自動網格</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>欄數</translation>
+    </message>
+    <message>
+        <source>Deep, Down, Right</source>
+        <translation>縱深、向下、向右</translation>
+    </message>
+    <message>
+        <source>Deep, Right, Down</source>
+        <translation>縱深、向右、向下</translation>
+    </message>
+    <message>
+        <source>Down to up</source>
+        <translation>由下到上</translation>
+    </message>
+    <message>
+        <source>Down, Deep, Right</source>
+        <translation>向下、縱深、向右</translation>
+    </message>
+    <message>
+        <source>Down, Right, Deep</source>
+        <translation>向下、向右、縱深</translation>
+    </message>
+    <message>
+        <source>Flipping rules</source>
+        <translation>翻轉規則</translation>
+    </message>
+    <message>
+        <source>Pages flow</source>
+        <translation>頁面順序</translation>
+    </message>
+    <message>
+        <source>Right to left</source>
+        <translation>由右到左</translation>
+    </message>
+    <message>
+        <source>Right, Deep, Down</source>
+        <translation>向右、縱深、向下</translation>
+    </message>
+    <message>
+        <source>Right, Down, Deep</source>
+        <translation>向右、向下、縱深</translation>
+    </message>
+    <message>
+        <source>Rotate pages 90°</source>
+        <translation>頁面旋轉 90°</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>列數</translation>
+    </message>
+</context>
+<context>
+    <name>Dutch Cut Layout</name>
+    <message>
+        <source>Advanced</source>
+        <translation>進階</translation>
+    </message>
+    <message>
+        <source>Align Last</source>
+        <translation>對齊最後一個</translation>
+    </message>
+    <message>
+        <source>Align extra block</source>
+        <translation>額外區塊對齊</translation>
+    </message>
+    <message>
+        <source>Automatic grid</source>
+        <translation>自動網格</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>欄數</translation>
+    </message>
+    <message>
+        <source>Cut stack mode</source>
+        <translation>裁切堆疊模式</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>均勻</translation>
+    </message>
+    <message>
+        <source>Extra block flipping rules</source>
+        <translation>額外區塊翻轉規則</translation>
+    </message>
+    <message>
+        <source>Extra columns</source>
+        <translation>額外欄數</translation>
+    </message>
+    <message>
+        <source>Extra rows</source>
+        <translation>額外列數</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>遠端</translation>
+    </message>
+    <message>
+        <source>Flipping rules</source>
+        <translation>翻轉規則</translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation>近端</translation>
+    </message>
+    <message>
+        <source>Page copies</source>
+        <translation>頁面副本</translation>
+    </message>
+    <message>
+        <source>Rotate pages 90°</source>
+        <translation>頁面旋轉 90°</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>列數</translation>
+    </message>
+</context>
+<context>
     <name>Hot Folders</name>
     <message>
         <source>%1 (%2)</source>
@@ -486,6 +782,10 @@ Put a PDF file to a hot folder to begin</source>
         <translation>小冊子</translation>
     </message>
     <message>
+        <source>Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Cut Stack</source>
         <translation>裁切堆疊</translation>
     </message>
@@ -494,8 +794,36 @@ Put a PDF file to a hot folder to begin</source>
         <translation>荷蘭式裁切</translation>
     </message>
     <message>
+        <source>Gaps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal gap</source>
+        <translation>水平間距</translation>
+    </message>
+    <message>
+        <source>Horizontal gaps</source>
+        <translation>水平間距</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>版式</translation>
+    </message>
+    <message>
+        <source>Multiple Copies</source>
+        <translation>多份副本</translation>
+    </message>
+    <message>
         <source>N-Up</source>
         <translation>N 合一</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>列數</translation>
     </message>
     <message>
         <source>Shuffle</source>
@@ -504,6 +832,18 @@ Put a PDF file to a hot folder to begin</source>
     <message>
         <source>Step &amp; Repeat</source>
         <translation>步進重複</translation>
+    </message>
+    <message>
+        <source>Type gaps here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical gap</source>
+        <translation>垂直間距</translation>
+    </message>
+    <message>
+        <source>Vertical gaps</source>
+        <translation>垂直間距</translation>
     </message>
 </context>
 <context>
@@ -1022,6 +1362,29 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     </message>
 </context>
 <context>
+    <name>N-Up Layout</name>
+    <message>
+        <source>Automatic grid</source>
+        <translation>自動網格</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>欄數</translation>
+    </message>
+    <message>
+        <source>Flipping rules</source>
+        <translation>翻轉規則</translation>
+    </message>
+    <message>
+        <source>Rotate pages 90°</source>
+        <translation>頁面旋轉 90°</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>列數</translation>
+    </message>
+</context>
+<context>
     <name>Preflight</name>
     <message>
         <source>%1 (used in %2)</source>
@@ -1423,6 +1786,141 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     </message>
 </context>
 <context>
+    <name>Sheet Panel</name>
+    <message>
+        <source>0°</source>
+        <translation>0°</translation>
+    </message>
+    <message>
+        <source>180°</source>
+        <translation>180°</translation>
+    </message>
+    <message>
+        <source>90° CCW</source>
+        <translation>逆時針 90°</translation>
+    </message>
+    <message>
+        <source>90° CW</source>
+        <translation>順時針 90°</translation>
+    </message>
+    <message>
+        <source>Add trim box around pages</source>
+        <translation>在頁面周圍新增裁切框</translation>
+    </message>
+    <message>
+        <source>Backside offset (H)</source>
+        <translation>背面偏移（水平）</translation>
+    </message>
+    <message>
+        <source>Backside offset (V)</source>
+        <translation>背面偏移（垂直）</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>底部</translation>
+    </message>
+    <message>
+        <source>Bottom margin</source>
+        <translation>下邊距</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>置中</translation>
+    </message>
+    <message>
+        <source>Content rotation</source>
+        <translation>內容旋轉</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>預設</translation>
+    </message>
+    <message>
+        <source>Enable duplex printing</source>
+        <translation>啟用雙面列印</translation>
+    </message>
+    <message>
+        <source>Flip backside</source>
+        <translation>翻轉背面</translation>
+    </message>
+    <message>
+        <source>Fronts first</source>
+        <translation>正面優先</translation>
+    </message>
+    <message>
+        <source>Fronts first, backs reversed</source>
+        <translation>正面優先，背面倒序</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>Horizontal content alignment</source>
+        <translation>內容水平對齊</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左側</translation>
+    </message>
+    <message>
+        <source>Left margin</source>
+        <translation>左邊距</translation>
+    </message>
+    <message>
+        <source>Minimal sheet</source>
+        <translation>最小紙張</translation>
+    </message>
+    <message>
+        <source>Output Parameters</source>
+        <translation>輸出參數</translation>
+    </message>
+    <message>
+        <source>Reversed</source>
+        <translation>倒序</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右側</translation>
+    </message>
+    <message>
+        <source>Right margin</source>
+        <translation>右邊距</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>紙張</translation>
+    </message>
+    <message>
+        <source>Sheets order</source>
+        <translation>紙張順序</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>尺寸</translation>
+    </message>
+    <message>
+        <source>Switch orientation</source>
+        <translation>切換方向</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>頂部</translation>
+    </message>
+    <message>
+        <source>Top margin</source>
+        <translation>上邊距</translation>
+    </message>
+    <message>
+        <source>Vertical content alignment</source>
+        <translation>內容垂直對齊</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>寬度</translation>
+    </message>
+</context>
+<context>
     <name>Shuffle Editor</name>
     <message>
         <source>Back</source>
@@ -1459,6 +1957,108 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     <message>
         <source>Shuffle Editor</source>
         <translation>頁序編輯器</translation>
+    </message>
+</context>
+<context>
+    <name>Shuffle Layout</name>
+    <message>
+        <source>Automatic grid</source>
+        <translation>自動網格</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>欄數</translation>
+    </message>
+    <message>
+        <source>Example: 4* 3* 1 2</source>
+        <translation>範例：4* 3* 1 2</translation>
+    </message>
+    <message>
+        <source>Group size</source>
+        <translation>分組大小</translation>
+    </message>
+    <message>
+        <source>Keep fronts and backs together</source>
+        <translation>正反面放在一起</translation>
+    </message>
+    <message>
+        <source>Put page numbers in the order you want to see them on the sheet. Add * to the number to rotate page upside-down, use X to add empty page. Example: 4* 3* 1 2</source>
+        <translation>依希望在紙張上顯示的順序輸入頁碼。在頁碼後加 * 可將頁面倒轉，使用 X 新增空白頁。範例：4* 3* 1 2</translation>
+    </message>
+    <message>
+        <source>Rotate pages 90°</source>
+        <translation>頁面旋轉 90°</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>列數</translation>
+    </message>
+    <message>
+        <source>Shuffle editor</source>
+        <translation>重排編輯器</translation>
+    </message>
+    <message>
+        <source>Shuffle layout is deprecated and will be removed in the future updates. Consider using Shuffle preprocessor instead, as you get more options this way.</source>
+        <translation>重排版式已停用，將在日後的更新中移除。請改用重排前置處理器，它提供更多選項。</translation>
+    </message>
+    <message>
+        <source>Shuffle rules</source>
+        <translation>重排規則</translation>
+    </message>
+    <message>
+        <source>This puts even pages at the back of the odd ones in duplex mode. Does nothing in non-duplex mode.</source>
+        <translation>在雙面模式下將偶數頁放在奇數頁的背面。非雙面模式下無效。</translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation>頁</translation>
+    </message>
+    <message>
+        <source>pages</source>
+        <translation>頁</translation>
+    </message>
+</context>
+<context>
+    <name>Step and Repeat Layout</name>
+    <message>
+        <source>Automatic grid</source>
+        <translation>自動網格</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>欄數</translation>
+    </message>
+    <message>
+        <source>Enable duplex printing to separate fronts and backs</source>
+        <translation>啟用雙面列印以分開正面與背面</translation>
+    </message>
+    <message>
+        <source>Flipping rules</source>
+        <translation>翻轉規則</translation>
+    </message>
+    <message>
+        <source>Number of copies</source>
+        <translation>份數</translation>
+    </message>
+    <message>
+        <source>Override number of copies</source>
+        <translation>指定份數</translation>
+    </message>
+    <message>
+        <source>Rotate pages 90°</source>
+        <translation>頁面旋轉 90°</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>列數</translation>
+    </message>
+    <message>
+        <source>copies</source>
+        <translation>份</translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation>份</translation>
     </message>
 </context>
 <context>

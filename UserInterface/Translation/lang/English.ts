@@ -144,6 +144,302 @@ Batch processing cancelled.</source>
     </message>
 </context>
 <context>
+    <name>Booklet Layout</name>
+    <message>
+        <source>16-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>32-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add extra pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Booklet type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collating marks moved to the Marks panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fold signature in parts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move fillers to the middle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page Creep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Part size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right to left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale (move inner edge)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale (move outer edge)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheetwise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift (move both edges)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift inner pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift outer pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signature size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signatures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work &amp; Tumble</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work &amp; Turn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sheets</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Creep Calculator Popup</name>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inner creep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Most shifted pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of pages in signature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outer creep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page Creep Calculator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paper thickness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total creep</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Cut Stack Layout</name>
+    <message>
+        <source>Automatic grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deep, Down, Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deep, Right, Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down to up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down, Deep, Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down, Right, Deep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flipping rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages flow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right to left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right, Deep, Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right, Down, Deep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate pages 90°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Dutch Cut Layout</name>
+    <message>
+        <source>Advanced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align Last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align extra block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut stack mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra block flipping rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flipping rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page copies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate pages 90°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Hot Folders</name>
     <message>
         <source>%1 (%2)</source>
@@ -481,6 +777,10 @@ Put a PDF file to a hot folder to begin</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Cut Stack</source>
         <translation type="unfinished"></translation>
     </message>
@@ -489,7 +789,35 @@ Put a PDF file to a hot folder to begin</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Gaps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal gap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal gaps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiple Copies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>N-Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -498,6 +826,18 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Step &amp; Repeat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type gaps here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical gap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical gaps</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1006,6 +1346,29 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     </message>
 </context>
 <context>
+    <name>N-Up Layout</name>
+    <message>
+        <source>Automatic grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flipping rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate pages 90°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Preflight</name>
     <message>
         <source>%1 (used in %2)</source>
@@ -1407,6 +1770,141 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     </message>
 </context>
 <context>
+    <name>Sheet Panel</name>
+    <message>
+        <source>0°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>180°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>90° CCW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>90° CW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add trim box around pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backside offset (H)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backside offset (V)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom margin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Content rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable duplex printing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip backside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fronts first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fronts first, backs reversed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal content alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left margin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimal sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reversed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right margin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheets order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top margin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical content alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Shuffle Editor</name>
     <message>
         <source>Back</source>
@@ -1442,6 +1940,108 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     </message>
     <message>
         <source>Shuffle Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Shuffle Layout</name>
+    <message>
+        <source>Automatic grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Example: 4* 3* 1 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep fronts and backs together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put page numbers in the order you want to see them on the sheet. Add * to the number to rotate page upside-down, use X to add empty page. Example: 4* 3* 1 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate pages 90°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shuffle editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shuffle layout is deprecated and will be removed in the future updates. Consider using Shuffle preprocessor instead, as you get more options this way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shuffle rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This puts even pages at the back of the odd ones in duplex mode. Does nothing in non-duplex mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Step and Repeat Layout</name>
+    <message>
+        <source>Automatic grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable duplex printing to separate fronts and backs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flipping rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of copies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Override number of copies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate pages 90°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>copies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>copy</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -148,6 +148,302 @@ Batch processing cancelled.</source>
     </message>
 </context>
 <context>
+    <name>Booklet Layout</name>
+    <message>
+        <source>16-up</source>
+        <translation>16 на сторону</translation>
+    </message>
+    <message>
+        <source>2-up</source>
+        <translation>2 на сторону</translation>
+    </message>
+    <message>
+        <source>32-up</source>
+        <translation>32 на сторону</translation>
+    </message>
+    <message>
+        <source>4-up</source>
+        <translation>4 на сторону</translation>
+    </message>
+    <message>
+        <source>8-up</source>
+        <translation>8 на сторону</translation>
+    </message>
+    <message>
+        <source>Add extra pages</source>
+        <translation>Добавлять дополнительные страницы</translation>
+    </message>
+    <message>
+        <source>Booklet type</source>
+        <translation>Тип брошюры</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Калькулятор</translation>
+    </message>
+    <message>
+        <source>Collating marks moved to the Marks panel</source>
+        <translation>Метки подборки перенесены на панель «Метки»</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>Fold signature in parts</source>
+        <translation>Фальцевать тетрадь частями</translation>
+    </message>
+    <message>
+        <source>Folding</source>
+        <translation>Фальцовка</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <source>Move fillers to the middle</source>
+        <translation>Переместить пустые страницы в середину</translation>
+    </message>
+    <message>
+        <source>Page Creep</source>
+        <translation>Компенсация сдвига страниц</translation>
+    </message>
+    <message>
+        <source>Part size</source>
+        <translation>Размер части</translation>
+    </message>
+    <message>
+        <source>Right to left</source>
+        <translation>Справа налево</translation>
+    </message>
+    <message>
+        <source>Scale (move inner edge)</source>
+        <translation>Масштаб (сдвиг внутреннего края)</translation>
+    </message>
+    <message>
+        <source>Scale (move outer edge)</source>
+        <translation>Масштаб (сдвиг внешнего края)</translation>
+    </message>
+    <message>
+        <source>Sheetwise</source>
+        <translation>Оборот чужой формой</translation>
+    </message>
+    <message>
+        <source>Shift (move both edges)</source>
+        <translation>Сдвиг (оба края)</translation>
+    </message>
+    <message>
+        <source>Shift inner pages</source>
+        <translation>Сдвиг внутренних страниц</translation>
+    </message>
+    <message>
+        <source>Shift outer pages</source>
+        <translation>Сдвиг внешних страниц</translation>
+    </message>
+    <message>
+        <source>Signature size</source>
+        <translation>Размер тетради</translation>
+    </message>
+    <message>
+        <source>Signatures</source>
+        <translation>Тетради</translation>
+    </message>
+    <message>
+        <source>Work &amp; Tumble</source>
+        <translation>Оборот с перекатом</translation>
+    </message>
+    <message>
+        <source>Work &amp; Turn</source>
+        <translation>Оборот своей формой</translation>
+    </message>
+    <message>
+        <source>sheet</source>
+        <translation>лист</translation>
+    </message>
+    <message>
+        <source>sheets</source>
+        <translation>листов</translation>
+    </message>
+</context>
+<context>
+    <name>Creep Calculator Popup</name>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Inner</source>
+        <translation>Внутренние</translation>
+    </message>
+    <message>
+        <source>Inner creep</source>
+        <translation>Внутренний сдвиг</translation>
+    </message>
+    <message>
+        <source>Most shifted pages</source>
+        <translation>Сильнее всего сдвигаются</translation>
+    </message>
+    <message>
+        <source>Number of pages in signature</source>
+        <translation>Страниц в тетради</translation>
+    </message>
+    <message>
+        <source>Outer</source>
+        <translation>Внешние</translation>
+    </message>
+    <message>
+        <source>Outer creep</source>
+        <translation>Внешний сдвиг</translation>
+    </message>
+    <message>
+        <source>Page Creep Calculator</source>
+        <translation>Калькулятор сдвига страниц</translation>
+    </message>
+    <message>
+        <source>Paper thickness</source>
+        <translation>Толщина бумаги</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>Total creep</source>
+        <translation>Общий сдвиг</translation>
+    </message>
+</context>
+<context>
+    <name>Cut Stack Layout</name>
+    <message>
+        <source>Automatic grid</source>
+        <translation>Автоматическая сетка</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Столбцы</translation>
+    </message>
+    <message>
+        <source>Deep, Down, Right</source>
+        <translation>Вглубь, вниз, вправо</translation>
+    </message>
+    <message>
+        <source>Deep, Right, Down</source>
+        <translation>Вглубь, вправо, вниз</translation>
+    </message>
+    <message>
+        <source>Down to up</source>
+        <translation>Снизу вверх</translation>
+    </message>
+    <message>
+        <source>Down, Deep, Right</source>
+        <translation>Вниз, вглубь, вправо</translation>
+    </message>
+    <message>
+        <source>Down, Right, Deep</source>
+        <translation>Вниз, вправо, вглубь</translation>
+    </message>
+    <message>
+        <source>Flipping rules</source>
+        <translation>Правила поворота</translation>
+    </message>
+    <message>
+        <source>Pages flow</source>
+        <translation>Порядок страниц</translation>
+    </message>
+    <message>
+        <source>Right to left</source>
+        <translation>Справа налево</translation>
+    </message>
+    <message>
+        <source>Right, Deep, Down</source>
+        <translation>Вправо, вглубь, вниз</translation>
+    </message>
+    <message>
+        <source>Right, Down, Deep</source>
+        <translation>Вправо, вниз, вглубь</translation>
+    </message>
+    <message>
+        <source>Rotate pages 90°</source>
+        <translation>Повернуть страницы на 90°</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Строки</translation>
+    </message>
+</context>
+<context>
+    <name>Dutch Cut Layout</name>
+    <message>
+        <source>Advanced</source>
+        <translation>Дополнительно</translation>
+    </message>
+    <message>
+        <source>Align Last</source>
+        <translation>Выровнять последний</translation>
+    </message>
+    <message>
+        <source>Align extra block</source>
+        <translation>Выравнивание доп. блока</translation>
+    </message>
+    <message>
+        <source>Automatic grid</source>
+        <translation>Автоматическая сетка</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Столбцы</translation>
+    </message>
+    <message>
+        <source>Cut stack mode</source>
+        <translation>Режим стопы под резку</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Равномерно</translation>
+    </message>
+    <message>
+        <source>Extra block flipping rules</source>
+        <translation>Правила поворота доп. блока</translation>
+    </message>
+    <message>
+        <source>Extra columns</source>
+        <translation>Доп. столбцы</translation>
+    </message>
+    <message>
+        <source>Extra rows</source>
+        <translation>Доп. строки</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>Дальний край</translation>
+    </message>
+    <message>
+        <source>Flipping rules</source>
+        <translation>Правила поворота</translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation>Ближний край</translation>
+    </message>
+    <message>
+        <source>Page copies</source>
+        <translation>Копии страниц</translation>
+    </message>
+    <message>
+        <source>Rotate pages 90°</source>
+        <translation>Повернуть страницы на 90°</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Строки</translation>
+    </message>
+</context>
+<context>
     <name>Hot Folders</name>
     <message>
         <source>%1 (%2)</source>
@@ -486,6 +782,10 @@ Put a PDF file to a hot folder to begin</source>
         <translation>Брошюра</translation>
     </message>
     <message>
+        <source>Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Cut Stack</source>
         <translation>Резка стопой</translation>
     </message>
@@ -494,8 +794,36 @@ Put a PDF file to a hot folder to begin</source>
         <translation>Голландская резка</translation>
     </message>
     <message>
+        <source>Gaps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal gap</source>
+        <translation>Горизонтальный промежуток</translation>
+    </message>
+    <message>
+        <source>Horizontal gaps</source>
+        <translation>Горизонтальные промежутки</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Раскладка</translation>
+    </message>
+    <message>
+        <source>Multiple Copies</source>
+        <translation>Несколько копий</translation>
+    </message>
+    <message>
         <source>N-Up</source>
         <translation>N на листе</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Строки</translation>
     </message>
     <message>
         <source>Shuffle</source>
@@ -504,6 +832,18 @@ Put a PDF file to a hot folder to begin</source>
     <message>
         <source>Step &amp; Repeat</source>
         <translation>Мультипликация</translation>
+    </message>
+    <message>
+        <source>Type gaps here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical gap</source>
+        <translation>Вертикальный промежуток</translation>
+    </message>
+    <message>
+        <source>Vertical gaps</source>
+        <translation>Вертикальные промежутки</translation>
     </message>
 </context>
 <context>
@@ -1022,6 +1362,29 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     </message>
 </context>
 <context>
+    <name>N-Up Layout</name>
+    <message>
+        <source>Automatic grid</source>
+        <translation>Автоматическая сетка</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Столбцы</translation>
+    </message>
+    <message>
+        <source>Flipping rules</source>
+        <translation>Правила поворота</translation>
+    </message>
+    <message>
+        <source>Rotate pages 90°</source>
+        <translation>Повернуть страницы на 90°</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Строки</translation>
+    </message>
+</context>
+<context>
     <name>Preflight</name>
     <message>
         <source>%1 (used in %2)</source>
@@ -1423,6 +1786,141 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     </message>
 </context>
 <context>
+    <name>Sheet Panel</name>
+    <message>
+        <source>0°</source>
+        <translation>0°</translation>
+    </message>
+    <message>
+        <source>180°</source>
+        <translation>180°</translation>
+    </message>
+    <message>
+        <source>90° CCW</source>
+        <translation>90° против часовой</translation>
+    </message>
+    <message>
+        <source>90° CW</source>
+        <translation>90° по часовой</translation>
+    </message>
+    <message>
+        <source>Add trim box around pages</source>
+        <translation>Добавить обрезной формат вокруг страниц</translation>
+    </message>
+    <message>
+        <source>Backside offset (H)</source>
+        <translation>Смещение оборота (Г)</translation>
+    </message>
+    <message>
+        <source>Backside offset (V)</source>
+        <translation>Смещение оборота (В)</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Снизу</translation>
+    </message>
+    <message>
+        <source>Bottom margin</source>
+        <translation>Нижнее поле</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>По центру</translation>
+    </message>
+    <message>
+        <source>Content rotation</source>
+        <translation>Поворот содержимого</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Enable duplex printing</source>
+        <translation>Включить двустороннюю печать</translation>
+    </message>
+    <message>
+        <source>Flip backside</source>
+        <translation>Переворачивать оборот</translation>
+    </message>
+    <message>
+        <source>Fronts first</source>
+        <translation>Сначала лицевые</translation>
+    </message>
+    <message>
+        <source>Fronts first, backs reversed</source>
+        <translation>Сначала лицевые, обороты в обратном порядке</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Высота</translation>
+    </message>
+    <message>
+        <source>Horizontal content alignment</source>
+        <translation>Выравнивание содержимого по горизонтали</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Слева</translation>
+    </message>
+    <message>
+        <source>Left margin</source>
+        <translation>Левое поле</translation>
+    </message>
+    <message>
+        <source>Minimal sheet</source>
+        <translation>Минимальный лист</translation>
+    </message>
+    <message>
+        <source>Output Parameters</source>
+        <translation>Параметры вывода</translation>
+    </message>
+    <message>
+        <source>Reversed</source>
+        <translation>В обратном порядке</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Справа</translation>
+    </message>
+    <message>
+        <source>Right margin</source>
+        <translation>Правое поле</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Лист</translation>
+    </message>
+    <message>
+        <source>Sheets order</source>
+        <translation>Порядок листов</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Switch orientation</source>
+        <translation>Сменить ориентацию</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Сверху</translation>
+    </message>
+    <message>
+        <source>Top margin</source>
+        <translation>Верхнее поле</translation>
+    </message>
+    <message>
+        <source>Vertical content alignment</source>
+        <translation>Выравнивание содержимого по вертикали</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ширина</translation>
+    </message>
+</context>
+<context>
     <name>Shuffle Editor</name>
     <message>
         <source>Back</source>
@@ -1459,6 +1957,108 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     <message>
         <source>Shuffle Editor</source>
         <translation>Редактор порядка страниц</translation>
+    </message>
+</context>
+<context>
+    <name>Shuffle Layout</name>
+    <message>
+        <source>Automatic grid</source>
+        <translation>Автоматическая сетка</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Столбцы</translation>
+    </message>
+    <message>
+        <source>Example: 4* 3* 1 2</source>
+        <translation>Пример: 4* 3* 1 2</translation>
+    </message>
+    <message>
+        <source>Group size</source>
+        <translation>Размер группы</translation>
+    </message>
+    <message>
+        <source>Keep fronts and backs together</source>
+        <translation>Держать лицевые и обороты вместе</translation>
+    </message>
+    <message>
+        <source>Put page numbers in the order you want to see them on the sheet. Add * to the number to rotate page upside-down, use X to add empty page. Example: 4* 3* 1 2</source>
+        <translation>Укажите номера страниц в том порядке, в каком они должны стоять на листе. Добавьте * к номеру, чтобы перевернуть страницу вверх ногами, X добавляет пустую страницу. Пример: 4* 3* 1 2</translation>
+    </message>
+    <message>
+        <source>Rotate pages 90°</source>
+        <translation>Повернуть страницы на 90°</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Строки</translation>
+    </message>
+    <message>
+        <source>Shuffle editor</source>
+        <translation>Редактор перестановки</translation>
+    </message>
+    <message>
+        <source>Shuffle layout is deprecated and will be removed in the future updates. Consider using Shuffle preprocessor instead, as you get more options this way.</source>
+        <translation>Раскладка «Перестановка» устарела и будет удалена в следующих обновлениях. Используйте вместо неё препроцессор «Перестановка»: у него больше возможностей.</translation>
+    </message>
+    <message>
+        <source>Shuffle rules</source>
+        <translation>Правила перестановки</translation>
+    </message>
+    <message>
+        <source>This puts even pages at the back of the odd ones in duplex mode. Does nothing in non-duplex mode.</source>
+        <translation>При двусторонней печати чётные страницы ставятся на оборот нечётных. Без двусторонней печати ничего не меняет.</translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation>страница</translation>
+    </message>
+    <message>
+        <source>pages</source>
+        <translation>страниц</translation>
+    </message>
+</context>
+<context>
+    <name>Step and Repeat Layout</name>
+    <message>
+        <source>Automatic grid</source>
+        <translation>Автоматическая сетка</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Столбцы</translation>
+    </message>
+    <message>
+        <source>Enable duplex printing to separate fronts and backs</source>
+        <translation>Включите двустороннюю печать, чтобы разделить лицевые и оборотные стороны</translation>
+    </message>
+    <message>
+        <source>Flipping rules</source>
+        <translation>Правила поворота</translation>
+    </message>
+    <message>
+        <source>Number of copies</source>
+        <translation>Число копий</translation>
+    </message>
+    <message>
+        <source>Override number of copies</source>
+        <translation>Задать число копий</translation>
+    </message>
+    <message>
+        <source>Rotate pages 90°</source>
+        <translation>Повернуть страницы на 90°</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Строки</translation>
+    </message>
+    <message>
+        <source>copies</source>
+        <translation>копий</translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation>копия</translation>
     </message>
 </context>
 <context>

@@ -148,6 +148,302 @@ Procesamiento por lotes cancelado.</translation>
     </message>
 </context>
 <context>
+    <name>Booklet Layout</name>
+    <message>
+        <source>16-up</source>
+        <translation>16 por cara</translation>
+    </message>
+    <message>
+        <source>2-up</source>
+        <translation>2 por cara</translation>
+    </message>
+    <message>
+        <source>32-up</source>
+        <translation>32 por cara</translation>
+    </message>
+    <message>
+        <source>4-up</source>
+        <translation>4 por cara</translation>
+    </message>
+    <message>
+        <source>8-up</source>
+        <translation>8 por cara</translation>
+    </message>
+    <message>
+        <source>Add extra pages</source>
+        <translation>Añadir páginas adicionales</translation>
+    </message>
+    <message>
+        <source>Booklet type</source>
+        <translation>Tipo de cuadernillo</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>Collating marks moved to the Marks panel</source>
+        <translation>Las marcas de alzado están ahora en el panel Marcas</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>Fold signature in parts</source>
+        <translation>Plegar el pliego por partes</translation>
+    </message>
+    <message>
+        <source>Folding</source>
+        <translation>Plegado</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Move fillers to the middle</source>
+        <translation>Mover las páginas de relleno al centro</translation>
+    </message>
+    <message>
+        <source>Page Creep</source>
+        <translation>Desplazamiento de páginas</translation>
+    </message>
+    <message>
+        <source>Part size</source>
+        <translation>Tamaño de la parte</translation>
+    </message>
+    <message>
+        <source>Right to left</source>
+        <translation>De derecha a izquierda</translation>
+    </message>
+    <message>
+        <source>Scale (move inner edge)</source>
+        <translation>Escalar (mover el borde interior)</translation>
+    </message>
+    <message>
+        <source>Scale (move outer edge)</source>
+        <translation>Escalar (mover el borde exterior)</translation>
+    </message>
+    <message>
+        <source>Sheetwise</source>
+        <translation>Tira y retira</translation>
+    </message>
+    <message>
+        <source>Shift (move both edges)</source>
+        <translation>Desplazar (mover ambos bordes)</translation>
+    </message>
+    <message>
+        <source>Shift inner pages</source>
+        <translation>Desplazar páginas interiores</translation>
+    </message>
+    <message>
+        <source>Shift outer pages</source>
+        <translation>Desplazar páginas exteriores</translation>
+    </message>
+    <message>
+        <source>Signature size</source>
+        <translation>Tamaño del pliego</translation>
+    </message>
+    <message>
+        <source>Signatures</source>
+        <translation>Pliegos</translation>
+    </message>
+    <message>
+        <source>Work &amp; Tumble</source>
+        <translation>Tira y retira de pinza</translation>
+    </message>
+    <message>
+        <source>Work &amp; Turn</source>
+        <translation>Tira y retira de costado</translation>
+    </message>
+    <message>
+        <source>sheet</source>
+        <translation>hoja</translation>
+    </message>
+    <message>
+        <source>sheets</source>
+        <translation>hojas</translation>
+    </message>
+</context>
+<context>
+    <name>Creep Calculator Popup</name>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Inner</source>
+        <translation>Interiores</translation>
+    </message>
+    <message>
+        <source>Inner creep</source>
+        <translation>Desplazamiento interior</translation>
+    </message>
+    <message>
+        <source>Most shifted pages</source>
+        <translation>Páginas más desplazadas</translation>
+    </message>
+    <message>
+        <source>Number of pages in signature</source>
+        <translation>Páginas por pliego</translation>
+    </message>
+    <message>
+        <source>Outer</source>
+        <translation>Exteriores</translation>
+    </message>
+    <message>
+        <source>Outer creep</source>
+        <translation>Desplazamiento exterior</translation>
+    </message>
+    <message>
+        <source>Page Creep Calculator</source>
+        <translation>Calculadora de desplazamiento de páginas</translation>
+    </message>
+    <message>
+        <source>Paper thickness</source>
+        <translation>Grosor del papel</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>Total creep</source>
+        <translation>Desplazamiento total</translation>
+    </message>
+</context>
+<context>
+    <name>Cut Stack Layout</name>
+    <message>
+        <source>Automatic grid</source>
+        <translation>Cuadrícula automática</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Columnas</translation>
+    </message>
+    <message>
+        <source>Deep, Down, Right</source>
+        <translation>Profundidad, abajo, derecha</translation>
+    </message>
+    <message>
+        <source>Deep, Right, Down</source>
+        <translation>Profundidad, derecha, abajo</translation>
+    </message>
+    <message>
+        <source>Down to up</source>
+        <translation>De abajo arriba</translation>
+    </message>
+    <message>
+        <source>Down, Deep, Right</source>
+        <translation>Abajo, profundidad, derecha</translation>
+    </message>
+    <message>
+        <source>Down, Right, Deep</source>
+        <translation>Abajo, derecha, profundidad</translation>
+    </message>
+    <message>
+        <source>Flipping rules</source>
+        <translation>Reglas de giro</translation>
+    </message>
+    <message>
+        <source>Pages flow</source>
+        <translation>Orden de las páginas</translation>
+    </message>
+    <message>
+        <source>Right to left</source>
+        <translation>De derecha a izquierda</translation>
+    </message>
+    <message>
+        <source>Right, Deep, Down</source>
+        <translation>Derecha, profundidad, abajo</translation>
+    </message>
+    <message>
+        <source>Right, Down, Deep</source>
+        <translation>Derecha, abajo, profundidad</translation>
+    </message>
+    <message>
+        <source>Rotate pages 90°</source>
+        <translation>Girar las páginas 90°</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Filas</translation>
+    </message>
+</context>
+<context>
+    <name>Dutch Cut Layout</name>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzado</translation>
+    </message>
+    <message>
+        <source>Align Last</source>
+        <translation>Alinear el último</translation>
+    </message>
+    <message>
+        <source>Align extra block</source>
+        <translation>Alinear bloque adicional</translation>
+    </message>
+    <message>
+        <source>Automatic grid</source>
+        <translation>Cuadrícula automática</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Columnas</translation>
+    </message>
+    <message>
+        <source>Cut stack mode</source>
+        <translation>Modo de corte y apilado</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Uniforme</translation>
+    </message>
+    <message>
+        <source>Extra block flipping rules</source>
+        <translation>Reglas de giro del bloque adicional</translation>
+    </message>
+    <message>
+        <source>Extra columns</source>
+        <translation>Columnas adicionales</translation>
+    </message>
+    <message>
+        <source>Extra rows</source>
+        <translation>Filas adicionales</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>Lejos</translation>
+    </message>
+    <message>
+        <source>Flipping rules</source>
+        <translation>Reglas de giro</translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Page copies</source>
+        <translation>Copias de página</translation>
+    </message>
+    <message>
+        <source>Rotate pages 90°</source>
+        <translation>Girar las páginas 90°</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Filas</translation>
+    </message>
+</context>
+<context>
     <name>Hot Folders</name>
     <message>
         <source>%1 (%2)</source>
@@ -486,6 +782,10 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
         <translation>Folleto</translation>
     </message>
     <message>
+        <source>Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Cut Stack</source>
         <translation>Corte y apilado</translation>
     </message>
@@ -494,8 +794,36 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
         <translation>Corte holandés</translation>
     </message>
     <message>
+        <source>Gaps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal gap</source>
+        <translation>Espacio horizontal</translation>
+    </message>
+    <message>
+        <source>Horizontal gaps</source>
+        <translation>Espacios horizontales</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Disposición</translation>
+    </message>
+    <message>
+        <source>Multiple Copies</source>
+        <translation>Varias copias</translation>
+    </message>
+    <message>
         <source>N-Up</source>
         <translation>N por pliego</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Filas</translation>
     </message>
     <message>
         <source>Shuffle</source>
@@ -504,6 +832,18 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
     <message>
         <source>Step &amp; Repeat</source>
         <translation>Paso y repetición</translation>
+    </message>
+    <message>
+        <source>Type gaps here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical gap</source>
+        <translation>Espacio vertical</translation>
+    </message>
+    <message>
+        <source>Vertical gaps</source>
+        <translation>Espacios verticales</translation>
     </message>
 </context>
 <context>
@@ -1022,6 +1362,29 @@ Revise los parámetros &apos;Colocación del contenido&apos; y &apos;Márgenes&a
     </message>
 </context>
 <context>
+    <name>N-Up Layout</name>
+    <message>
+        <source>Automatic grid</source>
+        <translation>Cuadrícula automática</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Columnas</translation>
+    </message>
+    <message>
+        <source>Flipping rules</source>
+        <translation>Reglas de giro</translation>
+    </message>
+    <message>
+        <source>Rotate pages 90°</source>
+        <translation>Girar las páginas 90°</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Filas</translation>
+    </message>
+</context>
+<context>
     <name>Preflight</name>
     <message>
         <source>%1 (used in %2)</source>
@@ -1423,6 +1786,141 @@ Revise los parámetros &apos;Colocación del contenido&apos; y &apos;Márgenes&a
     </message>
 </context>
 <context>
+    <name>Sheet Panel</name>
+    <message>
+        <source>0°</source>
+        <translation>0°</translation>
+    </message>
+    <message>
+        <source>180°</source>
+        <translation>180°</translation>
+    </message>
+    <message>
+        <source>90° CCW</source>
+        <translation>90° antihorario</translation>
+    </message>
+    <message>
+        <source>90° CW</source>
+        <translation>90° horario</translation>
+    </message>
+    <message>
+        <source>Add trim box around pages</source>
+        <translation>Añadir cuadro de recorte alrededor de las páginas</translation>
+    </message>
+    <message>
+        <source>Backside offset (H)</source>
+        <translation>Desplazamiento del reverso (H)</translation>
+    </message>
+    <message>
+        <source>Backside offset (V)</source>
+        <translation>Desplazamiento del reverso (V)</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>Bottom margin</source>
+        <translation>Margen inferior</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Content rotation</source>
+        <translation>Rotación del contenido</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Enable duplex printing</source>
+        <translation>Activar impresión a doble cara</translation>
+    </message>
+    <message>
+        <source>Flip backside</source>
+        <translation>Voltear el reverso</translation>
+    </message>
+    <message>
+        <source>Fronts first</source>
+        <translation>Anversos primero</translation>
+    </message>
+    <message>
+        <source>Fronts first, backs reversed</source>
+        <translation>Anversos primero, reversos invertidos</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Horizontal content alignment</source>
+        <translation>Alineación horizontal del contenido</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Left margin</source>
+        <translation>Margen izquierdo</translation>
+    </message>
+    <message>
+        <source>Minimal sheet</source>
+        <translation>Hoja mínima</translation>
+    </message>
+    <message>
+        <source>Output Parameters</source>
+        <translation>Parámetros de salida</translation>
+    </message>
+    <message>
+        <source>Reversed</source>
+        <translation>Invertido</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Right margin</source>
+        <translation>Margen derecho</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Hoja</translation>
+    </message>
+    <message>
+        <source>Sheets order</source>
+        <translation>Orden de las hojas</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Switch orientation</source>
+        <translation>Cambiar orientación</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Top margin</source>
+        <translation>Margen superior</translation>
+    </message>
+    <message>
+        <source>Vertical content alignment</source>
+        <translation>Alineación vertical del contenido</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ancho</translation>
+    </message>
+</context>
+<context>
     <name>Shuffle Editor</name>
     <message>
         <source>Back</source>
@@ -1459,6 +1957,108 @@ Revise los parámetros &apos;Colocación del contenido&apos; y &apos;Márgenes&a
     <message>
         <source>Shuffle Editor</source>
         <translation>Editor de orden</translation>
+    </message>
+</context>
+<context>
+    <name>Shuffle Layout</name>
+    <message>
+        <source>Automatic grid</source>
+        <translation>Cuadrícula automática</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Columnas</translation>
+    </message>
+    <message>
+        <source>Example: 4* 3* 1 2</source>
+        <translation>Ejemplo: 4* 3* 1 2</translation>
+    </message>
+    <message>
+        <source>Group size</source>
+        <translation>Tamaño del grupo</translation>
+    </message>
+    <message>
+        <source>Keep fronts and backs together</source>
+        <translation>Mantener juntos anversos y reversos</translation>
+    </message>
+    <message>
+        <source>Put page numbers in the order you want to see them on the sheet. Add * to the number to rotate page upside-down, use X to add empty page. Example: 4* 3* 1 2</source>
+        <translation>Escriba los números de página en el orden en que deben aparecer en la hoja. Añada * al número para girar la página cabeza abajo y use X para añadir una página vacía. Ejemplo: 4* 3* 1 2</translation>
+    </message>
+    <message>
+        <source>Rotate pages 90°</source>
+        <translation>Girar las páginas 90°</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Filas</translation>
+    </message>
+    <message>
+        <source>Shuffle editor</source>
+        <translation>Editor de reordenación</translation>
+    </message>
+    <message>
+        <source>Shuffle layout is deprecated and will be removed in the future updates. Consider using Shuffle preprocessor instead, as you get more options this way.</source>
+        <translation>La disposición Reordenar está obsoleta y se eliminará en futuras actualizaciones. Use mejor el preprocesador Reordenar, que ofrece más opciones.</translation>
+    </message>
+    <message>
+        <source>Shuffle rules</source>
+        <translation>Reglas de reordenación</translation>
+    </message>
+    <message>
+        <source>This puts even pages at the back of the odd ones in duplex mode. Does nothing in non-duplex mode.</source>
+        <translation>En impresión a doble cara pone las páginas pares en el reverso de las impares. Sin doble cara no hace nada.</translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation>página</translation>
+    </message>
+    <message>
+        <source>pages</source>
+        <translation>páginas</translation>
+    </message>
+</context>
+<context>
+    <name>Step and Repeat Layout</name>
+    <message>
+        <source>Automatic grid</source>
+        <translation>Cuadrícula automática</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Columnas</translation>
+    </message>
+    <message>
+        <source>Enable duplex printing to separate fronts and backs</source>
+        <translation>Active la impresión a doble cara para separar anversos y reversos</translation>
+    </message>
+    <message>
+        <source>Flipping rules</source>
+        <translation>Reglas de giro</translation>
+    </message>
+    <message>
+        <source>Number of copies</source>
+        <translation>Número de copias</translation>
+    </message>
+    <message>
+        <source>Override number of copies</source>
+        <translation>Fijar el número de copias</translation>
+    </message>
+    <message>
+        <source>Rotate pages 90°</source>
+        <translation>Girar las páginas 90°</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Filas</translation>
+    </message>
+    <message>
+        <source>copies</source>
+        <translation>copias</translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation>copia</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,17 @@
+import QtQuick 2.15
+import LumbrixUI.Composite 2.1
+
+// A whole number of the job edited through a value provider of the property
+// `key`, within the provider's range unless `providerRange` is off.
+LabelNumericField {
+    property string key
+    property bool providerRange: true
+    readonly property var provider: app.createProvider(app.document.model, key)
+
+    syncSource: provider
+    syncProperty: "value"
+    precision: 0
+    step: 1
+    from: providerRange && provider ? provider.minBound : -1e9
+    to: providerRange && provider ? provider.maxBound : 1e9
+}

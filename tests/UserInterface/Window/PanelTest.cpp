@@ -1,0 +1,117 @@
+#include "tests/UserInterface/Window/PanelTest.h"
+
+#include "UserInterface/Lumbrix/QmlWidget.h"
+#include "UserInterface/MainWindow.h"
+#include "app/model/FVDocument.h"
+#include "application/Basics/Settings.h"
+#include "application/Shell/AppController.h"
+#include "application/TestServer/ItemInput.h"
+
+#include <QCoreApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QUndoStack>
+
+namespace interface_test {
+
+namespace {
+
+// The field that takes the keys: the item itself, or the one its focus scope
+// gives the focus to.
+QQuickItem* editor(QQuickItem* field)
+{
+    field->forceActiveFocus(Qt::OtherFocusReason);
+    return field->window()->activeFocusItem();
+}
+
+// Until the scene has been laid out and drawn again, as before any input a
+// user gives after a change.
+void settle()
+{
+    QQuickWindow* scene = findItem(QStringLiteral("content"))->window();
+    QSignalSpy drawn(scene, &QQuickWindow::afterRendering);
+    scene->update();
+    drawn.wait(2000);
+}
+
+} // namespace
+
+void PanelTest::startOnSample(int tab, const QString& measurement, ProgramStart options)
+{
+    options.pdf = example("sample.pdf");
+    options.preset = example("booklet.fvPreset");
+    start(options);
+    Settings::instance().setMeasurement(measurement);
+    js(QString("app.toolbar.currentTab = %1").arg(tab));
+    AppController::undoStack()->clear();
+}
+
+QString PanelTest::example(const QString& name)
+{
+    return QStringLiteral(WINDOW_TEST_FOLDER "/../../../examples/") + name;
+}
+
+app::model::DocumentModel& PanelTest::model()
+{
+    return *app::model::getDocumentModel(AppController::document().get());
+}
+
+QQuickItem* PanelTest::item(const QString& objectName)
+{
+    QQuickItem* found = findItem(objectName);
+    EXPECT_NE(found, nullptr) << objectName.toStdString();
+    return found;
+}
+
+void PanelTest::chooseLayout(app::model::DocumentModel::eLayout layout)
+{
+    choose(item("layoutType"), layout);
+}
+
+void PanelTest::choose(QQuickItem* comboBox, int index)
+{
+    // A labelled combo box passes the choice on from its own.
+    QQuickItem* box = comboBox;
+    for (QQuickItem* part : comboBox->findChildren<QQuickItem*>()) {
+        if (part->inherits("QQuickComboBox"))
+            box = part;
+    }
+    box->setProperty("currentIndex", index);
+    QMetaObject::invokeMethod(box, "activated", Q_ARG(int, index));
+    settle();
+}
+
+void PanelTest::click(QQuickItem* control)
+{
+    // A click into the view gives it the keyboard focus, which the offscreen
+    // platform does not when a menu or popup took it.
+    qobject_cast<MainWindow*>(AppController::mainWindow())->qmlWidget()->setFocus(Qt::MouseFocusReason);
+    control->forceActiveFocus(Qt::OtherFocusReason);
+    settle();
+    spix::clickItem(control);
+}
+
+void PanelTest::enter(QQuickItem* field, const QString& text, Qt::Key finish)
+{
+    QQuickItem* keys = editor(field);
+    // Taking the focus may select the text only on the next turn of the event loop.
+    QCoreApplication::processEvents();
+    QMetaObject::invokeMethod(keys, "selectAll");
+    spix::typeText(keys, text);
+    spix::pressKey(keys, finish, Qt::NoModifier);
+}
+
+QString PanelTest::shownText(QQuickItem* field)
+{
+    const QVariant text = field->property("text");
+    if (text.isValid() && !field->property("title").isValid())
+        return text.toString();
+    for (QQuickItem* child : field->findChildren<QQuickItem*>()) {
+        if (child->inherits("QQuickTextInput"))
+            return child->property("text").toString();
+    }
+    return {};
+}
+
+} // namespace interface_test
