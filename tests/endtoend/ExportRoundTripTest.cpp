@@ -6,6 +6,7 @@
 #include "tests/application/TestServer/RpcClient.h"
 #include "tests/endtoend/ImpositionRun.h"
 #include "tests/endtoend/RunningApplications.h"
+#include "tests/support/PixelDifference.h"
 #include "tests/support/QStringPrinting.h"
 
 #include <QDir>
@@ -18,9 +19,7 @@
 #include <QSettings>
 #include <QTest>
 
-#include <algorithm>
 #include <csignal>
-#include <cstdlib>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -79,21 +78,6 @@ QList<QImage> renderedPages(const QString& pdf, const QString& name)
     return pages;
 }
 
-// The share of pixels that differ by more than the edges of shapes may.
-double differingShare(const QImage& a, const QImage& b)
-{
-    int differing = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QColor one = a.pixelColor(x, y);
-            const QColor other = b.pixelColor(x, y);
-            if (std::max({std::abs(one.red() - other.red()), std::abs(one.green() - other.green()),
-                          std::abs(one.blue() - other.blue())}) > 48)
-                ++differing;
-        }
-    }
-    return double(differing) / (a.width() * a.height());
-}
 
 } // namespace
 
@@ -158,7 +142,7 @@ TEST_F(ExportRoundTrip, TheSavedDocumentRendersLikeTheInProcessExportOfTheSameJo
     EXPECT_EQ(run.applicationLog.filter(QRegularExpression("^(ERROR|WARNING):")).filter("placeholder"), QStringList());
     for (int page = 0; page < expected.size(); ++page) {
         ASSERT_EQ(actual[page].size(), expected[page].size()) << page;
-        EXPECT_LT(differingShare(actual[page], expected[page]), 0.005) << page;
+        EXPECT_LT(folvane::test::shareOfDifferentPixels(actual[page], expected[page]), 0.005) << page;
     }
 }
 
