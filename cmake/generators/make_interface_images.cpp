@@ -391,6 +391,34 @@ void drawPresets(QPainter& painter, const QColor& colour)
     painter.drawPolyline(QPolygonF({QPointF(16, 20), QPointF(4, 20), QPointF(4, 8)}));
 }
 
+// A new preset: a plus sign.
+void drawPresetsPlus(QPainter& painter, const QColor& colour)
+{
+    strokeWith(painter, colour, 2);
+    painter.drawLine(QPointF(12, 5), QPointF(12, 19));
+    painter.drawLine(QPointF(5, 12), QPointF(19, 12));
+}
+
+// Updating a preset: an arrow down into a tray.
+void drawPresetsSave(QPainter& painter, const QColor& colour)
+{
+    strokeWith(painter, colour, 1.8);
+    painter.drawLine(QPointF(12, 4), QPointF(12, 15));
+    painter.drawPolyline(QPolygonF({QPointF(8, 11), QPointF(12, 15), QPointF(16, 11)}));
+    painter.drawPolyline(QPolygonF({QPointF(5, 14), QPointF(5, 20), QPointF(19, 20), QPointF(19, 14)}));
+}
+
+// Deleting a preset: a bin with its lid.
+void drawPresetsDelete(QPainter& painter, const QColor& colour)
+{
+    strokeWith(painter, colour, 1.6);
+    painter.drawLine(QPointF(5, 7), QPointF(19, 7));
+    painter.drawPolyline(QPolygonF({QPointF(10, 7), QPointF(10, 4.5), QPointF(14, 4.5), QPointF(14, 7)}));
+    painter.drawPolygon(QPolygonF({QPointF(7, 7), QPointF(8, 20), QPointF(16, 20), QPointF(17, 7)}));
+    painter.drawLine(QPointF(10.5, 10.5), QPointF(10.5, 16.5));
+    painter.drawLine(QPointF(13.5, 10.5), QPointF(13.5, 16.5));
+}
+
 void drawTabTriangle(QPainter& painter)
 {
     painter.setPen(QPen(palette::hint, 1));
@@ -415,6 +443,10 @@ std::vector<Drawing> toolbarDrawings()
     const std::initializer_list<IconState> pressable{
         {"normal", palette::icon}, {"hover", palette::accentLight}, {"pressed", palette::accentDark}};
     const std::initializer_list<IconState> tab{{"on", palette::accent}, {"off", palette::icon}};
+    const std::initializer_list<IconState> button{{"normal", palette::icon},
+                                                  {"hover", palette::accentLight},
+                                                  {"pressed", palette::accentDark},
+                                                  {"disabled", palette::hint}};
     std::vector<Drawing> all;
     addIcon(all, QStringLiteral("pages-1"), onOff, sheetsInRow(1));
     addIcon(all, QStringLiteral("pages-2"), onOff, sheetsInRow(2));
@@ -428,6 +460,9 @@ std::vector<Drawing> toolbarDrawings()
     addIcon(all, QStringLiteral("tab-sheet"), tab, drawSheetTab);
     addIcon(all, QStringLiteral("tab-marks"), tab, drawMarksTab);
     addIcon(all, QStringLiteral("presets"), pressable, drawPresets);
+    addIcon(all, QStringLiteral("presets-plus"), button, drawPresetsPlus);
+    addIcon(all, QStringLiteral("presets-save"), button, drawPresetsSave);
+    addIcon(all, QStringLiteral("presets-delete"), button, drawPresetsDelete);
     all.push_back({"tab-triangle", QSizeF(16, 8), drawTabTriangle});
     return all;
 }

@@ -39,6 +39,9 @@ TextField {
     }
 
     onEditingFinished: finish(true)
+    // Taken here: the text input passes Return on, and the row would act on it.
+    Keys.onReturnPressed: finish(true)
+    Keys.onEnterPressed: finish(true)
     Keys.onEscapePressed: finish(false)
     Keys.onTabPressed: finish(true)
     Keys.onBacktabPressed: finish(true)

@@ -83,14 +83,26 @@ QList<QImage> renderedPages(const QString& pdf, const QString& name)
 
 TEST_F(ExportRoundTrip, GeneratePdfSavesTheImposedDocumentInTheEditorAndEndsTheRunWithoutAskingWhere)
 {
-    // The preflight gate is a view of its own, not what this test follows.
-    QSettings("Quillmoor", "Folvane").setValue("RunPreflightOnImposition", false);
+    QSettings("Quillmoor", "Folvane").setValue("RunPreflightOnImposition", true);
     QJsonObject clicked;
+    QString gate;
     const ImpositionRun run = runImposition(pluginInBundle(FOLVANE_PROGRAM), onePagePdf("a.pdf"), [&] {
         testserver_test::RpcClient client(testServerPort());
         clicked = client.call("mouseClick", QJsonArray{"mainWindow/generatePDFButton"});
+        // A click while the checks still run meets the gate, as a running
+        // check is no pass; the one-page source then passes every check and
+        // the gate's button turns from "Continue Anyway" to "Continue".
+        if (!client.call("existsAndVisible", QJsonArray{"mainWindow/preflightContinue"})["result"].toBool())
+            return;
+        QTest::qWaitFor([&] {
+            gate = client.call("getStringProperty", QJsonArray{"mainWindow/preflightContinue", "text"})["result"]
+                       .toString();
+            return gate == "Continue";
+        });
+        clicked = client.call("mouseClick", QJsonArray{"mainWindow/preflightContinue"});
     });
 
+    EXPECT_NE(gate, "Continue Anyway") << "the preflight never passed";
     EXPECT_FALSE(clicked.contains("error")) << QJsonDocument(clicked).toJson().toStdString();
     EXPECT_EQ(run.host.exitCode, 0) << run.host.errors.toStdString();
     EXPECT_THAT(reportLines(run.host, "alert: "), IsEmpty());

@@ -9,7 +9,11 @@
 #include "PDF/Jobs/ImpositionManager.h"
 #include "PDF/Jobs/RequiredService.h"
 #include "PDF/Objects/Services.h"
+#include "PDF/Preview/Preflight/Dashboard.h"
+#include "PDF/Preview/Preflight/Indicator.h"
 #include "UserInterface/Lumbrix/QmlWidget.h"
+#include "UserInterface/MainMenu.h"
+#include "UserInterface/MainWindow.h"
 #include "UserInterface/QMLController.h"
 #include "UserInterface/ToolbarPresenter.h"
 #include "UserInterface/Translation/TranslationManager.h"
@@ -18,6 +22,7 @@
 #include "application/Basics/DialogScript.h"
 #include "application/Shell/AppController.h"
 #include "application/Shell/Application.h"
+#include "application/Shell/PresetsManager.h"
 #include "application/TestServer/ItemInput.h"
 #include "application/Updates/UpdateCheckerPresenter.h"
 #include "toolbox/qt/ui/LongOperation.h"
@@ -225,6 +230,68 @@ void leaveBookletCreep()
     QMLController::instance().toolbar()->setCurrentTab(1);
 }
 
+// The check of strict PDF formats, which only ever warns.
+pdf::preflight::Indicator& formatCheck()
+{
+    return *qobject_cast<pdf::preflight::Indicator*>(QMLController::instance().preflightDashboard()->indicators().at(4));
+}
+
+// "Generate PDF" stopped by the gate: the source declares a strict format.
+void showPreflightGate()
+{
+    pdf::preflight::Dashboard* dashboard = QMLController::instance().preflightDashboard();
+    const QList<QObject*> checks = dashboard->indicators();
+    const bool checked = QTest::qWaitFor(
+        [&] {
+            return std::all_of(checks.begin(), checks.end(), [](QObject* check) {
+                return qobject_cast<pdf::preflight::Indicator*>(check)->pendingUpdates() <= 0;
+            });
+        },
+        20000);
+    if (!checked)
+        throw std::runtime_error("the preflight checks do not finish");
+    formatCheck().setStatus(2, QStringLiteral("Following PDF(s) are declared as strict standard:\n"
+                                              " - sample.pdf is PDF/X-1a:2001\n"
+                                              "Output file will be saved as generic PDF."));
+    dashboard->refreshStatus();
+    clickItem("generatePDFButton");
+    waitForPopup();
+}
+
+void leavePreflightGate()
+{
+    formatCheck().setStatus(0, QString());
+    QMLController::instance().preflightDashboard()->refreshStatus();
+}
+
+// The presets popup over a few presets of different layouts, "book" typed
+// into its filter.
+void showFilteredPresets()
+{
+    using app::model::DocumentModel;
+    const DocumentModel::eLayout layout = job().layoutType();
+    const std::pair<const char*, DocumentModel::eLayout> presets[] = {
+        {"Booklet A5 saddle stitch", DocumentModel::Booklet_SaddleStitch},
+        {"Booklet A6 perfect bound", DocumentModel::Booklet_SaddleStitch},
+        {"Business cards 10-up", DocumentModel::StepAndRepeat},
+        {"Flyers 2-up", DocumentModel::NUp},
+        {"Notebook covers", DocumentModel::CutStack},
+    };
+    for (const auto& [name, type] : presets) {
+        job().setLayoutType(type);
+        PresetsManager::instance().saveCurrentPreset(QString::fromLatin1(name));
+    }
+    job().setLayoutType(layout);
+    emit QMLController::instance().window()->menu()->presets();
+    waitForPopup();
+    QQuickItem* filter = interface_test::findItem(QStringLiteral("presetsFilter"));
+    if (!filter)
+        throw std::runtime_error("the presets popup has no filter");
+    spix::typeText(filter, QStringLiteral("book"));
+    // The descriptions are made in the background.
+    QTest::qWait(500);
+}
+
 QQuickItem* sceneItem(const char* objectName)
 {
     QQuickItem* item = interface_test::findItem(objectName);
@@ -285,6 +352,8 @@ const std::vector<ScreenState>& screenStates()
         {"booklet-creep.png", showBookletCreep, leaveBookletCreep},
         {"creep-calculator.png", openCreepCalculator, leaveBookletCreep},
         {"sheet-panel.png", [] { showPanel(2); }, [] { QMLController::instance().toolbar()->setCurrentTab(1); }},
+        {"preflight-gate.png", showPreflightGate, leavePreflightGate},
+        {"presets-filtered.png", showFilteredPresets},
         {"shuffle-editor.png", openShuffleEditor},
         {"translation-editor.png", editUserTranslation},
     };

@@ -1071,6 +1071,22 @@ Put a PDF file to a hot folder to begin</source>
         <translation>“%1”是已打开的源文档，无法替换。</translation>
     </message>
     <message>
+        <source>Apply Preset</source>
+        <translation>应用预设</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete preset &apos;%1&apos;?
+
+This cannot be undone.</source>
+        <translation>确定要删除预设“%1”吗？
+
+此操作无法撤销。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to update preset &apos;%1&apos; with the current layout?</source>
+        <translation>确定要用当前版式更新预设“%1”吗？</translation>
+    </message>
+    <message>
         <source>Can&apos;t find preset file</source>
         <translation>找不到预设文件</translation>
     </message>
@@ -1087,8 +1103,28 @@ Put a PDF file to a hot folder to begin</source>
         <translation>更改纸张尺寸</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Create new preset with the current layout</source>
+        <translation>用当前版式新建预设</translation>
+    </message>
+    <message>
         <source>Custom</source>
         <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Delete selected preset</source>
+        <translation>删除所选预设</translation>
+    </message>
+    <message>
+        <source>Deleting Preset</source>
+        <translation>删除预设</translation>
     </message>
     <message>
         <source>Display one page in row</source>
@@ -1097,6 +1133,10 @@ Put a PDF file to a hot folder to begin</source>
     <message>
         <source>Display two pages in row</source>
         <translation>每行显示两页</translation>
+    </message>
+    <message>
+        <source>Error deleting preset</source>
+        <translation>删除预设时出错</translation>
     </message>
     <message>
         <source>Error exporting to file &apos;%1&apos;</source>
@@ -1109,8 +1149,20 @@ Put a PDF file to a hot folder to begin</source>
 %2</translation>
     </message>
     <message>
+        <source>Error renaming preset</source>
+        <translation>重命名预设时出错</translation>
+    </message>
+    <message>
         <source>Exporting PDF</source>
         <translation>正在导出 PDF</translation>
+    </message>
+    <message>
+        <source>File Manager</source>
+        <translation>文件管理器</translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>筛选：</translation>
     </message>
     <message>
         <source>Folvane is busy with %1</source>
@@ -1125,8 +1177,16 @@ Put a PDF file to a hot folder to begin</source>
         <translation>正在生成拼版文档</translation>
     </message>
     <message>
+        <source>Imposition Presets</source>
+        <translation>拼版预设</translation>
+    </message>
+    <message>
         <source>Language Changed</source>
         <translation>语言已更改</translation>
+    </message>
+    <message>
+        <source>Load preset</source>
+        <translation>载入预设</translation>
     </message>
     <message>
         <source>Open PDF Document</source>
@@ -1151,6 +1211,18 @@ Put a PDF file to a hot folder to begin</source>
     <message>
         <source>Presets</source>
         <translation>预设</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Reset Layout</source>
+        <translation>重置版式</translation>
+    </message>
+    <message>
+        <source>Reveal in %1</source>
+        <translation>在%1中显示</translation>
     </message>
     <message>
         <source>Sheet %1</source>
@@ -1217,6 +1289,18 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation>未命名 %1</translation>
     </message>
     <message>
+        <source>Update selected preset with the current layout</source>
+        <translation>用当前版式更新所选预设</translation>
+    </message>
+    <message>
+        <source>Update with current layout</source>
+        <translation>用当前版式更新</translation>
+    </message>
+    <message>
+        <source>Updating Preset</source>
+        <translation>更新预设</translation>
+    </message>
+    <message>
         <source>Zoom In</source>
         <translation>放大</translation>
     </message>
@@ -1235,6 +1319,10 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     <message>
         <source>Zoom to width</source>
         <translation>适合宽度</translation>
+    </message>
+    <message>
+        <source>no presets</source>
+        <translation>没有预设</translation>
     </message>
     <message>
         <source>page</source>
@@ -1399,6 +1487,10 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation>所有源页面的尺寸相同</translation>
     </message>
     <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
         <source>Checks if the source pages have the same trim box size</source>
         <translation>检查源页面的裁切框尺寸是否相同</translation>
     </message>
@@ -1407,12 +1499,32 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation>检查色条和其他标记是否正确加载</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Continue Anyway</source>
+        <translation>仍然继续</translation>
+    </message>
+    <message>
         <source>Everything is fine</source>
         <translation>一切正常</translation>
     </message>
     <message>
         <source>Following PDF(s) are declared as strict standard:</source>
         <translation>以下 PDF 声明符合严格标准：</translation>
+    </message>
+    <message>
+        <source>Folvane detected issues with the document you are trying to impose. Please read below and decide on the further steps.</source>
+        <translation>Folvane 在您要拼版的文档中发现了问题。请阅读以下内容并决定下一步操作。</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
     </message>
     <message>
         <source>Imposition validation</source>
@@ -1439,6 +1551,10 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation>拼版版式中未发现错误</translation>
     </message>
     <message>
+        <source>No extra information provided</source>
+        <translation>未提供更多信息</translation>
+    </message>
+    <message>
         <source>No source PDF with strict format found</source>
         <translation>未发现严格格式的源 PDF</translation>
     </message>
@@ -1461,6 +1577,10 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     <message>
         <source>Page size validation</source>
         <translation>页面尺寸检查</translation>
+    </message>
+    <message>
+        <source>Preflight Results</source>
+        <translation>印前检查结果</translation>
     </message>
     <message>
         <source>Preprocessing done without issues.</source>

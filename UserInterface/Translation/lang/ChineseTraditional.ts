@@ -1071,6 +1071,22 @@ Put a PDF file to a hot folder to begin</source>
         <translation>「%1」是已開啟的來源文件，無法取代。</translation>
     </message>
     <message>
+        <source>Apply Preset</source>
+        <translation>套用預設</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete preset &apos;%1&apos;?
+
+This cannot be undone.</source>
+        <translation>確定要刪除預設「%1」嗎？
+
+此操作無法復原。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to update preset &apos;%1&apos; with the current layout?</source>
+        <translation>確定要用目前版式更新預設「%1」嗎？</translation>
+    </message>
+    <message>
         <source>Can&apos;t find preset file</source>
         <translation>找不到預設集檔案</translation>
     </message>
@@ -1087,8 +1103,28 @@ Put a PDF file to a hot folder to begin</source>
         <translation>變更紙張尺寸</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Create new preset with the current layout</source>
+        <translation>用目前版式新增預設</translation>
+    </message>
+    <message>
         <source>Custom</source>
         <translation>自訂</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Delete selected preset</source>
+        <translation>刪除所選預設</translation>
+    </message>
+    <message>
+        <source>Deleting Preset</source>
+        <translation>刪除預設</translation>
     </message>
     <message>
         <source>Display one page in row</source>
@@ -1097,6 +1133,10 @@ Put a PDF file to a hot folder to begin</source>
     <message>
         <source>Display two pages in row</source>
         <translation>每列顯示兩頁</translation>
+    </message>
+    <message>
+        <source>Error deleting preset</source>
+        <translation>刪除預設時發生錯誤</translation>
     </message>
     <message>
         <source>Error exporting to file &apos;%1&apos;</source>
@@ -1109,8 +1149,20 @@ Put a PDF file to a hot folder to begin</source>
 %2</translation>
     </message>
     <message>
+        <source>Error renaming preset</source>
+        <translation>重新命名預設時發生錯誤</translation>
+    </message>
+    <message>
         <source>Exporting PDF</source>
         <translation>正在匯出 PDF</translation>
+    </message>
+    <message>
+        <source>File Manager</source>
+        <translation>檔案管理員</translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>篩選：</translation>
     </message>
     <message>
         <source>Folvane is busy with %1</source>
@@ -1125,8 +1177,16 @@ Put a PDF file to a hot folder to begin</source>
         <translation>正在產生拼版文件</translation>
     </message>
     <message>
+        <source>Imposition Presets</source>
+        <translation>拼版預設</translation>
+    </message>
+    <message>
         <source>Language Changed</source>
         <translation>語言已變更</translation>
+    </message>
+    <message>
+        <source>Load preset</source>
+        <translation>載入預設</translation>
     </message>
     <message>
         <source>Open PDF Document</source>
@@ -1151,6 +1211,18 @@ Put a PDF file to a hot folder to begin</source>
     <message>
         <source>Presets</source>
         <translation>預設</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重新命名</translation>
+    </message>
+    <message>
+        <source>Reset Layout</source>
+        <translation>重設版式</translation>
+    </message>
+    <message>
+        <source>Reveal in %1</source>
+        <translation>在%1中顯示</translation>
     </message>
     <message>
         <source>Sheet %1</source>
@@ -1217,6 +1289,18 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation>未命名 %1</translation>
     </message>
     <message>
+        <source>Update selected preset with the current layout</source>
+        <translation>用目前版式更新所選預設</translation>
+    </message>
+    <message>
+        <source>Update with current layout</source>
+        <translation>用目前版式更新</translation>
+    </message>
+    <message>
+        <source>Updating Preset</source>
+        <translation>更新預設</translation>
+    </message>
+    <message>
         <source>Zoom In</source>
         <translation>放大</translation>
     </message>
@@ -1235,6 +1319,10 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     <message>
         <source>Zoom to width</source>
         <translation>符合寬度</translation>
+    </message>
+    <message>
+        <source>no presets</source>
+        <translation>沒有預設</translation>
     </message>
     <message>
         <source>page</source>
@@ -1399,6 +1487,10 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation>所有來源頁面的尺寸相同</translation>
     </message>
     <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
         <source>Checks if the source pages have the same trim box size</source>
         <translation>檢查來源頁面的裁切框尺寸是否相同</translation>
     </message>
@@ -1407,12 +1499,32 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation>檢查色條和其他標記是否正確載入</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>繼續</translation>
+    </message>
+    <message>
+        <source>Continue Anyway</source>
+        <translation>仍然繼續</translation>
+    </message>
+    <message>
         <source>Everything is fine</source>
         <translation>一切正常</translation>
     </message>
     <message>
         <source>Following PDF(s) are declared as strict standard:</source>
         <translation>以下 PDF 宣告符合嚴格標準：</translation>
+    </message>
+    <message>
+        <source>Folvane detected issues with the document you are trying to impose. Please read below and decide on the further steps.</source>
+        <translation>Folvane 在您要拼版的文件中發現了問題。請閱讀以下內容並決定下一步操作。</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>說明</translation>
     </message>
     <message>
         <source>Imposition validation</source>
@@ -1439,6 +1551,10 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation>拼版版面中未發現錯誤</translation>
     </message>
     <message>
+        <source>No extra information provided</source>
+        <translation>未提供更多資訊</translation>
+    </message>
+    <message>
         <source>No source PDF with strict format found</source>
         <translation>未發現嚴格格式的來源 PDF</translation>
     </message>
@@ -1461,6 +1577,10 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     <message>
         <source>Page size validation</source>
         <translation>頁面尺寸檢查</translation>
+    </message>
+    <message>
+        <source>Preflight Results</source>
+        <translation>印前檢查結果</translation>
     </message>
     <message>
         <source>Preprocessing done without issues.</source>

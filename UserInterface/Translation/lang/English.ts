@@ -1066,6 +1066,20 @@ Put a PDF file to a hot folder to begin</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Apply Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete preset &apos;%1&apos;?
+
+This cannot be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to update preset &apos;%1&apos; with the current layout?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Can&apos;t find preset file</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1082,7 +1096,27 @@ Put a PDF file to a hot folder to begin</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create new preset with the current layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete selected preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting Preset</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1091,6 +1125,10 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Display two pages in row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error deleting preset</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1103,7 +1141,19 @@ Put a PDF file to a hot folder to begin</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Error renaming preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Exporting PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1119,7 +1169,15 @@ Put a PDF file to a hot folder to begin</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Imposition Presets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Language Changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load preset</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1144,6 +1202,18 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Presets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reveal in %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1201,6 +1271,18 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Update selected preset with the current layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update with current layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Zoom In</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1218,6 +1300,10 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     </message>
     <message>
         <source>Zoom to width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no presets</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1383,6 +1469,10 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Checks if the source pages have the same trim box size</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1391,11 +1481,31 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue Anyway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Everything is fine</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Following PDF(s) are declared as strict standard:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folvane detected issues with the document you are trying to impose. Please read below and decide on the further steps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1423,6 +1533,10 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>No extra information provided</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>No source PDF with strict format found</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1444,6 +1558,10 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     </message>
     <message>
         <source>Page size validation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preflight Results</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

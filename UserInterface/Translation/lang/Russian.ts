@@ -1071,6 +1071,22 @@ Put a PDF file to a hot folder to begin</source>
         <translation>&apos;%1&apos; — открытый исходный документ, его нельзя заменить.</translation>
     </message>
     <message>
+        <source>Apply Preset</source>
+        <translation>Применить набор</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete preset &apos;%1&apos;?
+
+This cannot be undone.</source>
+        <translation>Удалить набор настроек «%1»?
+
+Это действие нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to update preset &apos;%1&apos; with the current layout?</source>
+        <translation>Обновить набор настроек «%1» текущим макетом?</translation>
+    </message>
+    <message>
         <source>Can&apos;t find preset file</source>
         <translation>Не удаётся найти файл пресета</translation>
     </message>
@@ -1087,8 +1103,28 @@ Put a PDF file to a hot folder to begin</source>
         <translation>Изменить размер листа</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Create new preset with the current layout</source>
+        <translation>Создать набор настроек из текущего макета</translation>
+    </message>
+    <message>
         <source>Custom</source>
         <translation>Пользовательский</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Delete selected preset</source>
+        <translation>Удалить выбранный набор настроек</translation>
+    </message>
+    <message>
+        <source>Deleting Preset</source>
+        <translation>Удаление набора настроек</translation>
     </message>
     <message>
         <source>Display one page in row</source>
@@ -1097,6 +1133,10 @@ Put a PDF file to a hot folder to begin</source>
     <message>
         <source>Display two pages in row</source>
         <translation>Показывать два листа в ряд</translation>
+    </message>
+    <message>
+        <source>Error deleting preset</source>
+        <translation>Ошибка удаления набора настроек</translation>
     </message>
     <message>
         <source>Error exporting to file &apos;%1&apos;</source>
@@ -1109,8 +1149,20 @@ Put a PDF file to a hot folder to begin</source>
 %2</translation>
     </message>
     <message>
+        <source>Error renaming preset</source>
+        <translation>Ошибка переименования набора настроек</translation>
+    </message>
+    <message>
         <source>Exporting PDF</source>
         <translation>Экспорт PDF</translation>
+    </message>
+    <message>
+        <source>File Manager</source>
+        <translation>файловом менеджере</translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>Фильтр:</translation>
     </message>
     <message>
         <source>Folvane is busy with %1</source>
@@ -1125,8 +1177,16 @@ Put a PDF file to a hot folder to begin</source>
         <translation>Создание документа со спуском полос</translation>
     </message>
     <message>
+        <source>Imposition Presets</source>
+        <translation>Наборы настроек спуска</translation>
+    </message>
+    <message>
         <source>Language Changed</source>
         <translation>Язык изменён</translation>
+    </message>
+    <message>
+        <source>Load preset</source>
+        <translation>Загрузить набор настроек</translation>
     </message>
     <message>
         <source>Open PDF Document</source>
@@ -1151,6 +1211,18 @@ Put a PDF file to a hot folder to begin</source>
     <message>
         <source>Presets</source>
         <translation>Пресеты</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>Reset Layout</source>
+        <translation>Сбросить макет</translation>
+    </message>
+    <message>
+        <source>Reveal in %1</source>
+        <translation>Показать в %1</translation>
     </message>
     <message>
         <source>Sheet %1</source>
@@ -1217,6 +1289,18 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation>Без названия %1</translation>
     </message>
     <message>
+        <source>Update selected preset with the current layout</source>
+        <translation>Обновить выбранный набор настроек текущим макетом</translation>
+    </message>
+    <message>
+        <source>Update with current layout</source>
+        <translation>Обновить текущим макетом</translation>
+    </message>
+    <message>
+        <source>Updating Preset</source>
+        <translation>Обновление набора настроек</translation>
+    </message>
+    <message>
         <source>Zoom In</source>
         <translation>Увеличить</translation>
     </message>
@@ -1235,6 +1319,10 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     <message>
         <source>Zoom to width</source>
         <translation>По ширине</translation>
+    </message>
+    <message>
+        <source>no presets</source>
+        <translation>нет наборов настроек</translation>
     </message>
     <message>
         <source>page</source>
@@ -1399,6 +1487,10 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation>Все исходные страницы одного размера</translation>
     </message>
     <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
         <source>Checks if the source pages have the same trim box size</source>
         <translation>Проверяет, одинаков ли размер рамки обрезки у исходных страниц</translation>
     </message>
@@ -1407,12 +1499,32 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation>Проверяет, что цветовые шкалы и другие метки загружены правильно</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>Continue Anyway</source>
+        <translation>Всё равно продолжить</translation>
+    </message>
+    <message>
         <source>Everything is fine</source>
         <translation>Всё в порядке</translation>
     </message>
     <message>
         <source>Following PDF(s) are declared as strict standard:</source>
         <translation>Следующие PDF объявлены соответствующими строгому стандарту:</translation>
+    </message>
+    <message>
+        <source>Folvane detected issues with the document you are trying to impose. Please read below and decide on the further steps.</source>
+        <translation>Folvane обнаружил проблемы в документе, для которого выполняется спуск полос. Ознакомьтесь с ними ниже и решите, что делать дальше.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>Imposition validation</source>
@@ -1439,6 +1551,10 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation>В раскладке спуска полос ошибок не найдено</translation>
     </message>
     <message>
+        <source>No extra information provided</source>
+        <translation>Дополнительных сведений нет</translation>
+    </message>
+    <message>
         <source>No source PDF with strict format found</source>
         <translation>Исходных PDF строгого формата не найдено</translation>
     </message>
@@ -1461,6 +1577,10 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     <message>
         <source>Page size validation</source>
         <translation>Проверка размера страниц</translation>
+    </message>
+    <message>
+        <source>Preflight Results</source>
+        <translation>Результаты предпечатной проверки</translation>
     </message>
     <message>
         <source>Preprocessing done without issues.</source>

@@ -1071,6 +1071,22 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
         <translation>&apos;%1&apos; es el documento de origen abierto y no se puede reemplazar.</translation>
     </message>
     <message>
+        <source>Apply Preset</source>
+        <translation>Aplicar preajuste</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete preset &apos;%1&apos;?
+
+This cannot be undone.</source>
+        <translation>¿Seguro que desea eliminar el preajuste «%1»?
+
+Esta acción no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to update preset &apos;%1&apos; with the current layout?</source>
+        <translation>¿Seguro que desea actualizar el preajuste «%1» con el diseño actual?</translation>
+    </message>
+    <message>
         <source>Can&apos;t find preset file</source>
         <translation>No se encuentra el archivo del preajuste</translation>
     </message>
@@ -1087,8 +1103,28 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
         <translation>Cambiar tamaño del pliego</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Create new preset with the current layout</source>
+        <translation>Crear un preajuste nuevo con el diseño actual</translation>
+    </message>
+    <message>
         <source>Custom</source>
         <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Delete selected preset</source>
+        <translation>Eliminar el preajuste seleccionado</translation>
+    </message>
+    <message>
+        <source>Deleting Preset</source>
+        <translation>Eliminación del preajuste</translation>
     </message>
     <message>
         <source>Display one page in row</source>
@@ -1097,6 +1133,10 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
     <message>
         <source>Display two pages in row</source>
         <translation>Mostrar dos pliegos por fila</translation>
+    </message>
+    <message>
+        <source>Error deleting preset</source>
+        <translation>Error al eliminar el preajuste</translation>
     </message>
     <message>
         <source>Error exporting to file &apos;%1&apos;</source>
@@ -1109,8 +1149,20 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
 %2</translation>
     </message>
     <message>
+        <source>Error renaming preset</source>
+        <translation>Error al cambiar el nombre del preajuste</translation>
+    </message>
+    <message>
         <source>Exporting PDF</source>
         <translation>Exportando PDF</translation>
+    </message>
+    <message>
+        <source>File Manager</source>
+        <translation>el gestor de archivos</translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>Filtro:</translation>
     </message>
     <message>
         <source>Folvane is busy with %1</source>
@@ -1125,8 +1177,16 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
         <translation>Generando el documento impuesto</translation>
     </message>
     <message>
+        <source>Imposition Presets</source>
+        <translation>Preajustes de imposición</translation>
+    </message>
+    <message>
         <source>Language Changed</source>
         <translation>Idioma cambiado</translation>
+    </message>
+    <message>
+        <source>Load preset</source>
+        <translation>Cargar preajuste</translation>
     </message>
     <message>
         <source>Open PDF Document</source>
@@ -1151,6 +1211,18 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
     <message>
         <source>Presets</source>
         <translation>Preajustes</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message>
+        <source>Reset Layout</source>
+        <translation>Restablecer diseño</translation>
+    </message>
+    <message>
+        <source>Reveal in %1</source>
+        <translation>Mostrar en %1</translation>
     </message>
     <message>
         <source>Sheet %1</source>
@@ -1217,6 +1289,18 @@ Revise los parámetros &apos;Colocación del contenido&apos; y &apos;Márgenes&a
         <translation>Sin título %1</translation>
     </message>
     <message>
+        <source>Update selected preset with the current layout</source>
+        <translation>Actualizar el preajuste seleccionado con el diseño actual</translation>
+    </message>
+    <message>
+        <source>Update with current layout</source>
+        <translation>Actualizar con el diseño actual</translation>
+    </message>
+    <message>
+        <source>Updating Preset</source>
+        <translation>Actualización del preajuste</translation>
+    </message>
+    <message>
         <source>Zoom In</source>
         <translation>Acercar</translation>
     </message>
@@ -1235,6 +1319,10 @@ Revise los parámetros &apos;Colocación del contenido&apos; y &apos;Márgenes&a
     <message>
         <source>Zoom to width</source>
         <translation>Ajustar al ancho</translation>
+    </message>
+    <message>
+        <source>no presets</source>
+        <translation>no hay preajustes</translation>
     </message>
     <message>
         <source>page</source>
@@ -1399,6 +1487,10 @@ Revise los parámetros &apos;Colocación del contenido&apos; y &apos;Márgenes&a
         <translation>Todas las páginas de origen tienen el mismo tamaño</translation>
     </message>
     <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
         <source>Checks if the source pages have the same trim box size</source>
         <translation>Comprueba si las páginas de origen tienen el mismo tamaño de cuadro de acabado</translation>
     </message>
@@ -1407,12 +1499,32 @@ Revise los parámetros &apos;Colocación del contenido&apos; y &apos;Márgenes&a
         <translation>Comprueba que las barras de color y las demás marcas se cargan correctamente</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Continue Anyway</source>
+        <translation>Continuar de todos modos</translation>
+    </message>
+    <message>
         <source>Everything is fine</source>
         <translation>Todo está correcto</translation>
     </message>
     <message>
         <source>Following PDF(s) are declared as strict standard:</source>
         <translation>Los siguientes PDF se declaran conformes a un estándar estricto:</translation>
+    </message>
+    <message>
+        <source>Folvane detected issues with the document you are trying to impose. Please read below and decide on the further steps.</source>
+        <translation>Folvane ha detectado problemas en el documento que intenta imponer. Lea lo siguiente y decida cómo continuar.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Imposition validation</source>
@@ -1439,6 +1551,10 @@ Revise los parámetros &apos;Colocación del contenido&apos; y &apos;Márgenes&a
         <translation>No se encontraron errores en la imposición</translation>
     </message>
     <message>
+        <source>No extra information provided</source>
+        <translation>No se proporciona información adicional</translation>
+    </message>
+    <message>
         <source>No source PDF with strict format found</source>
         <translation>No se encontró ningún PDF de origen con formato estricto</translation>
     </message>
@@ -1461,6 +1577,10 @@ Revise los parámetros &apos;Colocación del contenido&apos; y &apos;Márgenes&a
     <message>
         <source>Page size validation</source>
         <translation>Validación del tamaño de página</translation>
+    </message>
+    <message>
+        <source>Preflight Results</source>
+        <translation>Resultados de la verificación previa</translation>
     </message>
     <message>
         <source>Preprocessing done without issues.</source>

@@ -4,6 +4,8 @@
 #include "UserInterface/MainWindow.h"
 #include "application/Shell/AppController.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -55,6 +57,17 @@ QQuickItem* findItemShowing(const QString& text)
 QQuickItem* findItemBelow(QQuickItem* top, const QString& objectName)
 {
     return findBelow(top, [&](QQuickItem* item) { return item->objectName() == objectName; });
+}
+
+void pressKeyOnFocus(int key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    QQuickItem* top = sceneTop();
+    if (!top)
+        return;
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(top->window(), &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QCoreApplication::sendEvent(top->window(), &release);
 }
 
 } // namespace interface_test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
 
 class QQuickItem;
 
@@ -16,5 +17,9 @@ QQuickItem* findItem(const QString& objectName);
 QQuickItem* findItemShowing(const QString& text);
 // The first item below the given one with the object name.
 QQuickItem* findItemBelow(QQuickItem* top, const QString& objectName);
+
+// The key pressed and released, with the text it types, for the item that has
+// the focus now (spix::pressKey first gives its item the focus).
+void pressKeyOnFocus(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {});
 
 } // namespace interface_test

@@ -2,6 +2,7 @@
 // target asked for, the progress popup with its cancel, and the presets
 // imported and exported through the menu.
 #include "tests/UserInterface/Fixture/WindowTest.h"
+#include "tests/UserInterface/Window/SampleJob.h"
 
 #include "tests/application/Shell/ControllerFixture.h"
 
@@ -33,13 +34,6 @@ namespace interface_test {
 namespace {
 
 using ::testing::ElementsAre;
-
-const QString examples = QStringLiteral(WINDOW_TEST_FOLDER "/../../../examples/");
-
-ProgramStart sampleBooklet()
-{
-    return {examples + "sample.pdf", examples + "booklet.fvPreset"};
-}
 
 QString qpdf(const QStringList& arguments)
 {
@@ -88,19 +82,6 @@ protected:
 
     static MainMenu& menu() { return *declarative::QMLController::instance().window()->menu(); }
 };
-
-// The messages Qt printed while the step ran.
-QStringList messagesPrintedBy(const std::function<void()>& step)
-{
-    static QStringList* printed = nullptr;
-    QStringList messages;
-    printed = &messages;
-    const QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType, const QMessageLogContext&, const QString& message) { printed->append(message); });
-    step();
-    qInstallMessageHandler(previous);
-    return messages;
-}
 
 // The values an item's "value" takes.
 class ValueRecorder : public QObject
@@ -219,10 +200,12 @@ TEST_F(ExportFromView, AProblemOrARunningCheckAsksForThePreflightPopupUnlessItIs
         setCheck(c.status);
         Settings::instance().set("RunPreflightOnImposition", c.gateOn);
         DialogScript::instance().clear();
-        // The preflight popup comes with a later change: the queue says it is missing.
-        const QStringList printed = messagesPrintedBy([] { spix::clickItem(findItem("generatePDFButton")); });
-        EXPECT_EQ(printed.join('\n').contains("CentralWidget/PreflightDashboard.qml"), c.gate) << c.status;
+        spix::clickItem(findItem("generatePDFButton"));
+        QObject* const popup = shownPopup();
+        EXPECT_EQ(popup && popup->objectName() == "preflightPopup", c.gate) << c.status;
         EXPECT_EQ(askedDialogs().size(), c.gate ? 0 : 1) << c.status;
+        if (popup)
+            ASSERT_TRUE(closeShownPopup());
     }
 }
 

@@ -1,6 +1,7 @@
 // The working-document view on the bundled sample job: the toolbar, the
 // preview's zoom, range and panning, and the export it starts.
 #include "tests/UserInterface/Fixture/WindowTest.h"
+#include "tests/UserInterface/Window/SampleJob.h"
 
 #include "tests/application/Shell/ControllerFixture.h"
 
@@ -34,13 +35,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::StartsWith;
-
-const QString examples = QStringLiteral(WINDOW_TEST_FOLDER "/../../../examples/");
-
-ProgramStart sampleBooklet()
-{
-    return {examples + "sample.pdf", examples + "booklet.fvPreset"};
-}
 
 void sendMouse(QQuickItem* item, QEvent::Type type, const QPointF& at, Qt::MouseButton button,
                Qt::MouseButtons buttons)

@@ -1,0 +1,268 @@
+// The preflight results popup on the real main window: its cards follow the
+// checks live, and as the gate before an export it lets the export go on.
+#include "tests/UserInterface/Fixture/WindowTest.h"
+#include "tests/UserInterface/Window/SampleJob.h"
+
+#include "tests/PDF/MuPDF/PdfBuilder.h"
+
+#include "PDF/Objects/Dispatcher.h"
+#include "PDF/Objects/Services.h"
+#include "PDF/Preview/Preflight/Dashboard.h"
+#include "PDF/Preview/Preflight/Indicator.h"
+#include "UserInterface/Lumbrix/QmlWidget.h"
+#include "UserInterface/QMLController.h"
+#include "app/model/DocumentModel.h"
+#include "app/model/FVDocument.h"
+#include "app/model/marks/MarksList.h"
+#include "application/Basics/DialogScript.h"
+#include "application/Shell/AppController.h"
+#include "application/TestServer/ItemInput.h"
+
+#include <QDir>
+#include <QQuickItem>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+namespace interface_test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::StartsWith;
+
+// A PDF of two pages, the second with a note on it.
+QString annotatedPdf()
+{
+    const std::string page = "/MediaBox [0 0 100 150]";
+    return QString::fromStdString(mupdf::test::writeTempFile(
+        "annotated.pdf", mupdf::test::buildPdf(mupdf::test::pageTree(
+                             {page, page + " /Annots [<< /Subtype /Text /Rect [0 0 5 5] >>]"}))));
+}
+
+// The popups the queue shows from now on, "" while none is.
+class ShownPopups : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ShownPopups(QObject& host) { connect(&host, SIGNAL(panelChanged()), this, SLOT(record())); }
+
+    QStringList names;
+
+private slots:
+    void record()
+    {
+        QObject* popup = shownPopup();
+        names.append(popup ? popup->objectName() : QString());
+    }
+};
+
+class PreflightPopup : public WindowTest
+{
+protected:
+    pdf::preflight::Dashboard& dashboard() const
+    {
+        return *declarative::QMLController::instance().preflightDashboard();
+    }
+
+    pdf::preflight::Indicator& check(int place) const
+    {
+        return *qobject_cast<pdf::preflight::Indicator*>(dashboard().indicators().at(place));
+    }
+
+    // Until every check has run.
+    void waitForChecks()
+    {
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this] {
+                const QList<QObject*> indicators = dashboard().indicators();
+                return std::all_of(indicators.begin(), indicators.end(), [](QObject* object) {
+                    return qobject_cast<pdf::preflight::Indicator*>(object)->pendingUpdates() <= 0;
+                });
+            },
+            20000));
+    }
+
+    // The checks' loop stopped, so that the statuses set by the test stay.
+    void stopChecking()
+    {
+        waitForChecks();
+        pdf::Services::dispatcher()->stop();
+    }
+
+    // One check reports the status, as a check of the open source would.
+    void setCheck(int status)
+    {
+        check(0).setStatus(status, {});
+        dashboard().refreshStatus();
+    }
+
+    void openPlain()
+    {
+        ASSERT_TRUE(chooseMenuItem({"View", "Preflight"}));
+        waitUntilShown();
+    }
+
+    void openGate()
+    {
+        spix::clickItem(findItem("generatePDFButton"));
+        waitUntilShown();
+    }
+
+    void waitUntilShown()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([] {
+            QObject* popup = shownPopup();
+            return popup && popup->objectName() == "preflightPopup" && popup->property("opacity").toDouble() == 1.0
+                && findItem("popupHost")->opacity() == 1.0;
+        }));
+    }
+
+    static bool shows(const char* objectName)
+    {
+        QQuickItem* item = findItem(objectName);
+        return item && item->isVisible();
+    }
+
+    static QString text(const char* objectName) { return findItem(objectName)->property("text").toString(); }
+
+    // The colour drawn at the middle of the card's lamp.
+    QColor lampShown(int card) const
+    {
+        QQuickItem* lamp = findItemBelow(findItem(QStringLiteral("preflightIndicator%1").arg(card)), "preflightLamp");
+        const QPointF centre = lamp->mapToScene(QPointF(lamp->width() / 2, lamp->height() / 2));
+        return window().qmlWidget()->grabFramebuffer().pixelColor(centre.toPoint());
+    }
+
+    static QString lampColour(int card)
+    {
+        return findItemBelow(findItem(QStringLiteral("preflightIndicator%1").arg(card)), "preflightLamp")
+            ->property("color")
+            .value<QColor>()
+            .name();
+    }
+};
+
+TEST_F(PreflightPopup, AnnotationsAndAMissingMarkImageShowOnTheirCards)
+{
+    start({annotatedPdf()});
+    const auto job = app::model::getDocumentModel(AppController::document().get());
+    const auto marks = job->marksList();
+    ASSERT_TRUE(marks->append(QStringLiteral("app::model::CustomMarkParameters")));
+    marks->at(marks->count() - 1)->setProperty("image", QStringLiteral("Missing.pdf"));
+    marks->at(marks->count() - 1)->setProperty("label", QStringLiteral("Logo"));
+    waitForChecks();
+    openPlain();
+
+    const struct { int card; const char* lamp; const char* border; QString details; } cards[] = {
+        {0, "#ee0000", "#aa0000", "PDF annotations found at page(s) 2\n"},
+        {1, "#00ee00", "#eeeeee", "All the source pages have the same size"},
+        {3, "#ee0000", "#aa0000", "Unable to load images:\n  - Missing.pdf (used in Logo)"},
+    };
+    for (const auto& c : cards) {
+        QQuickItem* card = findItem(QStringLiteral("preflightIndicator%1").arg(c.card));
+        ASSERT_NE(card, nullptr) << c.card;
+        EXPECT_EQ(lampColour(c.card), c.lamp) << c.card;
+        EXPECT_EQ(card->property("border").value<QObject*>()->property("color").value<QColor>().name(), c.border)
+            << c.card;
+        EXPECT_THAT(card->property("details").toString().toStdString(), StartsWith(c.details.toStdString()));
+        EXPECT_EQ(card->property("name").toString(), check(c.card).name());
+    }
+    EXPECT_EQ(lampShown(0), QColor("#ee0000"));
+    EXPECT_EQ(js("app.preflightDashboard.indicators.length").toInt(), 6);
+}
+
+TEST_F(PreflightPopup, TheGateShowsItsBannerAndButtonByTheStatus)
+{
+    start(sampleBooklet());
+    stopChecking();
+    const struct { int status; bool banner; const char* button; } cases[] = {
+        {2, true, "Continue Anyway"}, {3, true, "Continue Anyway"}, {1, false, "Continue Anyway"},
+    };
+    for (const auto& c : cases) {
+        setCheck(c.status);
+        openGate();
+        EXPECT_EQ(shows("preflightBanner"), c.banner) << c.status;
+        EXPECT_TRUE(shows("preflightCancel"));
+        EXPECT_FALSE(shows("preflightClose"));
+        EXPECT_EQ(text("preflightContinue"), c.button) << c.status;
+        ASSERT_TRUE(closeShownPopup());
+    }
+    EXPECT_TRUE(askedDialogs().isEmpty()) << "cancelled every time";
+}
+
+TEST_F(PreflightPopup, ThePlainReportHasHelpAndCloseOnlyAndIgnoresReturn)
+{
+    start(sampleBooklet());
+    stopChecking();
+    setCheck(3);
+    openPlain();
+    EXPECT_FALSE(shows("preflightBanner"));
+    EXPECT_TRUE(shows("preflightHelp"));
+    EXPECT_TRUE(shows("preflightClose"));
+    EXPECT_FALSE(shows("preflightCancel"));
+    EXPECT_FALSE(shows("preflightContinue"));
+    QObject* popup = shownPopup();
+    pressKeyOnFocus(Qt::Key_Return);
+    pressKeyOnFocus(Qt::Key_Enter);
+    QTest::qWait(100);
+    EXPECT_EQ(shownPopup(), popup);
+    EXPECT_TRUE(askedDialogs().isEmpty());
+
+    spix::clickItem(findItem("preflightHelp"));
+    EXPECT_EQ(program().openedUrls(), QList<QUrl>{js("app.websiteUrl('/folvane/tutorials/basics/preflight/')").toUrl()});
+    spix::clickItem(findItem("preflightClose"));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !shownPopup(); }));
+}
+
+TEST_F(PreflightPopup, ReturnInTheGateAsksForTheTargetAndTheProgressFollowsOnceThePopupWent)
+{
+    start(sampleBooklet());
+    waitForChecks();
+    setCheck(2);
+    openGate();
+    const QString target = QDir::temp().filePath("gate out.pdf");
+    DialogScript::instance().push(target);
+    bool progressBeforeGateWent = false;
+    QObject::connect(shownPopup(), &QObject::destroyed,
+                     [&] { progressBeforeGateWent = findItem("workInProgressPopup") != nullptr; });
+    ShownPopups shown(*findItem("popupHost"));
+    pressKeyOnFocus(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !shownPopup() && menu().enabled(); }, 60000));
+    EXPECT_FALSE(progressBeforeGateWent);
+    shown.names.removeDuplicates();
+    EXPECT_THAT(shown.names, ElementsAre("", "workInProgressPopup"));
+    ASSERT_EQ(askedDialogs().size(), 1);
+    EXPECT_THAT(askedDialogs()[0].toStdString(), StartsWith("saveFile: Save PDF Document"));
+    EXPECT_TRUE(QFile::exists(target));
+}
+
+TEST_F(PreflightPopup, ACardTurningFromCheckingToOkRepaintsItsLamp)
+{
+    start(sampleBooklet());
+    waitForChecks();
+    openPlain();
+    ASSERT_EQ(lampShown(1), QColor("#00ee00"));
+    // Due again: the checks' loop runs it once more.
+    check(1).setStatus(1, {});
+    EXPECT_EQ(lampShown(1), QColor("#cccccc"));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return lampShown(1) == QColor("#00ee00"); }, 20000));
+}
+
+TEST_F(WindowTest, ThePreflightPopupsTextsComeUnderPreflight)
+{
+    ProgramStart options = sampleBooklet();
+    options.taggedTexts = true;
+    start(options);
+    emit declarative::QMLController::instance().window()->menu()->preflight();
+    ASSERT_NE(shownPopup(), nullptr);
+    for (const char* text : {"[Preflight]Preflight Results", "[Preflight]Help", "[Preflight]Close"})
+        EXPECT_TRUE(QTest::qWaitFor([&] { return findItemShowing(text); })) << text;
+}
+
+} // namespace
+} // namespace interface_test
+
+#include "PreflightPopupTest.moc"
