@@ -3,7 +3,6 @@
 // stand-in editor and comes back unchanged.
 #include "tests/application/TestServer/RpcClient.h"
 #include "tests/endtoend/ImpositionRun.h"
-#include "tests/endtoend/RunningApplications.h"
 #include "tests/support/DialogLog.h"
 #include "tests/support/QStringPrinting.h"
 
@@ -23,11 +22,7 @@ using testing::IsEmpty;
 
 namespace {
 
-class AcrobatSelfTest : public testing::Test
-{
-protected:
-    ~AcrobatSelfTest() override { killRunningApplications(); }
-};
+using AcrobatSelfTest = RunTest;
 
 // The reports the application showed, from its scripted dialogs.
 QStringList shownTestResults()

@@ -35,11 +35,7 @@ using testing::SizeIs;
 
 namespace {
 
-class ExportRoundTrip : public testing::Test
-{
-protected:
-    ~ExportRoundTrip() override { killRunningApplications(); }
-};
+using ExportRoundTrip = RunTest;
 
 // The file a "shown: <file> "<title>"" line names.
 QString shownFile(const std::string& line)

@@ -4,7 +4,6 @@
 #include "tests/application/Folvane/ChildProgram.h"
 #include "tests/application/TestServer/RpcClient.h"
 #include "tests/endtoend/ImpositionRun.h"
-#include "tests/endtoend/RunningApplications.h"
 #include "tests/support/QStringPrinting.h"
 
 #include <QDir>
@@ -23,11 +22,7 @@ using testing::IsEmpty;
 
 namespace {
 
-class RemoteSourceDocument : public testing::Test
-{
-protected:
-    ~RemoteSourceDocument() override { killRunningApplications(); }
-};
+using RemoteSourceDocument = RunTest;
 
 // Pages of three sizes, each with boxes of its own inside its media box, one
 // of them turned: a page count or a box read wrongly places other pages.
