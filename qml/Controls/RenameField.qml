@@ -33,6 +33,8 @@ TextField {
         if (!editing)
             return
         editing = false
+        // Hidden, it must not keep the keys of the row that takes the focus back.
+        focus = false
         ended()
         if (save && text !== original)
             renamed(text)

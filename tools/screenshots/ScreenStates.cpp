@@ -19,6 +19,7 @@
 #include "UserInterface/Translation/TranslationManager.h"
 #include "UserInterface/Translation/TranslationsPresenter.h"
 #include "app/model/FVDocument.h"
+#include "app/model/preprocessors/PreprocessorsList.h"
 #include "application/Basics/DialogScript.h"
 #include "application/Shell/AppController.h"
 #include "application/Shell/Application.h"
@@ -93,9 +94,8 @@ void clickItem(const char* objectName)
 }
 
 // Until the pictures of the sheets on screen are current.
-void showSheets(bool twoPerRow)
+void waitForPictures()
 {
-    clickItem(twoPerRow ? "twoPagesButton" : "onePageButton");
     const bool shown = QTest::qWaitFor(
         [] {
             const QList<QObject*> sheets = QMLController::instance().preview()->sheets();
@@ -109,6 +109,12 @@ void showSheets(bool twoPerRow)
         20000);
     if (!shown)
         throw std::runtime_error("the sheets' pictures do not come");
+}
+
+void showSheets(bool twoPerRow)
+{
+    clickItem(twoPerRow ? "twoPagesButton" : "onePageButton");
+    waitForPictures();
 }
 
 // The export held halfway until its popup closes, then cancelled.
@@ -227,6 +233,42 @@ void openCreepCalculator()
 void leaveBookletCreep()
 {
     job().setBookletCreep(false);
+    QMLController::instance().toolbar()->setCurrentTab(1);
+}
+
+// The input panel with three preprocessors: a splitter keeping a page the job
+// does not have, which shows its problem, a rotator, and the shuffle item,
+// whose editor is shown.
+void showInputPanel()
+{
+    const std::shared_ptr<app::model::PreprocessorsList> list = job().preprocessorsList();
+    for (const char* type : {"app::model::SplitterParameters", "app::model::RotatorParameters",
+                             "app::model::ShuffleParameters"})
+        list->append(QString::fromLatin1(type));
+    const QList<app::model::PreprocessorParametersPtr> items = list->preprocessors();
+    items[0]->setProperty("rules", QStringLiteral("40"));
+    items[2]->setProperty("groupSize", 2);
+    items[2]->setProperty("rules", QStringLiteral("2 1"));
+    QMLController::instance().toolbar()->setCurrentTab(0);
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            QQuickItem* panel = interface_test::findItem(QStringLiteral("inputPanel"));
+            if (!panel)
+                return false;
+            interface_test::findItem(QStringLiteral("preprocessorsList"))->setProperty("currentIndex", 2);
+            const auto* editor = panel->property("currentPanel").value<QObject*>();
+            return items[0]->hasErrors() && editor && editor->objectName() == "pageShuffle";
+        },
+        20000);
+    if (!shown)
+        throw std::runtime_error("the input panel does not show the shuffle item and the splitter's problem");
+    waitForPictures();
+}
+
+void leaveInputPanel()
+{
+    const std::shared_ptr<app::model::PreprocessorsList> list = job().preprocessorsList();
+    list->erase(0, list->count());
     QMLController::instance().toolbar()->setCurrentTab(1);
 }
 
@@ -354,6 +396,7 @@ const std::vector<ScreenState>& screenStates()
         {"sheet-panel.png", [] { showPanel(2); }, [] { QMLController::instance().toolbar()->setCurrentTab(1); }},
         {"preflight-gate.png", showPreflightGate, leavePreflightGate},
         {"presets-filtered.png", showFilteredPresets},
+        {"input-panel.png", showInputPanel, leaveInputPanel},
         {"shuffle-editor.png", openShuffleEditor},
         {"translation-editor.png", editUserTranslation},
     };

@@ -1714,6 +1714,46 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation>%1：发生意外错误，请联系技术支持</translation>
     </message>
     <message>
+        <source>Absolute</source>
+        <translation>绝对</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Apply rules</source>
+        <translation>应用规则</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>作品</translation>
+    </message>
+    <message>
+        <source>Backs</source>
+        <translation>背面</translation>
+    </message>
+    <message>
+        <source>Bleed</source>
+        <translation>出血</translation>
+    </message>
+    <message>
+        <source>Bleed box size</source>
+        <translation>出血框尺寸</translation>
+    </message>
+    <message>
+        <source>Bleeds</source>
+        <translation>出血</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>框</translation>
+    </message>
+    <message>
         <source>Center and Crop</source>
         <translation>居中并裁剪</translation>
     </message>
@@ -1722,20 +1762,172 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation>克隆页面</translation>
     </message>
     <message>
+        <source>Columns</source>
+        <translation>列数</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>裁剪</translation>
+    </message>
+    <message>
+        <source>Crop box size</source>
+        <translation>裁剪框尺寸</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Example: 4* 3* 1 2</source>
+        <translation>示例：4* 3* 1 2</translation>
+    </message>
+    <message>
+        <source>For all pages</source>
+        <translation>用于所有页面</translation>
+    </message>
+    <message>
+        <source>For other pages</source>
+        <translation>用于其他页面</translation>
+    </message>
+    <message>
+        <source>Fronts</source>
+        <translation>正面</translation>
+    </message>
+    <message>
+        <source>Group size</source>
+        <translation>组大小</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>横向</translation>
+    </message>
+    <message>
         <source>Information</source>
         <translation>信息</translation>
+    </message>
+    <message>
+        <source>Input size</source>
+        <translation>输入尺寸</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>反选</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>List of pages to keep</source>
+        <translation>要保留的页面列表</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>媒体</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>上移</translation>
     </message>
     <message>
         <source>N + 1 Pages</source>
         <translation>N + 1 页</translation>
     </message>
     <message>
+        <source>No preprocessors</source>
+        <translation>无预处理器</translation>
+    </message>
+    <message>
+        <source>Nothing selected</source>
+        <translation>未选择任何项</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>偏移</translation>
+    </message>
+    <message>
+        <source>Offset inside the reference box</source>
+        <translation>在参考框内偏移</translation>
+    </message>
+    <message>
+        <source>Once, copy the rest</source>
+        <translation>一次，复制其余页面</translation>
+    </message>
+    <message>
+        <source>Once, drop the rest</source>
+        <translation>一次，丢弃其余页面</translation>
+    </message>
+    <message>
         <source>Other</source>
         <translation>其他</translation>
     </message>
     <message>
+        <source>Output size</source>
+        <translation>输出尺寸</translation>
+    </message>
+    <message>
         <source>Override Box</source>
         <translation>覆盖页面框</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>页数</translation>
+    </message>
+    <message>
+        <source>Pages are numbered from 1, use negative page numbers to count from the end. Do not use 0.</source>
+        <translation>页码从 1 开始，使用负数可从末尾计数。请勿使用 0。</translation>
+    </message>
+    <message>
+        <source>Preprocessors</source>
+        <translation>预处理器</translation>
+    </message>
+    <message>
+        <source>Put page numbers in the order you want to see them on the sheet. Add * to the number to rotate page upside-down, use X to add empty page. Example: 4* 3* 1 2</source>
+        <translation>按希望在印张上看到的顺序输入页码。在页码后加 * 可将页面上下颠倒，使用 X 添加空白页。示例：4* 3* 1 2</translation>
+    </message>
+    <message>
+        <source>Put the numbers of pages (separated by space) that you want to keep into the &apos;Rules&apos; field.
+
+Use negative numbers to count pages from the end.
+
+Page intervals are defined with two dots, for example: 1..10 or 2..-2.
+
+Ranges can go backward, for instance -1..1 reverses the document.
+
+Use &apos;Invert&apos; to keep all the pages except the listed ones.</source>
+        <translation>在“规则”栏中输入要保留的页码（以空格分隔）。
+
+使用负数可从末尾开始计页。
+
+页面范围用两个点表示，例如：1..10 或 2..-2。
+
+范围可以倒序，例如 -1..1 会将文档倒转。
+
+勾选“反选”可保留除所列页面以外的所有页面。</translation>
+    </message>
+    <message>
+        <source>Reference Box</source>
+        <translation>参考框</translation>
+    </message>
+    <message>
+        <source>Relative</source>
+        <translation>相对</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
     </message>
     <message>
         <source>Reorder Pages</source>
@@ -1746,12 +1938,36 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation>调整页面大小</translation>
     </message>
     <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
         <source>Rotate Pages</source>
+        <translation>旋转页面</translation>
+    </message>
+    <message>
+        <source>Rotate pages</source>
         <translation>旋转页面</translation>
     </message>
     <message>
         <source>Rotation</source>
         <translation>旋转</translation>
+    </message>
+    <message>
+        <source>Rotation angle</source>
+        <translation>旋转角度</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>行数</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>规则</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>缩放</translation>
     </message>
     <message>
         <source>Scale Pages</source>
@@ -1762,6 +1978,10 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation>脚本</translation>
     </message>
     <message>
+        <source>Set &apos;Rules&apos; to &apos;10 20 30&apos; to have 10 copies of the first page, 20 copies of the second and 30 copies of third.</source>
+        <translation>将“规则”设为“10 20 30”，即可得到第一页的 10 份副本、第二页的 20 份和第三页的 30 份。</translation>
+    </message>
+    <message>
         <source>Setup Bleeds</source>
         <translation>设置出血</translation>
     </message>
@@ -1770,12 +1990,72 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation>混排页面</translation>
     </message>
     <message>
+        <source>Shuffle editor</source>
+        <translation>页序编辑器</translation>
+    </message>
+    <message>
+        <source>Shuffle rules</source>
+        <translation>页序规则</translation>
+    </message>
+    <message>
         <source>Slice Pages</source>
         <translation>切割页面</translation>
     </message>
     <message>
         <source>Split Pages</source>
         <translation>拆分页面</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <translation>切换</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>Trim</source>
+        <translation>裁切</translation>
+    </message>
+    <message>
+        <source>Trim box size</source>
+        <translation>裁切框尺寸</translation>
+    </message>
+    <message>
+        <source>Use page</source>
+        <translation>使用页面</translation>
+    </message>
+    <message>
+        <source>Use same offset for all sides</source>
+        <translation>所有边使用相同偏移</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>纵向</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <comment>Slicing gap</comment>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <comment>Slicing offset</comment>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <comment>Slicing gap</comment>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <comment>Slicing offset</comment>
+        <translation>Y</translation>
     </message>
     <message>
         <source>invalid box name: %1</source>
@@ -1802,6 +2082,16 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation>需要有效的页面框名称</translation>
     </message>
     <message>
+        <source>page</source>
+        <comment>Shuffle</comment>
+        <translation>页</translation>
+    </message>
+    <message>
+        <source>pages</source>
+        <comment>Shuffle</comment>
+        <translation>页</translation>
+    </message>
+    <message>
         <source>the page cannot be scaled to (%1, %2)</source>
         <translation>页面无法缩放至 (%1, %2)</translation>
     </message>
@@ -1812,6 +2102,25 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     <message>
         <source>unexpected error, please contact support</source>
         <translation>发生意外错误，请联系技术支持</translation>
+    </message>
+</context>
+<context>
+    <name>Preprocessors</name>
+    <message>
+        <source>Cell Size</source>
+        <translation>单元格尺寸</translation>
+    </message>
+    <message>
+        <source>Gaps</source>
+        <translation>间距</translation>
+    </message>
+    <message>
+        <source>Initial Offset</source>
+        <translation>初始偏移</translation>
+    </message>
+    <message>
+        <source>Slicing Grid</source>
+        <translation>切片网格</translation>
     </message>
 </context>
 <context>

@@ -1714,6 +1714,46 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation>%1：發生未預期的錯誤，請聯絡技術支援</translation>
     </message>
     <message>
+        <source>Absolute</source>
+        <translation>絕對</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Apply rules</source>
+        <translation>套用規則</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>作品</translation>
+    </message>
+    <message>
+        <source>Backs</source>
+        <translation>背面</translation>
+    </message>
+    <message>
+        <source>Bleed</source>
+        <translation>出血</translation>
+    </message>
+    <message>
+        <source>Bleed box size</source>
+        <translation>出血框尺寸</translation>
+    </message>
+    <message>
+        <source>Bleeds</source>
+        <translation>出血</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>框</translation>
+    </message>
+    <message>
         <source>Center and Crop</source>
         <translation>置中並裁剪</translation>
     </message>
@@ -1722,20 +1762,172 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation>複製頁面</translation>
     </message>
     <message>
+        <source>Columns</source>
+        <translation>欄數</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>裁剪</translation>
+    </message>
+    <message>
+        <source>Crop box size</source>
+        <translation>裁剪框尺寸</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Example: 4* 3* 1 2</source>
+        <translation>範例：4* 3* 1 2</translation>
+    </message>
+    <message>
+        <source>For all pages</source>
+        <translation>用於所有頁面</translation>
+    </message>
+    <message>
+        <source>For other pages</source>
+        <translation>用於其他頁面</translation>
+    </message>
+    <message>
+        <source>Fronts</source>
+        <translation>正面</translation>
+    </message>
+    <message>
+        <source>Group size</source>
+        <translation>群組大小</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>橫向</translation>
+    </message>
+    <message>
         <source>Information</source>
         <translation>資訊</translation>
+    </message>
+    <message>
+        <source>Input size</source>
+        <translation>輸入尺寸</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>反向選取</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>List of pages to keep</source>
+        <translation>要保留的頁面清單</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>媒體</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>上移</translation>
     </message>
     <message>
         <source>N + 1 Pages</source>
         <translation>N + 1 頁</translation>
     </message>
     <message>
+        <source>No preprocessors</source>
+        <translation>無預處理器</translation>
+    </message>
+    <message>
+        <source>Nothing selected</source>
+        <translation>未選擇任何項目</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>偏移</translation>
+    </message>
+    <message>
+        <source>Offset inside the reference box</source>
+        <translation>在參考框內偏移</translation>
+    </message>
+    <message>
+        <source>Once, copy the rest</source>
+        <translation>一次，複製其餘頁面</translation>
+    </message>
+    <message>
+        <source>Once, drop the rest</source>
+        <translation>一次，捨棄其餘頁面</translation>
+    </message>
+    <message>
         <source>Other</source>
         <translation>其他</translation>
     </message>
     <message>
+        <source>Output size</source>
+        <translation>輸出尺寸</translation>
+    </message>
+    <message>
         <source>Override Box</source>
         <translation>覆寫頁面框</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>頁數</translation>
+    </message>
+    <message>
+        <source>Pages are numbered from 1, use negative page numbers to count from the end. Do not use 0.</source>
+        <translation>頁碼從 1 開始，使用負數可從末尾計數。請勿使用 0。</translation>
+    </message>
+    <message>
+        <source>Preprocessors</source>
+        <translation>預處理器</translation>
+    </message>
+    <message>
+        <source>Put page numbers in the order you want to see them on the sheet. Add * to the number to rotate page upside-down, use X to add empty page. Example: 4* 3* 1 2</source>
+        <translation>依希望在印張上看到的順序輸入頁碼。在頁碼後加 * 可將頁面上下顛倒，使用 X 加入空白頁。範例：4* 3* 1 2</translation>
+    </message>
+    <message>
+        <source>Put the numbers of pages (separated by space) that you want to keep into the &apos;Rules&apos; field.
+
+Use negative numbers to count pages from the end.
+
+Page intervals are defined with two dots, for example: 1..10 or 2..-2.
+
+Ranges can go backward, for instance -1..1 reverses the document.
+
+Use &apos;Invert&apos; to keep all the pages except the listed ones.</source>
+        <translation>在「規則」欄中輸入要保留的頁碼（以空格分隔）。
+
+使用負數可從末尾開始計頁。
+
+頁面範圍以兩個點表示，例如：1..10 或 2..-2。
+
+範圍可以倒序，例如 -1..1 會將文件倒轉。
+
+勾選「反向選取」可保留除所列頁面以外的所有頁面。</translation>
+    </message>
+    <message>
+        <source>Reference Box</source>
+        <translation>參考框</translation>
+    </message>
+    <message>
+        <source>Relative</source>
+        <translation>相對</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重新命名</translation>
     </message>
     <message>
         <source>Reorder Pages</source>
@@ -1746,12 +1938,36 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation>調整頁面大小</translation>
     </message>
     <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
         <source>Rotate Pages</source>
+        <translation>旋轉頁面</translation>
+    </message>
+    <message>
+        <source>Rotate pages</source>
         <translation>旋轉頁面</translation>
     </message>
     <message>
         <source>Rotation</source>
         <translation>旋轉</translation>
+    </message>
+    <message>
+        <source>Rotation angle</source>
+        <translation>旋轉角度</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>列數</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>規則</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>縮放</translation>
     </message>
     <message>
         <source>Scale Pages</source>
@@ -1762,6 +1978,10 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation>指令碼</translation>
     </message>
     <message>
+        <source>Set &apos;Rules&apos; to &apos;10 20 30&apos; to have 10 copies of the first page, 20 copies of the second and 30 copies of third.</source>
+        <translation>將「規則」設為「10 20 30」，即可得到第一頁的 10 份副本、第二頁的 20 份和第三頁的 30 份。</translation>
+    </message>
+    <message>
         <source>Setup Bleeds</source>
         <translation>設定出血</translation>
     </message>
@@ -1770,12 +1990,72 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation>混排頁面</translation>
     </message>
     <message>
+        <source>Shuffle editor</source>
+        <translation>頁序編輯器</translation>
+    </message>
+    <message>
+        <source>Shuffle rules</source>
+        <translation>頁序規則</translation>
+    </message>
+    <message>
         <source>Slice Pages</source>
         <translation>切割頁面</translation>
     </message>
     <message>
         <source>Split Pages</source>
         <translation>拆分頁面</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <translation>切換</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>Trim</source>
+        <translation>裁切</translation>
+    </message>
+    <message>
+        <source>Trim box size</source>
+        <translation>裁切框尺寸</translation>
+    </message>
+    <message>
+        <source>Use page</source>
+        <translation>使用頁面</translation>
+    </message>
+    <message>
+        <source>Use same offset for all sides</source>
+        <translation>所有邊使用相同偏移</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>直向</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>寬度</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <comment>Slicing gap</comment>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <comment>Slicing offset</comment>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <comment>Slicing gap</comment>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <comment>Slicing offset</comment>
+        <translation>Y</translation>
     </message>
     <message>
         <source>invalid box name: %1</source>
@@ -1802,6 +2082,16 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation>需要有效的頁面框名稱</translation>
     </message>
     <message>
+        <source>page</source>
+        <comment>Shuffle</comment>
+        <translation>頁</translation>
+    </message>
+    <message>
+        <source>pages</source>
+        <comment>Shuffle</comment>
+        <translation>頁</translation>
+    </message>
+    <message>
         <source>the page cannot be scaled to (%1, %2)</source>
         <translation>頁面無法縮放至 (%1, %2)</translation>
     </message>
@@ -1812,6 +2102,25 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     <message>
         <source>unexpected error, please contact support</source>
         <translation>發生未預期的錯誤，請聯絡技術支援</translation>
+    </message>
+</context>
+<context>
+    <name>Preprocessors</name>
+    <message>
+        <source>Cell Size</source>
+        <translation>儲存格尺寸</translation>
+    </message>
+    <message>
+        <source>Gaps</source>
+        <translation>間距</translation>
+    </message>
+    <message>
+        <source>Initial Offset</source>
+        <translation>初始偏移</translation>
+    </message>
+    <message>
+        <source>Slicing Grid</source>
+        <translation>切片網格</translation>
     </message>
 </context>
 <context>

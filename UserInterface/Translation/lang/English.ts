@@ -1696,6 +1696,46 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Absolute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bleed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bleed box size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bleeds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Center and Crop</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1704,7 +1744,83 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crop box size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Example: 4* 3* 1 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For all pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For other pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fronts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List of pages to keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1712,11 +1828,79 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>No preprocessors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset inside the reference box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Once, copy the rest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Once, drop the rest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Other</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Output size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Override Box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages are numbered from 1, use negative page numbers to count from the end. Do not use 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preprocessors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put page numbers in the order you want to see them on the sheet. Add * to the number to rotate page upside-down, use X to add empty page. Example: 4* 3* 1 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put the numbers of pages (separated by space) that you want to keep into the &apos;Rules&apos; field.
+
+Use negative numbers to count pages from the end.
+
+Page intervals are defined with two dots, for example: 1..10 or 2..-2.
+
+Ranges can go backward, for instance -1..1 reverses the document.
+
+Use &apos;Invert&apos; to keep all the pages except the listed ones.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference Box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1728,11 +1912,35 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Rotate Pages</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Rotate pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1744,6 +1952,10 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Set &apos;Rules&apos; to &apos;10 20 30&apos; to have 10 copies of the first page, 20 copies of the second and 30 copies of third.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Setup Bleeds</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1752,11 +1964,71 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Shuffle editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shuffle rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Slice Pages</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Split Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim box size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use same offset for all sides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X</source>
+        <comment>Slicing gap</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X</source>
+        <comment>Slicing offset</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <comment>Slicing gap</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <comment>Slicing offset</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1784,6 +2056,16 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>page</source>
+        <comment>Shuffle</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pages</source>
+        <comment>Shuffle</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>the page cannot be scaled to (%1, %2)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1793,6 +2075,25 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     </message>
     <message>
         <source>unexpected error, please contact support</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Preprocessors</name>
+    <message>
+        <source>Cell Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gaps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slicing Grid</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

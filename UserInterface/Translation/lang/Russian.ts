@@ -1714,6 +1714,46 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation>%1: непредвиденная ошибка, обратитесь в службу поддержки</translation>
     </message>
     <message>
+        <source>Absolute</source>
+        <translation>Абсолютный</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>Apply rules</source>
+        <translation>Применять правила</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>Содержимое</translation>
+    </message>
+    <message>
+        <source>Backs</source>
+        <translation>Оборотные стороны</translation>
+    </message>
+    <message>
+        <source>Bleed</source>
+        <translation>Выпуск</translation>
+    </message>
+    <message>
+        <source>Bleed box size</source>
+        <translation>Размер рамки выпуска</translation>
+    </message>
+    <message>
+        <source>Bleeds</source>
+        <translation>Выпуск под обрез</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Снизу</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Рамка</translation>
+    </message>
+    <message>
         <source>Center and Crop</source>
         <translation>Центрировать и кадрировать</translation>
     </message>
@@ -1722,20 +1762,172 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation>Клонировать страницы</translation>
     </message>
     <message>
+        <source>Columns</source>
+        <translation>Столбцы</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Видимая</translation>
+    </message>
+    <message>
+        <source>Crop box size</source>
+        <translation>Размер видимой рамки</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Example: 4* 3* 1 2</source>
+        <translation>Пример: 4* 3* 1 2</translation>
+    </message>
+    <message>
+        <source>For all pages</source>
+        <translation>Для всех страниц</translation>
+    </message>
+    <message>
+        <source>For other pages</source>
+        <translation>Для остальных страниц</translation>
+    </message>
+    <message>
+        <source>Fronts</source>
+        <translation>Лицевые стороны</translation>
+    </message>
+    <message>
+        <source>Group size</source>
+        <translation>Размер группы</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Высота</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Горизонтальные</translation>
+    </message>
+    <message>
         <source>Information</source>
         <translation>Информация</translation>
+    </message>
+    <message>
+        <source>Input size</source>
+        <translation>Исходный размер</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Инвертировать</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Слева</translation>
+    </message>
+    <message>
+        <source>List of pages to keep</source>
+        <translation>Список сохраняемых страниц</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Носитель</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Переместить вниз</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Переместить вверх</translation>
     </message>
     <message>
         <source>N + 1 Pages</source>
         <translation>Страницы N + 1</translation>
     </message>
     <message>
+        <source>No preprocessors</source>
+        <translation>Нет препроцессоров</translation>
+    </message>
+    <message>
+        <source>Nothing selected</source>
+        <translation>Ничего не выбрано</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Отступ</translation>
+    </message>
+    <message>
+        <source>Offset inside the reference box</source>
+        <translation>Отступ внутрь опорной рамки</translation>
+    </message>
+    <message>
+        <source>Once, copy the rest</source>
+        <translation>Один раз, остальные скопировать</translation>
+    </message>
+    <message>
+        <source>Once, drop the rest</source>
+        <translation>Один раз, остальные отбросить</translation>
+    </message>
+    <message>
         <source>Other</source>
         <translation>Прочее</translation>
     </message>
     <message>
+        <source>Output size</source>
+        <translation>Итоговый размер</translation>
+    </message>
+    <message>
         <source>Override Box</source>
         <translation>Переопределить рамку</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Страницы</translation>
+    </message>
+    <message>
+        <source>Pages are numbered from 1, use negative page numbers to count from the end. Do not use 0.</source>
+        <translation>Страницы нумеруются с 1; отрицательные номера отсчитываются от конца. Не используйте 0.</translation>
+    </message>
+    <message>
+        <source>Preprocessors</source>
+        <translation>Препроцессоры</translation>
+    </message>
+    <message>
+        <source>Put page numbers in the order you want to see them on the sheet. Add * to the number to rotate page upside-down, use X to add empty page. Example: 4* 3* 1 2</source>
+        <translation>Укажите номера страниц в том порядке, в котором они должны стоять на листе. Добавьте * к номеру, чтобы перевернуть страницу вверх ногами; X добавляет пустую страницу. Пример: 4* 3* 1 2</translation>
+    </message>
+    <message>
+        <source>Put the numbers of pages (separated by space) that you want to keep into the &apos;Rules&apos; field.
+
+Use negative numbers to count pages from the end.
+
+Page intervals are defined with two dots, for example: 1..10 or 2..-2.
+
+Ranges can go backward, for instance -1..1 reverses the document.
+
+Use &apos;Invert&apos; to keep all the pages except the listed ones.</source>
+        <translation>Укажите в поле «Правила» номера страниц (через пробел), которые нужно сохранить.
+
+Отрицательные номера отсчитываются от конца.
+
+Диапазоны страниц задаются двумя точками, например: 1..10 или 2..-2.
+
+Диапазон может идти в обратную сторону, например -1..1 переворачивает документ.
+
+Включите «Инвертировать», чтобы сохранить все страницы, кроме перечисленных.</translation>
+    </message>
+    <message>
+        <source>Reference Box</source>
+        <translation>Опорная рамка</translation>
+    </message>
+    <message>
+        <source>Relative</source>
+        <translation>Относительный</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Переименовать</translation>
     </message>
     <message>
         <source>Reorder Pages</source>
@@ -1746,12 +1938,36 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation>Изменить размер страниц</translation>
     </message>
     <message>
+        <source>Right</source>
+        <translation>Справа</translation>
+    </message>
+    <message>
         <source>Rotate Pages</source>
         <translation>Повернуть страницы</translation>
     </message>
     <message>
+        <source>Rotate pages</source>
+        <translation>Поворачивать страницы</translation>
+    </message>
+    <message>
         <source>Rotation</source>
         <translation>Поворот</translation>
+    </message>
+    <message>
+        <source>Rotation angle</source>
+        <translation>Угол поворота</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Строки</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Правила</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Масштаб</translation>
     </message>
     <message>
         <source>Scale Pages</source>
@@ -1762,6 +1978,10 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation>Скрипт</translation>
     </message>
     <message>
+        <source>Set &apos;Rules&apos; to &apos;10 20 30&apos; to have 10 copies of the first page, 20 copies of the second and 30 copies of third.</source>
+        <translation>Укажите в поле «Правила» &apos;10 20 30&apos;, чтобы получить 10 копий первой страницы, 20 копий второй и 30 копий третьей.</translation>
+    </message>
+    <message>
         <source>Setup Bleeds</source>
         <translation>Настроить вылеты</translation>
     </message>
@@ -1770,12 +1990,72 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation>Перетасовать страницы</translation>
     </message>
     <message>
+        <source>Shuffle editor</source>
+        <translation>Редактор порядка страниц</translation>
+    </message>
+    <message>
+        <source>Shuffle rules</source>
+        <translation>Правила порядка страниц</translation>
+    </message>
+    <message>
         <source>Slice Pages</source>
         <translation>Нарезать страницы</translation>
     </message>
     <message>
         <source>Split Pages</source>
         <translation>Разделить страницы</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <translation>Вкл./выкл.</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Сверху</translation>
+    </message>
+    <message>
+        <source>Trim</source>
+        <translation>Обрезная</translation>
+    </message>
+    <message>
+        <source>Trim box size</source>
+        <translation>Размер обрезной рамки</translation>
+    </message>
+    <message>
+        <source>Use page</source>
+        <translation>Страница</translation>
+    </message>
+    <message>
+        <source>Use same offset for all sides</source>
+        <translation>Одинаковый отступ со всех сторон</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Вертикальные</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <comment>Slicing gap</comment>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <comment>Slicing offset</comment>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <comment>Slicing gap</comment>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <comment>Slicing offset</comment>
+        <translation>Y</translation>
     </message>
     <message>
         <source>invalid box name: %1</source>
@@ -1802,6 +2082,16 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
         <translation>нужно допустимое имя рамки</translation>
     </message>
     <message>
+        <source>page</source>
+        <comment>Shuffle</comment>
+        <translation>страница</translation>
+    </message>
+    <message>
+        <source>pages</source>
+        <comment>Shuffle</comment>
+        <translation>страниц</translation>
+    </message>
+    <message>
         <source>the page cannot be scaled to (%1, %2)</source>
         <translation>страницу нельзя масштабировать до (%1, %2)</translation>
     </message>
@@ -1812,6 +2102,25 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     <message>
         <source>unexpected error, please contact support</source>
         <translation>непредвиденная ошибка, обратитесь в службу поддержки</translation>
+    </message>
+</context>
+<context>
+    <name>Preprocessors</name>
+    <message>
+        <source>Cell Size</source>
+        <translation>Размер ячейки</translation>
+    </message>
+    <message>
+        <source>Gaps</source>
+        <translation>Промежутки</translation>
+    </message>
+    <message>
+        <source>Initial Offset</source>
+        <translation>Начальное смещение</translation>
+    </message>
+    <message>
+        <source>Slicing Grid</source>
+        <translation>Сетка нарезки</translation>
     </message>
 </context>
 <context>

@@ -1714,6 +1714,46 @@ Revise los parámetros &apos;Colocación del contenido&apos; y &apos;Márgenes&a
         <translation>%1: error inesperado; póngase en contacto con el servicio de asistencia</translation>
     </message>
     <message>
+        <source>Absolute</source>
+        <translation>Absoluto</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Apply rules</source>
+        <translation>Aplicar reglas</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>Arte</translation>
+    </message>
+    <message>
+        <source>Backs</source>
+        <translation>Reversos</translation>
+    </message>
+    <message>
+        <source>Bleed</source>
+        <translation>Sangrado</translation>
+    </message>
+    <message>
+        <source>Bleed box size</source>
+        <translation>Tamaño del cuadro de sangrado</translation>
+    </message>
+    <message>
+        <source>Bleeds</source>
+        <translation>Sangrado</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Cuadro</translation>
+    </message>
+    <message>
         <source>Center and Crop</source>
         <translation>Centrar y recortar</translation>
     </message>
@@ -1722,20 +1762,172 @@ Revise los parámetros &apos;Colocación del contenido&apos; y &apos;Márgenes&a
         <translation>Clonar páginas</translation>
     </message>
     <message>
+        <source>Columns</source>
+        <translation>Columnas</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Recorte</translation>
+    </message>
+    <message>
+        <source>Crop box size</source>
+        <translation>Tamaño del cuadro de recorte</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Example: 4* 3* 1 2</source>
+        <translation>Ejemplo: 4* 3* 1 2</translation>
+    </message>
+    <message>
+        <source>For all pages</source>
+        <translation>A todas las páginas</translation>
+    </message>
+    <message>
+        <source>For other pages</source>
+        <translation>Para las demás páginas</translation>
+    </message>
+    <message>
+        <source>Fronts</source>
+        <translation>Anversos</translation>
+    </message>
+    <message>
+        <source>Group size</source>
+        <translation>Tamaño del grupo</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontales</translation>
+    </message>
+    <message>
         <source>Information</source>
         <translation>Información</translation>
+    </message>
+    <message>
+        <source>Input size</source>
+        <translation>Tamaño de entrada</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Invertir</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>List of pages to keep</source>
+        <translation>Lista de páginas que conservar</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Soporte</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>N + 1 Pages</source>
         <translation>Páginas N + 1</translation>
     </message>
     <message>
+        <source>No preprocessors</source>
+        <translation>Sin preprocesadores</translation>
+    </message>
+    <message>
+        <source>Nothing selected</source>
+        <translation>Nada seleccionado</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Desplazamiento</translation>
+    </message>
+    <message>
+        <source>Offset inside the reference box</source>
+        <translation>Desplazar hacia dentro del cuadro de referencia</translation>
+    </message>
+    <message>
+        <source>Once, copy the rest</source>
+        <translation>Una vez, copiar el resto</translation>
+    </message>
+    <message>
+        <source>Once, drop the rest</source>
+        <translation>Una vez, descartar el resto</translation>
+    </message>
+    <message>
         <source>Other</source>
         <translation>Otros</translation>
     </message>
     <message>
+        <source>Output size</source>
+        <translation>Tamaño de salida</translation>
+    </message>
+    <message>
         <source>Override Box</source>
         <translation>Sustituir cuadro</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Páginas</translation>
+    </message>
+    <message>
+        <source>Pages are numbered from 1, use negative page numbers to count from the end. Do not use 0.</source>
+        <translation>Las páginas se numeran desde 1; use números negativos para contar desde el final. No use 0.</translation>
+    </message>
+    <message>
+        <source>Preprocessors</source>
+        <translation>Preprocesadores</translation>
+    </message>
+    <message>
+        <source>Put page numbers in the order you want to see them on the sheet. Add * to the number to rotate page upside-down, use X to add empty page. Example: 4* 3* 1 2</source>
+        <translation>Escriba los números de página en el orden en que deben aparecer en el pliego. Añada * al número para girar la página cabeza abajo y use X para añadir una página vacía. Ejemplo: 4* 3* 1 2</translation>
+    </message>
+    <message>
+        <source>Put the numbers of pages (separated by space) that you want to keep into the &apos;Rules&apos; field.
+
+Use negative numbers to count pages from the end.
+
+Page intervals are defined with two dots, for example: 1..10 or 2..-2.
+
+Ranges can go backward, for instance -1..1 reverses the document.
+
+Use &apos;Invert&apos; to keep all the pages except the listed ones.</source>
+        <translation>Escriba en el campo &apos;Reglas&apos; los números de las páginas (separados por espacios) que desea conservar.
+
+Use números negativos para contar las páginas desde el final.
+
+Los intervalos de páginas se indican con dos puntos, por ejemplo: 1..10 o 2..-2.
+
+Los intervalos pueden ir hacia atrás; por ejemplo, -1..1 invierte el documento.
+
+Use &apos;Invertir&apos; para conservar todas las páginas excepto las indicadas.</translation>
+    </message>
+    <message>
+        <source>Reference Box</source>
+        <translation>Cuadro de referencia</translation>
+    </message>
+    <message>
+        <source>Relative</source>
+        <translation>Relativo</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Cambiar nombre</translation>
     </message>
     <message>
         <source>Reorder Pages</source>
@@ -1746,12 +1938,36 @@ Revise los parámetros &apos;Colocación del contenido&apos; y &apos;Márgenes&a
         <translation>Redimensionar páginas</translation>
     </message>
     <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
         <source>Rotate Pages</source>
+        <translation>Girar páginas</translation>
+    </message>
+    <message>
+        <source>Rotate pages</source>
         <translation>Girar páginas</translation>
     </message>
     <message>
         <source>Rotation</source>
         <translation>Rotación</translation>
+    </message>
+    <message>
+        <source>Rotation angle</source>
+        <translation>Ángulo de giro</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Filas</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Reglas</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Escala</translation>
     </message>
     <message>
         <source>Scale Pages</source>
@@ -1762,6 +1978,10 @@ Revise los parámetros &apos;Colocación del contenido&apos; y &apos;Márgenes&a
         <translation>Script</translation>
     </message>
     <message>
+        <source>Set &apos;Rules&apos; to &apos;10 20 30&apos; to have 10 copies of the first page, 20 copies of the second and 30 copies of third.</source>
+        <translation>Escriba &apos;10 20 30&apos; en &apos;Reglas&apos; para obtener 10 copias de la primera página, 20 de la segunda y 30 de la tercera.</translation>
+    </message>
+    <message>
         <source>Setup Bleeds</source>
         <translation>Configurar sangrados</translation>
     </message>
@@ -1770,12 +1990,72 @@ Revise los parámetros &apos;Colocación del contenido&apos; y &apos;Márgenes&a
         <translation>Mezclar páginas</translation>
     </message>
     <message>
+        <source>Shuffle editor</source>
+        <translation>Editor de orden</translation>
+    </message>
+    <message>
+        <source>Shuffle rules</source>
+        <translation>Reglas de orden</translation>
+    </message>
+    <message>
         <source>Slice Pages</source>
         <translation>Fragmentar páginas</translation>
     </message>
     <message>
         <source>Split Pages</source>
         <translation>Dividir páginas</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <translation>Activar o desactivar</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Trim</source>
+        <translation>Corte</translation>
+    </message>
+    <message>
+        <source>Trim box size</source>
+        <translation>Tamaño del cuadro de corte</translation>
+    </message>
+    <message>
+        <source>Use page</source>
+        <translation>Usar página</translation>
+    </message>
+    <message>
+        <source>Use same offset for all sides</source>
+        <translation>Mismo desplazamiento en todos los lados</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Verticales</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <comment>Slicing gap</comment>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <comment>Slicing offset</comment>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <comment>Slicing gap</comment>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <comment>Slicing offset</comment>
+        <translation>Y</translation>
     </message>
     <message>
         <source>invalid box name: %1</source>
@@ -1802,6 +2082,16 @@ Revise los parámetros &apos;Colocación del contenido&apos; y &apos;Márgenes&a
         <translation>se necesita un nombre de cuadro válido</translation>
     </message>
     <message>
+        <source>page</source>
+        <comment>Shuffle</comment>
+        <translation>página</translation>
+    </message>
+    <message>
+        <source>pages</source>
+        <comment>Shuffle</comment>
+        <translation>páginas</translation>
+    </message>
+    <message>
         <source>the page cannot be scaled to (%1, %2)</source>
         <translation>la página no se puede escalar a (%1, %2)</translation>
     </message>
@@ -1812,6 +2102,25 @@ Revise los parámetros &apos;Colocación del contenido&apos; y &apos;Márgenes&a
     <message>
         <source>unexpected error, please contact support</source>
         <translation>error inesperado; póngase en contacto con el servicio de asistencia</translation>
+    </message>
+</context>
+<context>
+    <name>Preprocessors</name>
+    <message>
+        <source>Cell Size</source>
+        <translation>Tamaño de celda</translation>
+    </message>
+    <message>
+        <source>Gaps</source>
+        <translation>Separaciones</translation>
+    </message>
+    <message>
+        <source>Initial Offset</source>
+        <translation>Desplazamiento inicial</translation>
+    </message>
+    <message>
+        <source>Slicing Grid</source>
+        <translation>Cuadrícula de corte</translation>
     </message>
 </context>
 <context>

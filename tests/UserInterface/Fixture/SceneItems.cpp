@@ -5,6 +5,7 @@
 #include "application/Shell/AppController.h"
 
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -39,6 +40,17 @@ QQuickItem* findInScene(const std::function<bool(QQuickItem*)>& wanted)
     return top ? findBelow(top, wanted) : nullptr;
 }
 
+// Sent where the window system's events arrive: the widget that shows the
+// scene, which hands them on to the scene as it does for a user.
+void sendMouse(QQuickItem* item, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    auto* window = qobject_cast<MainWindow*>(AppController::mainWindow());
+    QWidget* view = window->qmlWidget();
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QMouseEvent event(type, centre, view->mapToGlobal(centre.toPoint()), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(view, &event);
+}
+
 } // namespace
 
 QQuickItem* findItem(const QString& objectName)
@@ -57,6 +69,25 @@ QQuickItem* findItemShowing(const QString& text)
 QQuickItem* findItemBelow(QQuickItem* top, const QString& objectName)
 {
     return findBelow(top, [&](QQuickItem* item) { return item->objectName() == objectName; });
+}
+
+void rightClickItem(QQuickItem* item)
+{
+    sendMouse(item, QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton);
+    sendMouse(item, QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton);
+}
+
+void doubleClickItem(QQuickItem* item)
+{
+    sendMouse(item, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(item, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+    sendMouse(item, QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(item, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+}
+
+void hoverItem(QQuickItem* item)
+{
+    sendMouse(item, QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
 }
 
 void pressKeyOnFocus(int key, Qt::KeyboardModifiers modifiers, const QString& text)

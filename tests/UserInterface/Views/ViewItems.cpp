@@ -2,9 +2,6 @@
 
 #include "tests/UserInterface/Fixture/SceneItems.h"
 
-#include <QCoreApplication>
-#include <QMouseEvent>
-#include <QQuickWindow>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -16,18 +13,6 @@ QQuickItem* item(const QString& objectName)
     QQuickItem* found = findItem(objectName);
     EXPECT_NE(found, nullptr) << objectName.toStdString();
     return found;
-}
-
-void rightClickItem(QQuickItem* item)
-{
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    const QPoint global = item->window()->mapToGlobal(centre.toPoint());
-    QMouseEvent press(QEvent::MouseButtonPress, centre, centre, global, Qt::RightButton, Qt::RightButton,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(item->window(), &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, centre, centre, global, Qt::RightButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QCoreApplication::sendEvent(item->window(), &release);
 }
 
 void chooseEntry(const QString& comboBox, int index)

@@ -8,9 +8,6 @@ namespace interface_test {
 // The item of the scene by its object name; a missing one fails the test.
 QQuickItem* item(const QString& objectName);
 
-// A right-button press and release at the item's centre.
-void rightClickItem(QQuickItem* item);
-
 // Chooses the entry of a combo box of the scene as a click on it does.
 void chooseEntry(const QString& comboBox, int index);
 

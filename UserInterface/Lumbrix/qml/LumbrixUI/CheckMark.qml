@@ -11,6 +11,13 @@ Shape {
     // software renderer draws a bare shape outside a scroll view's clip.
     layer.enabled: true
     layer.samples: 4
+    // The software renderer keeps the layer's old picture when only the
+    // colour changes (a list row selected and left at once): a new layer
+    // draws the tick in its new colour.
+    onColorChanged: {
+        layer.enabled = false
+        layer.enabled = true
+    }
     ShapePath {
         strokeColor: color
         strokeWidth: 2
