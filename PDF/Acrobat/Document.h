@@ -20,9 +20,11 @@ inline const std::string kActiveDocumentName = "RemoteSourceDocument";
 class Document : public pdf::PDFDocumentBase, public RemoteObject<fvpipe::RequestDocumentFree>
 {
 public:
-    // Has the plug-in open the document. For "RemoteSourceDocument" the file
-    // name is asked for later; for a path it is that path.
-    Document(TransportPtr transport, fvpipe::eDocumentCommand command, const std::string& data);
+    // Has the plug-in open the document. Its file name is `name` when given;
+    // else, for "RemoteSourceDocument" it is asked for later, for a path it is
+    // that path.
+    Document(TransportPtr transport, fvpipe::eDocumentCommand command, const std::string& data,
+             const std::string& name = {});
     // A document the plug-in already keeps under `handle`.
     Document(TransportPtr transport, const std::string& handle);
     ~Document() override;

@@ -87,7 +87,9 @@ pdf::IPDFDocumentPtr Library::loadDocument(const QByteArray& data, const std::st
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
         throw std::runtime_error("Can't write the document '" + name + "' for Acrobat: " +
                                  file.errorString().toStdString());
-    return loadDocument(path.toStdString());
+    // Named as the caller named it, as from the path form: the placeholders are
+    // found again by their names.
+    return std::make_shared<Document>(connected(), fvpipe::LoadDocument, path.toStdString(), name);
 }
 
 } // namespace acrobat

@@ -36,7 +36,8 @@ public:
     // other text is a path the host opens.
     pdf::IPDFDocumentPtr loadDocument(const std::string& path) const override;
     // The host opens files only: the bytes go to a file of this engine's private
-    // folder first (the built-in placeholders arrive this way).
+    // folder first (the built-in placeholders arrive this way); the document is
+    // named `name`, not by that file.
     pdf::IPDFDocumentPtr loadDocument(const QByteArray& data, const std::string& name) const override;
 
 private:

@@ -199,6 +199,9 @@ void Streamer::exportToDestination(const QString& path, const SheetsProvider& pr
         }
         writeSheet(stream, sheet, true);
     }
+    // A cancel during the last sheet comes after the loop's last look.
+    if (operation && operation->canceled())
+        return;
 
     IPDFDocumentPtr document;
     {

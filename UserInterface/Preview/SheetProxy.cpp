@@ -143,7 +143,10 @@ void SheetProxy::updateMarks() const
         return;
     pdf::imposition::SheetPtr sheet;
     try {
-        if (const std::shared_ptr<pdf::ImpositionManager> manager = pdf::Services::impositionManager())
+        const std::shared_ptr<pdf::ImpositionManager> manager = pdf::Services::impositionManager();
+        // A card beyond a job that has just become shorter, or closed, is no
+        // failure: it waits for the presenter's next refresh, which drops it.
+        if (manager && m_index < manager->sheetsCount())
             sheet = manager->sheet(m_index, pdf::eImpositionType::ImpositionPreview);
     } catch (const std::exception& failure) {
         reportSheetFailure(failure.what());

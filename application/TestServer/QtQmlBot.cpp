@@ -4,6 +4,7 @@
 #include "application/TestServer/ItemInput.h"
 #include "application/TestServer/ItemPath.h"
 #include "application/TestServer/ItemScreenshot.h"
+#include "application/TestServer/MenuPath.h"
 #include "application/TestServer/RpcParameters.h"
 
 #include <QCoreApplication>
@@ -80,6 +81,7 @@ const QtQmlBot::Method* QtQmlBot::findMethod(const QString& name)
           &QtQmlBot::enterKey}},
         {QStringLiteral("takeScreenshot"),
          {{path, {QStringLiteral("file"), ParameterType::String}}, &QtQmlBot::takeScreenshot}},
+        {QStringLiteral("chooseMenuItem"), {{path}, &QtQmlBot::chooseMenuItem}},
         {QStringLiteral("getErrors"), {{}, &QtQmlBot::getErrors}},
         {QStringLiteral("quit"), {{}, &QtQmlBot::quit}},
     };
@@ -168,6 +170,14 @@ QJsonValue QtQmlBot::enterKey(const QJsonArray& arguments)
 QJsonValue QtQmlBot::takeScreenshot(const QJsonArray& arguments)
 {
     saveItemScreenshot(requireItem(arguments.at(0)), arguments.at(1).toString());
+    return {};
+}
+
+QJsonValue QtQmlBot::chooseMenuItem(const QJsonArray& arguments)
+{
+    const QString problem = spix::chooseMenuItem(arguments.at(0).toString());
+    if (!problem.isEmpty())
+        commandFailed(problem);
     return {};
 }
 

@@ -23,6 +23,7 @@ struct LocatedItem;
 //   inputText(path, text)             types the text into the item
 //   enterKey(path, key, modifiers)    a Qt::Key code and a Qt::KeyboardModifiers mask
 //   takeScreenshot(path, file)        PNG of the item's area of its window
+//   chooseMenuItem(path)              "<window>/<menu>/…/<item>" of a menu bar
 //   getErrors() -> [string]           errors since the last call, then cleared
 //   quit()                            ends the event loop with 0
 class QtQmlBot : public QObject
@@ -49,6 +50,7 @@ private:
     QJsonValue inputText(const QJsonArray& arguments);
     QJsonValue enterKey(const QJsonArray& arguments);
     QJsonValue takeScreenshot(const QJsonArray& arguments);
+    QJsonValue chooseMenuItem(const QJsonArray& arguments);
     QJsonValue getErrors(const QJsonArray& arguments);
     QJsonValue quit(const QJsonArray& arguments);
 

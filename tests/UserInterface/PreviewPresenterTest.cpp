@@ -8,6 +8,7 @@
 #include "PDF/Objects/Info.h"
 #include "UserInterface/Preview/PreviewPresenter.h"
 #include "UserInterface/Preview/SheetProxy.h"
+#include "app/model/DocumentModel.h"
 #include "application/Basics/MessageDispatcher.h"
 #include "application/Shell/AppController.h"
 
@@ -15,6 +16,8 @@
 #include <QTest>
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -182,11 +185,43 @@ TEST_F(Preview, QuarterTurnedSlotsKeepTheShapeOfThePageTheirOverlayTurns)
 TEST_F(Preview, ASheetThatCannotBeBuiltIsReportedOnceWhileItIsRetried)
 {
     openSource("job.pdf", 2);
-    SheetProxy beyond(presenter(), 40);
-    EXPECT_TRUE(beyond.hints().isEmpty());
+    SheetProxy card(presenter(), 0);
+    // A damaged preset's layout: no sheet can be built, which the change reports itself.
+    model().setLayoutType(static_cast<app::model::DocumentModel::eLayout>(99));
+    // The card's own reports; the preflight's checks report the job too.
+    const auto reports = [] {
+        const auto all = acrobat::test::ReportedEvents::instance().all();
+        return std::count_if(all.begin(), all.end(), [](const auto& event) {
+            return event.where().function == "void SheetProxy::updateMarks() const";
+        });
+    };
+    const auto beforeTheCard = reports();
+    card.invalidateMarks(); // as the change's notice does
+    EXPECT_TRUE(card.hints().isEmpty());
     QTest::qWait(350); // three retries
-    EXPECT_TRUE(beyond.hints().isEmpty());
-    EXPECT_THAT(events(), ::testing::ElementsAre("8: Sheet index is out of range"));
+    EXPECT_TRUE(card.hints().isEmpty());
+    EXPECT_EQ(reports() - beforeTheCard, 1);
+}
+
+TEST_F(Preview, CardsBeyondAJobThatBecameShorterWaitQuietlyToBeDropped)
+{
+    openSource("job.pdf", 16);
+    model().setLayoutType(app::model::DocumentModel::Booklet_SaddleStitch);
+    const int before = presenter().sheets().size();
+    showSheets(0, before - 1);
+
+    // Fewer sheets of the same size: the presenter learns of it on its next refresh.
+    model().setLayoutType(app::model::DocumentModel::Shuffle);
+    const int after = pdf::Info().sheetsCount();
+    ASSERT_LT(after, before);
+    for (int index = after; index < before; ++index) {
+        sheet(index).invalidateMarks(); // as a picture arriving does
+        sheet(index).rects();
+    }
+    QTest::qWait(150); // a retry
+    EXPECT_THAT(events(), ::testing::IsEmpty());
+    presenter().visibleRangeHint(0, after - 1);
+    EXPECT_EQ(presenter().sheets().size(), after);
 }
 
 } // namespace

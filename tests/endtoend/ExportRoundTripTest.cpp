@@ -1,16 +1,25 @@
 // "Generate PDF" in an application the editor started: the export goes to the
-// editor, which shows it, and the application ends the run by itself.
+// editor, which shows it, and the application ends the run by itself; after a
+// cancel it stays, with nothing shown.
+#include "tests/application/Folvane/ChildProgram.h"
 #include "tests/application/Folvane/ImposedPdf.h"
 #include "tests/application/TestServer/RpcClient.h"
 #include "tests/endtoend/ImpositionRun.h"
 #include "tests/endtoend/RunningApplications.h"
+#include "tests/support/PixelDifference.h"
 #include "tests/support/QStringPrinting.h"
 
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
+
+#include <csignal>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -26,11 +35,7 @@ using testing::SizeIs;
 
 namespace {
 
-class ExportRoundTrip : public testing::Test
-{
-protected:
-    ~ExportRoundTrip() override { killRunningApplications(); }
-};
+using ExportRoundTrip = RunTest;
 
 // The file a "shown: <file> "<title>"" line names.
 QString shownFile(const std::string& line)
@@ -38,6 +43,37 @@ QString shownFile(const std::string& line)
     const QString rest = QString::fromStdString(line).mid(QStringLiteral("shown: ").size());
     return rest.left(rest.lastIndexOf(QStringLiteral(" \"")));
 }
+
+// The editor kept from answering while it lives, as a busy editor does: the
+// application's requests wait.
+class BusyEditor
+{
+public:
+    BusyEditor() : m_hosts(runningProcesses(ACROHOST_PROGRAM)) { signal(SIGSTOP); }
+    ~BusyEditor() { signal(SIGCONT); }
+
+private:
+    void signal(int number) const
+    {
+        for (const RunningApplication& host : m_hosts)
+            ::kill(host.pid, number);
+    }
+
+    const std::vector<RunningApplication> m_hosts;
+};
+
+// The pages as mutool draws them, at a resolution that shows misplaced content.
+QList<QImage> renderedPages(const QString& pdf, const QString& name)
+{
+    const QString prefix = QDir::temp().filePath(name);
+    if (QProcess::execute("mutool", {"draw", "-q", "-r", "36", "-o", prefix + "-%d.png", pdf}) != 0)
+        return {};
+    QList<QImage> pages;
+    for (QImage page(prefix + "-1.png"); !page.isNull(); page.load(prefix + QString("-%1.png").arg(pages.size() + 1)))
+        pages.append(page.convertToFormat(QImage::Format_RGB32));
+    return pages;
+}
+
 
 } // namespace
 
@@ -75,4 +111,77 @@ TEST_F(ExportRoundTrip, GeneratePdfSavesTheImposedDocumentInTheEditorAndEndsTheR
     EXPECT_EQ(run.applicationLog.filter(QRegularExpression("^ERROR:")), QStringList());
     EXPECT_TRUE(QTest::qWaitFor([] { return runningApplications().empty(); }, 30000))
         << "the application quits once the export succeeded";
+}
+
+TEST_F(ExportRoundTrip, TheSavedDocumentRendersLikeTheInProcessExportOfTheSameJob)
+{
+    QSettings("Quillmoor", "Folvane").setValue("RunPreflightOnImposition", false);
+    // The sample booklet with its colour bar's file missing: the placeholder
+    // stands in, which the editor knows by a file of its own.
+    QFile sample(EXAMPLES_FOLDER "/booklet.fvPreset");
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    const QByteArray job = sample.readAll().replace("\"default.pdf\"", "\"gone.pdf\"");
+    ASSERT_TRUE(job.contains("gone.pdf"));
+    const QString preset = QDir::temp().filePath("booklet.fvPreset");
+    QFile written(preset);
+    ASSERT_TRUE(written.open(QIODevice::WriteOnly) && written.write(job) == job.size());
+    written.close();
+    const QString source = EXAMPLES_FOLDER "/sample.pdf";
+    // The job the application starts with: the last one it had.
+    const QString presets = program_test::dataFolder() + "/presets_v3";
+    QDir().mkpath(presets);
+    ASSERT_TRUE(QFile::copy(preset, presets + "/_current"));
+    const ImpositionRun run = runImposition(pluginInBundle(FOLVANE_PROGRAM), source, [] {
+        testserver_test::RpcClient(testServerPort()).call("mouseClick", QJsonArray{"mainWindow/generatePDFButton"});
+    });
+    const std::vector<std::string> shown = reportLines(run.host, "shown: ");
+    ASSERT_THAT(shown, SizeIs(1)) << run.applicationLog.join("\n").toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([] { return runningApplications().empty(); }, 30000));
+
+    const QString inProcess = QDir::temp().filePath("in process.pdf");
+    const program_test::ProgramRun imposed =
+        program_test::runChild({"--impose", "--ignore-preflight", "--project=" + preset, source, inProcess});
+    ASSERT_EQ(imposed.exitCode, 0) << imposed.console().toStdString();
+    const QList<QImage> expected = renderedPages(inProcess, "in-process");
+    const QList<QImage> actual = renderedPages(shownFile(shown.front()), "editor");
+    ASSERT_FALSE(expected.isEmpty());
+    ASSERT_EQ(actual.size(), expected.size());
+    EXPECT_EQ(program_test::readImposedPdf(shownFile(shown.front())).pages, expected.size());
+    EXPECT_EQ(run.applicationLog.filter(QRegularExpression("^(ERROR|WARNING):")).filter("placeholder"), QStringList());
+    for (int page = 0; page < expected.size(); ++page) {
+        ASSERT_EQ(actual[page].size(), expected[page].size()) << page;
+        EXPECT_LT(folvane::test::shareOfDifferentPixels(actual[page], expected[page]), 0.005) << page;
+    }
+}
+
+TEST_F(ExportRoundTrip, ACancelledExportShowsNothingAndTheApplicationStaysUntilItIsQuit)
+{
+    QSettings("Quillmoor", "Folvane").setValue("RunPreflightOnImposition", false);
+    QStringList problems;
+    bool stayed = false;
+    const ImpositionRun run = runImposition(pluginInBundle(FOLVANE_PROGRAM), onePagePdf("a.pdf"), [&] {
+        testserver_test::RpcClient client(testServerPort());
+        {
+            // The export waits at its first sheet until the cancel is in.
+            const BusyEditor busy;
+            for (const char* button : {"mainWindow/generatePDFButton", "mainWindow/cancelExportButton"}) {
+                const QJsonObject clicked = client.call("mouseClick", QJsonArray{button});
+                if (clicked.contains("error"))
+                    problems.append(QJsonDocument(clicked).toJson());
+            }
+        }
+        const auto popupShown = [&] {
+            return client.call("existsAndVisible", QJsonArray{"mainWindow/cancelExportButton"})["result"].toBool();
+        };
+        stayed = QTest::qWaitFor([&] { return !popupShown(); }, 30000) && runningApplications().size() == 1;
+        client.call("quit");
+    });
+
+    EXPECT_EQ(problems, QStringList());
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(run.host.exitCode, 0) << run.host.errors.toStdString();
+    EXPECT_THAT(reportLines(run.host, "alert: "), IsEmpty());
+    EXPECT_THAT(reportLines(run.host, "shown: "), IsEmpty());
+    EXPECT_THAT(run.host.report, Contains(runEnabled));
+    EXPECT_EQ(run.applicationLog.filter(QRegularExpression("^(ERROR|WARNING):.*(PDF|export)")), QStringList());
 }

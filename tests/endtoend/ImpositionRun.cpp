@@ -2,6 +2,7 @@
 
 #include "tests/application/Folvane/ChildProgram.h"
 #include "tests/application/TestServer/RpcClient.h"
+#include "tests/endtoend/RunningApplications.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -31,6 +32,11 @@ void stayOffTheNetwork()
 }
 
 } // namespace
+
+RunTest::~RunTest()
+{
+    killRunningApplications();
+}
 
 ImpositionRun runImposition(const QString& plugin, const QString& pdf, const std::function<void()>& whileRunning)
 {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 
 namespace endtoend_test {
@@ -18,6 +20,14 @@ struct ImpositionRun
     // Entries without their times, in the test's own data folder.
     QStringList pluginLog;
     QStringList applicationLog;
+};
+
+// The fixture of the tests of whole runs: a failed run leaves no application
+// running.
+class RunTest : public testing::Test
+{
+protected:
+    ~RunTest() override;
 };
 
 // acrohost with the plug-in (see pluginInBundle), the PDF as the active

@@ -73,12 +73,7 @@ QStringList errors(const QStringList& log)
     return log.filter(QRegularExpression("^ERROR:"));
 }
 
-class ImpositionRunTest : public testing::Test
-{
-protected:
-    // A failed run leaves nothing running.
-    ~ImpositionRunTest() override { killRunningApplications(); }
-};
+using ImpositionRunTest = RunTest;
 
 } // namespace
 

@@ -24,7 +24,12 @@ QList<QByteArray> zeroSeparated(const QString& file)
 
 std::vector<RunningApplication> runningApplications()
 {
-    const QString program = QFileInfo(FOLVANE_PROGRAM).canonicalFilePath();
+    return runningProcesses(FOLVANE_PROGRAM);
+}
+
+std::vector<RunningApplication> runningProcesses(const QString& executable)
+{
+    const QString program = QFileInfo(executable).canonicalFilePath();
     const QByteArray home = "HOME=" + qgetenv("HOME");
     std::vector<RunningApplication> found;
     for (const QString& entry : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {

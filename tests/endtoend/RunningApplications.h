@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <string>
 #include <vector>
 
@@ -12,7 +14,10 @@ struct RunningApplication
     std::vector<std::string> arguments;
 };
 
-// The processes of the built application that run with this test's home.
+// The processes of that program that run with this test's home.
+std::vector<RunningApplication> runningProcesses(const QString& executable);
+
+// Those of the built application.
 std::vector<RunningApplication> runningApplications();
 
 // Ends them, so that a failed test leaves nothing running.

@@ -103,8 +103,9 @@ TEST(AcrobatLibrary, ActiveDocumentOnlyByItsExactName)
     EXPECT_EQ(peer.last<fvpipe::RequestDocumentOpen>().data(), "");
 }
 
-// The host opens files only: bytes reach it as a private file holding them.
-TEST(AcrobatLibrary, DocumentsFromMemoryAreOpenedFromAFileOfTheirOwn)
+// The host opens files only: bytes reach it as a private file holding them;
+// the document keeps the name it was given.
+TEST(AcrobatLibrary, DocumentsFromMemoryAreOpenedFromAFileOfTheirOwnAndKeepTheirNames)
 {
     PluginPeer peer;
     Library library(peer.pipeName());
@@ -113,7 +114,8 @@ TEST(AcrobatLibrary, DocumentsFromMemoryAreOpenedFromAFileOfTheirOwn)
     for (const char* bytes : {"%PDF-1.7 first", "%PDF-1.7 second"}) {
         peer.script<fvpipe::RequestDocumentOpen>(handle("document"));
         peer.script<fvpipe::RequestDocumentGetPageCount>(number(1));
-        library.loadDocument(QByteArray(bytes), "../Placeholder.pdf");
+        const pdf::IPDFDocumentPtr document = library.loadDocument(QByteArray(bytes), "../Placeholder.pdf");
+        EXPECT_EQ(document->getFilename(), "../Placeholder.pdf");
         const fvpipe::RequestDocumentOpen open = peer.last<fvpipe::RequestDocumentOpen>();
         EXPECT_EQ(open.command(), fvpipe::LoadDocument);
         QFile file(QString::fromStdString(open.data()));

@@ -99,22 +99,34 @@ TEST_F(StreamerOutput, CancelledExportWritesNothingAndShowsNothing)
 {
     int shown = 0;
     pdf::ServiceHooks::instance().showExportedDocument = [&shown](const pdf::IPDFDocumentPtr&) { ++shown; };
-    for (const bool earlierFile : {false, true}) {
-        if (earlierFile)
-            pdf::test::writeFile(output, "an earlier export");
-        LongOperation operation([](LongOperation*) { return nullptr; }, QStringLiteral("Export"), false);
-        int asked = 0;
-        const pdf::SheetsProvider provider{10, [&](int place) {
-                                               ++asked;
-                                               if (place == 3)
-                                                   operation.cancel();
-                                               return sheetWithPage();
-                                           }};
-        streamer().exportToDestination(output, provider, &operation);
-        EXPECT_EQ(asked, 4);
-        EXPECT_DOUBLE_EQ(operation.progress(), 0.2);
-        EXPECT_EQ(QFile::exists(output), earlierFile);
-        EXPECT_EQ(contents(output), earlierFile ? "an earlier export" : "");
+    // Cancelled while the fourth sheet is asked for, or while the last one is
+    // written, when the export has looked for a cancel for the last time.
+    const struct { const char* when; int cancelAt; bool whileWriting; int asked; double progress; } cases[] = {
+        {"asking", 3, false, 4, 0.2}, {"writing the last", 9, true, 10, 0.9}};
+    for (const auto& c : cases) {
+        for (const bool earlierFile : {false, true}) {
+            QFile::remove(output);
+            if (earlierFile)
+                pdf::test::writeFile(output, "an earlier export");
+            LongOperation operation([](LongOperation*) { return nullptr; }, QStringLiteral("Export"), false);
+            int asked = 0;
+            const pdf::SheetsProvider provider{10, [&](int place) {
+                                                   ++asked;
+                                                   if (place == c.cancelAt && !c.whileWriting)
+                                                       operation.cancel();
+                                                   return sheetWithPage();
+                                               }};
+            // The progress is set after the look for a cancel, before the sheet is written.
+            QObject::connect(&operation, &LongOperation::progressChanged, [&] {
+                if (c.whileWriting && asked == c.cancelAt + 1)
+                    operation.cancel();
+            });
+            streamer().exportToDestination(output, provider, &operation);
+            EXPECT_EQ(asked, c.asked) << c.when;
+            EXPECT_DOUBLE_EQ(operation.progress(), c.progress) << c.when;
+            EXPECT_EQ(QFile::exists(output), earlierFile) << c.when;
+            EXPECT_EQ(contents(output), earlierFile ? "an earlier export" : "") << c.when;
+        }
     }
     EXPECT_EQ(shown, 0);
 }

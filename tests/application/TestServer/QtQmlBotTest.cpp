@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QJsonArray>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QQuickWidget>
@@ -253,6 +255,51 @@ INSTANTIATE_TEST_SUITE_P(QtQmlBot, QtQmlBotOverSocket, testing::Values(Host::Vie
                          [](const testing::TestParamInfo<Host>& info) {
                              return info.param == Host::View ? "QuickView" : "QuickWidget";
                          });
+
+TEST(QtQmlBot, ChoosesAMenuItemAsAUserCouldOnceItsMenuWasAboutToShow)
+{
+    QMainWindow window;
+    window.setObjectName("main");
+    QStringList chosen;
+    const auto item = [&](QMenu* menu, const QString& title) {
+        return menu->addAction(title, [&chosen, title] { chosen.append(title); });
+    };
+    QMenu* file = window.menuBar()->addMenu("&File");
+    item(file, "Open");
+    item(file, "Locked")->setEnabled(false);
+    // Enabled by its menu's rule, as the application's menus decide.
+    QAction* late = item(file, "Late");
+    late->setEnabled(false);
+    QObject::connect(file, &QMenu::aboutToShow, [late] { late->setEnabled(true); });
+    item(file->addMenu("Recent"), "a.pdf");
+    window.menuBar()->addMenu("Off")->setEnabled(false);
+    window.show();
+    spix::QtQmlBot bot;
+    spix::AnyRpcServer server(0);
+    ASSERT_TRUE(bot.runTestServer(server));
+    RpcClient client(server.port());
+
+    for (const char* path : {"main/File/Open", "main/File/Late"})
+        EXPECT_FALSE(client.call("chooseMenuItem", QJsonArray{path}).contains("error")) << path;
+    EXPECT_EQ(chosen, (QStringList{"Open", "Late"}));
+
+    const std::pair<const char*, QString> refused[] = {
+        {"main/File/Locked", "menu item 'Locked' in 'main/File' is disabled"},
+        {"main/Off/Anything", "menu item 'Off' in 'main' is disabled"},
+        {"main/File/Missing", "no menu item 'Missing' in 'main/File'"},
+        {"main/File/Recent", "menu item 'Recent' in 'main/File' opens a menu"},
+        {"main/File/Open/More", "menu item 'Open' in 'main/File' opens no menu"},
+        {"other/File/Open", "no window named 'other' with a menu bar"},
+        {"main/File", "malformed menu path 'main/File'"},
+    };
+    for (const auto& [path, problem] : refused)
+        EXPECT_EQ(client.call("chooseMenuItem", QJsonArray{path})["error"].toObject()["message"].toString(),
+                  "chooseMenuItem: " + problem) << path;
+    window.menuBar()->setEnabled(false); // as while a popup is up
+    EXPECT_EQ(client.call("chooseMenuItem", QJsonArray{"main/File/Open"})["error"].toObject()["message"].toString(),
+              "chooseMenuItem: the menu bar of 'main' is disabled");
+    EXPECT_EQ(chosen.size(), 2);
+}
 
 TEST(QtQmlBot, QuitEndsTheEventLoopWithZeroAfterReplying)
 {

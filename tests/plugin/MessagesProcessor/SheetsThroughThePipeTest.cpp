@@ -18,12 +18,11 @@
 #include "tests/plugin/HostSession.h"
 #include "tests/plugin/InProcessConnection.h"
 #include "tests/plugin/OutputFixtures.h"
+#include "tests/support/PixelDifference.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
-
-#include <cstdlib>
 
 using pdf::ColorUtility;
 using Element = pdf::OStreamPathElement;
@@ -92,22 +91,6 @@ QImage render(const mupdf::Library& library, const pdf::IPDFPagePtr& page)
     return context->getBitmap()->getImage().convertToFormat(QImage::Format_RGB888);
 }
 
-// The share of pixels whose colours differ by more than anti-aliasing and a
-// JPEG's rounding make them differ.
-double shareOfDifferentPixels(const QImage& a, const QImage& b)
-{
-    int different = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QColor p = a.pixelColor(x, y);
-            const QColor q = b.pixelColor(x, y);
-            if (std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue()) > 60)
-                ++different;
-        }
-    }
-    return double(different) / (a.width() * a.height());
-}
-
 // The host document behind a handle of the remote engine's document, saved.
 std::string savedOutput(const pdf::IPDFDocumentPtr& remote, const char* name)
 {
@@ -147,7 +130,7 @@ TEST(SheetsThroughThePipe, BothEnginesDrawTheSameSheets)
         const QImage wanted = render(library, want);
         const QImage drawn = render(library, got);
         ASSERT_EQ(drawn.size(), wanted.size());
-        EXPECT_LT(shareOfDifferentPixels(drawn, wanted), 0.003) << "sheet " << index;
+        EXPECT_LT(folvane::test::shareOfDifferentPixels(drawn, wanted), 0.003) << "sheet " << index;
     }
 }
 
