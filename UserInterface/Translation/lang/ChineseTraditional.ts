@@ -783,7 +783,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>欄</translation>
     </message>
     <message>
         <source>Cut Stack</source>
@@ -795,7 +795,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Gaps</source>
-        <translation type="unfinished"></translation>
+        <translation>間距</translation>
     </message>
     <message>
         <source>Horizontal gap</source>
@@ -819,7 +819,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>參數</translation>
     </message>
     <message>
         <source>Rows</source>
@@ -835,7 +835,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Type gaps here</source>
-        <translation type="unfinished"></translation>
+        <translation>在此輸入間距</translation>
     </message>
     <message>
         <source>Vertical gap</source>

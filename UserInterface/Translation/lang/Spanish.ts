@@ -783,7 +783,7 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Columnas</translation>
     </message>
     <message>
         <source>Cut Stack</source>
@@ -795,7 +795,7 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
     </message>
     <message>
         <source>Gaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacios</translation>
     </message>
     <message>
         <source>Horizontal gap</source>
@@ -819,7 +819,7 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros</translation>
     </message>
     <message>
         <source>Rows</source>
@@ -835,7 +835,7 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
     </message>
     <message>
         <source>Type gaps here</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba aquí los espacios</translation>
     </message>
     <message>
         <source>Vertical gap</source>
