@@ -108,7 +108,7 @@ TEST_F(ExportRoundTrip, GeneratePdfSavesTheImposedDocumentInTheEditorAndEndsTheR
     const program_test::ImposedPdf imposed = program_test::readImposedPdf(shownFile(shown.front()));
     EXPECT_TRUE(imposed.valid);
     EXPECT_EQ(imposed.pages, 2) << "the front and back of the default job's one sheet";
-    EXPECT_EQ(run.applicationLog.filter(QRegularExpression("^ERROR:")), QStringList());
+    EXPECT_EQ(run.applicationLog.filter(QRegularExpression("^(ERROR|WARNING):")), QStringList());
     EXPECT_TRUE(QTest::qWaitFor([] { return runningApplications().empty(); }, 30000))
         << "the application quits once the export succeeded";
 }

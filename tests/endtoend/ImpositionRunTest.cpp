@@ -70,7 +70,7 @@ std::vector<RunningApplication> applicationsLeft()
 
 QStringList errors(const QStringList& log)
 {
-    return log.filter(QRegularExpression("^ERROR:"));
+    return log.filter(QRegularExpression("^(ERROR|WARNING):"));
 }
 
 using ImpositionRunTest = RunTest;

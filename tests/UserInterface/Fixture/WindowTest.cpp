@@ -4,11 +4,7 @@
 
 #include "UserInterface/Lumbrix/QmlWidget.h"
 
-#include <QFile>
 #include <QQmlExpression>
-
-#include <algorithm>
-#include <iterator>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,24 +19,6 @@ namespace interface_test {
 namespace {
 
 constexpr char warningSource[] = "void MainWindow::onEngineWarning(const QList<QQmlError> &)";
-
-// The views the root view loads come with later changes of the interface;
-// until all are there, the loader's report that it cannot load one is
-// expected of every run.
-bool isMissingView(const QString& warning)
-{
-    static const char* const views[] = {"CentralWidget/CentralWidget.qml", "Batch/Batch.qml",
-                                        "HotFolders/HotFolders.qml", "Welcome/Main.qml",
-                                        "Panels/InputPanel.qml", "Panels/LayoutPanel.qml",
-                                        "Panels/SheetPanel.qml", "Panels/MarksPanel.qml"};
-    const bool oneMissing = std::any_of(std::begin(views), std::end(views), [](const char* view) {
-        return !QFile::exists(QStringLiteral(":/qml/") + QLatin1String(view));
-    });
-    const QStringList issues = warning.split(QStringLiteral("\n\t- ")).mid(1);
-    return oneMissing && !issues.isEmpty()
-        && std::all_of(issues.begin(), issues.end(),
-                       [](const QString& issue) { return issue.endsWith(QLatin1String("No such file or directory")); });
-}
 
 } // namespace
 
@@ -100,7 +78,7 @@ QStringList WindowTest::takeQmlWarnings()
     QStringList warnings;
     for (std::size_t i = m_eventsSeen; i < reported.size(); ++i) {
         const QString warning = QString::fromStdString(reported[i].message());
-        if (reported[i].where().function == warningSource && !isMissingView(warning))
+        if (reported[i].where().function == warningSource)
             warnings.append(warning);
     }
     m_eventsSeen = reported.size();
