@@ -5,11 +5,31 @@
 #include "PDF/Acrobat/OStream.h"
 #include "PDF/Objects/PDFBitmapQt.h"
 
+#include <QFile>
 #include <QSaveFile>
 
 #include <stdexcept>
 
 namespace acrobat {
+
+namespace {
+
+// The host answers a file it cannot open with an error, which ends the link:
+// a local file that cannot be read or is no PDF is refused here instead, so
+// the caller can go on. A path the host alone knows is left to the host.
+void refuseUnopenableFile(const std::string& path)
+{
+    QFile file(QString::fromStdString(path));
+    if (!file.exists())
+        return;
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("Can't read the document '" + path + "': " + file.errorString().toStdString());
+    // Readers take the header anywhere in the first kilobyte.
+    if (!file.read(1024).contains("%PDF-"))
+        throw std::runtime_error("'" + path + "' is not a PDF document.");
+}
+
+} // namespace
 
 Library::Library(std::string pipeName, Transport::TurnPause pause)
     : m_pipeName(std::move(pipeName))
@@ -66,6 +86,8 @@ pdf::IPDFDocumentPtr Library::loadDocument(const std::string& path) const
 {
     const fvpipe::eDocumentCommand command =
         path == kActiveDocumentName ? fvpipe::GetActiveDocument : fvpipe::LoadDocument;
+    if (command == fvpipe::LoadDocument)
+        refuseUnopenableFile(path);
     return std::make_shared<Document>(connected(), command, path);
 }
 

@@ -185,3 +185,23 @@ TEST_F(ExportRoundTrip, ACancelledExportShowsNothingAndTheApplicationStaysUntilI
     EXPECT_THAT(run.host.report, Contains(runEnabled));
     EXPECT_EQ(run.applicationLog.filter(QRegularExpression("^(ERROR|WARNING):.*(PDF|export)")), QStringList());
 }
+
+TEST_F(ExportRoundTrip, AMarkFileThatIsNoPdfIsLeftOutAndTheRunStillExports)
+{
+    // The editor would end the link on a file it cannot open.
+    QSettings("Quillmoor", "Folvane").setValue("RunPreflightOnImposition", false);
+    const QString folder = program_test::dataFolder() + "/images/Custom Marks";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile notes(folder + "/notes.pdf");
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly) && notes.write("not a PDF at all\n") > 0);
+    notes.close();
+    const ImpositionRun run = runImposition(pluginInBundle(FOLVANE_PROGRAM), onePagePdf("a.pdf"), [] {
+        testserver_test::RpcClient(testServerPort()).call("mouseClick", QJsonArray{"mainWindow/generatePDFButton"});
+    });
+
+    EXPECT_EQ(run.host.exitCode, 0) << run.host.errors.toStdString();
+    EXPECT_THAT(reportLines(run.host, "alert: "), IsEmpty());
+    EXPECT_THAT(reportLines(run.host, "shown: "), SizeIs(1)) << run.applicationLog.join("\n").toStdString();
+    EXPECT_THAT(run.applicationLog.filter("notes.pdf' failed to load"), SizeIs(1));
+    EXPECT_TRUE(QTest::qWaitFor([] { return runningApplications().empty(); }, 30000));
+}

@@ -10,6 +10,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -101,6 +102,38 @@ TEST(AcrobatLibrary, ActiveDocumentOnlyByItsExactName)
     library.createDocument();
     EXPECT_EQ(peer.last<fvpipe::RequestDocumentOpen>().command(), fvpipe::CreateNewDocument);
     EXPECT_EQ(peer.last<fvpipe::RequestDocumentOpen>().data(), "");
+}
+
+// The host ends the link on a file it cannot open: a local file that is no PDF
+// is refused before anything is sent; one with the header in its first
+// kilobyte and a path only the host knows go to the host.
+TEST(AcrobatLibrary, LocalFilesThatAreNoPdfAreRefusedWithoutAskingTheHost)
+{
+    PluginPeer peer;
+    Library library(peer.pipeName());
+    library.initialize();
+    const auto written = [](const QString& name, const QByteArray& bytes) {
+        QFile file(QDir::temp().filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        return QFileInfo(file).absoluteFilePath().toStdString();
+    };
+    for (const std::string& refused : {written("notes.pdf", "not a PDF at all\n"), written("empty.pdf", "")}) {
+        try {
+            library.loadDocument(refused);
+            ADD_FAILURE() << refused << " was not refused";
+        } catch (const std::runtime_error& failure) {
+            EXPECT_THAT(failure.what(), HasSubstr(refused));
+        }
+    }
+    EXPECT_TRUE(peer.requestsOf<fvpipe::RequestDocumentOpen>().empty());
+
+    for (const std::string& sent : {written("late header.pdf", QByteArray(1000, ' ') + "%PDF-1.7"),
+                                    std::string("/Volumes/Host Only/mark.pdf")}) {
+        peer.script<fvpipe::RequestDocumentOpen>(handle("document"));
+        peer.script<fvpipe::RequestDocumentGetPageCount>(number(1));
+        library.loadDocument(sent);
+        EXPECT_EQ(peer.last<fvpipe::RequestDocumentOpen>().data(), sent);
+    }
 }
 
 // The host opens files only: bytes reach it as a private file holding them;
