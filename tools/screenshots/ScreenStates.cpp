@@ -102,15 +102,17 @@ void clickItem(const char* objectName)
 // Until the pictures of the sheets on screen are current.
 void waitForPictures()
 {
+    // Three quiet ticks in a row: a change of the job can ask for the
+    // pictures again just after they came.
+    int quietTicks = 0;
     const bool shown = QTest::qWaitFor(
-        [] {
+        [&quietTicks] {
             const QList<QObject*> sheets = QMLController::instance().preview()->sheets();
             QTest::qWait(150); // a tick of the view's range report
-            for (QObject* sheet : sheets) {
-                if (sheet->property("loading").toBool())
-                    return false;
-            }
-            return !sheets.isEmpty();
+            const bool loading = std::any_of(sheets.begin(), sheets.end(),
+                                             [](QObject* sheet) { return sheet->property("loading").toBool(); });
+            quietTicks = loading || sheets.isEmpty() ? 0 : quietTicks + 1;
+            return quietTicks == 3;
         },
         20000);
     if (!shown)
