@@ -1,0 +1,28 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import LumbrixUI 2.0
+import ".."
+
+MarkEditor {
+    MarkCheckBox { text: qsTranslate("Marks Panel", "Relative to content"); syncSource: current; syncProperty: "relativeToContent" }
+    MarksComboSelector { caption: qsTranslate("Marks Panel", "Location"); options: panel.standardLocations; target: current; index: "location" }
+    MarksComboSelector { caption: qsTranslate("Marks Panel", "Alignment"); options: panel.standardAlignments; target: current; index: "alignment" }
+    MarksPrintOnSelector { currentMark: current }
+    MarkCheckBox { text: qsTranslate("Marks Panel", "Tiled"); syncSource: current; syncProperty: "tiled" }
+    MarksComboImage {
+        caption: qsTranslate("Marks Panel", "Image")
+        images: app.colorBarImages.items
+        image: current.image
+        onImageSelected: if (current.image !== name) current.image = name
+    }
+    MarkUnitField { title: qsTranslate("Marks Panel", "Size"); mark: current; key: "size" }
+    MarkUnitField { title: qsTranslate("Marks Panel", "Horizontal offset"); mark: current; key: "offsetHorizontal" }
+    MarkUnitField { title: qsTranslate("Marks Panel", "Vertical offset"); mark: current; key: "offsetVertical" }
+    LinkLabel {
+        Layout.alignment: Qt.AlignHCenter
+        Layout.topMargin: 16
+        Layout.bottomMargin: 16
+        text: qsTranslate("Marks Panel", "Open color bars folder")
+        onLinkClicked: Qt.openUrlExternally(app.resourcesFolderUrl + "/Color Bars/")
+    }
+}

@@ -1,0 +1,14 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import LumbrixUI 2.0
+import ".."
+
+// Gap crop marks and folding marks are edited alike.
+MarkEditor {
+    MarkUnitField { title: qsTranslate("Marks Panel", "Margin"); mark: current; key: "margin" }
+    MarkUnitField { title: qsTranslate("Marks Panel", "Length"); mark: current; key: "length" }
+    MarkUnitField { title: qsTranslate("Marks Panel", "Width"); mark: current; key: "width" }
+    MarksComboSelector { caption: qsTranslate("Marks Panel", "Color"); options: panel.standardColors; target: current; index: "color" }
+    MarksPrintOnSelector { currentMark: current }
+    MarkCheckBox { text: qsTranslate("Marks Panel", "Outside marks only"); syncSource: current; syncProperty: "outsideOnly" }
+}
