@@ -14,9 +14,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QMouseEvent>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QTest>
 #include <QUndoStack>
 
@@ -101,31 +99,6 @@ protected:
     }
 
     static bool focused(QQuickItem* item) { return item && item->hasActiveFocus(); }
-
-    static void mouse(QQuickItem* item, QEvent::Type type, Qt::MouseButton button)
-    {
-        const QPointF scene = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QMouseEvent event(type, scene, scene, item->window()->mapToGlobal(scene.toPoint()), button,
-                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button), Qt::NoModifier);
-        QCoreApplication::sendEvent(item->window(), &event);
-    }
-
-    static void rightClick(QQuickItem* item)
-    {
-        mouse(item, QEvent::MouseButtonPress, Qt::RightButton);
-        mouse(item, QEvent::MouseButtonRelease, Qt::RightButton);
-    }
-
-    // As the window system sends one: the second press comes as a press and
-    // as a double click.
-    static void doubleClick(QQuickItem* item)
-    {
-        mouse(item, QEvent::MouseButtonPress, Qt::LeftButton);
-        mouse(item, QEvent::MouseButtonRelease, Qt::LeftButton);
-        mouse(item, QEvent::MouseButtonPress, Qt::LeftButton);
-        mouse(item, QEvent::MouseButtonDblClick, Qt::LeftButton);
-        mouse(item, QEvent::MouseButtonRelease, Qt::LeftButton);
-    }
 
     static bool presetFileExists(const QString& name)
     {
@@ -242,7 +215,7 @@ TEST_F(PresetsPopup, ReturnDoubleClickAndApplyLoadThePreset)
 
     const std::pair<const char*, std::function<void()>> ways[] = {
         {"Return", [] { pressKeyOnFocus(Qt::Key_Return); }},
-        {"double click", [] { doubleClick(row(1)); }},
+        {"double click", [] { doubleClickItem(row(1)); }},
         {"Apply Preset", [] { spix::clickItem(findItem("presetsApply")); }},
     };
     for (const auto& [way, load] : ways) {
@@ -320,7 +293,7 @@ TEST_F(PresetsPopup, TheRowMenuUpdatesRevealsRenamesAndDeletes)
     startWith({"Alpha", "Beta"});
     open();
     DialogScript::instance().push("Reveal in File Manager");
-    rightClick(row(1));
+    rightClickItem(row(1));
     EXPECT_EQ(current(), "Beta");
     EXPECT_THAT(askedDialogs(),
                 ElementsAre("popupMenu:  |  |  {Load preset; Update with current layout; ; Reveal in File Manager; "
@@ -333,7 +306,7 @@ TEST_F(PresetsPopup, TheRowMenuUpdatesRevealsRenamesAndDeletes)
     js("app.document.model.layoutType = 0");
     DialogScript::instance().push("Update with current layout");
     DialogScript::instance().push("yes");
-    rightClick(row(1));
+    rightClickItem(row(1));
     ASSERT_TRUE(QTest::qWaitFor([] { return askedDialogs().size() == 2; }));
     EXPECT_EQ(askedDialogs()[1], "yesNo: Updating Preset | Are you sure you want to update preset 'Beta' with the "
                                  "current layout? | ");
@@ -341,12 +314,12 @@ TEST_F(PresetsPopup, TheRowMenuUpdatesRevealsRenamesAndDeletes)
     EXPECT_TRUE(waitForCurrent("Beta"));
 
     DialogScript::instance().push("Rename");
-    rightClick(row(0));
+    rightClickItem(row(0));
     EXPECT_TRUE(focused(renameField(0)));
     // A right click ends the rename without saving.
     type("Changed");
     DialogScript::instance().push("");
-    rightClick(row(0));
+    rightClickItem(row(0));
     EXPECT_FALSE(renameField(0)->property("editing").toBool());
     // So does a click beside the rows.
     pressKeyOnFocus(Qt::Key_F2);
@@ -359,7 +332,7 @@ TEST_F(PresetsPopup, TheRowMenuUpdatesRevealsRenamesAndDeletes)
 
     DialogScript::instance().push("Delete");
     DialogScript::instance().push("yes");
-    rightClick(row(1));
+    rightClickItem(row(1));
     EXPECT_TRUE(QTest::qWaitFor([] { return !presetFileExists("Beta"); }));
     EXPECT_TRUE(waitForCurrent("Alpha"));
 }
