@@ -65,7 +65,13 @@ void AppController::generateTestPackage(const QString& folder)
         throw std::runtime_error("A test package needs an open source document.");
     const QString prefix = QDir::cleanPath(folder) + QDir::separator();
     // An earlier package's source stays.
-    QFile::copy(QString::fromStdString(source->getFilename()), prefix + QStringLiteral("source.pdf"));
+    const QString sourcePath = QString::fromStdString(source->getFilename());
+    const QString sourceCopy = prefix + QStringLiteral("source.pdf");
+    if (!QFile::exists(sourceCopy) && !QFile::copy(sourcePath, sourceCopy)) {
+        const std::string message =
+            QStringLiteral("The source document '%1' could not be copied into the test package.").arg(sourcePath).toStdString();
+        toolbox::error::report(message, message, TOOLBOX_CALLER, toolbox::error::event::show);
+    }
     test::JobSnapshot().writeJobSnapshot(exportSheets(), prefix + QStringLiteral("job.xml"));
     savePreset(prefix + QStringLiteral("project.fvPreset"));
     toolbox::error::report("Rendering the reference images is not available in this build.",

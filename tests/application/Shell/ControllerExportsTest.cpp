@@ -127,4 +127,23 @@ TEST_F(ControllerExports, ATestPackageReplacesAllButTheSource)
                                       "The test package holds no reference images."));
 }
 
+TEST_F(ControllerExports, ATestPackageSaysSoWhenItCannotCopyTheSource)
+{
+    startEngine();
+    AppController& controller = AppController::instance();
+    const QString source = shell_test::writeSourcePdf("gone.pdf", 2);
+    controller.openSourceDocument(source);
+    ASSERT_TRUE(QFile::remove(source));
+    const QString folder = temp("package");
+    ASSERT_TRUE(QDir().mkpath(folder));
+
+    controller.generateTestPackage(folder);
+    EXPECT_FALSE(QFile::exists(folder + "/source.pdf"));
+    EXPECT_TRUE(QFile::exists(folder + "/job.xml"));
+    EXPECT_THAT(events(), ElementsAre("1: The source document '" + source.toStdString()
+                                          + "' could not be copied into the test package.",
+                                      "1: Rendering the reference images is not available in this build. | "
+                                      "The test package holds no reference images."));
+}
+
 } // namespace
