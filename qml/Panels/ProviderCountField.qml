@@ -1,12 +1,14 @@
 import QtQuick 2.15
 import LumbrixUI.Composite 2.1
 
-// A whole number of the job edited through a value provider of the property
-// `key`, within the provider's range unless `providerRange` is off.
+// A whole number edited through a value provider of the property `key` of
+// `source` (the job unless given), within the provider's range unless
+// `providerRange` is off.
 LabelNumericField {
+    property var source: app.document.model
     property string key
     property bool providerRange: true
-    readonly property var provider: app.createProvider(app.document.model, key)
+    readonly property var provider: source ? app.createProvider(source, key) : null
 
     syncSource: provider
     syncProperty: "value"

@@ -2,14 +2,12 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15 as Controls
 import QtQuick.Layouts 1.15
 import LumbrixUI 2.0
-import LumbrixUI.Composite 2.1
+import ".."
 
 // The pages of each group in a new order, typed as rules or laid out in the
 // shuffle editor.
 EditorPage {
     id: page
-
-    readonly property var groupSize: app.createProvider(current, "groupSize", { precision: 0, step: 1 })
 
     function openShuffleEditor() {
         var item = current
@@ -20,18 +18,14 @@ EditorPage {
         mainWindow.popups().show("ShuffleEditor/ShuffleEditor.qml", { presenter: presenter })
     }
 
-    LabelNumericField {
+    ProviderCountField {
         objectName: "groupSize"
         Layout.fillWidth: true
         title: qsTranslate("Preprocessor", "Group size")
         units: page.current && page.current.groupSize < 2 ? qsTranslate("Preprocessor", "page", "Shuffle")
                                                           : qsTranslate("Preprocessor", "pages", "Shuffle")
-        syncSource: page.groupSize
-        syncProperty: "value"
-        from: page.groupSize ? page.groupSize.minBound : 0
-        to: page.groupSize ? page.groupSize.maxBound : 1
-        precision: 0
-        step: 1
+        source: page.current
+        key: "groupSize"
     }
 
     Caption {
