@@ -1,4 +1,5 @@
 #include "tests/UserInterface/Window/InputPanelFixture.h"
+#include "tests/UserInterface/Window/SampleJob.h"
 
 #include "app/model/DocumentModel.h"
 #include "app/model/FVDocument.h"
@@ -16,8 +17,6 @@ namespace interface_test {
 
 namespace {
 
-const QString examples = QStringLiteral(WINDOW_TEST_FOLDER "/../../../examples/");
-
 QQuickItem* panel()
 {
     return findItem(QStringLiteral("inputPanel"));
@@ -32,8 +31,8 @@ QQuickItem* list()
 
 void InputPanelTest::openPanel(ProgramStart options)
 {
-    options.pdf = examples + "sample.pdf";
-    options.preset = examples + "booklet.fvPreset";
+    options.pdf = sampleBooklet().pdf;
+    options.preset = sampleBooklet().preset;
     start(options);
     spix::clickItem(findItem(QStringLiteral("tabInput")));
     ASSERT_TRUE(QTest::qWaitFor([] { return panel() != nullptr; }));

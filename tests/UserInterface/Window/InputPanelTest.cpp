@@ -1,6 +1,7 @@
 // The input panel's list of preprocessors on the sample job: the add menu,
 // the row menu, keys and renaming, and the problems of an item.
 #include "tests/UserInterface/Window/InputPanelFixture.h"
+#include "tests/UserInterface/Window/SampleJob.h"
 
 #include "PDF/Objects/Info.h"
 #include "app/model/preprocessors/PreprocessorsList.h"
@@ -60,7 +61,7 @@ TEST_F(InputPanel, LoadingAPresetShowsItsOwnList)
     openPanel();
     ASSERT_TRUE(addFromMenu("Override Box"));
     // A preset loads into the open job.
-    js("app.loadFile('" WINDOW_TEST_FOLDER "/../../../examples/booklet.fvPreset')");
+    js("app.loadFile('" + sampleBooklet().preset + "')");
     EXPECT_TRUE(QTest::qWaitFor([] { return shownEditor().isEmpty() && findItemShowing("No preprocessors"); }));
     EXPECT_EQ(preprocessors().count(), 0);
     ASSERT_TRUE(addFromMenu("Scale Pages"));

@@ -1,4 +1,5 @@
 #include "tests/UserInterface/Window/PanelTest.h"
+#include "tests/UserInterface/Window/SampleJob.h"
 
 #include "UserInterface/Lumbrix/QmlWidget.h"
 #include "UserInterface/MainWindow.h"
@@ -39,17 +40,12 @@ void settle()
 
 void PanelTest::startOnSample(int tab, const QString& measurement, ProgramStart options)
 {
-    options.pdf = example("sample.pdf");
-    options.preset = example("booklet.fvPreset");
+    options.pdf = sampleBooklet().pdf;
+    options.preset = sampleBooklet().preset;
     start(options);
     Settings::instance().setMeasurement(measurement);
     js(QString("app.toolbar.currentTab = %1").arg(tab));
     AppController::undoStack()->clear();
-}
-
-QString PanelTest::example(const QString& name)
-{
-    return QStringLiteral(WINDOW_TEST_FOLDER "/../../../examples/") + name;
 }
 
 app::model::DocumentModel& PanelTest::model()

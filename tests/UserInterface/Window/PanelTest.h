@@ -19,8 +19,6 @@ protected:
     // the tab (0 input, 1 layout, 2 sheet, 3 marks) shown.
     void startOnSample(int tab, const QString& measurement = QStringLiteral("mm"), ProgramStart options = {});
 
-    // The file of the bundled sample job's folder.
-    static QString example(const QString& name);
     static app::model::DocumentModel& model();
     // The item by its object name; a failure of the test when there is none.
     static QQuickItem* item(const QString& objectName);

@@ -1,6 +1,7 @@
 // The sheet tab on the sample job: the size by preset or by figures, the
 // orientation, the back side's controls, and lengths in the user's unit.
 #include "tests/UserInterface/Window/PanelTest.h"
+#include "tests/UserInterface/Window/SampleJob.h"
 
 #include "application/Shell/AppController.h"
 #include "application/TestServer/ItemInput.h"
@@ -118,7 +119,7 @@ TEST_F(SheetPanel, TheFieldsShowAndEditAPresetLoadedUnderThem)
 {
     enter(item("marginLeft"), "5");
     enter(item("sheetWidth"), "200");
-    EXPECT_FALSE(js("app.loadFile('" + example("booklet.fvPreset") + "')").toBool());
+    EXPECT_FALSE(js("app.loadFile('" + sampleBooklet().preset + "')").toBool());
     ASSERT_NE(static_cast<double>(model().contentMarginLeft().get(units::mm)), 5);
     EXPECT_NEAR(shownValue("marginLeft"), static_cast<double>(model().contentMarginLeft().get(units::mm)), 1e-9);
     EXPECT_NEAR(shownValue("sheetWidth"), widthInMm(), 1e-9);
