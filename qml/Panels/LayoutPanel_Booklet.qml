@@ -79,13 +79,9 @@ ColumnLayout {
         enabled: panel.job.bookletPerfectBound
     }
 
-    Label {
-        Layout.fillWidth: true
+    NoteLabel {
         visible: panel.job.bookletPerfectBound
         text: qsTranslate("Booklet Layout", "Collating marks moved to the Marks panel")
-        font.pixelSize: 11
-        color: "#BABCC2"
-        wrapMode: Text.WordWrap
     }
 
     Title {

@@ -60,13 +60,9 @@ ColumnLayout {
         }
     }
 
-    Label {
-        Layout.fillWidth: true
+    NoteLabel {
         Layout.topMargin: -8
         text: qsTranslate("Shuffle Layout", "Put page numbers in the order you want to see them on the sheet. Add * to the number to rotate page upside-down, use X to add empty page. Example: 4* 3* 1 2")
-        font.pixelSize: 11
-        color: "#BABCC2"
-        wrapMode: Text.WordWrap
     }
 
     Button {
@@ -83,13 +79,9 @@ ColumnLayout {
         syncProperty: "shuffleKeepFrontAndBacksTogetherInDuplexShuffle"
     }
 
-    Label {
-        Layout.fillWidth: true
+    NoteLabel {
         Layout.topMargin: -8
         text: qsTranslate("Shuffle Layout", "This puts even pages at the back of the odd ones in duplex mode. Does nothing in non-duplex mode.")
-        font.pixelSize: 11
-        color: "#BABCC2"
-        wrapMode: Text.WordWrap
     }
 
     GapsBlock {

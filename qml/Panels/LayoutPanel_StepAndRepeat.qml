@@ -49,16 +49,13 @@ ColumnLayout {
         syncProperty: "rotate90"
     }
 
-    Label {
+    NoteLabel {
         objectName: "duplexHint"
-        Layout.fillWidth: true
         visible: panel.job.stepAndRepeatCopiesOverride && !panel.job.enableDuplexPrinter
         text: qsTranslate("Step and Repeat Layout", "Enable duplex printing to separate fronts and backs")
         font.pixelSize: 9
         lineHeight: 11
         lineHeightMode: Text.FixedHeight
-        color: "#BABCC2"
-        wrapMode: Text.WordWrap
     }
 
     GapsBlock {

@@ -7,12 +7,8 @@ MarkEditor {
     MarkUnitField { title: qsTranslate("Marks Panel", "Size"); mark: current; key: "size" }
     MarksComboSelector { caption: qsTranslate("Marks Panel", "Color"); options: panel.standardColors; target: current; index: "color" }
     MarkCheckBox { text: qsTranslate("Marks Panel", "Show numbers"); syncSource: current; syncProperty: "addNumbers" }
-    Label {
-        Layout.fillWidth: true
+    NoteLabel {
         visible: !app.document.model.bookletPerfectBound
-        wrapMode: Text.WordWrap
-        font.pixelSize: 11
-        color: "#BABCC2"
         text: qsTranslate("Marks Panel", "Collating marks require booklet layout with signatures enabled.")
     }
 }

@@ -47,10 +47,8 @@ EditorPage {
             syncProperty: "rules"
         }
     }
-    Hint {
+    NoteLabel {
         Layout.topMargin: -8
-        font.pixelSize: 11
-        color: "#BABCC2"
         text: qsTranslate("Preprocessor", "Put page numbers in the order you want to see them on the sheet. Add * to the number to rotate page upside-down, use X to add empty page. Example: 4* 3* 1 2")
     }
 
