@@ -206,7 +206,6 @@ void showPanel(int tab, const char* topControl = nullptr)
 {
     QMLController::instance().toolbar()->setCurrentTab(tab);
     showSheets(false);
-    QTest::qWait(300); // the busy dots fade out
     if (!topControl)
         return;
     QQuickItem* control = interface_test::findItem(QString::fromLatin1(topControl));
