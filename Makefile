@@ -21,8 +21,10 @@ test: build
 translations: configure
 	cmake --build $(BUILD) --target translations
 
-# The bundled sample imposed as a booklet into the build folder.
-demo: build
+# The bundled sample imposed as a booklet into the build folder; builds only
+# the program and its plug-in, not the tests and benchmarks.
+demo: configure
+	cmake --build $(BUILD) -j$(JOBS) --target Folvane acroplugin
 	@bash examples/demo.sh "$(BUILD)/Folvane 3.app/Contents/MacOS/Folvane" "$(BUILD)"
 
 # The pictures of the interface in docs/screenshots, from the bundled sample job.

@@ -1,5 +1,6 @@
 #include "pipe/LocalSocketServer.h"
 
+#include "pipe/AbandonedSockets.h"
 #include "pipe/ControlStrings.h"
 #include "pipe/Errors.h"
 #include "pipe/Framing.h"
@@ -60,6 +61,7 @@ void LocalSocketServerImpl::listen()
     socklen_t length = 0;
     if (!makeSocketFolder() || !socketAddress(m_socketPath, address, length))
         throw server_linking_failed("connect:Can't bind socket");
+    removeAbandonedSockets();
     ::unlink(m_socketPath.c_str());
     if (::bind(m_listeningSocket, reinterpret_cast<const sockaddr*>(&address), length) != 0)
         throw server_linking_failed("connect:Can't bind socket");

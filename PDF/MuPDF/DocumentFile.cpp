@@ -10,10 +10,16 @@
 namespace mupdf {
 namespace {
 
+// The number for developers, what it means for everyone else.
+const char* plainMeaning(LoadError error)
+{
+    return error == LoadError::Password ? "the file needs a password" : "the file is not a PDF or is damaged";
+}
+
 [[noreturn]] void failLoading(const std::string& name, LoadError error, const std::string& reason = "")
 {
     const std::string message = "Loading file '" + name + "' failed, pdf_open_document_with_stream() returned error #" +
-                                std::to_string(static_cast<int>(error)) + reason;
+                                std::to_string(static_cast<int>(error)) + " — " + plainMeaning(error) + reason;
     throw toolbox::error::exception(message.c_str(), false);
 }
 

@@ -14,9 +14,10 @@ enum class LoadError { File = 1, Format = 2, Password = 3, Security = 4 };
 
 // Opens a PDF from source; name is what a failure names. Throws the program's
 // exception "Loading file '<name>' failed, pdf_open_document_with_stream()
-// returned error #<n>" for damaged input and for a file that needs a password;
-// for a page tree that cannot be found or that loops, the message goes on
-// ": its page tree is damaged." or ": its page tree loops.".
+// returned error #<n> — <meaning>" for damaged input ("the file is not a PDF
+// or is damaged") and for a file that needs a password ("the file needs a
+// password"); for a page tree that cannot be found or that loops, the message
+// goes on ": its page tree is damaged." or ": its page tree loops.".
 DocumentHandle openDocument(std::unique_ptr<SeekableReadStream> source, const std::string& name);
 
 // A new document with no pages.

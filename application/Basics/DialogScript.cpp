@@ -70,6 +70,12 @@ void DialogScript::setScripted(bool scripted)
     m_scripted = scripted;
 }
 
+bool DialogScript::isScripted() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_scripted;
+}
+
 void DialogScript::push(const QString& answer)
 {
     QMutexLocker lock(&m_mutex);

@@ -66,6 +66,7 @@ public:
 
     // Lets a test show real windows, or turn the mode on without a log file.
     void setScripted(bool scripted);
+    bool isScripted() const;
 
     Q_INVOKABLE void push(const QString& answer);
     // Forgets the queued answers and the recorded calls.

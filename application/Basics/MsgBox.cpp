@@ -2,6 +2,7 @@
 
 #include "application/Basics/DialogScript.h"
 
+#include <QGuiApplication>
 #include <QMessageBox>
 
 namespace MsgBox {
@@ -13,6 +14,13 @@ void alert(const QString& title, const QString& message, const QString& details,
     QMessageBox box(QMessageBox::Critical, QString(), message, QMessageBox::Ok);
     box.setInformativeText(details);
     box.exec();
+}
+
+bool canBeSeen()
+{
+    const QString platform = QGuiApplication::platformName();
+    return DialogScript::instance().isScripted()
+           || (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"));
 }
 
 } // namespace MsgBox

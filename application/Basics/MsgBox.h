@@ -12,4 +12,8 @@ namespace MsgBox {
 // alert is only recorded (the title included).
 void alert(const QString& title, const QString& message, const QString& details, QWidget* parent);
 
+// False where nobody could see, and so close, an alert: on a platform without
+// a screen (the one chosen on a machine without a display) outside scripted mode.
+bool canBeSeen();
+
 } // namespace MsgBox

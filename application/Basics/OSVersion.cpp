@@ -3,6 +3,7 @@
 #include "application/Basics/PropertyList.h"
 
 #include <QStringList>
+#include <QSysInfo>
 
 namespace osver {
 
@@ -10,16 +11,34 @@ namespace {
 
 constexpr char systemVersionFile[] = "/System/Library/CoreServices/SystemVersion.plist";
 
+#ifndef Q_OS_MACOS
+// The distribution's own name and release ("debian", "12"), or the kernel's
+// where the system names no distribution.
+bool namesItsDistribution()
+{
+    return QSysInfo::productType() != QLatin1String("unknown");
+}
+#endif
+
 } // namespace
 
 QString GetOSName()
 {
+#ifdef Q_OS_MACOS
     return QStringLiteral("OS X");
+#else
+    return namesItsDistribution() ? QSysInfo::productType() : QSysInfo::kernelType();
+#endif
 }
 
 QString GetOSVersion()
 {
+#ifdef Q_OS_MACOS
     return versionFromPropertyList(QLatin1String(systemVersionFile));
+#else
+    const QString version = namesItsDistribution() ? QSysInfo::productVersion() : QSysInfo::kernelVersion();
+    return QStringLiteral("%1 (%2)").arg(version, QSysInfo::currentCpuArchitecture());
+#endif
 }
 
 QString versionFromPropertyList(const QString& path)

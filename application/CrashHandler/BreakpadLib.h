@@ -15,7 +15,8 @@ bool SetupHandler(const QString& folder);
 // dump's folder, or a path) beside the dump as "<dump base name>_log.txt",
 // never replacing one, opens the folder and asks the user, in an alert, to
 // send both files to the support address. Failures are ignored: the alert
-// always comes.
+// always comes. Where no alert can be seen, its text is written to the console
+// and appended to the crashed run's log instead.
 void ShowErrorMessage(const QString& dumpPath, const QString& applicationName, const QString& logFile,
                       const QString& supportAddress);
 

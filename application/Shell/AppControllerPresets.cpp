@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <optional>
+
 using toolbox::error::event;
 
 namespace {
@@ -56,6 +58,13 @@ void AppController::readPreset(const QString& path, ePresetRole role)
 {
     if (!QFileInfo::exists(path))
         return;
+    // An unattended run replaces the start-up preset with its own: nothing that
+    // loading it reports, not even an upgrade's warning, may end the run.
+    const bool onlyWarn =
+        role == ePresetRole::Startup && StartupOptions::instance().mode() == eApplicationMode::CommandLine;
+    std::optional<toolbox::error::event_context> held;
+    if (onlyWarn)
+        held.emplace();
     const std::shared_ptr<app::model::FVDocument> document = getDocument();
     try {
         QByteArray bytes = aux::readWholeFile(path);
@@ -64,15 +73,19 @@ void AppController::readPreset(const QString& path, ePresetRole role)
         deserializeDocumentXml(*document, &buffer);
         document->validate();
     } catch (const std::exception& failure) {
-        const bool onlyWarn =
-            role == ePresetRole::Startup && StartupOptions::instance().mode() == eApplicationMode::CommandLine;
         if (!onlyWarn && path == PresetsManager::instance().mainPresetPath())
             keepBrokenMainPreset(path);
         resetDocument();
         static const char* const signature = "void AppController::loadPreset(const QString &)";
         toolbox::error::report(loadFailure, failure.what(),
                                toolbox::error::caller(signature, std::this_thread::get_id()),
-                               onlyWarn ? event::warning : event::show | event::terminating);
+                               event::show | event::terminating);
+    }
+    if (held) {
+        for (toolbox::error::event& reported : held->events()) {
+            reported = toolbox::error::event(reported.message(), reported.description(), reported.where(),
+                                             event::warning);
+        }
     }
 }
 

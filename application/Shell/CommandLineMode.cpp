@@ -3,27 +3,66 @@
 #include "application/Shell/CommandLineRuns.h"
 #include "application/Shell/StartupOptions.h"
 #include "application/Shell/Usage.h"
+#include "toolbox/logger/log.h"
+
+#include <algorithm>
 
 namespace {
 
 using Run = int (*)(const ParametersParser&);
 
-// The first run whose conditions the command line meets; null for none.
-Run chosenRun(const ParametersParser& parser)
+// One unattended run: the option that asks for it, the number of file names
+// it takes (any when negative) and the run itself.
+struct RunKind
 {
-    const auto has = [&parser](const char* name) { return parser.arg(QLatin1String(name)).has_value(); };
-    const int files = parser.filenames().size();
-    if (has("impose") && files == 2)
-        return runImposition;
-    if (has("imposition-test") && files == 1)
-        return runImpositionTest;
-    if (has("rasterize") && files == 1)
-        return runRasterize;
-    if (has("internal-tests"))
-        return runInternalTests;
-    if (has("raster-pdf"))
-        return runRasterPdf;
-    return nullptr;
+    const char* option;
+    int files;
+    Run run;
+};
+
+const RunKind runKinds[] = {
+    {"impose", 2, runImposition},
+    {"imposition-test", 1, runImpositionTest},
+    {"rasterize", 1, runRasterize},
+    {"internal-tests", -1, runInternalTests},
+    {"raster-pdf", -1, runRasterPdf},
+};
+
+// Every option some mode of the program reads.
+const QStringList knownOptions = {
+    // the runs
+    "impose", "preset", "project", "imposition-test", "reference", "rasterize", "prefix", "dpi", "from", "count",
+    "internal-tests", "resources", "output_dir", "raster-pdf", "ignore-preflight", "help",
+    // start-up and the other modes
+    "engine", "log-file", "crashdump", "crashlog", "spix", "pipe", "install-plugins", "uninstall-plugins",
+};
+
+bool asks(const ParametersParser& parser, const RunKind& kind)
+{
+    return parser.arg(QLatin1String(kind.option)).has_value();
+}
+
+// "--impose needs two file names, got 3: a.pdf, b.pdf, --dpi=9; options go before file names"
+QString wrongFileCount(const RunKind& kind, const QStringList& files)
+{
+    const QString needed = kind.files == 1 ? QStringLiteral("one file name") : QStringLiteral("two file names");
+    QString text = QStringLiteral("--%1 needs %2, got %3").arg(QLatin1String(kind.option), needed).arg(files.size());
+    if (!files.isEmpty())
+        text += QStringLiteral(": ") + files.join(QStringLiteral(", "));
+    // An option after the first file name is taken as one more file name.
+    if (std::any_of(files.begin(), files.end(), [](const QString& file) { return file.startsWith("--"); }))
+        text += QStringLiteral("; options go before file names");
+    return text;
+}
+
+QStringList unknownOptions(const ParametersParser& parser)
+{
+    QStringList unknown;
+    for (const QString& name : parser.args()) {
+        if (!knownOptions.contains(name))
+            unknown.append(QStringLiteral("--") + name);
+    }
+    return unknown;
 }
 
 } // namespace
@@ -31,10 +70,24 @@ Run chosenRun(const ParametersParser& parser)
 int runCommandLineMode(const StartupOptions& options)
 {
     const ParametersParser& parser = *options.parser();
-    const Run run = chosenRun(parser);
-    if (!run) {
-        printUsage();
-        return 0;
+    // A script must not take a mistyped option for a job done.
+    const QStringList unknown = unknownOptions(parser);
+    if (!unknown.isEmpty()) {
+        toolbox::logger::error() << (unknown.size() == 1 ? "unknown option " : "unknown options ")
+                                 << unknown.join(QStringLiteral(", "));
+        return -1;
     }
-    return run(parser);
+    const QStringList& files = parser.filenames();
+    for (const RunKind& kind : runKinds) {
+        if (asks(parser, kind) && (kind.files < 0 || kind.files == files.size()))
+            return kind.run(parser);
+    }
+    for (const RunKind& kind : runKinds) {
+        if (asks(parser, kind)) {
+            toolbox::logger::error() << wrongFileCount(kind, files);
+            return -1;
+        }
+    }
+    printUsage();
+    return 0;
 }

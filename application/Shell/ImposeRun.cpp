@@ -4,6 +4,7 @@
 #include "application/Shell/CommandLineRuns.h"
 
 #include "application/Basics/FileNames.h"
+#include "application/Basics/SameFile.h"
 #include "application/Shell/AppController.h"
 #include "application/Shell/ParametersParser.h"
 #include "application/Shell/RunJob.h"
@@ -31,10 +32,12 @@ const char* fileProblem(const QFileInfo& source, const QFileInfo& destination)
     if (!source.isFile())
         return "Error: source file doesn't exist";
     // A batch name template can name the source itself.
-    if (destination.exists() && destination.canonicalFilePath() == source.canonicalFilePath())
+    if (aux::isSameFile(source.filePath(), destination.filePath()))
         return "Error: destination file is the same as the source file";
     if (!destination.absoluteDir().exists())
         return "Error: destination path doesn't exist";
+    if (destination.isDir())
+        return "Error: destination is a folder";
     if (destination.exists() && !isReplaceable(destination))
         return "Error: destination file already exists and protected from writing";
     return nullptr;

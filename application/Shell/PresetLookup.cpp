@@ -5,7 +5,9 @@
 #include "application/Shell/PresetsManager.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -31,10 +33,25 @@ PresetLookup findPreset(const ParametersParser& parser)
     if (name.isEmpty())
         name = parser.arg(QStringLiteral("project"), QString());
     QString path = name;
-    if (!isFile(path)) {
+    // A preset's name holds no folder: a name that does is the path of a file.
+    if (!isFile(path) && !name.contains(QLatin1Char('/'))) {
         // The default folder, whatever folder the setting "PresetsFolderPath" names.
         const QDir folder(QDir::toNativeSeparators(PresetsManager::defaultFolder()));
         path = folder.absoluteFilePath((name.isEmpty() ? lastProject(folder) : name) + PresetsManager::presetSuffix);
     }
     return {isFile(path), path, name};
+}
+
+bool isFolvanePreset(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // Every format, the oldest included, is XML under one "document" element.
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement)
+            return xml.name() == QLatin1String("document");
+    }
+    return false;
 }

@@ -14,6 +14,11 @@ struct PresetLookup
 };
 
 // The preset named by the option `preset`, else `project`: a file at that
-// path, else that name in the default presets folder. Without either option,
-// the last project named in that folder.
+// path, else, for a name without a folder, that name in the default presets
+// folder. Without either option, the last project named in that folder.
 PresetLookup findPreset(const ParametersParser& parser);
+
+// Whether the file is written in some preset format of the program, rather
+// than being another program's XML, JSON or a renamed PDF. Says nothing about
+// whether it loads.
+bool isFolvanePreset(const QString& path);

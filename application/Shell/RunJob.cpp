@@ -11,6 +11,11 @@ std::optional<QString> presetOfRun(const ParametersParser& parser)
         toolbox::logger::error() << QStringLiteral("Error: preset file '%1' doesn't exist").arg(preset.path);
         return std::nullopt;
     }
+    // Loading it would put the default settings in its place.
+    if (!isFolvanePreset(preset.path)) {
+        toolbox::logger::error() << QStringLiteral("Error: '%1' is not a Folvane preset").arg(preset.path);
+        return std::nullopt;
+    }
     toolbox::logger::info() << "Using preset: " << preset.name << " (" << preset.path << ")";
     return preset.path;
 }

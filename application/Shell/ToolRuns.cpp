@@ -4,6 +4,7 @@
 
 #include "PDF/Objects/IPDFLibrary.h"
 #include "PDF/Objects/Services.h"
+#include "application/Basics/SameFile.h"
 #include "application/Shell/ParametersParser.h"
 #include "application/Shell/StartupOptions.h"
 #include "toolbox/logger/log.h"
@@ -60,6 +61,11 @@ int runRasterPdf(const ParametersParser& parser)
     }
     if (!QFileInfo(files[0]).isFile()) {
         error() << "Source file doesn't exist";
+        return -1;
+    }
+    // The copy would replace the vector content it was made from.
+    if (aux::isSameFile(files[0], files[1])) {
+        error() << "Error: destination file is the same as the source file";
         return -1;
     }
     const int dpi = intOption(parser, QStringLiteral("dpi"), 72);

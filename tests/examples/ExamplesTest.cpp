@@ -117,7 +117,7 @@ TEST(Examples, AFailedDemoNamesItsLog)
     const ProgramRun demo = runWithoutDisplay("bash", {root + "/examples/demo.sh", FOLVANE_PROGRAM, folder});
     EXPECT_EQ(demo.exitCode, 1);
     EXPECT_EQ(demo.errors, "The demo imposition failed; its log is " + folder + "/demo-log.txt\n");
-    EXPECT_TRUE(fileBytes(folder + "/demo-log.txt").contains("Error: destination file already exists"));
+    EXPECT_TRUE(fileBytes(folder + "/demo-log.txt").contains("Error: destination is a folder"));
 }
 
 } // namespace

@@ -94,12 +94,13 @@ log& log::instance()
     return theLog;
 }
 
-void log::initialize(const std::filesystem::path& path)
+void log::initialize(const std::filesystem::path& path, eOpening opening)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_file.is_open())
         throw std::runtime_error("Logger initializer must be called only once");
     m_path = path;
+    m_opening = opening;
 }
 
 void log::initialize(const std::filesystem::path& relativePath, eStandardFolder base)
@@ -125,7 +126,7 @@ void log::prepare_file_stream()
         return;
     try {
         std::filesystem::create_directories(m_path.parent_path());
-        m_file.open(m_path, std::ios::out | std::ios::trunc);
+        m_file.open(m_path, std::ios::out | (m_opening == appended ? std::ios::app : std::ios::trunc));
     } catch (...) {
         std::cerr << "logger encountered internal error in logger::prepare_file_stream()";
     }

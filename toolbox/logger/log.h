@@ -52,15 +52,17 @@ private:
     std::ofstream& m_file;
 };
 
-// The process-wide text log: one file, created and truncated on the first entry.
+// The process-wide text log: one file, created (and by default truncated) on the first entry.
 class log
 {
 public:
     enum eStandardFolder { temporary = 0, applicationSupport = 1 };
+    // What the first entry does to an existing file: empties it, or writes after its end.
+    enum eOpening { truncated = 0, appended = 1 };
 
     static log& instance();
 
-    void initialize(const std::filesystem::path& path);
+    void initialize(const std::filesystem::path& path, eOpening opening = truncated);
     void initialize(const std::filesystem::path& relativePath, eStandardFolder base);
 
     logstream stream(logstream::entry_type level, std::uint8_t sinks);
@@ -74,6 +76,7 @@ private:
     mutable std::mutex m_mutex;
     std::ofstream m_file;
     std::filesystem::path m_path;
+    eOpening m_opening = truncated;
 };
 
 // Entries with the sinks the system uses: both for information, warnings and

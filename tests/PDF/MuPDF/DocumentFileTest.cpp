@@ -76,9 +76,11 @@ TEST(DocumentFile, LoadsFromFileAndMemory)
 TEST(DocumentFile, LoadFailuresNameTheFileAndTheReason)
 {
     EXPECT_EQ(loadFailure(QByteArray()),
-              "Loading file 'bad.pdf' failed, pdf_open_document_with_stream() returned error #2");
+              "Loading file 'bad.pdf' failed, pdf_open_document_with_stream() returned error #2 — the file is not a "
+              "PDF or is damaged");
     EXPECT_EQ(loadFailure("not a pdf at all"),
-              "Loading file 'bad.pdf' failed, pdf_open_document_with_stream() returned error #2");
+              "Loading file 'bad.pdf' failed, pdf_open_document_with_stream() returned error #2 — the file is not a "
+              "PDF or is damaged");
 
     const std::string missing = QDir::temp().filePath("missing.pdf").toStdString();
     try {
@@ -101,7 +103,8 @@ TEST(DocumentFile, UserPasswordIsAPasswordFailure)
         FAIL();
     } catch (const toolbox::error::exception& e) {
         EXPECT_EQ(std::string(e.what()),
-                  "Loading file '" + locked + "' failed, pdf_open_document_with_stream() returned error #3");
+                  "Loading file '" + locked
+                      + "' failed, pdf_open_document_with_stream() returned error #3 — the file needs a password");
     }
     // Only an owner password: opens.
     const std::string ownerOnly = QDir::temp().filePath("owner.pdf").toStdString();

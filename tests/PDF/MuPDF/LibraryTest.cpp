@@ -126,7 +126,8 @@ TEST_F(LibraryTest, SavedDocumentsReload)
 // really holds no page opens.
 TEST_F(LibraryTest, DamagedPageTreesAreRefused)
 {
-    const std::string prefix = "Loading file 'tree.pdf' failed, pdf_open_document_with_stream() returned error #2";
+    const std::string prefix = "Loading file 'tree.pdf' failed, pdf_open_document_with_stream() returned error #2 — "
+                               "the file is not a PDF or is damaged";
     const auto page = [](int parent) { return "<< /Type /Page /Parent " + std::to_string(parent) + " 0 R /MediaBox [0 0 9 9] >>"; };
     const struct
     {

@@ -67,9 +67,11 @@ TEST_F(SourceFilesTest, FileThatCannotOpenLeavesThePreviousSourceInPlace)
                                                    [&](MessageDispatcher::SenderPtr, const QVariant&) { ++published; });
 
     EXPECT_EQ(openFailure(damaged),
-              "Loading file '" + damaged.toStdString() + "' failed, pdf_open_document_with_stream() returned error #2");
+              "Loading file '" + damaged.toStdString()
+                  + "' failed, pdf_open_document_with_stream() returned error #2 — the file is not a PDF or is damaged");
     EXPECT_EQ(openFailure(locked),
-              "Loading file '" + locked.toStdString() + "' failed, pdf_open_document_with_stream() returned error #3");
+              "Loading file '" + locked.toStdString()
+                  + "' failed, pdf_open_document_with_stream() returned error #3 — the file needs a password");
     EXPECT_EQ(sources.sourceDocument(), source);
     EXPECT_EQ(sources.document(), processed);
     EXPECT_EQ(processed->getPage(2)->getBox(ePageBoxType::MediaBox).width(), 320);

@@ -4,6 +4,9 @@
 #include "application/Basics/WholeFile.h"
 
 #include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QSysInfo>
 
 #include <gtest/gtest.h>
 
@@ -50,7 +53,19 @@ TEST(OSVersion, MissingOrBrokenFileGivesZeroVersion)
     EXPECT_EQ(osver::versionFromPropertyList(broken), "0.0 (Intel)");
 }
 
-TEST(OSVersion, ThisSystemHasNoVersionFile)
+// The system's own name and release as its release file states them, not the
+// macOS form, whose version file this system does not have.
+TEST(OSVersion, ThisSystemIsNamedAsItsReleaseFileNamesIt)
 {
-    EXPECT_EQ(osver::GetOSName() + " " + osver::GetOSVersion(), "OS X 0.0 (Intel)");
+    QFile release("/etc/os-release");
+    if (!release.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "no release file";
+    QMap<QString, QString> fields;
+    for (const QString& line : QString::fromUtf8(release.readAll()).split('\n')) {
+        const int equals = line.indexOf('=');
+        if (equals > 0)
+            fields.insert(line.left(equals), line.mid(equals + 1).remove('"'));
+    }
+    EXPECT_EQ(osver::GetOSName(), fields.value("ID"));
+    EXPECT_EQ(osver::GetOSVersion(), fields.value("VERSION_ID") + " (" + QSysInfo::currentCpuArchitecture() + ")");
 }

@@ -8,13 +8,18 @@
 
 namespace program_test {
 
-ProgramRun runWithoutDisplay(const QString& program, const QStringList& arguments)
+QProcessEnvironment environmentWithoutDisplay()
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* display : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+    for (const char* display : {"QT_QPA_PLATFORM", "QT_QUICK_BACKEND", "DISPLAY", "WAYLAND_DISPLAY"})
         environment.remove(display);
+    return environment;
+}
+
+ProgramRun runWithoutDisplay(const QString& program, const QStringList& arguments)
+{
     QProcess child;
-    child.setProcessEnvironment(environment);
+    child.setProcessEnvironment(environmentWithoutDisplay());
     child.start(program, arguments);
     EXPECT_TRUE(child.waitForFinished(120000));
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +15,10 @@ struct ProgramRun
     // Both streams, errors last.
     QString console() const { return output + errors; }
 };
+
+// The test's environment as a server's: no display and no choice of the
+// platform or of the Qt Quick scene graph.
+QProcessEnvironment environmentWithoutDisplay();
 
 // A program run to its end as a child process without a display, in the
 // test's own home.

@@ -48,8 +48,20 @@ TEST_F(CommandLineRuns, TheRunChosenByTheOptionsAndTheNumberOfFiles)
         QString line;
     };
     const Case cases[] = {
-        {{"--impose", "a.pdf"}, 0, "Usage: Folvane [options] [*.pdf]"},
-        {{"--rasterize", "a.pdf", "b.pdf"}, 0, "Usage: Folvane [options] [*.pdf]"},
+        {{"--help"}, 0, "Usage: Folvane [options] [*.pdf]"},
+        {{"--engine=mupdf", "--dpi=300"}, 0, "Usage: Folvane [options] [*.pdf]"},
+        {{"--impose", "a.pdf"}, 255, "ERROR:       --impose needs two file names, got 1: a.pdf"},
+        {{"--impose"}, 255, "ERROR:       --impose needs two file names, got 0"},
+        {{"--impose", "a.pdf", "b.pdf", "c.pdf"}, 255,
+         "ERROR:       --impose needs two file names, got 3: a.pdf, b.pdf, c.pdf"},
+        {{"--impose", "--preset=P", "in.pdf", "out.pdf", "--log-file=L"}, 255,
+         "ERROR:       --impose needs two file names, got 3: in.pdf, out.pdf, --log-file=L; options go before file "
+         "names"},
+        {{"--rasterize", "a.pdf", "b.pdf"}, 255, "ERROR:       --rasterize needs one file name, got 2: a.pdf, b.pdf"},
+        {{"--imposition-test"}, 255, "ERROR:       --imposition-test needs one file name, got 0"},
+        {{"--foo"}, 255, "ERROR:       unknown option --foo"},
+        {{"--impose", "--presets=P", "--foo=1", "a.pdf", "b.pdf"}, 255,
+         "ERROR:       unknown options --foo, --presets"},
         {{"--impose", "--rasterize", "a.pdf"}, 255, "ERROR:       Source file doesn't exist"},
         {{"--imposition-test", "a.txt"}, 255,
          "ERROR:       There must be an input PDF file for --imposition-test command"},
@@ -89,11 +101,19 @@ TEST_F(CommandLineRuns, TheEngineTestFilesAndTheRasterisedCopyAreWritten)
                             "\tresources = ", "\toutput = " + folder));
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 3);
 
+    const QString source = writeSource("in.pdf", 2);
     const QString copy = temp("rasterised.pdf");
-    const ProgramRun raster = runChild({"--raster-pdf", "--dpi=36", writeSource("in.pdf", 2), copy});
+    const ProgramRun raster = runChild({"--raster-pdf", "--dpi=36", source, copy});
     EXPECT_EQ(raster.exitCode, 0) << raster.console().toStdString();
     EXPECT_THAT(consoleLines(raster), Contains("\tdpi = 36"));
     EXPECT_EQ(readImposedPdf(copy).pages, 2);
+
+    // The copy would replace the vector content it is made from.
+    const QByteArray sourceBytes = program_test::fileBytes(source);
+    const ProgramRun over = runChild({"--raster-pdf", source, QDir::temp().filePath("./in.pdf")});
+    EXPECT_EQ(over.exitCode, 255);
+    EXPECT_THAT(consoleLines(over), Contains("ERROR:       Error: destination file is the same as the source file"));
+    EXPECT_EQ(program_test::fileBytes(source), sourceBytes);
 }
 
 } // namespace

@@ -107,7 +107,15 @@ TEST_F(CommandLineImposition, ARefusedImpositionSaysWhyAndLeavesEveryFileAsItWas
     const QString encrypted = temp("encrypted.pdf");
     ASSERT_EQ(QProcess::execute("qpdf", {"--encrypt", "user", "owner", "256", "--", source, encrypted}), 0);
     const QString corrupt = temp("corrupt.fvPreset");
-    writeFile(corrupt, "<broken");
+    writeFile(corrupt, "<document version=\"20250405\">\n    <root type=\"app::model::DocumentModel\">\n");
+    const QString otherXml = temp("other.fvPreset");
+    writeFile(otherXml, "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"/>\n");
+    const QString json = temp("json.fvPreset");
+    writeFile(json, "{\"layout\": \"booklet\"}\n");
+    const QString renamedPdf = temp("renamed.fvPreset");
+    ASSERT_TRUE(QFile::copy(source, renamedPdf));
+    const QString folder = temp("folder.pdf");
+    ASSERT_TRUE(QDir().mkpath(folder));
     const QString oldFormat = QStringLiteral(FOLVANE_ROOT "/tests/data/presets/format-20240221.xml");
 
     struct Case
@@ -119,11 +127,19 @@ TEST_F(CommandLineImposition, ARefusedImpositionSaysWhyAndLeavesEveryFileAsItWas
     const Case cases[] = {
         {"missing preset", {"--preset=Missing", source, output},
          "Error: preset file '" + presetsFolder() + "/Missing.fvPreset' doesn't exist"},
+        {"missing preset file", {"--preset=" + temp("gone/job.fvPreset"), source, output},
+         "Error: preset file '" + temp("gone/job.fvPreset") + "' doesn't exist"},
+        {"another program's XML", {"--preset=" + otherXml, source, output},
+         "Error: '" + otherXml + "' is not a Folvane preset"},
+        {"JSON", {"--preset=" + json, source, output}, "Error: '" + json + "' is not a Folvane preset"},
+        {"a renamed PDF", {"--preset=" + renamedPdf, source, output},
+         "Error: '" + renamedPdf + "' is not a Folvane preset"},
         {"missing source", {"--preset=" + preset, temp("missing.pdf"), output}, "Error: source file doesn't exist"},
         {"missing destination folder", {"--preset=" + preset, source, temp("missing/out.pdf")},
          "Error: destination path doesn't exist"},
         {"read-only destination", {"--preset=" + preset, source, readOnly},
          "Error: destination file already exists and protected from writing"},
+        {"destination is a folder", {"--preset=" + preset, source, folder}, "Error: destination is a folder"},
         {"destination is the source", {"--preset=" + preset, source, source},
          "Error: destination file is the same as the source file"},
         {"destination links to the source", {"--preset=" + preset, source, link},
@@ -131,9 +147,11 @@ TEST_F(CommandLineImposition, ARefusedImpositionSaysWhyAndLeavesEveryFileAsItWas
         {"a text file", {"--preset=" + preset, source, temp("out.txt")},
          "There must be input and output PDF files for --impose command"},
         {"damaged source", {"--preset=" + preset, damaged, output},
-         "Loading file '" + damaged + "' failed, pdf_open_document_with_stream() returned error #2"},
+         "Loading file '" + damaged
+             + "' failed, pdf_open_document_with_stream() returned error #2 — the file is not a PDF or is damaged"},
         {"encrypted source", {"--preset=" + preset, encrypted, output},
-         "Loading file '" + encrypted + "' failed, pdf_open_document_with_stream() returned error #3"},
+         "Loading file '" + encrypted
+             + "' failed, pdf_open_document_with_stream() returned error #3 — the file needs a password"},
         {"corrupt preset", {"--preset=" + corrupt, source, output},
          "Folvane failed to load preset, application will revert to default imposition settings. Check log files "
          "for more information or contact the technical support to get help."},
@@ -191,17 +209,40 @@ TEST_F(CommandLineImposition, AFiveHundredPageOneUpJobPassesThePreflight)
     EXPECT_EQ(imposed.pages, 500);
 }
 
-TEST_F(CommandLineImposition, ACorruptMainPresetIsAWarningAndTheRunsOwnPresetIsUsed)
+// The main preset of the interface, loaded at start-up, is replaced by the
+// run's own: whatever loading it reports, a failure or the warnings of its
+// upgrade from an older version's format, is logged as a warning and the run
+// goes on, as batch and hot-folder jobs do.
+TEST_F(CommandLineImposition, AMainPresetThatFailsOrWarnsIsAWarningAndTheRunsOwnPresetIsUsed)
 {
-    writeFile(presetsFolder() + "/_current", "written by a newer version");
-    const QString output = temp("out.pdf");
-    const ProgramRun run = runChild({"--impose", "--preset=" + writePreset(temp("one-up.fvPreset"), oneUp),
-                                     writeSource("in.pdf", 4), output});
-    EXPECT_EQ(run.exitCode, 0) << run.console().toStdString();
-    EXPECT_THAT(program_test::logEntries(program_test::defaultLog()).join('\n').toStdString(),
-                HasSubstr("WARNING:     Non-fatal event: Folvane failed to load preset"));
-    EXPECT_EQ(readImposedPdf(output).pages, 4);
-    EXPECT_TRUE(QDir(presetsFolder()).entryList({"_current_*"}).isEmpty());
+    struct Case
+    {
+        const char* what;
+        QByteArray mainPreset;
+        QString warning;
+    };
+    const Case cases[] = {
+        {"written by a newer version", "written by a newer version",
+         "WARNING:     Non-fatal event: Folvane failed to load preset"},
+        {"an older format whose upgrade warns",
+         fileBytes(QStringLiteral(FOLVANE_ROOT "/tests/data/presets/format-20240221.xml")),
+         "WARNING:     Non-fatal event: This preset uses negative trim box offsets which are no longer supported."},
+    };
+    const QString preset = writePreset(temp("one-up.fvPreset"), oneUp);
+    const QString source = writeSource("in.pdf", 4);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(presetsFolder() + "/_current", c.mainPreset);
+        const QString output = temp("out.pdf");
+        QFile::remove(output);
+        const ProgramRun run = runChild({"--impose", "--preset=" + preset, source, output});
+        EXPECT_EQ(run.exitCode, 0) << run.console().toStdString();
+        EXPECT_THAT(consoleLines(run), Contains("File successfully imposed"));
+        EXPECT_THAT(program_test::logEntries(program_test::defaultLog()).join('\n').toStdString(),
+                    HasSubstr(c.warning.toStdString()));
+        EXPECT_EQ(readImposedPdf(output).pages, 4);
+        EXPECT_TRUE(QDir(presetsFolder()).entryList({"_current_*"}).isEmpty());
+    }
 }
 
 } // namespace

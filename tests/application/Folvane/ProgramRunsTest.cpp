@@ -1,6 +1,7 @@
 // The built program run as a child process without a display, in the test's
 // own home.
 #include "tests/application/Folvane/ChildProgram.h"
+#include "tests/application/Folvane/JobFiles.h"
 #include "tests/application/TestServer/RpcClient.h"
 #include "tests/support/DialogLog.h"
 #include "tests/support/QStringPrinting.h"
@@ -12,6 +13,7 @@
 #include <QJsonArray>
 #include <QProcess>
 #include <QSettings>
+#include <QSysInfo>
 #include <QTcpServer>
 #include <QTest>
 
@@ -56,7 +58,8 @@ TEST_F(ProgramRuns, HelpPrintsTheUsage)
     const QStringList entries = logEntries(defaultLog());
     ASSERT_GE(entries.size(), 3);
     EXPECT_EQ(entries[0], "INFORMATION:");
-    EXPECT_THAT(entries[1].toStdString(), ::testing::StartsWith("INFORMATION: Folvane 3.6.5, running on "));
+    EXPECT_EQ(entries[1], "INFORMATION: Folvane 3.6.5, running on " + QSysInfo::productType() + " "
+                              + QSysInfo::productVersion() + " (" + QSysInfo::currentCpuArchitecture() + ")");
     EXPECT_THAT(entries, Contains("INFORMATION: Usage: Folvane [options] [*.pdf]"));
     EXPECT_EQ(entries.last(), "INFORMATION: If run without options, default user interface pops up");
 }
@@ -69,10 +72,24 @@ int freePort()
     return probe.serverPort();
 }
 
-// The interface run shows its window, answers its test server and, told to
-// quit there, shuts down; a start document that cannot be opened is reported
-// and the interface comes up all the same. A run under the test server leaves
-// the user's working settings alone.
+// The pids of crash-report viewers started for a dump in the test's home.
+QStringList crashViewers()
+{
+    const QByteArray option = ("--crashdump=" + dataFolder()).toUtf8();
+    QStringList viewers;
+    for (const QString& pid : QDir("/proc").entryList(QDir::Dirs)) {
+        QFile commandLine("/proc/" + pid + "/cmdline");
+        if (commandLine.open(QIODevice::ReadOnly) && commandLine.readAll().contains(option))
+            viewers.append(pid);
+    }
+    return viewers;
+}
+
+// The interface run, started as on a server without a display, shows its
+// window, answers its test server and, told to quit there, shuts down without
+// a crash; a start document that cannot be opened is reported and the
+// interface comes up all the same. A run under the test server leaves the
+// user's working settings alone.
 TEST_F(ProgramRuns, TheInterfaceRunComesUpUnderTheTestServerAndQuits)
 {
     // Nothing of the run may leave the machine.
@@ -80,30 +97,32 @@ TEST_F(ProgramRuns, TheInterfaceRunComesUpUnderTheTestServerAndQuits)
     settings.setValue("CheckUpdatesDisabled", true);
     settings.setValue("UpdateServiceUrl", "http://127.0.0.1:9/");
     settings.sync();
-    for (const QStringList& arguments : {QStringList(), QStringList{"x.pdf"}}) {
+    const QString sample = FOLVANE_ROOT "/examples/sample.pdf";
+    for (const QStringList& arguments : {QStringList(), QStringList{"x.pdf"}, QStringList{sample}}) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
         const QString mainPreset = dataFolder() + "/presets_v3/_current";
         QFile::remove(mainPreset);
         const int port = freePort();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* display : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-            environment.remove(display);
         QProcess child;
-        child.setProcessEnvironment(environment);
+        child.setProcessEnvironment(program_test::environmentWithoutDisplay());
         child.start(FOLVANE_PROGRAM, QStringList{QString("--spix=%1").arg(port)} + arguments);
         ASSERT_TRUE(child.waitForStarted());
 
         std::unique_ptr<testserver_test::RpcClient> server;
-        ASSERT_TRUE(QTest::qWaitFor([&] {
+        const bool answered = QTest::qWaitFor([&] {
             server = std::make_unique<testserver_test::RpcClient>(port);
-            return server->isConnected();
-        }, 60000)) << child.readAllStandardError().toStdString();
+            return server->isConnected() || child.state() == QProcess::NotRunning;
+        }, 60000);
+        ASSERT_TRUE(answered && server->isConnected()) << child.readAllStandardError().toStdString();
         EXPECT_EQ(server->call("existsAndVisible", QJsonArray{"mainWindow"}).value("result"), QJsonValue(true));
         server->call("quit");
         ASSERT_TRUE(child.waitForFinished(60000));
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
-        EXPECT_EQ(readFile(defaultLog()).contains("Can't open file x.pdf"), !arguments.isEmpty());
+        EXPECT_EQ(readFile(defaultLog()).contains("Can't open file x.pdf"), arguments == QStringList{"x.pdf"});
         EXPECT_FALSE(QFile::exists(mainPreset));
+        EXPECT_EQ(QDir(dataFolder() + "/logs").entryList({"*.dmp"}), QStringList());
+        EXPECT_EQ(crashViewers(), QStringList());
     }
 }
 
@@ -127,11 +146,7 @@ TEST_F(ProgramRuns, TheLogFileOptionMovesTheLog)
 TEST_F(ProgramRuns, TheCrashReportViewerCopiesTheCrashedRunsLogAndOpensNoLog)
 {
     const QString dumps = temp("dumps");
-    ASSERT_TRUE(QDir().mkpath(dumps));
-    QFile crashedLog(dumps + "/application-3.txt");
-    ASSERT_TRUE(crashedLog.open(QIODevice::WriteOnly));
-    crashedLog.write("the crashed run\n");
-    crashedLog.close();
+    program_test::writeFile(dumps + "/application-3.txt", "the crashed run\n");
 
     EXPECT_EQ(runChild({"--crashdump=" + dumps + "/1234-abcd.dmp"}).exitCode, 0);
     EXPECT_EQ(readFile(dumps + "/1234-abcd_log.txt"), "the crashed run\n");
@@ -142,6 +157,38 @@ TEST_F(ProgramRuns, TheCrashReportViewerCopiesTheCrashedRunsLogAndOpensNoLog)
             alerts.append(dialog["text"].toString());
     }
     EXPECT_EQ(alerts, QStringList{"Something went wrong and Folvane has crashed."});
+}
+
+// On a machine without a display nobody could close the viewer's alert: it
+// writes the report to the console and after the crashed run's log, and ends.
+TEST_F(ProgramRuns, TheCrashReportViewerWithoutADisplayWritesTheReportAndEnds)
+{
+    const QString dumps = temp("dumps");
+    program_test::writeFile(dumps + "/application-3.txt", "the crashed run\n");
+
+    QProcessEnvironment environment = program_test::environmentWithoutDisplay();
+    // No test script answers the alert either.
+    environment.remove("FOLVANE_UI_LOG");
+    QProcess viewer;
+    viewer.setProcessEnvironment(environment);
+    viewer.start(FOLVANE_PROGRAM, {"--crashdump=" + dumps + "/1234-abcd.dmp"});
+    const bool ended = viewer.waitForFinished(30000);
+    if (!ended)
+        viewer.kill();
+    ASSERT_TRUE(ended) << "the viewer waits for a click nobody can give";
+    EXPECT_EQ(viewer.exitCode(), 0);
+
+    const QString report = "Something went wrong and Folvane has crashed.\n"
+                           "                      Please open the folder:\n"
+                           "                      \n                      " + dumps + "\n";
+    EXPECT_THAT(QString::fromUtf8(viewer.readAllStandardError()).toStdString(),
+                ::testing::StartsWith(("ERROR:       " + report).toStdString()));
+    const QString log = readFile(dumps + "/application-3.txt");
+    EXPECT_TRUE(log.startsWith("the crashed run\n")) << log.toStdString();
+    EXPECT_THAT(log.toStdString(), HasSubstr((" ERROR:       " + report).toStdString()));
+    EXPECT_THAT(log.toStdString(), HasSubstr("1234-abcd.dmp\n                      1234-abcd_log.txt\n"));
+    EXPECT_EQ(readFile(dumps + "/1234-abcd_log.txt"), "the crashed run\n");
+    EXPECT_FALSE(QFile::exists(defaultLog()));
 }
 
 TEST_F(ProgramRuns, PluginInstallationWithoutWorkEndsWith255)

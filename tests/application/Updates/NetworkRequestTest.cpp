@@ -1,4 +1,5 @@
 #include "application/Updates/NetworkRequest.h"
+#include "application/Basics/OSVersion.h"
 #include "application/Updates/VersionChecker.h"
 #include "tests/application/Updates/LocalUpdateService.h"
 #include "tests/support/QStringPrinting.h"
@@ -42,8 +43,9 @@ TEST(NetworkRequest, SendsTheQueryItemsInOrderWithTheirEncoding)
     ASSERT_EQ(run.service.requests().size(), 1);
     const QString target = run.service.requests()[0];
     const QString host = QString::fromLatin1(QUrl::toPercentEncoding(QSysInfo::machineHostName()));
-    EXPECT_EQ(target, "/updates?product=Folvane&current=3.6.5&host=" + host +
-                          "&os=OS%20X%200.0%20%28Intel%29&beta=1&extras=a%20b%27c%2F%C3%BC");
+    const QString os = QString::fromLatin1(QUrl::toPercentEncoding(osver::GetOSName() + " " + osver::GetOSVersion()));
+    EXPECT_EQ(target, "/updates?product=Folvane&current=3.6.5&host=" + host + "&os=" + os +
+                          "&beta=1&extras=a%20b%27c%2F%C3%BC");
 
     run.request.start("Folvane", "3.6.5", false, {});
     ASSERT_TRUE(run.replies.wait(10000));

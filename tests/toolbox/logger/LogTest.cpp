@@ -107,6 +107,19 @@ TEST(Log, FirstEntryTruncatesThePreviousRunsFile)
     EXPECT_NE(lines[0].find("new run"), std::string::npos);
 }
 
+TEST(Log, AnAppendedLogKeepsThePreviousRunsEntries)
+{
+    const fs::path path = tempPath("appended/log.txt");
+    fs::create_directories(path.parent_path());
+    std::ofstream(path) << "old run\n";
+    log::instance().initialize(path, log::appended);
+    toolbox::logger::warn() << "new run";
+    const std::vector<std::string> lines = fileLines(path);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "old run");
+    EXPECT_EQ(lines[1].substr(8), " WARNING:     new run");
+}
+
 TEST(Log, SilentEntryOpensTheFileButWritesNothing)
 {
     const fs::path path = tempPath("a/b/c/silent.txt");
