@@ -3,9 +3,10 @@
 #include "PDF/Acrobat/Document.h"
 #include "PDF/Acrobat/DrawingContext.h"
 #include "PDF/Acrobat/OStream.h"
+#include "PDF/MuPDF/Library.h"
 #include "PDF/Objects/PDFBitmapQt.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <stdexcept>
@@ -15,18 +16,16 @@ namespace acrobat {
 namespace {
 
 // The host answers a file it cannot open with an error, which ends the link:
-// a local file that cannot be read or is no PDF is refused here instead, so
-// the caller can go on. A path the host alone knows is left to the host.
+// a local file is opened with the in-process engine first, so one that cannot
+// be read, is no PDF or is damaged is refused here and the caller can go on,
+// as it does with that engine. A path the host alone knows is left to the host.
 void refuseUnopenableFile(const std::string& path)
 {
-    QFile file(QString::fromStdString(path));
-    if (!file.exists())
+    if (!QFileInfo::exists(QString::fromStdString(path)))
         return;
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("Can't read the document '" + path + "': " + file.errorString().toStdString());
-    // Readers take the header anywhere in the first kilobyte.
-    if (!file.read(1024).contains("%PDF-"))
-        throw std::runtime_error("'" + path + "' is not a PDF document.");
+    mupdf::Library local;
+    local.initialize();
+    local.loadDocument(path);
 }
 
 } // namespace

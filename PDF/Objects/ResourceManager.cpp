@@ -2,6 +2,7 @@
 
 #include "PDF/Objects/FileManager.h"
 #include "PDF/Objects/ResourceFolders.h"
+#include "PDF/Objects/ServiceHooks.h"
 #include "PDF/Objects/Services.h"
 #include "application/Basics/MessageDispatcher.h"
 #include "toolbox/error/event.h"
@@ -18,12 +19,16 @@ namespace {
 
 const char* const resourcesChanged = "pdf::ResourceManager::ResourcesChanged";
 
+// The interface alerts errors only, not warnings: there the user is told which
+// file was left out. The command line prints the warning.
 void reportLoadFailure(const std::string& message, const std::string& description)
 {
     static const char* const signature =
         "void pdf::ResourceManager::loadSingleResource(const QString &, pdf::eResourceType)";
-    toolbox::error::report(message, description, toolbox::error::caller(signature, std::this_thread::get_id()),
-                           toolbox::error::event::show | toolbox::error::event::warning);
+    const toolbox::error::event::type type = ServiceHooks::instance().isInterfaceMode()
+        ? toolbox::error::event::show
+        : toolbox::error::event::show | toolbox::error::event::warning;
+    toolbox::error::report(message, description, toolbox::error::caller(signature, std::this_thread::get_id()), type);
 }
 
 } // namespace

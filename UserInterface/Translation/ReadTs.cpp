@@ -2,10 +2,12 @@
 
 #include "toolbox/qt/model/serializer/Xml.h"
 
-#include <QDomDocument>
 #include <QXmlStreamReader>
 
+#include <optional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace utils::translate {
 
@@ -17,9 +19,9 @@ namespace {
 }
 
 // Translation files are shared between users, so they are outside input: deep
-// nesting would make the DOM recurse that deep, and entities can expand a
-// small file to gigabytes. TS files need neither; both are refused before
-// the DOM is built.
+// nesting is refused as the serializers refuse it, and entities can expand a
+// small file to gigabytes. TS files need neither; both are refused before the
+// file is read.
 void checkSafeToParse(const QByteArray& bytes)
 {
     QXmlStreamReader reader(bytes);
@@ -51,36 +53,58 @@ QString withLineFeeds(QString text)
     return text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
-void readMessage(const QDomElement& message, TranslationMessages& messages)
+// The text of the element the reader is at and of every element inside it,
+// blanks included: a translation of blanks or line breaks only is one.
+QString elementText(QXmlStreamReader& reader)
 {
-    const QDomNode source = message.namedItem(QStringLiteral("source"));
-    const QDomNode translation = message.namedItem(QStringLiteral("translation"));
-    if (!source.isElement() || !translation.isElement())
-        return;
-    const QString sourceText = withLineFeeds(source.toElement().text());
-    if (sourceText.isEmpty())
-        return;
-    // A comment node that is no element counts as no comment.
-    const QString comment = withLineFeeds(message.namedItem(QStringLiteral("comment")).toElement().text());
-    const QDomElement translationElement = translation.toElement();
-    messages.insert({sourceText, comment}, {withLineFeeds(translationElement.text()),
-                                            translationElement.attribute(QStringLiteral("type")).isEmpty()});
+    return withLineFeeds(reader.readElementText(QXmlStreamReader::IncludeChildElements));
 }
 
-void readContext(const QDomElement& context, tsdata& data)
+using MessageList = std::vector<std::pair<TranslationKey, TranslationEntry>>;
+
+// Of each part the first element counts; a message without source text or
+// without translation is dropped.
+void readMessage(QXmlStreamReader& reader, MessageList& messages)
 {
-    const QDomNode nameNode = context.namedItem(QStringLiteral("name"));
-    if (!nameNode.isElement())
+    std::optional<QString> source;
+    std::optional<QString> comment;
+    std::optional<TranslationEntry> translation;
+    while (reader.readNextStartElement()) {
+        if (reader.name() == QLatin1String("source") && !source) {
+            source = elementText(reader);
+        } else if (reader.name() == QLatin1String("comment") && !comment) {
+            comment = elementText(reader);
+        } else if (reader.name() == QLatin1String("translation") && !translation) {
+            const bool finished = reader.attributes().value(QLatin1String("type")).isEmpty();
+            translation = TranslationEntry{elementText(reader), finished};
+        } else {
+            reader.skipCurrentElement();
+        }
+    }
+    if (source && !source->isEmpty() && translation)
+        messages.push_back({{*source, comment.value_or(QString())}, *translation});
+}
+
+// Contexts of one name are joined, later messages winning.
+void readContext(QXmlStreamReader& reader, tsdata& data)
+{
+    std::optional<QString> name;
+    MessageList messages;
+    while (reader.readNextStartElement()) {
+        if (reader.name() == QLatin1String("name") && !name)
+            name = reader.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+        else if (reader.name() == QLatin1String("message"))
+            readMessage(reader, messages);
+        else
+            reader.skipCurrentElement();
+    }
+    if (!name || name->isEmpty())
         return;
-    const QString name = nameNode.toElement().text().trimmed();
-    if (name.isEmpty())
-        return;
-    TranslationMessages messages = data.value(name);
-    for (QDomElement message = context.firstChildElement(QStringLiteral("message")); !message.isNull();
-         message = message.nextSiblingElement(QStringLiteral("message")))
-        readMessage(message, messages);
-    if (!messages.isEmpty())
-        data.insert(name, messages);
+    TranslationMessages joined = data.value(*name);
+    for (const auto& [key, entry] : messages)
+        joined.insert(key, entry);
+    if (!joined.isEmpty())
+        data.insert(*name, joined);
 }
 
 } // namespace
@@ -90,17 +114,19 @@ tsdata readTs(const QByteArray& bytes)
     QByteArray text = bytes;
     text.replace("\r\n", "\n");
     checkSafeToParse(text);
-    QDomDocument document;
-    if (!document.setContent(text))
+    QXmlStreamReader reader(text);
+    if (!reader.readNextStartElement())
         failNotXml();
-    const QDomElement root = document.documentElement();
-    if (root.tagName().compare(QLatin1String("TS"), Qt::CaseInsensitive) != 0)
+    if (reader.name().compare(QLatin1String("TS"), Qt::CaseInsensitive) != 0)
         throw std::runtime_error("The translation file has incorrect format");
 
     tsdata data;
-    for (QDomElement context = root.firstChildElement(QStringLiteral("context")); !context.isNull();
-         context = context.nextSiblingElement(QStringLiteral("context")))
-        readContext(context, data);
+    while (reader.readNextStartElement()) {
+        if (reader.name() == QLatin1String("context"))
+            readContext(reader, data);
+        else
+            reader.skipCurrentElement();
+    }
     return data;
 }
 

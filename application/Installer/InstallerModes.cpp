@@ -54,11 +54,16 @@ bool install(const QVariantMap& entry, const QString& link, const QString& targe
     return true;
 }
 
-// Removes the entry's link; false on failure.
+// Removes the entry's link; false on failure. Nothing is removed at a path
+// that is no plug-in link's, and that is no failure: nothing was wanted there.
 bool remove(const QVariantMap& entry, const QString& link)
 {
     if (!existsOrIsLink(link)) {
         logger::info() << "Skipping " << link << " as it does not exist";
+        return true;
+    }
+    if (!isPluginLinkPath(link)) {
+        logger::info() << "Skipping " << link << " as it is no plug-in link";
         return true;
     }
     if (!unlinkPlugin(entry)) {
@@ -83,9 +88,9 @@ int executeInstallationPlan(const QVariantList& plan)
         const QVariantMap entry = item.toMap();
         const QString link = entryText(entry, plan_keys::symlink);
         const bool wanted = entry.value(QLatin1String(plan_keys::enabled)).toBool();
-        if (!isPluginLinkPath(link)) {
-            // Nothing is touched at a path that is no plug-in link's.
-            logger::error() << (wanted ? "Installing " : "Removing ") << link << "... FAILED";
+        if (wanted && !isPluginLinkPath(link)) {
+            // Nothing is made at a path that is no plug-in link's.
+            logger::error() << "Installing " << link << "... FAILED";
             ++errors;
             continue;
         }

@@ -68,7 +68,8 @@ public:
     void imposeWholeDocumentConsole(const QString& path);
     // The export sheets compared with the reference file's snapshot.
     test::SnapshotComparison runImpositionTest(const QString& referencePath);
-    // The files of an imposition regression test of the current job.
+    // The files of an imposition regression test of the current job: its
+    // snapshot, preset and source, and the imposed sheets as images.
     void generateTestPackage(const QString& folder);
     // Copies the built-in mark files into the user's images folder, where a
     // kind's folder is missing.

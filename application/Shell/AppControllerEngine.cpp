@@ -6,6 +6,7 @@
 #include "PDF/Objects/ServiceHooks.h"
 #include "PDF/Objects/Services.h"
 #include "PDF/Objects/SourceManager.h"
+#include "PDF/Preview/Preview.h"
 #include "application/Basics/RecentFiles.h"
 #include "application/Basics/Settings.h"
 #include "application/Shell/PresetsManager.h"
@@ -117,6 +118,12 @@ void AppController::openSourceDocument(const QString& path)
         const QString preset = PresetsManager::instance().presetPath(startupPreset);
         if (QFileInfo::exists(preset))
             loadStartupPreset(preset);
+    }
+    // Pictures of the previous document would stand in for this one's sheets
+    // until they are drawn again.
+    if (StartupOptions::instance().isGui()) {
+        if (const std::shared_ptr<pdf::Preview> preview = Services::preview())
+            preview->clear();
     }
     QtErrorHandling::instance().clear();
     aux::rememberLastUsedPath(path);

@@ -10,9 +10,12 @@
 #include "PDF/Preview/Preflight/Dashboard.h"
 #include "application/Shell/StartupOptions.h"
 #include "toolbox/error/event.h"
+#include "tools/PageRasters.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTextStream>
 
 #include <stdexcept>
@@ -24,6 +27,28 @@ namespace {
 test::SheetList exportSheets()
 {
     return pdf::required(Services::impositionManager())->sheets(pdf::eImpositionType::ImpositionExport);
+}
+
+// "reference-<sheet>.png" of the earlier package, which may have had more sheets.
+void removeReferenceImages(const QString& prefix)
+{
+    static const QRegularExpression image(QStringLiteral("^reference-[0-9]+\\.png$"));
+    QDir folder(prefix);
+    for (const QString& name : folder.entryList({QStringLiteral("reference-*.png")}, QDir::Files)) {
+        if (image.match(name).hasMatch())
+            folder.remove(name);
+    }
+}
+
+// Each sheet as the imposed PDF draws it, at 144 dpi; the PDF itself is not kept.
+void writeReferenceImages(const test::SheetList& sheets, const QString& prefix)
+{
+    removeReferenceImages(prefix);
+    const QString imposed = prefix + QStringLiteral("imposed.pdf");
+    const auto removeImposed = qScopeGuard([&imposed] { QFile::remove(imposed); });
+    pdf::required(Services::streamer())->exportJobToDestination(imposed, sheets);
+    test::rasterizePages(Services::instance(), imposed, prefix + QStringLiteral("reference"), 144, 0,
+                         static_cast<int>(sheets.size()));
 }
 
 } // namespace
@@ -72,9 +97,14 @@ void AppController::generateTestPackage(const QString& folder)
             QStringLiteral("The source document '%1' could not be copied into the test package.").arg(sourcePath).toStdString();
         toolbox::error::report(message, message, TOOLBOX_CALLER, toolbox::error::event::show);
     }
-    test::JobSnapshot().writeJobSnapshot(exportSheets(), prefix + QStringLiteral("job.xml"));
+    const test::SheetList sheets = exportSheets();
+    test::JobSnapshot().writeJobSnapshot(sheets, prefix + QStringLiteral("job.xml"));
     savePreset(prefix + QStringLiteral("project.fvPreset"));
-    toolbox::error::report("Rendering the reference images is not available in this build.",
-                           "The test package holds no reference images.", TOOLBOX_CALLER,
-                           toolbox::error::event::show);
+    if (!StartupOptions::instance().isStandalone()) {
+        static const char message[] =
+            "The test package holds no reference images: while Acrobat drives Folvane, the imposed PDF stays in Acrobat.";
+        toolbox::error::report(message, message, TOOLBOX_CALLER, toolbox::error::event::show);
+        return;
+    }
+    writeReferenceImages(sheets, prefix);
 }

@@ -8,8 +8,8 @@ namespace BarcodesLib {
 
 namespace {
 
-// So that a ";" or "," cannot split a value into parts, and a line break
-// cannot start a line of its own.
+// A text value: so that a ";" or "," cannot split it into parts, and a line
+// break cannot start a line of its own.
 std::string escaped(const std::string& value)
 {
     std::string text;
@@ -22,6 +22,14 @@ std::string escaped(const std::string& value)
             text += c;
     }
     return text;
+}
+
+// A URL or a phone number is no text value: its ";", "," and backslashes are
+// its own, and a reader would keep an escaping backslash. Only a line break,
+// which would end the line, becomes a space.
+std::string oneLine(const std::string& value)
+{
+    return replaceLineBreaks(value, " ");
 }
 
 std::string nameValue(const sVCardContent& content)
@@ -74,10 +82,10 @@ std::string vcardContentToVCard_V3(const sVCardContent& content)
         {"ORG:", escaped(content.organization)},
         {"TITLE:", escaped(content.title)},
         {"EMAIL:", escaped(content.email)},
-        {"URL:", escaped(content.url)},
-        {"TEL;TYPE=WORK,VOICE:", escaped(content.workPhone)},
+        {"URL:", oneLine(content.url)},
+        {"TEL;TYPE=WORK,VOICE:", oneLine(content.workPhone)},
         {"ADR;TYPE=WORK:", formatVCardAddress(content.workAddress)},
-        {"TEL;TYPE=HOME,VOICE:", escaped(content.homePhone)},
+        {"TEL;TYPE=HOME,VOICE:", oneLine(content.homePhone)},
         {"ADR;TYPE=HOME:", formatVCardAddress(content.homeAddress)},
     };
     std::vector<std::string> lines{"BEGIN:VCARD", "VERSION:3.0", "PRODID:-//Quillmoor Ltd//Codeloom//EN"};

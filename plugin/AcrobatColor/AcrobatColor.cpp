@@ -48,7 +48,8 @@ ColorSpace::~ColorSpace()
 {
     if (m_space)
         releaseInDestructor([this] {
-            runReportingRaise([this] { PDERelease(m_space); }, "Failed to release ColorSpace", TOOLBOX_CALLER,
+            runReportingRaise([this] { PDERelease(m_space); }, "Failed to release ColorSpace",
+                              toolbox::error::caller("acrobat::ColorSpace::~ColorSpace()", std::this_thread::get_id()),
                               toolbox::error::event::show);
         });
 }

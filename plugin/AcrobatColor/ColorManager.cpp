@@ -98,7 +98,11 @@ ColorSpacePtr ColorManager::getColorSpace(const fvpipe::Variant& description)
     const CosObj space = made ? made->cosObject() : CosNewNull();
     PDEColorSpace created = nullptr;
     runReportingRaise([&] { created = PDEColorSpaceCreateFromCosObj(&space); },
-                      "PDEColorSpaceCreateFromCosObj failed", TOOLBOX_CALLER, toolbox::error::event::show);
+                      "PDEColorSpaceCreateFromCosObj failed",
+                      toolbox::error::caller(
+                          "ColorSpacePtr acrobat::ColorManager::getColorSpace(const fvpipe::Variant &)",
+                          std::this_thread::get_id()),
+                      toolbox::error::event::show);
     return ColorSpace::adopting(created);
 }
 

@@ -42,7 +42,11 @@ AcrobatDocument::AcrobatDocument(const AcrobatHandle& handle, const std::string&
     : AcrobatManageable(handle)
     , m_title(title)
 {
-    runReportingRaise([this] { m_document = PDDocCreate(); }, "Failed to create PDDoc", TOOLBOX_CALLER, event::show);
+    runReportingRaise([this] { m_document = PDDocCreate(); }, "Failed to create PDDoc",
+                      toolbox::error::caller(
+                          "acrobat::AcrobatDocument::AcrobatDocument(const AcrobatHandle &, const std::string &)",
+                          std::this_thread::get_id()),
+                      event::show);
 }
 
 // With the host gone there is nothing left to release.
@@ -50,8 +54,11 @@ AcrobatDocument::~AcrobatDocument()
 {
     if (m_document)
         releaseInDestructor([this] {
-            runReportingRaise([this] { PDDocRelease(m_document); }, "Failed to release document", TOOLBOX_CALLER,
-                              event::show);
+            runReportingRaise(
+                [this] { PDDocRelease(m_document); }, "Failed to release document",
+                toolbox::error::caller("virtual acrobat::AcrobatDocument::~AcrobatDocument()",
+                                       std::this_thread::get_id()),
+                event::show);
         });
 }
 
@@ -70,7 +77,9 @@ void AcrobatDocument::openInAcrobat()
             PDDocAcquire(m_document);
             AVDocOpenFromPDDocWithTitle(m_document, title.text());
         },
-        "Failed to open document in Acrobat", TOOLBOX_CALLER, event::show);
+        "Failed to open document in Acrobat",
+        toolbox::error::caller("void acrobat::AcrobatDocument::openInAcrobat()", std::this_thread::get_id()),
+        event::show);
 }
 
 AcrobatPagePtr AcrobatDocument::createPage(const fvpipe::Rect& mediaBox, int afterIndex)
@@ -100,14 +109,19 @@ void AcrobatDocument::insertPageAtIndex(const AcrobatPagePtr& page, int atIndex)
             PDDocInsertPages(m_document, after, sourceDocument, sourceNumber, 1, PDInsertAll, nullptr, nullptr,
                              nullptr, nullptr);
         },
-        "Failed to insert page", TOOLBOX_CALLER, event::show);
+        "Failed to insert page",
+        toolbox::error::caller("void acrobat::AcrobatDocument::insertPageAtIndex(AcrobatPagePtr, int)",
+                               std::this_thread::get_id()),
+        event::show);
 }
 
 void AcrobatDocument::removePageAtIndex(std::size_t index)
 {
     runReportingRaise(
         [&] { PDDocDeletePages(m_document, pageNumber(index), pageNumber(index), nullptr, nullptr); },
-        "Failed to remove page", TOOLBOX_CALLER, event::show);
+        "Failed to remove page",
+        toolbox::error::caller("void acrobat::AcrobatDocument::removePageAtIndex(size_t)", std::this_thread::get_id()),
+        event::show);
 }
 
 std::string AcrobatDocument::getFilePath() const

@@ -21,7 +21,9 @@ AcrobatDocumentPtr AcrobatFactory::newDocument(const std::string& title)
 // The handle is drawn only once the file has opened.
 std::tuple<AcrobatDocumentPtr, std::string> AcrobatFactory::loadDocument(const std::string& path)
 {
-    const toolbox::error::caller where = TOOLBOX_CALLER;
+    const toolbox::error::caller where(
+        "std::tuple<AcrobatDocumentPtr, std::string> acrobat::AcrobatFactory::loadDocument(const std::string &)",
+        std::this_thread::get_id());
     AcrobatDocumentPtr document;
     std::string failure;
     runInHostFrame(

@@ -33,7 +33,8 @@ AcrobatFont::~AcrobatFont()
 
 AcrobatFontPtr makeFont(fvpipe::eFont kind)
 {
-    const toolbox::error::caller where = TOOLBOX_CALLER;
+    const toolbox::error::caller where("AcrobatFontPtr acrobat::AcrobatFactory::createFont(fvpipe::eFont)",
+                                       std::this_thread::get_id());
     std::string name;
     PDEFont font = nullptr;
     runReportingRaise(

@@ -146,7 +146,10 @@ void AcrobatOStream::addPage(const fvpipe::PageParams& params)
             PDPageSetPDEContent(page, gExtensionID);
             PDPageNotifyContentsDidChange(page);
         },
-        "Failed to add page", TOOLBOX_CALLER, toolbox::error::event::show);
+        "Failed to add page",
+        toolbox::error::caller("void acrobat::AcrobatOStream::addPage(const fvpipe::PageParams &)",
+                               std::this_thread::get_id()),
+        toolbox::error::event::show);
 }
 
 void AcrobatOStream::endPage()

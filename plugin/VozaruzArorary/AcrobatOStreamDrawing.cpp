@@ -121,7 +121,9 @@ void AcrobatOStream::addAcrobatPath(PDEPath path)
             PDPageSetPDEContent(page, nullptr);
             PDPageNotifyContentsDidChange(page);
         },
-        "Failed to add path", TOOLBOX_CALLER, event::show);
+        "Failed to add path",
+        toolbox::error::caller("void acrobat::AcrobatOStream::addAcrobatPath(PDEPath)", std::this_thread::get_id()),
+        event::show);
 }
 
 // The colour lives until the path has taken its colour space.
@@ -214,7 +216,10 @@ std::size_t AcrobatOStream::addBitmap(const fvpipe::BitmapParams& params)
             else
                 toolbox::logger::error() << "Added image is not XObject or has not underlaying stream";
         },
-        "Failed to add bitmap", TOOLBOX_CALLER, event::show);
+        "Failed to add bitmap",
+        toolbox::error::caller("size_t acrobat::AcrobatOStream::addBitmap(const fvpipe::BitmapParams &)",
+                               std::this_thread::get_id()),
+        event::show);
     return length;
 }
 

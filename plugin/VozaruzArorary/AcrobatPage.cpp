@@ -85,7 +85,8 @@ void AcrobatPage::setRotation(fvpipe::eRotation rotation)
 // and that must end as a warning, not as a raise out of the request.
 double AcrobatPage::getRastersWeight() const
 {
-    const toolbox::error::caller where = TOOLBOX_CALLER;
+    const toolbox::error::caller where("double acrobat::AcrobatPage::getRastersWeight() const",
+                                       std::this_thread::get_id());
     double sum = 0.0;
     bool stopped = false;
     const auto reportRaise = [&] {

@@ -62,7 +62,9 @@ void RenderingContext::drawPage(AcrobatPagePtr page, const fvpipe::Transform2D& 
                                           nullptr, &matrix, &m_destination, &noUpdate,
                                           reinterpret_cast<char*>(buffer), ASUns32(size), nullptr);
     };
-    const toolbox::error::caller where = TOOLBOX_CALLER;
+    const toolbox::error::caller where(
+        "virtual void acrobat::RenderingContext::drawPage(AcrobatPagePtr, const fvpipe::Transform2D &)",
+        std::this_thread::get_id());
     runInHostFrame(
         [&] {
             m_pixels.assign(std::size_t(std::max<ASInt32>(drawInto(nullptr, 0), 0)), 0);

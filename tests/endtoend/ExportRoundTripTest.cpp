@@ -6,6 +6,7 @@
 #include "tests/application/TestServer/RpcClient.h"
 #include "tests/endtoend/ImpositionRun.h"
 #include "tests/endtoend/RunningApplications.h"
+#include "tests/support/DialogLog.h"
 #include "tests/support/PixelDifference.h"
 #include "tests/support/QStringPrinting.h"
 
@@ -186,15 +187,28 @@ TEST_F(ExportRoundTrip, ACancelledExportShowsNothingAndTheApplicationStaysUntilI
     EXPECT_EQ(run.applicationLog.filter(QRegularExpression("^(ERROR|WARNING):.*(PDF|export)")), QStringList());
 }
 
-TEST_F(ExportRoundTrip, AMarkFileThatIsNoPdfIsLeftOutAndTheRunStillExports)
+// The editor would end the link on a file it cannot open: one that is no PDF,
+// and one whose first bytes pass for a PDF but that is damaged inside.
+TEST_F(ExportRoundTrip, MarkFilesThatDoNotOpenAreLeftOutNamedToTheUserAndTheRunStillExports)
 {
-    // The editor would end the link on a file it cannot open.
     QSettings("Quillmoor", "Folvane").setValue("RunPreflightOnImposition", false);
-    const QString folder = program_test::dataFolder() + "/images/Custom Marks";
-    ASSERT_TRUE(QDir().mkpath(folder));
-    QFile notes(folder + "/notes.pdf");
-    ASSERT_TRUE(notes.open(QIODevice::WriteOnly) && notes.write("not a PDF at all\n") > 0);
-    notes.close();
+    const struct
+    {
+        const char* folder;
+        const char* name;
+        QByteArray bytes;
+    } files[] = {
+        {"Custom Marks", "notes.pdf", "not a PDF at all\n"},
+        {"Color Bars", "damaged.pdf", "%PDF-1.4\nno objects, only garbage\n"},
+    };
+    QStringList paths;
+    for (const auto& file : files) {
+        const QString folder = program_test::dataFolder() + "/images/" + file.folder;
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QFile written(folder + "/" + file.name);
+        ASSERT_TRUE(written.open(QIODevice::WriteOnly) && written.write(file.bytes) == file.bytes.size());
+        paths.append(QDir::toNativeSeparators(written.fileName()));
+    }
     const ImpositionRun run = runImposition(pluginInBundle(FOLVANE_PROGRAM), onePagePdf("a.pdf"), [] {
         testserver_test::RpcClient(testServerPort()).call("mouseClick", QJsonArray{"mainWindow/generatePDFButton"});
     });
@@ -202,6 +216,12 @@ TEST_F(ExportRoundTrip, AMarkFileThatIsNoPdfIsLeftOutAndTheRunStillExports)
     EXPECT_EQ(run.host.exitCode, 0) << run.host.errors.toStdString();
     EXPECT_THAT(reportLines(run.host, "alert: "), IsEmpty());
     EXPECT_THAT(reportLines(run.host, "shown: "), SizeIs(1)) << run.applicationLog.join("\n").toStdString();
-    EXPECT_THAT(run.applicationLog.filter("notes.pdf' failed to load"), SizeIs(1));
+    QStringList alerted;
+    for (const QJsonObject& call : folvane::test::dialogLogLines(qEnvironmentVariable("FOLVANE_UI_LOG"))) {
+        if (call["kind"] == "alert")
+            alerted.append(call["text"].toString());
+    }
+    EXPECT_THAT(alerted, testing::UnorderedElementsAre("System file '" + paths[0] + "' failed to load",
+                                                       "System file '" + paths[1] + "' failed to load"));
     EXPECT_TRUE(QTest::qWaitFor([] { return runningApplications().empty(); }, 30000));
 }

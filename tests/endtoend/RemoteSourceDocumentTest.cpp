@@ -4,6 +4,7 @@
 #include "tests/application/Folvane/ChildProgram.h"
 #include "tests/application/TestServer/RpcClient.h"
 #include "tests/endtoend/ImpositionRun.h"
+#include "tests/support/DialogLog.h"
 #include "tests/support/QStringPrinting.h"
 
 #include <QDir>
@@ -59,6 +60,17 @@ TEST_F(RemoteSourceDocument, TheJobBuiltFromTheEditorsDocumentIsTheJobOfTheSameF
     ASSERT_FALSE(made.contains("error")) << QJsonDocument(made).toJson().toStdString();
     EXPECT_EQ(run.host.exitCode, 0) << run.host.errors.toStdString();
     EXPECT_THAT(reportLines(run.host, "alert: "), IsEmpty());
+    // The editor keeps what the engine over the pipe exports: no images, and
+    // the user is told so; nothing of the package is shown in the editor.
+    EXPECT_THAT(reportLines(run.host, "shown: "), IsEmpty());
+    EXPECT_FALSE(QFile::exists(package + "/reference-01.png"));
+    QStringList alerts;
+    for (const QJsonObject& call : folvane::test::dialogLogLines(qEnvironmentVariable("FOLVANE_UI_LOG"))) {
+        if (call["kind"] == "alert")
+            alerts.append(call["text"].toString());
+    }
+    EXPECT_THAT(alerts, testing::Contains("The test package holds no reference images: while Acrobat drives "
+                                          "Folvane, the imposed PDF stays in Acrobat."));
 
     // The editor names its document by a display path, which the package
     // cannot copy from: the file it opened is the one compared with.

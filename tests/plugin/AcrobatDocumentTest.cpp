@@ -75,7 +75,8 @@ TEST(AcrobatDocument, AFailedLoadIsAWarningAndUsesNoNumber)
     EXPECT_EQ(warning.eventType(), toolbox::error::event::warning);
     EXPECT_EQ(warning.message(), "Failed to load document " + missing);
     EXPECT_EQ("Failed to load document " + missing + ", " + warning.description(), failure);
-    EXPECT_THAT(warning.where().function, HasSubstr("acrobat::AcrobatFactory::loadDocument("));
+    EXPECT_EQ(warning.where().function,
+              "std::tuple<AcrobatDocumentPtr, std::string> acrobat::AcrobatFactory::loadDocument(const std::string &)");
 
     const auto [loaded, noFailure] = factory().loadDocument(writePdf("two.pdf", pagesOfWidths({100, 200})));
     ASSERT_NE(loaded, nullptr);
@@ -174,7 +175,10 @@ TEST(AcrobatDocument, PagesAreCopiedInAndRemoved)
     EXPECT_EQ(widths(*target), std::vector<int>{200});
     ASSERT_EQ(events.events().size(), 2u);
     EXPECT_EQ(events.events()[0].message(), "Failed to remove page");
+    EXPECT_EQ(events.events()[0].where().function, "void acrobat::AcrobatDocument::removePageAtIndex(size_t)");
     EXPECT_EQ(events.events()[1].message(), "Failed to insert page");
+    EXPECT_EQ(events.events()[1].where().function,
+              "void acrobat::AcrobatDocument::insertPageAtIndex(AcrobatPagePtr, int)");
     for (const toolbox::error::event& e : events.events()) {
         EXPECT_EQ(e.eventType(), toolbox::error::event::show);
         EXPECT_THAT(e.description(), StartsWith("Error occurred, system = ErrSysPDModel"));

@@ -227,6 +227,8 @@ TEST(AcrobatOStreamDrawing, AHostFailureWhileAddingABitmapAnswersZero)
     EXPECT_EQ(sheet.stream->addBitmap(bitmap(70000, 1, 210000)), 0u);
     ASSERT_EQ(events.events().size(), 1u);
     EXPECT_EQ(events.events()[0].message(), "Failed to add bitmap");
+    EXPECT_EQ(events.events()[0].where().function,
+              "size_t acrobat::AcrobatOStream::addBitmap(const fvpipe::BitmapParams &)");
     EXPECT_EQ(events.events()[0].eventType(), toolbox::error::event::show);
     EXPECT_THAT(events.events()[0].description(), testing::HasSubstr("could not be compressed"));
     EXPECT_EQ(sheet.content(), "");

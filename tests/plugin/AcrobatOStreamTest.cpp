@@ -217,7 +217,7 @@ TEST(AcrobatOStream, AHostFailureWhilePlacingIsReported)
     EXPECT_EQ(reported.message(), "Failed to add page");
     EXPECT_EQ(reported.eventType(), toolbox::error::event::show);
     EXPECT_THAT(reported.description(), testing::StartsWith("Error occurred, system = "));
-    EXPECT_THAT(reported.where().function, testing::HasSubstr("acrobat::AcrobatOStream::addPage"));
+    EXPECT_EQ(reported.where().function, "void acrobat::AcrobatOStream::addPage(const fvpipe::PageParams &)");
     stream->endPage();
     const auto written = acrohost::test::readBack(
         acrohost::test::savedCopy(stream->finalize()->getPDDoc(), "failed-placement.pdf"));

@@ -198,7 +198,7 @@ TEST(ColorManager, ADescriptionTheHostRefusesGivesAColourWithoutSpace)
     EXPECT_EQ(shown.eventType(), toolbox::error::event::show);
     EXPECT_EQ(shown.message(), "PDEColorSpaceCreateFromCosObj failed");
     EXPECT_THAT(shown.description(), testing::StartsWith("Error occurred, system = ErrSysPDFEdit"));
-    EXPECT_THAT(shown.where().function, testing::HasSubstr("acrobat::ColorManager::getColorSpace("));
+    EXPECT_EQ(shown.where().function, "ColorSpacePtr acrobat::ColorManager::getColorSpace(const fvpipe::Variant &)");
 
     const fvpipe::Color back = converter::to_fvpipe::convertColor(*color);
     EXPECT_EQ(back.space().type(), fvpipe::Variant::Null);

@@ -196,7 +196,8 @@ TEST(RenderingContext, AHostFailureWhileDrawingIsAWarning)
     EXPECT_THAT(warning.message(), testing::StartsWith("Error occurred, system = ErrSysPDModel"));
     EXPECT_THAT(warning.message(), testing::HasSubstr(", error text = "));
     EXPECT_EQ(warning.description(), warning.message());
-    EXPECT_THAT(warning.where().function, testing::HasSubstr("acrobat::RenderingContext::drawPage("));
+    EXPECT_EQ(warning.where().function,
+              "virtual void acrobat::RenderingContext::drawPage(AcrobatPagePtr, const fvpipe::Transform2D &)");
     EXPECT_EQ(bitmapOf(*context).data(), filled(8, blue)) << "the buffer was sized and filled before the failure";
 
     const auto unsized = factory().createDrawingContext(4, 2);

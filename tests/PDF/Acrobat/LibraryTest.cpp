@@ -7,10 +7,10 @@
 #include "toolbox/error/exception.h"
 
 #include "tests/PDF/Acrobat/PeerTest.h"
+#include "tests/PDF/MuPDF/PdfBuilder.h"
 
 #include <gmock/gmock.h>
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -104,20 +104,17 @@ TEST(AcrobatLibrary, ActiveDocumentOnlyByItsExactName)
     EXPECT_EQ(peer.last<fvpipe::RequestDocumentOpen>().data(), "");
 }
 
-// The host ends the link on a file it cannot open: a local file that is no PDF
-// is refused before anything is sent; one with the header in its first
-// kilobyte and a path only the host knows go to the host.
-TEST(AcrobatLibrary, LocalFilesThatAreNoPdfAreRefusedWithoutAskingTheHost)
+// The host ends the link on a file it cannot open: a local file the in-process
+// engine cannot open is refused before anything is sent, whatever its first
+// bytes; a sound one and a path only the host knows go to the host.
+TEST(AcrobatLibrary, LocalFilesThatDoNotOpenAreRefusedWithoutAskingTheHost)
 {
     PluginPeer peer;
     Library library(peer.pipeName());
     library.initialize();
-    const auto written = [](const QString& name, const QByteArray& bytes) {
-        QFile file(QDir::temp().filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-        return QFileInfo(file).absoluteFilePath().toStdString();
-    };
-    for (const std::string& refused : {written("notes.pdf", "not a PDF at all\n"), written("empty.pdf", "")}) {
+    using mupdf::test::writeTempFile;
+    for (const std::string& refused : {writeTempFile("notes.pdf", "not a PDF at all\n"), writeTempFile("empty.pdf", ""),
+                                       writeTempFile("damaged.pdf", "%PDF-1.4\nno objects, only garbage\n")}) {
         try {
             library.loadDocument(refused);
             ADD_FAILURE() << refused << " was not refused";
@@ -127,8 +124,9 @@ TEST(AcrobatLibrary, LocalFilesThatAreNoPdfAreRefusedWithoutAskingTheHost)
     }
     EXPECT_TRUE(peer.requestsOf<fvpipe::RequestDocumentOpen>().empty());
 
-    for (const std::string& sent : {written("late header.pdf", QByteArray(1000, ' ') + "%PDF-1.7"),
-                                    std::string("/Volumes/Host Only/mark.pdf")}) {
+    const std::string sound =
+        writeTempFile("sound.pdf", mupdf::test::buildPdf(mupdf::test::pageTree({"/MediaBox [0 0 100 100]"})));
+    for (const std::string& sent : {sound, std::string("/Volumes/Host Only/mark.pdf")}) {
         peer.script<fvpipe::RequestDocumentOpen>(handle("document"));
         peer.script<fvpipe::RequestDocumentGetPageCount>(number(1));
         library.loadDocument(sent);

@@ -116,6 +116,23 @@ TEST_F(ResourceManagerTest, BrokenFileIsReportedOnceAndTheRestStillLoads)
     EXPECT_EQ(published.back(), 3);
 }
 
+class InterfaceResourceManagerTest : public ResourceManagerTest
+{
+protected:
+    InterfaceResourceManagerTest() { runMode = ServiceHooks::eRunMode::AcrobatInterface; }
+};
+
+// The interface alerts no warnings: it shows the user an error naming the file.
+TEST_F(InterfaceResourceManagerTest, ABrokenFileIsAnErrorShownToTheUser)
+{
+    const QString broken = writeFile(markPath(eResourceType::ColorBar, "broken.pdf"), "%PDF-1.4 nothing else");
+    Services::resourceManager()->init();
+
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0].message(), "System file '" + broken.toStdString() + "' failed to load");
+    EXPECT_EQ(reported[0].eventType(), toolbox::error::event::show);
+}
+
 TEST(ResourceFolders, FoldersLiveBelowTheApplicationDataImages)
 {
     EXPECT_TRUE(resourceDirectory(eResourceType::CustomMark).endsWith("images/Custom Marks"));

@@ -71,7 +71,9 @@ TEST(WriteTs, WrittenDataReadsBackEqual)
          {{{"This preset uses page scaling factor which is not supported.\n\nScaling will be ignored.", ""},
            {"Этот пресет использует масштаб страницы.\n\nМасштаб не учитывается.", true}},
           {{"Untitled %1", ""}, {"无标题 %1", false}},
-          {{" padded ", "with comment"}, {"", false}}}},
+          {{" padded ", "with comment"}, {"", false}},
+          {{"Separator", "blank"}, {" ", true}},
+          {{"Separator", "line break"}, {"\n", true}}}},
         {"Marks Panel", {{{"File {filename}, imposed on {date} {time}", ""}, {"Archivo {filename}", true}}}},
     };
     EXPECT_EQ(readTs(writeTs(data)), data);

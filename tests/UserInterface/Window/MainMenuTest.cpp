@@ -443,6 +443,8 @@ TEST_F(MainMenuCommands, MakeTestPackageWritesToTheChosenFolder)
     EXPECT_EQ(askedDialogs().value(0), "openFolder: Select folder to save test package |  |  @ " + desktopLocation());
     EXPECT_TRUE(QFileInfo::exists(package + "/job.xml"));
     EXPECT_TRUE(QFileInfo::exists(package + "/project.fvPreset"));
+    EXPECT_TRUE(QFileInfo::exists(package + "/reference-01.png"));
+    EXPECT_FALSE(QFileInfo::exists(package + "/imposed.pdf"));
 }
 
 TEST_F(MainMenuCommands, MenuRolesAreSetForThePlatformsApplicationMenu)

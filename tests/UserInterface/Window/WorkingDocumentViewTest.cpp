@@ -3,6 +3,7 @@
 #include "tests/UserInterface/Fixture/WindowTest.h"
 #include "tests/UserInterface/Window/SampleJob.h"
 
+#include "tests/PDF/MuPDF/PdfBuilder.h"
 #include "tests/application/Shell/ControllerFixture.h"
 
 #include "PDF/Objects/Info.h"
@@ -322,6 +323,41 @@ TEST_F(WorkingDocumentView, TwoPagesPerRowIsStoredAndTheNextDocumentStartsThatWa
     EXPECT_TRUE(preview()->property("doubleSided").toBool());
     spix::clickItem(findItem("onePageButton"));
     EXPECT_FALSE(Settings::instance().get("PreviewTwoPages", true).toBool());
+}
+
+// A one-page PDF filled with the colour ("r g b"), all of the same size.
+QString filledPdf(const char* name, const char* colour)
+{
+    std::vector<std::string> objects = mupdf::test::pageTree({"/MediaBox [0 0 300 400] /Contents 4 0 R"});
+    objects.push_back(mupdf::test::streamObject("", QByteArray(colour) + " rg 0 0 300 400 re f"));
+    return QString::fromStdString(mupdf::test::writeTempFile(name, mupdf::test::buildPdf(objects)));
+}
+
+bool showsColour(const QImage& image, QColor colour)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == colour)
+                return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(WorkingDocumentView, ADocumentOfTheSameSizeOpenedNextShowsNoPictureOfThePreviousOne)
+{
+    start({filledPdf("red.pdf", "1 0 0")});
+    waitForFirstPicture();
+    const auto sheetImage = [this] { return js("app.preview.sheets[0].image").value<QImage>(); };
+    ASSERT_TRUE(showsColour(sheetImage(), Qt::red));
+
+    ASSERT_TRUE(js("app.loadFile('" + filledPdf("blue.pdf", "0 0 1") + "')").toBool());
+    // The view asks for its sheets again, as it does ten times a second; the
+    // new document's picture is not drawn yet.
+    js("app.preview.visibleRangeHint(0, 0)");
+    EXPECT_FALSE(showsColour(sheetImage(), Qt::red));
+    waitForFirstPicture();
+    EXPECT_TRUE(showsColour(sheetImage(), Qt::blue));
 }
 
 TEST_F(WorkingDocumentView, TheErrorButtonShowsForWarningsAndErrorsOnly)

@@ -134,28 +134,34 @@ TEST_F(AcrobatLayout, AFileOrFolderAtTheLinkPathStays)
     EXPECT_EQ(aux::readWholeFile(file), "a file of the user's");
 }
 
+// Making a link there fails and counts; an unwanted one there is skipped
+// uncounted, as an absent one is.
 TEST_F(AcrobatLayout, NothingIsTouchedOutsideAPluginLinkPath)
 {
     const QString victim = tempPath("victim");
     aux::writeWholeFile(victim, "precious");
+    const QString victimLink = tempPath("victim link");
+    QFile::link(victim, victimLink);
     const QString lookalikeFolder = tempPath("MyPlug-Ins");
     QDir().mkpath(lookalikeFolder);
     const QString lookalike = lookalikeFolder + "/Folvane 3.acroplugin";
     const QString good = pluginLink("2020");
 
-    const PlanRun run = execute({entry(victim, false), entry(victim, true), entry("", true), entry("", false),
-                                 entry("Plug-Ins/Folvane 3.acroplugin", true), entry(lookalike, true),
-                                 entry(good, true)});
-    EXPECT_EQ(run.steps, (QStringList{"ERROR: Removing " + victim + "... FAILED",
+    const PlanRun run = execute({entry(victim, false), entry(victimLink, false), entry(victim, true), entry("", true),
+                                 entry("", false), entry("Plug-Ins/Folvane 3.acroplugin", true),
+                                 entry(lookalike, true), entry(good, true)});
+    EXPECT_EQ(run.steps, (QStringList{"INFORMATION: Skipping " + victim + " as it is no plug-in link",
+                                      "INFORMATION: Skipping " + victimLink + " as it is no plug-in link",
                                       "ERROR: Installing " + victim + "... FAILED",
                                       "ERROR: Installing ... FAILED",
-                                      "ERROR: Removing ... FAILED",
+                                      "INFORMATION: Skipping  as it does not exist",
                                       "ERROR: Installing Plug-Ins/Folvane 3.acroplugin... FAILED",
                                       "ERROR: Installing " + lookalike + "... FAILED",
                                       "INFORMATION: Installing " + good + "... OK"}));
-    EXPECT_EQ(run.all.last(), "INFORMATION: Installation done. Number of errors: 6");
+    EXPECT_EQ(run.all.last(), "INFORMATION: Installation done. Number of errors: 4");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(aux::readWholeFile(victim), "precious");
+    EXPECT_TRUE(QFileInfo(victimLink).isSymLink());
     EXPECT_FALSE(existsOrIsLink(lookalike));
     EXPECT_EQ(linkTarget(good), pluginBundlePath());
 }

@@ -6,6 +6,8 @@
 #include "toolbox/error/exception.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QHash>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +54,22 @@ TEST_F(DocumentXml, ReadingBackGivesEqualSettingsUnderANewRoot)
     read(target, bytes);
     EXPECT_NE(target.root(), before);
     EXPECT_EQ(app::model::getDocumentModel(&target)->serialize(), model.serialize());
+}
+
+// A shop keeps its presets under version control: saving the same job again
+// must not change a byte, whatever order the process's hashes keep.
+TEST_F(DocumentXml, TheSameJobIsWrittenAsTheSameBytesInEveryRun)
+{
+    QFile sample(QStringLiteral(EXAMPLES_FOLDER "/booklet.fvPreset"));
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    const QByteArray stored = sample.readAll();
+    FVDocument document;
+    read(document, stored);
+    for (int run = 0; run < 32; ++run) {
+        // As a new process draws its own.
+        qSetGlobalQHashSeed(-1);
+        ASSERT_EQ(written(document), stored) << "run " << run;
+    }
 }
 
 TEST_F(DocumentXml, SerializerErrorsPassThroughAndChangeNothing)

@@ -14,10 +14,12 @@
 #include "application/Shell/AppController.h"
 #include "toolbox/qt/ui/OperationManager.h"
 #include "tools/JobSnapshot.h"
+#include "tools/PageRasters.h"
 
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 
 #include <gmock/gmock.h>
@@ -100,31 +102,63 @@ TEST_F(ControllerExports, TheImpositionTestComparesWithTheReference)
     EXPECT_EQ(unread.message, "Cannot open file for reading: " + missing);
 }
 
-TEST_F(ControllerExports, ATestPackageReplacesAllButTheSource)
+// The package's images are the sheets as the command line's imposition of
+// the same job draws them; a second package replaces the first one's images,
+// even when it has fewer sheets, and its source copy stays.
+TEST_F(ControllerExports, ATestPackageHoldsTheImposedSheetsAsImagesAndReplacesAllButTheSource)
 {
+    // The sample's marks, as start-up installs them.
+    AppController::installBuiltInMarkImages();
     startEngine();
     AppController& controller = AppController::instance();
-    const QString source = shell_test::writeSourcePdf("source.pdf", 2);
-    controller.openSourceDocument(source);
-    model().setLayoutType(DocumentModel::CutStack);
     const QString folder = temp("package");
     ASSERT_TRUE(QDir().mkpath(folder));
-    for (const char* name : {"source.pdf", "job.xml", "project.fvPreset"})
-        presets_test::writeFile(folder + "/" + name, "earlier package");
+    const QString sample = QStringLiteral(EXAMPLES_FOLDER "/sample.pdf");
+    const struct
+    {
+        QString source;
+        QString preset;
+    } jobs[] = {{sample, QStringLiteral(EXAMPLES_FOLDER "/booklet.fvPreset")},
+                {shell_test::writeSourcePdf("short.pdf", 2), QString()}};
+    std::size_t earlierSheets = 0;
+    for (const auto& job : jobs) {
+        controller.openSourceDocument(job.source);
+        if (!job.preset.isEmpty())
+            controller.loadPreset(job.preset);
+        const std::size_t sheets = exportSheets().size();
+        ASSERT_GT(sheets, 0u);
+        ASSERT_NE(sheets, earlierSheets);
+        controller.generateTestPackage(folder + "/");
 
-    controller.generateTestPackage(folder + "/");
-    EXPECT_EQ(shell_test::fileBytes(folder + "/source.pdf"), "earlier package");
-    EXPECT_TRUE(test::JobSnapshot()
-                    .compareJobWithReference(exportSheets(), QString::fromUtf8(shell_test::fileBytes(folder + "/job.xml")))
-                    .ok);
+        QStringList expectedFiles{"job.xml", "project.fvPreset", "source.pdf"};
+        for (std::size_t sheet = 1; sheet <= sheets; ++sheet)
+            expectedFiles.append(QStringLiteral("reference-%1.png").arg(sheet, 2, 10, QLatin1Char('0')));
+        expectedFiles.sort();
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name), expectedFiles);
+        EXPECT_EQ(shell_test::fileBytes(folder + "/source.pdf"), shell_test::fileBytes(sample));
+        EXPECT_TRUE(test::JobSnapshot()
+                        .compareJobWithReference(exportSheets(),
+                                                 QString::fromUtf8(shell_test::fileBytes(folder + "/job.xml")))
+                        .ok);
+
+        const QString imposed = temp("imposed-by-the-command-line.pdf");
+        controller.imposeWholeDocumentConsole(imposed);
+        const QString drawn = temp("drawn");
+        test::rasterizePages(pdf::Services::instance(), imposed, drawn, 144, 0, -1);
+        for (std::size_t sheet = 1; sheet <= sheets; ++sheet) {
+            const QString number = QStringLiteral("-%1.png").arg(sheet, 2, 10, QLatin1Char('0'));
+            const QImage reference(folder + "/reference" + number);
+            EXPECT_FALSE(reference.isNull()) << sheet;
+            EXPECT_EQ(reference, QImage(drawn + number)) << "sheet " << sheet;
+        }
+        earlierSheets = sheets;
+    }
     app::model::FVDocument stored;
     QFile preset(folder + "/project.fvPreset");
     ASSERT_TRUE(preset.open(QIODevice::ReadOnly));
     deserializeDocumentXml(stored, &preset);
-    EXPECT_EQ(app::model::getDocumentModel(&stored)->layoutType(), DocumentModel::CutStack);
-    EXPECT_FALSE(QFile::exists(folder + "/imposed.pdf"));
-    EXPECT_THAT(events(), ElementsAre("1: Rendering the reference images is not available in this build. | "
-                                      "The test package holds no reference images."));
+    EXPECT_EQ(app::model::getDocumentModel(&stored)->layoutType(), model().layoutType());
+    EXPECT_THAT(events(), IsEmpty());
 }
 
 TEST_F(ControllerExports, ATestPackageSaysSoWhenItCannotCopyTheSource)
@@ -140,10 +174,9 @@ TEST_F(ControllerExports, ATestPackageSaysSoWhenItCannotCopyTheSource)
     controller.generateTestPackage(folder);
     EXPECT_FALSE(QFile::exists(folder + "/source.pdf"));
     EXPECT_TRUE(QFile::exists(folder + "/job.xml"));
+    EXPECT_TRUE(QFile::exists(folder + "/reference-01.png"));
     EXPECT_THAT(events(), ElementsAre("1: The source document '" + source.toStdString()
-                                          + "' could not be copied into the test package.",
-                                      "1: Rendering the reference images is not available in this build. | "
-                                      "The test package holds no reference images."));
+                                      + "' could not be copied into the test package."));
 }
 
 } // namespace

@@ -165,6 +165,23 @@ TEST(QRVCardGenerator, ValuesAreEscaped)
     EXPECT_EQ(vCardParts(formatVCardAddress(address.homeAddress)).at(2), "Main St 1; back door");
 }
 
+// Web addresses and phone numbers are no text values: a backslash there
+// would stay in the address; only a line break goes.
+TEST(QRVCardGenerator, UrlAndPhoneValuesAreNotEscaped)
+{
+    sVCardContent content;
+    content.url = "https://example.org/?a=1,2;b\\c";
+    content.workPhone = "+47 22,33;ext=4";
+    content.homePhone = "+47 55\r\n66";
+    content.email = "ann;bo@example.org";
+    EXPECT_EQ(vcardContentToVCard_V3(content), kCardStart +
+                                                   "EMAIL:ann\\;bo@example.org\n"
+                                                   "URL:https://example.org/?a=1,2;b\\c\n"
+                                                   "TEL;TYPE=WORK,VOICE:+47 22,33;ext=4\n"
+                                                   "TEL;TYPE=HOME,VOICE:+47 55 66\n"
+                                                   "END:VCARD");
+}
+
 TEST(QRVCardGenerator, RecordWritesTheMainText)
 {
     QRVCardGenerator generator;

@@ -2,6 +2,7 @@
 
 #include "toolbox/error/exception.h"
 #include "toolbox/logger/log.h"
+#include "toolbox/qt/model/serializer/XmlElement.h"
 
 #include <QIODevice>
 #include <QTextStream>
@@ -157,21 +158,20 @@ QVariant Xml::readPlainValue(const QString& key, const QDomElement& element) con
 
 void Xml::serialize(const QVariantMap& map, QIODevice* device) const
 {
-    QDomDocument document;
-    QDomElement root = document.createElement(QStringLiteral("document"));
-    root.setAttribute(QStringLiteral("version"), versionHandler()->currentVersion());
-    document.appendChild(root);
-    saveNodes(map, document, root);
+    // Built whole first: a value that cannot be written stops before any byte is.
+    XmlElement root(QStringLiteral("document"));
+    root.attributes.emplace_back(QStringLiteral("version"), QString::number(versionHandler()->currentVersion()));
+    saveNodes(map, root);
 
     QTextStream stream(device);
     stream.setCodec("UTF-8");
-    document.save(stream, 4);
+    writeXmlElement(stream, root);
     stream.flush();
     if (stream.status() != QTextStream::Ok)
         throw error::exception(("Could not write the document: " + device->errorString()).toUtf8().constData(), false);
 }
 
-void Xml::saveNodes(const QVariantMap& map, QDomDocument& document, QDomElement& element) const
+void Xml::saveNodes(const QVariantMap& map, XmlElement& element) const
 {
     for (auto entry = map.constBegin(); entry != map.constEnd(); ++entry) {
         const QString& key = entry.key();
@@ -179,21 +179,19 @@ void Xml::saveNodes(const QVariantMap& map, QDomDocument& document, QDomElement&
         if (key == modelTypeKey) {
             if (!value.canConvert<QString>())
                 throw std::runtime_error("Plain value '" + key.toStdString() + "' is not convertible to QString.");
-            element.setAttribute(typeAttribute, xmlText(key, value.toString()));
+            element.attributes.emplace_back(typeAttribute, xmlText(key, value.toString()));
             continue;
         }
-        QDomElement child = document.createElement(key);
-        element.appendChild(child);
+        XmlElement& child = element.appendChild(key);
         if (value.userType() == QMetaType::QVariantMap) {
-            saveNodes(value.toMap(), document, child);
+            saveNodes(value.toMap(), child);
         } else if (value.userType() == QMetaType::QVariantList) {
-            child.setAttribute(typeAttribute, listTypeName);
+            child.attributes.emplace_back(typeAttribute, listTypeName);
             const QVariantList items = value.toList();
             for (int index = 0; index < items.size(); ++index) {
-                QDomElement item = document.createElement(QStringLiteral("item_%1").arg(index));
-                child.appendChild(item);
+                XmlElement& item = child.appendChild(QStringLiteral("item_%1").arg(index));
                 if (items[index].userType() == QMetaType::QVariantMap)
-                    saveNodes(items[index].toMap(), document, item);
+                    saveNodes(items[index].toMap(), item);
             }
         } else {
             savePlainValue(key, value, child);
@@ -201,17 +199,17 @@ void Xml::saveNodes(const QVariantMap& map, QDomDocument& document, QDomElement&
     }
 }
 
-void Xml::savePlainValue(const QString& key, const QVariant& value, QDomElement& element) const
+void Xml::savePlainValue(const QString& key, const QVariant& value, XmlElement& element) const
 {
     if (!value.isValid()) {
-        element.setAttribute(valueAttribute, nullText);
+        element.attributes.emplace_back(valueAttribute, nullText);
         return;
     }
-    element.setAttribute(typeAttribute, QString::fromLatin1(value.typeName()));
+    element.attributes.emplace_back(typeAttribute, QString::fromLatin1(value.typeName()));
     if (value.userType() == QMetaType::QByteArray)
-        element.setAttribute(valueAttribute, encodeArray(value.toByteArray()));
+        element.attributes.emplace_back(valueAttribute, encodeArray(value.toByteArray()));
     else
-        element.setAttribute(valueAttribute, xmlText(key, value.toString()));
+        element.attributes.emplace_back(valueAttribute, xmlText(key, value.toString()));
 }
 
 } // namespace toolbox::qt::model::serializer

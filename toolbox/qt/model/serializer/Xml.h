@@ -6,9 +6,12 @@
 
 namespace toolbox::qt::model::serializer {
 
+struct XmlElement;
+
 // The XML form of a document map, the format of preset files: one element per
 // key in key order, "type" and "value" attributes for plain values, lists as
-// "item_N" children, a map's "model_type" as the "type" of its element.
+// "item_N" children, a map's "model_type" as the "type" of its element. The
+// same map is always written as the same bytes.
 class Xml : public ISerializer
 {
 public:
@@ -30,11 +33,11 @@ public:
     QDomDocument loadXmlDocument(QIODevice* device) const;
     QVariantMap parseXml(const QDomDocument& document) const;
     void extractNodes(const QDomNode& node, QVariantMap& map) const;
-    void saveNodes(const QVariantMap& map, QDomDocument& document, QDomElement& element) const;
 
 private:
     QVariant readPlainValue(const QString& key, const QDomElement& element) const;
-    void savePlainValue(const QString& key, const QVariant& value, QDomElement& element) const;
+    void saveNodes(const QVariantMap& map, XmlElement& element) const;
+    void savePlainValue(const QString& key, const QVariant& value, XmlElement& element) const;
 };
 
 } // namespace toolbox::qt::model::serializer
