@@ -28,8 +28,9 @@ void enterOwnMountNamespace()
 
 } // namespace
 
-SmallDisk::SmallDisk()
-    : m_folder(QDir::temp().filePath("small-disk-" + QUuid::createUuid().toString(QUuid::Id128)))
+SmallDisk::SmallDisk(const QString& folder)
+    : m_folder(folder.isEmpty() ? QDir::temp().filePath("small-disk-" + QUuid::createUuid().toString(QUuid::Id128))
+                                : folder)
 {
     QDir().mkpath(m_folder);
     enterOwnMountNamespace();

@@ -4,15 +4,16 @@
 
 namespace folvane::test {
 
-// A filesystem of 64 KiB of its own at a new folder in TMPDIR. A test puts
-// its files there, then fills the rest: from then on every write into it
+// A filesystem of 64 KiB of its own at a folder, by default a new one in
+// TMPDIR; a folder given is made when missing, and what it held is out of
+// sight until the disk goes. A test puts its files there, then fills the rest: from then on every write into it
 // fails as on a full disk, with "No space left on device". Where it can, the
 // mount lives in a mount namespace of this process's own, which the test's
 // child processes share and which nothing outlives. Mounting needs root.
 class SmallDisk
 {
 public:
-    SmallDisk();
+    explicit SmallDisk(const QString& folder = {});
     ~SmallDisk();
 
     SmallDisk(const SmallDisk&) = delete;
