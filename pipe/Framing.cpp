@@ -1,5 +1,6 @@
 #include "pipe/Framing.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 
@@ -10,6 +11,9 @@ namespace fvpipe {
 namespace {
 
 const std::size_t kHeaderSize = 4;
+// A length is only the peer's word: the message grows by this much as its
+// bytes arrive, so a length whose bytes never come costs no memory.
+const std::size_t kReadStep = std::size_t(1) << 20;
 
 bool sendAll(int socket, const char* data, std::size_t size)
 {
@@ -68,9 +72,14 @@ Received receiveFrame(int socket, std::string& message)
                                (std::size_t(header[2]) << 8) | std::size_t(header[3]);
     if (length > kMaxMessageSize)
         return Received::Broken;
-    message.resize(length);
-    if (receiveAll(socket, message.data(), length) != static_cast<ssize_t>(length))
-        return Received::Broken;
+    message.clear();
+    while (message.size() < length) {
+        const std::size_t received = message.size();
+        const std::size_t step = std::min(kReadStep, length - received);
+        message.resize(received + step);
+        if (receiveAll(socket, message.data() + received, step) != static_cast<ssize_t>(step))
+            return Received::Broken;
+    }
     return Received::Message;
 }
 
