@@ -240,3 +240,37 @@ TEST(PipeTransport, ClientTreatsBrokenFramesAsABrokenPipe)
         ::unlink(fvpipe::socketPath(name).c_str());
     }
 }
+
+// A reply may come slowly, in parts; only a pause of the whole limit fails it.
+TEST(PipeTransport, AReplyFailsOnlyWhenItFallsSilentForTheLimit)
+{
+    using std::chrono::milliseconds;
+    ASSERT_TRUE(fvpipe::makeSocketFolder());
+    const std::string name = fvpipe::test::uniquePipeName();
+    const int listener = fvpipe::test::rawListen(fvpipe::socketPath(name));
+    ASSERT_GE(listener, 0);
+    auto connection = fvpipe::ConnectToServer(name, milliseconds(1000));
+    const int served = ::accept(listener, nullptr, nullptr);
+    std::thread plugin([served] {
+        std::string request;
+        fvpipe::receiveFrame(served, request);
+        // Longer than the limit in all, never as long between two parts.
+        const std::string reply = lengthPrefix(6) + "abcdef";
+        for (const std::size_t start : {0, 3, 6}) {
+            fvpipe::test::rawWrite(served, reply.substr(start, 3));
+            std::this_thread::sleep_for(milliseconds(400));
+        }
+        fvpipe::test::rawWrite(served, reply.substr(9));
+        // The next request is never answered.
+        fvpipe::receiveFrame(served, request);
+        fvpipe::receiveFrame(served, request);
+    });
+    EXPECT_EQ(connection->SendMessage("first"), "abcdef");
+    EXPECT_EQ(sendFailure(*connection, "second"), "receive_MessageFromServer:No reply for 1000 ms");
+    connection.reset();
+    plugin.join();
+    ::close(served);
+    ::close(listener);
+    ::unlink(fvpipe::socketPath(name).c_str());
+}
+
