@@ -17,7 +17,6 @@ using program_test::oneUp;
 using program_test::ProgramRun;
 using program_test::runChild;
 using program_test::temp;
-using program_test::writeFile;
 using program_test::writePreset;
 using program_test::writeSource;
 using ::testing::Contains;
