@@ -56,7 +56,8 @@ TEST_F(PresetRange, AValueOutOfRangeIsNamedWhenThePresetLoads)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.written);
         const QString path = temp("damaged.fvPreset");
-        writeFile(path, QString::fromUtf8(preset).replace(sheetWidth, QStringLiteral("\\1%1\"").arg(c.written)).toUtf8());
+        const QString damaged = QString::fromUtf8(preset).replace(sheetWidth, QStringLiteral("\\1%1\"").arg(c.written));
+        writeFile(path, damaged.toUtf8());
         const QString output = temp("out.pdf");
         const ProgramRun run = runChild({"--impose", "--ignore-preflight", "--preset=" + path, source, output});
         EXPECT_THAT(consoleLines(run), Contains(QStringLiteral("WARNING:     Provided value is out of range: ") +
