@@ -1,8 +1,11 @@
 #include "pipe/Framing.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 
+#include <poll.h>
 #include <sys/socket.h>
 
 namespace fvpipe {
@@ -10,6 +13,9 @@ namespace fvpipe {
 namespace {
 
 const std::size_t kHeaderSize = 4;
+// A length is only the peer's word: the message grows by this much as its
+// bytes arrive, so a length whose bytes never come costs no memory.
+const std::size_t kReadStep = std::size_t(1) << 20;
 
 bool sendAll(int socket, const char* data, std::size_t size)
 {
@@ -26,22 +32,42 @@ bool sendAll(int socket, const char* data, std::size_t size)
     return true;
 }
 
-// The number of bytes read before the end of the stream, or -1 on a failed read.
-ssize_t receiveAll(int socket, char* data, std::size_t size)
+enum class ReadEnd { Complete, EndOfStream, Failed, Silent };
+
+// False when no byte came within the limit.
+bool waitForBytes(int socket, SilenceLimit silenceLimit)
 {
-    std::size_t received = 0;
+    if (silenceLimit < SilenceLimit::zero())
+        return true;
+    pollfd watched = {socket, POLLIN, 0};
+    const int timeout = static_cast<int>(std::min<SilenceLimit::rep>(silenceLimit.count(), INT_MAX));
+    int ready = 0;
+    do {
+        ready = ::poll(&watched, 1, timeout);
+    } while (ready < 0 && errno == EINTR);
+    // A failed poll leaves the failure to the read.
+    return ready != 0;
+}
+
+// Reads `size` bytes unless the stream ends, a read fails or the peer falls
+// silent first; `received` counts the bytes read.
+ReadEnd receiveAll(int socket, char* data, std::size_t size, SilenceLimit silenceLimit, std::size_t& received)
+{
+    received = 0;
     while (received < size) {
+        if (!waitForBytes(socket, silenceLimit))
+            return ReadEnd::Silent;
         const ssize_t got = ::recv(socket, data + received, size - received, 0);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            return -1;
+            return ReadEnd::Failed;
         }
         if (got == 0)
-            break;
+            return ReadEnd::EndOfStream;
         received += static_cast<std::size_t>(got);
     }
-    return static_cast<ssize_t>(received);
+    return ReadEnd::Complete;
 }
 
 } // namespace
@@ -56,21 +82,39 @@ bool sendFrame(int socket, const std::string& message)
     return sendAll(socket, header, kHeaderSize) && sendAll(socket, message.data(), message.size());
 }
 
-Received receiveFrame(int socket, std::string& message)
+Received receiveFrame(int socket, std::string& message, SilenceLimit silenceLimit)
 {
     unsigned char header[kHeaderSize];
-    const ssize_t headerBytes = receiveAll(socket, reinterpret_cast<char*>(header), kHeaderSize);
-    if (headerBytes == 0)
-        return Received::EndOfStream;
-    if (headerBytes != static_cast<ssize_t>(kHeaderSize))
+    std::size_t received = 0;
+    switch (receiveAll(socket, reinterpret_cast<char*>(header), kHeaderSize, silenceLimit, received)) {
+    case ReadEnd::Complete:
+        break;
+    case ReadEnd::EndOfStream:
+        return received == 0 ? Received::EndOfStream : Received::Broken;
+    case ReadEnd::Failed:
         return Received::Broken;
+    case ReadEnd::Silent:
+        return Received::Silent;
+    }
     const std::size_t length = (std::size_t(header[0]) << 24) | (std::size_t(header[1]) << 16) |
                                (std::size_t(header[2]) << 8) | std::size_t(header[3]);
     if (length > kMaxMessageSize)
         return Received::Broken;
-    message.resize(length);
-    if (receiveAll(socket, message.data(), length) != static_cast<ssize_t>(length))
-        return Received::Broken;
+    message.clear();
+    while (message.size() < length) {
+        const std::size_t before = message.size();
+        const std::size_t step = std::min(kReadStep, length - before);
+        message.resize(before + step);
+        switch (receiveAll(socket, message.data() + before, step, silenceLimit, received)) {
+        case ReadEnd::Complete:
+            break;
+        case ReadEnd::Silent:
+            return Received::Silent;
+        case ReadEnd::EndOfStream:
+        case ReadEnd::Failed:
+            return Received::Broken;
+        }
+    }
     return Received::Message;
 }
 

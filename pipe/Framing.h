@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <string>
 
@@ -12,6 +13,10 @@ namespace fvpipe {
 // Longer messages are refused by both the sender and the reader.
 constexpr std::size_t kMaxMessageSize = std::size_t(1) << 30;
 
+// How long a reader waits for each next byte; kWaitForEver never gives up.
+using SilenceLimit = std::chrono::milliseconds;
+constexpr SilenceLimit kWaitForEver{-1};
+
 // Sends one whole message; false when it is too long or the socket failed. A
 // closed peer fails the send instead of raising SIGPIPE.
 bool sendFrame(int socket, const std::string& message);
@@ -21,7 +26,8 @@ enum class Received
     Message,     // `message` holds one whole message
     EndOfStream, // the peer closed its end between messages
     Broken,      // a failed read, an end inside a message, or a refused length
+    Silent,      // no byte came within the silence limit
 };
-Received receiveFrame(int socket, std::string& message);
+Received receiveFrame(int socket, std::string& message, SilenceLimit silenceLimit = kWaitForEver);
 
 } // namespace fvpipe

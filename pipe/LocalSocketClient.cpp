@@ -6,13 +6,15 @@
 
 #include <cstdio>
 #include <stdexcept>
+#include <string>
 
 #include <unistd.h>
 
 namespace fvpipe {
 
-LocalSocketClientImpl::LocalSocketClientImpl(const std::string& pipeName)
+LocalSocketClientImpl::LocalSocketClientImpl(const std::string& pipeName, SilenceLimit replySilenceLimit)
     : m_socketPath(socketPath(pipeName))
+    , m_replySilenceLimit(replySilenceLimit)
 {
 }
 
@@ -48,8 +50,16 @@ std::string LocalSocketClientImpl::receive_MessageFromServer()
     if (!m_connected)
         return {};
     std::string reply;
-    if (receiveFrame(m_socket, reply) == Received::Broken)
+    switch (receiveFrame(m_socket, reply, m_replySilenceLimit)) {
+    case Received::Message:
+    case Received::EndOfStream:
+        break;
+    case Received::Broken:
         throw std::runtime_error("receive_MessageFromServer:Broken pipe");
+    case Received::Silent:
+        throw std::runtime_error("receive_MessageFromServer:No reply for " +
+                                 std::to_string(m_replySilenceLimit.count()) + " ms");
+    }
     std::printf("\nCLIENT READ: %d\n", static_cast<int>(reply.size()));
     std::fflush(stdout);
     return reply;

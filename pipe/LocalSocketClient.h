@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pipe/Framing.h"
+
 #include <string>
 
 namespace fvpipe {
@@ -22,7 +24,8 @@ protected:
 class LocalSocketClientImpl final : public LocalSocketClient
 {
 public:
-    explicit LocalSocketClientImpl(const std::string& pipeName);
+    // A reply that falls silent for longer than `replySilenceLimit` fails.
+    explicit LocalSocketClientImpl(const std::string& pipeName, SilenceLimit replySilenceLimit = kWaitForEver);
     ~LocalSocketClientImpl();
 
     LocalSocketClientImpl(const LocalSocketClientImpl&) = delete;
@@ -39,6 +42,7 @@ private:
     int m_socket = -1;
     bool m_connected = false;
     std::string m_socketPath;
+    SilenceLimit m_replySilenceLimit;
 };
 
 } // namespace fvpipe

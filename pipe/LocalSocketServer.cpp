@@ -87,6 +87,7 @@ void LocalSocketServerImpl::connect(ProcessHandle* process)
         case Received::EndOfStream:
             throw client_exited();
         case Received::Broken:
+        case Received::Silent: // the server waits for requests without a limit
             throw network_error("connect:Can't recv connection");
         }
     }

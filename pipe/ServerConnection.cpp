@@ -2,8 +2,8 @@
 
 namespace fvpipe {
 
-ServerConnection::ServerConnection(const std::string& pipeName)
-    : m_client(pipeName)
+ServerConnection::ServerConnection(const std::string& pipeName, SilenceLimit replySilenceLimit)
+    : m_client(pipeName, replySilenceLimit)
 {
     m_client.connect_server();
 }
@@ -14,9 +14,9 @@ std::string ServerConnection::SendMessage(const std::string& message)
     return m_client.receive_MessageFromServer();
 }
 
-std::unique_ptr<IServerConnection> ConnectToServer(const std::string& pipeName)
+std::unique_ptr<IServerConnection> ConnectToServer(const std::string& pipeName, SilenceLimit replySilenceLimit)
 {
-    return std::make_unique<ServerConnection>(pipeName);
+    return std::make_unique<ServerConnection>(pipeName, replySilenceLimit);
 }
 
 } // namespace fvpipe

@@ -13,9 +13,9 @@ class IServerConnection
 {
 public:
     virtual ~IServerConnection() = default;
-    // Sends one message and waits, without a time-out, for its reply: "" once
-    // the plug-in has closed the connection (after the close string, for one).
-    // Raises std::runtime_error when the link is broken.
+    // Sends one message and waits for its reply: "" once the plug-in has
+    // closed the connection (after the close string, for one). Raises
+    // std::runtime_error when the link is broken or the reply falls silent.
     virtual std::string SendMessage(const std::string& message) = 0;
 };
 
@@ -23,16 +23,21 @@ class ServerConnection final : public IServerConnection
 {
 public:
     // Connects at once; raises std::runtime_error when it cannot.
-    explicit ServerConnection(const std::string& pipeName);
+    ServerConnection(const std::string& pipeName, SilenceLimit replySilenceLimit);
     std::string SendMessage(const std::string& message) override;
 
 private:
     LocalSocketClientImpl m_client;
 };
 
+// How long the application waits for a reply that has not started or has
+// stopped coming: a plug-in silent for so long is taken for hung.
+constexpr SilenceLimit kReplySilenceLimit = std::chrono::seconds(60);
+
 // The application's entry to the pipe: a connection to the socket of
 // `pipeName`, or std::runtime_error("connect_server:Can't connect to socket")
 // at once when no trusted server listens there.
-std::unique_ptr<IServerConnection> ConnectToServer(const std::string& pipeName);
+std::unique_ptr<IServerConnection> ConnectToServer(const std::string& pipeName,
+                                                   SilenceLimit replySilenceLimit = kReplySilenceLimit);
 
 } // namespace fvpipe

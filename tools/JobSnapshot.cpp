@@ -1,7 +1,8 @@
 #include "tools/JobSnapshot.h"
 
+#include "application/Basics/SafeFileWriter.h"
+
 #include <QDomDocument>
-#include <QSaveFile>
 #include <QTextStream>
 #include <QVariantList>
 
@@ -139,9 +140,10 @@ void JobSnapshot::writeJobSnapshot(const SheetList& sheets, const QString& path)
 {
     // Built first, so a snapshot that fails to build leaves the old file as it was.
     const QByteArray text = xmlText(sheets).toUtf8();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        throw std::runtime_error(QStringLiteral("Can't write the job snapshot to '%1'").arg(path).toStdString());
+    aux::SafeFileWriter file(path);
+    if (!file.open() || file.write(text) != text.size() || !file.commit())
+        throw std::runtime_error(
+            QStringLiteral("Can't write the job snapshot to '%1': %2").arg(path, file.errorString()).toStdString());
 }
 
 SnapshotComparison JobSnapshot::compareJobWithReference(const SheetList& sheets, const QString& referenceXml) const

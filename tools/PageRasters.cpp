@@ -6,6 +6,7 @@
 #include "PDF/Objects/IPDFOStream.h"
 #include "PDF/Objects/IPDFPage.h"
 #include "PDF/Objects/Services.h"
+#include "application/Basics/SafeFileWriter.h"
 #include "toolbox/error/exception.h"
 #include "toolbox/logger/log.h"
 
@@ -30,6 +31,18 @@ int fileNumberWidth(std::int64_t lastPage)
 pdf::SizeTemplate<int> fullRasterSize(pdf::Services& services, const pdf::IPDFPageConstPtr& page, double dpi)
 {
     return services.rasterSize(page, 1, INT_MAX, dpi);
+}
+
+// Written whole or not at all: a failed write keeps an earlier file of the name.
+void savePng(const QImage& image, const QString& file)
+{
+    aux::SafeFileWriter out(file);
+    const bool opened = out.open();
+    if (!opened || !image.save(&out, "PNG") || !out.commit()) {
+        const std::string reason = opened ? ": " + out.errorString().toStdString() : std::string();
+        const std::string message = "Failed to save output PNG file to '" + file.toStdString() + "'" + reason;
+        throw toolbox::error::exception(message.c_str(), true);
+    }
 }
 
 std::string nativeAbsolutePath(const QString& path)
@@ -64,9 +77,7 @@ void rasterizePages(pdf::Services& services, const QString& source, const QStrin
         // One pass, so a "%" in the prefix stays as it is.
         const QString file =
             QStringLiteral("%1-%2.png").arg(prefix, QStringLiteral("%1").arg(number, width, 10, QLatin1Char('0')));
-        if (!image.save(file, "PNG"))
-            throw toolbox::error::exception(
-                ("Failed to save output PNG file to '" + file.toStdString() + "'").c_str(), true);
+        savePng(image, file);
         toolbox::logger::debug() << "- saving rasterized page #" << number << " to file '" << file << "' ok";
     }
 }

@@ -5,9 +5,9 @@
 #include "PDF/Acrobat/OStream.h"
 #include "PDF/MuPDF/Library.h"
 #include "PDF/Objects/PDFBitmapQt.h"
+#include "application/Basics/SafeFileWriter.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <stdexcept>
 
@@ -104,8 +104,8 @@ pdf::IPDFDocumentPtr Library::loadDocument(const QByteArray& data, const std::st
         // Numbered, so a name never decides where the file goes.
         path = m_files->filePath(QStringLiteral("document-%1.pdf").arg(++m_fileCount));
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+    aux::SafeFileWriter file(path);
+    if (!file.open() || file.write(data) != data.size() || !file.commit())
         throw std::runtime_error("Can't write the document '" + name + "' for Acrobat: " +
                                  file.errorString().toStdString());
     // Named as the caller named it, as from the path form: the placeholders are

@@ -18,6 +18,7 @@ namespace acrobat {
 namespace {
 
 const int kTurnsBetweenPings = 50;
+const char kInvalidState[] = "VozaruzAro - Transport is in invalid state, cannot communicate with Acrobat.";
 
 // The plug-in's error, or nothing once `output` holds the expected answer.
 error_ptr readAnswer(const std::string& reply, google::protobuf::Message& output)
@@ -76,7 +77,7 @@ error_ptr Transport::exchange(const google::protobuf::Message& request, google::
                               ThrowPolicy policy, const char* signature) const
 {
     if (m_broken)
-        throw std::runtime_error("VozaruzAro - Transport is in invalid state, cannot communicate with Acrobat.");
+        throw std::runtime_error(kInvalidState);
     fvpipe::Bottle envelope;
     if (!fvpipe::putIntoEnvelope(*envelope.mutable_request(), request))
         throw std::runtime_error(
@@ -109,7 +110,16 @@ error_ptr Transport::exchange(const google::protobuf::Message& request, google::
 std::string Transport::sendAndWait(const std::string& message) const
 {
     QMutexLocker lock(&m_mutex);
-    return m_connection->SendMessage(message);
+    // An exchange that waited here while another one broke the link (a ping
+    // behind a request whose reply fell silent) must not wait in its turn.
+    if (m_broken)
+        throw std::runtime_error(kInvalidState);
+    try {
+        return m_connection->SendMessage(message);
+    } catch (...) {
+        m_broken = true;
+        throw;
+    }
 }
 
 void Transport::sendCloseString()

@@ -25,8 +25,9 @@ using error_ptr = std::shared_ptr<fvpipe::ResponseError>;
 
 // The application's end of the pipe to the plug-in. Exchanges run on their
 // callers' threads, one on the wire at a time; the transport's own thread pings
-// the plug-in and raises the fatal event once the link has broken. A broken
-// link stays broken.
+// the plug-in and raises the fatal event once the link has broken. A reply that
+// falls silent for longer than the connection's limit breaks the link, as the
+// ping cannot run while a request holds it. A broken link stays broken.
 class Transport : public QThread
 {
     Q_OBJECT
@@ -37,7 +38,8 @@ public:
     // 100 ms.
     static void pauseOneTurn();
 
-    // Connects at once; the connection's std::runtime_error leaves when it cannot.
+    // Connects at once, with fvpipe::kReplySilenceLimit; the connection's
+    // std::runtime_error leaves when it cannot.
     explicit Transport(const std::string& pipeName, TurnPause pause = pauseOneTurn);
     explicit Transport(std::unique_ptr<fvpipe::IServerConnection> connection, TurnPause pause = pauseOneTurn);
     // Stops the loop and sends the close string, unless the link is broken; in

@@ -58,7 +58,7 @@ DocumentHandle createDocument()
 void saveDocument(pdf_document* document, const std::string& path)
 {
     QtFileStream file(path, QIODevice::WriteOnly | QIODevice::Truncate);
-    bool written = true;
+    std::string failure;
     try {
         OutputBridge output(file);
         fz_output* out = output.get();
@@ -68,11 +68,14 @@ void saveDocument(pdf_document* document, const std::string& path)
             pdf_write_document(ctx, document, out, &options);
         });
         output.close();
-    } catch (const Error&) {
-        written = false;
+    } catch (const Error& error) {
+        // A failed write of the file says why better than the engine's "cannot write output".
+        failure = file.errorString().empty() ? error.what() : file.errorString();
     }
-    if (!written || !file.commit()) {
-        const std::string message = "Failed to save file '" + path + "'";
+    if (failure.empty() && !file.commit())
+        failure = file.errorString();
+    if (!failure.empty()) {
+        const std::string message = "Failed to save file '" + path + "': " + failure;
         throw toolbox::error::exception(message.c_str(), false);
     }
 }

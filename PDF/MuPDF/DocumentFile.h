@@ -25,7 +25,8 @@ DocumentHandle createDocument();
 
 // Writes the whole document to path. The old file, if any, is replaced only
 // once everything is written; "Can't open file <path>" when the folder cannot
-// take the file, "Failed to save file '<path>'" when writing fails.
+// take the file, "Failed to save file '<path>': <reason>" when writing fails,
+// with the system's reason (such as "No space left on device").
 void saveDocument(pdf_document* document, const std::string& path);
 
 } // namespace mupdf

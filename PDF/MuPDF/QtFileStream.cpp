@@ -1,50 +1,56 @@
 #include "PDF/MuPDF/QtFileStream.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "application/Basics/SafeFileWriter.h"
+
 
 #include <stdexcept>
 
 namespace mupdf {
 
 QtFileStream::QtFileStream(const std::string& path, QIODevice::OpenMode mode)
-    : m_path(QString::fromStdString(path))
 {
-    if (mode & QIODevice::WriteOnly)
-        m_file = std::make_unique<QSaveFile>(m_path);
-    else
-        m_file = std::make_unique<QFile>(m_path);
-    if (!m_file->open(mode)) {
-        m_file.reset();
-        throw std::runtime_error("Can't open file " + path);
+    const QString name = QString::fromStdString(path);
+    bool opened = false;
+    if (mode & QIODevice::WriteOnly) {
+        m_writer = std::make_unique<aux::SafeFileWriter>(name);
+        opened = m_writer->open();
+    } else {
+        m_reader = std::make_unique<QFile>(name);
+        opened = m_reader->open(mode);
     }
+    if (!opened)
+        throw std::runtime_error("Can't open file " + path);
 }
 
 QtFileStream::~QtFileStream() = default;
 
 qint64 QtFileStream::getSize() const
 {
-    return m_file->size();
+    return m_reader ? m_reader->size() : 0;
 }
 
 qint64 QtFileStream::readBlockAtOffset(char* buffer, qint64 length, qint64 offset)
 {
-    if (!m_file->seek(offset))
+    if (!m_reader || !m_reader->seek(offset))
         return 0;
-    return std::max<qint64>(m_file->read(buffer, length), 0);
+    return std::max<qint64>(m_reader->read(buffer, length), 0);
 }
 
 bool QtFileStream::writeBlock(const char* data, qint64 length)
 {
     if (length == 0)
         return true;
-    return m_file->write(data, length) == length;
+    return m_writer && m_writer->write(data, length) == length;
 }
 
 bool QtFileStream::commit()
 {
-    auto* saveFile = dynamic_cast<QSaveFile*>(m_file.get());
-    return saveFile && saveFile->commit();
+    return m_writer && m_writer->commit();
+}
+
+std::string QtFileStream::errorString() const
+{
+    return m_writer ? m_writer->errorString().toStdString() : std::string();
 }
 
 } // namespace mupdf

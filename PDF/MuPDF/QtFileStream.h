@@ -2,11 +2,15 @@
 
 #include "PDF/MuPDF/SeekableReadStream.h"
 
-#include <QFileDevice>
+#include <QFile>
 #include <QString>
 
 #include <memory>
 #include <string>
+
+namespace aux {
+class SafeFileWriter;
+}
 
 namespace mupdf {
 
@@ -24,12 +28,14 @@ public:
     qint64 readBlockAtOffset(char* buffer, qint64 length, qint64 offset) override;
     bool writeBlock(const char* data, qint64 length) override;
 
-    // Puts written bytes in place of the target; false when that failed.
+    // Puts written bytes in place of the target; false when a write or that failed.
     bool commit();
+    // The system's reason why a write or the commit failed.
+    std::string errorString() const;
 
 private:
-    QString m_path;
-    std::unique_ptr<QFileDevice> m_file;
+    std::unique_ptr<QFile> m_reader;
+    std::unique_ptr<aux::SafeFileWriter> m_writer;
 };
 
 } // namespace mupdf

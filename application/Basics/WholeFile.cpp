@@ -1,7 +1,8 @@
 #include "application/Basics/WholeFile.h"
 
+#include "application/Basics/SafeFileWriter.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 #include <stdexcept>
 
@@ -17,13 +18,12 @@ QByteArray readWholeFile(const QString& path)
 
 void writeWholeFile(const QString& path, const QByteArray& data)
 {
-    // Written beside the target and renamed over it only when complete, so a
-    // full disk or a crash never leaves a truncated preset behind.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    SafeFileWriter file(path);
+    if (!file.open())
         throw std::logic_error(QStringLiteral("Can't open the file: %1").arg(path).toStdString());
     if (file.write(data) != data.size() || !file.commit())
-        throw std::logic_error(QStringLiteral("Can't write the data: %1").arg(path).toStdString());
+        throw std::logic_error(
+            QStringLiteral("Can't write the data: %1: %2").arg(path, file.errorString()).toStdString());
 }
 
 } // namespace aux

@@ -13,6 +13,18 @@ constexpr qint64 readChunkBytes = 64 * 1024;
 const QByteArray plainText = "text/plain; charset=utf-8";
 const QByteArray json = "application/json";
 
+// JSON by every Content-Type the request names, parameters aside; a request
+// without one is not known to be JSON.
+bool hasJsonBody(const HttpRequest& request)
+{
+    if (request.contentTypes.isEmpty())
+        return false;
+    for (const QByteArray& type : request.contentTypes)
+        if (type.split(';').first().trimmed().toLower() != json)
+            return false;
+    return true;
+}
+
 } // namespace
 
 HttpConnection::HttpConnection(QTcpSocket* socket, RpcEndpoint endpoint, QObject* parent)
@@ -53,8 +65,21 @@ void HttpConnection::readInput()
 
 void HttpConnection::answer(const HttpRequest& request)
 {
+    // A page in the user's browser may send requests here without asking
+    // first; the browser names the page's origin in each, and could not send
+    // JSON without a preflight request, which is refused too.
+    if (request.hasOrigin) {
+        send(httpResponse(403, plainText, "Requests from web pages are refused\n", !request.keepAlive),
+             !request.keepAlive);
+        return;
+    }
     if (request.method != "POST") {
         send(httpResponse(405, plainText, "Send JSON-RPC requests with POST\n", !request.keepAlive),
+             !request.keepAlive);
+        return;
+    }
+    if (!hasJsonBody(request)) {
+        send(httpResponse(415, plainText, "Send JSON-RPC requests as application/json\n", !request.keepAlive),
              !request.keepAlive);
         return;
     }

@@ -1,7 +1,5 @@
 #include "application/TestServer/HttpRequestParser.h"
 
-#include <QList>
-
 namespace spix {
 
 namespace {
@@ -84,7 +82,8 @@ HttpParseStep HttpRequestParser::next()
         case State::Body: {
             if (m_buffer.size() < m_head.contentLength)
                 return NeedMoreData{};
-            HttpRequest request{m_head.method, m_buffer.left(static_cast<int>(m_head.contentLength)), keepAlive()};
+            HttpRequest request{m_head.method, m_buffer.left(static_cast<int>(m_head.contentLength)), keepAlive(),
+                                m_head.hasOrigin, m_head.contentTypes};
             m_buffer.remove(0, static_cast<int>(m_head.contentLength));
             m_state = State::RequestLine;
             return request;
@@ -139,6 +138,10 @@ HttpParseStep HttpRequestParser::readHeader(const QByteArray& line)
         m_head.contentLength = length;
     } else if (name == "transfer-encoding") {
         m_head.hasTransferEncoding = true;
+    } else if (name == "origin") {
+        m_head.hasOrigin = true;
+    } else if (name == "content-type") {
+        m_head.contentTypes.append(value);
     } else if (name == "connection") {
         m_head.connectionClose = m_head.connectionClose || hasConnectionOption(value, "close");
         m_head.connectionKeepAlive = m_head.connectionKeepAlive || hasConnectionOption(value, "keep-alive");

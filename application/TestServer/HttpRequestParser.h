@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 
 #include <variant>
 
@@ -11,6 +12,10 @@ struct HttpRequest
     QByteArray method;
     QByteArray body;
     bool keepAlive = true;
+    // Whether an Origin header came: a browser sends one with every request of a page.
+    bool hasOrigin = false;
+    // The value of each Content-Type header, in order.
+    QList<QByteArray> contentTypes;
 };
 
 // A request the server answers with an HTTP error. Where the request's end
@@ -55,6 +60,8 @@ private:
         bool hasTransferEncoding = false;
         bool connectionClose = false;
         bool connectionKeepAlive = false;
+        bool hasOrigin = false;
+        QList<QByteArray> contentTypes;
     };
 
     bool takeLine(QByteArray& line);

@@ -1,5 +1,6 @@
 #include "application/TestServer/ItemScreenshot.h"
 
+#include "application/Basics/SafeFileWriter.h"
 #include "application/TestServer/ItemPath.h"
 
 #include <QImage>
@@ -8,7 +9,6 @@
 #include <QQuickWidget>
 #include <QQuickWindow>
 #include <QScreen>
-#include <QSaveFile>
 
 #include <stdexcept>
 
@@ -53,11 +53,12 @@ void saveItemScreenshot(const LocatedItem& located, const QString& file)
     if (pixels.isEmpty())
         throw std::runtime_error("the item covers no part of its window");
 
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
+    aux::SafeFileWriter out(file);
+    if (!out.open())
         cannotWrite(file, out.errorString());
     if (!window.copy(pixels).save(&out, "PNG"))
-        cannotWrite(file, QStringLiteral("the image could not be encoded"));
+        cannotWrite(file, out.errorString().isEmpty() ? QStringLiteral("the image could not be encoded")
+                                                      : out.errorString());
     if (!out.commit())
         cannotWrite(file, out.errorString());
 }

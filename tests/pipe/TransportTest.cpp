@@ -13,6 +13,7 @@
 #include <fstream>
 #include <thread>
 
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 
@@ -81,6 +82,27 @@ TEST(PipeFraming, PutsTheBigEndianLengthBeforeEachMessage)
     ::close(ends[1]);
     ASSERT_EQ(size, static_cast<ssize_t>(wire.size() - 1));
     EXPECT_EQ(fvpipe::test::toHex(wire.substr(0, 17)), "00 00 00 05 68 65 6c 6c 6f 00 00 00 00 00 01 02 03");
+}
+
+// The peak of this process's resident memory.
+long peakMemoryKiB()
+{
+    rusage usage = {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+TEST(PipeFraming, ALengthWhoseBytesNeverComeCostsNoMemory)
+{
+    int ends[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+    ASSERT_TRUE(fvpipe::test::rawWrite(ends[0], lengthPrefix(1u << 30) + std::string(1000, 'x')));
+    ::close(ends[0]);
+    const long before = peakMemoryKiB();
+    std::string message;
+    EXPECT_EQ(fvpipe::receiveFrame(ends[1], message), fvpipe::Received::Broken);
+    ::close(ends[1]);
+    EXPECT_LT(peakMemoryKiB() - before, 64 * 1024);
 }
 
 // Sizes around the old 4096-byte read chunks, where messages used to hang or be cut.
@@ -218,3 +240,37 @@ TEST(PipeTransport, ClientTreatsBrokenFramesAsABrokenPipe)
         ::unlink(fvpipe::socketPath(name).c_str());
     }
 }
+
+// A reply may come slowly, in parts; only a pause of the whole limit fails it.
+TEST(PipeTransport, AReplyFailsOnlyWhenItFallsSilentForTheLimit)
+{
+    using std::chrono::milliseconds;
+    ASSERT_TRUE(fvpipe::makeSocketFolder());
+    const std::string name = fvpipe::test::uniquePipeName();
+    const int listener = fvpipe::test::rawListen(fvpipe::socketPath(name));
+    ASSERT_GE(listener, 0);
+    auto connection = fvpipe::ConnectToServer(name, milliseconds(1000));
+    const int served = ::accept(listener, nullptr, nullptr);
+    std::thread plugin([served] {
+        std::string request;
+        fvpipe::receiveFrame(served, request);
+        // Longer than the limit in all, never as long between two parts.
+        const std::string reply = lengthPrefix(6) + "abcdef";
+        for (const std::size_t start : {0, 3, 6}) {
+            fvpipe::test::rawWrite(served, reply.substr(start, 3));
+            std::this_thread::sleep_for(milliseconds(400));
+        }
+        fvpipe::test::rawWrite(served, reply.substr(9));
+        // The next request is never answered.
+        fvpipe::receiveFrame(served, request);
+        fvpipe::receiveFrame(served, request);
+    });
+    EXPECT_EQ(connection->SendMessage("first"), "abcdef");
+    EXPECT_EQ(sendFailure(*connection, "second"), "receive_MessageFromServer:No reply for 1000 ms");
+    connection.reset();
+    plugin.join();
+    ::close(served);
+    ::close(listener);
+    ::unlink(fvpipe::socketPath(name).c_str());
+}
+

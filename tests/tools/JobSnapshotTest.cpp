@@ -1,6 +1,7 @@
 #include "tools/JobSnapshot.h"
 
 #include "tests/support/QStringPrinting.h"
+#include "tests/support/SmallDisk.h"
 
 #include <gtest/gtest.h>
 
@@ -103,7 +104,8 @@ TEST(JobSnapshotXml, WriteFailuresAreReportedAndKeepTheOldFile)
         JobSnapshot().writeJobSnapshot({}, missing);
         ADD_FAILURE() << "no exception";
     } catch (const std::runtime_error& error) {
-        EXPECT_EQ(QString(error.what()), QStringLiteral("Can't write the job snapshot to '%1'").arg(missing));
+        EXPECT_EQ(QString(error.what()),
+                  QStringLiteral("Can't write the job snapshot to '%1': No such file or directory").arg(missing));
     }
 
     const QString path = dir.filePath("job.xml");
@@ -112,6 +114,25 @@ TEST(JobSnapshotXml, WriteFailuresAreReportedAndKeepTheOldFile)
     auto bad = sheetWithPages(1);
     bad->pages[0].angle = 45;
     EXPECT_THROW(JobSnapshot().writeJobSnapshot({bad}, path), std::runtime_error);
+    EXPECT_EQ(readFile(path), before);
+}
+
+TEST(JobSnapshotXml, ASnapshotOntoAFullDiskIsAFailureAndKeepsTheOldFile)
+{
+    folvane::test::SmallDisk disk;
+    if (!disk.isMounted())
+        GTEST_SKIP() << disk.unavailable;
+    const QString path = disk.filePath("job.xml");
+    JobSnapshot().writeJobSnapshot({sheetWithPages(1)}, path);
+    const QString before = readFile(path);
+    disk.fill();
+    try {
+        JobSnapshot().writeJobSnapshot({sheetWithPages(2)}, path);
+        ADD_FAILURE() << "no exception";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(QString(error.what()),
+                  QStringLiteral("Can't write the job snapshot to '%1': No space left on device").arg(path));
+    }
     EXPECT_EQ(readFile(path), before);
 }
 

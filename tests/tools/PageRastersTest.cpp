@@ -7,6 +7,7 @@
 
 #include "tests/PDF/MuPDF/PdfBuilder.h"
 #include "tests/support/QStringPrinting.h"
+#include "tests/support/SmallDisk.h"
 #include "tests/tools/EnginePages.h"
 
 #include <gtest/gtest.h>
@@ -147,6 +148,27 @@ TEST_F(PageRasters, MissingPrefixFolderFailsTheFirstSave)
         EXPECT_EQ(e.what(), "Failed to save output PNG file to '" + prefix.toStdString() + "-01.png'");
         EXPECT_TRUE(e.isFatal());
     }
+}
+
+TEST_F(PageRasters, AFullDiskFailsTheSaveWithItsReasonAndKeepsAnEarlierFile)
+{
+    folvane::test::SmallDisk disk;
+    if (!disk.isMounted())
+        GTEST_SKIP() << disk.unavailable;
+    const QString source = writeSource("one.pdf", 1);
+    const QString prefix = disk.filePath(QStringLiteral("r"));
+    test::rasterizePages(pdf::Services::instance(), source, prefix, 72, 1, -1);
+    const QImage earlier(prefix + "-01.png");
+    ASSERT_FALSE(earlier.isNull());
+    disk.fill();
+    try {
+        test::rasterizePages(pdf::Services::instance(), source, prefix, 72, 1, -1);
+        FAIL() << "no failure";
+    } catch (const toolbox::error::exception& e) {
+        EXPECT_EQ(e.what(),
+                  "Failed to save output PNG file to '" + prefix.toStdString() + "-01.png': No space left on device");
+    }
+    EXPECT_EQ(QImage(prefix + "-01.png"), earlier);
 }
 
 TEST_F(PageRasters, RasterizedPdfKeepsPagesBoxesAndRotation)

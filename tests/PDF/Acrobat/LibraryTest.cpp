@@ -8,6 +8,7 @@
 
 #include "tests/PDF/Acrobat/PeerTest.h"
 #include "tests/PDF/MuPDF/PdfBuilder.h"
+#include "tests/support/SmallDisk.h"
 
 #include <gmock/gmock.h>
 
@@ -157,6 +158,24 @@ TEST(AcrobatLibrary, DocumentsFromMemoryAreOpenedFromAFileOfTheirOwnAndKeepTheir
     }
     EXPECT_NE(paths[0], paths[1]);
     EXPECT_EQ(QFileInfo(QString::fromStdString(paths[0])).path(), QFileInfo(QString::fromStdString(paths[1])).path());
+}
+
+TEST(AcrobatLibrary, ADocumentFromMemoryThatCannotBeWrittenIsRefusedWithTheReason)
+{
+    folvane::test::SmallDisk disk;
+    if (!disk.isMounted())
+        GTEST_SKIP() << disk.unavailable;
+    PluginPeer peer;
+    Library library(peer.pipeName());
+    library.initialize();
+    disk.fill();
+    // The documents' folder is made in the temporary folder on first use.
+    const QByteArray temporaryFolder = qgetenv("TMPDIR");
+    qputenv("TMPDIR", disk.folder().toUtf8());
+    EXPECT_EQ(failureOf([&] { library.loadDocument(QByteArray("%PDF-1.7 small"), "Placeholder.pdf"); }),
+              "Can't write the document 'Placeholder.pdf' for Acrobat: No space left on device");
+    qputenv("TMPDIR", temporaryFolder);
+    EXPECT_TRUE(peer.requestsOf<fvpipe::RequestDocumentOpen>().empty());
 }
 
 using RemoteObjectTest = PeerTest;

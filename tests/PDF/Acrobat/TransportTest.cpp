@@ -1,13 +1,18 @@
 #include "PDF/Acrobat/Transport.h"
 #include "pipe/ControlStrings.h"
 #include "pipe/Envelope.h"
+#include "pipe/Framing.h"
 #include "pipe/ServerConnection.h"
+#include "pipe/SocketPath.h"
 #include "toolbox/error/exception.h"
 
 #include "tests/PDF/Acrobat/PeerTest.h"
+#include "tests/pipe/RawSockets.h"
+#include "tests/pipe/ServedPipe.h"
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <thread>
@@ -190,6 +195,51 @@ TEST(TransportFailures, FailedExchangeBreaksTheLinkAndTheLoopEndsWithTheFatalEve
         EXPECT_EQ(events.back().where().function, "bool acrobat::Transport::handleFatalCommunicationError()");
         EXPECT_EQ(++fatalEvents, events.size());
     }
+}
+
+// A plug-in that reads a request and never answers: the request gives up after
+// the silence limit, and the ping that waited behind it sends nothing.
+TEST(TransportFailures, AReplyThatFallsSilentBreaksTheLinkWithTheFatalEvent)
+{
+    ReportedEvents::instance();
+    ASSERT_TRUE(fvpipe::makeSocketFolder());
+    const std::string name = fvpipe::test::uniquePipeName();
+    const int listener = fvpipe::test::rawListen(fvpipe::socketPath(name));
+    ASSERT_GE(listener, 0);
+    std::promise<void> requestRead;
+    std::atomic<int> requests{0};
+    std::thread hungPlugin([&] {
+        const int served = ::accept(listener, nullptr, nullptr);
+        std::string request;
+        while (fvpipe::receiveFrame(served, request) == fvpipe::Received::Message) {
+            if (++requests == 1)
+                requestRead.set_value();
+        }
+        ::close(served);
+    });
+    // The loop pings as soon as the request is on its way.
+    const std::shared_future<void> requestOnItsWay = requestRead.get_future().share();
+    TransportPtr transport(new Transport(fvpipe::ConnectToServer(name, std::chrono::milliseconds(300)),
+                                         [requestOnItsWay] { requestOnItsWay.wait_for(std::chrono::seconds(10)); }));
+    transport->start();
+
+    try {
+        transport->communicate<fvpipe::ResponseObjectHandle>(openActive(), ThrowPolicy::Throw);
+        ADD_FAILURE() << "returned";
+    } catch (const toolbox::error::exception& e) {
+        EXPECT_STREQ(e.what(), "receive_MessageFromServer:No reply for 300 ms");
+        EXPECT_TRUE(e.isFatal());
+    }
+    EXPECT_TRUE(transport->isBroken());
+    EXPECT_TRUE(ReportedEvents::instance().waitFor(kNotResponding));
+    EXPECT_TRUE(transport->wait(10000));
+    EXPECT_THAT(eventTexts(), ElementsAre(std::string("2: ") + kNotResponding));
+
+    transport.reset();
+    hungPlugin.join();
+    EXPECT_EQ(requests, 1) << "nothing follows a request that fell silent";
+    ::close(listener);
+    ::unlink(fvpipe::socketPath(name).c_str());
 }
 
 TEST(TransportFailures, RequestsAndRepliesTheEnvelopeCannotCarryAreRefused)

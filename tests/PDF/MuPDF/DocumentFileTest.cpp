@@ -6,6 +6,7 @@
 #include "PDF/MuPDF/QtMemoryStream.h"
 
 #include "tests/PDF/MuPDF/PdfBuilder.h"
+#include "tests/support/SmallDisk.h"
 #include "toolbox/error/exception.h"
 
 #include <QDir>
@@ -187,4 +188,33 @@ TEST(DocumentFile, FailedSaveLeavesNoFile)
         EXPECT_EQ(std::string(e.what()), "Can't open file " + path);
     }
     EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
+}
+
+TEST(DocumentFile, ASaveOntoAFullDiskKeepsTheOldFileAndSaysWhy)
+{
+    folvane::test::SmallDisk disk;
+    if (!disk.isMounted())
+        GTEST_SKIP() << disk.unavailable;
+    const std::string path = disk.filePath("out.pdf").toStdString();
+    const QByteArray old = "an earlier output";
+    QFile existing(QString::fromStdString(path));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly) && existing.write(old) == old.size());
+    existing.close();
+    disk.fill();
+
+    // One small enough to sit in a write buffer until the end, one written on the way.
+    for (const int pages : {1, 3000}) {
+        SCOPED_TRACE(pages);
+        DocumentHandle document = openBytes(widthsPdf(std::vector<int>(std::size_t(pages), 100)));
+        try {
+            saveDocument(document.get(), path);
+            ADD_FAILURE() << "saved onto a full disk";
+        } catch (const toolbox::error::exception& e) {
+            EXPECT_EQ(std::string(e.what()), "Failed to save file '" + path + "': No space left on device");
+        }
+        QFile kept(QString::fromStdString(path));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), old);
+        EXPECT_EQ(QDir(disk.folder()).entryList(QDir::Files | QDir::Hidden), QStringList({".filler", "out.pdf"}));
+    }
 }

@@ -1,6 +1,7 @@
 #include "tests/UserInterface/Translation/TsDataPrinting.h"
 #include "tests/support/LogFile.h"
 #include "tests/support/QStringPrinting.h"
+#include "tests/support/SmallDisk.h"
 
 #include "UserInterface/Translation/TranslationFiles.h"
 #include "UserInterface/Translation/TranslationManager.h"
@@ -124,6 +125,23 @@ TEST(TranslationManager, SavingPassesOnTheWriteError)
     } catch (const std::logic_error& error) {
         EXPECT_EQ(QString(error.what()), "Can't open the file: " + userFile("Mine.ts"));
     }
+}
+
+TEST(TranslationManager, SavingOntoAFullDiskPassesOnTheReasonAndKeepsTheEarlierFile)
+{
+    folvane::test::SmallDisk disk(appDataLocation() + "/lang");
+    if (!disk.isMounted())
+        GTEST_SKIP() << disk.unavailable;
+    const TranslationManager manager;
+    manager.saveUserTranslation("Mine", {});
+    disk.fill();
+    try {
+        manager.saveUserTranslation("Mine", cloneInSwedish);
+        FAIL() << "saved onto a full disk";
+    } catch (const std::logic_error& error) {
+        EXPECT_EQ(QString(error.what()), "Can't write the data: " + userFile("Mine.ts") + ": No space left on device");
+    }
+    EXPECT_EQ(manager.translation("Mine"), tsdata());
 }
 
 TEST(TranslationManager, ReferenceIsTheBuiltInEnglishWithEveryEntryUnfinished)

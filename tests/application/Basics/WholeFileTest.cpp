@@ -1,4 +1,5 @@
 #include "application/Basics/WholeFile.h"
+#include "tests/support/SmallDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,6 +50,28 @@ TEST(WholeFile, WritingIntoAMissingFolderFailsWithoutCreatingIt)
     EXPECT_FALSE(QDir(tempFile("no-such-folder")).exists());
 }
 
+// Writes smaller than Qt's buffer fail only when it is flushed; larger ones at once.
+const int kWriteSizes[] = {100, 10 * 1024, 1 << 20};
+
+TEST(WholeFile, AWriteOntoAFullDiskKeepsTheOldFileAndSaysWhy)
+{
+    folvane::test::SmallDisk disk;
+    if (!disk.isMounted())
+        GTEST_SKIP() << disk.unavailable;
+    const QString path = disk.filePath("_current");
+    const QByteArray old("<document version=\"20250405\"/>");
+    aux::writeWholeFile(path, old);
+    disk.fill();
+
+    for (const int size : kWriteSizes) {
+        SCOPED_TRACE(size);
+        expectLogicError([&] { aux::writeWholeFile(path, QByteArray(size, 'x')); },
+                         "Can't write the data: " + path + ": No space left on device");
+        EXPECT_EQ(aux::readWholeFile(path), old);
+        EXPECT_EQ(QDir(disk.folder()).entryList(QDir::Files | QDir::Hidden), QStringList({".filler", "_current"}));
+    }
+}
+
 TEST(WholeFile, InterruptedWriteLeavesTheOldFileIntact)
 {
     const QString path = tempFile("_current");
@@ -60,9 +83,13 @@ TEST(WholeFile, InterruptedWriteLeavesTheOldFileIntact)
     rlimit original{};
     getrlimit(RLIMIT_FSIZE, &original);
     rlimit small = original;
-    small.rlim_cur = 4096;
+    small.rlim_cur = 50;
     setrlimit(RLIMIT_FSIZE, &small);
-    expectLogicError([&] { aux::writeWholeFile(path, QByteArray(1 << 20, 'x')); }, "Can't write the data: " + path);
+    for (const int size : kWriteSizes) {
+        SCOPED_TRACE(size);
+        expectLogicError([&] { aux::writeWholeFile(path, QByteArray(size, 'x')); },
+                         "Can't write the data: " + path + ": File too large");
+    }
     setrlimit(RLIMIT_FSIZE, &original);
 
     EXPECT_EQ(aux::readWholeFile(path), old);

@@ -2,6 +2,7 @@
 #include "tests/application/HotFolders/HotFolderFixture.h"
 #include "tests/support/LogFile.h"
 #include "tests/support/QStringPrinting.h"
+#include "tests/support/SmallDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -244,6 +245,25 @@ TEST_F(HotFolderListFileTest, FailedWriteIsLoggedWithThePath)
     EXPECT_TRUE(
         logText().contains("ERROR:       The hot-folder list was not saved: Can't open the file: " + listPath()))
         << logText().toStdString();
+}
+
+TEST_F(HotFolderListFileTest, AWriteOntoAFullDiskIsLoggedWithTheReasonAndKeepsTheEarlierList)
+{
+    folvane::test::SmallDisk disk(QFileInfo(listPath()).path());
+    if (!disk.isMounted())
+        GTEST_SKIP() << disk.unavailable;
+    HotFolderListFile file;
+    file.write({inbox()});
+    const QByteArray earlier = fileText(listPath()).toUtf8();
+    disk.fill();
+    logText();
+
+    file.write({inbox(), inbox()});
+
+    EXPECT_TRUE(logText().contains("ERROR:       The hot-folder list was not saved: Can't write the data: " +
+                                   listPath() + ": No space left on device"))
+        << logText().toStdString();
+    EXPECT_EQ(fileText(listPath()).toUtf8(), earlier);
 }
 
 } // namespace

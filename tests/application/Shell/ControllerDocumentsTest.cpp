@@ -1,6 +1,7 @@
 // The application controller's source documents, shutdown, mark images and units.
 #include "tests/application/Presets/PresetFiles.h"
 #include "tests/application/Shell/ControllerFixture.h"
+#include "tests/support/SmallDisk.h"
 
 #include "PDF/Objects/IPDFDocument.h"
 #include "PDF/Objects/Services.h"
@@ -137,6 +138,25 @@ TEST_F(ControllerDocuments, ShutdownLogsAFailedSaveAndStillFinalisesTheServices)
                                         + ": Can't open the file: " + mainPreset));
     EXPECT_EQ(pdf::Services::library(), nullptr);
     EXPECT_EQ(pdf::Services::sourceManager(), nullptr);
+}
+
+TEST_F(ControllerDocuments, ShutdownOntoAFullDiskLogsTheReasonAndKeepsTheEarlierWorkingSettings)
+{
+    folvane::test::SmallDisk disk;
+    if (!disk.isMounted())
+        GTEST_SKIP() << disk.unavailable;
+    Settings::instance().setPresetsFolderPath(disk.folder());
+    const QString mainPreset = PresetsManager::instance().mainPresetPath();
+    const QByteArray earlier = presets_test::presetWith(DocumentModel::Shuffle, 297, 420);
+    presets_test::writeFile(mainPreset, earlier);
+    disk.fill();
+    startEngine();
+    model().setLayoutType(DocumentModel::Booklet_SaddleStitch);
+
+    AppController::instance().shutdown();
+    EXPECT_THAT(log.entries(), Contains("ERROR: Failed to save the working settings to " + mainPreset
+                                        + ": Can't write the data: " + mainPreset + ": No space left on device"));
+    EXPECT_EQ(shell_test::fileBytes(mainPreset), earlier);
 }
 
 TEST_F(ControllerDocuments, BuiltInMarkImagesFillOnlyMissingFolders)

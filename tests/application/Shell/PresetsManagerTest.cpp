@@ -4,6 +4,7 @@
 #include "tests/application/Presets/LogLines.h"
 #include "tests/application/Presets/PresetFiles.h"
 #include "tests/support/QStringPrinting.h"
+#include "tests/support/SmallDisk.h"
 
 #include "app/model/FVDocument.h"
 #include "application/Basics/Settings.h"
@@ -307,6 +308,29 @@ TEST_F(PresetsFolder, FolderThatCannotBeMadeFailsSaves)
     }
     EXPECT_TRUE(manager.list().isEmpty());
     EXPECT_EQ(changes.count(), 0);
+}
+
+TEST_F(PresetsFolder, SavingOntoAFullDiskFailsWithTheReasonAndKeepsTheEarlierPreset)
+{
+    folvane::test::SmallDisk disk;
+    if (!disk.isMounted())
+        GTEST_SKIP() << disk.unavailable;
+    Settings::instance().setPresetsFolderPath(disk.folder());
+    const QByteArray earlier = presets_test::presetWith(DocumentModel::Shuffle, 297, 420);
+    presets_test::writeFile(disk.filePath("Job.fvPreset"), earlier);
+    PresetsManager manager;
+    disk.fill();
+
+    try {
+        manager.saveCurrentPreset("Job");
+        ADD_FAILURE() << "saved";
+    } catch (const std::logic_error& e) {
+        const std::string path = disk.filePath("Job.fvPreset").toStdString();
+        EXPECT_EQ(e.what(), "Can't write the data: " + path + ": No space left on device");
+    }
+    QFile kept(disk.filePath("Job.fvPreset"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), earlier);
 }
 
 TEST_F(PresetsFolder, CustomFolderMustBeAbsolute)

@@ -39,6 +39,12 @@ struct ServerRun
     ServerRun() { EXPECT_TRUE(server.listen(&mainThreadContext, echo)) << server.errorString().toStdString(); }
 };
 
+QByteArray withContentType(const QByteArray& type, const QByteArray& body)
+{
+    return "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: " + type + "\r\nContent-Length: " +
+           QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
+
 bool canConnect(const QHostAddress& address, int port)
 {
     const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -58,6 +64,8 @@ TEST(AnyRpcServer, RunsCallsOnTheContextThreadAndRepliesWithTheirId)
     ServerRun run;
     RpcClient client(run.server.port());
     const QJsonObject reply = client.call("hello", QJsonArray{1, "two"});
+    EXPECT_EQ(client.exchange(post(rpcBody("typed"), "Content-Type: Application/JSON; charset=utf-8\r\n")).status,
+              200);
     EXPECT_EQ(reply, (QJsonObject{{"jsonrpc", "2.0"},
                                   {"id", 1},
                                   {"result", QJsonObject{{"method", "hello"},
@@ -95,6 +103,13 @@ TEST(AnyRpcServer, AnswersEachBadRequestAndServesTheNextGoodOne)
         {"bad JSON", post("{\"jsonrpc\": \"2.0\", "), 200, -32700, false},
         {"batch", post("[]"), 200, -32600, false},
         {"GET", "GET / HTTP/1.1\r\nHost: x\r\n\r\n", 405, 0, false},
+        // What a page in the user's browser can send without a preflight.
+        {"from a web page", post(rpcBody("takeScreenshot"), "Origin: http://evil.example\r\n"), 403, 0, false},
+        {"preflight", "OPTIONS / HTTP/1.1\r\nOrigin: http://evil.example\r\n\r\n", 403, 0, false},
+        {"plain text", withContentType("text/plain", rpcBody("quit")), 415, 0, false},
+        {"form", withContentType("application/x-www-form-urlencoded", rpcBody("quit")), 415, 0, false},
+        {"JSON and plain text", post(rpcBody("quit"), "Content-Type: text/plain\r\n"), 415, 0, false},
+        {"no content type", "POST / HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}", 415, 0, false},
     };
     ServerRun run;
     for (const BadRequest& bad : cases) {

@@ -2,10 +2,13 @@
 #include "application/TestServer/QtQmlBot.h"
 #include "tests/application/TestServer/RpcClient.h"
 #include "tests/support/QStringPrinting.h"
+#include "tests/support/SmallDisk.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QMainWindow>
@@ -231,6 +234,26 @@ TEST_P(QtQmlBotOverSocket, TakesScreenshotsOfTheWindowAndOfAnItem)
     const QString unwritable = folder.filePath("missing/folder/shot.png");
     EXPECT_TRUE(
         error("takeScreenshot", {path(), unwritable}).startsWith("takeScreenshot: cannot write '" + unwritable));
+}
+
+TEST_P(QtQmlBotOverSocket, AScreenshotOntoAFullDiskIsAnErrorAndKeepsTheEarlierFile)
+{
+    folvane::test::SmallDisk disk;
+    if (!disk.isMounted())
+        GTEST_SKIP() << disk.unavailable;
+    const QString file = disk.filePath("window.png");
+    EXPECT_EQ(result("takeScreenshot", {path(), file}), QJsonValue());
+    QFile earlier(file);
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    const QByteArray earlierBytes = earlier.readAll();
+    earlier.close();
+    disk.fill();
+
+    EXPECT_EQ(error("takeScreenshot", {path(), file}),
+              "takeScreenshot: cannot write '" + file + "': No space left on device");
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), earlierBytes);
+    EXPECT_EQ(QDir(disk.folder()).entryList(QDir::Files | QDir::Hidden), QStringList({".filler", "window.png"}));
 }
 
 TEST_P(QtQmlBotOverSocket, GathersErrorsUntilTheyAreFetched)

@@ -87,6 +87,21 @@ bool holdsLength(const QVariant& value)
     return value.userType() == qMetaTypeId<paper::multi_t>() || value.userType() == qMetaTypeId<paper::universal_t>();
 }
 
+bool holdsEmptyLength(const QVariant& value)
+{
+    if (value.userType() == qMetaTypeId<paper::multi_t>())
+        return value.value<paper::multi_t>().isEmpty();
+    if (value.userType() == qMetaTypeId<paper::universal_t>())
+        return value.value<paper::universal_t>().isEmpty();
+    return false;
+}
+
+// Equality that takes two NaN for the same value.
+bool sameValue(const QVariant& a, const QVariant& b)
+{
+    return a == b || (holdsNotANumber(a) && holdsNotANumber(b));
+}
+
 // Restores the deserializing flag however deserialize ends.
 class deserializing_scope
 {
@@ -254,7 +269,15 @@ bool DataStore::assignValue(const QString& name, sDataPropertyInfo& info, const 
         }
     }
 
+    const QVariant given = converted;
     const bool changed = valueShouldReplaceValue(converted, info, name);
+    // A value read from a file that had to be brought into range is the file's
+    // fault; said now, it does not surprise later as a sheet of another size.
+    if (m_deserializing && !given.isNull() && !sameValue(given, converted)) {
+        const std::string text = utf8("Provided value is out of range: " + name + " = " + given.toString() + " -> " +
+                                      converted.toString());
+        error::report(text, text, where, error::event::show | error::event::warning);
+    }
     if (changed) {
         info.value = converted;
         if (recordsUndoFor(info)) {
@@ -301,7 +324,9 @@ QVariant DataStore::clamp(const QVariant& value, const QVariant& defaultValue, c
         return defaultValue;
     if (!minimum.isValid() || !maximum.isValid() || holdsUnclampableType(defaultValue))
         return value;
-    if (holdsNotANumber(value))
+    // A file's length without a figure, as a NaN reads, has no place in the
+    // range either; a length cleared by other means stays as it is.
+    if (holdsNotANumber(value) || (m_deserializing && holdsEmptyLength(value) && !holdsEmptyLength(defaultValue)))
         return defaultValue;
     if (holdsLength(value)) {
         QVariant clamped = value;

@@ -362,6 +362,54 @@ TEST_F(DataStoreTest, DeserializeHandlesPartialAndInvalidMaps)
     EXPECT_EQ(sheet->child(), nullptr);
 }
 
+// What a damaged or hostile file holds is brought into range, and said, as a
+// value of the wrong type is; the same writes from elsewhere pass quietly.
+TEST_F(DataStoreTest, DeserializeReportsEveryValueBroughtIntoRange)
+{
+    using toolbox::paper::multi_t;
+    using toolbox::paper::universal_t;
+    const struct
+    {
+        const char* property;
+        QVariant read;
+        QString stored;
+        const char* event; // "" for none
+    } cases[] = {
+        {"count", 20, "10", "count = 20 -> 10"},
+        {"count", 0, "1", "count = 0 -> 1"},
+        {"count", 7, "7", ""},
+        {"scale", std::nan(""), "1", "scale = nan -> 1"},
+        {"scale", QStringLiteral("-inf"), "0.001", "scale = -inf -> 0.001"},
+        {"margin", QVariant::fromValue(universal_t::fromString("2_in")), "72_pt", "margin = 2_in -> 72_pt"},
+        // A figure that is NaN leaves the length without one: the default, as for a NaN number.
+        {"margin", QVariant::fromValue(universal_t::fromString("nan_mm")), "10_mm", "margin = null -> 10_mm"},
+        {"size", QVariant::fromValue(multi_t::fromString("-500_mm")), "100_pt;", "size = -500_mm; -> 100_pt;"},
+        {"size", QVariant::fromValue(multi_t::fromString("nan_mm")), "210_mm;", "size = null -> 210_mm;"},
+        {"size", QVariant::fromValue(multi_t::fromString("1e308_mm")), "1e+308_mm;", ""}, // no maximum
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.property) + " <- " + c.read.toString().toStdString());
+        {
+            toolbox::error::event_context events;
+            make<Sheet>()->set_dataProperty(c.property, c.read);
+            EXPECT_TRUE(events.events().empty());
+        }
+        auto store = make<Sheet>();
+        toolbox::error::event_context events;
+        store->deserialize({{c.property, c.read}}, false);
+        EXPECT_EQ(store->get_dataProperty(c.property).toString(), c.stored);
+        if (*c.event == '\0') {
+            EXPECT_TRUE(events.events().empty());
+            continue;
+        }
+        ASSERT_EQ(events.events().size(), 1u);
+        const auto& e = events.events().front();
+        EXPECT_EQ(e.eventType(), 9);
+        EXPECT_EQ(e.message(), e.description());
+        EXPECT_EQ(e.message(), "Provided value is out of range: " + std::string(c.event));
+    }
+}
+
 TEST_F(DataStoreTest, DeserializeRefusesAnotherClassBeforeReadingAnything)
 {
     sheet->set_count(9);
