@@ -6,12 +6,29 @@
 #include "PDF/MuPDF/Guarded.h"
 #include "PDF/MuPDF/SortedKeys.h"
 #include "PDF/Objects/DocumentLock.h"
+#include "PDF/Objects/MetaTypes.h"
 
 #include <mupdf/pdf.h>
+
+#include <QDataStream>
 
 #include <cstring>
 
 namespace mupdf {
+namespace {
+
+// Exact, unlike the comparison of spaces, which lets numbers differ a little:
+// two spaces that differ at all never share an object.
+QByteArray streamForm(const pdf::ColorSpacePtr& space)
+{
+    pdf::registerObjectMetaTypes();
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << space;
+    return bytes;
+}
+
+} // namespace
 
 MuPDFDocumentColorManager::MuPDFDocumentColorManager(Document& document)
     : m_document(document)
@@ -88,8 +105,13 @@ MuPDFColor MuPDFDocumentColorManager::colorFromPDFColor(const pdf::ColorPtr& col
 {
     if (!color)
         return MuPDFColor::null();
-    ObjHandle space = createColorspaceObject(color->colorSpace());
-    return MuPDFColor(space.get(), color->components());
+    const QByteArray key = streamForm(color->colorSpace());
+    auto converted = m_convertedSpaces.find(key);
+    if (converted == m_convertedSpaces.end()) {
+        ObjHandle space = createColorspaceObject(color->colorSpace());
+        converted = m_convertedSpaces.emplace(key, MuPDFColor(space.get(), {})).first;
+    }
+    return converted->second.withValues(color->components());
 }
 
 pdf::ColorPtr MuPDFDocumentColorManager::pdfColorFromMuPDFColor(const MuPDFColor& color) const

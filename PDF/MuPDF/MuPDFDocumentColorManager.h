@@ -5,6 +5,8 @@
 #include "PDF/Objects/Color.h"
 #include "PDF/Objects/IPDFDocumentColorManager.h"
 
+#include <QByteArray>
+
 #include <map>
 #include <string>
 
@@ -27,7 +29,9 @@ public:
 
     // The description as a new indirect object of this document.
     ObjHandle createColorspaceObject(const pdf::ColorSpacePtr& space) const;
-    // An empty pointer gives the null colour.
+    // An empty pointer gives the null colour. Each distinct space (told apart by
+    // its whole description) becomes one object of this document, made on its
+    // first use and shared by every colour in it after.
     MuPDFColor colorFromPDFColor(const pdf::ColorPtr& color) const;
     // The null colour gives an empty pointer.
     pdf::ColorPtr pdfColorFromMuPDFColor(const MuPDFColor& color) const;
@@ -41,6 +45,9 @@ private:
     // Filled by the first separationColors, under the document's lock.
     mutable bool m_scanned = false;
     mutable std::map<std::string, ObjHandle> m_separations;
+    // The spaces colorFromPDFColor converted, by their stream form, each as a
+    // colour without values. Used only by the thread writing the document.
+    mutable std::map<QByteArray, MuPDFColor> m_convertedSpaces;
 };
 
 } // namespace mupdf
