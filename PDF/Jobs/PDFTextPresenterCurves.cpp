@@ -5,9 +5,13 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPainterPath>
+#include <QRawFont>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace pdf {
 
@@ -71,6 +75,44 @@ std::vector<OStreamPathElement> elementsOf(const QPainterPath& path)
     return elements;
 }
 
+// The text laid out as QPainterPath::addText lays it out (design metrics, the
+// baseline at 0, y downwards), one outline per glyph with its origin.
+struct Glyphs
+{
+    OStreamPathParams::FillRule fillRule = OStreamPathParams::EvenOdd;
+    std::vector<OStreamGlyph> glyphs;
+    QRectF bounds;
+};
+
+Glyphs layOut(const QFont& font, const QString& text)
+{
+    QTextLayout layout(text, font);
+    QTextOption option = layout.textOption();
+    option.setUseDesignMetrics(true);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+
+    Glyphs laidOut;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont font = run.rawFont();
+        const QVector<quint32> indexes = run.glyphIndexes();
+        const QVector<QPointF> positions = run.positions();
+        for (int i = 0; i < indexes.size(); ++i) {
+            const QPainterPath outline = font.pathForGlyph(indexes[i]);
+            if (outline.isEmpty())
+                continue;
+            const QPointF origin(positions[i].x(), positions[i].y() - line.ascent());
+            laidOut.fillRule = outline.fillRule() == Qt::OddEvenFill ? OStreamPathParams::EvenOdd
+                                                                     : OStreamPathParams::NonZeroWinding;
+            laidOut.glyphs.push_back({elementsOf(outline), {origin.x(), origin.y()}});
+            laidOut.bounds |= outline.boundingRect().translated(origin);
+        }
+    }
+    return laidOut;
+}
+
 } // namespace
 
 QFont PDFTextPresenterCurves::presenterFont(double pointSize)
@@ -95,10 +137,10 @@ void PDFTextPresenterCurves::drawText(const TextDrawParams& params)
     if (!params.color)
         return;
     const QFont font = presenterFont(params.fontSize);
-    const QPainterPath path = outline(font, QString::fromUtf8(params.text.c_str()));
+    Glyphs laidOut = layOut(font, QString::fromUtf8(params.text.c_str()));
 
     // Scaled and turned upright for PDF space: the ink's left edge at 0, the baseline at 0.
-    const QRectF bounds = path.boundingRect();
+    const QRectF& bounds = laidOut.bounds;
     const double width = bounds.width() * m_scale;
     const double height = bounds.height() * m_scale;
     const RectTemplate<double> box = textBox(params, width, height);
@@ -115,14 +157,13 @@ void PDFTextPresenterCurves::drawText(const TextDrawParams& params)
         m_stream->addRect({{box.x0 - ex, box.y0 - ey, box.x1 + ex, box.y1 + ey}, nullptr, 0, params.backgroundColor});
     }
 
-    OStreamPathParams outlinePath;
-    outlinePath.fillRule = path.fillRule() == Qt::OddEvenFill ? OStreamPathParams::EvenOdd
-                                                              : OStreamPathParams::NonZeroWinding;
-    outlinePath.elements = elementsOf(path);
-    outlinePath.color = params.color;
-    outlinePath.matrix = matrix;
-    outlinePath.overprint = params.overprint;
-    m_stream->addPath(outlinePath);
+    OStreamGlyphsParams glyphs;
+    glyphs.fillRule = laidOut.fillRule;
+    glyphs.glyphs = std::move(laidOut.glyphs);
+    glyphs.color = params.color;
+    glyphs.matrix = matrix;
+    glyphs.overprint = params.overprint;
+    m_stream->addGlyphs(glyphs);
 }
 
 } // namespace pdf

@@ -72,11 +72,51 @@ std::vector<PathPoint> rectanglePoints(const pdf::RectTemplate<double>& r)
     return points;
 }
 
+// The points of a painter path's elements; a curve needs its two data
+// elements, and an unfinished one at the end is dropped.
+std::vector<PathPoint> pathPoints(const std::vector<pdf::OStreamPathElement>& elements)
+{
+    std::vector<PathPoint> points;
+    points.reserve(elements.size());
+    for (size_t i = 0; i < elements.size(); ++i) {
+        switch (elements[i].type) {
+        case pdf::OStreamPathElement::MoveTo:
+            points.push_back(point(PathPoint::Move, elements[i].point));
+            break;
+        case pdf::OStreamPathElement::LineTo:
+            points.push_back(point(PathPoint::Line, elements[i].point));
+            break;
+        case pdf::OStreamPathElement::CurveTo:
+            if (i + 2 < elements.size()) {
+                for (size_t k = i; k < i + 3; ++k)
+                    points.push_back(point(PathPoint::Bezier, elements[k].point));
+            }
+            i += 2;
+            break;
+        case pdf::OStreamPathElement::CurveData:
+            break;
+        }
+    }
+    return points;
+}
+
+OverprintState overprintOf(std::uint8_t bits)
+{
+    OverprintState overprint;
+    if (bits != 0) {
+        overprint.stroke = bits & pdf::OStreamPathParams::kStrokeOverprint;
+        overprint.fill = bits & pdf::OStreamPathParams::kFillOverprint;
+        overprint.mode = 1;
+    }
+    return overprint;
+}
+
 } // namespace
 
 OStream::OStream(std::string path)
     : m_path(std::move(path))
     , m_output(std::make_shared<Document>())
+    , m_glyphForms(m_output->getDocument())
 {
 }
 
@@ -208,39 +248,36 @@ void OStream::addPath(const pdf::OStreamPathParams& params)
     if (!params.color || params.elements.empty())
         return;
     PathObject path;
-    const auto& elements = params.elements;
-    for (size_t i = 0; i < elements.size(); ++i) {
-        switch (elements[i].type) {
-        case pdf::OStreamPathElement::MoveTo:
-            path.points.push_back(point(PathPoint::Move, elements[i].point));
-            break;
-        case pdf::OStreamPathElement::LineTo:
-            path.points.push_back(point(PathPoint::Line, elements[i].point));
-            break;
-        case pdf::OStreamPathElement::CurveTo:
-            // A curve needs its two data elements; an unfinished one at the end is dropped.
-            if (i + 2 < elements.size()) {
-                for (size_t k = i; k < i + 3; ++k)
-                    path.points.push_back(point(PathPoint::Bezier, elements[k].point));
-            }
-            i += 2;
-            break;
-        case pdf::OStreamPathElement::CurveData:
-            break;
-        }
-    }
+    path.points = pathPoints(params.elements);
     if (path.points.empty())
         return;
     path.state.fill = colorManager().colorFromPDFColor(params.color);
     path.matrix = params.matrix;
     path.fill = params.fillRule == pdf::OStreamPathParams::NonZeroWinding ? PathObject::Fill::NonZeroWinding
                                                                           : PathObject::Fill::EvenOdd;
-    if (params.overprint != 0) {
-        path.state.overprint.stroke = params.overprint & pdf::OStreamPathParams::kStrokeOverprint;
-        path.state.overprint.fill = params.overprint & pdf::OStreamPathParams::kFillOverprint;
-        path.state.overprint.mode = 1;
-    }
+    path.state.overprint = overprintOf(params.overprint);
     page.objects.push_back(std::move(path));
+}
+
+void OStream::addGlyphs(const pdf::OStreamGlyphsParams& params)
+{
+    OpenPage& page = openPage("addGlyphs");
+    if (!params.color)
+        return;
+    GlyphsObject text;
+    const bool evenOdd = params.fillRule == pdf::OStreamPathParams::EvenOdd;
+    for (const pdf::OStreamGlyph& glyph : params.glyphs) {
+        const std::vector<PathPoint> outline = pathPoints(glyph.outline);
+        if (!outline.empty())
+            text.glyphs.push_back(
+                {m_glyphForms.formFor(outline, evenOdd), float(glyph.origin.x), float(glyph.origin.y)});
+    }
+    if (text.glyphs.empty())
+        return;
+    text.state.fill = colorManager().colorFromPDFColor(params.color);
+    text.matrix = params.matrix;
+    text.state.overprint = overprintOf(params.overprint);
+    page.objects.push_back(std::move(text));
 }
 
 std::int32_t OStream::addBitmap(const pdf::OStreamBitmapParams& params)

@@ -77,6 +77,21 @@ struct PlacedPageObject
     pdf::Transform2D matrix;
 };
 
-using PageObject = std::variant<PathObject, ImageObject, PlacedPageObject>;
+// A text drawn glyph by glyph: each glyph a Form XObject of the output, placed
+// at its origin in the text's space, which the matrix takes to the page.
+struct GlyphsObject
+{
+    struct Glyph
+    {
+        int form = 0;
+        float x = 0;
+        float y = 0;
+    };
+    GraphicsState state;
+    std::vector<Glyph> glyphs;
+    pdf::Transform2D matrix;
+};
+
+using PageObject = std::variant<PathObject, ImageObject, PlacedPageObject, GlyphsObject>;
 
 } // namespace mupdf
