@@ -241,6 +241,51 @@ TEST(OStreamDrawing, EachDistinctColourSpaceIsOneObjectOfTheOutput)
     EXPECT_EQ(test::objectText(guarded([&](fz_context* ctx) { return pdf_array_get(ctx, magenta, 1); })), "/Spot");
 }
 
+// A glyph met again, on the same page or a later one, is placed by reference
+// to the one form of its outline; the text's colour is set once around it.
+TEST(OStreamDrawing, EachDistinctGlyphIsOneFormOfTheOutput)
+{
+    using Element = pdf::OStreamPathElement;
+    const std::vector<Element> bar{{Element::MoveTo, {0, 0}}, {Element::LineTo, {1, 0}}, {Element::LineTo, {1, 5}}};
+    const std::vector<Element> hook{{Element::MoveTo, {0, 0}}, {Element::CurveTo, {1, 1}}, {Element::CurveData, {2, 1}},
+                                    {Element::CurveData, {3, 0}}};
+    pdf::OStreamGlyphsParams text;
+    text.fillRule = pdf::OStreamPathParams::EvenOdd;
+    text.color = ColorUtility::fromCMYK(0, 0, 0, 1);
+    text.matrix = {2, 0, 0, -2, 10, 20};
+    text.glyphs = {{bar, {0, 0}}, {hook, {1.5, 0}}, {{}, {4, 0}}, {bar, {4.5, 0.25}}};
+    OStream stream("MEMORY");
+    for (int page = 0; page < 2; ++page) {
+        stream.beginPage(kPage, pdf::eRotation::Rotation0);
+        stream.addGlyphs(text);
+        stream.endPage();
+    }
+    const auto document = std::dynamic_pointer_cast<Document>(stream.finalizeAndReturnDocument());
+    pdf_document* doc = document->getDocument();
+
+    for (int page = 0; page < 2; ++page) {
+        EXPECT_EQ(test::pageContent(doc, page),
+                  "q\nq 0 0 0 1 k\n \n2 0 0 -2 10 20 cm q 1 0 0 1 0 0 cm /FXX1 Do Q q 1 0 0 1 1.5 0 cm /FXX2 Do Q "
+                  "q 1 0 0 1 4.5 0.25 cm /FXX1 Do Q Q\nQ\n");
+        EXPECT_EQ(test::numberOf(test::pageEntry(doc, page, "Resources/XObject/FXX1")),
+                  test::numberOf(test::pageEntry(doc, 0, "Resources/XObject/FXX1")));
+        EXPECT_EQ(test::numberOf(test::pageEntry(doc, page, "Resources/XObject/FXX2")),
+                  test::numberOf(test::pageEntry(doc, 0, "Resources/XObject/FXX2")));
+        EXPECT_EQ(test::pageEntry(doc, page, "Resources/XObject/FXX3"), nullptr);
+    }
+    pdf_obj* form = test::pageEntry(doc, 0, "Resources/XObject/FXX2");
+    EXPECT_EQ(test::streamData(form), "0 0 m 1 1 2 1 3 0 c f*");
+    EXPECT_EQ(entryText(form, "BBox"), "[0 0 3 1]");
+    EXPECT_EQ(entryText(form, "Subtype"), "/Form");
+
+    // Without a colour, or with no outline at all, nothing is drawn.
+    text.color = nullptr;
+    EXPECT_EQ(contentOf([&](OStream& s) { s.addGlyphs(text); }), "");
+    text.color = ColorUtility::fromCMYK(0, 0, 0, 1);
+    text.glyphs = {{{}, {0, 0}}};
+    EXPECT_EQ(contentOf([&](OStream& s) { s.addGlyphs(text); }), "");
+}
+
 TEST(OStreamDrawing, UnsupportedColourSpaceKeepsThePageOpen)
 {
     OStream stream("MEMORY");
