@@ -1,13 +1,14 @@
 #include "PDF/Jobs/PDFTextPresenterCurves.h"
 
+#include "PDF/Jobs/GlyphOutlineCache.h"
 #include "PDF/Jobs/TextScaleCache.h"
 #include "PDF/Objects/IPDFOStream.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QGlyphRun>
-#include <QPainterPath>
 #include <QRawFont>
+#include <QPainterPath>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -64,17 +65,6 @@ RectTemplate<double> textBox(const TextDrawParams& params, double width, double 
     return box;
 }
 
-std::vector<OStreamPathElement> elementsOf(const QPainterPath& path)
-{
-    std::vector<OStreamPathElement> elements;
-    elements.reserve(static_cast<std::size_t>(path.elementCount()));
-    for (int i = 0; i < path.elementCount(); ++i) {
-        const QPainterPath::Element& element = path.elementAt(i);
-        elements.push_back({static_cast<OStreamPathElement::Type>(element.type), {element.x, element.y}});
-    }
-    return elements;
-}
-
 // The text laid out as QPainterPath::addText lays it out (design metrics, the
 // baseline at 0, y downwards), one outline per glyph with its origin.
 struct Glyphs
@@ -100,14 +90,13 @@ Glyphs layOut(const QFont& font, const QString& text)
         const QVector<quint32> indexes = run.glyphIndexes();
         const QVector<QPointF> positions = run.positions();
         for (int i = 0; i < indexes.size(); ++i) {
-            const QPainterPath outline = font.pathForGlyph(indexes[i]);
-            if (outline.isEmpty())
+            const auto outline = GlyphOutlineCache::instance().outline(font, indexes[i]);
+            if (outline->elements.empty())
                 continue;
             const QPointF origin(positions[i].x(), positions[i].y() - line.ascent());
-            laidOut.fillRule = outline.fillRule() == Qt::OddEvenFill ? OStreamPathParams::EvenOdd
-                                                                     : OStreamPathParams::NonZeroWinding;
-            laidOut.glyphs.push_back({elementsOf(outline), {origin.x(), origin.y()}});
-            laidOut.bounds |= outline.boundingRect().translated(origin);
+            laidOut.fillRule = outline->fillRule;
+            laidOut.glyphs.push_back({outline->elements, {origin.x(), origin.y()}});
+            laidOut.bounds |= outline->bounds.translated(origin);
         }
     }
     return laidOut;

@@ -12,16 +12,17 @@
 namespace mupdf {
 namespace {
 
-// Two outlines share a form exactly when their written points do.
-std::string keyOf(const std::vector<PathPoint>& outline, bool evenOdd)
+// Two outlines share a form exactly when their elements are the same.
+std::string keyOf(const std::vector<pdf::OStreamPathElement>& outline, bool evenOdd)
 {
     std::string key(1, evenOdd ? 'e' : 'n');
-    for (const PathPoint& point : outline) {
-        const char kind[2] = {char(point.kind), char(point.closesFigure)};
-        char coordinates[2 * sizeof(float)];
-        std::memcpy(coordinates, &point.x, sizeof(float));
-        std::memcpy(coordinates + sizeof(float), &point.y, sizeof(float));
-        key.append(kind, sizeof kind).append(coordinates, sizeof coordinates);
+    key.reserve(1 + outline.size() * (1 + 2 * sizeof(double)));
+    for (const pdf::OStreamPathElement& element : outline) {
+        char bytes[1 + 2 * sizeof(double)];
+        bytes[0] = char(element.type);
+        std::memcpy(bytes + 1, &element.point.x, sizeof(double));
+        std::memcpy(bytes + 1 + sizeof(double), &element.point.y, sizeof(double));
+        key.append(bytes, sizeof bytes);
     }
     return key;
 }
@@ -46,12 +47,15 @@ GlyphForms::GlyphForms(pdf_document* document)
 {
 }
 
-int GlyphForms::formFor(const std::vector<PathPoint>& outline, bool evenOdd)
+int GlyphForms::formFor(const std::vector<pdf::OStreamPathElement>& elements, bool evenOdd)
 {
     // A form that could not be added stays 0 here and is tried again.
-    int& number = m_forms[keyOf(outline, evenOdd)];
+    int& number = m_forms[keyOf(elements, evenOdd)];
     if (number != 0)
         return number;
+    const std::vector<PathPoint> outline = pathPoints(elements);
+    if (outline.empty())
+        return 0;
     ContentWriter content;
     content.pathPoints(outline) << (evenOdd ? " f*" : " f");
     const fz_rect bounds = boundsOf(outline);

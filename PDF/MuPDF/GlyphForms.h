@@ -2,8 +2,8 @@
 
 #include "PDF/MuPDF/PageObjects.h"
 
-#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace mupdf {
@@ -15,13 +15,14 @@ class GlyphForms
 public:
     explicit GlyphForms(pdf_document* document);
 
-    // The object number of the form of this outline (not empty), made on first request.
-    int formFor(const std::vector<PathPoint>& outline, bool evenOdd);
+    // The object number of the form of this outline, made on first request; 0
+    // for an outline that draws nothing.
+    int formFor(const std::vector<pdf::OStreamPathElement>& outline, bool evenOdd);
 
 private:
     pdf_document* m_document;
-    // By the outline's points as written, and its fill rule.
-    std::map<std::string, int> m_forms;
+    // By the outline's elements and its fill rule.
+    std::unordered_map<std::string, int> m_forms;
 };
 
 } // namespace mupdf

@@ -3,32 +3,17 @@
 #include "PDF/MuPDF/ColorSpaceScan.h"
 #include "PDF/MuPDF/Converter.h"
 #include "PDF/MuPDF/Document.h"
+#include "PDF/MuPDF/ExactForm.h"
 #include "PDF/MuPDF/Guarded.h"
 #include "PDF/MuPDF/SortedKeys.h"
 #include "PDF/Objects/DocumentLock.h"
-#include "PDF/Objects/MetaTypes.h"
 
 #include <mupdf/pdf.h>
 
-#include <QDataStream>
-
+#include <algorithm>
 #include <cstring>
 
 namespace mupdf {
-namespace {
-
-// Exact, unlike the comparison of spaces, which lets numbers differ a little:
-// two spaces that differ at all never share an object.
-QByteArray streamForm(const pdf::ColorSpacePtr& space)
-{
-    pdf::registerObjectMetaTypes();
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out << space;
-    return bytes;
-}
-
-} // namespace
 
 MuPDFDocumentColorManager::MuPDFDocumentColorManager(Document& document)
     : m_document(document)
@@ -105,12 +90,21 @@ MuPDFColor MuPDFDocumentColorManager::colorFromPDFColor(const pdf::ColorPtr& col
 {
     if (!color)
         return MuPDFColor::null();
-    const QByteArray key = streamForm(color->colorSpace());
+    const pdf::ColorSpacePtr& space = color->colorSpace();
+    const auto recent = std::find_if(m_recentSpaces.begin(), m_recentSpaces.end(),
+                                     [&](const RecentSpace& known) { return known.space == space; });
+    if (recent != m_recentSpaces.end())
+        return recent->converted->second.withValues(color->components());
+
+    const std::string key = exactForm(space ? space->data() : QVariant());
     auto converted = m_convertedSpaces.find(key);
     if (converted == m_convertedSpaces.end()) {
-        ObjHandle space = createColorspaceObject(color->colorSpace());
-        converted = m_convertedSpaces.emplace(key, MuPDFColor(space.get(), {})).first;
+        ObjHandle object = createColorspaceObject(space);
+        converted = m_convertedSpaces.emplace(key, MuPDFColor(object.get(), {})).first;
     }
+    if (m_recentSpaces.size() == kRecentSpaces)
+        m_recentSpaces.erase(m_recentSpaces.begin());
+    m_recentSpaces.push_back({space, converted});
     return converted->second.withValues(color->components());
 }
 

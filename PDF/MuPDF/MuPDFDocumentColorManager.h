@@ -5,8 +5,6 @@
 #include "PDF/Objects/Color.h"
 #include "PDF/Objects/IPDFDocumentColorManager.h"
 
-#include <QByteArray>
-
 #include <map>
 #include <string>
 
@@ -45,9 +43,20 @@ private:
     // Filled by the first separationColors, under the document's lock.
     mutable bool m_scanned = false;
     mutable std::map<std::string, ObjHandle> m_separations;
-    // The spaces colorFromPDFColor converted, by their stream form, each as a
-    // colour without values. Used only by the thread writing the document.
-    mutable std::map<QByteArray, MuPDFColor> m_convertedSpaces;
+    // The spaces colorFromPDFColor converted, by the exact form of their
+    // descriptions, each as a colour without values. Used only by the thread
+    // writing the document.
+    mutable std::map<std::string, MuPDFColor> m_convertedSpaces;
+    // The spaces met last, by identity, the oldest first: a sheet's marks hand
+    // one space to many drawings, which then need no exact form. Each is kept
+    // alive here, so no other space can take its address.
+    struct RecentSpace
+    {
+        pdf::ColorSpacePtr space;
+        std::map<std::string, MuPDFColor>::const_iterator converted;
+    };
+    static constexpr std::size_t kRecentSpaces = 8;
+    mutable std::vector<RecentSpace> m_recentSpaces;
 };
 
 } // namespace mupdf

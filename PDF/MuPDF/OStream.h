@@ -73,6 +73,8 @@ private:
     std::vector<WrittenGeometry> m_pages;
     ContentStreams m_contentStreams;
     GlyphForms m_glyphForms;
+    // The colour a new path starts with before anything is set.
+    MuPDFColor m_defaultGray;
     std::map<std::string, InputDocument> m_inputs;
 };
 

@@ -239,8 +239,9 @@ std::string PageContentGenerator::realizeResource(pdf_obj* object, const char* t
             sub = pdf_dict_puts_dict(ctx, r, type, 4);
         return sub;
     });
-    for (int counter = 1;; ++counter) {
-        const std::string name = "FX" + std::string(1, type[0]) + std::to_string(counter);
+    // Names are only ever added to a new page, so the search goes on from the last one made.
+    for (int& counter = m_lastNames[type];;) {
+        const std::string name = "FX" + std::string(1, type[0]) + std::to_string(++counter);
         const char* key = name.c_str();
         const bool taken = guarded([&](fz_context* ctx) { return pdf_dict_gets(ctx, resources, key) != nullptr; });
         if (taken)

@@ -50,6 +50,8 @@ private:
     ContentWriter m_content;
     std::map<int, std::string> m_colorSpaceNames;
     std::map<int, std::string> m_formNames;
+    // The counter of the last name made, by resource type.
+    std::map<std::string, int> m_lastNames;
     std::vector<std::pair<OverprintState, std::string>> m_extGStateNames;
 };
 

@@ -2,6 +2,7 @@
 
 #include "PDF/MuPDF/Handle.h"
 #include "PDF/MuPDF/MuPDFColor.h"
+#include "PDF/Objects/OStreamParams.h"
 #include "PDF/Types/Transform2D.h"
 
 #include <variant>
@@ -19,6 +20,12 @@ struct PathPoint
     // The point ends its figure (" h" follows it).
     bool closesFigure = false;
 };
+
+// A point that does not close its figure, narrowed to single precision.
+PathPoint pathPoint(PathPoint::Kind kind, const pdf::PointTemplate<double>& p);
+// The points of a painter path's elements, narrowed to single precision; a
+// curve needs its two data elements, and an unfinished one at the end is dropped.
+std::vector<PathPoint> pathPoints(const std::vector<pdf::OStreamPathElement>& elements);
 
 struct ClipPath
 {
