@@ -4,11 +4,12 @@
 
 #include <QRectF>
 #include <QString>
+#include <QVector>
 
 #include <map>
 #include <memory>
 #include <mutex>
-#include <utility>
+#include <vector>
 
 class QRawFont;
 
@@ -31,13 +32,16 @@ public:
     // The one the outline presenters of the process share.
     static GlyphOutlineCache& instance();
 
-    // Never changed once made; no elements for a glyph without ink.
-    std::shared_ptr<const Outline> outline(const QRawFont& font, quint32 glyph);
+    using OutlinePtr = std::shared_ptr<const Outline>;
+
+    // The outlines of the glyphs, in their order; never changed once made, and
+    // without elements for a glyph without ink.
+    std::vector<OutlinePtr> outlines(const QRawFont& font, const QVector<quint32>& glyphs);
 
 private:
     std::mutex m_mutex;
-    // By the font's family, style and pixel size, and the glyph's index.
-    std::map<std::pair<QString, quint32>, std::shared_ptr<const Outline>> m_outlines;
+    // By the font's family, style and pixel size, then the glyph's index.
+    std::map<QString, std::map<quint32, OutlinePtr>> m_outlines;
 };
 
 } // namespace pdf

@@ -86,14 +86,13 @@ Glyphs layOut(const QFont& font, const QString& text)
 
     Glyphs laidOut;
     for (const QGlyphRun& run : layout.glyphRuns()) {
-        const QRawFont font = run.rawFont();
-        const QVector<quint32> indexes = run.glyphIndexes();
         const QVector<QPointF> positions = run.positions();
-        for (int i = 0; i < indexes.size(); ++i) {
-            const auto outline = GlyphOutlineCache::instance().outline(font, indexes[i]);
+        const auto outlines = GlyphOutlineCache::instance().outlines(run.rawFont(), run.glyphIndexes());
+        for (std::size_t i = 0; i < outlines.size(); ++i) {
+            const GlyphOutlineCache::OutlinePtr& outline = outlines[i];
             if (outline->elements.empty())
                 continue;
-            const QPointF origin(positions[i].x(), positions[i].y() - line.ascent());
+            const QPointF origin(positions[int(i)].x(), positions[int(i)].y() - line.ascent());
             laidOut.fillRule = outline->fillRule;
             laidOut.glyphs.push_back({outline->elements, {origin.x(), origin.y()}});
             laidOut.bounds |= outline->bounds.translated(origin);
