@@ -60,11 +60,14 @@ void append(std::string& form, const QVariant& value)
             form += value.toBool() ? 'T' : 'F';
             break;
         case QMetaType::Int:
-        case QMetaType::UInt:
         case QMetaType::LongLong:
-        case QMetaType::ULongLong:
             form += 'I';
             appendRaw(form, value.toLongLong());
+            break;
+        case QMetaType::UInt:
+        case QMetaType::ULongLong:
+            form += 'U';
+            appendRaw(form, value.toULongLong());
             break;
         case QMetaType::Float:
             form += 'f';

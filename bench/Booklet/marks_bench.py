@@ -24,6 +24,10 @@ import sys
 import tempfile
 import time
 
+# Run from the source tree, which stays free of compiled files.
+sys.dont_write_bytecode = True
+from booklet_bench import home_in  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 CROP_MARKS = os.path.join(HERE, "booklet-crop-marks.fvPreset")
@@ -174,12 +178,7 @@ def main():
             sys.exit("Missing: " + tool)
 
     with tempfile.TemporaryDirectory() as folder:
-        environment = {key: value for key, value in os.environ.items()
-                       if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
-        for key, sub in (("HOME", "home"), ("XDG_DATA_HOME", "home/data"), ("XDG_CONFIG_HOME", "home/config")):
-            environment[key] = os.path.join(folder, sub)
-            os.makedirs(environment[key], exist_ok=True)
-        bench = Bench(program, folder, environment, arguments.runs)
+        bench = Bench(program, folder, home_in(folder), arguments.runs)
         manual = os.path.abspath(arguments.pdf) if arguments.pdf else os.path.join(folder, "manual-566.pdf")
         if not arguments.pdf:
             if not os.path.exists(MANUAL):
