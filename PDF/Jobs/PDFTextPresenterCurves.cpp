@@ -1,13 +1,18 @@
 #include "PDF/Jobs/PDFTextPresenterCurves.h"
 
+#include "PDF/Jobs/GlyphOutlineCache.h"
 #include "PDF/Jobs/TextScaleCache.h"
 #include "PDF/Objects/IPDFOStream.h"
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QPainterPath>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace pdf {
 
@@ -60,15 +65,40 @@ RectTemplate<double> textBox(const TextDrawParams& params, double width, double 
     return box;
 }
 
-std::vector<OStreamPathElement> elementsOf(const QPainterPath& path)
+// The text laid out as QPainterPath::addText lays it out (design metrics, the
+// baseline at 0, y downwards), one outline per glyph with its origin.
+struct Glyphs
 {
-    std::vector<OStreamPathElement> elements;
-    elements.reserve(static_cast<std::size_t>(path.elementCount()));
-    for (int i = 0; i < path.elementCount(); ++i) {
-        const QPainterPath::Element& element = path.elementAt(i);
-        elements.push_back({static_cast<OStreamPathElement::Type>(element.type), {element.x, element.y}});
+    OStreamPathParams::FillRule fillRule = OStreamPathParams::EvenOdd;
+    std::vector<OStreamGlyph> glyphs;
+    QRectF bounds;
+};
+
+Glyphs layOut(const QFont& font, const QString& text)
+{
+    QTextLayout layout(text, font);
+    QTextOption option = layout.textOption();
+    option.setUseDesignMetrics(true);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+
+    Glyphs laidOut;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QVector<QPointF> positions = run.positions();
+        const auto outlines = GlyphOutlineCache::instance().outlines(run.rawFont(), run.glyphIndexes());
+        for (std::size_t i = 0; i < outlines.size(); ++i) {
+            const GlyphOutlineCache::OutlinePtr& outline = outlines[i];
+            if (outline->elements.empty())
+                continue;
+            const QPointF origin(positions[int(i)].x(), positions[int(i)].y() - line.ascent());
+            laidOut.fillRule = outline->fillRule;
+            laidOut.glyphs.push_back({outline->elements, {origin.x(), origin.y()}});
+            laidOut.bounds |= outline->bounds.translated(origin);
+        }
     }
-    return elements;
+    return laidOut;
 }
 
 } // namespace
@@ -95,10 +125,10 @@ void PDFTextPresenterCurves::drawText(const TextDrawParams& params)
     if (!params.color)
         return;
     const QFont font = presenterFont(params.fontSize);
-    const QPainterPath path = outline(font, QString::fromUtf8(params.text.c_str()));
+    Glyphs laidOut = layOut(font, QString::fromUtf8(params.text.c_str()));
 
     // Scaled and turned upright for PDF space: the ink's left edge at 0, the baseline at 0.
-    const QRectF bounds = path.boundingRect();
+    const QRectF& bounds = laidOut.bounds;
     const double width = bounds.width() * m_scale;
     const double height = bounds.height() * m_scale;
     const RectTemplate<double> box = textBox(params, width, height);
@@ -115,14 +145,13 @@ void PDFTextPresenterCurves::drawText(const TextDrawParams& params)
         m_stream->addRect({{box.x0 - ex, box.y0 - ey, box.x1 + ex, box.y1 + ey}, nullptr, 0, params.backgroundColor});
     }
 
-    OStreamPathParams outlinePath;
-    outlinePath.fillRule = path.fillRule() == Qt::OddEvenFill ? OStreamPathParams::EvenOdd
-                                                              : OStreamPathParams::NonZeroWinding;
-    outlinePath.elements = elementsOf(path);
-    outlinePath.color = params.color;
-    outlinePath.matrix = matrix;
-    outlinePath.overprint = params.overprint;
-    m_stream->addPath(outlinePath);
+    OStreamGlyphsParams glyphs;
+    glyphs.fillRule = laidOut.fillRule;
+    glyphs.glyphs = std::move(laidOut.glyphs);
+    glyphs.color = params.color;
+    glyphs.matrix = matrix;
+    glyphs.overprint = params.overprint;
+    m_stream->addGlyphs(glyphs);
 }
 
 } // namespace pdf

@@ -9,7 +9,8 @@ namespace pdf {
 // Writes texts as filled outlines, not as PDF text: no font goes into the output.
 // The text is laid out in "Arial" (Liberation Sans here), scaled so that the
 // outline of "Zxy" is as tall as the font size, and placed into its target by
-// angle and alignment, optionally over a filled background.
+// angle and alignment, optionally over a filled background. The outlines go to
+// the stream glyph by glyph, so that a glyph repeated on every sheet is written once.
 class PDFTextPresenterCurves : public IPDFTextPresenter
 {
 public:

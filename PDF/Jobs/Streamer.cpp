@@ -18,7 +18,9 @@
 #include "toolbox/error/exception.h"
 #include "toolbox/qt/ui/LongOperation.h"
 
+#include <map>
 #include <stdexcept>
+#include <string>
 
 namespace pdf {
 
@@ -44,16 +46,23 @@ struct Decorations
 
 // Asked before any lock is taken: the colour manager reads the documents' colours
 // under their own locks.
+// A sheet's marks name the same few colours many times over: each name is
+// turned into a colour once per sheet.
 Decorations resolveDecorations(const imposition::Sheet& sheet)
 {
-    ColorManager& colors = *required(Services::colorManager());
+    ColorManager& manager = *required(Services::colorManager());
+    std::map<std::string, ColorPtr> resolved;
+    const auto color = [&](const std::string& name) {
+        auto found = resolved.find(name);
+        if (found == resolved.end())
+            found = resolved.emplace(name, manager.colorFromName(name)).first;
+        return found->second;
+    };
     Decorations decorations;
     for (const RectParameters& rect : sheet.rects)
-        decorations.rects.push_back({rect.rect, colors.colorFromName(rect.strokeColor), rect.strokeWidth,
-                                     colors.colorFromName(rect.fillColor)});
+        decorations.rects.push_back({rect.rect, color(rect.strokeColor), rect.strokeWidth, color(rect.fillColor)});
     for (const LineParameters& line : sheet.lines)
-        decorations.lines.push_back(
-            {line.pt1, line.pt2, colors.colorFromName(line.color), line.width, line.dashes, line.dashPhase});
+        decorations.lines.push_back({line.pt1, line.pt2, color(line.color), line.width, line.dashes, line.dashPhase});
     for (const TextParameters& text : sheet.texts) {
         TextDrawParams params;
         params.text = text.text;
@@ -62,8 +71,8 @@ Decorations resolveDecorations(const imposition::Sheet& sheet)
         params.rectTarget = text.rectTarget;
         params.angle = text.angle;
         params.alignment = static_cast<std::int32_t>(text.align);
-        params.color = colors.colorFromName(text.color);
-        params.backgroundColor = colors.colorFromName(text.backgroundColor);
+        params.color = color(text.color);
+        params.backgroundColor = color(text.backgroundColor);
         params.backgroundMargin = text.backgroundMargin;
         params.centerAcross = text.centerAcross;
         params.overprint = text.overprint ? OStreamPathParams::kStrokeOverprint | OStreamPathParams::kFillOverprint : 0;

@@ -78,6 +78,13 @@ MuPDFColor MuPDFColor::fromFzColor(fz_colorspace* space, const float* values)
     return color;
 }
 
+MuPDFColor MuPDFColor::withValues(std::vector<float> values) const
+{
+    MuPDFColor color(*this);
+    color.m_values = std::move(values);
+    return color;
+}
+
 pdf_obj* MuPDFColor::getColorSpaceObject() const
 {
     if (!m_spaceObject)

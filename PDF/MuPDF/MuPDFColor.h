@@ -27,6 +27,8 @@ public:
     MuPDFColor(pdf_obj* spaceObject, std::vector<float> values);
     // A shallow colour of the space's component count of values.
     static MuPDFColor fromFzColor(fz_colorspace* space, const float* values);
+    // The same space, loaded once, with other values.
+    MuPDFColor withValues(std::vector<float> values) const;
 
     bool isNull() const { return !m_space; }
     // The space's family: the name of the object, or the name at the head of

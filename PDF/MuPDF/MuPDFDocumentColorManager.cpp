@@ -3,12 +3,14 @@
 #include "PDF/MuPDF/ColorSpaceScan.h"
 #include "PDF/MuPDF/Converter.h"
 #include "PDF/MuPDF/Document.h"
+#include "PDF/MuPDF/ExactForm.h"
 #include "PDF/MuPDF/Guarded.h"
 #include "PDF/MuPDF/SortedKeys.h"
 #include "PDF/Objects/DocumentLock.h"
 
 #include <mupdf/pdf.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace mupdf {
@@ -88,8 +90,22 @@ MuPDFColor MuPDFDocumentColorManager::colorFromPDFColor(const pdf::ColorPtr& col
 {
     if (!color)
         return MuPDFColor::null();
-    ObjHandle space = createColorspaceObject(color->colorSpace());
-    return MuPDFColor(space.get(), color->components());
+    const pdf::ColorSpacePtr& space = color->colorSpace();
+    const auto recent = std::find_if(m_recentSpaces.begin(), m_recentSpaces.end(),
+                                     [&](const RecentSpace& known) { return known.space == space; });
+    if (recent != m_recentSpaces.end())
+        return recent->converted->second.withValues(color->components());
+
+    const std::string key = exactForm(space ? space->data() : QVariant());
+    auto converted = m_convertedSpaces.find(key);
+    if (converted == m_convertedSpaces.end()) {
+        ObjHandle object = createColorspaceObject(space);
+        converted = m_convertedSpaces.emplace(key, MuPDFColor(object.get(), {})).first;
+    }
+    if (m_recentSpaces.size() == kRecentSpaces)
+        m_recentSpaces.erase(m_recentSpaces.begin());
+    m_recentSpaces.push_back({space, converted});
+    return converted->second.withValues(color->components());
 }
 
 pdf::ColorPtr MuPDFDocumentColorManager::pdfColorFromMuPDFColor(const MuPDFColor& color) const

@@ -27,7 +27,9 @@ public:
 
     // The description as a new indirect object of this document.
     ObjHandle createColorspaceObject(const pdf::ColorSpacePtr& space) const;
-    // An empty pointer gives the null colour.
+    // An empty pointer gives the null colour. Each distinct space (told apart by
+    // its whole description) becomes one object of this document, made on its
+    // first use and shared by every colour in it after.
     MuPDFColor colorFromPDFColor(const pdf::ColorPtr& color) const;
     // The null colour gives an empty pointer.
     pdf::ColorPtr pdfColorFromMuPDFColor(const MuPDFColor& color) const;
@@ -41,6 +43,20 @@ private:
     // Filled by the first separationColors, under the document's lock.
     mutable bool m_scanned = false;
     mutable std::map<std::string, ObjHandle> m_separations;
+    // The spaces colorFromPDFColor converted, by the exact form of their
+    // descriptions, each as a colour without values. Used only by the thread
+    // writing the document.
+    mutable std::map<std::string, MuPDFColor> m_convertedSpaces;
+    // The spaces met last, by identity, the oldest first: a sheet's marks hand
+    // one space to many drawings, which then need no exact form. Each is kept
+    // alive here, so no other space can take its address.
+    struct RecentSpace
+    {
+        pdf::ColorSpacePtr space;
+        std::map<std::string, MuPDFColor>::const_iterator converted;
+    };
+    static constexpr std::size_t kRecentSpaces = 8;
+    mutable std::vector<RecentSpace> m_recentSpaces;
 };
 
 } // namespace mupdf

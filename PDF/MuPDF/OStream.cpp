@@ -52,24 +52,24 @@ pdf::RectTemplate<double> asWritten(const fz_rect& box)
     return api::normalizedBox(box.x0, box.y0, box.x1, box.y1);
 }
 
-// Colours a new path starts with before anything is set.
-MuPDFColor defaultGray()
-{
-    return MuPDFColor(PDF_NAME(DeviceGray), {0});
-}
-
-PathPoint point(PathPoint::Kind kind, const pdf::PointTemplate<double>& p)
-{
-    return {kind, float(p.x), float(p.y), false};
-}
-
 std::vector<PathPoint> rectanglePoints(const pdf::RectTemplate<double>& r)
 {
-    std::vector<PathPoint> points{point(PathPoint::Move, {r.x0, r.y0}), point(PathPoint::Line, {r.x0, r.y1}),
-                                  point(PathPoint::Line, {r.x1, r.y1}), point(PathPoint::Line, {r.x1, r.y0}),
-                                  point(PathPoint::Line, {r.x0, r.y0})};
+    std::vector<PathPoint> points{pathPoint(PathPoint::Move, {r.x0, r.y0}), pathPoint(PathPoint::Line, {r.x0, r.y1}),
+                                  pathPoint(PathPoint::Line, {r.x1, r.y1}), pathPoint(PathPoint::Line, {r.x1, r.y0}),
+                                  pathPoint(PathPoint::Line, {r.x0, r.y0})};
     points.back().closesFigure = true;
     return points;
+}
+
+OverprintState overprintOf(std::uint8_t bits)
+{
+    OverprintState overprint;
+    if (bits != 0) {
+        overprint.stroke = bits & pdf::OStreamPathParams::kStrokeOverprint;
+        overprint.fill = bits & pdf::OStreamPathParams::kFillOverprint;
+        overprint.mode = 1;
+    }
+    return overprint;
 }
 
 } // namespace
@@ -77,6 +77,8 @@ std::vector<PathPoint> rectanglePoints(const pdf::RectTemplate<double>& r)
 OStream::OStream(std::string path)
     : m_path(std::move(path))
     , m_output(std::make_shared<Document>())
+    , m_glyphForms(m_output->getDocument())
+    , m_defaultGray(PDF_NAME(DeviceGray), {0})
 {
 }
 
@@ -162,7 +164,7 @@ void OStream::addPageFreeform(const pdf::OStreamPageParamsEx& params)
     placement.matrix = params.matrix;
     ClipPath clip;
     for (const auto& corner : params.clip)
-        clip.points.push_back(point(clip.points.empty() ? PathPoint::Move : PathPoint::Line, corner));
+        clip.points.push_back(pathPoint(clip.points.empty() ? PathPoint::Move : PathPoint::Line, corner));
     if (!clip.points.empty())
         clip.points.back().closesFigure = true;
     placement.state.clips.push_back(std::move(clip));
@@ -175,12 +177,12 @@ void OStream::addLine(const pdf::OStreamLineParams& params)
     if (!params.color)
         return;
     PathObject line;
-    line.state.fill = defaultGray();
+    line.state.fill = m_defaultGray;
     line.state.stroke = colorManager().colorFromPDFColor(params.color);
     line.state.lineWidth = float(params.thickness);
     line.state.dash = params.pattern;
     line.state.dashPhase = float(params.dashPhase);
-    line.points = {point(PathPoint::Move, params.p1), point(PathPoint::Line, params.p2)};
+    line.points = {pathPoint(PathPoint::Move, params.p1), pathPoint(PathPoint::Line, params.p2)};
     line.stroke = true;
     page.objects.push_back(std::move(line));
 }
@@ -194,8 +196,8 @@ void OStream::addRect(const pdf::OStreamRectParams& params)
         return;
     PathObject rect;
     rect.state.lineWidth = float(params.strokeThickness);
-    rect.state.stroke = stroke.isNull() ? defaultGray() : stroke;
-    rect.state.fill = fill.isNull() ? defaultGray() : fill;
+    rect.state.stroke = stroke.isNull() ? m_defaultGray : stroke;
+    rect.state.fill = fill.isNull() ? m_defaultGray : fill;
     rect.points = rectanglePoints(params.rect);
     rect.fill = fill.isNull() ? PathObject::Fill::None : PathObject::Fill::EvenOdd;
     rect.stroke = !stroke.isNull();
@@ -208,39 +210,34 @@ void OStream::addPath(const pdf::OStreamPathParams& params)
     if (!params.color || params.elements.empty())
         return;
     PathObject path;
-    const auto& elements = params.elements;
-    for (size_t i = 0; i < elements.size(); ++i) {
-        switch (elements[i].type) {
-        case pdf::OStreamPathElement::MoveTo:
-            path.points.push_back(point(PathPoint::Move, elements[i].point));
-            break;
-        case pdf::OStreamPathElement::LineTo:
-            path.points.push_back(point(PathPoint::Line, elements[i].point));
-            break;
-        case pdf::OStreamPathElement::CurveTo:
-            // A curve needs its two data elements; an unfinished one at the end is dropped.
-            if (i + 2 < elements.size()) {
-                for (size_t k = i; k < i + 3; ++k)
-                    path.points.push_back(point(PathPoint::Bezier, elements[k].point));
-            }
-            i += 2;
-            break;
-        case pdf::OStreamPathElement::CurveData:
-            break;
-        }
-    }
+    path.points = pathPoints(params.elements);
     if (path.points.empty())
         return;
     path.state.fill = colorManager().colorFromPDFColor(params.color);
     path.matrix = params.matrix;
     path.fill = params.fillRule == pdf::OStreamPathParams::NonZeroWinding ? PathObject::Fill::NonZeroWinding
                                                                           : PathObject::Fill::EvenOdd;
-    if (params.overprint != 0) {
-        path.state.overprint.stroke = params.overprint & pdf::OStreamPathParams::kStrokeOverprint;
-        path.state.overprint.fill = params.overprint & pdf::OStreamPathParams::kFillOverprint;
-        path.state.overprint.mode = 1;
-    }
+    path.state.overprint = overprintOf(params.overprint);
     page.objects.push_back(std::move(path));
+}
+
+void OStream::addGlyphs(const pdf::OStreamGlyphsParams& params)
+{
+    OpenPage& page = openPage("addGlyphs");
+    if (!params.color)
+        return;
+    GlyphsObject text;
+    const bool evenOdd = params.fillRule == pdf::OStreamPathParams::EvenOdd;
+    for (const pdf::OStreamGlyph& glyph : params.glyphs) {
+        if (const int form = m_glyphForms.formFor(glyph.outline, evenOdd))
+            text.glyphs.push_back({form, float(glyph.origin.x), float(glyph.origin.y)});
+    }
+    if (text.glyphs.empty())
+        return;
+    text.state.fill = colorManager().colorFromPDFColor(params.color);
+    text.matrix = params.matrix;
+    text.state.overprint = overprintOf(params.overprint);
+    page.objects.push_back(std::move(text));
 }
 
 std::int32_t OStream::addBitmap(const pdf::OStreamBitmapParams& params)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PDF/MuPDF/GlyphForms.h"
 #include "PDF/MuPDF/InputDocument.h"
 #include "PDF/MuPDF/PageContentGenerator.h"
 #include "PDF/MuPDF/PageGeometry.h"
@@ -20,7 +21,8 @@ class MuPDFDocumentColorManager;
 
 // Writes a new PDF: pages opened and closed one at a time, source pages
 // placed as Form XObjects made once per source page, marks and rules drawn
-// as paths and images. The path "MEMORY" keeps the result in memory only.
+// as paths and images, texts as glyph forms made once per glyph. The path
+// "MEMORY" keeps the result in memory only.
 class OStream : public pdf::PDFOStreamBase
 {
 public:
@@ -34,6 +36,8 @@ public:
     void addRect(const pdf::OStreamRectParams& params) override;
     std::int32_t addBitmap(const pdf::OStreamBitmapParams& params) override;
     void addPath(const pdf::OStreamPathParams& params) override;
+    // Each distinct glyph outline is one Form XObject of the output.
+    void addGlyphs(const pdf::OStreamGlyphsParams& params) override;
     void endPage() override;
     pdf::IPDFDocumentPtr finalizeAndReturnDocument() override;
 
@@ -68,6 +72,9 @@ private:
     // Of every finished page, handed to the finished document.
     std::vector<WrittenGeometry> m_pages;
     ContentStreams m_contentStreams;
+    GlyphForms m_glyphForms;
+    // The colour a new path starts with before anything is set.
+    MuPDFColor m_defaultGray;
     std::map<std::string, InputDocument> m_inputs;
 };
 

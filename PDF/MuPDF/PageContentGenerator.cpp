@@ -68,30 +68,8 @@ void PageContentGenerator::generateContent(const std::vector<PageObject>& object
     // A stream that could not be added stays 0 here and is tried again.
     int& number = m_streams[encoded];
     if (number == 0) {
-        number = guarded([&](fz_context* ctx) {
-            fz_buffer* buffer = fz_new_buffer_from_copied_data(
-                ctx, reinterpret_cast<const unsigned char*>(encoded.data()), encoded.size());
-            pdf_obj* stream = nullptr;
-            pdf_obj* dictionary = nullptr;
-            int added = 0;
-            fz_var(added);
-            fz_var(stream);
-            fz_var(dictionary);
-            fz_try(ctx) {
-                dictionary = pdf_new_dict(ctx, document, 2);
-                pdf_dict_put(ctx, dictionary, PDF_NAME(Filter), PDF_NAME(FlateDecode));
-                stream = pdf_add_stream(ctx, document, buffer, dictionary, 1);
-                added = pdf_to_num(ctx, stream);
-            }
-            fz_always(ctx) {
-                pdf_drop_obj(ctx, stream);
-                pdf_drop_obj(ctx, dictionary);
-                fz_drop_buffer(ctx, buffer);
-            }
-            fz_catch(ctx)
-                fz_rethrow(ctx);
-            return added;
-        });
+        ObjHandle dictionary(guarded([&](fz_context* ctx) { return pdf_new_dict(ctx, document, 2); }));
+        number = addFlateStream(document, encoded, dictionary.get());
     }
     const int content = number;
     pdf_obj* page = m_page;
@@ -141,6 +119,18 @@ void PageContentGenerator::process(const PlacedPageObject& placement)
     if (!isIdentity(placement.matrix))
         m_content.matrix(placement.matrix) << " cm ";
     m_content << "/" << name << " Do Q\n";
+}
+
+void PageContentGenerator::process(const GlyphsObject& text)
+{
+    processGraphics(text.state);
+    if (!isIdentity(text.matrix))
+        m_content.matrix(text.matrix) << " cm ";
+    for (const GlyphsObject::Glyph& glyph : text.glyphs) {
+        m_content << "q 1 0 0 1 ";
+        m_content.point(glyph.x, glyph.y) << " cm /" << formName(glyph.form) << " Do Q ";
+    }
+    m_content << "Q\n";
 }
 
 void PageContentGenerator::processGraphics(const GraphicsState& state)
@@ -197,6 +187,16 @@ std::string PageContentGenerator::colorSpaceName(const MuPDFColor& color)
     return it->second;
 }
 
+std::string PageContentGenerator::formName(int number)
+{
+    auto it = m_formNames.find(number);
+    if (it == m_formNames.end()) {
+        ObjHandle link(guarded([&](fz_context* ctx) { return pdf_new_indirect(ctx, m_document, number, 0); }));
+        it = m_formNames.emplace(number, realizeResource(link.get(), "XObject")).first;
+    }
+    return it->second;
+}
+
 std::string PageContentGenerator::extGStateName(const OverprintState& overprint)
 {
     for (const auto& [state, name] : m_extGStateNames) {
@@ -239,8 +239,9 @@ std::string PageContentGenerator::realizeResource(pdf_obj* object, const char* t
             sub = pdf_dict_puts_dict(ctx, r, type, 4);
         return sub;
     });
-    for (int counter = 1;; ++counter) {
-        const std::string name = "FX" + std::string(1, type[0]) + std::to_string(counter);
+    // Names are only ever added to a new page, so the search goes on from the last one made.
+    for (int& counter = m_lastNames[type];;) {
+        const std::string name = "FX" + std::string(1, type[0]) + std::to_string(++counter);
         const char* key = name.c_str();
         const bool taken = guarded([&](fz_context* ctx) { return pdf_dict_gets(ctx, resources, key) != nullptr; });
         if (taken)

@@ -2,6 +2,7 @@
 
 #include "PDF/MuPDF/Handle.h"
 #include "PDF/MuPDF/MuPDFColor.h"
+#include "PDF/Objects/OStreamParams.h"
 #include "PDF/Types/Transform2D.h"
 
 #include <variant>
@@ -19,6 +20,12 @@ struct PathPoint
     // The point ends its figure (" h" follows it).
     bool closesFigure = false;
 };
+
+// A point that does not close its figure, narrowed to single precision.
+PathPoint pathPoint(PathPoint::Kind kind, const pdf::PointTemplate<double>& p);
+// The points of a painter path's elements, narrowed to single precision; a
+// curve needs its two data elements, and an unfinished one at the end is dropped.
+std::vector<PathPoint> pathPoints(const std::vector<pdf::OStreamPathElement>& elements);
 
 struct ClipPath
 {
@@ -77,6 +84,21 @@ struct PlacedPageObject
     pdf::Transform2D matrix;
 };
 
-using PageObject = std::variant<PathObject, ImageObject, PlacedPageObject>;
+// A text drawn glyph by glyph: each glyph a Form XObject of the output, placed
+// at its origin in the text's space, which the matrix takes to the page.
+struct GlyphsObject
+{
+    struct Glyph
+    {
+        int form = 0;
+        float x = 0;
+        float y = 0;
+    };
+    GraphicsState state;
+    std::vector<Glyph> glyphs;
+    pdf::Transform2D matrix;
+};
+
+using PageObject = std::variant<PathObject, ImageObject, PlacedPageObject, GlyphsObject>;
 
 } // namespace mupdf

@@ -24,6 +24,7 @@ public:
     virtual std::int32_t addBitmap(const OStreamBitmapParams& params) = 0;
     virtual void addImage(const OStreamImageParams& params) = 0;
     virtual void addPath(const OStreamPathParams& params) = 0;
+    virtual void addGlyphs(const OStreamGlyphsParams& params) = 0;
     virtual void endPage() = 0;
     virtual IPDFDocumentPtr finalizeAndReturnDocument() = 0;
 };

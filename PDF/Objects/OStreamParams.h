@@ -96,4 +96,27 @@ struct OStreamPathParams
     std::uint8_t overprint = 0;
 };
 
+// One glyph of a text drawn as outlines: its outline in the text's space with
+// the glyph's origin at 0, and where that origin lies in the text.
+struct OStreamGlyph
+{
+    std::vector<OStreamPathElement> outline;
+    PointTemplate<double> origin;
+};
+
+// A text as filled outlines, glyph by glyph, all in one colour and placed by one
+// matrix. The same glyph of a font at a size always has the same outline, so an
+// engine may write each distinct outline once and place it by reference.
+struct OStreamGlyphsParams
+{
+    OStreamPathParams::FillRule fillRule = OStreamPathParams::NonZeroWinding;
+    std::vector<OStreamGlyph> glyphs;
+    ColorPtr color;
+    Transform2D matrix;
+    std::uint8_t overprint = 0;
+};
+
+// The glyphs as one path: every outline moved to its origin, in glyph order.
+OStreamPathParams joinedOutlines(const OStreamGlyphsParams& params);
+
 } // namespace pdf

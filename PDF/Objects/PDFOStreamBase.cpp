@@ -163,4 +163,9 @@ void PDFOStreamBase::addImage(const OStreamImageParams& params)
     }
 }
 
+void PDFOStreamBase::addGlyphs(const OStreamGlyphsParams& params)
+{
+    addPath(joinedOutlines(params));
+}
+
 } // namespace pdf

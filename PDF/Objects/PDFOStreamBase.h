@@ -17,6 +17,8 @@ public:
     // target; a mark with an empty trim box, or with tiles shorter than a
     // point, is skipped with a warning. std::invalid_argument without a page.
     void addImage(const OStreamImageParams& params) override;
+    // Draws the glyphs as one path (joinedOutlines).
+    void addGlyphs(const OStreamGlyphsParams& params) override;
 };
 
 } // namespace pdf

@@ -25,6 +25,16 @@ TIME_GOAL = 2.0
 SIZE_GOAL = 1.1
 
 
+def home_in(folder):
+    """The environment of a program run without a display, its home in folder."""
+    environment = {key: value for key, value in os.environ.items()
+                   if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    for key, sub in (("HOME", "home"), ("XDG_DATA_HOME", "home/data"), ("XDG_CONFIG_HOME", "home/config")):
+        environment[key] = os.path.join(folder, sub)
+        os.makedirs(environment[key], exist_ok=True)
+    return environment
+
+
 def best_time(command, environment, runs):
     best = None
     for _ in range(runs):
@@ -78,11 +88,7 @@ def main():
             sys.exit("Missing: " + tool)
 
     with tempfile.TemporaryDirectory() as folder:
-        environment = {key: value for key, value in os.environ.items()
-                       if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
-        for key, sub in (("HOME", "home"), ("XDG_DATA_HOME", "home/data"), ("XDG_CONFIG_HOME", "home/config")):
-            environment[key] = os.path.join(folder, sub)
-            os.makedirs(environment[key], exist_ok=True)
+        environment = home_in(folder)
         source = os.path.join(folder, "sample-500.pdf")
         subprocess.run([sys.executable, os.path.join(ROOT, "examples", "make_sample.py"), "500", source], check=True)
         measure(program, source, folder, environment, arguments.runs)

@@ -3,7 +3,9 @@
 // in-process engine and once by the plug-in inside the stand-in editor, the
 // application's remote engine sending its messages straight to the plug-in's
 // request processor. Each writer runs in a child process of its own, so that
-// each peak memory is its own. Usage: plugin_write_bench [source.pdf]
+// each peak memory is its own; the two run in turn, several times, and the
+// figures are the medians, the time ratio taken pair by pair.
+// Usage: plugin_write_bench [source.pdf] [runs]
 
 #include "PDF/Acrobat/Document.h"
 #include "PDF/Acrobat/OStream.h"
@@ -28,7 +30,9 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -132,20 +136,54 @@ int main(int argc, char** argv)
     }
 
     QString source = arguments.size() > 1 ? arguments[1] : temp("plugin-bench-source.pdf");
+    const int runs = arguments.size() > 2 ? std::max(1, arguments[2].toInt()) : 7;
     if (arguments.size() <= 1) {
         QStringList merge{"merge", "-o", source};
         for (int i = 0; i < 15; ++i)
             merge << "/usr/share/doc/libtasn1-doc/libtasn1.pdf";
         QProcess::execute("mutool", merge);
     }
-    const Figures local = runChild("mupdf", source, temp("plugin-bench-mupdf.pdf"));
-    const Figures remote = runChild("plugin", source, temp("plugin-bench-plugin.pdf"));
-    std::printf("2-up with crop marks of %s\n", qPrintable(source));
-    std::printf("in-process engine: %.3f s, peak %ld kB, output %lld kB\n", local.seconds, local.peakKilobytes,
-                QFileInfo(temp("plugin-bench-mupdf.pdf")).size() / 1024);
-    std::printf("plug-in in editor: %.3f s, peak %ld kB, output %lld kB\n", remote.seconds, remote.peakKilobytes,
-                QFileInfo(temp("plugin-bench-plugin.pdf")).size() / 1024);
-    std::printf("time ratio plug-in / in-process: %.2f (target: at most 2)\n", remote.seconds / local.seconds);
-    std::printf("memory ratio plug-in / in-process: %.2f\n", double(remote.peakKilobytes) / local.peakKilobytes);
+    const QString localOutput = temp("plugin-bench-mupdf.pdf");
+    const QString remoteOutput = temp("plugin-bench-plugin.pdf");
+    std::vector<Figures> local;
+    std::vector<Figures> remote;
+    std::vector<double> ratios;
+    // The first pair warms the caches and is not counted.
+    for (int run = 0; run <= runs; ++run) {
+        const Figures inProcess = runChild("mupdf", source, localOutput);
+        const Figures plugIn = runChild("plugin", source, remoteOutput);
+        if (run == 0)
+            continue;
+        local.push_back(inProcess);
+        remote.push_back(plugIn);
+        ratios.push_back(plugIn.seconds / inProcess.seconds);
+    }
+    const auto median = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        const std::size_t middle = values.size() / 2;
+        return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+    };
+    const auto seconds = [&](const std::vector<Figures>& figures) {
+        std::vector<double> values;
+        for (const Figures& f : figures)
+            values.push_back(f.seconds);
+        return median(values);
+    };
+    const auto peak = [&](const std::vector<Figures>& figures) {
+        std::vector<double> values;
+        for (const Figures& f : figures)
+            values.push_back(double(f.peakKilobytes));
+        return median(values);
+    };
+    const double localSize = double(QFileInfo(localOutput).size());
+    const double remoteSize = double(QFileInfo(remoteOutput).size());
+    std::printf("2-up with crop marks of %s, median of %d runs\n", qPrintable(source), runs);
+    std::printf("in-process engine: %.3f s, peak %.0f kB, output %.0f kB\n", seconds(local), peak(local),
+                localSize / 1024);
+    std::printf("plug-in in editor: %.3f s, peak %.0f kB, output %.0f kB\n", seconds(remote), peak(remote),
+                remoteSize / 1024);
+    std::printf("time ratio plug-in / in-process: %.2f (target: at most 2)\n", median(ratios));
+    std::printf("size ratio plug-in / in-process: %.2f (target: at most 1.1)\n", remoteSize / localSize);
+    std::printf("memory ratio plug-in / in-process: %.2f\n", peak(remote) / peak(local));
     return 0;
 }

@@ -37,6 +37,12 @@ std::shared_ptr<object> document::objectById(std::uint32_t number) const
     return std::make_shared<object>(CosDocGetObjByID(m_handle, number), true);
 }
 
+void document::destroyCopies(const CloneMap& map)
+{
+    for (const auto& copied : map)
+        CosObjDestroy(CosDocGetObjByID(m_handle, copied.second));
+}
+
 std::shared_ptr<object> document::recursiveClone(const std::shared_ptr<object>& source, CloneMap& map)
 {
     if (!source)

@@ -29,6 +29,9 @@ public:
     // objects nest deeper than any real file nests them.
     std::shared_ptr<object> recursiveClone(const std::shared_ptr<object>& source, CloneMap& map);
 
+    // Destroys the copies the map lists (its values), which nothing may still use.
+    void destroyCopies(const CloneMap& map);
+
     // The clone as a T; empty when it is not one.
     template <class T>
     std::shared_ptr<T> clone(const std::shared_ptr<object>& source, CloneMap& map)

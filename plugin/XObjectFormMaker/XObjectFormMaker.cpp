@@ -11,7 +11,8 @@ XObjectFormMakerBase::XObjectFormMakerBase(CosDoc output)
 
 std::pair<std::shared_ptr<cos::object>, std::shared_ptr<cos::dictionary>>
 XObjectFormMakerBase::clonePageCosObjects(const std::shared_ptr<cos::document>& target, const AcrobatPagePtr& page,
-                                          cos::document::CloneMap& clonedIds)
+                                          cos::document::CloneMap& clonedIds,
+                                          cos::document::CloneMap& contentIds)
 {
     const std::shared_ptr<pd::page> source = page->pageObject();
     const std::shared_ptr<cos::dictionary> resources = source->resources();
@@ -21,18 +22,24 @@ XObjectFormMakerBase::clonePageCosObjects(const std::shared_ptr<cos::document>& 
     const std::shared_ptr<cos::object> contents = source->contents();
     if (!contents)
         return {nullptr, copiedResources};
-    return {target->clone<cos::object>(contents, clonedIds), copiedResources};
+    return {target->clone<cos::object>(contents, contentIds), copiedResources};
 }
 
 std::uint32_t XObjectFormMakerProduction::makeXFormFromPage(const AcrobatPagePtr& page,
                                                              cos::document::CloneMap& clonedIds)
 {
-    const auto [contents, resources] = clonePageCosObjects(output(), page, clonedIds);
-    const auto content = pde::content::create(contents, *resources);
-    const ASFixedRect mediaBox = page->pageObject()->box(fvpipe::MediaBox);
-    const auto [form, formResources] = content->convertToCos(*output(), mediaBox);
-    form->dictionary()->putObjectForKey(cos::constants::resources, *formResources);
-    return form->cosId();
+    cos::document::CloneMap contentIds;
+    std::uint32_t number = 0;
+    {
+        const auto [contents, resources] = clonePageCosObjects(output(), page, clonedIds, contentIds);
+        const auto content = pde::content::create(contents, *resources);
+        const ASFixedRect mediaBox = page->pageObject()->box(fvpipe::MediaBox);
+        const auto [form, formResources] = content->convertToCos(*output(), mediaBox);
+        form->dictionary()->putObjectForKey(cos::constants::resources, *formResources);
+        number = form->cosId();
+    }
+    output()->destroyCopies(contentIds);
+    return number;
 }
 
 } // namespace acrobat

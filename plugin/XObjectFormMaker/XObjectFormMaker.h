@@ -29,10 +29,12 @@ public:
     explicit XObjectFormMakerBase(CosDoc output);
 
     // Copies of the page's contents (empty when it has none) and resources (a
-    // new, empty, direct dictionary when it has none) in target.
+    // new, empty, direct dictionary when it has none) in target. The contents
+    // are copied through a map of their own, contentIds, so that what only
+    // they reach can be destroyed again once read.
     static std::pair<std::shared_ptr<cos::object>, std::shared_ptr<cos::dictionary>>
     clonePageCosObjects(const std::shared_ptr<cos::document>& target, const AcrobatPagePtr& page,
-                        cos::document::CloneMap& clonedIds);
+                        cos::document::CloneMap& clonedIds, cos::document::CloneMap& contentIds);
 
 protected:
     const std::shared_ptr<cos::document>& output() const { return m_output; }
@@ -41,7 +43,8 @@ private:
     std::shared_ptr<cos::document> m_output;
 };
 
-// The host parses the copied content and writes it out as the form.
+// The host parses the copied content and writes it out as the form; the
+// copied content is destroyed then, as nothing refers to it.
 class XObjectFormMakerProduction : public XObjectFormMakerBase
 {
 public:

@@ -44,4 +44,5 @@
     P(ASStm, CosStreamOpenStm, (CosObj stream, CosStreamOpenMode mode))                                              \
     P(CosObj, CosDocGetObjByID, (CosDoc doc, ASUns32 objNum))                                                        \
     P(CosObj, CosDocGetRoot, (CosDoc doc))                                                                           \
-    P(ASBool, CosDocEnumIndirect, (CosDoc doc, CosObjEnumProc proc, void* clientData))
+    P(ASBool, CosDocEnumIndirect, (CosDoc doc, CosObjEnumProc proc, void* clientData))                               \
+    P(void, CosObjDestroy, (CosObj obj))

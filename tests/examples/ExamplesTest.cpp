@@ -11,9 +11,13 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QXmlStreamReader>
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -108,6 +112,41 @@ TEST(Examples, TheDemoPrintsThePathOfTheSampleBooklet)
     EXPECT_TRUE(imposed.valid);
     EXPECT_EQ(imposed.pages, 8);
     EXPECT_EQ(imposed.pagesWithTrimBox, 8);
+}
+
+// The marks drawn on the sheet stay as they were when the reference was made
+// (tests/data/examples/README.md). Texts are drawn glyph by glyph now, which
+// moves the anti-aliasing of a few pixels where letters touch by a few levels;
+// a mark missing or in another colour moves many pixels by far more.
+TEST(Examples, TheSampleBookletRendersAsItsReference)
+{
+    const QString folder = QDir::temp().filePath("demo");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const ProgramRun demo = runWithoutDisplay("bash", {root + "/examples/demo.sh", FOLVANE_PROGRAM, folder});
+    ASSERT_EQ(demo.exitCode, 0) << demo.errors.toStdString();
+    const ProgramRun raster = program_test::runChild(
+        {"--rasterize", "--dpi=50", "--from=1", "--count=1", "--prefix=" + folder + "/sheet", folder + "/sample-booklet.pdf"});
+    ASSERT_EQ(raster.exitCode, 0) << raster.console().toStdString();
+
+    const QImage rendered = QImage(folder + "/sheet-01.png").convertToFormat(QImage::Format_RGB32);
+    const QImage reference =
+        QImage(root + "/tests/data/examples/sample-booklet-sheet-1.png").convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(reference.isNull());
+    ASSERT_EQ(rendered.size(), reference.size());
+    int differing = 0;
+    int largest = 0;
+    for (int y = 0; y < reference.height(); ++y) {
+        for (int x = 0; x < reference.width(); ++x) {
+            const QRgb a = rendered.pixel(x, y);
+            const QRgb b = reference.pixel(x, y);
+            const int difference = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                             std::abs(qBlue(a) - qBlue(b))});
+            differing += difference > 0;
+            largest = std::max(largest, difference);
+        }
+    }
+    EXPECT_LE(largest, 24);
+    EXPECT_LE(differing, reference.width() * reference.height() / 1000);
 }
 
 TEST(Examples, AFailedDemoNamesItsLog)

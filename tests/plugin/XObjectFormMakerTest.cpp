@@ -1,3 +1,5 @@
+#include "PDF/MuPDF/Document.h"
+#include "PDF/MuPDF/Guarded.h"
 #include "PDF/MuPDF/Library.h"
 #include "PDF/Objects/IPDFBitmap.h"
 #include "PDF/Objects/IPDFDocument.h"
@@ -18,6 +20,11 @@
 
 #include <gtest/gtest.h>
 
+#include <mupdf/pdf.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 using namespace acrobat;
 using acrohost::test::decodedStream;
@@ -88,7 +95,9 @@ TEST(XObjectFormMaker, APageWithoutResourcesGetsAnEmptyDictionary)
     Output output;
     const QByteArray source = onePage("/MediaBox [0 0 50 50] /Contents 4 0 R", {mupdf::test::streamObject("", "0 0 9 9 re f")});
     const auto page = pageOf(acrohost::test::openPdf(source), 0);
-    const auto [contents, resources] = XObjectFormMakerBase::clonePageCosObjects(output.cosDocument, page, output.clonedIds);
+    cos::document::CloneMap contentIds;
+    const auto [contents, resources] =
+        XObjectFormMakerBase::clonePageCosObjects(output.cosDocument, page, output.clonedIds, contentIds);
     ASSERT_NE(resources, nullptr);
     EXPECT_FALSE(resources->isIndirect());
     EXPECT_TRUE(resources->allKeys().empty());
@@ -127,6 +136,37 @@ TEST(XObjectFormMaker, ObjectsPagesShareAreCopiedOnce)
     ASSERT_TRUE(first && second);
     EXPECT_TRUE(first->isIndirect());
     EXPECT_EQ(first->cosId(), second->cosId());
+}
+
+// The copied content streams are only read, to write the form: none of them,
+// nor what only they reach, stays in the output.
+TEST(XObjectFormMaker, TheCopiedContentsDoNotStayInTheOutput)
+{
+    Output output;
+    const QByteArray source =
+        onePage("/MediaBox [0 0 50 50] /Contents [4 0 R 5 0 R] /Resources << /XObject << /Im1 6 0 R >> >>",
+                {mupdf::test::streamObject("", "q 10 0 0 10 0 0 cm /Im1 Do Q"),
+                 mupdf::test::streamObject("", "0 0 9 9 re f"),
+                 mupdf::test::streamObject("/Type /XObject /Subtype /Image /Width 2 /Height 2 "
+                                           "/ColorSpace /DeviceGray /BitsPerComponent 8",
+                                           QByteArray(4, '\0'))});
+    output.formOf(source);
+    output.formOf(source);
+
+    mupdf::Library library;
+    const auto saved = std::dynamic_pointer_cast<mupdf::Document>(library.loadDocument(output.saved(), "forms.pdf"));
+    std::vector<std::string> streams;
+    mupdf::guarded([&](fz_context* ctx) {
+        pdf_document* doc = saved->getDocument();
+        for (int number = 1; number < pdf_xref_len(ctx, doc); ++number) {
+            pdf_obj* object = pdf_new_indirect(ctx, doc, number, 0);
+            if (pdf_is_stream(ctx, object))
+                streams.push_back(pdf_to_name(ctx, pdf_dict_get(ctx, object, PDF_NAME(Subtype))));
+            pdf_drop_obj(ctx, object);
+        }
+    });
+    std::sort(streams.begin(), streams.end());
+    EXPECT_EQ(streams, (std::vector<std::string>{"Form", "Form", "Image"}));
 }
 
 TEST(XObjectFormMaker, TheFormDrawsLikeTheSourcePage)

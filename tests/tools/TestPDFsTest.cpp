@@ -119,7 +119,8 @@ TEST_F(TestPDFs, DriverWritesTheThreeFilesIntoTheFolderLoggingEachPath)
     blank.fill(Qt::white);
     EXPECT_EQ(test::fixtures::rendered(bitmaps, 0.1).convertToFormat(QImage::Format_RGB32), blank);
 
-    // Every page its own Separation space, all named "Idiocy".
+    // Every page a Separation space named "Idiocy" over one of five alternates;
+    // the output writes each of those spaces once, whatever the page count.
     const std::vector<QStringList> separations = pageSeparations(folder + "/SeparationCS_64.pdf");
     ASSERT_EQ(separations.size(), 64u);
     std::set<QString> spaces;
@@ -128,7 +129,8 @@ TEST_F(TestPDFs, DriverWritesTheThreeFilesIntoTheFolderLoggingEachPath)
         EXPECT_TRUE(page[0].endsWith(QStringLiteral(" /Idiocy"))) << page[0].toStdString();
         spaces.insert(page[0]);
     }
-    EXPECT_EQ(spaces.size(), 64u);
+    EXPECT_GT(spaces.size(), 1u);
+    EXPECT_LE(spaces.size(), 5u);
 }
 
 // The option's default once gave paths directly under the root folder.

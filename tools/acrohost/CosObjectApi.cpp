@@ -23,6 +23,18 @@ void CosObjRelease(CosObj)
 {
 }
 
+// Only indirect objects are destroyed: their number is freed, and links to
+// them then lead to the null object.
+void CosObjDestroy(CosObj obj)
+{
+    const CosTarget target = resolveCos(obj);
+    if (!target.indirect)
+        throw Failure("Only an indirect object can be destroyed.");
+    pdf_document* pdf = target.document->pdf();
+    pdf_obj* link = target.object.get();
+    mupdf::guarded([&](fz_context* ctx) { pdf_delete_object(ctx, pdf, pdf_to_num(ctx, link)); });
+}
+
 CosType CosObjGetType(CosObj obj)
 {
     return cosTypeOf(resolveCos(obj));

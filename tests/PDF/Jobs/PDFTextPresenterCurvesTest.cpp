@@ -4,10 +4,12 @@
 
 #include "tests/PDF/Jobs/RecordingStream.h"
 
+#include <QFont>
 #include <QPainterPath>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -61,14 +63,17 @@ RectTemplate<double> inkOnPage(const pdf::OStreamPathParams& path)
 class PDFTextPresenterCurves : public ::testing::Test
 {
 protected:
-    // The ink of the one path the text gives.
-    RectTemplate<double> drawn(const TextDrawParams& params)
+    // The glyphs of the one call the text gives.
+    pdf::OStreamGlyphsParams glyphsOf(const TextDrawParams& params)
     {
         const auto stream = std::make_shared<RecordingStream>();
         pdf::PDFTextPresenterCurves(stream).drawText(params);
-        EXPECT_EQ(stream->paths.size(), 1u);
-        return stream->paths.empty() ? RectTemplate<double>() : inkOnPage(stream->paths.front());
+        EXPECT_EQ(stream->kinds(), std::vector<std::string>{"glyphs"});
+        return stream->glyphs.empty() ? pdf::OStreamGlyphsParams() : stream->glyphs.front();
     }
+
+    // The ink of the text on the page.
+    RectTemplate<double> drawn(const TextDrawParams& params) { return inkOnPage(joinedOutlines(glyphsOf(params))); }
 
     // The background rectangle of a text centred both ways.
     RectTemplate<double> background(double margin)
@@ -79,7 +84,7 @@ protected:
         params.backgroundMargin = margin;
         const auto stream = std::make_shared<RecordingStream>();
         pdf::PDFTextPresenterCurves(stream).drawText(params);
-        EXPECT_EQ(stream->kinds(), (std::vector<std::string>{"rect", "path"}));
+        EXPECT_EQ(stream->kinds(), (std::vector<std::string>{"rect", "glyphs"}));
         return stream->rects.empty() ? RectTemplate<double>() : stream->rects.front().rect;
     }
 };
@@ -151,8 +156,8 @@ TEST_F(PDFTextPresenterCurves, WithoutAColourNothingIsDrawn)
     params.color = pdf::ColorUtility::fromCMYK(0, 0, 0, 1);
     params.text.clear();
     pdf::PDFTextPresenterCurves(stream).drawText(params);
-    EXPECT_EQ(stream->kinds(), (std::vector<std::string>{"rect", "path"}));
-    EXPECT_TRUE(stream->paths.front().elements.empty());
+    EXPECT_EQ(stream->kinds(), (std::vector<std::string>{"rect", "glyphs"}));
+    EXPECT_TRUE(stream->glyphs.front().glyphs.empty());
 }
 
 TEST_F(PDFTextPresenterCurves, MeasuringDrawsNothing)
@@ -174,10 +179,7 @@ TEST_F(PDFTextPresenterCurves, TheFontFieldChangesNothing)
     for (pdf::eFont font : {pdf::eFont::Courier, pdf::eFont::Helvetica, pdf::eFont::Times}) {
         TextDrawParams params = text("Job 12", 0, 0);
         params.font = font;
-        const auto stream = std::make_shared<RecordingStream>();
-        pdf::PDFTextPresenterCurves(stream).drawText(params);
-        ASSERT_EQ(stream->paths.size(), 1u);
-        paths.push_back(stream->paths.front());
+        paths.push_back(joinedOutlines(glyphsOf(params)));
     }
     for (const pdf::OStreamPathParams& path : paths) {
         EXPECT_EQ(path.matrix, paths.front().matrix);
@@ -187,6 +189,42 @@ TEST_F(PDFTextPresenterCurves, TheFontFieldChangesNothing)
             EXPECT_EQ(path.elements[i].point, paths.front().elements[i].point);
         }
     }
+}
+
+// Together the glyphs draw what the font engine draws for the whole text, and
+// a letter met again has the very same outline, which lets the output share it.
+// Blanks have no outline and no glyph.
+TEST_F(PDFTextPresenterCurves, GlyphsJoinIntoTheTextsOutlineAndRepeatExactly)
+{
+    const pdf::OStreamGlyphsParams glyphs = glyphsOf(text("sheet 10 of 100", 0, 0));
+    ASSERT_EQ(glyphs.glyphs.size(), 12u);
+    EXPECT_EQ(glyphs.fillRule, pdf::OStreamPathParams::EvenOdd);
+
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(10);
+    QPainterPath whole;
+    whole.addText(QPointF(0, 0), font, QStringLiteral("sheet 10 of 100"));
+    const pdf::OStreamPathParams joined = joinedOutlines(glyphs);
+    ASSERT_EQ(joined.elements.size(), std::size_t(whole.elementCount()));
+    for (int i = 0; i < whole.elementCount(); ++i) {
+        EXPECT_EQ(joined.elements[std::size_t(i)].type, whole.elementAt(i).type);
+        EXPECT_NEAR(joined.elements[std::size_t(i)].point.x, whole.elementAt(i).x, 1e-9);
+        EXPECT_NEAR(joined.elements[std::size_t(i)].point.y, whole.elementAt(i).y, 1e-9);
+    }
+
+    // "e" of "sheet" and the zeros of "10" and "100".
+    const auto sameOutline = [&](std::size_t a, std::size_t b) {
+        const auto& first = glyphs.glyphs[a].outline;
+        const auto& second = glyphs.glyphs[b].outline;
+        return first.size() == second.size() &&
+               std::equal(first.begin(), first.end(), second.begin(), [](const auto& p, const auto& q) {
+                   return p.type == q.type && p.point == q.point;
+               });
+    };
+    EXPECT_TRUE(sameOutline(2, 3));
+    EXPECT_TRUE(sameOutline(6, 11));
+    EXPECT_FALSE(sameOutline(5, 6));
+    EXPECT_LT(glyphs.glyphs[2].origin.x, glyphs.glyphs[3].origin.x);
 }
 
 } // namespace

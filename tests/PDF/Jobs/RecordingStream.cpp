@@ -83,6 +83,12 @@ void RecordingStream::addPath(const OStreamPathParams& params)
     calls.push_back("path " + std::to_string(params.elements.size()) + " " + colorText(params.color));
 }
 
+void RecordingStream::addGlyphs(const OStreamGlyphsParams& params)
+{
+    glyphs.push_back(params);
+    calls.push_back("glyphs " + std::to_string(params.glyphs.size()) + " " + colorText(params.color));
+}
+
 void RecordingStream::endPage()
 {
     calls.push_back("end");

@@ -7,8 +7,8 @@
 
 namespace pdf::test {
 
-// An output stream that keeps every call: as one line of text each, and the rectangles
-// and paths as they came.
+// An output stream that keeps every call: as one line of text each, and the rectangles,
+// paths and glyphs as they came.
 class RecordingStream : public IPDFOStream
 {
 public:
@@ -24,6 +24,8 @@ public:
     void addImage(const OStreamImageParams& params) override;
     // "path <element count> <colour>".
     void addPath(const OStreamPathParams& params) override;
+    // "glyphs <glyph count> <colour>".
+    void addGlyphs(const OStreamGlyphsParams& params) override;
     void endPage() override;
     IPDFDocumentPtr finalizeAndReturnDocument() override;
 
@@ -33,6 +35,7 @@ public:
     std::vector<std::string> calls;
     std::vector<OStreamRectParams> rects;
     std::vector<OStreamPathParams> paths;
+    std::vector<OStreamGlyphsParams> glyphs;
 };
 
 // "none" for no colour.

@@ -148,7 +148,7 @@ TEST_F(Streamer, WritesMarksUnderThePagesAndEverythingElseAbove)
     const auto stream = std::make_shared<RecordingStream>();
     streamer().writeSheet(stream, sheet, true);
     EXPECT_EQ(stream->kinds(), (std::vector<std::string>{"begin", "box", "image", "page", "page", "image", "rect",
-                                                          "line", "path", "end"}));
+                                                          "line", "glyphs", "end"}));
     EXPECT_EQ(stream->calls.at(0), "begin [0 0 300 200] rotation 0");
     EXPECT_EQ(stream->calls.at(1), "box 3 [10 10 290 190]");
     EXPECT_EQ(stream->calls.at(2), "image 0 of missing-star-target.pdf [0 0 20 20] angle 0");

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 
@@ -187,20 +188,102 @@ TEST(OStreamDrawing, CurvesAndUnfinishedCurves)
               "q\nq 0 0 0 1 k\n \n0 0 m 1 2 3 4 5 6 c 7 8 l f Q\nQ\n");
 }
 
-TEST(OStreamDrawing, SeparationsGetAColourSpaceResourceEach)
+// Marks draw the same few spaces again and again: each distinct space is one
+// object of the output, shared by every page and every drawing in it. Spaces
+// that differ only a little, or only in their alternate, stay apart.
+TEST(OStreamDrawing, EachDistinctColourSpaceIsOneObjectOfTheOutput)
 {
-    const auto spot = ColorUtility::fromSeparationColor("Spot", ColorUtility::fromCMYK(0, 1, 0, 0), 0.5f);
-    auto document = drawn([&](OStream& s) {
-        s.addRect({{0, 0, 10, 10}, nullptr, 1, spot});
-        s.addRect({{0, 0, 10, 10}, nullptr, 1, spot});
-    });
+    const auto magentaSpot = ColorUtility::fromSeparationColor("Spot", ColorUtility::fromCMYK(0, 1, 0, 0), 0.5f);
+    const auto cyanSpot = ColorUtility::fromSeparationColor("Spot", ColorUtility::fromCMYK(1, 0, 0, 0), 1);
+    const auto gray = [](float gamma) { return ColorUtility::fromCalGray(0.5f, {0.9505f, 1, 1.089f}, {0, 0, 0}, gamma); };
+    OStream stream("MEMORY");
+    for (int page = 0; page < 3; ++page) {
+        stream.beginPage(kPage, pdf::eRotation::Rotation0);
+        for (int mark = 0; mark < 8; ++mark) {
+            const double x = 10 * mark;
+            stream.addLine({{x, 0}, {x, 10}, ColorUtility::fromStandardColor(pdf::eColor::SeparationAllEmpty), 1.5, {}, 0});
+            stream.addLine({{x, 0}, {x, 10}, ColorUtility::registration(), 1, {}, 0});
+        }
+        stream.addRect({{0, 0, 10, 10}, nullptr, 1, magentaSpot});
+        stream.addRect({{0, 0, 10, 10}, cyanSpot, 1, magentaSpot});
+        stream.addRect({{0, 0, 10, 10}, nullptr, 1, gray(1)});
+        stream.addRect({{0, 0, 10, 10}, nullptr, 1, gray(1.00001f)});
+        stream.endPage();
+    }
+    const auto document = std::dynamic_pointer_cast<Document>(stream.finalizeAndReturnDocument());
     pdf_document* doc = document->getDocument();
-    EXPECT_EQ(test::pageContent(doc, 0),
-              "q\nq /FXC1 cs\n0.5 scn\n \n0 G\n \n0 0 10 10 re f* Q\n"
-              "q /FXC2 cs\n0.5 scn\n \n0 G\n \n0 0 10 10 re f* Q\nQ\n");
-    pdf_obj* first = test::pageEntry(doc, 0, "Resources/ColorSpace/FXC1");
-    EXPECT_NE(test::numberOf(first), test::numberOf(test::pageEntry(doc, 0, "Resources/ColorSpace/FXC2")));
-    EXPECT_EQ(test::objectText(guarded([&](fz_context* ctx) { return pdf_array_get(ctx, first, 1); })), "/Spot");
+
+    std::vector<std::string> spaces;
+    guarded([&](fz_context* ctx) {
+        for (int number = 1; number < pdf_xref_len(ctx, doc); ++number) {
+            pdf_obj* object = pdf_load_object(ctx, doc, number);
+            if (pdf_is_array(ctx, object))
+                spaces.push_back(pdf_to_name(ctx, pdf_array_get(ctx, object, 0)));
+            pdf_drop_obj(ctx, object);
+        }
+    });
+    std::sort(spaces.begin(), spaces.end());
+    EXPECT_EQ(spaces, (std::vector<std::string>{"CalGray", "CalGray", "Separation", "Separation", "Separation"}));
+
+    for (int page = 0; page < 3; ++page) {
+        EXPECT_EQ(test::numberOf(test::pageEntry(doc, page, "Resources/ColorSpace/FXC1")),
+                  test::numberOf(test::pageEntry(doc, 0, "Resources/ColorSpace/FXC1")));
+        EXPECT_EQ(test::pageEntry(doc, page, "Resources/ColorSpace/FXC6"), nullptr);
+    }
+    const std::string content = test::pageContent(doc, 2).toStdString();
+    EXPECT_NE(content.find("q 0 g\n \n/FXC1 CS\n0 SCN\n \n1.5 w 70 0 m 70 10 l S Q\n"
+                           "q 0 g\n \n/FXC1 CS\n1 SCN\n \n70 0 m 70 10 l S Q\n"
+                           "q /FXC2 cs\n0.5 scn\n \n0 G\n \n0 0 10 10 re f* Q\n"
+                           "q /FXC2 cs\n0.5 scn\n \n/FXC3 CS\n1 SCN\n \n0 0 10 10 re B* Q\n"),
+              std::string::npos)
+        << content;
+    pdf_obj* magenta = test::pageEntry(doc, 2, "Resources/ColorSpace/FXC2");
+    EXPECT_EQ(test::objectText(guarded([&](fz_context* ctx) { return pdf_array_get(ctx, magenta, 1); })), "/Spot");
+}
+
+// A glyph met again, on the same page or a later one, is placed by reference
+// to the one form of its outline; the text's colour is set once around it.
+TEST(OStreamDrawing, EachDistinctGlyphIsOneFormOfTheOutput)
+{
+    using Element = pdf::OStreamPathElement;
+    const std::vector<Element> bar{{Element::MoveTo, {0, 0}}, {Element::LineTo, {1, 0}}, {Element::LineTo, {1, 5}}};
+    const std::vector<Element> hook{{Element::MoveTo, {0, 0}}, {Element::CurveTo, {1, 1}}, {Element::CurveData, {2, 1}},
+                                    {Element::CurveData, {3, 0}}};
+    pdf::OStreamGlyphsParams text;
+    text.fillRule = pdf::OStreamPathParams::EvenOdd;
+    text.color = ColorUtility::fromCMYK(0, 0, 0, 1);
+    text.matrix = {2, 0, 0, -2, 10, 20};
+    text.glyphs = {{bar, {0, 0}}, {hook, {1.5, 0}}, {{}, {4, 0}}, {bar, {4.5, 0.25}}};
+    OStream stream("MEMORY");
+    for (int page = 0; page < 2; ++page) {
+        stream.beginPage(kPage, pdf::eRotation::Rotation0);
+        stream.addGlyphs(text);
+        stream.endPage();
+    }
+    const auto document = std::dynamic_pointer_cast<Document>(stream.finalizeAndReturnDocument());
+    pdf_document* doc = document->getDocument();
+
+    for (int page = 0; page < 2; ++page) {
+        EXPECT_EQ(test::pageContent(doc, page),
+                  "q\nq 0 0 0 1 k\n \n2 0 0 -2 10 20 cm q 1 0 0 1 0 0 cm /FXX1 Do Q q 1 0 0 1 1.5 0 cm /FXX2 Do Q "
+                  "q 1 0 0 1 4.5 0.25 cm /FXX1 Do Q Q\nQ\n");
+        EXPECT_EQ(test::numberOf(test::pageEntry(doc, page, "Resources/XObject/FXX1")),
+                  test::numberOf(test::pageEntry(doc, 0, "Resources/XObject/FXX1")));
+        EXPECT_EQ(test::numberOf(test::pageEntry(doc, page, "Resources/XObject/FXX2")),
+                  test::numberOf(test::pageEntry(doc, 0, "Resources/XObject/FXX2")));
+        EXPECT_EQ(test::pageEntry(doc, page, "Resources/XObject/FXX3"), nullptr);
+    }
+    pdf_obj* form = test::pageEntry(doc, 0, "Resources/XObject/FXX2");
+    EXPECT_EQ(test::streamData(form), "0 0 m 1 1 2 1 3 0 c f*");
+    EXPECT_EQ(entryText(form, "BBox"), "[0 0 3 1]");
+    EXPECT_EQ(entryText(form, "Subtype"), "/Form");
+
+    // Without a colour, or with no outline at all, nothing is drawn.
+    text.color = nullptr;
+    EXPECT_EQ(contentOf([&](OStream& s) { s.addGlyphs(text); }), "");
+    text.color = ColorUtility::fromCMYK(0, 0, 0, 1);
+    text.glyphs = {{{}, {0, 0}}};
+    EXPECT_EQ(contentOf([&](OStream& s) { s.addGlyphs(text); }), "");
 }
 
 TEST(OStreamDrawing, UnsupportedColourSpaceKeepsThePageOpen)
