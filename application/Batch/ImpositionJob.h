@@ -1,5 +1,7 @@
 #pragma once
 
+#include "application/Batch/FileState.h"
+
 #include <QMutex>
 #include <QObject>
 #include <QString>
@@ -33,6 +35,10 @@ protected:
 
     // Ends the job before any child runs: error status and the one-line log.
     void fail(const QString& message);
+
+    // After a failed child: what it left under the target name is moved aside,
+    // and the log says where. `before` is the target as the child found it.
+    void moveFailedOutputAside(const QString& target, const FileState& before);
 
     // The framed title that heads a part of the log.
     static QString banner(const QString& title);
