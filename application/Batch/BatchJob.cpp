@@ -41,14 +41,8 @@ void BatchJob::run(const std::atomic_bool* stop)
     const FileState targetBefore = FileState::of(m_target);
     const ImpositionProcessResult result = runImpositionSubprocess(m_source, m_presetPath, m_target, stop);
     setStatus(result.ok ? Done : Failed);
-    if (!result.errors.isEmpty() || result.sourceRepaired) {
-        appendLog(banner(translate("Batch", "WARNING!")));
-        if (!result.errors.isEmpty())
-            appendLog(result.errors);
-        if (result.sourceRepaired)
-            appendLog(repairedSourceWarning);
-        appendLog(blankLines);
-    }
+    appendWarnings(translate("Batch", "WARNING!"),
+                   {result.errors, result.sourceRepaired ? repairedSourceWarning : QString()});
     if (!result.ok)
         moveFailedOutputAside(m_target, targetBefore);
     appendLog(banner(translate("Batch", "Imposition Log")));

@@ -56,6 +56,18 @@ void ImpositionJob::fail(const QString& message)
     appendLog(message);
 }
 
+void ImpositionJob::appendWarnings(const QString& title, const QStringList& warnings)
+{
+    QStringList given = warnings;
+    given.removeAll(QString());
+    if (given.isEmpty())
+        return;
+    appendLog(banner(title));
+    for (const QString& warning : qAsConst(given))
+        appendLog(warning);
+    appendLog(blankLines);
+}
+
 void ImpositionJob::moveFailedOutputAside(const QString& target, const FileState& before)
 {
     const FailedOutput output = setAsideFailedOutput(target, before);

@@ -121,6 +121,33 @@ bool reportsRepairedSource(const QString& output)
 // Why the runner itself ended the child.
 enum class Ending { None, TimeLimit, Stop };
 
+// Waits until the child has ended or failed, collecting its output meanwhile;
+// ends it itself when `stop` is set or the limit has passed since `running`
+// started.
+Ending awaitChild(QProcess& child, ChildOutput& output, const bool& failed, const std::atomic_bool* stop,
+                  const QElapsedTimer& running, std::chrono::milliseconds limit)
+{
+    while (!failed) {
+        const std::chrono::milliseconds left = limit - std::chrono::milliseconds(running.elapsed());
+        if (child.waitForFinished(static_cast<int>(std::clamp(left, 1ms, pollTime).count())))
+            return Ending::None;
+        output.collect(child);
+        Ending ending = Ending::None;
+        if (stop && *stop)
+            ending = Ending::Stop;
+        else if (std::chrono::milliseconds(running.elapsed()) >= limit)
+            ending = Ending::TimeLimit;
+        if (ending != Ending::None) {
+            // The crash that the kill signals is no failure of the child's own.
+            QObject::disconnect(&child, &QProcess::errorOccurred, nullptr, nullptr);
+            child.kill();
+            child.waitForFinished(-1);
+            return ending;
+        }
+    }
+    return Ending::None;
+}
+
 } // namespace
 
 ImpositionProcessResult runImpositionSubprocess(const QString& source, const QString& preset, const QString& target,
@@ -128,10 +155,8 @@ ImpositionProcessResult runImpositionSubprocess(const QString& source, const QSt
 {
     QProcess child;
     bool failed = false;
-    Ending ending = Ending::None;
-    // Delivered on this thread while the child starts or is waited for; the
-    // child ended by the runner signals a crash, which is no failure of its own.
-    QObject::connect(&child, &QProcess::errorOccurred, [&failed, &ending] { failed = ending == Ending::None; });
+    // Delivered on this thread while the child starts or is waited for.
+    QObject::connect(&child, &QProcess::errorOccurred, [&failed] { failed = true; });
 
     const std::chrono::milliseconds limit = impositionTimeLimit();
     QElapsedTimer running;
@@ -140,21 +165,7 @@ ImpositionProcessResult runImpositionSubprocess(const QString& source, const QSt
     child.start(programPath(), {QStringLiteral("--impose"), QStringLiteral("--preset=\"%1\"").arg(preset),
                                       source, target});
     ChildOutput output;
-    while (!failed) {
-        const std::chrono::milliseconds left = limit - std::chrono::milliseconds(running.elapsed());
-        if (child.waitForFinished(static_cast<int>(std::clamp(left, 1ms, pollTime).count())))
-            break;
-        output.collect(child);
-        if (stop && *stop)
-            ending = Ending::Stop;
-        else if (std::chrono::milliseconds(running.elapsed()) >= limit)
-            ending = Ending::TimeLimit;
-        if (ending != Ending::None) {
-            child.kill();
-            child.waitForFinished(-1);
-            break;
-        }
-    }
+    const Ending ending = awaitChild(child, output, failed, stop, running, limit);
     output.collect(child);
 
     if (ending == Ending::Stop)

@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
-#include <QStringList>
 
 namespace {
 
@@ -105,14 +104,8 @@ void HotFolderJob::run(const std::atomic_bool* stop)
     const QString problem = outcomeProblem(sourceBefore, result.ok);
     const bool imposed = result.ok && problem.isEmpty();
     setStatus(imposed ? Done : Failed);
-    if (!result.errors.isEmpty() || !problem.isEmpty() || result.sourceRepaired) {
-        appendLog(banner(translate("Hot Folders", "WARNING!")));
-        for (const QString& warning : {result.errors, problem, result.sourceRepaired ? repairedSourceWarning : QString()}) {
-            if (!warning.isEmpty())
-                appendLog(warning);
-        }
-        appendLog(blankLines);
-    }
+    appendWarnings(translate("Hot Folders", "WARNING!"),
+                   {result.errors, problem, result.sourceRepaired ? repairedSourceWarning : QString()});
     if (!imposed)
         moveFailedOutputAside(target, targetBefore);
     if (imposed && !result.sourceRepaired) {
