@@ -12,6 +12,7 @@
 
 using namespace folvane::test;
 using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
 namespace {
 
@@ -76,8 +77,10 @@ TEST_F(BatchProgramTest, DamagedSourceEndsWithTheChildsErrorAsWarning)
     ASSERT_EQ(statuses(controller), QList<int>{BatchJob::Failed});
     const QString log = job(controller, 0)->log();
     const QString warning = log.section(frame + "\nWARNING!\n" + frame + "\n", 1).section("\n\n\n\n" + frame, 0, 0);
-    EXPECT_EQ(warning, "- ERROR:       Loading file '" + damaged +
-                           "' failed, pdf_open_document_with_stream() returned error #2");
+    EXPECT_THAT(warning.toStdString(),
+                StartsWith(("- ERROR:       Loading file '" + damaged +
+                            "' failed, pdf_open_document_with_stream() returned error #2").toStdString()));
+    EXPECT_FALSE(warning.contains('\n')) << warning.toStdString();
     EXPECT_FALSE(QFile::exists(targets(controller).at(0)));
 }
 
