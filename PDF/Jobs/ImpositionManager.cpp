@@ -117,6 +117,8 @@ imposition::SheetPtr ImpositionManager::sheet(int place, eImpositionType purpose
     Sheets& cached = cache(purpose);
     if (place < 0 || place >= static_cast<int>(cached.size()))
         throw std::runtime_error("Sheet index is out of range");
+    if (purpose == eImpositionType::ImpositionExport)
+        return generateSheet(place, purpose);
     imposition::SheetPtr& slot = cached[static_cast<std::size_t>(place)];
     if (!slot)
         slot = generateSheet(place, purpose);
@@ -128,13 +130,12 @@ ImpositionManager::Sheets ImpositionManager::sheets(eImpositionType purpose) con
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     const std::shared_ptr<Scanner> scanner = Services::scanner();
     const Scanner::PausePtr pause = scanner ? scanner->pause() : nullptr;
-    Sheets& cached = cache(purpose);
-    for (std::size_t place = 0; place < cached.size(); ++place) {
-        if (!cached[place])
-            cached[place] = generateSheet(static_cast<int>(place), purpose);
-    }
-    // A copy: the caller keeps its sheets while the job is edited.
-    return cached;
+    Sheets all;
+    const int count = static_cast<int>(cache(purpose).size());
+    for (int place = 0; place < count; ++place)
+        all.push_back(sheet(place, purpose));
+    // The caller keeps its sheets while the job is edited.
+    return all;
 }
 
 SheetsProvider ImpositionManager::provider(eImpositionType purpose) const

@@ -24,10 +24,12 @@
 namespace pdf {
 
 // The job service: turns the working document and the open source PDF into imposed
-// sheets. It owns the job's layout generator and sheet builder and caches every
-// sheet per purpose; a change of the working document, of the source or of the
-// setting "showpagepreviews" throws all of it away and publishes
-// "ImpositionInvalidated" with whether the sheet size changed.
+// sheets. It owns the job's layout generator and sheet builder and caches the
+// sheets of the preview and the preflight; an export's sheets are made for it and
+// kept by nobody else, so that its memory does not grow with the job. A change of
+// the working document, of the source or of the setting "showpagepreviews" throws
+// all of it away and publishes "ImpositionInvalidated" with whether the sheet size
+// changed.
 //
 // Any thread may ask for sheets. One recursive mutex serialises the work and is
 // always taken before any document lock; "ImpositionInvalidated" listeners run
@@ -51,8 +53,8 @@ public:
     // In points, after a minimal content alignment; (-1, -1) without a source document.
     SizeTemplate<double> sheetSize() const;
     // The sheet side written at `place` (0 first), generated on first request and then
-    // kept until the next invalidation. Throws std::runtime_error "Sheet index is out
-    // of range" for a place outside the job.
+    // kept until the next invalidation; an export sheet anew for every request. Throws
+    // std::runtime_error "Sheet index is out of range" for a place outside the job.
     imposition::SheetPtr sheet(int place, eImpositionType purpose) const;
     // Every sheet of the purpose in place order, the background page scanner paused
     // while they are generated.
@@ -100,7 +102,8 @@ private:
     // A provider remembers the count it was made at.
     std::uint64_t m_invalidations = 0;
     QMetaObject::Connection m_sourceListener;
-    // Indexed by purpose, then by place; an empty slot is not generated yet.
+    // Indexed by purpose, then by place; an empty slot is not generated yet. The
+    // export's slots stay empty: they only count the places.
     mutable std::array<Sheets, 3> m_caches;
     // Empty until the first text formatter is asked for.
     mutable imposition::TextVariables m_textVariables;

@@ -2,11 +2,14 @@
 
 #include "PDF/MuPDF/DocumentFile.h"
 #include "PDF/MuPDF/DocumentMetadata.h"
+#include "PDF/MuPDF/Guarded.h"
 #include "PDF/MuPDF/MuPDFDocumentColorManager.h"
 #include "PDF/MuPDF/Page.h"
 #include "PDF/MuPDF/PageTree.h"
 #include "PDF/MuPDF/QtFileStream.h"
 #include "PDF/MuPDF/QtMemoryStream.h"
+
+#include <mupdf/pdf.h>
 
 #include <stdexcept>
 
@@ -114,6 +117,12 @@ pdf::IPDFDocumentColorManagerPtr Document::getColorManager()
     if (std::atomic_compare_exchange_strong(&m_colorManager, &existing, made))
         return made;
     return existing;
+}
+
+bool Document::wasRepaired() const
+{
+    pdf_document* document = getDocument();
+    return guarded([&](fz_context* ctx) { return pdf_was_repaired(ctx, document) != 0; });
 }
 
 void Document::resetPagePlaceholders(std::uint64_t count)

@@ -5,6 +5,8 @@
 
 #include <mupdf/pdf.h>
 
+#include <QCryptographicHash>
+
 #include <cctype>
 
 namespace mupdf {
@@ -66,7 +68,8 @@ void PageContentGenerator::generateContent(const std::vector<PageObject>& object
     const std::string encoded = flateEncode(m_content.text());
     pdf_document* document = m_document;
     // A stream that could not be added stays 0 here and is tried again.
-    int& number = m_streams[encoded];
+    int& number = m_streams[QCryptographicHash::hash(QByteArray::fromRawData(encoded.data(), int(encoded.size())),
+                                                     QCryptographicHash::Sha256)];
     if (number == 0) {
         ObjHandle dictionary(guarded([&](fz_context* ctx) { return pdf_new_dict(ctx, document, 2); }));
         number = addFlateStream(document, encoded, dictionary.get());

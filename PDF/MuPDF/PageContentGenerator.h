@@ -3,15 +3,18 @@
 #include "PDF/MuPDF/ContentWriter.h"
 #include "PDF/MuPDF/PageObjects.h"
 
+#include <QByteArray>
+
 #include <map>
 #include <string>
 #include <vector>
 
 namespace mupdf {
 
-// Content streams already in an output document, by their encoded bytes:
-// pages whose content is the same (every sheet of a 1-up job, say) share one.
-using ContentStreams = std::map<std::string, int>;
+// Content streams already in an output document, by the SHA-256 digest of their
+// encoded bytes: pages whose content is the same (every sheet of a 1-up job,
+// say) share one. A copy of every page's bytes would grow with the job.
+using ContentStreams = std::map<QByteArray, int>;
 
 // Writes the objects of a new output page into its content stream and names
 // what they use in the page's resources ("FX" + first letter of the resource

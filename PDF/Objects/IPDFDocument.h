@@ -33,6 +33,9 @@ public:
     virtual IPDFDocumentColorManagerPtr getColorManager() = 0;
     // The PDF/X, PDF/A or PDF/E claim of the document, UTF-8; empty when none.
     virtual std::string pdfStandard() const = 0;
+    // True once the engine had to repair the file to read it: what it reads
+    // may lack parts of the original. The caller holds the document's mutex.
+    virtual bool wasRepaired() const = 0;
     virtual std::mutex& getMutex() = 0;
     virtual bool isScanComplete() const = 0;
     virtual const ScanStats& getScanStats() const = 0;

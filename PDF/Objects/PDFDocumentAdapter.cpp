@@ -150,6 +150,11 @@ std::string PDFDocumentAdapter::pdfStandard() const
     return m_source->pdfStandard();
 }
 
+bool PDFDocumentAdapter::wasRepaired() const
+{
+    return m_source->wasRepaired();
+}
+
 std::mutex& PDFDocumentAdapter::getMutex()
 {
     return m_source->getMutex();

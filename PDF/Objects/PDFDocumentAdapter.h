@@ -57,6 +57,7 @@ public:
     void readXMPData(QByteArray& xmp) const override;
     IPDFDocumentColorManagerPtr getColorManager() override;
     std::string pdfStandard() const override;
+    bool wasRepaired() const override;
     std::mutex& getMutex() override;
     bool isScanComplete() const override;
     // The adapter's own pages, blank ones left out, positions counted in the

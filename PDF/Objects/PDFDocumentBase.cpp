@@ -44,6 +44,11 @@ std::mutex& PDFDocumentBase::getMutex()
     return m_mutex;
 }
 
+bool PDFDocumentBase::wasRepaired() const
+{
+    return false;
+}
+
 bool PDFDocumentBase::isScanComplete() const
 {
     return std::int64_t(m_scanCounter) >= std::int64_t(getPageCount());

@@ -1,5 +1,6 @@
 #include "application/Batch/BatchJob.h"
 
+#include "application/Basics/RepairedSource.h"
 #include "application/Basics/SameFile.h"
 #include "application/Basics/Translate.h"
 #include "application/Batch/ImpositionProcess.h"
@@ -18,7 +19,7 @@ QString BatchJob::presetName() const
     return QFileInfo(m_presetPath).completeBaseName();
 }
 
-void BatchJob::run()
+void BatchJob::run(const std::atomic_bool* stop)
 {
     clearLog();
     if (!QFileInfo::exists(m_source))
@@ -37,13 +38,13 @@ void BatchJob::run()
     appendLog(blankLines);
     setStatus(Processing);
 
-    const ImpositionProcessResult result = runImpositionSubprocess(m_source, m_presetPath, m_target);
+    const FileState targetBefore = FileState::of(m_target);
+    const ImpositionProcessResult result = runImpositionSubprocess(m_source, m_presetPath, m_target, stop);
     setStatus(result.ok ? Done : Failed);
-    if (!result.errors.isEmpty()) {
-        appendLog(banner(translate("Batch", "WARNING!")));
-        appendLog(result.errors);
-        appendLog(blankLines);
-    }
+    appendWarnings(translate("Batch", "WARNING!"),
+                   {result.errors, result.sourceRepaired ? repairedSourceWarning : QString()});
+    if (!result.ok)
+        moveFailedOutputAside(m_target, targetBefore);
     appendLog(banner(translate("Batch", "Imposition Log")));
     appendLog(result.output);
 }

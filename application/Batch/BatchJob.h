@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <atomic>
+
 // One source file of a batch: imposed into its target by a child process when
 // the batch worker runs it, with a status and a log for the batch view. Made
 // on the interface thread; run on the worker.
@@ -23,8 +25,9 @@ public:
     QString presetName() const;
 
     // Checks the job's files, runs the child and records the outcome; returns
-    // when the child has ended. Throws nothing.
-    void run();
+    // when the child has ended, which `stop` ends at once. A failed child's
+    // output does not stay under the target name. Throws nothing.
+    void run(const std::atomic_bool* stop = nullptr);
 
 private:
     const QString m_source;

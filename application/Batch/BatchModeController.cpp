@@ -187,7 +187,7 @@ void BatchModeController::runJobs(JobList jobs)
     for (const auto& job : jobs) {
         if (m_stopRequested)
             break;
-        job->run();
+        job->run(&m_stopRequested);
     }
     emit setRunning(false, QPrivateSignal());
 }

@@ -30,7 +30,7 @@ class BatchModeController : public QObject
 public:
     // Starts from the batch settings of the last batch started.
     BatchModeController();
-    // Waits for a running batch as dispose does.
+    // Ends a running batch as dispose does.
     ~BatchModeController() override;
 
     QString presetPath() const { return m_presetPath; }
@@ -47,11 +47,13 @@ public:
     void setOutputTemplate(const QString& outputTemplate);
     void setSourceFiles(const QStringList& sourceFiles);
 
-    // Asks a running batch to stop and waits until its job under way has ended.
+    // Stops a running batch and waits until its worker has ended: the child of
+    // the job under way is ended at once.
     Q_INVOKABLE void dispose();
     // Checks the set-up, remembers it in the settings and starts the batch.
     Q_INVOKABLE void start();
-    // Lets the job under way end and starts no further one.
+    // Ends the child of the job under way at once, which fails that job, and
+    // starts no further one.
     Q_INVOKABLE void stop();
     // Forgets the jobs of the last batch.
     Q_INVOKABLE void clearJobs();

@@ -1,5 +1,8 @@
 #include "application/Batch/ImpositionJob.h"
 
+#include "application/Basics/Translate.h"
+#include "application/Batch/FailedOutput.h"
+
 #include <QMutexLocker>
 
 const QString ImpositionJob::blankLines = QStringLiteral("\n\n");
@@ -51,6 +54,34 @@ void ImpositionJob::fail(const QString& message)
 {
     setStatus(Failed);
     appendLog(message);
+}
+
+void ImpositionJob::appendWarnings(const QString& title, const QStringList& warnings)
+{
+    QStringList given = warnings;
+    given.removeAll(QString());
+    if (given.isEmpty())
+        return;
+    appendLog(banner(title));
+    for (const QString& warning : qAsConst(given))
+        appendLog(warning);
+    appendLog(blankLines);
+}
+
+void ImpositionJob::moveFailedOutputAside(const QString& target, const FileState& before)
+{
+    const FailedOutput output = setAsideFailedOutput(target, before);
+    switch (output.fate) {
+    case FailedOutput::NoneWritten:
+        return;
+    case FailedOutput::MovedAside:
+        appendLog(translate("Batch", "The output of the failed imposition was moved aside to: %1").arg(output.path));
+        break;
+    case FailedOutput::LeftInPlace:
+        appendLog(translate("Batch", "ERROR MOVING THE OUTPUT OF THE FAILED IMPOSITION ASIDE: %1").arg(output.path));
+        break;
+    }
+    appendLog(blankLines);
 }
 
 QString ImpositionJob::banner(const QString& title)

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "application/Batch/FileState.h"
+
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 // What the views show of an unattended imposition job: its status and its
 // log. The worker that runs the job writes them while the interface thread
@@ -33,6 +36,13 @@ protected:
 
     // Ends the job before any child runs: error status and the one-line log.
     void fail(const QString& message);
+
+    // The banner of the title, then each warning that is not empty, then the
+    // empty lines; nothing when every warning is empty.
+    void appendWarnings(const QString& title, const QStringList& warnings);
+    // After a failed child: what it left under the target name is moved aside,
+    // and the log says where. `before` is the target as the child found it.
+    void moveFailedOutputAside(const QString& target, const FileState& before);
 
     // The framed title that heads a part of the log.
     static QString banner(const QString& title);

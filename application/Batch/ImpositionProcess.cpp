@@ -1,19 +1,35 @@
 #include "application/Batch/ImpositionProcess.h"
 
 #include "application/Basics/ProgramPath.h"
+#include "application/Basics/RepairedSource.h"
 #include "application/Batch/ImpositionErrors.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QStringList>
 #include <QTextCodec>
 #include <QTextDecoder>
 
+#include <algorithm>
 #include <memory>
+
+using namespace std::chrono_literals;
 
 namespace {
 
-// How late a failure of the child is noticed at most; the output read so far
-// is collected at the same pace.
-constexpr int pollMilliseconds = 500;
+// How late a failure of the child, a stop or the end of its time is noticed at
+// most; the output read so far is collected at the same pace.
+constexpr std::chrono::milliseconds pollTime = 500ms;
+
+// Long enough for the largest job a print shop runs; a child still running
+// then is taken to never end.
+constexpr std::chrono::milliseconds defaultTimeLimit = 30min;
+
+std::chrono::milliseconds& timeLimitOverride()
+{
+    static std::chrono::milliseconds limit{0};
+    return limit;
+}
 
 const char* processErrorText(QProcess::ProcessError error)
 {
@@ -83,29 +99,98 @@ private:
     QString m_text;
 };
 
+// "30 minutes", or seconds for a limit that is no whole number of minutes.
+QString durationText(std::chrono::milliseconds duration)
+{
+    if (duration % 1min == 0ms)
+        return QStringLiteral("%1 minutes").arg(duration / 1min);
+    return QStringLiteral("%1 seconds").arg(duration.count() / 1000.0);
+}
+
+// The child's console line of a repaired source: the warning tag, then the text.
+bool reportsRepairedSource(const QString& output)
+{
+    static const QLatin1String warningTag("WARNING:");
+    for (const QString& line : output.split(QLatin1Char('\n'))) {
+        if (line.startsWith(warningTag) && line.mid(warningTag.size()).trimmed() == repairedSourceWarning)
+            return true;
+    }
+    return false;
+}
+
+// Why the runner itself ended the child.
+enum class Ending { None, TimeLimit, Stop };
+
+// Waits until the child has ended or failed, collecting its output meanwhile;
+// ends it itself when `stop` is set or the limit has passed since `running`
+// started.
+Ending awaitChild(QProcess& child, ChildOutput& output, const bool& failed, const std::atomic_bool* stop,
+                  const QElapsedTimer& running, std::chrono::milliseconds limit)
+{
+    while (!failed) {
+        const std::chrono::milliseconds left = limit - std::chrono::milliseconds(running.elapsed());
+        if (child.waitForFinished(static_cast<int>(std::clamp(left, 1ms, pollTime).count())))
+            return Ending::None;
+        output.collect(child);
+        Ending ending = Ending::None;
+        if (stop && *stop)
+            ending = Ending::Stop;
+        else if (std::chrono::milliseconds(running.elapsed()) >= limit)
+            ending = Ending::TimeLimit;
+        if (ending != Ending::None) {
+            // The crash that the kill signals is no failure of the child's own.
+            QObject::disconnect(&child, &QProcess::errorOccurred, nullptr, nullptr);
+            child.kill();
+            child.waitForFinished(-1);
+            return ending;
+        }
+    }
+    return Ending::None;
+}
+
 } // namespace
 
-ImpositionProcessResult runImpositionSubprocess(const QString& source, const QString& preset, const QString& target)
+ImpositionProcessResult runImpositionSubprocess(const QString& source, const QString& preset, const QString& target,
+                                                const std::atomic_bool* stop)
 {
     QProcess child;
     bool failed = false;
     // Delivered on this thread while the child starts or is waited for.
     QObject::connect(&child, &QProcess::errorOccurred, [&failed] { failed = true; });
 
+    const std::chrono::milliseconds limit = impositionTimeLimit();
+    QElapsedTimer running;
+    running.start();
     // The command line's option parser takes the quotes off the preset path.
     child.start(programPath(), {QStringLiteral("--impose"), QStringLiteral("--preset=\"%1\"").arg(preset),
                                       source, target});
     ChildOutput output;
-    while (!failed) {
-        if (child.waitForFinished(pollMilliseconds))
-            break;
-        output.collect(child);
-    }
+    const Ending ending = awaitChild(child, output, failed, stop, running, limit);
     output.collect(child);
 
+    if (ending == Ending::Stop)
+        return {false, QStringLiteral(" - FATAL ERROR: Imposition process was stopped"), output.text()};
+    if (ending == Ending::TimeLimit) {
+        return {false,
+                QStringLiteral(" - FATAL ERROR: Imposition process timed out: it ran longer than %1 and was ended")
+                    .arg(durationText(limit)),
+                output.text()};
+    }
     if (failed)
         return {false, QStringLiteral(" - FATAL ERROR: %1").arg(QLatin1String(processErrorText(child.error()))), {}};
+    const bool repaired = reportsRepairedSource(output.text());
     if (child.exitCode() == 0)
-        return {true, {}, output.text()};
-    return {false, impositionErrors(output.text()), output.text()};
+        return {true, {}, output.text(), repaired};
+    return {false, impositionErrors(output.text()), output.text(), repaired};
+}
+
+std::chrono::milliseconds impositionTimeLimit()
+{
+    const std::chrono::milliseconds limit = timeLimitOverride();
+    return limit > 0ms ? limit : defaultTimeLimit;
+}
+
+void setImpositionTimeLimit(std::chrono::milliseconds limit)
+{
+    timeLimitOverride() = limit;
 }

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <atomic>
+#include <chrono>
+
 // The outcome of one imposition run in a child process.
 struct ImpositionProcessResult
 {
@@ -12,10 +15,19 @@ struct ImpositionProcessResult
     // Everything the child printed, standard output and error as read; empty
     // when the process itself failed.
     QString output;
+    // The child said that it had to repair the source to read it.
+    bool sourceRepaired = false;
 };
 
 // Imposes the source with the preset into the target through the command-line
 // imposition of the program (programPath), run as a child process. Blocks the
 // calling thread until the child has ended, so never call it on the interface
-// thread. Throws nothing.
-ImpositionProcessResult runImpositionSubprocess(const QString& source, const QString& preset, const QString& target);
+// thread. A child that runs past the time limit, or that is still running when
+// `stop` is set, is ended, and the run fails saying so. Throws nothing.
+ImpositionProcessResult runImpositionSubprocess(const QString& source, const QString& preset, const QString& target,
+                                                const std::atomic_bool* stop = nullptr);
+
+// How long a child may run: 30 minutes, unless a test has set another limit.
+std::chrono::milliseconds impositionTimeLimit();
+// A limit of zero restores the 30 minutes. Set it before any child starts.
+void setImpositionTimeLimit(std::chrono::milliseconds limit);

@@ -1,33 +1,35 @@
 #include "application/HotFolders/FileSettling.h"
 
-#include <QFileInfo>
-
-bool FileSettling::State::operator==(const State& other) const
-{
-    return exists == other.exists && size == other.size && modified == other.modified;
-}
+#include "application/HotFolders/WholePdf.h"
 
 FileSettling::FileSettling(const QString& path, const QDateTime& now)
     : m_path(path)
-    , m_state(currentState())
+    , m_state(FileState::of(path))
     , m_unchangedSince(now)
 {
 }
 
-QDateTime FileSettling::settledAt(const QDateTime& now)
+FileSettling::Verdict FileSettling::look(const QDateTime& now, const MonitorTiming& timing)
 {
-    const State state = currentState();
-    if (!(state == m_state)) {
+    const FileState state = FileState::of(m_path);
+    if (state != m_state) {
         m_state = state;
         m_unchangedSince = now;
     }
-    return m_unchangedSince.addSecs(settlingSeconds);
+    if (settledAt(timing) > now)
+        return Verdict::Waiting;
+    if (!m_state.exists)
+        return Verdict::Ready;
+    if (m_checkedState != m_state) {
+        m_checkedState = m_state;
+        m_whole = isWholePdf(m_path);
+    }
+    if (m_whole)
+        return Verdict::Ready;
+    return m_unchangedSince.addMSecs(timing.incompleteLimit.count()) <= now ? Verdict::Incomplete : Verdict::Waiting;
 }
 
-FileSettling::State FileSettling::currentState() const
+QDateTime FileSettling::settledAt(const MonitorTiming& timing) const
 {
-    const QFileInfo file(m_path);
-    if (!file.exists())
-        return {};
-    return {true, file.size(), file.lastModified()};
+    return m_unchangedSince.addMSecs(timing.settling.count());
 }

@@ -1,38 +1,20 @@
 #include "application/HotFolders/HotFolderJob.h"
 
+#include "application/Basics/RepairedSource.h"
 #include "application/Basics/SameFile.h"
 #include "application/Basics/Translate.h"
 #include "application/Batch/ImpositionProcess.h"
 #include "application/Batch/TargetNames.h"
 #include "application/HotFolders/HotFolder.h"
+#include "application/HotFolders/WholePdf.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
 
-#include <limits>
-
 namespace {
 
 const QString localPresetSuffix = QStringLiteral(".fvPreset");
-
-// A link that leads nowhere is something too: writing through it would
-// create a file elsewhere.
-bool somethingAt(const QString& path)
-{
-    const QFileInfo file(path);
-    return file.exists() || file.isSymLink();
-}
-
-QString freeName(const QString& target)
-{
-    for (int n = 1; n < std::numeric_limits<int>::max(); ++n) {
-        const QString candidate = numberedPath(target, n);
-        if (!somethingAt(candidate))
-            return candidate;
-    }
-    return QString();
-}
 
 } // namespace
 
@@ -69,21 +51,32 @@ QString HotFolderJob::presetPath() const
     return m_setup.folderPreset;
 }
 
-bool HotFolderJob::sourceSettled(const QDateTime& now)
+bool HotFolderJob::sourceReady(const QDateTime& now, const MonitorTiming& timing)
 {
-    const QDateTime settledAt = m_sourceSettling.settledAt(now);
-    if (settledAt <= now)
+    switch (m_sourceSettling.look(now, timing)) {
+    case FileSettling::Verdict::Ready:
         return true;
-    m_setup.due = settledAt;
+    case FileSettling::Verdict::Incomplete:
+        m_sourceIncomplete = true;
+        return true;
+    case FileSettling::Verdict::Waiting:
+        break;
+    }
+    m_setup.due = m_sourceSettling.settledAt(timing);
     return false;
 }
 
-void HotFolderJob::run()
+void HotFolderJob::run(const std::atomic_bool* stop)
 {
     clearLog();
+    // The source as the job found it: a change before its child has ended fails the job.
+    const FileState sourceBefore = FileState::of(m_setup.source);
     const QString preset = presetPath();
     if (!QFileInfo::exists(m_setup.source))
         return fail(translate("Hot Folders", "Source file does not exist"));
+    // Imposing it would give part of the job, which someone may still be writing.
+    if (m_sourceIncomplete)
+        return fail(translate("Hot Folders", "Source file is incomplete: it stopped changing before it was a whole PDF"));
     if (!QFileInfo::exists(preset))
         return fail(translate("Hot Folders", "Preset file does not exist"));
     if (target().isEmpty())
@@ -101,25 +94,37 @@ void HotFolderJob::run()
     appendLog(blankLines);
     setStatus(Processing);
 
+    const FileState targetBefore = FileState::of(target);
     if (const auto folder = m_setup.folder.lock())
         folder->notePendingOutput(target);
-    const ImpositionProcessResult result = runImpositionSubprocess(m_setup.source, preset, target);
+    const ImpositionProcessResult result = runImpositionSubprocess(m_setup.source, preset, target, stop);
     if (const auto folder = m_setup.folder.lock())
         folder->noteOutput(target);
 
-    setStatus(result.ok ? Done : Failed);
-    if (!result.errors.isEmpty()) {
-        appendLog(banner(translate("Hot Folders", "WARNING!")));
-        appendLog(result.errors);
-        appendLog(blankLines);
-    }
-    if (result.ok) {
+    const QString problem = outcomeProblem(sourceBefore, result.ok);
+    const bool imposed = result.ok && problem.isEmpty();
+    setStatus(imposed ? Done : Failed);
+    appendWarnings(translate("Hot Folders", "WARNING!"),
+                   {result.errors, problem, result.sourceRepaired ? repairedSourceWarning : QString()});
+    if (!imposed)
+        moveFailedOutputAside(target, targetBefore);
+    if (imposed && !result.sourceRepaired) {
         appendLog(translate("Hot Folders", "Source file was properly imposed"));
         appendLog(blankLines);
     }
-    removeSource(result.ok);
+    removeSource(imposed, result.sourceRepaired);
     appendLog(banner(translate("Hot Folders", "Imposition log")));
     appendLog(result.output);
+}
+
+QString HotFolderJob::outcomeProblem(const FileState& sourceBefore, bool childImposed) const
+{
+    // What was read may be neither the old nor the new content.
+    if (FileState::of(m_setup.source) != sourceBefore)
+        return translate("Hot Folders", "Source file changed during the imposition");
+    if (childImposed && !isWholePdf(target()))
+        return translate("Hot Folders", "Target file is missing, empty or cannot be opened");
+    return QString();
 }
 
 void HotFolderJob::setTarget(const QString& target)
@@ -134,7 +139,7 @@ void HotFolderJob::setTarget(const QString& target)
 bool HotFolderJob::avoidOverwriting()
 {
     const QString original = target();
-    const QString renamed = freeName(original);
+    const QString renamed = freeNumberedPath(original);
     if (renamed.isEmpty())
         return false;
     appendLog(translate("Hot Folders", "Changing target file name to avoid overwriting:"));
@@ -145,12 +150,15 @@ bool HotFolderJob::avoidOverwriting()
     return true;
 }
 
-void HotFolderJob::removeSource(bool imposed)
+void HotFolderJob::removeSource(bool imposed, bool repaired)
 {
     if (!m_setup.deleteSourceFiles)
         return;
     if (!imposed)
         appendLog(translate("Hot Folders", "SOURCE FILE IS NOT DELETED AS THE IMPOSITION HAS FAILED"));
+    // The output may lack what the repair lost: whoever checks it needs the source.
+    else if (repaired)
+        appendLog(translate("Hot Folders", "SOURCE FILE IS NOT DELETED AS IT WAS DAMAGED AND REPAIRED"));
     else if (QFile::remove(m_setup.source))
         appendLog(translate("Hot Folders", "Source file removed as per the hot folder settings"));
     else

@@ -7,6 +7,7 @@
 #include <QMutex>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 
 class HotFolder;
@@ -57,13 +58,17 @@ public:
     // The local preset beside the source when the folder uses them and there
     // is one, else the folder's preset.
     QString presetPath() const;
-    // True when the source has not changed for the settling time; otherwise
-    // the due time moves to the end of that time.
-    bool sourceSettled(const QDateTime& now);
+    // True when the job may run: its source has settled as a whole PDF, or
+    // stayed incomplete for so long that the job is to fail. Otherwise the due
+    // time moves to when the source may have settled. Opens the source.
+    bool sourceReady(const QDateTime& now, const MonitorTiming& timing);
 
     // Checks the job's files, runs the child and records the outcome; returns
-    // when the child has ended. Throws nothing.
-    void run();
+    // when the child has ended, which `stop` ends at once. The source is
+    // deleted only after a whole output of an unchanged, undamaged source; a
+    // failed child's output does not stay under the target name. Throws
+    // nothing.
+    void run(const std::atomic_bool* stop = nullptr);
 
 signals:
     void targetChanged();
@@ -73,12 +78,17 @@ private:
     // Picks a free name beside a target that must not be overwritten; false
     // when there is none.
     bool avoidOverwriting();
+    // Why the job failed beyond its child's errors: a source that changed
+    // while the child read it, or no whole output of a child that succeeded.
+    QString outcomeProblem(const FileState& sourceBefore, bool childImposed) const;
     // Deletes the source after the imposition when the folder asks for it.
-    void removeSource(bool imposed);
+    void removeSource(bool imposed, bool repaired);
 
     HotFolderJobSetup m_setup;
     const QString m_timestamp;
     FileSettling m_sourceSettling;
+    // Read and written by the worker only.
+    bool m_sourceIncomplete = false;
     // The target is renamed on the worker while the view reads it.
     mutable QMutex m_targetLock;
 };

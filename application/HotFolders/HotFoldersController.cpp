@@ -12,13 +12,8 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr unsigned long pauseMilliseconds = 1000;
-
-} // namespace
-
-HotFoldersController::HotFoldersController()
+HotFoldersController::HotFoldersController(MonitorTiming timing)
+    : m_timing(timing)
 {
     load();
     connect(this, &HotFoldersController::setRunning, this, &HotFoldersController::applyRunning, Qt::QueuedConnection);
@@ -171,12 +166,13 @@ bool HotFoldersController::workerRunning() const
 void HotFoldersController::monitorLoop()
 {
     while (!m_stopRequested) {
-        QThread::msleep(pauseMilliseconds);
+        QThread::msleep(static_cast<unsigned long>(m_timing.pause.count()));
         if (m_stopRequested)
             break;
-        // Held while it runs; its child blocks this thread until it ends.
+        // Held while it runs; its child blocks this thread until it ends or a
+        // stop ends it.
         if (const HotFolderJobPtr job = takeDueJob())
-            job->run();
+            job->run(&m_stopRequested);
     }
     emit setRunning(false, QPrivateSignal());
 }
@@ -184,13 +180,22 @@ void HotFoldersController::monitorLoop()
 HotFolderJobPtr HotFoldersController::takeDueJob()
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    QMutexLocker lock(&m_queueLock);
-    // Only the head is looked at: a job not due yet holds back the others.
-    if (m_queue.empty() || m_queue.front()->due() > now || !m_queue.front()->sourceSettled(now))
+    HotFolderJobPtr head;
+    {
+        QMutexLocker lock(&m_queueLock);
+        // Only the head is looked at: a job not due yet holds back the others.
+        if (m_queue.empty() || m_queue.front()->due() > now)
+            return nullptr;
+        head = m_queue.front();
+    }
+    // Without the lock: reading the source's structure takes a while.
+    if (!head->sourceReady(now, m_timing))
         return nullptr;
-    HotFolderJobPtr job = std::move(m_queue.front());
+    QMutexLocker lock(&m_queueLock);
+    // Only this worker takes jobs, and the queue is emptied only while it is
+    // not running; the head is still the head.
     m_queue.pop_front();
-    return job;
+    return head;
 }
 
 void HotFoldersController::stopWatching()

@@ -2,6 +2,7 @@
 
 #include "application/HotFolders/HotFolder.h"
 #include "application/HotFolders/HotFolderListFile.h"
+#include "application/HotFolders/MonitorTiming.h"
 
 #include <QFuture>
 #include <QMutex>
@@ -27,7 +28,7 @@ class HotFoldersController : public QObject
     Q_PROPERTY(bool running READ running NOTIFY runningChanged)
 
 public:
-    HotFoldersController();
+    explicit HotFoldersController(MonitorTiming timing = {});
     // Does what dispose does, then stops watching the folders.
     ~HotFoldersController() override;
 
@@ -37,14 +38,16 @@ public:
     QVariantList jobs() const;
     bool running() const { return m_running; }
 
-    // Waits until a running worker has ended, then writes the list.
+    // Stops a running worker and waits until it has ended (a running child is
+    // ended at once), then writes the list.
     Q_INVOKABLE void dispose();
     // Appends a folder with the defaults and a numbered name; returns its index.
     Q_INVOKABLE int addHotFolder();
     Q_INVOKABLE void removeHotFolder(QObject* hf);
     // Writes the list, checks it and starts monitoring.
     Q_INVOKABLE void start();
-    // Makes no new jobs; the job under way ends, then monitoring does.
+    // Makes no new jobs and ends the child of the job under way at once, which
+    // fails that job; then monitoring ends.
     Q_INVOKABLE void stop();
 
 signals:
@@ -66,9 +69,11 @@ private:
     bool workerRunning() const;
     // On the worker: a pause, then the head of the queue when it is due.
     void monitorLoop();
+    // The head of the queue when it is due and its source is ready.
     HotFolderJobPtr takeDueJob();
     void stopWatching();
 
+    const MonitorTiming m_timing;
     HotFolderList m_folders;
     HotFolderListFile m_listFile;
     // Guards the queue and the jobs; never held while a job runs.

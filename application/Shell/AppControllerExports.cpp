@@ -63,7 +63,8 @@ void AppController::exportImposedPDF(const QString& path, toolbox::qt::ui::LongO
 
 void AppController::imposeWholeDocumentConsole(const QString& path)
 {
-    pdf::required(Services::streamer())->exportJobToDestination(path, exportSheets());
+    // Sheet by sheet: none is kept once written.
+    exportImposedPDF(path, nullptr);
     // Empty when every check passed.
     const QString report = pdf::required(Services::dashboard())->validate();
     if (report.isEmpty() || StartupOptions::instance().ignorePreflight())

@@ -6,6 +6,7 @@
 #include "application/Basics/FileNames.h"
 #include "application/Basics/SameFile.h"
 #include "application/Shell/AppController.h"
+#include "application/Shell/ImposeRunOutcome.h"
 #include "application/Shell/ParametersParser.h"
 #include "application/Shell/RunJob.h"
 #include "toolbox/logger/log.h"
@@ -69,7 +70,10 @@ int runImposition(const ParametersParser& parser)
     if (!preset)
         return -1;
     loadRunJob(source.filePath(), *preset);
+    if (!jobBuildsSheets())
+        return -1;
     AppController::instance().imposeWholeDocumentConsole(destination.filePath());
+    logImposeWarnings();
     info() << "File successfully imposed";
     return 0;
 }

@@ -43,6 +43,10 @@
         <translation>将源 PDF 文件拖放到此处。</translation>
     </message>
     <message>
+        <source>ERROR MOVING THE OUTPUT OF THE FAILED IMPOSITION ASIDE: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>File Manager</source>
         <translation>文件管理器</translation>
     </message>
@@ -129,6 +133,10 @@ Batch processing cancelled.</source>
     <message>
         <source>Target file: %1</source>
         <translation>目标文件：%1</translation>
+    </message>
+    <message>
+        <source>The output of the failed imposition was moved aside to: %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unable to create output directory &apos;%1&apos;.
@@ -584,6 +592,10 @@ Put a PDF file to a hot folder to begin</source>
         <translation>在此处右键单击以添加热文件夹</translation>
     </message>
     <message>
+        <source>SOURCE FILE IS NOT DELETED AS IT WAS DAMAGED AND REPAIRED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>SOURCE FILE IS NOT DELETED AS THE IMPOSITION HAS FAILED</source>
         <translation>由于拼版失败，源文件未被删除</translation>
     </message>
@@ -596,8 +608,16 @@ Put a PDF file to a hot folder to begin</source>
         <translation>源</translation>
     </message>
     <message>
+        <source>Source file changed during the imposition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Source file does not exist</source>
         <translation>源文件不存在</translation>
+    </message>
+    <message>
+        <source>Source file is incomplete: it stopped changing before it was a whole PDF</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Source file mask</source>
@@ -626,6 +646,10 @@ Put a PDF file to a hot folder to begin</source>
     <message>
         <source>Stop</source>
         <translation>停止</translation>
+    </message>
+    <message>
+        <source>Target file is missing, empty or cannot be opened</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Target file is not configured</source>

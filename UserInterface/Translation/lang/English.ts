@@ -43,6 +43,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>ERROR MOVING THE OUTPUT OF THE FAILED IMPOSITION ASIDE: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>File Manager</source>
         <translation type="unfinished"></translation>
     </message>
@@ -126,6 +130,10 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Target file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The output of the failed imposition was moved aside to: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -579,6 +587,10 @@ Put a PDF file to a hot folder to begin</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>SOURCE FILE IS NOT DELETED AS IT WAS DAMAGED AND REPAIRED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>SOURCE FILE IS NOT DELETED AS THE IMPOSITION HAS FAILED</source>
         <translation type="unfinished"></translation>
     </message>
@@ -591,7 +603,15 @@ Put a PDF file to a hot folder to begin</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Source file changed during the imposition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Source file does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source file is incomplete: it stopped changing before it was a whole PDF</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -620,6 +640,10 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target file is missing, empty or cannot be opened</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -43,6 +43,10 @@
         <translation>Перетащите сюда исходные PDF-файлы.</translation>
     </message>
     <message>
+        <source>ERROR MOVING THE OUTPUT OF THE FAILED IMPOSITION ASIDE: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>File Manager</source>
         <translation>файловом менеджере</translation>
     </message>
@@ -129,6 +133,10 @@ Batch processing cancelled.</source>
     <message>
         <source>Target file: %1</source>
         <translation>Файл результата: %1</translation>
+    </message>
+    <message>
+        <source>The output of the failed imposition was moved aside to: %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unable to create output directory &apos;%1&apos;.
@@ -584,6 +592,10 @@ Put a PDF file to a hot folder to begin</source>
         <translation>Щёлкните здесь правой кнопкой, чтобы добавить активную папку</translation>
     </message>
     <message>
+        <source>SOURCE FILE IS NOT DELETED AS IT WAS DAMAGED AND REPAIRED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>SOURCE FILE IS NOT DELETED AS THE IMPOSITION HAS FAILED</source>
         <translation>ИСХОДНЫЙ ФАЙЛ НЕ УДАЛЁН, ТАК КАК СПУСК ПОЛОС НЕ УДАЛСЯ</translation>
     </message>
@@ -596,8 +608,16 @@ Put a PDF file to a hot folder to begin</source>
         <translation>Источник</translation>
     </message>
     <message>
+        <source>Source file changed during the imposition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Source file does not exist</source>
         <translation>Исходный файл не существует</translation>
+    </message>
+    <message>
+        <source>Source file is incomplete: it stopped changing before it was a whole PDF</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Source file mask</source>
@@ -626,6 +646,10 @@ Put a PDF file to a hot folder to begin</source>
     <message>
         <source>Stop</source>
         <translation>Остановить</translation>
+    </message>
+    <message>
+        <source>Target file is missing, empty or cannot be opened</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Target file is not configured</source>

@@ -43,6 +43,10 @@
         <translation>Arrastre y suelte aquí los archivos PDF de origen.</translation>
     </message>
     <message>
+        <source>ERROR MOVING THE OUTPUT OF THE FAILED IMPOSITION ASIDE: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>File Manager</source>
         <translation>el gestor de archivos</translation>
     </message>
@@ -129,6 +133,10 @@ Procesamiento por lotes cancelado.</translation>
     <message>
         <source>Target file: %1</source>
         <translation>Archivo de destino: %1</translation>
+    </message>
+    <message>
+        <source>The output of the failed imposition was moved aside to: %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unable to create output directory &apos;%1&apos;.
@@ -584,6 +592,10 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
         <translation>Haga clic derecho aquí para añadir una carpeta activa</translation>
     </message>
     <message>
+        <source>SOURCE FILE IS NOT DELETED AS IT WAS DAMAGED AND REPAIRED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>SOURCE FILE IS NOT DELETED AS THE IMPOSITION HAS FAILED</source>
         <translation>EL ARCHIVO DE ORIGEN NO SE HA ELIMINADO PORQUE LA IMPOSICIÓN HA FALLADO</translation>
     </message>
@@ -596,8 +608,16 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
         <translation>Origen</translation>
     </message>
     <message>
+        <source>Source file changed during the imposition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Source file does not exist</source>
         <translation>El archivo de origen no existe</translation>
+    </message>
+    <message>
+        <source>Source file is incomplete: it stopped changing before it was a whole PDF</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Source file mask</source>
@@ -626,6 +646,10 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
     <message>
         <source>Stop</source>
         <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Target file is missing, empty or cannot be opened</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Target file is not configured</source>

@@ -78,23 +78,43 @@ TEST_F(ImpositionManager, OnlyThePagePreviewsSettingInvalidates)
 TEST_F(ImpositionManager, OneSheetPerPlaceAndPurpose)
 {
     openSource(4);
-    const pdf::imposition::SheetPtr exported = manager().sheet(3, eImpositionType::ImpositionExport);
-    EXPECT_EQ(manager().sheet(3, eImpositionType::ImpositionExport), exported);
     const pdf::imposition::SheetPtr preview = manager().sheet(3, eImpositionType::ImpositionPreview);
-    EXPECT_NE(preview, exported);
-    EXPECT_EQ(describeSheet(*preview), describeSheet(*exported));
-    EXPECT_EQ(exported->pages.at(0).nPage, 3);
+    EXPECT_EQ(manager().sheet(3, eImpositionType::ImpositionPreview), preview);
+    const pdf::imposition::SheetPtr preflight = manager().sheet(3, eImpositionType::ImpositionPreflight);
+    EXPECT_NE(preflight, preview);
+    EXPECT_EQ(describeSheet(*preflight), describeSheet(*preview));
+    EXPECT_EQ(preview->pages.at(0).nPage, 3);
     for (int place : {-1, 4})
-        EXPECT_THAT([&] { manager().sheet(place, eImpositionType::ImpositionExport); },
+        EXPECT_THAT([&] { manager().sheet(place, eImpositionType::ImpositionPreview); },
                     failsWith("Sheet index is out of range"));
 
     // A full generation keeps what was generated before.
-    const pdf::imposition::SheetPtr second = manager().sheet(1, eImpositionType::ImpositionExport);
-    const pdf::ImpositionManager::Sheets all = manager().sheets(eImpositionType::ImpositionExport);
+    const pdf::imposition::SheetPtr second = manager().sheet(1, eImpositionType::ImpositionPreview);
+    const pdf::ImpositionManager::Sheets all = manager().sheets(eImpositionType::ImpositionPreview);
     ASSERT_EQ(all.size(), 4u);
     EXPECT_EQ(all[1], second);
-    EXPECT_EQ(all[3], exported);
+    EXPECT_EQ(all[3], preview);
     EXPECT_EQ(all[0]->pages.at(0).nPage, 0);
+}
+
+// An export writes each sheet once: kept, its sheets would make its memory grow
+// with the job (5000 copies of a step and repeat are 20000 sheets).
+TEST_F(ImpositionManager, ExportSheetsAreMadeForEachRequestAndKeptByNobodyElse)
+{
+    openSource(4);
+    std::weak_ptr<pdf::imposition::Sheet> written = manager().sheet(3, eImpositionType::ImpositionExport);
+    EXPECT_TRUE(written.expired());
+    const pdf::SheetsProvider provider = manager().provider(eImpositionType::ImpositionExport);
+    written = provider.sheet(2);
+    EXPECT_TRUE(written.expired());
+
+    const pdf::ImpositionManager::Sheets all = manager().sheets(eImpositionType::ImpositionExport);
+    ASSERT_EQ(all.size(), 4u);
+    EXPECT_EQ(describeSheet(*all[3]), describeSheet(*manager().sheet(3, eImpositionType::ImpositionPreview)));
+    EXPECT_NE(manager().sheets(eImpositionType::ImpositionExport)[3], all[3]);
+    for (int place : {-1, 4})
+        EXPECT_THAT([&] { manager().sheet(place, eImpositionType::ImpositionExport); },
+                    failsWith("Sheet index is out of range"));
 }
 
 TEST_F(ImpositionManager, SheetHeldAcrossAnInvalidationStaysUsable)
@@ -116,7 +136,7 @@ TEST_F(ImpositionManager, ProviderRefusesSheetsOnceTheJobChanged)
     openSource(3);
     const pdf::SheetsProvider provider = manager().provider(eImpositionType::ImpositionExport);
     EXPECT_EQ(provider.count, 3);
-    EXPECT_EQ(provider.sheet(2), manager().sheet(2, eImpositionType::ImpositionExport));
+    EXPECT_EQ(describeSheet(*provider.sheet(2)), describeSheet(*manager().sheet(2, eImpositionType::ImpositionExport)));
 
     // Even an edit that keeps the count: the export must not mix two setups.
     model().setSheetWidth(pdf::test::sheetLength(320));

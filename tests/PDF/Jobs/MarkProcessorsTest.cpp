@@ -44,6 +44,7 @@ protected:
         setMargins(50, 50, 50, 50);
     }
 
+    // Made for the call: hold it while reading it.
     pdf::imposition::SheetPtr exported(int place) const
     {
         return manager().sheet(place, eImpositionType::ImpositionExport);
@@ -62,7 +63,8 @@ protected:
     std::vector<std::string> imagesAt(int place) const
     {
         std::vector<std::string> images;
-        for (const pdf::ImageParameters& image : exported(place)->images)
+        const pdf::imposition::SheetPtr sheet = exported(place);
+        for (const pdf::ImageParameters& image : sheet->images)
             images.push_back(image.strImageName + " " + rectText(image.rectTarget) + (image.mirror ? " mirror" : ""));
         return images;
     }
@@ -148,7 +150,8 @@ TEST_F(MarkProcessors, PerforationSideMirrorsOnDuplexBacksWhenAsked)
         std::vector<std::set<double>> sides;
         for (int place = 0; place < 2; ++place) {
             std::set<double> xs;
-            for (const pdf::LineParameters& line : exported(place)->lines)
+            const pdf::imposition::SheetPtr sheet = exported(place);
+            for (const pdf::LineParameters& line : sheet->lines)
                 xs.insert(line.pt1.x);
             sides.push_back(xs);
         }
@@ -246,7 +249,8 @@ TEST_F(MarkProcessors, PlateNamesNameTheInksOfColorsToUse)
     for (const auto& [colorsToUse, names] : cases) {
         plates->set_colorsToUse(colorsToUse);
         std::vector<std::string> texts;
-        for (const pdf::TextParameters& text : exported(0)->texts)
+        const pdf::imposition::SheetPtr sheet = exported(0);
+        for (const pdf::TextParameters& text : sheet->texts)
             texts.push_back(text.text);
         EXPECT_EQ(texts, names) << colorsToUse;
     }

@@ -149,3 +149,14 @@ TEST(DamagedInput, RandomBytesFail)
         readEverything(noise);
     }
 }
+
+// An unattended run must say that what it imposed was read from a repaired file.
+TEST(DamagedInput, DocumentsTellWhetherTheyWereRepaired)
+{
+    const QByteArray good = goodFixture();
+    mupdf::Library library;
+    EXPECT_FALSE(library.loadDocument(good, "good.pdf")->wasRepaired());
+    const QByteArray cut = good.left(good.size() * 9 / 10);
+    EXPECT_TRUE(library.loadDocument(cut, "cut.pdf")->wasRepaired());
+    EXPECT_FALSE(library.createDocument()->wasRepaired());
+}

@@ -145,10 +145,10 @@ TEST_F(BatchView, RunsTheJobsThroughTheProgramAndDoneReturnsToTheForm)
     EXPECT_EQ(closeButtonText(), "Close");
 }
 
-TEST_F(BatchView, StopLetsTheRunningJobFinishAndStartsNoOther)
+TEST_F(BatchView, StopEndsTheRunningJobAndStartsNoOther)
 {
     openView();
-    // The first job runs until the gate is there.
+    // The first job would run until the gate is there, which it never is.
     folvane::test::useStandIn();
     const QString gate = QDir::temp().filePath("gate");
     const QStringList sources{QDir::temp().filePath("first.pdf"), QDir::temp().filePath("second.pdf")};
@@ -159,9 +159,8 @@ TEST_F(BatchView, StopLetsTheRunningJobFinishAndStartsNoOther)
     ASSERT_TRUE(QTest::qWaitFor([] { return taskIconOf(0) == "task-processing-u.png"; }));
     EXPECT_EQ(taskIconOf(1), "task-waiting-u.png");
     spix::clickItem(item("batchClose"));
-    QFile(gate).open(QIODevice::WriteOnly);
     ASSERT_TRUE(finishes());
-    EXPECT_EQ(taskIconOf(0), "task-done-u.png");
+    EXPECT_EQ(taskIconOf(0), "task-error-u.png");
     EXPECT_EQ(taskIconOf(1), "task-waiting-u.png");
     EXPECT_EQ(closeButtonText(), "Done");
 }

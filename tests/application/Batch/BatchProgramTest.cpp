@@ -1,6 +1,7 @@
 // Batches run by the built program itself, as the batch view runs them.
 #include "application/Basics/ProgramPath.h"
 #include "tests/application/Batch/BatchFixture.h"
+#include "tests/application/Batch/SamplePreset.h"
 #include "tests/application/Batch/SmallPdf.h"
 #include "tests/support/QStringPrinting.h"
 
@@ -11,6 +12,7 @@
 
 using namespace folvane::test;
 using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
 namespace {
 
@@ -62,10 +64,12 @@ TEST_F(BatchProgramTest, ImposesEverySourceIntoItsTarget)
     EXPECT_FALSE(log.contains("WARNING!"));
 }
 
+// The child's console error, without its time stamp, is the one-line reason.
 TEST_F(BatchProgramTest, DamagedSourceEndsWithTheChildsErrorAsWarning)
 {
     BatchModeController controller;
-    prepare(controller, {pdf("damaged.pdf", "%PDF-1.7\nnot a PDF at all\n")});
+    const QString damaged = pdf("damaged.pdf", "%PDF-1.7\nnot a PDF at all\n");
+    prepare(controller, {damaged});
 
     controller.start();
     ASSERT_TRUE(finishes(controller));
@@ -73,8 +77,46 @@ TEST_F(BatchProgramTest, DamagedSourceEndsWithTheChildsErrorAsWarning)
     ASSERT_EQ(statuses(controller), QList<int>{BatchJob::Failed});
     const QString log = job(controller, 0)->log();
     const QString warning = log.section(frame + "\nWARNING!\n" + frame + "\n", 1).section("\n\n\n\n" + frame, 0, 0);
-    EXPECT_THAT(warning.toStdString(), HasSubstr("ERROR:"));
+    EXPECT_THAT(warning.toStdString(),
+                StartsWith(("- ERROR:       Loading file '" + damaged +
+                            "' failed, pdf_open_document_with_stream() returned error #2").toStdString()));
+    EXPECT_FALSE(warning.contains('\n')) << warning.toStdString();
     EXPECT_FALSE(QFile::exists(targets(controller).at(0)));
+}
+
+// The run writes its output before the preflight fails it.
+TEST_F(BatchProgramTest, RunThatFailsAfterWritingLeavesNoFileUnderTheTargetName)
+{
+    writePreflightFailingPreset(preset);
+    BatchModeController controller;
+    prepare(controller, {pdf("report.pdf", onePagePdf(1))});
+
+    controller.start();
+    ASSERT_TRUE(finishes(controller));
+
+    ASSERT_EQ(statuses(controller), QList<int>{BatchJob::Failed});
+    const QString target = targets(controller).at(0);
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_EQ(qpdfCheck(target + ".failed"), 0);
+    const QString log = job(controller, 0)->log();
+    EXPECT_THAT(log.toStdString(), HasSubstr("- ERROR:       Preflight failure, "));
+    EXPECT_THAT(log.toStdString(),
+                HasSubstr(("The output of the failed imposition was moved aside to: " + target + ".failed\n").toStdString()));
+}
+
+TEST_F(BatchProgramTest, RepairedSourceIsImposedWithTheWarning)
+{
+    BatchModeController controller;
+    prepare(controller, {pdf("cut.pdf", cutSamplePdf())});
+
+    controller.start();
+    ASSERT_TRUE(finishes(controller));
+
+    ASSERT_EQ(statuses(controller), QList<int>{BatchJob::Done});
+    EXPECT_EQ(qpdfCheck(targets(controller).at(0)), 0);
+    EXPECT_THAT(job(controller, 0)->log().toStdString(),
+                HasSubstr((frame + "\nWARNING!\n" + frame +
+                           "\nthe source was damaged and repaired; check the output\n\n\n\n" + frame).toStdString()));
 }
 
 } // namespace

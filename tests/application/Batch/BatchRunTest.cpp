@@ -1,3 +1,4 @@
+#include "application/Batch/ImpositionProcess.h"
 #include "tests/application/Batch/BatchFixture.h"
 #include "tests/application/Batch/StandIn.h"
 #include "tests/support/QStringPrinting.h"
@@ -9,6 +10,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 
 using namespace folvane::test;
@@ -44,31 +46,109 @@ TEST_F(BatchFixture, LogShowsTheFilesTheErrorsAndTheChildsOutput)
     EXPECT_EQ(job(controller, 0)->log(),
               "Source file: " + failing + "\nTarget file: " + output + "/failing_Imposed.pdf\nPreset file: " + preset +
                   "\n\n\n\n" + frame + "\nWARNING!\n" + frame + "\n- ERROR:       Preset missing\nmore detail\n\n\n\n" +
-                  frame + "\nImposition Log\n" + frame +
+                  "The output of the failed imposition was moved aside to: " + output +
+                  "/failing_Imposed.pdf.failed\n\n\n\n" + frame + "\nImposition Log\n" + frame +
                   "\n10:00:00 ERROR:       Preset missing\nmore detail\n10:00:01 INFORMATION: ended\n\n");
     EXPECT_EQ(job(controller, 1)->log(),
               "Source file: " + imposed + "\nTarget file: " + output + "/imposed_Imposed.pdf\nPreset file: " + preset +
                   "\n\n\n\n" + frame + "\nImposition Log\n" + frame + "\nFile successfully imposed\n\n");
 }
 
-TEST_F(BatchFixture, StopLetsTheJobUnderWayEndAndStartsNoOther)
+// The job under way may never end by itself.
+TEST_F(BatchFixture, StopEndsTheJobUnderWayAndStartsNoOther)
 {
     QStringList sources;
     for (int i = 1; i <= 5; ++i)
-        sources << source(QString("in/%1.pdf").arg(i), i == 2 ? QStringList{"wait " + path("release")} : QStringList{});
+        sources << source(QString("in/%1.pdf").arg(i), i == 2 ? QStringList{"wait " + path("never")} : QStringList{});
     BatchModeController controller;
     prepare(controller, sources);
 
     controller.start();
     ASSERT_TRUE(processes(*job(controller, 1)));
     controller.stop();
-    create(path("release"));
     ASSERT_TRUE(finishes(controller));
 
-    EXPECT_EQ(statuses(controller), QList<int>({BatchJob::Done, BatchJob::Done, BatchJob::Waiting, BatchJob::Waiting,
+    EXPECT_EQ(statuses(controller), QList<int>({BatchJob::Done, BatchJob::Failed, BatchJob::Waiting, BatchJob::Waiting,
                                                 BatchJob::Waiting}));
+    EXPECT_TRUE(job(controller, 1)->log().contains(frame + "\nWARNING!\n" + frame +
+                                                   "\n - FATAL ERROR: Imposition process was stopped\n"));
     EXPECT_EQ(job(controller, 2)->log(), "");
+    EXPECT_FALSE(QFile::exists(output + "/2_Imposed.pdf"));
     EXPECT_FALSE(QFile::exists(output + "/3_Imposed.pdf"));
+}
+
+// Each job is ended when it passes its time, and the batch goes on.
+TEST_F(BatchFixture, JobPastTheTimeLimitFailsAndTheNextOneRuns)
+{
+    setImpositionTimeLimit(std::chrono::seconds(1));
+    BatchModeController controller;
+    prepare(controller, {source("in/endless.pdf", {"wait " + path("never")}), source("in/next.pdf")});
+
+    controller.start();
+    ASSERT_TRUE(finishes(controller));
+    setImpositionTimeLimit({});
+
+    EXPECT_EQ(statuses(controller), QList<int>({BatchJob::Failed, BatchJob::Done}));
+    EXPECT_TRUE(job(controller, 0)->log().contains(
+        " - FATAL ERROR: Imposition process timed out: it ran longer than 1 seconds and was ended\n"));
+    EXPECT_FALSE(QFile::exists(output + "/endless_Imposed.pdf"));
+    EXPECT_TRUE(QFile::exists(output + "/next_Imposed.pdf"));
+}
+
+// Downstream automation takes whatever appears under the target name.
+TEST_F(BatchFixture, FailedChildsOutputIsMovedAsideUnderAFailedName)
+{
+    const QString target = output + "/report_Imposed.pdf";
+    QDir().mkpath(output);
+    create(target + ".failed");
+    BatchModeController controller;
+    prepare(controller, {source("in/report.pdf", {"stdout ERROR:       refused\\n", "exit 1"})});
+
+    controller.start();
+    ASSERT_TRUE(finishes(controller));
+
+    EXPECT_EQ(statuses(controller), QList<int>{BatchJob::Failed});
+    EXPECT_FALSE(QFile::exists(target));
+    const QString aside = output + "/report_Imposed.pdf 1.failed";
+    EXPECT_EQ(fileText(aside), fileText(path("in/report.pdf")));
+    EXPECT_TRUE(job(controller, 0)->log().contains(
+        "\n- ERROR:       refused\n\n\n\nThe output of the failed imposition was moved aside to: " + aside + "\n"));
+}
+
+// A child that fails before it writes leaves the target of an earlier run alone.
+TEST_F(BatchFixture, FailedChildThatWroteNothingLeavesTheTargetAlone)
+{
+    const QString target = output + "/report_Imposed.pdf";
+    QDir().mkpath(output);
+    QFile earlier(target);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("an earlier result");
+    earlier.close();
+    BatchModeController controller;
+    prepare(controller, {source("in/report.pdf", {"crash"})});
+
+    controller.start();
+    ASSERT_TRUE(finishes(controller));
+
+    EXPECT_EQ(statuses(controller), QList<int>{BatchJob::Failed});
+    EXPECT_EQ(fileText(target), "an earlier result");
+    EXPECT_EQ(QDir(output).entryList(QDir::Files), QStringList{"report_Imposed.pdf"});
+    EXPECT_FALSE(job(controller, 0)->log().contains("moved aside"));
+}
+
+TEST_F(BatchFixture, RepairedSourceIsDoneWithTheWarning)
+{
+    BatchModeController controller;
+    prepare(controller,
+            {source("in/cut.pdf", {"stdout WARNING:     the source was damaged and repaired; check the output\\n"})});
+
+    controller.start();
+    ASSERT_TRUE(finishes(controller));
+
+    EXPECT_EQ(statuses(controller), QList<int>{BatchJob::Done});
+    EXPECT_TRUE(job(controller, 0)->log().contains(
+        frame + "\nWARNING!\n" + frame + "\nthe source was damaged and repaired; check the output\n\n\n\n" + frame +
+        "\nImposition Log\n"));
 }
 
 TEST_F(BatchFixture, StopWithoutABatchLeavesTheNextOneWhole)
@@ -141,16 +221,18 @@ TEST_F(BatchFixture, SourcesOfOneNameGetTargetsOfTheirOwn)
         EXPECT_EQ(standInArguments(expected[i]).value(2), sources[i]) << expected[i].toStdString();
 }
 
-TEST_F(BatchFixture, DestroyingTheControllerWaitsForTheJobUnderWay)
+// The worker would otherwise go on with a destroyed controller; quitting the
+// program must not wait for a child that may never end.
+TEST_F(BatchFixture, DestroyingTheControllerEndsTheJobUnderWay)
 {
     auto controller = std::make_unique<BatchModeController>();
-    prepare(*controller, {source("in/slow.pdf", {"sleep 300"}), source("in/next.pdf")});
+    prepare(*controller, {source("in/endless.pdf", {"wait " + path("never")}), source("in/next.pdf")});
     controller->start();
     ASSERT_TRUE(processes(*job(*controller, 0)));
 
     controller.reset();
 
-    EXPECT_TRUE(QFile::exists(output + "/slow_Imposed.pdf"));
+    EXPECT_FALSE(QFile::exists(output + "/endless_Imposed.pdf"));
     EXPECT_FALSE(QFile::exists(output + "/next_Imposed.pdf"));
     QCoreApplication::processEvents();
 }

@@ -21,9 +21,9 @@ TEST_P(ImpositionErrorsTest, TakesTheErrorEntriesOfTheOutput)
     EXPECT_EQ(impositionErrors(GetParam().output), GetParam().errors);
 }
 
-const QString untaken = "ERROR:       at the first character\n"
-                        "10:00:00 error: in lower case\n"
-                        "10:00:00 ERROR:without the blank after it\n";
+const QString untaken = "10:00:00 error: in lower case\n"
+                        "10:00:00 ERROR:without the blank after it\n"
+                        "WARNING:     not an ERROR:\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Outputs, ImpositionErrorsTest,
@@ -43,6 +43,18 @@ INSTANTIATE_TEST_SUITE_P(
                    "10:00:01 ERROR: real\n",
                    "- ERROR: real"},
         ErrorsCase{"NoEntryGivesTheWholeOutputUntrimmed", untaken, untaken},
+        // The console writes no time stamp: its error lines begin with the tag.
+        ErrorsCase{"ConsoleLine",
+                   "Source file: /in/a.pdf\nERROR:       Loading file '/in/a.pdf' failed\n",
+                   "- ERROR:       Loading file '/in/a.pdf' failed"},
+        // A console entry goes on up to an empty line or the next tagged one.
+        ErrorsCase{"ConsoleEntryWithContinuation",
+                   "ERROR:       Preflight failure, one\nPreflight failure, two\n\n\nnot part of it\n"
+                   "ERROR:       first\nWARNING:     next\nERROR:       last\n10:00:00 INFORMATION: done\n",
+                   "- ERROR:       Preflight failure, one\nPreflight failure, two\n - ERROR:       first\n"
+                   " - ERROR:       last"},
+        ErrorsCase{"HarmlessConsoleErrorSkipped", "ERROR:       a non-fatal event\nnext line\nERROR: real\n",
+                   "- ERROR: real"},
         ErrorsCase{"EmptyOutput", "", ""}),
     [](const testing::TestParamInfo<ErrorsCase>& info) { return info.param.name; });
 

@@ -7,22 +7,32 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <chrono>
+
 #include <gtest/gtest.h>
 
 using namespace folvane::test;
 
 namespace {
 
+using namespace std::chrono_literals;
+
 class ImpositionProcessTest : public testing::Test
 {
 protected:
-    void SetUp() override { useStandIn(); }
+    void SetUp() override
+    {
+        useStandIn();
+        QDir(folder.path()).mkdir("out");
+    }
+    void TearDown() override { setImpositionTimeLimit(0ms); }
 
     // Runs the stand-in with the script as its source.
-    ImpositionProcessResult run(const QStringList& script)
+    ImpositionProcessResult run(const QStringList& script, const std::atomic_bool* stop = nullptr)
     {
         writeScript(source, script);
-        return runImpositionSubprocess(source, preset, target);
+        return runImpositionSubprocess(source, preset, target, stop);
     }
 
     QTemporaryDir folder;
@@ -33,8 +43,6 @@ protected:
 
 TEST_F(ImpositionProcessTest, StartsTheProgramWithThePresetQuotedInItsOption)
 {
-    QDir(folder.path()).mkdir("out");
-
     const ImpositionProcessResult result = run({});
 
     EXPECT_TRUE(result.ok);
@@ -63,6 +71,43 @@ TEST_F(ImpositionProcessTest, CrashDropsTheOutput)
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.errors, " - FATAL ERROR: Imposition process crashed");
     EXPECT_EQ(result.output, "");
+}
+
+// A child that never ends would hold its queue for ever.
+TEST_F(ImpositionProcessTest, ChildPastItsTimeLimitIsEndedAndFails)
+{
+    EXPECT_EQ(impositionTimeLimit(), 30min);
+    setImpositionTimeLimit(1500ms);
+
+    const ImpositionProcessResult result = run({"stdout started\\n", "wait " + folder.filePath("never")});
+
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.errors,
+              " - FATAL ERROR: Imposition process timed out: it ran longer than 1.5 seconds and was ended");
+    EXPECT_EQ(result.output, "started\n");
+    EXPECT_FALSE(QFile::exists(target));
+}
+
+TEST_F(ImpositionProcessTest, StopEndsTheChild)
+{
+    const std::atomic_bool stop{true};
+
+    const ImpositionProcessResult result = run({"stdout started\\n", "wait " + folder.filePath("never")}, &stop);
+
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.errors, " - FATAL ERROR: Imposition process was stopped");
+    EXPECT_EQ(result.output, "started\n");
+    EXPECT_FALSE(QFile::exists(target));
+}
+
+// Only the console's warning line says so, not a path that holds its words.
+TEST_F(ImpositionProcessTest, TellsASourceTheChildRepaired)
+{
+    EXPECT_TRUE(run({"stdout WARNING:     the source was damaged and repaired; check the output\\n"}).sourceRepaired);
+    EXPECT_TRUE(run({"stdout WARNING:     the source was damaged and repaired; check the output\\n", "exit 1"})
+                    .sourceRepaired);
+    EXPECT_FALSE(run({"stdout Source file: /in/the source was damaged and repaired; check the output\\n"})
+                     .sourceRepaired);
 }
 
 TEST_F(ImpositionProcessTest, ExitCodeZeroIsSuccessWhateverItPrinted)

@@ -2,6 +2,10 @@
 
 #include "tests/PDF/MuPDF/PdfBuilder.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 namespace folvane::test {
 
 QByteArray onePagePdf(int number)
@@ -13,6 +17,18 @@ QByteArray onePagePdf(int number)
     objects.push_back(mupdf::test::streamObject("", content));
     objects.push_back("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");
     return mupdf::test::buildPdf(objects);
+}
+
+QByteArray samplePdf()
+{
+    QFile sample(QFileInfo(SAMPLE_PRESET).dir().filePath("sample.pdf"));
+    return sample.open(QIODevice::ReadOnly) ? sample.readAll() : QByteArray();
+}
+
+QByteArray cutSamplePdf(int percent)
+{
+    const QByteArray whole = samplePdf();
+    return whole.left(whole.size() * percent / 100);
 }
 
 } // namespace folvane::test

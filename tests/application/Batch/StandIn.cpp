@@ -19,7 +19,7 @@ void writeScript(const QString& path, const QStringList& commands)
 
 QStringList standInArguments(const QString& target)
 {
-    QFile file(target);
+    QFile file(target + ".args");
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QStringList lines = QString::fromUtf8(file.readAll()).split('\n');

@@ -9,7 +9,7 @@ namespace folvane::test {
 // is its source, one command a line (see stand-in/main.cpp).
 void writeScript(const QString& path, const QStringList& commands);
 
-// The arguments the stand-in was started with, as it wrote them to its target.
+// The arguments the stand-in was started with, as it wrote them beside its target.
 QStringList standInArguments(const QString& target);
 
 // Makes the runner start the stand-in.

@@ -5,9 +5,13 @@
 #include "tests/application/Folvane/JobFiles.h"
 #include "tests/support/QStringPrinting.h"
 
+#include "app/model/preprocessors/PreprocessorsList.h"
+#include "app/model/preprocessors/ScriptParameters.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <gmock/gmock.h>
 
@@ -194,6 +198,67 @@ TEST_F(CommandLineImposition, APreflightProblemEndsTheRunAfterTheOutputIsWritten
     const ProgramRun ignored = runChild({"--impose", "--ignore-preflight", "--preset=" + preset, source, output});
     EXPECT_EQ(ignored.exitCode, 0) << ignored.console().toStdString();
     EXPECT_THAT(consoleLines(ignored), Contains("File successfully imposed"));
+    EXPECT_TRUE(readImposedPdf(output).valid);
+}
+
+// Its output would be an empty PDF, which a batch takes for a result.
+TEST_F(CommandLineImposition, AJobThatBuildsNoSheetFailsWhateverThePreflightOptionsAndWritesNothing)
+{
+    const QString source = writeSource("in.pdf", 4);
+    // The model writes only the layouts it knows.
+    const QString preset = writePreset(temp("broken.fvPreset"), oneUp);
+    QString xml = QString::fromUtf8(fileBytes(preset));
+    const QRegularExpression layout("(<layoutType [^>]*value=\")NUp\"");
+    ASSERT_TRUE(xml.contains(layout));
+    writeFile(preset, xml.replace(layout, "\\1" "99\"").toUtf8());
+    const QString output = temp("out.pdf");
+    writeFile(output, "the user's file");
+
+    for (const QStringList& options : {QStringList{}, QStringList{"--ignore-preflight"}}) {
+        SCOPED_TRACE(options.join(' ').toStdString());
+        const ProgramRun run = runChild(QStringList{"--impose", "--preset=" + preset} + options + QStringList{source, output});
+        EXPECT_EQ(run.exitCode, 255) << run.console().toStdString();
+        EXPECT_THAT(consoleLines(run), Contains("ERROR:       Unknown layout type 99"));
+        EXPECT_THAT(run.console().toStdString(), Not(HasSubstr("File successfully imposed")));
+        EXPECT_EQ(fileBytes(output), "the user's file");
+    }
+}
+
+TEST_F(CommandLineImposition, AFailedPreprocessorIsStillAWarningLineWhenThePreflightIsIgnored)
+{
+    const QString preset = writePreset(temp("script.fvPreset"), [](app::model::DocumentModel& model) {
+        oneUp(model);
+        app::model::PreprocessorsList& preprocessors = *model.preprocessorsListObject();
+        ASSERT_TRUE(preprocessors.append("app::model::ScriptParameters"));
+        std::dynamic_pointer_cast<app::model::ScriptParameters>(preprocessors.preprocessors().value(0))
+            ->setScript("throw new Error('no pages today')");
+    });
+    const QString output = temp("out.pdf");
+
+    const ProgramRun run =
+        runChild({"--impose", "--ignore-preflight", "--preset=" + preset, writeSource("in.pdf", 4), output});
+
+    EXPECT_EQ(run.exitCode, 0) << run.console().toStdString();
+    const QStringList warnings = consoleLines(run).filter(QRegularExpression("^WARNING: .*no pages today"));
+    ASSERT_EQ(warnings.size(), 1) << run.console().toStdString();
+    EXPECT_THAT(warnings[0].toStdString(), HasSubstr("script failed at line 1"));
+    EXPECT_EQ(readImposedPdf(output).pages, 4);
+}
+
+// The output holds what could be read of it.
+TEST_F(CommandLineImposition, ARepairedSourceIsImposedWithOneWarningLineOnTheConsoleAndInTheLog)
+{
+    const QByteArray sample = fileBytes(FOLVANE_ROOT "/examples/sample.pdf");
+    writeFile(temp("cut.pdf"), sample.left(sample.size() * 7 / 10));
+    const QString output = temp("out.pdf");
+
+    const ProgramRun run = runChild(
+        {"--impose", "--preset=" + writePreset(temp("booklet.fvPreset"), booklet), temp("cut.pdf"), output});
+
+    EXPECT_EQ(run.exitCode, 0) << run.console().toStdString();
+    const QString warning = "WARNING:     the source was damaged and repaired; check the output";
+    EXPECT_EQ(consoleLines(run).count(warning), 1) << run.console().toStdString();
+    EXPECT_EQ(program_test::logEntries(program_test::defaultLog()).count(warning), 1);
     EXPECT_TRUE(readImposedPdf(output).valid);
 }
 

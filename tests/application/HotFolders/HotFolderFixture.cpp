@@ -41,7 +41,7 @@ QString HotFolderFixture::write(const QString& relativePath, const QByteArray& c
 
 QString HotFolderFixture::source(const QString& relativePath, const QStringList& script) const
 {
-    return write(relativePath, script.join('\n').toUtf8() + '\n');
+    return write(relativePath, onePagePdf(1) + script.join('\n').toUtf8() + '\n');
 }
 
 QString HotFolderFixture::pdf(const QString& relativePath, int number) const

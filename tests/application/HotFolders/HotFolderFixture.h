@@ -28,7 +28,8 @@ protected:
     QString path(const QString& relativePath) const { return m_folder.filePath(relativePath); }
     // Writes the file with its missing folders; returns its path.
     QString write(const QString& relativePath, const QByteArray& content) const;
-    // A stand-in source holding the script.
+    // A stand-in source: a whole one-page PDF, as the monitor takes only such
+    // files, followed by the script.
     QString source(const QString& relativePath, const QStringList& script = {}) const;
     // A one-page PDF.
     QString pdf(const QString& relativePath, int number = 1) const;

@@ -1,14 +1,17 @@
 // Jobs run on the test's thread, their children the built program unless a
 // case needs the stand-in.
 #include "application/HotFolders/HotFolderJob.h"
+#include "application/HotFolders/WholePdf.h"
+#include "tests/application/Batch/SamplePreset.h"
+#include "tests/application/Batch/SmallPdf.h"
 #include "tests/application/Batch/StandIn.h"
 #include "tests/application/HotFolders/HotFolderFixture.h"
 #include "tests/support/QStringPrinting.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <gmock/gmock.h>
 
@@ -26,6 +29,28 @@ std::string text(const QString& value)
 
 const QString frame = "======================================";
 const QString logBanner = frame + "\nImposition log\n" + frame + "\n";
+
+// Keeps a file from being deleted, even by root, while it lives.
+class Undeletable
+{
+public:
+    explicit Undeletable(const QString& file)
+        : m_file(file)
+        , m_holds(QProcess::execute("chattr", {"+i", file}) == 0)
+    {
+    }
+    ~Undeletable()
+    {
+        if (m_holds)
+            QProcess::execute("chattr", {"-i", m_file});
+    }
+
+    bool holds() const { return m_holds; }
+
+private:
+    QString m_file;
+    bool m_holds;
+};
 
 class HotFolderJobTest : public HotFolderFixture
 {
@@ -196,22 +221,73 @@ TEST_F(HotFolderJobTest, LocalPresetBesideTheSourceIsTakenWhenThere)
 
 TEST_F(HotFolderJobTest, FailedRemovalOfTheSourceIsReported)
 {
-    useStandIn();
-    writeScript(preset, {});
     folder->setDeleteSourceFiles(true);
-    const QString release = path("release");
-    source("in/a.pdf", {"wait " + release});
-    const HotFolderJobPtr job = folder->makeJob("a.pdf");
+    const HotFolderJobPtr job = jobFor("a.pdf");
+    const Undeletable protection(job->source());
+    if (!protection.holds())
+        GTEST_SKIP() << "this file system cannot keep a file from being deleted";
 
-    QFuture<void> run = QtConcurrent::run([job] { job->run(); });
-    ASSERT_TRUE(eventually([&job] { return job->status() == HotFolderJob::Processing; }));
-    QFile::remove(job->source());
-    write("release", "");
-    run.waitForFinished();
+    job->run();
 
     EXPECT_EQ(job->status(), HotFolderJob::Done);
     EXPECT_THAT(text(job->log()),
         HasSubstr(text("Source file was properly imposed\n\n\n\nERROR REMOVING THE SOURCE FILE!\n\n\n\n" + logBanner)));
+    EXPECT_TRUE(QFile::exists(job->source()));
+}
+
+// The output holds what could be read; whoever checks it needs the source.
+TEST_F(HotFolderJobTest, RepairedSourceIsImposedWithTheWarningAndKept)
+{
+    folder->setDeleteSourceFiles(true);
+    write("in/cut.pdf", cutSamplePdf());
+    const HotFolderJobPtr job = folder->makeJob("cut.pdf");
+
+    job->run();
+
+    EXPECT_EQ(job->status(), HotFolderJob::Done);
+    EXPECT_THAT(text(job->log()),
+        HasSubstr(text(frame + "\nWARNING!\n" + frame + "\nthe source was damaged and repaired; check the output\n\n\n\n"
+                       "SOURCE FILE IS NOT DELETED AS IT WAS DAMAGED AND REPAIRED\n\n\n\n" + logBanner)));
+    EXPECT_FALSE(job->log().contains("properly imposed"));
+    EXPECT_TRUE(QFile::exists(job->source()));
+    EXPECT_TRUE(isWholePdf(job->target()));
+}
+
+// The run writes its output before the preflight fails it.
+TEST_F(HotFolderJobTest, RunThatFailsAfterWritingLeavesNoFileUnderTheTargetName)
+{
+    writePreflightFailingPreset(preset);
+    folder->setDeleteSourceFiles(true);
+    const HotFolderJobPtr job = jobFor("a.pdf");
+
+    job->run();
+
+    EXPECT_EQ(job->status(), HotFolderJob::Failed);
+    EXPECT_FALSE(QFile::exists(job->target()));
+    EXPECT_TRUE(isWholePdf(job->target() + ".failed"));
+    EXPECT_THAT(text(job->log()),
+        HasSubstr(text("\n\n\n\nThe output of the failed imposition was moved aside to: " + job->target() +
+                       ".failed\n\n\n\nSOURCE FILE IS NOT DELETED AS THE IMPOSITION HAS FAILED\n")));
+    EXPECT_TRUE(QFile::exists(job->source()));
+}
+
+// A child that says it succeeded is not taken at its word.
+TEST_F(HotFolderJobTest, OutputThatIsNoWholePdfFailsTheJob)
+{
+    useStandIn();
+    writeScript(preset, {});
+    folder->setDeleteSourceFiles(true);
+    writeScript(path("in/a.pdf"), {"stdout imposed\\n"});
+    const HotFolderJobPtr job = folder->makeJob("a.pdf");
+
+    job->run();
+
+    EXPECT_EQ(job->status(), HotFolderJob::Failed);
+    EXPECT_THAT(text(job->log()), HasSubstr(text(frame + "\nWARNING!\n" + frame +
+                                                 "\nTarget file is missing, empty or cannot be opened\n\n\n\n")));
+    EXPECT_FALSE(QFile::exists(job->target()));
+    EXPECT_TRUE(QFile::exists(job->target() + ".failed"));
+    EXPECT_TRUE(QFile::exists(job->source()));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "application/HotFolders/FileSettling.h"
 #include "application/HotFolders/HotFolderJob.h"
+#include "application/HotFolders/WholePdf.h"
+#include "tests/application/Batch/SmallPdf.h"
 #include "tests/application/HotFolders/HotFolderFixture.h"
 #include "tests/support/QStringPrinting.h"
 
@@ -7,6 +9,7 @@
 #include <QFile>
 #include <QSignalSpy>
 
+#include <functional>
 #include <vector>
 
 using namespace folvane::test;
@@ -276,18 +279,82 @@ TEST_F(HotFolderTest, NotedOutputInTheSourceFolderStaysKnown)
     EXPECT_EQ(elsewhere->knownFiles(), QStringList());
 }
 
-TEST_F(HotFolderTest, FileSettlesOnceUnchangedForTwoSeconds)
+const MonitorTiming timing{std::chrono::seconds(1), std::chrono::seconds(2), std::chrono::seconds(60)};
+
+// A writer that pauses halfway leaves a file that stays the same for longer
+// than the settling time.
+TEST_F(HotFolderTest, FileIsReadyOnceUnchangedForTheSettlingTimeAndWhole)
 {
-    const QString file = write("in/a.pdf", "first part");
+    const QByteArray pdf = onePagePdf(1);
+    const QString file = write("in/a.pdf", pdf.left(pdf.size() * 2 / 5));
     const QDateTime start = QDateTime::currentDateTimeUtc();
     FileSettling settling(file, start);
 
-    EXPECT_EQ(settling.settledAt(start.addSecs(1)), start.addSecs(2));
-    write("in/a.pdf", "first part, second part");
-    EXPECT_EQ(settling.settledAt(start.addSecs(3)), start.addSecs(5));
-    EXPECT_EQ(settling.settledAt(start.addSecs(5)), start.addSecs(5));
-    QFile::remove(file);
-    EXPECT_EQ(settling.settledAt(start.addSecs(6)), start.addSecs(8));
+    EXPECT_EQ(settling.look(start.addSecs(1), timing), FileSettling::Verdict::Waiting);
+    EXPECT_EQ(settling.settledAt(timing), start.addSecs(2));
+    EXPECT_EQ(settling.look(start.addSecs(30), timing), FileSettling::Verdict::Waiting);
+    write("in/a.pdf", pdf);
+    EXPECT_EQ(settling.look(start.addSecs(31), timing), FileSettling::Verdict::Waiting);
+    EXPECT_EQ(settling.settledAt(timing), start.addSecs(33));
+    EXPECT_EQ(settling.look(start.addSecs(33), timing), FileSettling::Verdict::Ready);
 }
+
+TEST_F(HotFolderTest, FileThatStaysIncompleteIsGivenUpAfterTheLimit)
+{
+    const QByteArray pdf = onePagePdf(1);
+    const QString file = write("in/a.pdf", pdf.left(pdf.size() / 2));
+    const QDateTime start = QDateTime::currentDateTimeUtc();
+    FileSettling settling(file, start);
+
+    EXPECT_EQ(settling.look(start.addSecs(59), timing), FileSettling::Verdict::Waiting);
+    EXPECT_EQ(settling.look(start.addSecs(60), timing), FileSettling::Verdict::Incomplete);
+}
+
+// Its job says that it is gone.
+TEST_F(HotFolderTest, FileThatWentIsReadyOnceSettled)
+{
+    const QString file = pdf("in/a.pdf");
+    const QDateTime start = QDateTime::currentDateTimeUtc();
+    FileSettling settling(file, start);
+    QFile::remove(file);
+
+    EXPECT_EQ(settling.look(start.addSecs(1), timing), FileSettling::Verdict::Waiting);
+    EXPECT_EQ(settling.look(start.addSecs(3), timing), FileSettling::Verdict::Ready);
+}
+
+struct WholeCase
+{
+    const char* name;
+    std::function<QByteArray(const QByteArray& pdf)> content;
+    bool whole;
+};
+
+void PrintTo(const WholeCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class WholePdfTest : public HotFolderFixture, public testing::WithParamInterface<WholeCase>
+{
+};
+
+TEST_P(WholePdfTest, TellsAFileCompleteByItsStructure)
+{
+    EXPECT_EQ(isWholePdf(write("in/a.pdf", GetParam().content(onePagePdf(1)))), GetParam().whole);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, WholePdfTest,
+    testing::Values(WholeCase{"Whole", [](const QByteArray& pdf) { return pdf; }, true},
+        WholeCase{"FollowedByAShortText", [](const QByteArray& pdf) { return pdf + "exit 1\n"; }, true},
+        WholeCase{"CutBeforeItsEnd", [](const QByteArray& pdf) { return pdf.left(pdf.size() * 2 / 5); }, false},
+        WholeCase{"CutInItsLastLine", [](const QByteArray& pdf) { return pdf.chopped(3); }, false},
+        WholeCase{"Empty", [](const QByteArray&) { return QByteArray(); }, false},
+        // Found only by a search of the whole file.
+        WholeCase{"EndFarBeforeTheLastKilobyte",
+            [](const QByteArray& pdf) { return pdf + QByteArray(2048, ' '); }, false},
+        // Its end is there, but the engine reads it only by repairing it.
+        WholeCase{"CrossReferencesOffTheirObjects",
+            [](const QByteArray& pdf) { return QByteArray("%PDF-1.7\n% padding\n") + pdf.mid(9); }, false}),
+    [](const testing::TestParamInfo<WholeCase>& info) { return info.param.name; });
 
 } // namespace

@@ -1,31 +1,49 @@
 // The controller with real watchers, its worker on the global pool and real
 // children: the stand-in where a case needs a child on demand, the built
 // program end to end.
+#include "application/Batch/ImpositionProcess.h"
 #include "application/HotFolders/HotFolderJob.h"
 #include "application/HotFolders/HotFolderListFile.h"
+#include "application/HotFolders/WholePdf.h"
 #include "tests/application/Batch/SmallPdf.h"
 #include "tests/application/HotFolders/HotFolderFixture.h"
-#include "tests/application/HotFolders/ScriptPreset.h"
+#include "tests/application/Batch/SamplePreset.h"
 #include "tests/application/HotFolders/ScriptedHotFolders.h"
 #include "tests/support/QStringPrinting.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <memory>
 
 using namespace folvane::test;
+using namespace std::chrono_literals;
 
 namespace {
+
+// Files settle quickly and the worker looks often: a test waits only for what it shows.
+const MonitorTiming quick{20ms, 300ms, 30s};
 
 class HotFoldersControllerTest : public HotFolderFixture
 {
 protected:
+    void TearDown() override { setImpositionTimeLimit(0ms); }
+
+    static int pageCount(const QString& pdf)
+    {
+        QProcess qpdf;
+        qpdf.start("qpdf", {"--show-npages", pdf});
+        qpdf.waitForFinished(-1);
+        return qpdf.exitCode() == 0 ? qpdf.readAllStandardOutput().trimmed().toInt() : -1;
+    }
+
     static QStringList listedNames()
     {
         QStringList names;
@@ -157,7 +175,7 @@ TEST_F(HotFoldersControllerTest, SkippedFilesNeverBecomeJobsAndACopiedOneBecomes
 {
     source("in/present.pdf");
     const auto folder = inbox();
-    ScriptedHotFolders hotFolders({folder});
+    ScriptedHotFolders hotFolders({folder}, quick);
     hotFolders.controller->start();
 
     source("in/later.pdf");
@@ -175,7 +193,7 @@ TEST_F(HotFoldersControllerTest, WithoutSkippingEveryPresentFileIsAJobInNameOrde
         source(QString("in/") + name);
     const auto folder = inbox();
     folder->setSkipExistingFiles(false);
-    ScriptedHotFolders hotFolders({folder});
+    ScriptedHotFolders hotFolders({folder}, quick);
 
     hotFolders.controller->start();
     EXPECT_EQ(hotFolders.jobSources(), QStringList({"C.pdf", "a.pdf", "b.pdf"}));
@@ -184,62 +202,63 @@ TEST_F(HotFoldersControllerTest, WithoutSkippingEveryPresentFileIsAJobInNameOrde
     EXPECT_TRUE(stops(hotFolders));
 }
 
-// Only the head of the queue is looked at.
+// Only the head of the queue is looked at. The later job's child waits for the
+// earlier job's output: run first, it would hold the queue until its time is up.
 TEST_F(HotFoldersControllerTest, JobNotDueYetHoldsBackTheJobsBehindIt)
 {
+    setImpositionTimeLimit(10s);
     source("in/slow.pdf");
     const auto slow = inbox();
     slow->setSkipExistingFiles(false);
-    slow->setDelaySec(60);
+    slow->setDelaySec(1);
     QDir().mkpath(path("fast"));
     const auto fast = inbox();
     fast->setSourceFolder(path("fast"));
-    ScriptedHotFolders hotFolders({slow, fast});
+    ScriptedHotFolders hotFolders({slow, fast}, quick);
     hotFolders.controller->start();
 
-    source("fast/fast.pdf");
-    ASSERT_TRUE(eventually([&hotFolders] { return hotFolders.jobSources().size() == 2; }));
-    // Past the new file's settling time and a few passes of the worker.
-    QTest::qWait(4000);
+    source("fast/fast.pdf", {"wait " + output + "/slow_Imposed.pdf.args"});
+    ASSERT_TRUE(jobsEnd(hotFolders, 2));
 
     EXPECT_EQ(hotFolders.jobSources(), QStringList({"slow.pdf", "fast.pdf"}));
-    EXPECT_EQ(hotFolders.statuses(), QList<int>({HotFolderJob::Waiting, HotFolderJob::Waiting}));
+    EXPECT_EQ(hotFolders.statuses(), QList<int>({HotFolderJob::Done, HotFolderJob::Done}));
     EXPECT_TRUE(stops(hotFolders));
 }
 
-TEST_F(HotFoldersControllerTest, StopLetsTheRunningJobFinishThenEmptiesTheJobs)
+// The running job's child may never end by itself.
+TEST_F(HotFoldersControllerTest, StopEndsTheRunningJobThenEmptiesTheJobs)
 {
-    const QString release = path("release");
-    source("in/a.pdf", {"wait " + release});
+    source("in/a.pdf", {"wait " + path("never")});
     source("in/b.pdf");
     const auto folder = inbox();
     folder->setSkipExistingFiles(false);
-    ScriptedHotFolders hotFolders({folder});
+    ScriptedHotFolders hotFolders({folder}, quick);
     QList<int> statusesAtTheEnd;
+    QString logAtTheEnd;
     QObject::connect(hotFolders.controller, &HotFoldersController::runningChanged, [&] {
-        if (!hotFolders.controller->running())
+        if (!hotFolders.controller->running()) {
             statusesAtTheEnd = hotFolders.statuses();
+            logAtTheEnd = hotFolders.jobs().value(0)->log();
+        }
     });
     hotFolders.controller->start();
     ASSERT_TRUE(eventually([&hotFolders] { return hotFolders.statuses().value(0) == HotFolderJob::Processing; }));
 
     hotFolders.controller->stop();
     source("in/c.pdf");
-    QTest::qWait(100);
-    EXPECT_TRUE(hotFolders.controller->running());
-    write("release", "");
 
     EXPECT_TRUE(eventually([&hotFolders] { return !hotFolders.controller->running(); }));
     // The waiting job is dropped unrun; the new file made none.
-    EXPECT_EQ(statusesAtTheEnd, QList<int>({HotFolderJob::Done, HotFolderJob::Waiting}));
+    EXPECT_EQ(statusesAtTheEnd, QList<int>({HotFolderJob::Failed, HotFolderJob::Waiting}));
+    EXPECT_TRUE(logAtTheEnd.contains(" - FATAL ERROR: Imposition process was stopped\n")) << logAtTheEnd.toStdString();
     EXPECT_TRUE(hotFolders.jobs().isEmpty());
-    EXPECT_TRUE(QFileInfo::exists(path("out/a_Imposed.pdf")));
+    EXPECT_FALSE(QFileInfo::exists(path("out/a_Imposed.pdf")));
     EXPECT_FALSE(QFileInfo::exists(path("out/b_Imposed.pdf")));
 }
 
 TEST_F(HotFoldersControllerTest, StopWhileNotMonitoringOrAgainDoesNothing)
 {
-    ScriptedHotFolders hotFolders({inbox()});
+    ScriptedHotFolders hotFolders({inbox()}, quick);
     QSignalSpy running(hotFolders.controller, &HotFoldersController::runningChanged);
 
     hotFolders.controller->stop();
@@ -253,15 +272,16 @@ TEST_F(HotFoldersControllerTest, StopWhileNotMonitoringOrAgainDoesNothing)
     EXPECT_EQ(running.count(), 2);
 }
 
-// The worker would otherwise go on with a destroyed controller.
-TEST_F(HotFoldersControllerTest, DestroyingTheControllerWaitsForTheRunningJob)
+// The worker would otherwise go on with a destroyed controller; quitting the
+// program must not wait for a child that may never end.
+TEST_F(HotFoldersControllerTest, DestroyingTheControllerEndsTheRunningJob)
 {
-    source("in/a.pdf", {"sleep 1500"});
+    source("in/a.pdf", {"wait " + path("never")});
     const auto folder = inbox();
     folder->setSkipExistingFiles(false);
     folder->setName("Kept");
     HotFolderListFile().write({folder});
-    auto controller = std::make_unique<HotFoldersController>();
+    auto controller = std::make_unique<HotFoldersController>(quick);
     controller->start();
     ASSERT_TRUE(eventually([&controller] {
         const QVariantList jobs = controller->jobs();
@@ -270,14 +290,16 @@ TEST_F(HotFoldersControllerTest, DestroyingTheControllerWaitsForTheRunningJob)
 
     controller.reset();
 
-    EXPECT_TRUE(QFileInfo::exists(path("out/a_Imposed.pdf")));
+    EXPECT_FALSE(QFileInfo::exists(path("out/a_Imposed.pdf")));
     EXPECT_EQ(listedNames(), QStringList{"Kept"});
 }
 
 // Whoever drops files may bring a preset whose script never ends: that job
-// fails with the script's failure, and the folder goes on.
+// fails when its time is up, and the folder goes on. The time here is far
+// shorter than the script's own limit in the child.
 TEST_F(HotFoldersControllerTest, LocalPresetWhoseScriptLoopsForeverEndsOnlyItsJob)
 {
+    setImpositionTimeLimit(3s);
     useProgram();
     pdf("in/a.pdf");
     writeScriptPreset(path("in/a.pdf.fvPreset"), "for (;;) {}");
@@ -285,12 +307,13 @@ TEST_F(HotFoldersControllerTest, LocalPresetWhoseScriptLoopsForeverEndsOnlyItsJo
     const auto folder = inbox();
     folder->setSkipExistingFiles(false);
     folder->setLocalPresets(true);
-    ScriptedHotFolders hotFolders({folder});
+    ScriptedHotFolders hotFolders({folder}, quick);
     hotFolders.controller->start();
 
     ASSERT_TRUE(jobsEnd(hotFolders, 2));
     EXPECT_EQ(hotFolders.statuses(), QList<int>({HotFolderJob::Failed, HotFolderJob::Done}));
-    EXPECT_TRUE(hotFolders.jobs()[0]->log().contains("script failed")) << hotFolders.jobs()[0]->log().toStdString();
+    EXPECT_TRUE(hotFolders.jobs()[0]->log().contains("Imposition process timed out"))
+        << hotFolders.jobs()[0]->log().toStdString();
     EXPECT_TRUE(QFileInfo::exists(path("out/b_Imposed.pdf")));
     EXPECT_TRUE(stops(hotFolders));
 }
@@ -301,12 +324,13 @@ TEST_F(HotFoldersControllerTest, OutputInTheWatchedFolderIsNotImposedAgain)
     useProgram();
     const auto folder = inbox();
     folder->setTargetFolder(input);
-    ScriptedHotFolders hotFolders({folder});
+    ScriptedHotFolders hotFolders({folder}, quick);
     hotFolders.controller->start();
 
     pdf("in/a.pdf");
     ASSERT_TRUE(jobsEnd(hotFolders, 1));
-    QTest::qWait(1500);
+    // As the watcher does on the output's arrival.
+    hotFolders.folder(0).scan();
 
     EXPECT_EQ(hotFolders.jobSources(), QStringList{"a.pdf"});
     EXPECT_EQ(hotFolders.statuses(), QList<int>{HotFolderJob::Done});
@@ -314,20 +338,21 @@ TEST_F(HotFoldersControllerTest, OutputInTheWatchedFolderIsNotImposedAgain)
     EXPECT_TRUE(stops(hotFolders));
 }
 
-// The watcher reports a file when its copy begins.
-TEST_F(HotFoldersControllerTest, FileWrittenInPiecesIsImposedOnceAfterItsLastWrite)
+// The watcher reports a file when its copy begins, and a writer may pause for
+// longer than the settling time: the pauses are the writer's, not waits.
+TEST_F(HotFoldersControllerTest, WriterThatPausesMidFileHasItsFileImposedOnceWhole)
 {
     useProgram();
     const auto folder = inbox();
     folder->setDeleteSourceFiles(true);
-    ScriptedHotFolders hotFolders({folder});
+    ScriptedHotFolders hotFolders({folder}, quick);
     hotFolders.controller->start();
-    const QByteArray bytes = onePagePdf(1);
-    const int piece = bytes.size() / 3;
+    const QByteArray bytes = samplePdf();
+    const int piece = bytes.size() * 2 / 5;
 
     const QString file = write("in/a.pdf", bytes.left(piece));
     for (const QByteArray& rest : {bytes.mid(piece, piece), bytes.mid(2 * piece)}) {
-        QTest::qWait(1200);
+        QTest::qWait(1000);
         EXPECT_EQ(hotFolders.statuses(), QList<int>{HotFolderJob::Waiting});
         append(file, rest);
     }
@@ -336,7 +361,80 @@ TEST_F(HotFoldersControllerTest, FileWrittenInPiecesIsImposedOnceAfterItsLastWri
     ASSERT_TRUE(jobsEnd(hotFolders, 1));
     EXPECT_EQ(hotFolders.statuses(), QList<int>{HotFolderJob::Done}) << hotFolders.jobs()[0]->log().toStdString();
     EXPECT_FALSE(QFileInfo::exists(file));
-    EXPECT_GE(QFileInfo(path("out/a_Imposed.pdf")).lastModified(), lastWrite.addSecs(2));
+    // Every sheet of the sample's booklet.
+    EXPECT_EQ(pageCount(path("out/a_Imposed.pdf")), 8);
+    EXPECT_GE(QFileInfo(path("out/a_Imposed.pdf")).lastModified(), lastWrite.addMSecs(quick.settling.count()));
+    EXPECT_TRUE(stops(hotFolders));
+}
+
+// A writer that never finishes must not hold the folder for ever, nor have
+// part of its file imposed.
+TEST_F(HotFoldersControllerTest, FileThatStaysIncompleteFailsItsJobAndTheFolderGoesOn)
+{
+    useProgram();
+    const QString cut = write("in/a.pdf", cutSamplePdf(40));
+    pdf("in/b.pdf");
+    const auto folder = inbox();
+    folder->setSkipExistingFiles(false);
+    folder->setDeleteSourceFiles(true);
+    ScriptedHotFolders hotFolders({folder}, {quick.pause, quick.settling, 1s});
+    hotFolders.controller->start();
+
+    ASSERT_TRUE(jobsEnd(hotFolders, 2));
+    EXPECT_EQ(hotFolders.statuses(), QList<int>({HotFolderJob::Failed, HotFolderJob::Done}));
+    EXPECT_EQ(hotFolders.jobs()[0]->log(),
+              "Source file is incomplete: it stopped changing before it was a whole PDF\n");
+    EXPECT_EQ(QFileInfo(cut).size(), cutSamplePdf(40).size());
+    EXPECT_FALSE(QFileInfo::exists(path("out/a_Imposed.pdf")));
+    EXPECT_TRUE(isWholePdf(path("out/b_Imposed.pdf")));
+    EXPECT_TRUE(stops(hotFolders));
+}
+
+// The source is cut while its job runs, as a writer that starts over does; the
+// child, whose preset's script takes its time, reads what it can and succeeds.
+TEST_F(HotFoldersControllerTest, SourceCutDuringItsJobFailsItAndIsKept)
+{
+    useProgram();
+    writeScriptPreset(preset, "var end = Date.now() + 2000; while (Date.now() < end) {}\n"
+                              "for (var i = 0; i < fv.pages.length; ++i) fv.add(fv.pages[i]);");
+    const auto folder = inbox();
+    folder->setDeleteSourceFiles(true);
+    ScriptedHotFolders hotFolders({folder}, quick);
+    hotFolders.controller->start();
+    const QString source = write("in/a.pdf", samplePdf());
+    ASSERT_TRUE(eventually([&hotFolders] { return hotFolders.statuses().value(0) == HotFolderJob::Processing; }));
+
+    QFile(source).resize(cutSamplePdf().size());
+
+    ASSERT_TRUE(jobsEnd(hotFolders, 1));
+    EXPECT_EQ(hotFolders.statuses(), QList<int>{HotFolderJob::Failed});
+    const QString log = hotFolders.jobs()[0]->log();
+    EXPECT_TRUE(log.contains("\nSource file changed during the imposition\n")) << log.toStdString();
+    EXPECT_TRUE(log.contains("SOURCE FILE IS NOT DELETED AS THE IMPOSITION HAS FAILED")) << log.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(source));
+    EXPECT_FALSE(QFileInfo::exists(path("out/a_Imposed.pdf")));
+    EXPECT_TRUE(stops(hotFolders));
+}
+
+// The run writes its output before the preflight fails it; downstream
+// automation takes whatever appears under the target name.
+TEST_F(HotFoldersControllerTest, RunThatFailsAfterWritingLeavesNoFileUnderTheTargetName)
+{
+    useProgram();
+    writePreflightFailingPreset(preset);
+    const auto folder = inbox();
+    folder->setDeleteSourceFiles(true);
+    ScriptedHotFolders hotFolders({folder}, quick);
+    hotFolders.controller->start();
+
+    const QString source = pdf("in/a.pdf");
+    ASSERT_TRUE(jobsEnd(hotFolders, 1));
+
+    EXPECT_EQ(hotFolders.statuses(), QList<int>{HotFolderJob::Failed});
+    EXPECT_FALSE(QFileInfo::exists(path("out/a_Imposed.pdf")));
+    EXPECT_TRUE(isWholePdf(path("out/a_Imposed.pdf.failed")));
+    EXPECT_TRUE(hotFolders.jobs()[0]->log().contains("moved aside to: " + path("out/a_Imposed.pdf.failed") + "\n"));
+    EXPECT_TRUE(QFileInfo::exists(source));
     EXPECT_TRUE(stops(hotFolders));
 }
 

@@ -8,16 +8,16 @@
 namespace folvane::test {
 namespace {
 
-HotFoldersController* controllerOf(const HotFolderList& folders)
+HotFoldersController* controllerOf(const HotFolderList& folders, const MonitorTiming& timing)
 {
     HotFolderListFile().write(folders);
-    return new HotFoldersController;
+    return new HotFoldersController(timing);
 }
 
 } // namespace
 
-ScriptedHotFolders::ScriptedHotFolders(const HotFolderList& folders)
-    : controller(controllerOf(folders))
+ScriptedHotFolders::ScriptedHotFolders(const HotFolderList& folders, const MonitorTiming& timing)
+    : controller(controllerOf(folders, timing))
 {
     m_engine.globalObject().setProperty("hotFolders", m_engine.newQObject(controller));
 }

@@ -15,7 +15,7 @@ namespace folvane::test {
 class ScriptedHotFolders
 {
 public:
-    explicit ScriptedHotFolders(const HotFolderList& folders = {});
+    explicit ScriptedHotFolders(const HotFolderList& folders = {}, const MonitorTiming& timing = {});
 
     // The value of the script, or "error: " and the message of the error it raised.
     QString evaluate(const QString& script);

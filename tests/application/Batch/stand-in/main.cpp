@@ -3,15 +3,17 @@
 //
 //   impose_stand_in --impose --preset="<preset>" <source> <target>
 //
-// The source is a script, one command a line:
+// The source is a script, one command a line, lines that are none ignored (so
+// a script may follow a PDF):
 //   stdout TEXT / stderr TEXT   writes TEXT in one write; \n, \0 and \xHH are
 //                               decoded, nothing else is added
 //   sleep MS                    waits MS milliseconds
 //   wait PATH                   waits until something exists at PATH
 //   crash                       aborts
 //   exit N                      ends the script with exit code N
-// At the end of the script the arguments are written to the target, one a
-// line, and the program exits with the code given (0 without one).
+// At the end of the script the source is copied to the target, the arguments
+// are written to the target's name with ".args" added, one a line, and the
+// program exits with the code given (0 without one).
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -92,8 +94,10 @@ int main(int argc, char** argv)
             break;
         }
     }
-    std::ofstream target(argv[4]);
+    std::ifstream source(argv[3], std::ios::binary);
+    std::ofstream(argv[4], std::ios::binary) << source.rdbuf();
+    std::ofstream arguments(std::string(argv[4]) + ".args");
     for (int i = 1; i < argc; ++i)
-        target << argv[i] << '\n';
+        arguments << argv[i] << '\n';
     return exitCode;
 }

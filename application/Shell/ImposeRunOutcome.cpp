@@ -1,0 +1,46 @@
+#include "application/Shell/ImposeRunOutcome.h"
+
+#include "PDF/Jobs/ImpositionManager.h"
+#include "PDF/Jobs/RequiredService.h"
+#include "PDF/Objects/DocumentLock.h"
+#include "PDF/Objects/IPDFDocument.h"
+#include "PDF/Objects/Services.h"
+#include "PDF/Objects/SourceManager.h"
+#include "application/Basics/RepairedSource.h"
+#include "application/Shell/StartupOptions.h"
+#include "toolbox/logger/log.h"
+
+using pdf::Services;
+
+namespace {
+
+bool sourceWasRepaired(const pdf::SourceManager& sources)
+{
+    const pdf::IPDFDocumentPtr source = sources.sourceDocument();
+    if (!source)
+        return false;
+    const pdf::DocumentLockPtr lock = pdf::DocumentLock::acquire(source->getMutex(), "logImposeWarnings()");
+    return source->wasRepaired();
+}
+
+} // namespace
+
+bool jobBuildsSheets()
+{
+    if (pdf::required(Services::impositionManager())->sheetsCount() > 0)
+        return true;
+    toolbox::logger::error() << "Error: the job builds no sheet, nothing is written";
+    return false;
+}
+
+void logImposeWarnings()
+{
+    const std::shared_ptr<pdf::SourceManager> sources = pdf::required(Services::sourceManager());
+    // Otherwise the preflight has failed the run on them already.
+    if (StartupOptions::instance().ignorePreflight()) {
+        for (const pdf::SourceManager::Issue& issue : sources->preprocessorIssues())
+            toolbox::logger::warn() << issue.message;
+    }
+    if (sourceWasRepaired(*sources))
+        toolbox::logger::warn() << repairedSourceWarning;
+}
