@@ -38,13 +38,16 @@ function(folvane_add_layer target)
   target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
 endfunction()
 
-# folvane_add_tests(<label> [OWN_MAIN] DEPENDS <libs>...)
+# folvane_add_tests(<label> [OWN_MAIN] [ONE_PROCESS] DEPENDS <libs>...)
 # One GoogleTest executable from the sources of the current folder and below,
-# each test case run as its own process and labelled with the layer. The shared
-# main makes the application object first; with OWN_MAIN the sources bring a
-# main of their own (tests that make the program's application object).
+# labelled with the layer. Each test case runs as its own process, as layers
+# with process-wide services need; with ONE_PROCESS the whole executable is one
+# ctest test named after the layer, whose output names the failed cases. The
+# shared main makes the application object first and gives each test of a
+# process a fresh start; with OWN_MAIN the sources bring a main of their own
+# (tests that make the program's application object).
 function(folvane_add_tests label)
-  cmake_parse_arguments(ARG "OWN_MAIN" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_MAIN;ONE_PROCESS" "" "DEPENDS" ${ARGN})
   folvane_glob_sources(sources)
   set(target ${label}_tests)
   add_executable(${target} ${sources})
@@ -53,9 +56,14 @@ function(folvane_add_tests label)
   if(NOT ARG_OWN_MAIN)
     target_link_libraries(${target} PRIVATE folvane_test_main)
   endif()
-  gtest_discover_tests(${target}
-    PROPERTIES LABELS ${label} TIMEOUT 300
-    DISCOVERY_TIMEOUT 60)
+  if(ARG_ONE_PROCESS)
+    add_test(NAME ${label} COMMAND ${target} --gtest_brief=1)
+    set_tests_properties(${label} PROPERTIES LABELS ${label} TIMEOUT 300)
+  else()
+    gtest_discover_tests(${target}
+      PROPERTIES LABELS ${label} TIMEOUT 300
+      DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()
 
 # folvane_add_qml_tests(<label> <folder> [DEPENDS <libs>...] [SETUP <file.cpp>])
