@@ -60,9 +60,11 @@ function(folvane_add_tests label)
     add_test(NAME ${label} COMMAND ${target} --gtest_brief=1)
     set_tests_properties(${label} PROPERTIES LABELS ${label} TIMEOUT 300)
   else()
+    # Parameterised cases are named by their name generators alone: the
+    # printed value CMake would add changes from run to run for some types.
     gtest_discover_tests(${target}
       PROPERTIES LABELS ${label} TIMEOUT 300
-      DISCOVERY_TIMEOUT 60)
+      DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
   endif()
 endfunction()
 
