@@ -8,7 +8,7 @@
 #include "application/Basics/Settings.h"
 #include "application/Basics/Translate.h"
 #include "application/Shell/Application.h"
-#include "application/Shell/ProductIdentity.h"
+#include "toolbox/platform/ProductIdentity.h"
 #include "toolbox/qt/mru/PathsToConvenientNames.h"
 #include "toolbox/qt/ui/Menu.h"
 #include "toolbox/qt/ui/MenuManager.h"

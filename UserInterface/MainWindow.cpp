@@ -9,9 +9,9 @@
 #include "application/Basics/OpenMenus.h"
 #include "application/Basics/Settings.h"
 #include "application/Shell/AppController.h"
-#include "application/Shell/ProductIdentity.h"
 #include "application/Shell/StartupOptions.h"
 #include "toolbox/error/event.h"
+#include "toolbox/platform/ProductIdentity.h"
 #include "toolbox/qt/ui/OperationManager.h"
 
 #include <QCloseEvent>

@@ -10,9 +10,9 @@
 #include "application/Basics/SettingsKeys.h"
 #include "application/Basics/StandardFolders.h"
 #include "application/Shell/AppController.h"
-#include "application/Shell/ProductIdentity.h"
 #include "application/Shell/StartupOptions.h"
 #include "application/Updates/UpdateCheckerBridge.h"
+#include "toolbox/platform/ProductIdentity.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>

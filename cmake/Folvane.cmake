@@ -27,24 +27,98 @@ function(folvane_glob_sources out)
   set(${out} ${sources} PARENT_SCOPE)
 endfunction()
 
+# folvane_layer(<folder> [USES <folders>...])
+# Adds the layer that <folder>'s CMakeLists.txt builds, with the lower layers
+# it may use; the library the folder defines is the layer's library.
+function(folvane_layer folder)
+  cmake_parse_arguments(ARG "" "" "USES" ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY FOLVANE_LAYERS ${folder})
+  set_property(GLOBAL PROPERTY FOLVANE_LAYER_USES_${folder} ${ARG_USES})
+  add_subdirectory(${folder})
+  get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type MATCHES "_LIBRARY$")
+      set_property(GLOBAL PROPERTY FOLVANE_LAYER_LIBRARY_${folder} ${target})
+      set_property(GLOBAL PROPERTY FOLVANE_LIBRARY_LAYER_${target} ${folder})
+    endif()
+  endforeach()
+endfunction()
+
+# folvane_layer_uses(<out>)
+# The libraries of the layers the current folder's layer may use.
+function(folvane_layer_uses out)
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  get_property(uses GLOBAL PROPERTY FOLVANE_LAYER_USES_${folder})
+  set(libraries)
+  foreach(used IN LISTS uses)
+    get_property(library GLOBAL PROPERTY FOLVANE_LAYER_LIBRARY_${used})
+    if(NOT library)
+      message(FATAL_ERROR "${folder} uses ${used}, which is no library added before it")
+    endif()
+    list(APPEND libraries ${library})
+  endforeach()
+  set(${out} ${libraries} PARENT_SCOPE)
+endfunction()
+
 # folvane_add_layer(<target> [DEPENDS <libs>...])
-# One static library from the sources of the current folder and below.
+# One static library from the sources of the current folder and below, linked
+# with the libraries of the layers it uses and with <libs> from outside.
 function(folvane_add_layer target)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   folvane_glob_sources(sources)
+  folvane_layer_uses(layers)
   add_library(${target} STATIC ${sources})
   set_target_properties(${target} PROPERTIES AUTOMOC ON AUTORCC ON)
   target_include_directories(${target} PUBLIC ${FOLVANE_ROOT})
-  target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
+  target_link_libraries(${target} PUBLIC ${layers} ${ARG_DEPENDS})
 endfunction()
 
-# folvane_add_tests(<label> [OWN_MAIN] DEPENDS <libs>...)
+# folvane_check_layer_links()
+# Stops the configuration when a target of a layer's folder links the library
+# of a layer the table does not let it use.
+function(folvane_check_layer_links)
+  get_property(layers GLOBAL PROPERTY FOLVANE_LAYERS)
+  set(problems)
+  foreach(folder IN LISTS layers)
+    get_property(uses GLOBAL PROPERTY FOLVANE_LAYER_USES_${folder})
+    set(directories ${CMAKE_SOURCE_DIR}/${folder})
+    while(directories)
+      list(POP_FRONT directories directory)
+      get_property(nested DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+      list(APPEND directories ${nested})
+      get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+      foreach(target IN LISTS targets)
+        get_target_property(type ${target} TYPE)
+        if(type STREQUAL "INTERFACE_LIBRARY")
+          get_target_property(links ${target} INTERFACE_LINK_LIBRARIES)
+        else()
+          get_target_property(links ${target} LINK_LIBRARIES)
+        endif()
+        foreach(linked IN LISTS links)
+          get_property(linked_layer GLOBAL PROPERTY FOLVANE_LIBRARY_LAYER_${linked})
+          if(linked_layer AND NOT linked_layer STREQUAL folder AND NOT linked_layer IN_LIST uses)
+            string(APPEND problems "\n  ${target} in ${folder} links ${linked} of ${linked_layer}")
+          endif()
+        endforeach()
+      endforeach()
+    endwhile()
+  endforeach()
+  if(problems)
+    message(FATAL_ERROR "Links to layers the top-level table does not allow:${problems}")
+  endif()
+endfunction()
+
+# folvane_add_tests(<label> [OWN_MAIN] [ONE_PROCESS] DEPENDS <libs>...)
 # One GoogleTest executable from the sources of the current folder and below,
-# each test case run as its own process and labelled with the layer. The shared
-# main makes the application object first; with OWN_MAIN the sources bring a
-# main of their own (tests that make the program's application object).
+# labelled with the layer. Each test case runs as its own process, as layers
+# with process-wide services need; with ONE_PROCESS the whole executable is one
+# ctest test named after the layer, whose output names the failed cases. The
+# shared main makes the application object first and gives each test of a
+# process a fresh start; with OWN_MAIN the sources bring a main of their own
+# (tests that make the program's application object).
 function(folvane_add_tests label)
-  cmake_parse_arguments(ARG "OWN_MAIN" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_MAIN;ONE_PROCESS" "" "DEPENDS" ${ARGN})
   folvane_glob_sources(sources)
   set(target ${label}_tests)
   add_executable(${target} ${sources})
@@ -53,9 +127,16 @@ function(folvane_add_tests label)
   if(NOT ARG_OWN_MAIN)
     target_link_libraries(${target} PRIVATE folvane_test_main)
   endif()
-  gtest_discover_tests(${target}
-    PROPERTIES LABELS ${label} TIMEOUT 300
-    DISCOVERY_TIMEOUT 60)
+  if(ARG_ONE_PROCESS)
+    add_test(NAME ${label} COMMAND ${target} --gtest_brief=1)
+    set_tests_properties(${label} PROPERTIES LABELS ${label} TIMEOUT 300)
+  else()
+    # Parameterised cases are named by their name generators alone: the
+    # printed value CMake would add changes from run to run for some types.
+    gtest_discover_tests(${target}
+      PROPERTIES LABELS ${label} TIMEOUT 300
+      DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+  endif()
 endfunction()
 
 # folvane_add_qml_tests(<label> <folder> [DEPENDS <libs>...] [SETUP <file.cpp>])

@@ -1,12 +1,12 @@
 #include "plugin/Communicator.h"
 
-#include "application/Shell/ProductIdentity.h"
 #include "pipe/SpawnProcess.h"
 #include "plugin/PipeName.h"
 #include "plugin/VozaruzArorary/AcrobatDocument.h"
 #include "plugin/utils/Path.h"
 #include "toolbox/error/event.h"
 #include "toolbox/logger/log.h"
+#include "toolbox/platform/ProductIdentity.h"
 
 #include <stdexcept>
 #include <thread>

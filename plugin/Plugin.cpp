@@ -1,6 +1,5 @@
 #include "plugin/Plugin.h"
 
-#include "application/Shell/ProductIdentity.h"
 #include "plugin/AcrobatUI/Menu.h"
 #include "plugin/VozaruzArorary/AcrobatFactory.h"
 #include "plugin/WorkingModalDialog/WorkingModalDialog.h"
@@ -8,6 +7,7 @@
 #include "plugin/utils/Global.h"
 #include "plugin/utils/Utils.h"
 #include "toolbox/logger/log.h"
+#include "toolbox/platform/ProductIdentity.h"
 
 namespace fv {
 namespace {

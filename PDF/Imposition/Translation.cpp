@@ -19,6 +19,11 @@ void set(const std::string& key, const std::string& text)
     table()[key] = text;
 }
 
+void reset()
+{
+    table().clear();
+}
+
 std::string get(const std::string& key)
 {
     const auto found = table().find(key);

@@ -7,6 +7,8 @@
 namespace pdf::imposition::translation {
 
 void set(const std::string& key, const std::string& text);
+// Forgets every text, as at start-up; for tests that share one process.
+void reset();
 // The text set for the key, or the key itself when none was set.
 std::string get(const std::string& key);
 // Replaces every occurrence of `placeholder` in `text` by the number in decimal.

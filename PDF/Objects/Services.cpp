@@ -192,4 +192,9 @@ const Services::Tuning& Services::tuning()
     return instance().m_tuning;
 }
 
+void Services::setTuning(const Tuning& tuning)
+{
+    m_tuning = tuning;
+}
+
 } // namespace pdf

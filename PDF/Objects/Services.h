@@ -61,6 +61,8 @@ public:
         std::int64_t idleSleepMs = 50;
         std::int32_t maxCheckPasses = 10;
         std::int32_t sheetsPerCheck = 100;
+        // A preprocessor script that runs longer is taken to never end.
+        std::int64_t scriptTimeLimitMs = 10000;
         // Long sides a preview is rendered at, ascending; the last one also bounds raster copies.
         std::vector<std::uint64_t> previewSizes;
         std::int64_t physicalMemory;
@@ -103,6 +105,9 @@ public:
     static std::shared_ptr<RasterCache> rasterCache();
 
     static const Tuning& tuning();
+    // Replaces the measured values; only before `init`, while no background loop
+    // reads them (tests shorten limits with it).
+    void setTuning(const Tuning& tuning);
 
     // The page's box rendered onto a white bitmap of the given size, as the page is shown.
     static IPDFBitmapPtr renderPage(const IPDFPageConstPtr& page, const SizeTemplate<int>& size, ePageBoxType box);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "tools/JobSnapshot.h"
-
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
@@ -14,6 +12,9 @@ struct sSystemInfo;
 
 namespace app::model {
 class FVDocument;
+}
+namespace test {
+struct SnapshotComparison;
 }
 namespace toolbox::qt::ui {
 class LongOperation;

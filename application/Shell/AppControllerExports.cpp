@@ -10,6 +10,7 @@
 #include "PDF/Preview/Preflight/Dashboard.h"
 #include "application/Shell/StartupOptions.h"
 #include "toolbox/error/event.h"
+#include "tools/JobSnapshot.h"
 #include "tools/PageRasters.h"
 
 #include <QDir>

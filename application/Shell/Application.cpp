@@ -6,10 +6,10 @@
 #include "application/Shell/CaughtException.h"
 #include "application/Shell/GlobalInitializer.h"
 #include "application/Shell/InterfaceHooks.h"
-#include "application/Shell/ProductIdentity.h"
 #include "application/Shell/StartupOptions.h"
 #include "toolbox/error/event.h"
 #include "toolbox/logger/log.h"
+#include "toolbox/platform/ProductIdentity.h"
 #include "toolbox/platform/product.h"
 
 #include <QFileOpenEvent>

@@ -1,8 +1,8 @@
 #include "application/Shell/CrashReportMode.h"
 
 #include "application/CrashHandler/BreakpadLib.h"
-#include "application/Shell/ProductIdentity.h"
 #include "application/Shell/StartupOptions.h"
+#include "toolbox/platform/ProductIdentity.h"
 
 int runCrashReportMode(const StartupOptions& options)
 {

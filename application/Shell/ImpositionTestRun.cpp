@@ -7,6 +7,7 @@
 #include "application/Shell/ParametersParser.h"
 #include "application/Shell/RunJob.h"
 #include "toolbox/logger/log.h"
+#include "tools/JobSnapshot.h"
 
 #include <QFileInfo>
 

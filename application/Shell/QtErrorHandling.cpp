@@ -4,7 +4,7 @@
 #include "application/Basics/StandardFolders.h"
 #include "application/Shell/EventReport.h"
 #include "application/Shell/InterfaceHooks.h"
-#include "application/Shell/ProductIdentity.h"
+#include "toolbox/platform/ProductIdentity.h"
 
 #include <QApplication>
 #include <QCoreApplication>

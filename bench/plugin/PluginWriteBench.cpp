@@ -19,8 +19,8 @@
 #include "plugin/VozaruzArorary/AcrobatDocument.h"
 #include "plugin/VozaruzArorary/AcrobatFactory.h"
 #include "tests/plugin/InProcessConnection.h"
-#include "tools/acrohost/DocumentWrite.h"
 #include "tools/acrohost/Host.h"
+#include "tools/acrohost/document/DocumentWrite.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -5,11 +5,8 @@
 #include "tests/endtoend/RunningApplications.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QRegularExpression>
 #include <QSettings>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -59,22 +56,6 @@ ImpositionRun runImposition(const QString& plugin, const QString& pdf, const std
     run.pluginLog = program_test::logEntries(pluginLog());
     run.applicationLog = program_test::logEntries(program_test::defaultLog());
     return run;
-}
-
-int testServerPort()
-{
-    static const QRegularExpression started("^INFORMATION: Spix server started on port (\\d+)$");
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < 60000) {
-        for (const QString& entry : program_test::logEntries(program_test::defaultLog())) {
-            const QRegularExpressionMatch match = started.match(entry);
-            if (match.hasMatch())
-                return match.captured(1).toInt();
-        }
-        QThread::msleep(20);
-    }
-    return -1;
 }
 
 void quitApplication()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/application/Folvane/ChildProgram.h"
 #include "tests/tools/acrohost/program/HostRun.h"
 
 #include <QString>
@@ -40,9 +41,8 @@ protected:
 ImpositionRun runImposition(const QString& plugin, const QString& pdf,
                             const std::function<void()>& whileRunning = {});
 
-// The port the application's test server listens on, once its log says so;
-// -1 when the log does not within a minute.
-int testServerPort();
+// The port the application's test server listens on, read from its log.
+using program_test::testServerPort;
 
 // Has the running application quit through its test server, as a user ends
 // the run by closing its window.

@@ -9,8 +9,8 @@
 #include "tests/plugin/HostSession.h"
 #include "tests/plugin/OutputFixtures.h"
 #include "tests/plugin/WireValues.h"
-#include "tools/acrohost/Documents.h"
-#include "tools/acrohost/HostDocument.h"
+#include "tools/acrohost/document/Documents.h"
+#include "tools/acrohost/document/HostDocument.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "PDF/MuPDF/Document.h"
 #include "PDF/MuPDF/Library.h"
 #include "tests/PDF/MuPDF/PdfBuilder.h"
-#include "tools/acrohost/DocumentWrite.h"
+#include "tools/acrohost/document/DocumentWrite.h"
 
 #include <QDir>
 

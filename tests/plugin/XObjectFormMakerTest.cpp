@@ -11,7 +11,7 @@
 #include "tests/PDF/MuPDF/PdfBuilder.h"
 #include "tests/plugin/ContentFixtures.h"
 #include "tests/plugin/HostSession.h"
-#include "tools/acrohost/DocumentWrite.h"
+#include "tools/acrohost/document/DocumentWrite.h"
 
 #include <QColor>
 #include <QDir>

@@ -7,6 +7,19 @@
 
 namespace folvane::test {
 
+namespace {
+
+const std::pair<const char*, const char*> folders[] = {
+    {"HOME", "home"},
+    {"XDG_CONFIG_HOME", "config"},
+    {"XDG_DATA_HOME", "data"},
+    {"XDG_CACHE_HOME", "cache"},
+    {"XDG_RUNTIME_DIR", "runtime"},
+    {"TMPDIR", "tmp"},
+};
+
+} // namespace
+
 IsolatedEnvironment::IsolatedEnvironment()
 {
     const char* systemTemp = std::getenv("TMPDIR");
@@ -17,14 +30,6 @@ IsolatedEnvironment::IsolatedEnvironment()
         throw std::runtime_error("cannot create the test's temporary folder");
     m_root = buffer.data();
 
-    const std::pair<const char*, const char*> folders[] = {
-        {"HOME", "home"},
-        {"XDG_CONFIG_HOME", "config"},
-        {"XDG_DATA_HOME", "data"},
-        {"XDG_CACHE_HOME", "cache"},
-        {"XDG_RUNTIME_DIR", "runtime"},
-        {"TMPDIR", "tmp"},
-    };
     for (const auto& [variable, folder] : folders) {
         const std::filesystem::path path = std::filesystem::path(m_root) / folder;
         std::filesystem::create_directories(path);
@@ -38,6 +43,14 @@ IsolatedEnvironment::IsolatedEnvironment()
     unsetenv("FOLVANE_UI_ANSWERS");
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("QT_QUICK_BACKEND", "software", 1);
+}
+
+void IsolatedEnvironment::clear()
+{
+    for (const auto& folder : folders) {
+        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(m_root) / folder.second))
+            std::filesystem::remove_all(entry.path());
+    }
 }
 
 IsolatedEnvironment::~IsolatedEnvironment()

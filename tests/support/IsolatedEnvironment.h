@@ -18,6 +18,9 @@ public:
 
     const std::string& root() const { return m_root; }
 
+    // Empties the folders, so the next test of the process starts as the first did.
+    void clear();
+
 private:
     std::string m_root;
 };

@@ -27,6 +27,11 @@ void dispatcher::addCourier(courier c)
     m_couriers.push_back(std::move(c));
 }
 
+void dispatcher::reset()
+{
+    m_couriers.clear();
+}
+
 void dispatcher::reportEvent(const event& e)
 {
     {

@@ -59,6 +59,9 @@ public:
 
     // Couriers are registered at start-up, before other threads report, and never removed.
     void addCourier(courier c);
+    // Removes every courier, as at start-up; for tests that share one process,
+    // between cases.
+    void reset();
     void reportEvent(const event& e);
 
 private:

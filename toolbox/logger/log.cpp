@@ -119,6 +119,14 @@ std::filesystem::path log::path() const
     return m_path;
 }
 
+void log::reset()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_file.close();
+    m_file.clear();
+    m_path.clear();
+}
+
 void log::prepare_file_stream()
 {
     std::lock_guard<std::mutex> lock(m_mutex);

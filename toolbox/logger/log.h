@@ -69,6 +69,10 @@ public:
 
     std::filesystem::path path() const;
 
+    // Closes the file and forgets its path, as at start-up; for tests that
+    // share one process.
+    void reset();
+
 private:
     log() = default;
     void prepare_file_stream();

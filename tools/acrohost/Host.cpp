@@ -1,8 +1,8 @@
 #include "tools/acrohost/Host.h"
 
 #include "PDF/MuPDF/Context.h"
-#include "tools/acrohost/Documents.h"
 #include "tools/acrohost/HostState.h"
+#include "tools/acrohost/document/Documents.h"
 
 #include <QFileInfo>
 

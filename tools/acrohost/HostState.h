@@ -2,14 +2,14 @@
 
 #include "plugin/sdk/HFT.h"
 #include "tools/acrohost/Atoms.h"
-#include "tools/acrohost/ErrorTexts.h"
-#include "tools/acrohost/HostDocument.h"
-#include "tools/acrohost/HostObjects.h"
 #include "tools/acrohost/Menus.h"
-#include "tools/acrohost/PdeObjects.h"
-#include "tools/acrohost/ReadStreams.h"
 #include "tools/acrohost/Registry.h"
 #include "tools/acrohost/Viewer.h"
+#include "tools/acrohost/content/PdeObjects.h"
+#include "tools/acrohost/document/HostDocument.h"
+#include "tools/acrohost/document/HostObjects.h"
+#include "tools/acrohost/document/ReadStreams.h"
+#include "tools/acrohost/tables/ErrorTexts.h"
 
 #include <map>
 #include <string>

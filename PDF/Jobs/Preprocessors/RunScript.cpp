@@ -4,15 +4,13 @@
 #include "PDF/Jobs/Preprocessors/PreprocessorFailure.h"
 #include "PDF/Jobs/Preprocessors/Script.h"
 #include "PDF/Jobs/Preprocessors/ScriptWatchdog.h"
+#include "PDF/Objects/Services.h"
 
 #include <QJSEngine>
 
 namespace pdf::preprocessor {
 
 namespace {
-
-// A script that runs longer is taken to never end; the chain runs on the main thread.
-constexpr std::chrono::seconds scriptTimeLimit{10};
 
 // The script's output; the engine and everything the script made are gone on return.
 std::vector<PageEntry> evaluate(const std::vector<PageEntry>& entries, const QString& text, const QString& label)
@@ -23,7 +21,8 @@ std::vector<PageEntry> evaluate(const std::vector<PageEntry>& entries, const QSt
     engine.globalObject().setProperty(QStringLiteral("fv"), engine.newQObject(script));
     QJSValue result;
     {
-        const ScriptWatchdog watchdog(engine, scriptTimeLimit);
+        // The chain runs on the main thread, so a script that never ends must be stopped.
+        const ScriptWatchdog watchdog(engine, std::chrono::milliseconds(Services::tuning().scriptTimeLimitMs));
         result = engine.evaluate(text, QString(), 1);
     }
     if (result.isError())

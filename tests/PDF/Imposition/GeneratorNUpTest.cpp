@@ -1,6 +1,7 @@
 #include "PDF/Imposition/GeneratorNUp.h"
 #include "PDF/Imposition/Translation.h"
 
+#include "tests/PDF/Imposition/TranslationsForThisTest.h"
 #include "tests/support/SheetText.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,7 @@ TEST(GeneratorNUp, NoPagesNoSheets)
 
 TEST(GeneratorNUp, TextVariables)
 {
+    const folvane::test::TranslationsForThisTest translations;
     translation::set("N-Up", "Nutzen");
     const GeneratorNUp nUp(10, 3, 2, false, "", false);
     const ITextFormatterPtr formatter = makeTextFormatter("{layout} {columns}x{rows} {copies}", {});

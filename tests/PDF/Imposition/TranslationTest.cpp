@@ -1,4 +1,5 @@
 #include "PDF/Imposition/Translation.h"
+#include "tests/PDF/Imposition/TranslationsForThisTest.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@ namespace translation = pdf::imposition::translation;
 TEST(Translation, UntranslatedKeysStayAsWritten)
 {
     EXPECT_EQ(translation::get("Cut Stack"), "Cut Stack");
+    const folvane::test::TranslationsForThisTest translations;
     translation::set("N-Up", "Nutzen");
     EXPECT_EQ(translation::get("N-Up"), "Nutzen");
     translation::set("N-Up", "Plusieurs poses");

@@ -76,6 +76,7 @@ TEST_F(RootView, ASpecialModeIsNotLeftForAnother)
 
 struct Drop
 {
+    const char* name;
     QStringList files;
     bool drivenOverPipe;
     bool taken;
@@ -105,9 +106,11 @@ TEST_P(RootViewDrops, TakeOneFileOfTheKindsTheModeOpens)
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, RootViewDrops,
-    ::testing::Values(Drop{{"/tmp/a.pdf", "/tmp/b.pdf"}, false, false}, Drop{{"/tmp/notes.txt"}, false, false},
-                      Drop{{"/tmp/job.fvPreset"}, false, true}, Drop{{"/tmp/job.fvpreset"}, true, true},
-                      Drop{{"/tmp/job.pdf"}, true, false}));
+    ::testing::Values(Drop{"TwoPdfs", {"/tmp/a.pdf", "/tmp/b.pdf"}, false, false},
+                      Drop{"Text", {"/tmp/notes.txt"}, false, false}, Drop{"Preset", {"/tmp/job.fvPreset"}, false, true},
+                      Drop{"PresetOverThePipe", {"/tmp/job.fvpreset"}, true, true},
+                      Drop{"PdfOverThePipe", {"/tmp/job.pdf"}, true, false}),
+    [](const ::testing::TestParamInfo<Drop>& info) { return std::string(info.param.name); });
 
 TEST_F(RootView, AnUpperCasePdfDroppedStandaloneIsOpened)
 {

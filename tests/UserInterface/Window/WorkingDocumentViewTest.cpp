@@ -249,6 +249,7 @@ TEST_F(WorkingDocumentView, ASlotOverlayTurnsAboutItsCentreWithItsTopMarkerOnThe
 
 struct Range
 {
+    const char* name;
     double zoom;
     int first;
     int last;
@@ -272,7 +273,8 @@ TEST_P(VisibleRange, TwoSheetsPerRowAreReportedInPairsUpToTheLast)
 
 // The sample's eight sheet sides: at zoom 1.5 one row fills the view; at
 // 0.16 all four rows show and the rows counted below them are cut off.
-INSTANTIATE_TEST_SUITE_P(Rows, VisibleRange, ::testing::Values(Range{1.5, 0, 1}, Range{0.16, 0, 7}));
+INSTANTIATE_TEST_SUITE_P(Rows, VisibleRange, ::testing::Values(Range{"OneRowFillsTheView", 1.5, 0, 1}, Range{"AllRowsShow", 0.16, 0, 7}),
+                         [](const ::testing::TestParamInfo<Range>& info) { return std::string(info.param.name); });
 
 TEST_F(WorkingDocumentView, PanningStopsWithSixteenPixelsOfMarginAtBothEnds)
 {

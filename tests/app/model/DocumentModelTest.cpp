@@ -1,5 +1,6 @@
 #include "tests/app/model/DocumentFixture.h"
 #include "tests/app/model/marks/MarksFixture.h"
+#include "tests/support/PrintedParamName.h"
 #include "tests/support/QStringPrinting.h"
 
 #include "application/Basics/Settings.h"
@@ -104,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(Settings, DocumentModelBounds,
                                            BoundCase{"bookletCreepCalculatorScale", 0.001, "0.01"},
                                            BoundCase{"bookletCreepCalculatorScale", 250.0, "100"},
                                            // A stored number becomes the enumeration.
-                                           BoundCase{"layoutType", 3, "3"}, BoundCase{"bookletCreepMode", 0, "0"}));
+                                           BoundCase{"layoutType", 3, "3"}, BoundCase{"bookletCreepMode", 0, "0"}),
+                         folvane::test::PrintedParamName());
 
 // Stored settings and older presets name the values by these enumerator names.
 TEST_F(DocumentModelTest, EnumeratorNamesOfStoredValues)

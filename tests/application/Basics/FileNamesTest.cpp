@@ -1,4 +1,5 @@
 #include "application/Basics/FileNames.h"
+#include "tests/support/PrintedParamName.h"
 #include "tests/support/QStringPrinting.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +8,14 @@
 
 namespace {
 
-class SafeFileName : public testing::TestWithParam<std::pair<QString, QString>>
+struct SafeNameCase
+{
+    const char* name;
+    QString text;
+    QString safe;
+};
+
+class SafeFileName : public testing::TestWithParam<SafeNameCase>
 {
 };
 
@@ -19,17 +27,17 @@ class HasSuffix : public testing::TestWithParam<std::pair<QString, bool>>
 
 TEST_P(SafeFileName, ReplacesEveryUnsafeSequence)
 {
-    EXPECT_EQ(aux::safeFileName(GetParam().first, "_"), GetParam().second);
+    EXPECT_EQ(aux::safeFileName(GetParam().text, "_"), GetParam().safe);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Names, SafeFileName,
-    testing::Values(std::pair<QString, QString>{"a..b/c", "a_b_c"},
-                    std::pair<QString, QString>{"...", "_."},
-                    std::pair<QString, QString>{"x:y*z", "x_y_z"},
-                    std::pair<QString, QString>{"../../etc/passwd", "____etc_passwd"},
-                    std::pair<QString, QString>{"\\\"'`~|,?<>:;*^$#@", "_________________"},
-                    std::pair<QString, QString>{"My job. 100% & (A=B+C) [1] Größe", "My job. 100% & (A=B+C) [1] Größe"}));
+    testing::Values(SafeNameCase{"DotsAndSlash", "a..b/c", "a_b_c"}, SafeNameCase{"OnlyDots", "...", "_."},
+                    SafeNameCase{"ColonAndStar", "x:y*z", "x_y_z"},
+                    SafeNameCase{"ParentFolders", "../../etc/passwd", "____etc_passwd"},
+                    SafeNameCase{"Punctuation", "\\\"'`~|,?<>:;*^$#@", "_________________"},
+                    SafeNameCase{"SafeTextKept", "My job. 100% & (A=B+C) [1] Größe", "My job. 100% & (A=B+C) [1] Größe"}),
+    [](const testing::TestParamInfo<SafeNameCase>& info) { return std::string(info.param.name); });
 
 TEST(SafeFileNameReplacement, IsInsertedAsGiven)
 {
@@ -45,4 +53,5 @@ INSTANTIATE_TEST_SUITE_P(Paths, HasSuffix,
                          testing::Values(std::pair<QString, bool>{"Doc.PDF", true},
                                          std::pair<QString, bool>{"/a/b.c/Doc.pdf", true},
                                          std::pair<QString, bool>{"Doc.pdf.bak", false},
-                                         std::pair<QString, bool>{"pdf", false}));
+                                         std::pair<QString, bool>{"pdf", false}),
+                         folvane::test::PrintedParamName());

@@ -1,4 +1,5 @@
 #include "application/Basics/OSVersion.h"
+#include "tests/support/PrintedParamName.h"
 #include "tests/support/QStringPrinting.h"
 
 #include "application/Basics/WholeFile.h"
@@ -43,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(ProductVersions, VersionText,
                          testing::Values(std::pair<QString, QString>{"10.15.7", "10.15.7 (Intel)"},
                                          std::pair<QString, QString>{"14.0", "14.0 (Intel)"},
                                          std::pair<QString, QString>{"13.0.0", "13.0 (Intel)"},
-                                         std::pair<QString, QString>{"15", "15.0 (Intel)"}));
+                                         std::pair<QString, QString>{"15", "15.0 (Intel)"}),
+                         folvane::test::PrintedParamName());
 
 TEST(OSVersion, MissingOrBrokenFileGivesZeroVersion)
 {

@@ -1,4 +1,5 @@
 #include "application/Basics/OutputPath.h"
+#include "tests/support/PrintedParamName.h"
 #include "tests/support/QStringPrinting.h"
 
 #include "application/Basics/Settings.h"
@@ -31,7 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
                     OutputCase{"/tmp/report", "", "_Imposed", "/tmp/report_Imposed"},
                     OutputCase{"report.pdf", "", "_Imposed", "report_Imposed.pdf"},
                     OutputCase{"jobs/report.pdf", "", "_Imposed", "report_Imposed.pdf"},
-                    OutputCase{"/tmp/../tmp/x.pdf", "pre_", "", "/tmp/pre_x.pdf"}));
+                    OutputCase{"/tmp/../tmp/x.pdf", "pre_", "", "/tmp/pre_x.pdf"}),
+    folvane::test::PrintedParamName());
 
 TEST_F(SettingsStore, MakeOutputPathUsesTheDefaultSuffix)
 {

@@ -1,8 +1,11 @@
 #include "tests/application/Folvane/ChildProgram.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +56,22 @@ QStringList logEntries(const QString& path)
             entries.append(line.mid(9).trimmed());
     }
     return entries;
+}
+
+int testServerPort()
+{
+    static const QRegularExpression started("^INFORMATION: Spix server started on port (\\d+)$");
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 60000) {
+        for (const QString& entry : logEntries(defaultLog())) {
+            const QRegularExpressionMatch match = started.match(entry);
+            if (match.hasMatch())
+                return match.captured(1).toInt();
+        }
+        QThread::msleep(20);
+    }
+    return -1;
 }
 
 } // namespace program_test

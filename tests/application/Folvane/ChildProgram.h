@@ -33,4 +33,9 @@ QString defaultLog();
 // Every log entry's first line without its time: "INFORMATION: Folvane 3.6.5, ...".
 QStringList logEntries(const QString& path);
 
+// The port the program's test server listens on, once the default log says so
+// (a run given port 0 binds a free one and logs it); -1 when the log does not
+// within a minute. Remove the log of an earlier run first.
+int testServerPort();
+
 } // namespace program_test

@@ -9,15 +9,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QHostAddress>
 #include <QJsonArray>
 #include <QProcess>
 #include <QSettings>
 #include <QSysInfo>
-#include <QTcpServer>
-#include <QTest>
-
-#include <memory>
 
 #include <gmock/gmock.h>
 
@@ -28,6 +23,7 @@ using program_test::defaultLog;
 using program_test::logEntries;
 using program_test::ProgramRun;
 using program_test::runChild;
+using program_test::testServerPort;
 using ::testing::Contains;
 using ::testing::HasSubstr;
 
@@ -64,14 +60,6 @@ TEST_F(ProgramRuns, HelpPrintsTheUsage)
     EXPECT_EQ(entries.last(), "INFORMATION: If run without options, default user interface pops up");
 }
 
-// A port nothing listens on now.
-int freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    return probe.serverPort();
-}
-
 // The pids of crash-report viewers started for a dump in the test's home.
 QStringList crashViewers()
 {
@@ -102,20 +90,19 @@ TEST_F(ProgramRuns, TheInterfaceRunComesUpUnderTheTestServerAndQuits)
         SCOPED_TRACE(arguments.join(' ').toStdString());
         const QString mainPreset = dataFolder() + "/presets_v3/_current";
         QFile::remove(mainPreset);
-        const int port = freePort();
+        QFile::remove(defaultLog());
         QProcess child;
         child.setProcessEnvironment(program_test::environmentWithoutDisplay());
-        child.start(FOLVANE_PROGRAM, QStringList{QString("--spix=%1").arg(port)} + arguments);
+        // Port 0: the program binds a free port and logs it, so no other process can take it first.
+        child.start(FOLVANE_PROGRAM, QStringList{"--spix=0"} + arguments);
         ASSERT_TRUE(child.waitForStarted());
 
-        std::unique_ptr<testserver_test::RpcClient> server;
-        const bool answered = QTest::qWaitFor([&] {
-            server = std::make_unique<testserver_test::RpcClient>(port);
-            return server->isConnected() || child.state() == QProcess::NotRunning;
-        }, 60000);
-        ASSERT_TRUE(answered && server->isConnected()) << child.readAllStandardError().toStdString();
-        EXPECT_EQ(server->call("existsAndVisible", QJsonArray{"mainWindow"}).value("result"), QJsonValue(true));
-        server->call("quit");
+        const int port = testServerPort();
+        ASSERT_NE(port, -1) << child.readAllStandardError().toStdString();
+        testserver_test::RpcClient server(port);
+        ASSERT_TRUE(server.isConnected());
+        EXPECT_EQ(server.call("existsAndVisible", QJsonArray{"mainWindow"}).value("result"), QJsonValue(true));
+        server.call("quit");
         ASSERT_TRUE(child.waitForFinished(60000));
         EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();

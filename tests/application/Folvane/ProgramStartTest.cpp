@@ -4,6 +4,7 @@
 #include "tests/application/Folvane/ProgramArguments.h"
 #include "tests/application/Presets/LogLines.h"
 #include "tests/application/TestServer/RpcClient.h"
+#include "tests/support/PrintedParamName.h"
 
 #include "PDF/Imposition/Translation.h"
 #include "application/Shell/Application.h"
@@ -53,7 +54,8 @@ TEST_P(GlobalPoolStart, RaisesTheGlobalPoolToEightThreads)
     EXPECT_EQ(QThreadPool::globalInstance()->maxThreadCount(), GetParam().second);
 }
 
-INSTANTIATE_TEST_SUITE_P(Maximum, GlobalPoolStart, ::testing::Values(std::make_pair(4, 8), std::make_pair(12, 12)));
+INSTANTIATE_TEST_SUITE_P(Maximum, GlobalPoolStart, ::testing::Values(std::make_pair(4, 8), std::make_pair(12, 12)),
+                         folvane::test::PrintedParamName());
 
 // Marks every text it translates, so that the engine's copies show where they came from.
 class MarkingTranslator : public QTranslator

@@ -20,15 +20,18 @@ struct Delivery
     int type;
 };
 
-// Couriers cannot be removed, so each test process registers them once and
-// every test reads what reached them.
+// Three couriers recording what reached them; the test harness removes them
+// before the next test.
 class Deliveries
 {
 public:
-    static Deliveries& instance()
+    Deliveries()
     {
-        static Deliveries theDeliveries;
-        return theDeliveries;
+        for (const char* name : {"log", "console", "interface"})
+            toolbox::error::dispatcher::instance().addCourier([this, name](const event& e) {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_list.push_back({name, e.message(), e.where().function, e.eventType()});
+            });
     }
 
     std::vector<Delivery> take()
@@ -49,15 +52,6 @@ public:
     }
 
 private:
-    Deliveries()
-    {
-        for (const char* name : {"log", "console", "interface"})
-            toolbox::error::dispatcher::instance().addCourier([this, name](const event& e) {
-                std::lock_guard<std::mutex> lock(m_mutex);
-                m_list.push_back({name, e.message(), e.where().function, e.eventType()});
-            });
-    }
-
     std::mutex m_mutex;
     std::vector<Delivery> m_list;
 };
@@ -72,14 +66,14 @@ void reportMessage(const std::string& message)
 TEST(EventDispatch, WithoutCouriersAReportIsDropped)
 {
     reportMessage("before any courier");
-    Deliveries& deliveries = Deliveries::instance();
+    Deliveries deliveries;
     reportMessage("after");
     EXPECT_EQ(deliveries.messages(), std::vector<std::string>{"after"});
 }
 
 TEST(EventDispatch, CouriersReceiveEveryEventInRegistrationOrder)
 {
-    Deliveries& deliveries = Deliveries::instance();
+    Deliveries deliveries;
     toolbox::error::report("one", "d", TOOLBOX_CALLER, event::show | event::warning);
     const std::vector<Delivery> got = deliveries.take();
     ASSERT_EQ(got.size(), 3u);
@@ -94,7 +88,7 @@ TEST(EventDispatch, CouriersReceiveEveryEventInRegistrationOrder)
 
 TEST(EventDispatch, ContextHoldsEventsBackUntilItClosesAndKeepsTheirCaller)
 {
-    Deliveries& deliveries = Deliveries::instance();
+    Deliveries deliveries;
     std::string reportingFunction;
     {
         toolbox::error::event_context context;
@@ -111,7 +105,7 @@ TEST(EventDispatch, ContextHoldsEventsBackUntilItClosesAndKeepsTheirCaller)
 
 TEST(EventDispatch, InnerContextPassesItsEventsToTheOuterOne)
 {
-    Deliveries& deliveries = Deliveries::instance();
+    Deliveries deliveries;
     {
         toolbox::error::event_context outer;
         {
@@ -127,7 +121,7 @@ TEST(EventDispatch, InnerContextPassesItsEventsToTheOuterOne)
 
 TEST(EventDispatch, EmptiedContextDeliversNothing)
 {
-    Deliveries& deliveries = Deliveries::instance();
+    Deliveries deliveries;
     {
         toolbox::error::event_context context;
         reportMessage("discarded");
@@ -140,7 +134,7 @@ TEST(EventDispatch, EmptiedContextDeliversNothing)
 
 TEST(EventDispatch, AnotherThreadsContextDoesNotCollectEvents)
 {
-    Deliveries& deliveries = Deliveries::instance();
+    Deliveries deliveries;
     toolbox::error::event_context context;
     std::thread other([] { reportMessage("from other thread"); });
     other.join();
@@ -150,7 +144,7 @@ TEST(EventDispatch, AnotherThreadsContextDoesNotCollectEvents)
 
 TEST(EventDispatch, CourierMayReportInTurn)
 {
-    Deliveries& deliveries = Deliveries::instance();
+    Deliveries deliveries;
     bool reentered = false;
     toolbox::error::dispatcher::instance().addCourier([&reentered](const event& e) {
         if (e.message() == "outer" && !reentered) {
@@ -164,7 +158,7 @@ TEST(EventDispatch, CourierMayReportInTurn)
 
 TEST(EventDispatch, ReportedExceptionIsShownAsFatalWhateverItsFlag)
 {
-    Deliveries& deliveries = Deliveries::instance();
+    Deliveries deliveries;
     toolbox::error::reportException(toolbox::error::exception("broken", false), TOOLBOX_CALLER);
     const std::vector<Delivery> got = deliveries.take();
     ASSERT_FALSE(got.empty());

@@ -5,7 +5,7 @@
 #include "plugin/sdk/PICalls.h"
 #include "tests/PDF/MuPDF/PdfBuilder.h"
 #include "tests/plugin/HostSession.h"
-#include "tools/acrohost/DocumentWrite.h"
+#include "tools/acrohost/document/DocumentWrite.h"
 
 #include <QDir>
 

@@ -3,7 +3,7 @@
 #include "tests/PDF/MuPDF/OutputReading.h"
 #include "tests/PDF/MuPDF/PdfBuilder.h"
 #include "tests/plugin/HostSession.h"
-#include "tools/acrohost/DocumentWrite.h"
+#include "tools/acrohost/document/DocumentWrite.h"
 
 #include <QDir>
 

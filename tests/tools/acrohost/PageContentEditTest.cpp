@@ -4,9 +4,9 @@
 #include "tests/PDF/MuPDF/OutputReading.h"
 #include "tests/PDF/MuPDF/PdfBuilder.h"
 #include "tests/plugin/HostSession.h"
-#include "tools/acrohost/DocumentWrite.h"
-#include "tools/acrohost/Documents.h"
 #include "tools/acrohost/HostState.h"
+#include "tools/acrohost/document/DocumentWrite.h"
+#include "tools/acrohost/document/Documents.h"
 
 #include <mupdf/pdf.h>
 

@@ -18,6 +18,8 @@ public:
     Q_INVOKABLE toolbox::physical::units::length getCurrentUnits() const { return m_currentUnits; }
     // Announces only a different unit.
     Q_INVOKABLE void setCurrentUnits(toolbox::physical::units::length units);
+    // Back to points, as at start-up; for tests that share one process.
+    void reset() { setCurrentUnits(toolbox::physical::units::pt); }
 
 signals:
     void systemUnitsChanged();

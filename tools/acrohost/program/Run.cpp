@@ -1,8 +1,8 @@
 #include "tools/acrohost/program/Run.h"
 
-#include "tools/acrohost/DocumentWrite.h"
 #include "tools/acrohost/Host.h"
 #include "tools/acrohost/LoadedPlugin.h"
+#include "tools/acrohost/document/DocumentWrite.h"
 #include "tools/acrohost/program/Report.h"
 
 #include <QApplication>

@@ -2,6 +2,7 @@
 #include "PDF/Imposition/TextFormatter/ITextFormatter.h"
 #include "PDF/Imposition/Translation.h"
 #include "tests/PDF/Imposition/Booklet/SideNotation.h"
+#include "tests/PDF/Imposition/TranslationsForThisTest.h"
 
 #include <gtest/gtest.h>
 
@@ -298,6 +299,7 @@ TEST(GeneratorSaddleStitch, TextsNameTheLayoutAndItsSpreads)
     generator.afterProcessingSheet(sheet, {}, {});
     EXPECT_EQ(sheet.infos, (std::vector<std::string>{"2x2 spreads grid"}));
 
+    const folvane::test::TranslationsForThisTest translations;
     translation::set("{cols}x{rows} spreads grid", "{cols} x {rows} Doppelseiten");
     translation::set("Booklet", "Broschüre");
     Sheet translated;

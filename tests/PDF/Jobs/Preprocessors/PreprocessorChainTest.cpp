@@ -36,8 +36,14 @@ using namespace pdf;
 class PreprocessorChain : public ::testing::Test
 {
 protected:
+    // The test scripts are short; one that never ends is stopped sooner than a user's.
+    static constexpr std::int64_t scriptTimeLimitMs = 500;
+
     void SetUp() override
     {
+        Services::Tuning tuning = measuredTuning;
+        tuning.scriptTimeLimitMs = scriptTimeLimitMs;
+        Services::instance().setTuning(tuning);
         registerMetaTypes();
         document = std::make_shared<FVDocument>(toolbox::qt::model::UndoStackPtr(new QUndoStack));
         ServiceHooks& hooks = ServiceHooks::instance();
@@ -48,7 +54,11 @@ protected:
         sources = Services::sourceManager();
     }
 
-    void TearDown() override { Services::instance().finalize(); }
+    void TearDown() override
+    {
+        Services::instance().finalize();
+        Services::instance().setTuning(measuredTuning);
+    }
 
     // A PDF of `count` pages of 300 x 400 points, page i with the trim box (i, i, 200, 300).
     QString sourceFile(int count)
@@ -81,6 +91,7 @@ protected:
         return indices;
     }
 
+    const Services::Tuning measuredTuning = Services::tuning();
     std::shared_ptr<FVDocument> document;
     std::shared_ptr<SourceManager> sources;
 };
@@ -181,7 +192,7 @@ TEST_F(PreprocessorChain, ScriptThatNeverEndsIsInterrupted)
     QElapsedTimer clock;
     clock.start();
     script->setScript("var turns = 0;\nwhile (true) { ++turns }");
-    EXPECT_GE(clock.elapsed(), 10000);
+    EXPECT_GE(clock.elapsed(), scriptTimeLimitMs);
     EXPECT_EQ(script->issues(), QStringList{"Script #1: script failed at line 0: Error: Interrupted."});
     EXPECT_EQ(imposedPages(), (std::vector<std::uint64_t>{0, 1}));
 

@@ -1,4 +1,5 @@
 #include "tests/app/model/marks/MarksFixture.h"
+#include "tests/support/PrintedParamName.h"
 #include "tests/support/QStringPrinting.h"
 
 #include "app/model/marks/MarkKinds.h"
@@ -81,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ClampCase{"CustomMarkParameters", "scale", 2000.0, "1000"},
                       ClampCase{"CustomMarkParameters", "offsetHorizontal", lengthOf("-11000_pt"), "-10000_pt"},
                       // Text is never clamped; an empty text is accepted.
-                      ClampCase{"CustomTextParameters", "text", QString(), ""}));
+                      ClampCase{"CustomTextParameters", "text", QString(), ""}),
+    folvane::test::PrintedParamName());
 
 class MarkItems : public ::testing::Test
 {

@@ -4,6 +4,7 @@
 #include "tests/app/model/marks/MarksFixture.h"
 #include "tests/app/model/upgrades/PresetLoading.h"
 #include "tests/app/model/upgrades/UpgradeTestSupport.h"
+#include "tests/support/PrintedParamName.h"
 #include "tests/support/QStringPrinting.h"
 
 namespace {
@@ -157,6 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {alignment("H", "0"), alignment("V", "0"), margin("Left", "7_mm"),
                     preprocessor(0, "mode: app::model::DuplicatorParameters::eMode = 2"),
                     "/dutchCutExtraBlockAlignment: pdf::imposition::eDutchCutExtraBlockAlignment = 3"},
-                   {}}));
+                   {}}),
+    folvane::test::PrintedParamName());
 
 } // namespace

@@ -184,19 +184,12 @@ TEST(LongOperation, AResultSetByTheTaskWinsOverTheReturnedOne)
 
 TEST(LongOperation, AThrowingTaskEndsWithAFailedResultAndAWarning)
 {
-    static std::mutex eventsMutex;
-    static std::vector<toolbox::error::event> events;
-    static std::once_flag courierAdded;
-    std::call_once(courierAdded, [] {
-        toolbox::error::dispatcher::instance().addCourier([](const toolbox::error::event& e) {
-            std::lock_guard<std::mutex> lock(eventsMutex);
-            events.push_back(e);
-        });
-    });
-    {
+    std::mutex eventsMutex;
+    std::vector<toolbox::error::event> events;
+    toolbox::error::dispatcher::instance().addCourier([&](const toolbox::error::event& e) {
         std::lock_guard<std::mutex> lock(eventsMutex);
-        events.clear();
-    }
+        events.push_back(e);
+    });
     LongOperation operation(
         [](LongOperation*) -> OperationResultPtr { throw toolbox::error::exception("Disk full", false); }, "t",
         false);

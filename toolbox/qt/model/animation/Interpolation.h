@@ -74,6 +74,8 @@ public:
     IKeyInterpolatorPtr findInterpolator(int typeId, const std::string& name) const;
     // "int.smooth", "float.smooth" and "double.smooth".
     void registerDefaultInterpolations();
+    // Forgets every interpolator, as at start-up; for tests that share one process.
+    void reset() { m_interpolators.clear(); }
 
     template <typename T>
     static T linear(T from, T to, double fraction)

@@ -15,15 +15,15 @@ using serializer_test::handler;
 using toolbox::qt::model::serializer::Binary;
 
 // A type with no data-stream form.
-struct Opaque
+struct Unstreamable
 {
     int value = 0;
-    bool operator==(const Opaque& other) const { return value == other.value; }
+    bool operator==(const Unstreamable& other) const { return value == other.value; }
 };
 
 } // namespace
 
-Q_DECLARE_METATYPE(Opaque)
+Q_DECLARE_METATYPE(Unstreamable)
 
 namespace {
 
@@ -157,12 +157,12 @@ TEST_F(BinarySerializer, ValueWithoutStreamFormIsRefusedBeforeWriting)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    const QVariantMap map{{"root", QVariantMap{{"a", 1}, {"opaque", QVariant::fromValue(Opaque{3})}}}};
+    const QVariantMap map{{"root", QVariantMap{{"a", 1}, {"opaque", QVariant::fromValue(Unstreamable{3})}}}};
     try {
         Binary(handler()).serialize(map, &buffer);
         FAIL();
     } catch (const toolbox::error::exception& e) {
-        EXPECT_STREQ(e.what(), "Plain value 'opaque' of type Opaque can not be written to a data stream.");
+        EXPECT_STREQ(e.what(), "Plain value 'opaque' of type Unstreamable can not be written to a data stream.");
     }
     EXPECT_TRUE(buffer.data().isEmpty());
 }

@@ -1,0 +1,146 @@
+#include "tools/acrohost/document/CosHandles.h"
+
+#include "PDF/MuPDF/Guarded.h"
+#include "tools/acrohost/Failure.h"
+#include "tools/acrohost/document/Documents.h"
+
+#include <mupdf/pdf.h>
+
+#include <string>
+
+namespace acrohost {
+namespace {
+
+// Bit 63 marks an indirect object; bits 32 to 62 hold the document's serial;
+// the low 32 bits its object number or the index of a direct object.
+constexpr ASUns64 kIndirect = ASUns64(1) << 63;
+
+CosObj makeHandle(bool indirect, std::uint32_t serial, std::uint32_t low)
+{
+    return {(indirect ? kIndirect : 0) | (ASUns64(serial) << 32) | low};
+}
+
+const char* typeName(CosType type)
+{
+    static const char* const names[] = {"null",     "an integer",   "a real",   "a boolean", "a name",
+                                        "a string", "a dictionary", "an array", "a stream"};
+    return type >= 0 && type <= CosStream ? names[type] : "unknown";
+}
+
+} // namespace
+
+std::uint32_t documentSerialOf(CosObj obj)
+{
+    return static_cast<std::uint32_t>((obj.id & ~kIndirect) >> 32);
+}
+
+CosTarget resolveCos(CosObj obj)
+{
+    CosTarget target;
+    if (obj.id == 0)
+        return target;
+    const auto low = static_cast<std::uint32_t>(obj.id);
+    target.document = findDocument(documentSerialOf(obj));
+    if (!target.document)
+        throw Failure("The Cos object is unknown or its document has closed.");
+    target.indirect = (obj.id & kIndirect) != 0;
+    if (target.indirect) {
+        pdf_document* pdf = target.document->pdf();
+        const int number = static_cast<int>(low);
+        target.object.reset(mupdf::guarded([&](fz_context* ctx) { return pdf_new_indirect(ctx, pdf, number, 0); }));
+    } else {
+        pdf_obj* direct = target.document->direct(low);
+        if (!direct)
+            throw Failure("The Cos object is unknown or its document has closed.");
+        target.object.reset(mupdf::guarded([&](fz_context* ctx) { return pdf_keep_obj(ctx, direct); }));
+    }
+    return target;
+}
+
+CosObj indirectHandle(const HostDocument& document, int number)
+{
+    return makeHandle(true, document.serial, static_cast<std::uint32_t>(number));
+}
+
+CosObj cosHandle(HostDocument& document, pdf_obj* stored)
+{
+    struct Kind
+    {
+        int isNull;
+        int number;
+    };
+    const Kind kind = mupdf::guarded([&](fz_context* ctx) {
+        if (!stored || (!pdf_is_indirect(ctx, stored) && pdf_is_null(ctx, stored)))
+            return Kind{1, 0};
+        return Kind{0, pdf_is_indirect(ctx, stored) ? pdf_to_num(ctx, stored) : 0};
+    });
+    if (kind.isNull)
+        return {0};
+    if (kind.number > 0)
+        return indirectHandle(document, kind.number);
+    return makeHandle(false, document.serial, document.internDirect(stored));
+}
+
+CosObj cosHandleOfResolved(HostDocument& document, pdf_obj* resolved)
+{
+    pdf_document* pdf = document.pdf();
+    const int number = mupdf::guarded([&](fz_context* ctx) {
+        const int parent = pdf_obj_parent_num(ctx, resolved);
+        if (parent <= 0 || parent >= pdf_xref_len(ctx, pdf))
+            return 0;
+        // A container's parent number also names the object it sits in.
+        pdf_xref_entry* entry = pdf_get_xref_entry_no_null(ctx, pdf, parent);
+        return entry->obj == resolved ? parent : 0;
+    });
+    if (number > 0)
+        return indirectHandle(document, number);
+    return cosHandle(document, resolved);
+}
+
+pdf_obj* resolvedValue(const CosTarget& target)
+{
+    pdf_obj* object = target.object.get();
+    if (!object)
+        return nullptr;
+    return mupdf::guarded([&](fz_context* ctx) { return pdf_resolve_indirect_chain(ctx, object); });
+}
+
+CosType cosTypeOf(const CosTarget& target)
+{
+    pdf_obj* value = resolvedValue(target);
+    pdf_obj* link = target.indirect ? target.object.get() : nullptr;
+    return mupdf::guarded([&](fz_context* ctx) {
+        if (pdf_is_int(ctx, value))
+            return CosInteger;
+        if (pdf_is_real(ctx, value))
+            return CosReal;
+        if (pdf_is_bool(ctx, value))
+            return CosBoolean;
+        if (pdf_is_name(ctx, value))
+            return CosName;
+        if (pdf_is_string(ctx, value))
+            return CosString;
+        if (pdf_is_array(ctx, value))
+            return CosArray;
+        if (pdf_is_dict(ctx, value))
+            return link && pdf_is_stream(ctx, link) ? CosStream : CosDict;
+        return CosNull;
+    });
+}
+
+void requireType(const CosTarget& target, CosType type, const char* what)
+{
+    if (cosTypeOf(target) != type)
+        throw Failure(std::string(what) + " is not " + typeName(type) + ".");
+}
+
+pdf_obj* storableIn(const HostDocument& document, const CosTarget& value)
+{
+    if (!value.document)
+        return PDF_NULL;
+    if (value.document != &document)
+        throw Failure("The Cos object belongs to another document.");
+    return value.object.get();
+}
+
+} // namespace acrohost
