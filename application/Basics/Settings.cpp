@@ -48,6 +48,18 @@ QVariant Settings::readLocked(const QString& key, const QVariant& def) const
     return fallback.value(key, def);
 }
 
+bool Settings::save()
+{
+    QMutexLocker lock(&m_mutex);
+    m_settings.sync();
+    if (m_settings.status() == QSettings::NoError)
+        return true;
+    // The store says only that it failed, not why.
+    toolbox::logger::error() << "Failed to save the settings to " << m_settings.fileName()
+                             << ": the file could not be written (is the disk full or the folder read-only?)";
+    return false;
+}
+
 void Settings::set(const QString& paramName, const QVariant& val, const QString& propertyName)
 {
     {

@@ -92,6 +92,11 @@ public:
     void setImposedFolderPath(const QString& value);
     void setStartupPreset(const QString& value);
 
+    // Writes the settings to their file now instead of whenever the store
+    // chooses; false, with the reason logged, when the file could not be
+    // written (the earlier file then stays as it was).
+    bool save();
+
 signals:
     void ShowPageNumbersChanged();
     void ShowPageFramesChanged();

@@ -97,6 +97,7 @@ void AppController::shutdown()
     m_mainWindow.reset();
     m_operationManager.reset();
     saveWorkingSettings();
+    Settings::instance().save();
     m_document.reset();
     pdf::Services::instance().finalize();
 }

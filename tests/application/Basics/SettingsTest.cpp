@@ -3,6 +3,10 @@
 
 #include "application/Basics/SettingsKeys.h"
 #include "tests/application/Basics/SettingsStore.h"
+#include "tests/support/LogFile.h"
+#include "tests/support/SmallDisk.h"
+
+#include <QFileInfo>
 
 
 #include <gtest/gtest.h>
@@ -23,6 +27,12 @@ std::shared_ptr<QStringList> recordEmissions(Settings& settings, Signal notifySi
     QObject::connect(&settings, &Settings::parameterChanged, [log](const QString& key) { *log << key; });
     QObject::connect(&settings, notifySignal, [log, notifyName] { *log << notifyName; });
     return log;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -193,4 +203,26 @@ TEST_F(SettingsStore, WorkersReadWhileTheMainThreadWrites)
         reader.join();
     EXPECT_FALSE(sawBadUnit);
     EXPECT_EQ(settings.measurementUnits(), 1);
+}
+
+TEST_F(SettingsStore, SavingOntoAFullDiskIsLoggedAndKeepsTheEarlierFile)
+{
+    folvane::test::logText(); // the log goes to a file from here on
+    Settings& settings = Settings::instance();
+    settings.setOutputFileSuffix("_Earlier");
+    ASSERT_TRUE(settings.save());
+    const QString file = QSettings("Quillmoor", "Folvane").fileName();
+    const QByteArray earlier = readAll(file);
+    {
+        folvane::test::SmallDisk disk(QFileInfo(file).absolutePath());
+        if (!disk.isMounted())
+            GTEST_SKIP() << disk.unavailable;
+        disk.fill();
+        settings.setOutputFileSuffix("_Later");
+        EXPECT_FALSE(settings.save());
+        const QString log = folvane::test::logText();
+        EXPECT_TRUE(log.contains("ERROR:") && log.contains("Failed to save the settings to " + file
+                                                           + ": the file could not be written")) << log.toStdString();
+    }
+    EXPECT_EQ(readAll(file), earlier);
 }
