@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include <unistd.h>
+
 namespace folvane::test {
 
 namespace {
@@ -21,6 +23,7 @@ const std::pair<const char*, const char*> folders[] = {
 } // namespace
 
 IsolatedEnvironment::IsolatedEnvironment()
+    : m_owner(getpid())
 {
     const char* systemTemp = std::getenv("TMPDIR");
     std::string pattern = std::string(systemTemp && *systemTemp ? systemTemp : "/tmp") + "/folvane-test-XXXXXX";
@@ -55,6 +58,9 @@ void IsolatedEnvironment::clear()
 
 IsolatedEnvironment::~IsolatedEnvironment()
 {
+    // A forked child ending with its statics must leave the parent's folders.
+    if (getpid() != m_owner)
+        return;
     std::error_code ignored;
     std::filesystem::remove_all(m_root, ignored);
 }

@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include <sys/types.h>
+
 namespace folvane::test {
 
 // Gives the test process its own HOME, XDG folders and TMPDIR under a fresh
 // temporary folder, a headless Qt and scripted dialogs; everything is removed
-// at the end.
+// at the end of the process that made it (not of a child forked from it).
 class IsolatedEnvironment
 {
 public:
@@ -23,6 +25,7 @@ public:
 
 private:
     std::string m_root;
+    pid_t m_owner;
 };
 
 } // namespace folvane::test

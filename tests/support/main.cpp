@@ -42,7 +42,10 @@ private:
 
 int main(int argc, char** argv)
 {
-    folvane::test::IsolatedEnvironment environment;
+    // Static, so it goes after the singletons made during the tests: the
+    // settings store writes its file when it goes, which would otherwise leave
+    // the emptied folder behind.
+    static folvane::test::IsolatedEnvironment environment;
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new FreshStartForEachTest(environment));

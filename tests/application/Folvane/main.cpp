@@ -19,7 +19,10 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    folvane::test::IsolatedEnvironment environment;
+    // Static, so it goes after the singletons made during the tests: the
+    // settings store writes its file when it goes, which would otherwise leave
+    // the emptied folder behind.
+    static folvane::test::IsolatedEnvironment environment;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -8,7 +8,10 @@
 
 int main(int argc, char** argv)
 {
-    folvane::test::IsolatedEnvironment environment;
+    // Static, so it goes after the singletons made during the tests: the
+    // settings store writes its file when it goes, which would otherwise leave
+    // the emptied folder behind.
+    static folvane::test::IsolatedEnvironment environment;
     setenv("QT_SCALE_FACTOR", "2", 1);
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
