@@ -99,6 +99,9 @@ void enterSampleHome()
     closedir(realHomes);
     if (mkdir(home.c_str(), 0700) != 0)
         fail("cannot make " + home);
+    // Temporary folders made from now on are out of reach of anything that
+    // cleans the machine's temporary folder meanwhile, and of every picture.
+    setFolder("TMPDIR", home + "/.cache/tmp");
 }
 
 void useSampleHome()

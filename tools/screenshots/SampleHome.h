@@ -13,8 +13,8 @@ namespace screenshots {
 // it goes with the process and its children.
 //
 // Call it first thing in main: a process cannot change its user namespace
-// once it runs more than one thread. Throws std::runtime_error when the
-// system refuses the namespace.
+// once it runs more than one thread. It points TMPDIR into the home's cache.
+// Throws std::runtime_error when the system refuses the namespace.
 void enterSampleHome();
 
 // Points HOME and the XDG folders of configuration, data and cache at the
