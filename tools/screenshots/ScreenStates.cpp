@@ -318,6 +318,8 @@ QImage pictureOfPlaceholdersMenu()
     DialogScript::instance().setScripted(false);
     clickItem("placeholdersButton");
     DialogScript::instance().setScripted(true);
+    // The offscreen platform gives the focus back to no window.
+    AppController::mainWindow()->activateWindow();
     if (picture.isNull())
         throw std::runtime_error("the placeholders menu does not open");
     return picture;

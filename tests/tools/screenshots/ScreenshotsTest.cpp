@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
 #include <ostream>
 
 namespace {
@@ -77,10 +78,11 @@ TEST(Screenshots, TwoRunsTakeTheSamePictures)
     const QStringList pictures{"welcome.png", "batch-finished.png", "hot-folders.png", "working-document.png"};
     const QString first = QDir::temp().filePath("first");
     const QString second = QDir::temp().filePath("second");
-    for (const QString& folder : {first, second}) {
-        const program_test::ProgramRun run = takePictures(folder, pictures);
+    // Side by side, as a busy machine runs them.
+    std::future<program_test::ProgramRun> firstRun = std::async(std::launch::async, takePictures, first, pictures);
+    const program_test::ProgramRun secondRun = takePictures(second, pictures);
+    for (const program_test::ProgramRun& run : {firstRun.get(), secondRun})
         ASSERT_EQ(run.exitCode, 0) << run.console().toStdString();
-    }
     for (const QString& picture : pictures) {
         const QByteArray taken = contentOf(QDir(first).filePath(picture));
         EXPECT_FALSE(taken.isEmpty()) << picture.toStdString();
