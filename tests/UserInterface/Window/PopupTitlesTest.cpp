@@ -53,9 +53,21 @@ QStringList viewsWithATitle()
 struct WindowSize
 {
     const char* name;
-    bool smallest;
+    // Gives the window its size; the tests' own size when null.
+    void (*resize)(MainWindow&);
     const char* language;
 };
+
+// As a first start shows it, without a size kept from an earlier run.
+void firstStartSize(MainWindow& window)
+{
+    window.adjustSize();
+}
+
+void smallestSize(MainWindow& window)
+{
+    window.resize(window.minimumSize());
+}
 
 // Named in the test's name.
 void PrintTo(const WindowSize& size, std::ostream* out)
@@ -107,10 +119,10 @@ TEST_P(PopupTitles, StayInsideTheWindowWithTheirFrames)
     const QString language = GetParam().language;
     runEarlierProgram({}, [&language](ProgramRun&) { Settings::instance().setLanguage(language); });
     start(sampleBooklet());
-    if (GetParam().smallest) {
-        window().resize(window().minimumSize());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return scene().height() == window().qmlWidget()->height(); }));
-        ASSERT_LT(scene().height(), window().minimumSize().height());
+    if (GetParam().resize) {
+        GetParam().resize(window());
+        ASSERT_TRUE(QTest::qWaitFor([this] { return scene().size() == QSizeF(window().qmlWidget()->size()); }));
+        ASSERT_LT(scene().height(), windowSize.height());
     }
     const QRectF inside(0, 0, scene().width(), scene().height());
     for (const TitledPopup& popup : titledPopups) {
@@ -130,9 +142,10 @@ TEST_P(PopupTitles, StayInsideTheWindowWithTheirFrames)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PopupTitles,
-                         ::testing::Values(WindowSize{"Smallest", true, "English"},
-                                           WindowSize{"SmallestInSpanish", true, "Spanish"},
-                                           WindowSize{"TestsSize", false, "English"}),
+                         ::testing::Values(WindowSize{"FirstStart", firstStartSize, "English"},
+                                           WindowSize{"Smallest", smallestSize, "English"},
+                                           WindowSize{"SmallestInSpanish", smallestSize, "Spanish"},
+                                           WindowSize{"TestsSize", nullptr, "English"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
