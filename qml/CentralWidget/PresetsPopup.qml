@@ -20,7 +20,7 @@ Popup {
     width: 600
     height: parent.height * 0.8
     x: (parent.width - width) / 2
-    y: (parent.height - height) / 2
+    y: title.frameTop(height, parent.height)
     modal: true
     focus: true
     padding: 0
@@ -121,6 +121,7 @@ Popup {
     onOpened: list.forceActiveFocus()
 
     PopupTitle {
+        id: title
         y: -35 - height
         text: qsTranslate("Main Window", "Imposition Presets")
     }

@@ -23,6 +23,11 @@ Rectangle {
     property int visibleRangeLast: -1
 
     readonly property int columns: doubleSided ? 2 : 1
+    // The fit ("page" or "width") that gave the zoom: while the zoom stays as
+    // it gave it, the view fits again when what it shows changes (two sheets
+    // a row, its own size, the sheet's size). Any other zoom ends it.
+    property string fit: ""
+    property real fittedZoom: 0
     readonly property real gridWidth: Math.max(outer.width, columns * (sheetWidth + cellSpacing) + cellSpacing)
 
     // Below 96 px on its smaller side a sheet is no use; without a size yet
@@ -75,6 +80,7 @@ Rectangle {
             return zoomToFitWidth()
         if (how === "page")
             return zoomToFitPage()
+        fit = ""
         if (how === "actual")
             return applyZoom(dpiRatio)
         var old = preview.zoom
@@ -85,6 +91,22 @@ Rectangle {
         applyZoom(zoom)
     }
 
+    // Fits again after a change of what is shown, while the fit holds and
+    // there is a sheet to fit, with the row at the view's centre on top; else
+    // only keeps the zoom above the minimum size.
+    function zoomAgain() {
+        if (!preview)
+            return
+        var fits = fit !== "" && preview.zoom === fittedZoom && preview.sheetWidth > 0 && preview.sheetHeight > 0
+        if (!fits)
+            return applyZoom(preview.zoom)
+        var centre = grid.contentY - grid.originY + outer.height / 2
+        var rows = Math.ceil(model.length / columns)
+        var row = Math.max(0, Math.min(Math.floor(centre / grid.cellHeight), rows - 1))
+        setZoom(fit)
+        grid.contentY = row * grid.cellHeight - cellSpacing / 2 + grid.originY
+    }
+
     function setZoomLater(how) {
         Qt.callLater(setZoom, how)
     }
@@ -93,13 +115,20 @@ Rectangle {
         return outer.width - (doubleSided ? 3 : 2) * cellSpacing
     }
 
+    function holdFit(how) {
+        fit = how
+        fittedZoom = preview.zoom
+    }
+
     function zoomToFitWidth() {
         applyZoom(freeWidth() / (columns * preview.sheetWidth))
+        holdFit("width")
     }
 
     function zoomToFitPage() {
         var freeHeight = outer.height - 2 * cellSpacing + 4
         applyZoom(Math.min(freeWidth() / (columns * preview.sheetWidth), freeHeight / preview.sheetHeight))
+        holdFit("page")
     }
 
     function updateVisibleRange() {
@@ -142,10 +171,12 @@ Rectangle {
         grid.positionViewAtBeginning()
     })
 
+    onColumnsChanged: zoomAgain()
+
     Connections {
         target: view.preview
-        function onSheetWidthChanged() { view.applyZoom(view.preview.zoom) }
-        function onSheetHeightChanged() { view.applyZoom(view.preview.zoom) }
+        function onSheetWidthChanged() { view.zoomAgain() }
+        function onSheetHeightChanged() { view.zoomAgain() }
     }
 
     Timer {
@@ -166,6 +197,10 @@ Rectangle {
         interactive: false
         clip: true
         ScrollBar.horizontal: horizontal
+
+        // The fits measure this view.
+        onWidthChanged: view.zoomAgain()
+        onHeightChanged: view.zoomAgain()
 
         GridView {
             id: grid

@@ -32,7 +32,7 @@ Popup {
     width: 400
     height: 350
     x: (parent.width - width) / 2
-    y: (parent.height - height) / 2
+    y: title.frameTop(height, parent.height)
     modal: true
     focus: true
     padding: 0
@@ -92,6 +92,7 @@ Popup {
         Keys.onEnterPressed: calculator.commit()
 
         PopupTitle {
+            id: title
             y: -35 - height
             text: qsTranslate("Creep Calculator Popup", "Page Creep Calculator")
         }

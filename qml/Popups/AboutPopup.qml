@@ -8,7 +8,7 @@ Popup {
     objectName: "aboutPopup"
 
     x: (parent.width - width) / 2
-    y: (parent.height - height) / 2
+    y: title.frameTop(height, parent.height)
     modal: true
     focus: true
     padding: 0
@@ -23,6 +23,7 @@ Popup {
         implicitHeight: aboutPopup.background.implicitHeight
 
         PopupTitle {
+            id: title
             x: -10
             y: -45 - height
             text: qsTranslate("About", "About Folvane")

@@ -15,7 +15,7 @@ Popup {
     width: parent.width - 100
     height: parent.height - 100
     x: (parent.width - width) / 2
-    y: (parent.height - height) / 2
+    y: title.frameTop(height, parent.height)
     modal: true
     focus: true
 
@@ -24,9 +24,11 @@ Popup {
         radius: 8
     }
 
+    // Placed from the frame's corner, outside the padding of the content.
     PopupTitle {
-        x: -10
-        y: -40
+        id: title
+        x: -shuffleEditor.leftPadding - 10
+        y: -shuffleEditor.topPadding - 40
         text: qsTranslate("Shuffle Editor", "Shuffle Editor")
     }
 

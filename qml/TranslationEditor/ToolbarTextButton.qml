@@ -3,7 +3,8 @@ import QtQuick.Templates 2.15 as T
 import LumbrixUI 2.0
 
 // A text button of the editor's top bar: white bold text on grey, in the
-// focus colours while it has the focus.
+// focus colours while it has the focus; dark grey text on light grey while
+// disabled, where white would hardly show.
 T.Button {
     id: button
 
@@ -14,7 +15,7 @@ T.Button {
 
     contentItem: Text {
         text: button.text
-        color: "white"
+        color: button.enabled ? "white" : "#666A75"
         font.bold: true
         font.pixelSize: 12
         font.family: Theme.availableFontName(["Arial", "Helvetica", "Verdana"])

@@ -1,4 +1,6 @@
 #include "tools/screenshots/ModeStates.h"
+#include "tools/screenshots/SampleHome.h"
+#include "tools/screenshots/StillWindow.h"
 
 #include "tests/UserInterface/Fixture/SceneItems.h"
 
@@ -8,7 +10,6 @@
 #include "application/Basics/RecentFiles.h"
 #include "application/Basics/Settings.h"
 #include "application/Shell/PresetsManager.h"
-#include "application/TestServer/ItemInput.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,10 +52,10 @@ void closeTheJob()
     QMLController::instance().loadFile(QString());
 }
 
-// A copy of the job's PDF in the temporary folder.
+// A copy of the job's PDF beside it, in the Documents folder.
 QString copyOfTheJob(const QString& name)
 {
-    const QString copy = QDir::temp().filePath(name);
+    const QString copy = QDir(sampleDocuments()).filePath(name);
     QFile::remove(copy);
     if (!QFile::copy(jobDocument(), copy))
         throw std::runtime_error("cannot copy " + jobDocument().toStdString());
@@ -110,7 +111,7 @@ void showWelcomePage()
 void showPluginInstaller()
 {
     closeTheJob();
-    spix::clickItem(sceneItem("welcomeInstaller"));
+    click(sceneItem("welcomeInstaller"));
     waitForThePages();
 }
 
@@ -127,11 +128,11 @@ void showFinishedBatch()
     setMode("batchMode", true);
     auto& batch = controllerOf<BatchModeController>("batchView", "batchModeController");
     batch.setSourceFiles({copyOfTheJob("Brochure A5.pdf"), copyOfTheJob("Annual report 2025.pdf")});
-    batch.setOutputFolder(QDir::temp().filePath("Imposed"));
+    batch.setOutputFolder(QDir(sampleDocuments()).filePath("Imposed"));
     batch.setPresetPath(preset);
     batch.start();
     waitFor([&batch] { return !batch.running(); }, "the end of the batch");
-    spix::clickItem(sceneItem("job1"));
+    click(sceneItem("job1"));
 }
 
 void leaveFinishedBatch()
@@ -152,12 +153,12 @@ void showHotFolders()
     auto* folder = qvariant_cast<HotFolder*>(hotFolders.folders().value(index));
     folder->setName(QStringLiteral("Brochures"));
     folder->setPreset(preset);
-    folder->setSourceFolder(QDir::temp().filePath("Incoming"));
-    folder->setTargetFolder(QDir::temp().filePath("Imposed"));
+    folder->setSourceFolder(QDir(sampleDocuments()).filePath("Incoming"));
+    folder->setTargetFolder(QDir(sampleDocuments()).filePath("Imposed"));
     folder->setDelaySec(60);
     hotFolders.addHotFolder();
     waitFor([] { return interface_test::findItem(QStringLiteral("hotFolder0")) != nullptr; }, "the folder list");
-    spix::clickItem(sceneItem("hotFolder0"));
+    click(sceneItem("hotFolder0"));
 }
 
 void leaveHotFolders()

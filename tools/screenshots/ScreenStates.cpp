@@ -1,5 +1,7 @@
 #include "tools/screenshots/ScreenStates.h"
 #include "tools/screenshots/ModeStates.h"
+#include "tools/screenshots/SampleHome.h"
+#include "tools/screenshots/StillWindow.h"
 
 #include "tests/UserInterface/Fixture/MenuDriving.h"
 #include "tests/UserInterface/Fixture/PopupDriving.h"
@@ -9,6 +11,7 @@
 
 #include "PDF/Jobs/ImpositionManager.h"
 #include "PDF/Jobs/RequiredService.h"
+#include "PDF/Objects/Info.h"
 #include "PDF/Objects/Services.h"
 #include "PDF/Preview/Preflight/Dashboard.h"
 #include "PDF/Preview/Preflight/Indicator.h"
@@ -34,6 +37,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QQmlContext>
 #include <QQmlExpression>
@@ -96,40 +100,37 @@ void clickItem(const char* objectName)
     QQuickItem* item = interface_test::findItem(QString::fromLatin1(objectName));
     if (!item)
         throw std::runtime_error(std::string("the view shows no ") + objectName);
-    spix::clickItem(item);
-}
-
-// Until the pictures of the sheets on screen are current.
-void waitForPictures()
-{
-    // Three quiet ticks in a row: a change of the job can ask for the
-    // pictures again just after they came.
-    int quietTicks = 0;
-    const bool shown = QTest::qWaitFor(
-        [&quietTicks] {
-            const QList<QObject*> sheets = QMLController::instance().preview()->sheets();
-            QTest::qWait(150); // a tick of the view's range report
-            const bool loading = std::any_of(sheets.begin(), sheets.end(),
-                                             [](QObject* sheet) { return sheet->property("loading").toBool(); });
-            quietTicks = loading || sheets.isEmpty() ? 0 : quietTicks + 1;
-            return quietTicks == 3;
-        },
-        20000);
-    if (!shown)
-        throw std::runtime_error("the sheets' pictures do not come");
+    click(item);
 }
 
 void showSheets(bool twoPerRow)
 {
     clickItem(twoPerRow ? "twoPagesButton" : "onePageButton");
-    waitForPictures();
+    drawSheetsAfresh();
+}
+
+// Until the preflight checks of the job are done, which "Generate PDF" waits for.
+void waitForPreflightChecks()
+{
+    const QList<QObject*> checks = QMLController::instance().preflightDashboard()->indicators();
+    const bool checked = QTest::qWaitFor(
+        [&] {
+            return std::all_of(checks.begin(), checks.end(), [](QObject* check) {
+                return qobject_cast<pdf::preflight::Indicator*>(check)->pendingUpdates() <= 0;
+            });
+        },
+        20000);
+    if (!checked)
+        throw std::runtime_error("the preflight checks do not finish");
 }
 
 // The export held halfway until its popup closes, then cancelled.
 void showExportHalfway()
 {
     using toolbox::qt::ui::LongOperation;
-    DialogScript::instance().push(QDir::temp().filePath("screenshot.pdf"));
+    drawSheetsAfresh();
+    waitForPreflightChecks();
+    DialogScript::instance().push(QDir(sampleDocuments()).filePath("Paper Ink and Fold_Imposed.pdf"));
     // The job's lock, taken on a thread of its own, keeps the export at its
     // first sheet until it is watched.
     std::promise<void> locked;
@@ -143,9 +144,14 @@ void showExportHalfway()
     });
     locked.get_future().wait();
     clickItem("generatePDFButton");
-    QObject* popup = interface_test::shownPopup();
-    auto* operation = popup ? popup->property("operation").value<LongOperation*>() : nullptr;
-    if (!operation) {
+    QObject* popup = nullptr;
+    LongOperation* operation = nullptr;
+    const bool started = QTest::qWaitFor([&] {
+        popup = interface_test::shownPopup();
+        operation = popup ? popup->property("operation").value<LongOperation*>() : nullptr;
+        return operation != nullptr;
+    });
+    if (!started) {
         watched.set_value();
         holder.join();
         throw std::runtime_error("the export does not start");
@@ -185,6 +191,8 @@ void openShuffleEditor()
     job->setRows(2);
     job->setShuffleGroupSize(4);
     job->setShuffleRules(QStringLiteral("3 1* 2"));
+    // The sheets behind the editor as the new layout shows them.
+    drawSheetsAfresh();
     QmlWidget* view = QMLController::instance().window()->qmlWidget();
     QQmlExpression show(view->rootContext(), view->rootObject(),
                         QStringLiteral("popups().show('ShuffleEditor/ShuffleEditor.qml',"
@@ -219,19 +227,27 @@ void showPanel(int tab, const char* topControl = nullptr)
     flickable->setProperty("contentY", std::max(0.0, std::min(top, bottom)));
 }
 
-// The booklet's creep compensation switched on in the layout panel.
+toolbox::paper::universal_t millimetres(double value)
+{
+    toolbox::paper::universal_t length;
+    length.set(toolbox::physical::units::mm, value);
+    return length;
+}
+
+// The booklet's creep compensation switched on in the layout panel, with a
+// shift that shows on the outer sheet: its pages move the most, the innermost
+// sheet's not at all.
 void showBookletCreep()
 {
     job().setBookletCreep(true);
+    job().setBookletShiftOutsidePages(millimetres(3));
     showPanel(1, "foldingTitle");
 }
 
 void openCreepCalculator()
 {
     job().setBookletCreep(true);
-    toolbox::paper::universal_t paper;
-    paper.set(toolbox::physical::units::mm, 0.1);
-    job().setPaperThickness(paper);
+    job().setPaperThickness(millimetres(0.1));
     showPanel(1, "foldingTitle");
     clickItem("creepCalculatorButton");
     waitForPopup();
@@ -240,6 +256,7 @@ void openCreepCalculator()
 void leaveBookletCreep()
 {
     job().setBookletCreep(false);
+    job().setBookletShiftOutsidePages(millimetres(0));
     QMLController::instance().toolbar()->setCurrentTab(1);
 }
 
@@ -291,6 +308,8 @@ QImage pictureOfPlaceholdersMenu()
         if (!menu || !menu->isVisible())
             return;
         poll.stop();
+        // Whatever the click set going under the menu has come to rest.
+        stillWindow();
         picture = windowWithMenu(menu);
         menu->close();
     });
@@ -299,6 +318,8 @@ QImage pictureOfPlaceholdersMenu()
     DialogScript::instance().setScripted(false);
     clickItem("placeholdersButton");
     DialogScript::instance().setScripted(true);
+    // The offscreen platform gives the focus back to no window.
+    AppController::mainWindow()->activateWindow();
     if (picture.isNull())
         throw std::runtime_error("the placeholders menu does not open");
     return picture;
@@ -330,7 +351,7 @@ void showInputPanel()
         20000);
     if (!shown)
         throw std::runtime_error("the input panel does not show the shuffle item and the splitter's problem");
-    waitForPictures();
+    drawSheetsAfresh();
 }
 
 void leaveInputPanel()
@@ -349,21 +370,14 @@ pdf::preflight::Indicator& formatCheck()
 // "Generate PDF" stopped by the gate: the source declares a strict format.
 void showPreflightGate()
 {
-    pdf::preflight::Dashboard* dashboard = QMLController::instance().preflightDashboard();
-    const QList<QObject*> checks = dashboard->indicators();
-    const bool checked = QTest::qWaitFor(
-        [&] {
-            return std::all_of(checks.begin(), checks.end(), [](QObject* check) {
-                return qobject_cast<pdf::preflight::Indicator*>(check)->pendingUpdates() <= 0;
-            });
-        },
-        20000);
-    if (!checked)
-        throw std::runtime_error("the preflight checks do not finish");
+    drawSheetsAfresh();
+    waitForPreflightChecks();
+    const QString job = QFileInfo(pdf::Info().documentFilename()).fileName();
     formatCheck().setStatus(2, QStringLiteral("Following PDF(s) are declared as strict standard:\n"
-                                              " - sample.pdf is PDF/X-1a:2001\n"
-                                              "Output file will be saved as generic PDF."));
-    dashboard->refreshStatus();
+                                              " - %1 is PDF/X-1a:2001\n"
+                                              "Output file will be saved as generic PDF.")
+                                   .arg(job));
+    QMLController::instance().preflightDashboard()->refreshStatus();
     clickItem("generatePDFButton");
     waitForPopup();
 }
@@ -392,14 +406,21 @@ void showFilteredPresets()
         PresetsManager::instance().saveCurrentPreset(QString::fromLatin1(name));
     }
     job().setLayoutType(layout);
+    drawSheetsAfresh();
     emit QMLController::instance().window()->menu()->presets();
     waitForPopup();
     QQuickItem* filter = interface_test::findItem(QStringLiteral("presetsFilter"));
     if (!filter)
         throw std::runtime_error("the presets popup has no filter");
     spix::typeText(filter, QStringLiteral("book"));
-    // The descriptions are made in the background.
-    QTest::qWait(500);
+    // The descriptions are made in the background; "---" until then.
+    const bool described = QTest::qWaitFor([] {
+        const QList<QObject*> shown = PresetsManager::instance().list();
+        return std::all_of(shown.begin(), shown.end(),
+                           [](QObject* preset) { return preset->property("details").toString() != QLatin1String("---"); });
+    });
+    if (!described)
+        throw std::runtime_error("the presets are not described");
 }
 
 QQuickItem* sceneItem(const char* objectName)
@@ -431,7 +452,7 @@ void editUserTranslation()
     auto* presenter = qobject_cast<TranslationsPresenter*>(
         interface_test::shownPopup()->property("presenter").value<QObject*>());
     presenter->setCurrentTranslationIndex(presenter->translations().size() - 1);
-    spix::clickItem(sceneItem("translationEdit"));
+    click(sceneItem("translationEdit"));
     spix::typeText(sceneItem("translationFilter"), QStringLiteral("Main Menu"));
     QQuickItem* grid = sceneItem("translationGrid");
     QAbstractItemModel* messages = presenter->currentTranslation();
@@ -448,12 +469,12 @@ void editUserTranslation()
 const std::vector<ScreenState>& screenStates()
 {
     static const std::vector<ScreenState> states{
-        {"file-menu.png", [] { openMenu({"File"}); }},
-        {"settings.png", [] { openPopup(&QMLController::menuFileSettings); }},
-        {"update-found.png", openFoundUpdate},
-        {"about.png", [] { openPopup(&QMLController::menuHelpAbout); }},
+        {"file-menu.png", [] { showSheets(false); openMenu({"File"}); }},
+        {"settings.png", [] { showSheets(false); openPopup(&QMLController::menuFileSettings); }},
+        {"update-found.png", [] { showSheets(false); openFoundUpdate(); }},
+        {"about.png", [] { showSheets(false); openPopup(&QMLController::menuHelpAbout); }},
         {"working-document.png", [] { showSheets(false); }},
-        {"working-document-two-per-row.png", [] { showSheets(true); }},
+        {"working-document-two-per-row.png", [] { showSheets(true); }, [] { showSheets(false); }},
         {"export-progress.png", showExportHalfway},
         {"welcome.png", showWelcomePage, reopenTheJob},
         {"plugin-installer.png", showPluginInstaller, reopenTheJob},

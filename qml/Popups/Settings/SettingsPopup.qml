@@ -13,7 +13,7 @@ Popup {
     width: 600
     height: parent.height - 200
     x: (parent.width - width) / 2
-    y: (parent.height - height) / 2
+    y: title.frameTop(height, parent.height)
     modal: true
     focus: true
     padding: 0
@@ -60,6 +60,7 @@ Popup {
     }
 
     PopupTitle {
+        id: title
         y: -35 - height
         text: qsTranslate("Settings", "Folvane Settings")
     }

@@ -1,5 +1,6 @@
 #include "tests/UserInterface/Fixture/ProgramRun.h"
 
+#include "PDF/Objects/ServiceHooks.h"
 #include "UserInterface/InterfaceStartup.h"
 #include "UserInterface/MainWindow.h"
 #include "application/Basics/Settings.h"
@@ -72,6 +73,9 @@ ProgramRun::ProgramRun(ProgramStart start)
     m_arguments = std::make_unique<program_test::ProgramArguments>(
         m_start.pdf.isEmpty() ? QStringList() : QStringList{m_start.pdf});
     m_application = createApplication(m_arguments->argc(), m_arguments->argv());
+    // Before the preview asks for the cache, which the window's run makes.
+    if (!m_start.rasterCopies)
+        pdf::ServiceHooks::instance().rasterCache = {};
     stayOffTheNetwork();
     Settings::instance().setDeveloperMode(m_start.developerMode);
     m_desktop = std::make_unique<folvane::test::UrlRecorder>();

@@ -37,6 +37,11 @@ struct ProgramStart
     // Every text translated as "[context]text" (TaggingTranslator), from
     // before the window is built.
     bool taggedTexts = false;
+    // Raster copies of source pages that drew slowly, which the preview shows
+    // in their place. How long a page took decides, so a run on a busy
+    // machine shows other sheets than one on an idle machine; pictures that
+    // must come out alike on every run go without.
+    bool rasterCopies = true;
 };
 
 // Translates every text into "[context]text", so that a test sees which

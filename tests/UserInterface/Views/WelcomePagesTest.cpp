@@ -30,7 +30,8 @@ QString topPage()
     QQuickItem* stack = findItem("welcomeStack");
     if (!stack)
         return {};
-    QTest::qWaitFor([stack] { return !stack->property("busy").toBool(); });
+    if (!QTest::qWaitFor([stack] { return !stack->property("busy").toBool(); }))
+        return QStringLiteral("(still fading)");
     auto* page = qvariant_cast<QQuickItem*>(stack->property("currentItem"));
     return page ? page->objectName() : QString();
 }

@@ -20,6 +20,9 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+
 namespace interface_test {
 namespace {
 
@@ -284,7 +287,8 @@ TEST_F(TranslationEditor, ALanguageEditedAndChosenShowsItsTextsOnTheNextStart)
         if (!(savedMine()["Main Menu"][helpKey] == TranslationEntry{"Hilfe", true}))
             throw std::runtime_error("the edit was not saved");
         clickBarButton("translationClose");
-        QTest::qWaitFor([&] { return !shownPopup() && run.window().menu()->enabled(); });
+        if (!QTest::qWaitFor([&] { return !shownPopup() && run.window().menu()->enabled(); }))
+            throw std::runtime_error("the editor did not close");
         if (!chooseMenuItem({"Help", "Language", "Mine"}))
             throw std::runtime_error("no menu item for the translation");
         // The choice is stored after the menu has closed.
@@ -450,6 +454,36 @@ TEST_F(TranslationEditor, HelpOpensTheTranslationPageAndCloseEndsTheEditor)
     EXPECT_TRUE(program().openedUrls()[0].toString().endsWith("/folvane/tutorials/advanced/translation/"));
     spix::clickItem(item("translationClose"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !shownPopup() && menu().enabled(); }));
+}
+
+// The contrast of two colours as the web's accessibility guidelines measure
+// it, from 1 (the same) to 21 (black on white).
+double contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& colour) {
+        const auto linear = [](double channel) {
+            return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+    };
+    const double lighter = std::max(luminance(a), luminance(b));
+    const double darker = std::min(luminance(a), luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+TEST_F(TranslationEditor, TheDisabledCloseButtonStaysReadable)
+{
+    startWithMine();
+    open();
+    choose("Mine");
+    spix::clickItem(item("translationEdit"));
+    ASSERT_TRUE(editing());
+    QQuickItem* close = item("translationClose");
+    ASSERT_FALSE(close->isEnabled());
+    const QColor text = close->property("contentItem").value<QQuickItem*>()->property("color").value<QColor>();
+    const QColor background = close->property("background").value<QQuickItem*>()->property("color").value<QColor>();
+    // The least the guidelines ask of a control's text in bold.
+    EXPECT_GE(contrast(text, background), 3.0) << text.name().toStdString() << " on " << background.name().toStdString();
 }
 
 TEST_F(TranslationEditor, TheEditorsTextsComeUnderItsContext)

@@ -158,6 +158,35 @@ TEST_F(WorkingDocumentView, FitsWidthPageAndActualSize)
     EXPECT_NEAR(zoom(), (width - 96) / (2 * sheetWidth), 1e-6);
 }
 
+TEST_F(WorkingDocumentView, AFitFitsWhatIsShownUntilAnotherZoom)
+{
+    start(sampleBooklet());
+    const double sheetWidth = js("app.preview.sheetWidth").toDouble();
+    const double sheetHeight = js("app.preview.sheetHeight").toDouble();
+    const auto pageFit = [&](int columns) {
+        return std::min((view("width") - (columns + 1) * 32) / (columns * sheetWidth),
+                        (view("height") - 60) / sheetHeight);
+    };
+    // The view opened fitting the page.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view("visibleRangeFirst") == 0; }));
+    EXPECT_NEAR(zoom(), pageFit(1), 1e-6);
+
+    spix::clickItem(findItem("twoPagesButton"));
+    EXPECT_NEAR(zoom(), pageFit(2), 1e-6);
+    // Both columns in view, no wider than it.
+    EXPECT_LE(view("gridWidth"), view("width"));
+
+    window().resize(window().minimumSize());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view("width") < windowSize.width() - 400; }));
+    EXPECT_NEAR(zoom(), pageFit(2), 1e-6);
+    EXPECT_EQ(view("visibleRangeFirst"), 0) << "the first row stays on top";
+
+    setZoom("up");
+    const double chosen = zoom();
+    spix::clickItem(findItem("onePageButton"));
+    EXPECT_NEAR(zoom(), chosen, 1e-6);
+}
+
 TEST_F(WorkingDocumentView, TheMenuAndTheToolbarButtonsZoom)
 {
     start(sampleBooklet());
