@@ -1,5 +1,6 @@
 #include "PDF/Objects/DocumentLock.h"
 
+#include "toolbox/LockRank.h"
 #include "toolbox/logger/log.h"
 
 #include <atomic>
@@ -57,14 +58,16 @@ void waitFor(std::mutex& mutex, const std::string& caller)
 
 DocumentLockPtr DocumentLock::acquire(std::mutex& mutex, std::string caller)
 {
+    if constexpr (toolbox::kLockOrderChecked)
+        toolbox::lock_order::checkTaking(toolbox::LockRank::Document, &mutex, caller.c_str(), false);
     if (!mutex.try_lock())
         waitFor(mutex, caller);
     Holders& table = holders();
     {
         const std::lock_guard<std::mutex> lock(table.mutex);
-        table.names[&mutex] = std::move(caller);
+        table.names[&mutex] = caller;
     }
-    return DocumentLockPtr(new DocumentLock(mutex));
+    return DocumentLockPtr(new DocumentLock(mutex, std::move(caller)));
 }
 
 std::string DocumentLock::holder(const std::mutex& mutex)
@@ -80,13 +83,18 @@ void DocumentLock::setReportDelay(std::chrono::milliseconds delay)
     reportDelay = delay.count();
 }
 
-DocumentLock::DocumentLock(std::mutex& mutex)
+DocumentLock::DocumentLock(std::mutex& mutex, std::string caller)
     : m_mutex(mutex)
+    , m_caller(std::move(caller))
 {
+    if constexpr (toolbox::kLockOrderChecked)
+        toolbox::lock_order::noteTaken(toolbox::LockRank::Document, &m_mutex, m_caller.c_str());
 }
 
 DocumentLock::~DocumentLock()
 {
+    if constexpr (toolbox::kLockOrderChecked)
+        toolbox::lock_order::noteReleased(&m_mutex);
     Holders& table = holders();
     {
         // Unlocked under the table's mutex, so a waiter between its failed try

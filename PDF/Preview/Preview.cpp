@@ -20,7 +20,7 @@ namespace pdf {
 
 namespace {
 
-using Lock = std::lock_guard<std::mutex>;
+using Lock = std::lock_guard<toolbox::RankedMutex<std::mutex>>;
 
 // The first step above the length; the last step when none is.
 std::int64_t stepAbove(std::int64_t length, const std::vector<std::uint64_t>& steps)

@@ -2,6 +2,7 @@
 #include "tests/PDF/Objects/Eventually.h"
 #include "tests/PDF/Objects/LockProbe.h"
 #include "tests/support/LogFile.h"
+#include "toolbox/LockRank.h"
 
 #include <gtest/gtest.h>
 
@@ -59,4 +60,53 @@ TEST(DocumentLock, HolderIsNamedWhileItHoldsAndInTheLogOfALongWait)
     EXPECT_EQ(DocumentLock::holder(mutex), "");
     EXPECT_EQ(folvane::test::logText().count("has waited"), 1);
     DocumentLock::setReportDelay(std::chrono::seconds(5));
+}
+
+class DocumentLockOrder : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!toolbox::kLockOrderChecked)
+            GTEST_SKIP() << "this build leaves the lock order checks out";
+    }
+};
+
+// It would wait for itself for ever.
+TEST_F(DocumentLockOrder, ADocumentLockTakenAgainByItsHolderAbortsNamingBoth)
+{
+    EXPECT_DEATH(
+        {
+            std::mutex document;
+            const pdf::DocumentLockPtr rendering = DocumentLock::acquire(document, "Preview::renderSingleRequest()");
+            DocumentLock::acquire(document, "MuPDFDocumentColorManager::separationColors()");
+        },
+        "Lock order violated: MuPDFDocumentColorManager::separationColors\\(\\) takes a document lock that this "
+        "thread already holds for Preview::renderSingleRequest\\(\\)\\.");
+}
+
+TEST_F(DocumentLockOrder, ADocumentLockUnderALockRankedAfterTheDocumentsAborts)
+{
+    EXPECT_DEATH(
+        {
+            std::mutex document;
+            toolbox::RankedMutex<std::mutex> colors(toolbox::LockRank::ColorManager, "ColorManager");
+            const std::lock_guard held(colors);
+            DocumentLock::acquire(document, "ColorManager::collectWhenDirty()");
+        },
+        "ColorManager::collectWhenDirty\\(\\) takes the document lock while this thread holds the colour manager "
+        "lock for ColorManager, which ranks after it\\.");
+}
+
+// As the preview draws a mark file's page while it holds the source's lock.
+TEST_F(DocumentLockOrder, TheHolderOfOneDocumentMayLockAnotherAndThenTheFirstIsFreeAgain)
+{
+    std::mutex source;
+    std::mutex markFile;
+    pdf::DocumentLockPtr rendering = DocumentLock::acquire(source, "Preview::renderSingleRequest()");
+    pdf::DocumentLockPtr drawing = DocumentLock::acquire(markFile, "Streamer::writeImage()");
+    rendering.reset();
+    drawing.reset();
+    const pdf::DocumentLockPtr again = DocumentLock::acquire(source, "Streamer::writeSheet()");
+    EXPECT_EQ(DocumentLock::holder(source), "Streamer::writeSheet()");
 }
