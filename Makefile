@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 
-.PHONY: deps configure build test translations demo screenshots clean
+.PHONY: deps configure build test translations demo screenshots sanitize tsan clean
 
 deps:
 	bash scripts/install-deps
@@ -28,6 +28,14 @@ demo: build
 # The pictures of the interface in docs/screenshots, from the bundled sample job.
 screenshots: configure
 	cmake --build $(BUILD) --target screenshots
+
+# Everything built with AddressSanitizer and UndefinedBehaviorSanitizer in a folder of
+# its own, and every test run there; any finding fails its test.
+SANITIZE_BUILD ?= build-sanitize
+sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) -DFOLVANE_SANITIZERS=address,undefined
+	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
+	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j$(JOBS)
 
 clean:
 	rm -rf $(BUILD)
