@@ -22,6 +22,7 @@ TEST(DocumentLock, HoldsTheMutexUntilTheHandleGoes)
     lock.reset();
 }
 
+// A mutex is let go by the thread that took it.
 TEST(DocumentLock, WaitsForTheHolder)
 {
     std::mutex mutex;
@@ -29,14 +30,14 @@ TEST(DocumentLock, WaitsForTheHolder)
     std::promise<void> started;
     auto second = std::async(std::launch::async, [&] {
         started.set_value();
-        return DocumentLock::acquire(mutex, "Second::wait()");
+        const pdf::DocumentLockPtr taken = DocumentLock::acquire(mutex, "Second::wait()");
+        return DocumentLock::holder(mutex);
     });
     started.get_future().wait();
     EXPECT_TRUE(lockedElsewhere(mutex));
     first.reset();
-    pdf::DocumentLockPtr taken = second.get();
-    EXPECT_TRUE(taken);
-    EXPECT_TRUE(lockedElsewhere(mutex));
+    EXPECT_EQ(second.get(), "Second::wait()");
+    EXPECT_FALSE(lockedElsewhere(mutex));
 }
 
 TEST(DocumentLock, HolderIsNamedWhileItHoldsAndInTheLogOfALongWait)
@@ -48,15 +49,22 @@ TEST(DocumentLock, HolderIsNamedWhileItHoldsAndInTheLogOfALongWait)
 
     folvane::test::logText(); // the log goes to a file from here on
     DocumentLock::setReportDelay(std::chrono::milliseconds(20));
-    auto second = std::async(std::launch::async, [&] { return DocumentLock::acquire(mutex, "Export::write()"); });
+    std::promise<void> taken;
+    std::promise<void> release;
+    auto second = std::async(std::launch::async, [&] {
+        const pdf::DocumentLockPtr lock = DocumentLock::acquire(mutex, "Export::write()");
+        taken.set_value();
+        release.get_future().wait();
+    });
     EXPECT_TRUE(pdf::test::eventually([] {
         return folvane::test::logText().contains(
             "WARNING:     Export::write() has waited more than 20 ms for a document held by Preview::render().");
     }));
     first.reset();
-    pdf::DocumentLockPtr taken = second.get();
+    taken.get_future().wait();
     EXPECT_EQ(DocumentLock::holder(mutex), "Export::write()");
-    taken.reset();
+    release.set_value();
+    second.get();
     EXPECT_EQ(DocumentLock::holder(mutex), "");
     EXPECT_EQ(folvane::test::logText().count("has waited"), 1);
     DocumentLock::setReportDelay(std::chrono::seconds(5));
