@@ -37,5 +37,15 @@ sanitize: deps
 	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j$(JOBS)
 
+# The PDF services and the preview built with ThreadSanitizer in a folder of their
+# own, and their tests run there. The layers that wait through Qt's own threads and
+# mutexes are left out: Qt is not built with the sanitizer, which cannot see them.
+TSAN_BUILD ?= build-tsan
+tsan: deps
+	cmake -S . -B $(TSAN_BUILD) -DFOLVANE_SANITIZERS=thread
+	cmake --build $(TSAN_BUILD) -j$(JOBS) --target pdf_tests mupdf_tests jobs_tests preview_tests
+	cd $(TSAN_BUILD) && TSAN_OPTIONS="suppressions=$(CURDIR)/tests/support/tsan-qt.supp halt_on_error=1" \
+		ctest --output-on-failure -j$(JOBS) -L '^(pdf|mupdf|jobs|preview)$$'
+
 clean:
 	rm -rf $(BUILD)
