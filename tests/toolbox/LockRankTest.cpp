@@ -1,5 +1,7 @@
 #include "toolbox/LockRank.h"
 
+#include "tests/support/LockOrderChecks.h"
+
 #include <gtest/gtest.h>
 
 #include <mutex>
@@ -9,14 +11,8 @@ namespace {
 using toolbox::LockRank;
 using toolbox::RankedMutex;
 
-class LockRankTest : public ::testing::Test
+class LockRankTest : public folvane::test::LockOrderChecks
 {
-protected:
-    void SetUp() override
-    {
-        if (!toolbox::kLockOrderChecked)
-            GTEST_SKIP() << "this build leaves the lock order checks out";
-    }
 };
 
 TEST_F(LockRankTest, LocksTakenInRankOrderAndLetGoInAnyOrderPass)

@@ -1,6 +1,7 @@
 #include "PDF/Objects/DocumentLock.h"
 #include "tests/PDF/Objects/Eventually.h"
 #include "tests/PDF/Objects/LockProbe.h"
+#include "tests/support/LockOrderChecks.h"
 #include "tests/support/LogFile.h"
 #include "toolbox/LockRank.h"
 
@@ -70,14 +71,8 @@ TEST(DocumentLock, HolderIsNamedWhileItHoldsAndInTheLogOfALongWait)
     DocumentLock::setReportDelay(std::chrono::seconds(5));
 }
 
-class DocumentLockOrder : public ::testing::Test
+class DocumentLockOrder : public folvane::test::LockOrderChecks
 {
-protected:
-    void SetUp() override
-    {
-        if (!toolbox::kLockOrderChecked)
-            GTEST_SKIP() << "this build leaves the lock order checks out";
-    }
 };
 
 // It would wait for itself for ever.
