@@ -63,11 +63,13 @@ DocumentLockPtr DocumentLock::acquire(std::mutex& mutex, std::string caller)
     if (!mutex.try_lock())
         waitFor(mutex, caller);
     Holders& table = holders();
-    {
-        const std::lock_guard<std::mutex> lock(table.mutex);
-        table.names[&mutex] = caller;
-    }
-    return DocumentLockPtr(new DocumentLock(mutex, std::move(caller)));
+    const std::lock_guard<std::mutex> lock(table.mutex);
+    std::string& holder = table.names[&mutex];
+    holder = std::move(caller);
+    // The table keeps the name until this thread lets the mutex go.
+    if constexpr (toolbox::kLockOrderChecked)
+        toolbox::lock_order::noteTaken(toolbox::LockRank::Document, &mutex, holder.c_str());
+    return DocumentLockPtr(new DocumentLock(mutex));
 }
 
 std::string DocumentLock::holder(const std::mutex& mutex)
@@ -83,12 +85,9 @@ void DocumentLock::setReportDelay(std::chrono::milliseconds delay)
     reportDelay = delay.count();
 }
 
-DocumentLock::DocumentLock(std::mutex& mutex, std::string caller)
+DocumentLock::DocumentLock(std::mutex& mutex)
     : m_mutex(mutex)
-    , m_caller(std::move(caller))
 {
-    if constexpr (toolbox::kLockOrderChecked)
-        toolbox::lock_order::noteTaken(toolbox::LockRank::Document, &m_mutex, m_caller.c_str());
 }
 
 DocumentLock::~DocumentLock()

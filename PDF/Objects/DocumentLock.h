@@ -34,11 +34,9 @@ public:
 
 private:
     // Takes over the locked mutex.
-    DocumentLock(std::mutex& mutex, std::string caller);
+    explicit DocumentLock(std::mutex& mutex);
 
     std::mutex& m_mutex;
-    // The lock order checker names the holder from here.
-    const std::string m_caller;
 };
 
 } // namespace pdf
