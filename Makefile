@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 
-.PHONY: deps configure build test translations demo screenshots clean
+.PHONY: deps configure build test translations demo screenshots sanitize tsan clean
 
 deps:
 	bash scripts/install-deps
@@ -30,6 +30,24 @@ demo: configure
 # The pictures of the interface in docs/screenshots, from the bundled sample job.
 screenshots: configure
 	cmake --build $(BUILD) --target screenshots
+
+# Everything built with AddressSanitizer and UndefinedBehaviorSanitizer in a folder of
+# its own, and every test run there; any finding fails its test.
+SANITIZE_BUILD ?= build-sanitize
+sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) -DFOLVANE_SANITIZERS=address,undefined
+	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
+	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j$(JOBS)
+
+# The PDF services and the preview built with ThreadSanitizer in a folder of their
+# own, and their tests run there. The layers that wait through Qt's own threads and
+# mutexes are left out: Qt is not built with the sanitizer, which cannot see them.
+TSAN_BUILD ?= build-tsan
+tsan: deps
+	cmake -S . -B $(TSAN_BUILD) -DFOLVANE_SANITIZERS=thread
+	cmake --build $(TSAN_BUILD) -j$(JOBS) --target pdf_tests mupdf_tests jobs_tests preview_tests
+	cd $(TSAN_BUILD) && TSAN_OPTIONS="suppressions=$(CURDIR)/tests/support/tsan-qt.supp halt_on_error=1" \
+		ctest --output-on-failure -j$(JOBS) -L '^(pdf|mupdf|jobs|preview)$$'
 
 clean:
 	rm -rf $(BUILD)

@@ -100,7 +100,8 @@ public:
 
     // Null for a null source.
     Q_INVOKABLE QObject* createListenerQObj(QObject* source, const QString& keyPath);
-    // Null for a null source or a key the store does not have.
+    // Null for a null source or a key the store does not have; a key it does not
+    // have is also a warning of the calling view's engine.
     Q_INVOKABLE QObject* createProvider(toolbox::qt::model::DataStore* source, const QString& propertyName,
                                         const QVariantMap& params = {});
     Q_INVOKABLE QObject* createProviderSheetSizeIndex(app::model::DocumentModel* source);

@@ -60,8 +60,15 @@ QObject* QMLController::createListenerQObj(QObject* source, const QString& keyPa
 QObject* QMLController::createProvider(toolbox::qt::model::DataStore* source, const QString& propertyName,
                                        const QVariantMap& params)
 {
-    if (!source || !source->hasDataProperty(propertyName))
+    if (!source)
         return nullptr;
+    if (!source->hasDataProperty(propertyName)) {
+        // A mistyped key would leave its field empty without a word.
+        const QString warning = QStringLiteral("app.createProvider: %1 has no value \"%2\"")
+                                    .arg(QString::fromLatin1(source->metaObject()->className()), propertyName);
+        lumbrix::warnCallingScript(*this, warning);
+        return nullptr;
+    }
     return madeForScript(*this, [&] {
         auto* provider = new FVDataProvider(source, propertyName, params);
         provider->setupTransformer();

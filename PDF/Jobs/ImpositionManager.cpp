@@ -59,28 +59,35 @@ ImpositionManager::~ImpositionManager()
 
 void ImpositionManager::invalidate()
 {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    ++m_invalidations;
-    const SizeTemplate<double> before = sheetSize();
+    bool publish = false;
+    bool sizeChanged = false;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        ++m_invalidations;
+        const SizeTemplate<double> before = sheetSize();
 
-    // Everything goes before the rebuild, so that a job that cannot be built keeps
-    // no sheet of the previous setup.
-    m_generator.reset();
-    m_builder.reset();
-    for (Sheets& cache : m_caches)
-        cache.clear();
-    m_textVariables.clear();
-    m_formatters.clear();
-    m_warnings.clear();
-    const int count = sheetsCount();
-    for (Sheets& cache : m_caches)
-        cache.assign(static_cast<std::size_t>(count), nullptr);
-    const SizeTemplate<double> after = sheetSize();
+        // Everything goes before the rebuild, so that a job that cannot be built keeps
+        // no sheet of the previous setup.
+        m_generator.reset();
+        m_builder.reset();
+        for (Sheets& cache : m_caches)
+            cache.clear();
+        m_textVariables.clear();
+        m_formatters.clear();
+        m_warnings.clear();
+        const int count = sheetsCount();
+        for (Sheets& cache : m_caches)
+            cache.assign(static_cast<std::size_t>(count), nullptr);
+        const SizeTemplate<double> after = sheetSize();
 
-    if (m_initialised)
-        MessageDispatcher::instance().publish(QStringLiteral("ImpositionInvalidated"), this,
-                                              QVariant(!sameSize(before, after)));
-    m_initialised = true;
+        publish = m_initialised;
+        sizeChanged = !sameSize(before, after);
+        m_initialised = true;
+    }
+    // Listeners run on this thread: outside the lock, one that waits for another
+    // thread asking for sheets cannot hold that thread up.
+    if (publish)
+        MessageDispatcher::instance().publish(QStringLiteral("ImpositionInvalidated"), this, QVariant(sizeChanged));
 }
 
 // Runs inside the change notices of the document, the settings and the source: a job

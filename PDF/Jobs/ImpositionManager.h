@@ -33,7 +33,7 @@ namespace pdf {
 //
 // Any thread may ask for sheets. One recursive mutex serialises the work and is
 // always taken before any document lock; "ImpositionInvalidated" listeners run
-// inside it on the invalidating thread.
+// on the invalidating thread once it has let the mutex go.
 class ImpositionManager : public QObject
 {
     Q_OBJECT

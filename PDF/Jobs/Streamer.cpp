@@ -36,19 +36,10 @@ IPDFDocumentPtr currentSource()
     return required(Services::sourceManager())->document();
 }
 
-// What a sheet draws after its pages, colour names turned into colours.
-struct Decorations
-{
-    std::vector<OStreamRectParams> rects;
-    std::vector<OStreamLineParams> lines;
-    std::vector<TextDrawParams> texts;
-};
-
 // Asked before any lock is taken: the colour manager reads the documents' colours
-// under their own locks.
-// A sheet's marks name the same few colours many times over: each name is
-// turned into a colour once per sheet.
-Decorations resolveDecorations(const imposition::Sheet& sheet)
+// under their own locks. A sheet's marks name the same few colours many times
+// over: each name is turned into a colour once per sheet.
+Streamer::Decorations resolveDecorations(const imposition::Sheet& sheet)
 {
     ColorManager& manager = *required(Services::colorManager());
     std::map<std::string, ColorPtr> resolved;
@@ -58,7 +49,7 @@ Decorations resolveDecorations(const imposition::Sheet& sheet)
             found = resolved.emplace(name, manager.colorFromName(name)).first;
         return found->second;
     };
-    Decorations decorations;
+    Streamer::Decorations decorations;
     for (const RectParameters& rect : sheet.rects)
         decorations.rects.push_back({rect.rect, color(rect.strokeColor), rect.strokeWidth, color(rect.fillColor)});
     for (const LineParameters& line : sheet.lines)
@@ -102,8 +93,13 @@ void placePage(IPDFOStream& stream, IPDFDocument& source, const imposition::sPla
 void Streamer::writeSheet(const IPDFOStreamPtr& stream, const imposition::SheetConstPtr& sheet, bool forExport,
                           AbortFlag abort) const
 {
+    writeDecoratedSheet(stream, sheet, resolveDecorations(*sheet), forExport, abort);
+}
+
+void Streamer::writeDecoratedSheet(const IPDFOStreamPtr& stream, const imposition::SheetConstPtr& sheet,
+                                   const Decorations& decorations, bool forExport, AbortFlag abort) const
+{
     const IPDFDocumentPtr source = currentSource();
-    const Decorations decorations = resolveDecorations(*sheet);
     const std::mutex* heldByCaller = !forExport && source ? &source->getMutex() : nullptr;
 
     stream->beginPage({0, 0, sheet->size.width, sheet->size.height},
@@ -169,12 +165,18 @@ void Streamer::writeImage(IPDFOStream& stream, const ImageParameters& image, Abo
     stream.addImage({page, image.rectTarget, static_cast<eRotation>(image.angle), eFlip::None, image.tile});
 }
 
+Streamer::RenderRequest Streamer::renderRequest(int width, int height, imposition::SheetConstPtr sheet) const
+{
+    Decorations decorations = resolveDecorations(*sheet);
+    return {width, height, std::move(sheet), std::move(decorations)};
+}
+
 QImage Streamer::renderSheet(const RenderRequest& request, AbortFlag abort) const
 {
     if (aborted(abort))
         return {};
     const IPDFOStreamPtr stream = required(Services::library())->createOStream("MEMORY");
-    writeSheet(stream, request.sheet, false, abort);
+    writeDecoratedSheet(stream, request.sheet, request.decorations, false, abort);
     // An aborted page is left open; finishing the document would refuse it.
     if (aborted(abort))
         return {};

@@ -2,7 +2,9 @@
 
 #include "PDF/Imposition/Sheet.h"
 #include "PDF/Jobs/SheetsProvider.h"
+#include "PDF/Jobs/TextDrawParams.h"
 #include "PDF/Objects/EnginePointers.h"
+#include "PDF/Objects/OStreamParams.h"
 
 #include <QImage>
 #include <QString>
@@ -23,12 +25,21 @@ namespace pdf {
 //
 // Source pages are read under their document's lock: the export takes it around each
 // placement and around finishing the file, so the preview can draw in between; the
-// preview renders under the lock its caller holds.
+// preview renders under the lock its caller holds. A sheet's colours are resolved
+// before either: the colour manager reads the documents' colours under their locks.
 class Streamer
 {
 public:
     // A stop asked for from another thread; may be null.
     using AbortFlag = const std::atomic<bool>*;
+
+    // What a sheet draws after its pages, colour names turned into colours.
+    struct Decorations
+    {
+        std::vector<OStreamRectParams> rects;
+        std::vector<OStreamLineParams> lines;
+        std::vector<TextDrawParams> texts;
+    };
 
     struct RenderRequest
     {
@@ -36,6 +47,8 @@ public:
         int width = 0;
         int height = 0;
         imposition::SheetConstPtr sheet;
+        // Resolved by `renderRequest`.
+        Decorations decorations;
     };
 
     // One page: marks drawn before the pages, the placed pages (for the preview
@@ -43,6 +56,9 @@ public:
     // and texts. An abort leaves the page unfinished.
     void writeSheet(const IPDFOStreamPtr& stream, const imposition::SheetConstPtr& sheet, bool forExport,
                     AbortFlag abort = nullptr) const;
+    // The request to draw the sheet at that size in pixels, its colours resolved: made
+    // before the caller takes the source document's lock.
+    RenderRequest renderRequest(int width, int height, imposition::SheetConstPtr sheet) const;
     // The sheet drawn at the requested size; a null image when aborted. Throws
     // toolbox::error::exception "Page rendering returned empty image." when nothing
     // could be rendered. The caller holds the source document's lock.
@@ -55,6 +71,8 @@ public:
                                 toolbox::qt::ui::LongOperation* operation = nullptr) const;
 
 private:
+    void writeDecoratedSheet(const IPDFOStreamPtr& stream, const imposition::SheetConstPtr& sheet,
+                             const Decorations& decorations, bool forExport, AbortFlag abort) const;
     // heldByCaller: the mutex the caller holds, if any; a mark file sharing it is not locked again.
     void writeImage(IPDFOStream& stream, const ImageParameters& image, AbortFlag abort,
                     const std::mutex* heldByCaller) const;

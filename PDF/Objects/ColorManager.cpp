@@ -97,7 +97,7 @@ std::set<std::string> ColorManager::colorNames(bool withoutSpecial)
 {
     collectWhenDirty();
     std::set<std::string> names;
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard lock(m_mutex);
     for (const auto& [name, space] : m_colors)
         if (!withoutSpecial || (name != "All" && name != "None"))
             names.insert(name);
@@ -113,7 +113,7 @@ ColorPtr ColorManager::colorFromName(const std::string& name)
         return ColorUtility::fromStandardColor(standard);
 
     collectWhenDirty();
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard lock(m_mutex);
     const auto found = m_colors.find(name);
     if (found == m_colors.end())
         throw std::runtime_error("Color name doesn't represent Standard or known Separation color: " + name);
@@ -139,7 +139,7 @@ void ColorManager::collectWhenDirty()
             colors.emplace(space->info()->separationName(), space);
     }
 
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard lock(m_mutex);
     m_documents = std::move(documents);
     m_colors = std::move(colors);
     m_collectedAt = notices;

@@ -3,6 +3,7 @@
 #include "PDF/Objects/Color.h"
 #include "PDF/Objects/ColorSpace.h"
 #include "PDF/Objects/EnginePointers.h"
+#include "toolbox/LockRank.h"
 
 #include <QMetaObject>
 #include <QObject>
@@ -44,7 +45,7 @@ private:
     void markDirty();
     void collectWhenDirty();
 
-    std::mutex m_mutex;
+    toolbox::RankedMutex<std::mutex> m_mutex{toolbox::LockRank::ColorManager, "ColorManager"};
     std::vector<IPDFDocumentPtr> m_documents;
     std::map<std::string, ColorSpacePtr> m_colors;
     std::shared_ptr<toolbox::qt::model::MultiListener> m_listener;

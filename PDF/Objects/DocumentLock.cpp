@@ -1,5 +1,6 @@
 #include "PDF/Objects/DocumentLock.h"
 
+#include "toolbox/LockRank.h"
 #include "toolbox/logger/log.h"
 
 #include <atomic>
@@ -57,13 +58,17 @@ void waitFor(std::mutex& mutex, const std::string& caller)
 
 DocumentLockPtr DocumentLock::acquire(std::mutex& mutex, std::string caller)
 {
+    if constexpr (toolbox::kLockOrderChecked)
+        toolbox::lock_order::checkTaking(toolbox::LockRank::Document, &mutex, caller.c_str(), false);
     if (!mutex.try_lock())
         waitFor(mutex, caller);
     Holders& table = holders();
-    {
-        const std::lock_guard<std::mutex> lock(table.mutex);
-        table.names[&mutex] = std::move(caller);
-    }
+    const std::lock_guard<std::mutex> lock(table.mutex);
+    std::string& holder = table.names[&mutex];
+    holder = std::move(caller);
+    // The table keeps the name until this thread lets the mutex go.
+    if constexpr (toolbox::kLockOrderChecked)
+        toolbox::lock_order::noteTaken(toolbox::LockRank::Document, &mutex, holder.c_str());
     return DocumentLockPtr(new DocumentLock(mutex));
 }
 
@@ -87,6 +92,8 @@ DocumentLock::DocumentLock(std::mutex& mutex)
 
 DocumentLock::~DocumentLock()
 {
+    if constexpr (toolbox::kLockOrderChecked)
+        toolbox::lock_order::noteReleased(&m_mutex);
     Holders& table = holders();
     {
         // Unlocked under the table's mutex, so a waiter between its failed try

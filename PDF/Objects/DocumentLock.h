@@ -14,7 +14,9 @@ using DocumentLockPtr = std::unique_ptr<DocumentLock>;
 // A held document mutex. The name of the operation holding it, such as
 // "FileManager::removeSourceFile()", is recorded until the handle goes, so a
 // wait that lasts long can name who it waits for. Not recursive: a thread
-// holding a document's lock must not acquire it again.
+// holding a document's lock must not acquire it again. Where lock order is
+// checked (toolbox/LockRank.h), a thread that does, or that holds a lock ranking
+// after the documents, aborts, naming both holders.
 class DocumentLock
 {
 public:

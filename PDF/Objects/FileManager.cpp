@@ -23,7 +23,7 @@ namespace pdf {
 
 namespace {
 
-using Lock = std::lock_guard<std::recursive_mutex>;
+using Lock = std::lock_guard<toolbox::RankedMutex<std::recursive_mutex>>;
 
 // In the order a file name is matched against them.
 const std::array<std::pair<eResourceType, const char*>, 4> placeholderNames{{

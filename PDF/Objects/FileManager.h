@@ -3,6 +3,7 @@
 #include "PDF/Objects/EnginePointers.h"
 #include "PDF/Types/Enums.h"
 #include "PDF/Types/Geometry.h"
+#include "toolbox/LockRank.h"
 
 #include <QHash>
 #include <QList>
@@ -75,7 +76,7 @@ private:
     // may look files up meanwhile.
     void forgetDocument(const IPDFDocumentPtr& document, const char* caller);
 
-    mutable std::recursive_mutex m_mutex;
+    mutable toolbox::RankedMutex<std::recursive_mutex> m_mutex{toolbox::LockRank::FileManager, "FileManager"};
     QHash<QString, sPDFFile> m_files;
     std::map<eResourceType, sPDFFile> m_placeholders;
 };

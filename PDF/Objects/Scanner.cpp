@@ -41,13 +41,13 @@ Scanner::~Scanner()
 
 void Scanner::enqueue(const IPDFDocumentPtr& document)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard lock(m_mutex);
     m_queue.insert(document);
 }
 
 void Scanner::remove(const IPDFDocumentPtr& document)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard lock(m_mutex);
     m_queue.erase(document);
 }
 
@@ -77,7 +77,7 @@ bool Scanner::scanAllPending()
 {
     std::exception_ptr firstFailure;
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::lock_guard lock(m_mutex);
         if (m_queue.empty())
             return false;
         for (IPDFDocumentPtr document : m_queue) {
@@ -110,7 +110,7 @@ IPDFDocumentPtr Scanner::scanStep(IPDFDocumentPtr& document)
 
 IPDFDocumentPtr Scanner::takeFirstQueued()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard lock(m_mutex);
     // Under the queue lock, so nothing enqueued after a pause began is taken early.
     if (*m_paused || m_queue.empty())
         return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PDF/Objects/EnginePointers.h"
+#include "toolbox/LockRank.h"
 
 #include <QFuture>
 
@@ -63,7 +64,7 @@ private:
     // A failed document is logged and dropped.
     IPDFDocumentPtr scanStep(IPDFDocumentPtr& document);
 
-    std::mutex m_mutex;
+    toolbox::RankedMutex<std::mutex> m_mutex{toolbox::LockRank::ScannerQueue, "Scanner"};
     std::set<IPDFDocumentPtr> m_queue;
     std::shared_ptr<std::atomic_bool> m_paused = std::make_shared<std::atomic_bool>(false);
     std::atomic_bool m_stopping{false};

@@ -47,7 +47,7 @@ IPDFDocumentPtr SourceManager::openSource(const QString& path)
     if (previous)
         files.removeSourceFile(previous);
     if (path.isEmpty()) {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::lock_guard lock(m_mutex);
         m_source.reset();
         m_processed.reset();
         return nullptr;
@@ -65,7 +65,7 @@ IPDFDocumentPtr SourceManager::openSource(const QString& path)
         throw;
     }
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::lock_guard lock(m_mutex);
         m_source = opened;
     }
     return reprocess();
@@ -73,19 +73,19 @@ IPDFDocumentPtr SourceManager::openSource(const QString& path)
 
 IPDFDocumentPtr SourceManager::document() const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard lock(m_mutex);
     return m_processed;
 }
 
 IPDFDocumentPtr SourceManager::sourceDocument() const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard lock(m_mutex);
     return m_source;
 }
 
 QList<SourceManager::Issue> SourceManager::preprocessorIssues() const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard lock(m_mutex);
     return m_issues;
 }
 
@@ -99,7 +99,7 @@ IPDFDocumentPtr SourceManager::reprocess()
 {
     const IPDFDocumentPtr source = sourceDocument();
     if (!source) {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::lock_guard lock(m_mutex);
         m_processed.reset();
         return nullptr;
     }
@@ -147,7 +147,7 @@ void SourceManager::applyPreprocessors(const IPDFDocumentPtr& source)
 {
     std::vector<preprocessor::PageEntry> pages = sourcePages(source);
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::lock_guard lock(m_mutex);
         m_issues.clear();
     }
     bool failed = false;
@@ -162,7 +162,7 @@ void SourceManager::applyPreprocessors(const IPDFDocumentPtr& source)
             } catch (const preprocessor::preprocessor_exception& failure) {
                 failed = failed || failure.status() == errorStatus;
                 {
-                    std::lock_guard<std::mutex> lock(m_mutex);
+                    std::lock_guard lock(m_mutex);
                     m_issues.append(Issue{failure.status(), failure.message()});
                 }
                 item->setIssues({failure.message()}, failure.status() == errorStatus);
@@ -179,7 +179,7 @@ void SourceManager::applyPreprocessors(const IPDFDocumentPtr& source)
         DocumentLockPtr lock = DocumentLock::acquire(source->getMutex(), "SourceManager::applyPreprocessors()");
         processed = std::make_shared<PDFDocumentAdapter>(source, pages);
     }
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard lock(m_mutex);
     m_processed = std::move(processed);
 }
 

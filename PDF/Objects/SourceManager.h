@@ -2,6 +2,7 @@
 
 #include "PDF/Objects/EnginePointers.h"
 #include "PDF/Objects/PageEntry.h"
+#include "toolbox/LockRank.h"
 
 #include <QList>
 #include <QMetaObject>
@@ -66,7 +67,7 @@ private:
     void storeSourcePageSize(const std::vector<preprocessor::PageEntry>& pages) const;
 
     // Guards the two documents and the issues against readers on other threads.
-    mutable std::mutex m_mutex;
+    mutable toolbox::RankedMutex<std::mutex> m_mutex{toolbox::LockRank::SourceManager, "SourceManager"};
     IPDFDocumentPtr m_source;
     IPDFDocumentPtr m_processed;
     std::shared_ptr<app::model::PreprocessorsList> m_preprocessors;

@@ -8,7 +8,7 @@ namespace pdf {
 
 namespace {
 
-using Lock = std::lock_guard<std::mutex>;
+using Lock = std::lock_guard<toolbox::RankedMutex<std::mutex>>;
 
 QByteArray encodedJpeg(const QImage& image)
 {

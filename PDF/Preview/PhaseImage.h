@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolbox/LockRank.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
@@ -56,7 +58,7 @@ public:
     void restore(TimePoint now);
 
 private:
-    mutable std::mutex m_mutex;
+    mutable toolbox::RankedMutex<std::mutex> m_mutex{toolbox::LockRank::PreviewPicture, "PhaseImage"};
     std::int32_t m_generation;
     QImage m_image;
     QByteArray m_jpeg;

@@ -20,7 +20,7 @@ namespace pdf {
 
 namespace {
 
-using Lock = std::lock_guard<std::mutex>;
+using Lock = std::lock_guard<toolbox::RankedMutex<std::mutex>>;
 
 // The first step above the length; the last step when none is.
 std::int64_t stepAbove(std::int64_t length, const std::vector<std::uint64_t>& steps)
@@ -189,14 +189,18 @@ bool Preview::renderSingleRequest()
 void Preview::render(Request request, const IPDFDocumentPtr& document)
 {
     request.sheet = required(Services::impositionManager())->sheet(request.index, eImpositionType::ImpositionPreview);
+    // Before the source's lock: resolving the sheet's colours takes the documents'
+    // locks, and the raster cache is made on its first look-up.
+    const std::shared_ptr<Streamer> streamer = required(Services::streamer());
+    const Streamer::RenderRequest drawing =
+        streamer->renderRequest(int(request.width), int(request.height), request.sheet);
+    const std::shared_ptr<RasterCache> rasterCache = Services::rasterCache();
     QImage image;
     {
         const DocumentLockPtr lock = DocumentLock::acquire(document->getMutex(), "Preview::renderSingleRequest()");
         const TimePoint start = m_clock();
-        image = required(Services::streamer())
-                    ->renderSheet({int(request.width), int(request.height), request.sheet});
+        image = streamer->renderSheet(drawing);
         const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(m_clock() - start).count();
-        const std::shared_ptr<RasterCache> rasterCache = Services::rasterCache();
         if (elapsed > m_tuning.slowRenderMs && rasterCache) {
             std::set<int> pages;
             for (const imposition::sPlacedPage& placed : request.sheet->pages)

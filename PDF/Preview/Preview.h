@@ -3,6 +3,7 @@
 #include "PDF/Imposition/Sheet.h"
 #include "PDF/Objects/Services.h"
 #include "PDF/Preview/Clock.h"
+#include "toolbox/LockRank.h"
 
 #include <QFuture>
 #include <QSize>
@@ -81,6 +82,8 @@ public:
     bool restorePass();
 
 private:
+    using Mutex = toolbox::RankedMutex<std::mutex>;
+
     struct Totals
     {
         std::atomic<std::int64_t> full{0};
@@ -105,14 +108,14 @@ private:
     std::atomic<std::int32_t> m_generation{0};
     std::atomic<TimePoint> m_lastChange;
 
-    std::mutex m_cacheMutex;
+    Mutex m_cacheMutex{toolbox::LockRank::PreviewCache, "Preview"};
     std::vector<std::shared_ptr<PhaseImage>> m_cache;
-    std::mutex m_pendingMutex;
+    Mutex m_pendingMutex{toolbox::LockRank::PreviewPending, "Preview"};
     std::deque<Request> m_pending;
-    std::mutex m_restoreMutex;
+    Mutex m_restoreMutex{toolbox::LockRank::PreviewRestores, "Preview"};
     // Newest first, each sheet once.
     std::deque<std::int32_t> m_restores;
-    std::mutex m_rangeMutex;
+    Mutex m_rangeMutex{toolbox::LockRank::PreviewRange, "Preview"};
     std::pair<std::int32_t, std::int32_t> m_visibleRange{0, 0};
     std::pair<std::int32_t, std::int32_t> m_keepRange{0, 0};
     Totals m_totals;
@@ -122,7 +125,7 @@ private:
     std::vector<QFuture<void>> m_loops;
     // Every loop takes it as its last step and the destructor after joining them:
     // Qt's joins are invisible to ThreadSanitizer, this hand-over is not.
-    std::mutex m_loopEndMutex;
+    Mutex m_loopEndMutex{toolbox::LockRank::PreviewLoopEnd, "Preview"};
 };
 
 // The requested size raised to the next larger size step, the aspect kept: the

@@ -77,14 +77,14 @@ IPDFPagePtr RasterCache::lookup(IPDFDocument* document, std::uint64_t index)
 {
     if (!document)
         return nullptr;
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard lock(m_mutex);
     const auto entry = m_entries.find(keyOf(*document, index));
     return entry == m_entries.end() ? nullptr : entry->second.rasterPage;
 }
 
 void RasterCache::addSuspects(IPDFDocument& document, const std::set<int>& indexes)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard lock(m_mutex);
     for (const int index : indexes) {
         PageKey key = keyOf(document, static_cast<std::uint64_t>(index));
         if (key.index != -1 && m_entries.count(key) == 0)
@@ -99,7 +99,7 @@ bool RasterCache::investigateSingleHeavyPage()
         return false;
     try {
         const RasterResult raster = rasterizeSuspect(*suspect->document, suspect->key);
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::lock_guard lock(m_mutex);
         if (raster.milliseconds < Services::tuning().slowRenderMs) {
             m_entries[suspect->key] = Entry();
         } else {
@@ -116,7 +116,7 @@ bool RasterCache::investigateSingleHeavyPage()
 bool RasterCache::testNextCachedPagePerformance()
 {
     try {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::lock_guard lock(m_mutex);
         if (m_retests.empty())
             return false;
         const PageKey key = m_retests.front();
@@ -145,7 +145,7 @@ bool RasterCache::dropClosedDocuments()
         openFiles.insert(document->getFilename());
     const auto closed = [&openFiles](const PageKey& key) { return openFiles.count(key.fileName) == 0; };
 
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard lock(m_mutex);
     bool dropped = false;
     for (auto entry = m_entries.begin(); entry != m_entries.end();) {
         if (!closed(entry->first)) {
@@ -184,7 +184,7 @@ std::optional<RasterCache::Suspect> RasterCache::takeNextSuspect()
     for (;;) {
         PageKey key;
         {
-            std::lock_guard<std::mutex> lock(m_mutex);
+            std::lock_guard lock(m_mutex);
             if (m_suspects.empty())
                 return std::nullopt;
             key = *m_suspects.begin();

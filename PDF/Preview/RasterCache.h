@@ -2,6 +2,7 @@
 
 #include "PDF/Objects/EnginePointers.h"
 #include "PDF/Preview/Clock.h"
+#include "toolbox/LockRank.h"
 
 #include <cstdint>
 #include <deque>
@@ -102,7 +103,7 @@ private:
     const double m_resolution;
     const Clock m_clock;
 
-    std::mutex m_mutex;
+    toolbox::RankedMutex<std::mutex> m_mutex{toolbox::LockRank::RasterCache, "RasterCache"};
     std::set<PageKey> m_suspects;
     // Keys whose raster copy has not been timed yet, oldest first.
     std::deque<PageKey> m_retests;

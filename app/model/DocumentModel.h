@@ -128,15 +128,18 @@ class DocumentModel : public toolbox::qt::model::DataStore
         app::model::PreprocessorsList* preprocessorsList READ preprocessorsListObject NOTIFY preprocessorsListChanged)
 
 public:
+    // The model's enumerations are ints underneath, here and in the marks and
+    // preprocessors: a stored job may hold any number, refused where it is read.
+
     // Placement of the imposed content along one axis; Minimal shrinks the
     // sheet to the content.
-    enum eContentAlignment { Near = 0, Center = 1, Far = 2, Minimal = 3 };
+    enum eContentAlignment : int { Near = 0, Center = 1, Far = 2, Minimal = 3 };
     Q_ENUM(eContentAlignment)
 
-    enum eLayout { NUp = 0, StepAndRepeat = 1, CutStack = 2, Booklet_SaddleStitch = 3, Shuffle = 4, DutchCut = 5 };
+    enum eLayout : int { NUp = 0, StepAndRepeat = 1, CutStack = 2, Booklet_SaddleStitch = 3, Shuffle = 4, DutchCut = 5 };
     Q_ENUM(eLayout)
 
-    enum eContentRotation {
+    enum eContentRotation : int {
         ContentRotation0 = 0,
         ContentRotation90 = 1,
         ContentRotation180 = 2,
@@ -146,7 +149,7 @@ public:
 
     // Not a setting any more: names the values of "manualPageSizeMode" that
     // older stored settings carry, for the format upgrades.
-    enum eManualPageSizeMode { PageSizeModeScale = 0, PageSizeModeCenterAndCrop = 1 };
+    enum eManualPageSizeMode : int { PageSizeModeScale = 0, PageSizeModeCenterAndCrop = 1 };
     Q_ENUM(eManualPageSizeMode)
 
     Q_INVOKABLE explicit DocumentModel(toolbox::qt::model::Document* doc);

@@ -27,6 +27,8 @@ protected:
 class Addon : public IAddon
 {
 public:
+    virtual ~Addon() = default;
+
     bool addonJustify() const override { return m_justify; }
     void setAddonJustify(bool justify) override { m_justify = justify; }
     bool addonAutoTextSize() const override { return m_autoTextSize; }

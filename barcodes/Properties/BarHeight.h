@@ -22,6 +22,7 @@ class BarHeight : public IBarHeight
 public:
     // The module width and the default height are the kind's, without setters.
     BarHeight(double lineWidth, double defaultHeight);
+    virtual ~BarHeight() = default;
 
     bool autoBarHeight() const override { return m_automatic; }
     void setAutoBarHeight(bool automatic) override { m_automatic = automatic; }

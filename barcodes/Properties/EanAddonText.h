@@ -21,6 +21,8 @@ protected:
 class EanAddonText : public IAddonText
 {
 public:
+    virtual ~EanAddonText() = default;
+
     std::string addonText() const override { return m_addonText; }
     void setAddonText(const std::string& text) override { m_addonText = text; }
     // Digits only, cut to 5, padded with "0" to 2 or 5.

@@ -17,6 +17,8 @@ protected:
 class Generator1D : public IGenerator1D
 {
 public:
+    virtual ~Generator1D() = default;
+
     double widthAdjustment() const override { return m_widthAdjustment; }
     void setWidthAdjustment(double adjustment) override;
 

@@ -24,6 +24,7 @@ class Generator2D : public IGenerator2D
 public:
     // The kind's default symbol width; automatic set-up is on.
     explicit Generator2D(double symbolWidth) : m_symbolWidth(symbolWidth) {}
+    virtual ~Generator2D() = default;
 
     void setSymbolWidth(double width) override { m_symbolWidth = width; }
     double symbolWidth() const override { return m_symbolWidth; }

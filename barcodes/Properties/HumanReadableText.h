@@ -28,6 +28,8 @@ protected:
 class BaseHumanReadableText : public IHumanReadableText
 {
 public:
+    virtual ~BaseHumanReadableText() = default;
+
     bool showHumanReadableText() const override { return m_show; }
     void setShowHumanReadableText(bool show) override { m_show = show; }
     bool autoHumanReadableTextSize() const override { return m_autoSize; }

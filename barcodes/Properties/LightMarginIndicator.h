@@ -17,6 +17,8 @@ protected:
 class LightMarginIndicator : public ILightMarginIndicator
 {
 public:
+    virtual ~LightMarginIndicator() = default;
+
     bool lightMarginIndicator() const override { return m_shown; }
     void setLightMarginIndicator(bool shown) override { m_shown = shown; }
 

@@ -31,6 +31,8 @@ template <class Interface>
 class BasicMainText : public Interface
 {
 public:
+    virtual ~BasicMainText() = default;
+
     std::string mainText() const override { return m_mainText; }
     void setMainText(const std::string& text) override { m_mainText = text; }
 

@@ -24,6 +24,7 @@ class Ratio : public IRatio
 {
 public:
     Ratio(std::vector<double> table, int defaultIndex);
+    virtual ~Ratio() = default;
 
     std::string ratioValues() const override;
     int ratio() const override { return m_index; }

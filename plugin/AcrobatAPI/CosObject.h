@@ -10,7 +10,7 @@
 namespace acrobat::cos {
 
 // How a new object is made: as an indirect object of its document, or direct.
-enum eCosType { direct = 0, indirect = 1 };
+enum eCosType : int { direct = 0, indirect = 1 };
 
 namespace constants {
 inline constexpr const char* parent = "Parent";

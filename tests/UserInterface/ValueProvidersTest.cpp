@@ -125,13 +125,17 @@ TEST_F(AppTest, GapListsAreEditedAsFiguresInTheMeasurementUnit)
 
 TEST_F(AppTest, ProvidersAreMadeOnlyForWhatTheSourceHas)
 {
-    EXPECT_TRUE(js("app.createProvider(app.document.model, 'noSuchProperty') === null").toBool());
+    EXPECT_TRUE(js("app.createProvider(app.document.model, 'colums') === null").toBool());
+    ASSERT_EQ(warnings.size(), 1) << "a mistyped key is warned of";
+    EXPECT_EQ(warnings[0].description(),
+              "app.createProvider: app::model::DocumentModel has no value \"colums\"");
     EXPECT_TRUE(js("app.createProvider(null, 'columns') === null").toBool());
     EXPECT_TRUE(js("app.createListenerQObj(null, 'model.columns') === null").toBool());
     EXPECT_EQ(js("app.createProvider(app.document.model, 'columns', {precision: 0}).value").toInt(), model().columns());
     EXPECT_EQ(js("app.createProviderQObj(app.toolbar, 'currentTab').value").toInt(), 1);
     EXPECT_FALSE(jsError("app.createProviderQObj(app.toolbar, 'noSuchProperty')").isEmpty());
     EXPECT_FALSE(js("app.createListenerQObj(app, 'document.model.columns') === null").toBool());
+    EXPECT_EQ(warnings.size(), 1) << "nor is anything else";
 }
 
 } // namespace

@@ -73,6 +73,7 @@ Dashboard::~Dashboard()
 {
     m_stopping = true;
     m_loop.waitForFinished();
+    std::lock_guard<std::mutex> loopEnd(m_loopEndMutex);
 }
 
 QList<QObject*> Dashboard::indicators() const
@@ -151,6 +152,7 @@ void Dashboard::checkLoop(const Dispatcher& dispatcher)
         if (!runCheckPass())
             QThread::msleep(pause);
     }
+    std::lock_guard<std::mutex> loopEnd(m_loopEndMutex);
 }
 
 } // namespace pdf::preflight

@@ -66,6 +66,9 @@ private:
     int m_busyPasses = 0;
     std::atomic_bool m_stopping{false};
     QFuture<void> m_loop;
+    // The loop takes it as its last step and the destructor after joining it:
+    // Qt's join is invisible to ThreadSanitizer, this hand-over is not.
+    std::mutex m_loopEndMutex;
 };
 
 } // namespace pdf::preflight

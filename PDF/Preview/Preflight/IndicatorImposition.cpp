@@ -122,8 +122,8 @@ bool IndicatorImposition::update()
     return true;
 }
 
-// The manager is asked outside the sheets' lock: it publishes its invalidation,
-// and with it runs `reset`, while holding its own lock.
+// The manager is asked outside the sheets' lock, which ranks after the manager's:
+// an invalidation on another thread runs `reset` meanwhile.
 bool IndicatorImposition::fetchSheets()
 {
     std::size_t fetched = 0;

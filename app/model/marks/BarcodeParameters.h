@@ -18,7 +18,7 @@ class BarcodeParameters : public PlacedMarkParameters
     Q_PROPERTY(FVMetaStore::eMarksColor color READ get_color WRITE set_color NOTIFY colorChanged)
 
 public:
-    enum eType { Code39 = 0, QRCode = 1, DataMatrix = 2 };
+    enum eType : int { Code39 = 0, QRCode = 1, DataMatrix = 2 };
     Q_ENUM(eType)
 
     Q_INVOKABLE explicit BarcodeParameters(toolbox::qt::model::Document* doc);

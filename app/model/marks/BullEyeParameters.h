@@ -10,7 +10,7 @@ class BullEyeParameters : public RegistrationTargetParameters
     Q_OBJECT
 
 public:
-    enum eBullEyePosition { Corners = 1, Center = 2 };
+    enum eBullEyePosition : int { Corners = 1, Center = 2 };
 
     Q_INVOKABLE explicit BullEyeParameters(toolbox::qt::model::Document* doc);
 };

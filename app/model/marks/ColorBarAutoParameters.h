@@ -14,7 +14,7 @@ class ColorBarAutoParameters : public ColorBarBaseParameters
 
 public:
     // Which colours get a patch.
-    enum eColorsToUse { CMYK = 0, CMYKAndSpot = 1, Spot = 2 };
+    enum eColorsToUse : int { CMYK = 0, CMYKAndSpot = 1, Spot = 2 };
     Q_ENUM(eColorsToUse)
 
     Q_INVOKABLE explicit ColorBarAutoParameters(toolbox::qt::model::Document* doc);

@@ -19,7 +19,7 @@ class MarkParameters : public toolbox::qt::model::DataStore
 
 public:
     // The sides of a duplex job that carry the mark.
-    enum ePrintMarkOn { BothSides = 0, FrontsOnly = 1, BacksOnly = 2 };
+    enum ePrintMarkOn : int { BothSides = 0, FrontsOnly = 1, BacksOnly = 2 };
     Q_ENUM(ePrintMarkOn)
 
     Q_INVOKABLE explicit MarkParameters(toolbox::qt::model::Document* doc);

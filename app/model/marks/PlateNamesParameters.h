@@ -13,7 +13,7 @@ class PlateNamesParameters : public TextMarkParameters
 
 public:
     // Which plates are named.
-    enum eColorsToUse { CMYK = 0, CMYKAndSpot = 1, Spot = 2 };
+    enum eColorsToUse : int { CMYK = 0, CMYKAndSpot = 1, Spot = 2 };
     Q_ENUM(eColorsToUse)
 
     Q_INVOKABLE explicit PlateNamesParameters(toolbox::qt::model::Document* doc);

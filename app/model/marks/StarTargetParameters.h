@@ -10,7 +10,7 @@ class StarTargetParameters : public RegistrationTargetParameters
     Q_OBJECT
 
 public:
-    enum eStarTargetPosition { TopLeft = 1, TopRight = 2, BottomLeft = 4, BottomRight = 8 };
+    enum eStarTargetPosition : int { TopLeft = 1, TopRight = 2, BottomLeft = 4, BottomRight = 8 };
 
     Q_INVOKABLE explicit StarTargetParameters(toolbox::qt::model::Document* doc);
 };

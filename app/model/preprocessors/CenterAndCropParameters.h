@@ -12,7 +12,7 @@ class CenterAndCropParameters : public BaseResizingPreprocessorParameters
 
 public:
     // Where the target size comes from: width and height, or the scale factor.
-    enum eResizeMode {
+    enum eResizeMode : int {
         ResizeWithSize = 0,
         ResizeWithPercentage = 1
     };

@@ -15,7 +15,7 @@ class DuplicatorParameters : public PreprocessorParameters
 
 public:
     // How often the rules are applied.
-    enum eMode {
+    enum eMode : int {
         Loop = 0,         // pass after pass until the pages are used up
         Once = 1,         // once; the remaining pages are dropped
         OnceCopyRest = 2  // once; the remaining pages pass unchanged

@@ -21,7 +21,7 @@ class OverrideBoxParameters : public PreprocessorParameters
 
 public:
     // The box that is set; any other stored value is refused by the chain.
-    enum eTargetBox {
+    enum eTargetBox : int {
         TargetTrimBox = 0,
         TargetBleedBox = 1
     };

@@ -12,7 +12,7 @@ class PageScaleParameters : public BaseResizingPreprocessorParameters
 
 public:
     // Where the target size comes from: width and height, or the scale factor.
-    enum eScaleMode {
+    enum eScaleMode : int {
         ScaleWithSize = 0,
         ScaleWithPercentage = 1
     };

@@ -13,7 +13,7 @@ class RotatorParameters : public PreprocessorParameters
 
 public:
     // Which pages turn, judged by how they show with their current rotation.
-    enum eRotatorTarget {
+    enum eRotatorTarget : int {
         All = 0,
         Portrait = 1,
         Landscape = 2

@@ -2,6 +2,7 @@
 
 #include "PDF/Objects/Info.h"
 #include "PDF/Objects/Services.h"
+#include "application/Basics/MessageDispatcher.h"
 #include "application/Basics/Settings.h"
 #include "toolbox/error/event.h"
 
@@ -11,6 +12,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <stdexcept>
 
 namespace {
@@ -63,6 +66,24 @@ TEST_F(ImpositionManager, EveryChangePublishesWhetherTheSheetSizeChanged)
     EXPECT_EQ(published, (std::vector<bool>{true, false, false}));
     EXPECT_EQ(manager().sheetSize(), (SizeTemplate<double>{350, 400}));
     EXPECT_EQ(manager().sheetsCount(), 2);
+}
+
+// Listeners run on the invalidating thread once the manager has let its lock go, so
+// one may wait for another thread that asks the manager.
+TEST_F(ImpositionManager, AnInvalidationsListenerMayWaitForAnotherThreadAskingForSheets)
+{
+    openSource(3);
+    std::future<int> counted;
+    std::future_status waited = std::future_status::deferred;
+    const QMetaObject::Connection listener = MessageDispatcher::instance().registerListener(
+        QStringLiteral("ImpositionInvalidated"), [&](MessageDispatcher::SenderPtr, const QVariant&) {
+            counted = std::async(std::launch::async, [this] { return manager().sheetsCount(); });
+            waited = counted.wait_for(std::chrono::seconds(10));
+        });
+    manager().invalidate();
+    QObject::disconnect(listener);
+    EXPECT_EQ(waited, std::future_status::ready) << "the other thread waited for the manager's lock";
+    EXPECT_EQ(counted.get(), 3);
 }
 
 TEST_F(ImpositionManager, OnlyThePagePreviewsSettingInvalidates)

@@ -85,9 +85,11 @@ protected:
     const pdf::Streamer& streamer() const { return *pdf::Services::streamer(); }
     pdf::IPDFDocumentPtr source() const { return pdf::Services::sourceManager()->document(); }
 
-    // As the preview renders: holding the source's lock.
-    QImage rendered(const pdf::Streamer::RenderRequest& request, pdf::Streamer::AbortFlag abort = nullptr) const
+    // As the preview renders: the colours resolved first, then drawn holding the source's lock.
+    QImage rendered(int width, int height, const pdf::imposition::SheetConstPtr& sheet,
+                    pdf::Streamer::AbortFlag abort = nullptr) const
     {
+        const pdf::Streamer::RenderRequest request = streamer().renderRequest(width, height, sheet);
         const pdf::DocumentLockPtr lock = pdf::DocumentLock::acquire(source()->getMutex(), "preview");
         return streamer().renderSheet(request, abort);
     }
@@ -188,7 +190,7 @@ TEST_F(StreamerOutput, DuplexJobWithCropMarksAndATextAsOutlines)
 
 TEST_F(StreamerOutput, RenderedSheetShowsItsPages)
 {
-    const QImage image = rendered({300, 200, sheetWithPage()});
+    const QImage image = rendered(300, 200, sheetWithPage());
     ASSERT_EQ(image.size(), QSize(300, 200));
     // The Gold square of page 0, and paper beside the page.
     EXPECT_NE(image.pixelColor(15, 185), QColor(Qt::white));
@@ -198,7 +200,7 @@ TEST_F(StreamerOutput, RenderedSheetShowsItsPages)
 TEST_F(StreamerOutput, AnAbortedRenderGivesANullImage)
 {
     std::atomic<bool> abort{true};
-    EXPECT_TRUE(rendered({300, 200, sheetWithPage()}, &abort).isNull());
+    EXPECT_TRUE(rendered(300, 200, sheetWithPage(), &abort).isNull());
 
     // Stopped while the pages are placed: the page is left open and nothing is rendered.
     abort = false;
@@ -208,7 +210,7 @@ TEST_F(StreamerOutput, AnAbortedRenderGivesANullImage)
     };
     const auto sheet = sheetWithPage();
     sheet->pages.push_back(sheet->pages.front());
-    EXPECT_TRUE(rendered({300, 200, sheet}, &abort).isNull());
+    EXPECT_TRUE(rendered(300, 200, sheet, &abort).isNull());
 }
 
 TEST_F(StreamerOutput, ExportAndPreviewShareTheSourceSafely)
@@ -224,7 +226,7 @@ TEST_F(StreamerOutput, ExportAndPreviewShareTheSourceSafely)
     });
     int renders = 0;
     while (!exports.isFinished() || renders == 0) {
-        EXPECT_FALSE(rendered({150, 100, sheetWithPage()}).isNull());
+        EXPECT_FALSE(rendered(150, 100, sheetWithPage()).isNull());
         ++renders;
     }
     EXPECT_EQ(exports.result(), 24);

@@ -1,7 +1,9 @@
 #include "PDF/Objects/DocumentLock.h"
 #include "tests/PDF/Objects/Eventually.h"
 #include "tests/PDF/Objects/LockProbe.h"
+#include "tests/support/LockOrderChecks.h"
 #include "tests/support/LogFile.h"
+#include "toolbox/LockRank.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,7 @@ TEST(DocumentLock, HoldsTheMutexUntilTheHandleGoes)
     lock.reset();
 }
 
+// A mutex is let go by the thread that took it.
 TEST(DocumentLock, WaitsForTheHolder)
 {
     std::mutex mutex;
@@ -28,14 +31,14 @@ TEST(DocumentLock, WaitsForTheHolder)
     std::promise<void> started;
     auto second = std::async(std::launch::async, [&] {
         started.set_value();
-        return DocumentLock::acquire(mutex, "Second::wait()");
+        const pdf::DocumentLockPtr taken = DocumentLock::acquire(mutex, "Second::wait()");
+        return DocumentLock::holder(mutex);
     });
     started.get_future().wait();
     EXPECT_TRUE(lockedElsewhere(mutex));
     first.reset();
-    pdf::DocumentLockPtr taken = second.get();
-    EXPECT_TRUE(taken);
-    EXPECT_TRUE(lockedElsewhere(mutex));
+    EXPECT_EQ(second.get(), "Second::wait()");
+    EXPECT_FALSE(lockedElsewhere(mutex));
 }
 
 TEST(DocumentLock, HolderIsNamedWhileItHoldsAndInTheLogOfALongWait)
@@ -47,16 +50,66 @@ TEST(DocumentLock, HolderIsNamedWhileItHoldsAndInTheLogOfALongWait)
 
     folvane::test::logText(); // the log goes to a file from here on
     DocumentLock::setReportDelay(std::chrono::milliseconds(20));
-    auto second = std::async(std::launch::async, [&] { return DocumentLock::acquire(mutex, "Export::write()"); });
+    std::promise<void> taken;
+    std::promise<void> release;
+    auto second = std::async(std::launch::async, [&] {
+        const pdf::DocumentLockPtr lock = DocumentLock::acquire(mutex, "Export::write()");
+        taken.set_value();
+        release.get_future().wait();
+    });
     EXPECT_TRUE(pdf::test::eventually([] {
         return folvane::test::logText().contains(
             "WARNING:     Export::write() has waited more than 20 ms for a document held by Preview::render().");
     }));
     first.reset();
-    pdf::DocumentLockPtr taken = second.get();
+    taken.get_future().wait();
     EXPECT_EQ(DocumentLock::holder(mutex), "Export::write()");
-    taken.reset();
+    release.set_value();
+    second.get();
     EXPECT_EQ(DocumentLock::holder(mutex), "");
     EXPECT_EQ(folvane::test::logText().count("has waited"), 1);
     DocumentLock::setReportDelay(std::chrono::seconds(5));
+}
+
+class DocumentLockOrder : public folvane::test::LockOrderChecks
+{
+};
+
+// It would wait for itself for ever.
+TEST_F(DocumentLockOrder, ADocumentLockTakenAgainByItsHolderAbortsNamingBoth)
+{
+    EXPECT_DEATH(
+        {
+            std::mutex document;
+            const pdf::DocumentLockPtr rendering = DocumentLock::acquire(document, "Preview::renderSingleRequest()");
+            DocumentLock::acquire(document, "MuPDFDocumentColorManager::separationColors()");
+        },
+        "Lock order violated: MuPDFDocumentColorManager::separationColors\\(\\) takes a document lock that this "
+        "thread already holds for Preview::renderSingleRequest\\(\\)\\.");
+}
+
+TEST_F(DocumentLockOrder, ADocumentLockUnderALockRankedAfterTheDocumentsAborts)
+{
+    EXPECT_DEATH(
+        {
+            std::mutex document;
+            toolbox::RankedMutex<std::mutex> colors(toolbox::LockRank::ColorManager, "ColorManager");
+            const std::lock_guard held(colors);
+            DocumentLock::acquire(document, "ColorManager::collectWhenDirty()");
+        },
+        "ColorManager::collectWhenDirty\\(\\) takes the document lock while this thread holds the colour manager "
+        "lock for ColorManager, which ranks after it\\.");
+}
+
+// As the preview draws a mark file's page while it holds the source's lock.
+TEST_F(DocumentLockOrder, TheHolderOfOneDocumentMayLockAnotherAndThenTheFirstIsFreeAgain)
+{
+    std::mutex source;
+    std::mutex markFile;
+    pdf::DocumentLockPtr rendering = DocumentLock::acquire(source, "Preview::renderSingleRequest()");
+    pdf::DocumentLockPtr drawing = DocumentLock::acquire(markFile, "Streamer::writeImage()");
+    rendering.reset();
+    drawing.reset();
+    const pdf::DocumentLockPtr again = DocumentLock::acquire(source, "Streamer::writeSheet()");
+    EXPECT_EQ(DocumentLock::holder(source), "Streamer::writeSheet()");
 }

@@ -1,3 +1,4 @@
+#include "PDF/Objects/ColorManager.h"
 #include "PDF/Objects/IPDFDocument.h"
 #include "PDF/Objects/ServiceHooks.h"
 #include "PDF/Objects/Services.h"
@@ -5,13 +6,17 @@
 #include "PDF/Preview/PhaseImage.h"
 #include "PDF/Preview/Preview.h"
 #include "PDF/Preview/RasterCache.h"
+#include "app/model/marks/PlateNamesParameters.h"
 #include "toolbox/error/event.h"
 
 #include "tests/PDF/Preview/ClockedJob.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <future>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -300,6 +305,37 @@ TEST_F(PreviewTest, ARenderThatFailsIsReportedOncePerAttemptAndTheLoopGoesOn)
     }
     render(*preview, 0, 200, 300);
     EXPECT_NE(cached(*preview, 0), nullptr);
+}
+
+// The plate names are drawn in the source's spot colour, and an edit elsewhere
+// (here the colour manager following the model anew, as a preset makes it) leaves
+// the colour table stale between the sheet's making and its rendering: resolving
+// the colour reads the source's colours under the source's own lock.
+TEST_F(PreviewTest, ASpotColourResolvedAfterAnEditDoesNotWaitForTheRendersOwnLock)
+{
+    test::SourcePage page;
+    page.spotColors = {"Gold"};
+    openSource({page});
+    addMark<app::model::PlateNamesParameters>()->set_colorsToUse(app::model::PlateNamesParameters::Spot);
+    ASSERT_EQ(manager().sheet(0, eImpositionType::ImpositionPreview)->texts.at(0).color, "Gold");
+    Services::colorManager()->prepareListener();
+    const auto preview = makePreview();
+    preview->requestSheet(request(0, 200, 300));
+    settle();
+
+    std::promise<bool> finished;
+    std::future<bool> rendered = finished.get_future();
+    std::thread([&preview, finished = std::move(finished)]() mutable {
+        finished.set_value(preview->renderSingleRequest());
+    }).detach();
+    if (rendered.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        // The stuck thread holds the source's lock, which the teardown would wait for.
+        ADD_FAILURE() << "the render waits for the source's lock it holds itself";
+        std::_Exit(EXIT_FAILURE);
+    }
+    EXPECT_TRUE(rendered.get());
+    ASSERT_NE(cached(*preview, 0), nullptr);
+    EXPECT_EQ(cached(*preview, 0)->generation(), 0);
 }
 
 TEST_F(PreviewTest, ASlowSheetsPagesGoToTheRasterCacheWhichTheRequestLoopDrives)

@@ -93,7 +93,8 @@ TEST(CrashReport, ACrashLeavesADumpAndTheViewerItStartsCopiesTheCrashedRunsLog)
     EXPECT_THAT(id.toStdString(), testing::MatchesRegex("[0-9]+-[0-9]+"));
     const QByteArray dump = contents(QDir(folder).filePath(dumps.first()));
     EXPECT_THAT(dump.toStdString(), testing::HasSubstr("Signal: SIGSEGV (11)\nFault address: 0x0000000000000000\n"));
-    EXPECT_THAT(dump.toStdString(), testing::ContainsRegex("Backtrace:\n[^\n]*crash_probe\\("));
+    // A sanitizer's signal frame may come first.
+    EXPECT_THAT(dump.toStdString(), testing::ContainsRegex("Backtrace:\n([^\n]+\n)*[^\n]*crash_probe\\("));
     EXPECT_THAT(dump.toStdString(), testing::ContainsRegex("Memory map:\n[0-9a-f]+-[0-9a-f]+ "));
     EXPECT_FALSE(QDir(otherFolder).exists()) << "the second setup changed nothing";
 

@@ -22,7 +22,7 @@ struct PointRect
     double x, y, width, height;
 };
 
-class MarkCanvas : public ICanvas
+class MarkCanvas final : public ICanvas
 {
 public:
     void drawText(const std::string&, const Point&, const TextFont&, double, int, int) override {}
@@ -34,7 +34,7 @@ public:
     std::vector<PointRect> rects;
 };
 
-class ZeroTextMeasurement : public ITextMeasurement
+class ZeroTextMeasurement final : public ITextMeasurement
 {
 public:
     TextMetrics fitTextToWidth(const std::string&, const std::string&, const std::string&, int,

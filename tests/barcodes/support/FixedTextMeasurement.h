@@ -7,7 +7,7 @@ namespace BarcodesTest {
 // Text metrics without fonts: at font size 10 every byte of a text is
 // `charWidth` mm wide, widths grow in proportion to the size, and every line
 // is `lineHeight` mm high.
-class FixedTextMeasurement : public BarcodesLib::ITextMeasurement
+class FixedTextMeasurement final : public BarcodesLib::ITextMeasurement
 {
 public:
     FixedTextMeasurement(double charWidth, double lineHeight) : m_charWidth(charWidth), m_lineHeight(lineHeight) {}

@@ -21,7 +21,7 @@ constexpr double kPointsPerMm = 72 / 25.4;
 constexpr int kQuietModules = 10;
 
 // Millimetres from the page's top-left corner onto the PDF page, y upwards.
-class PdfPageCanvas : public BarcodesLib::ICanvas
+class PdfPageCanvas final : public BarcodesLib::ICanvas
 {
 public:
     PdfPageCanvas(pdf::IPDFOStream& stream, double pageHeightMm)

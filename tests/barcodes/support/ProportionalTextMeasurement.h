@@ -8,7 +8,7 @@ namespace BarcodesTest {
 // size 10 every byte of a text is `charWidth` mm wide and a line `lineHeight`
 // mm high, both in proportion to the size. Layouts that stack texts of
 // different sizes show their alignment with it.
-class ProportionalTextMeasurement : public BarcodesLib::ITextMeasurement
+class ProportionalTextMeasurement final : public BarcodesLib::ITextMeasurement
 {
 public:
     ProportionalTextMeasurement(double charWidth, double lineHeight)

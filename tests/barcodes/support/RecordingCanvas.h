@@ -26,7 +26,7 @@ struct DrawnText
 };
 
 // Keeps every call a generator makes, in order.
-class RecordingCanvas : public BarcodesLib::ICanvas
+class RecordingCanvas final : public BarcodesLib::ICanvas
 {
 public:
     void drawText(const std::string& text, const BarcodesLib::Point& position, const BarcodesLib::TextFont& font,

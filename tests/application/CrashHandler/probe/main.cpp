@@ -12,6 +12,17 @@
 
 #include <iostream>
 
+namespace {
+
+// A real fault: the undefined-behaviour sanitizer must not stop the write first.
+__attribute__((no_sanitize("undefined"))) void writeThroughNull()
+{
+    volatile int* nowhere = nullptr;
+    *nowhere = 1;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
@@ -27,7 +38,6 @@ int main(int argc, char** argv)
     const bool second = BreakpadLib::SetupHandler(options.parser()->arg("other-dumps", {}));
     std::cout << "setup " << first << ' ' << second << ", folder made " << QDir::temp().exists(dumps) << std::endl;
 
-    volatile int* nowhere = nullptr;
-    *nowhere = 1;
+    writeThroughNull();
     return 0;
 }
