@@ -11,6 +11,7 @@ namespace toolbox {
 // of every lock of the program, checked or not, is docs/locks.md.
 enum class LockRank : std::uint8_t
 {
+    ImpositionManager,
     ScannerQueue,
     // The documents' own mutexes, through pdf::DocumentLock. The one exception to
     // the strict order: a source document's holder may take a mark file's lock.

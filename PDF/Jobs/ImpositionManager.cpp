@@ -62,7 +62,7 @@ void ImpositionManager::invalidate()
     bool publish = false;
     bool sizeChanged = false;
     {
-        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        std::lock_guard lock(m_mutex);
         ++m_invalidations;
         const SizeTemplate<double> before = sheetSize();
 
@@ -105,7 +105,7 @@ int ImpositionManager::sheetsCount() const
 {
     if (!Info().hasDocument())
         return 0;
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    std::lock_guard lock(m_mutex);
     return static_cast<int>(generator()->GetSheetCount());
 }
 
@@ -113,14 +113,14 @@ SizeTemplate<double> ImpositionManager::sheetSize() const
 {
     if (!Info().hasDocument())
         return {-1, -1};
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    std::lock_guard lock(m_mutex);
     sheetBuilder();
     return m_sheetSize;
 }
 
 imposition::SheetPtr ImpositionManager::sheet(int place, eImpositionType purpose) const
 {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    std::lock_guard lock(m_mutex);
     Sheets& cached = cache(purpose);
     if (place < 0 || place >= static_cast<int>(cached.size()))
         throw std::runtime_error("Sheet index is out of range");
@@ -134,7 +134,7 @@ imposition::SheetPtr ImpositionManager::sheet(int place, eImpositionType purpose
 
 ImpositionManager::Sheets ImpositionManager::sheets(eImpositionType purpose) const
 {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    std::lock_guard lock(m_mutex);
     const std::shared_ptr<Scanner> scanner = Services::scanner();
     const Scanner::PausePtr pause = scanner ? scanner->pause() : nullptr;
     Sheets all;
@@ -147,10 +147,10 @@ ImpositionManager::Sheets ImpositionManager::sheets(eImpositionType purpose) con
 
 SheetsProvider ImpositionManager::provider(eImpositionType purpose) const
 {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    std::lock_guard lock(m_mutex);
     const std::uint64_t invalidation = m_invalidations;
     return {sheetsCount(), [this, purpose, invalidation](int place) {
-                std::lock_guard<std::recursive_mutex> lock(m_mutex);
+                std::lock_guard lock(m_mutex);
                 if (m_invalidations != invalidation)
                     throw std::runtime_error("The job was changed during the export.");
                 return sheet(place, purpose);
@@ -159,7 +159,7 @@ SheetsProvider ImpositionManager::provider(eImpositionType purpose) const
 
 imposition::IGeneratorPtr ImpositionManager::generator() const
 {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    std::lock_guard lock(m_mutex);
     if (!m_generator)
         m_generator = makeGenerator(*workingModel(), Info().pageCount());
     return m_generator;
@@ -167,7 +167,7 @@ imposition::IGeneratorPtr ImpositionManager::generator() const
 
 std::shared_ptr<imposition::SheetBuilder> ImpositionManager::sheetBuilder() const
 {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    std::lock_guard lock(m_mutex);
     if (!m_builder) {
         const std::shared_ptr<app::model::DocumentModel> model = workingModel();
         const SheetBuilderSetup setup = sheetBuilderSetup(*model, *generator());
@@ -181,7 +181,7 @@ std::shared_ptr<imposition::SheetBuilder> ImpositionManager::sheetBuilder() cons
 
 imposition::ITextFormatterPtr ImpositionManager::textFormatter(const QString& text) const
 {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    std::lock_guard lock(m_mutex);
     if (m_textVariables.empty()) {
         sheetBuilder();
         const auto unit = static_cast<toolbox::physical::units::length>(Settings::instance().measurementUnits());

@@ -8,6 +8,7 @@
 #include "PDF/Jobs/SheetsProvider.h"
 #include "PDF/Types/Enums.h"
 #include "PDF/Types/Geometry.h"
+#include "toolbox/LockRank.h"
 
 #include <QMetaObject>
 #include <QObject>
@@ -71,7 +72,7 @@ public:
     template <typename Query>
     auto queryGenerator(Query query) const
     {
-        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        std::lock_guard lock(m_mutex);
         return query(generator());
     }
     // A formatter of the caller's own for a mark text, with the job's text variables.
@@ -93,7 +94,8 @@ private:
     void warnOnce(const QString& warning) const;
 
     bool m_initialised = false;
-    mutable std::recursive_mutex m_mutex;
+    mutable toolbox::RankedMutex<std::recursive_mutex> m_mutex{toolbox::LockRank::ImpositionManager,
+                                                               "ImpositionManager"};
     mutable imposition::IGeneratorPtr m_generator;
     mutable std::shared_ptr<imposition::SheetBuilder> m_builder;
     // Read together with the builder.
