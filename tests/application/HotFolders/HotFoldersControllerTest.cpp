@@ -52,13 +52,26 @@ protected:
         return names;
     }
 
+    // A job shows its outcome before it has written the rest of its log: it has
+    // ended when a failed check's line is there, or its child's output.
+    static bool hasEnded(const HotFolderJob& job)
+    {
+        if (job.status() != HotFolderJob::Done && job.status() != HotFolderJob::Failed)
+            return false;
+        const QString log = job.log();
+        if (!log.startsWith("Source file: "))
+            return !log.isEmpty();
+        const QString childOutput = "Imposition log\n======================================\n";
+        const int at = log.indexOf(childOutput);
+        return at >= 0 && log.size() > at + childOutput.size();
+    }
+
     static bool jobsEnd(const ScriptedHotFolders& hotFolders, int count)
     {
         return eventually([&hotFolders, count] {
-            const QList<int> statuses = hotFolders.statuses();
-            return statuses.size() == count && std::all_of(statuses.begin(), statuses.end(), [](int status) {
-                return status == HotFolderJob::Done || status == HotFolderJob::Failed;
-            });
+            const QList<HotFolderJob*> jobs = hotFolders.jobs();
+            return jobs.size() == count
+                   && std::all_of(jobs.begin(), jobs.end(), [](const HotFolderJob* job) { return hasEnded(*job); });
         });
     }
 
