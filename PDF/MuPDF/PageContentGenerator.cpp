@@ -1,11 +1,10 @@
 #include "PDF/MuPDF/PageContentGenerator.h"
 
+#include "PDF/MuPDF/Digest.h"
 #include "PDF/MuPDF/FlateEncoder.h"
 #include "PDF/MuPDF/Guarded.h"
 
 #include <mupdf/pdf.h>
-
-#include <QCryptographicHash>
 
 #include <cctype>
 
@@ -65,14 +64,14 @@ void PageContentGenerator::generateContent(const std::vector<PageObject>& object
         std::visit([this](const auto& o) { process(o); }, object);
     m_content << "Q\n";
 
-    const std::string encoded = flateEncode(m_content.text());
+    const std::string& text = m_content.text();
     pdf_document* document = m_document;
-    // A stream that could not be added stays 0 here and is tried again.
-    int& number = m_streams[QCryptographicHash::hash(QByteArray::fromRawData(encoded.data(), int(encoded.size())),
-                                                     QCryptographicHash::Sha256)];
+    // A stream that could not be added stays 0 here and is tried again. Only a
+    // content not met before is compressed.
+    int& number = m_streams[sha256(text)];
     if (number == 0) {
         ObjHandle dictionary(guarded([&](fz_context* ctx) { return pdf_new_dict(ctx, document, 2); }));
-        number = addFlateStream(document, encoded, dictionary.get());
+        number = addFlateStream(document, flateEncode(text), dictionary.get());
     }
     const int content = number;
     pdf_obj* page = m_page;
@@ -122,18 +121,6 @@ void PageContentGenerator::process(const PlacedPageObject& placement)
     if (!isIdentity(placement.matrix))
         m_content.matrix(placement.matrix) << " cm ";
     m_content << "/" << name << " Do Q\n";
-}
-
-void PageContentGenerator::process(const GlyphsObject& text)
-{
-    processGraphics(text.state);
-    if (!isIdentity(text.matrix))
-        m_content.matrix(text.matrix) << " cm ";
-    for (const GlyphsObject::Glyph& glyph : text.glyphs) {
-        m_content << "q 1 0 0 1 ";
-        m_content.point(glyph.x, glyph.y) << " cm /" << formName(glyph.form) << " Do Q ";
-    }
-    m_content << "Q\n";
 }
 
 void PageContentGenerator::processGraphics(const GraphicsState& state)
@@ -187,16 +174,6 @@ std::string PageContentGenerator::colorSpaceName(const MuPDFColor& color)
     auto it = m_colorSpaceNames.find(number);
     if (it == m_colorSpaceNames.end())
         it = m_colorSpaceNames.emplace(number, realizeResource(space, "ColorSpace")).first;
-    return it->second;
-}
-
-std::string PageContentGenerator::formName(int number)
-{
-    auto it = m_formNames.find(number);
-    if (it == m_formNames.end()) {
-        ObjHandle link(guarded([&](fz_context* ctx) { return pdf_new_indirect(ctx, m_document, number, 0); }));
-        it = m_formNames.emplace(number, realizeResource(link.get(), "XObject")).first;
-    }
     return it->second;
 }
 

@@ -246,9 +246,10 @@ TEST(OStreamDrawing, EachDistinctColourSpaceIsOneObjectOfTheOutput)
 TEST(OStreamDrawing, EachDistinctGlyphIsOneFormOfTheOutput)
 {
     using Element = pdf::OStreamPathElement;
-    const std::vector<Element> bar{{Element::MoveTo, {0, 0}}, {Element::LineTo, {1, 0}}, {Element::LineTo, {1, 5}}};
-    const std::vector<Element> hook{{Element::MoveTo, {0, 0}}, {Element::CurveTo, {1, 1}}, {Element::CurveData, {2, 1}},
-                                    {Element::CurveData, {3, 0}}};
+    const auto bar = std::make_shared<const std::vector<Element>>(
+        std::vector<Element>{{Element::MoveTo, {0, 0}}, {Element::LineTo, {1, 0}}, {Element::LineTo, {1, 5}}});
+    const auto hook = std::make_shared<const std::vector<Element>>(std::vector<Element>{
+        {Element::MoveTo, {0, 0}}, {Element::CurveTo, {1, 1}}, {Element::CurveData, {2, 1}}, {Element::CurveData, {3, 0}}});
     pdf::OStreamGlyphsParams text;
     text.fillRule = pdf::OStreamPathParams::EvenOdd;
     text.color = ColorUtility::fromCMYK(0, 0, 0, 1);
