@@ -64,20 +64,33 @@ void PageContentGenerator::generateContent(const std::vector<PageObject>& object
         std::visit([this](const auto& o) { process(o); }, object);
     m_content << "Q\n";
 
-    const std::string& text = m_content.text();
+    const int content = streamNumber(m_content.text());
     pdf_document* document = m_document;
-    // A stream that could not be added stays 0 here and is tried again. Only a
-    // content not met before is compressed.
-    int& number = m_streams[sha256(text)];
-    if (number == 0) {
-        ObjHandle dictionary(guarded([&](fz_context* ctx) { return pdf_new_dict(ctx, document, 2); }));
-        number = addFlateStream(document, flateEncode(text), dictionary.get());
-    }
-    const int content = number;
     pdf_obj* page = m_page;
     guarded([&](fz_context* ctx) {
         pdf_dict_put_drop(ctx, page, PDF_NAME(Contents), pdf_new_indirect(ctx, document, content, 0));
     });
+}
+
+int PageContentGenerator::streamNumber(const std::string& text)
+{
+    std::deque<std::pair<std::string, int>>& recent = m_streams.recent;
+    for (const auto& [known, number] : recent) {
+        if (known == text)
+            return number;
+    }
+    // A stream that could not be added stays 0 here and is tried again. Only a
+    // content not met before is compressed.
+    int& number = m_streams.byDigest[sha256(text)];
+    if (number == 0) {
+        pdf_document* document = m_document;
+        ObjHandle dictionary(guarded([&](fz_context* ctx) { return pdf_new_dict(ctx, document, 2); }));
+        number = addFlateStream(document, flateEncode(text), dictionary.get());
+    }
+    if (recent.size() == kRecentStreams)
+        recent.pop_front();
+    recent.emplace_back(text, number);
+    return number;
 }
 
 void PageContentGenerator::process(const PathObject& path)

@@ -5,16 +5,23 @@
 
 #include <QByteArray>
 
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace mupdf {
 
-// Content streams already in an output document, by the SHA-256 digest of their
-// text: pages whose content is the same (every sheet of a 1-up job,
-// say) share one. A copy of every page's bytes would grow with the job.
-using ContentStreams = std::map<QByteArray, int>;
+// Content streams already in an output document: pages whose content is the
+// same (every sheet of a 1-up job, say) share one. Known by the SHA-256 digest
+// of their text; the last few also by their text, which sheets repeating in
+// turn match without a digest. A copy of every page's text would grow with the job.
+struct ContentStreams
+{
+    std::map<QByteArray, int> byDigest;
+    // Newest last.
+    std::deque<std::pair<std::string, int>> recent;
+};
 
 // Writes the objects of a new output page into its content stream and names
 // what they use in the page's resources ("FX" + first letter of the resource
@@ -34,6 +41,10 @@ public:
     const std::string& content() const { return m_content.text(); }
 
 private:
+    static constexpr std::size_t kRecentStreams = 4;
+
+    // The object number of the stream with this text, added when there is none.
+    int streamNumber(const std::string& text);
     void process(const PathObject& path);
     void process(const ImageObject& image);
     void process(const PlacedPageObject& placement);

@@ -93,6 +93,18 @@ std::vector<ColorSpacePtr> ColorManager::separationColors() const
 
 ColorSpacePtr ColorManager::getColorSpace(const fvpipe::Variant& description)
 {
+    const std::string key = description.SerializeAsString();
+    const auto known = m_converted.find(key);
+    if (known != m_converted.end())
+        return known->second;
+    ColorSpacePtr converted = convertColorSpace(description);
+    if (converted->pdeColorSpace())
+        m_converted.emplace(key, converted);
+    return converted;
+}
+
+ColorSpacePtr ColorManager::convertColorSpace(const fvpipe::Variant& description)
+{
     const auto document = std::make_shared<cos::document>(PDDocGetCosDoc(m_document));
     const std::shared_ptr<cos::object> made = converter::to_acrobat::convertColorSpace(document, description);
     const CosObj space = made ? made->cosObject() : CosNewNull();
