@@ -8,6 +8,9 @@
 #include "plugin/HostFrame.h"
 #include "plugin/sdk/PICalls.h"
 
+#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/io/zero_copy_stream_impl_lite.h>
+
 #include <functional>
 #include <stdexcept>
 
@@ -91,9 +94,27 @@ std::vector<ColorSpacePtr> ColorManager::separationColors() const
     return result;
 }
 
+namespace {
+
+// The description's wire bytes with dictionary entries in key order, so that
+// equal descriptions give equal bytes.
+std::string keyOf(const fvpipe::Variant& description)
+{
+    std::string bytes;
+    {
+        google::protobuf::io::StringOutputStream output(&bytes);
+        google::protobuf::io::CodedOutputStream coded(&output);
+        coded.SetSerializationDeterministic(true);
+        description.SerializeToCodedStream(&coded);
+    }
+    return bytes;
+}
+
+} // namespace
+
 ColorSpacePtr ColorManager::getColorSpace(const fvpipe::Variant& description)
 {
-    const std::string key = description.SerializeAsString();
+    const std::string key = keyOf(description);
     const auto known = m_converted.find(key);
     if (known != m_converted.end())
         return known->second;
