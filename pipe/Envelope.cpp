@@ -3,6 +3,10 @@
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
 
+#include <map>
+#include <mutex>
+#include <utility>
+
 namespace fvpipe {
 
 namespace {
@@ -25,9 +29,22 @@ const google::protobuf::FieldDescriptor* envelopeMember(const google::protobuf::
     return nullptr;
 }
 
+const google::protobuf::FieldDescriptor* envelopeMember(const google::protobuf::Descriptor& envelope,
+                                                        const google::protobuf::Descriptor& type)
+{
+    using Pair = std::pair<const google::protobuf::Descriptor*, const google::protobuf::Descriptor*>;
+    static std::mutex mutex;
+    static std::map<Pair, const google::protobuf::FieldDescriptor*> members;
+    const std::lock_guard<std::mutex> lock(mutex);
+    const auto found = members.find({&envelope, &type});
+    if (found != members.end())
+        return found->second;
+    return members.emplace(Pair{&envelope, &type}, envelopeMember(envelope, type.full_name())).first->second;
+}
+
 bool putIntoEnvelope(google::protobuf::Message& envelope, const google::protobuf::Message& content)
 {
-    const google::protobuf::FieldDescriptor* member = envelopeMember(*envelope.GetDescriptor(), content.GetTypeName());
+    const google::protobuf::FieldDescriptor* member = envelopeMember(*envelope.GetDescriptor(), *content.GetDescriptor());
     if (!member)
         return false;
     envelope.GetReflection()->MutableMessage(&envelope, member)->CopyFrom(content);
@@ -41,7 +58,7 @@ ReplyContent readReply(const Bottle& reply, const google::protobuf::Descriptor& 
     const Bottle_Response& response = reply.response();
     if (response.has_error())
         return {&response.error(), nullptr};
-    const google::protobuf::FieldDescriptor* member = envelopeMember(*response.GetDescriptor(), expected.full_name());
+    const google::protobuf::FieldDescriptor* member = envelopeMember(*response.GetDescriptor(), expected);
     if (!member || !response.GetReflection()->HasField(response, member))
         return {};
     return {nullptr, &response.GetReflection()->GetMessage(response, member)};

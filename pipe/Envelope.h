@@ -18,6 +18,10 @@ namespace fvpipe {
 // in declaration order, or null when the envelope cannot carry that type.
 const google::protobuf::FieldDescriptor* envelopeMember(const google::protobuf::Descriptor& envelope,
                                                         const std::string& typeName);
+// The same for the message type itself; looked up once per pair of types, as
+// every message that crosses the pipe asks.
+const google::protobuf::FieldDescriptor* envelopeMember(const google::protobuf::Descriptor& envelope,
+                                                        const google::protobuf::Descriptor& type);
 
 // Copies `content` into the member of its type in `envelope`; false, with the
 // envelope untouched, when the envelope has no member of that type.

@@ -26,7 +26,7 @@ error_ptr readAnswer(const std::string& reply, google::protobuf::Message& output
     if (reply.empty())
         throw fvpipe::network_error("Remote server has returned an empty reply.");
     const google::protobuf::Descriptor& expected = *output.GetDescriptor();
-    if (!fvpipe::envelopeMember(*fvpipe::Bottle_Response::descriptor(), expected.full_name()))
+    if (!fvpipe::envelopeMember(*fvpipe::Bottle_Response::descriptor(), expected))
         throw std::runtime_error("Internal error within Transportable, message '" + expected.full_name() +
                                  "' is not supported by the Bottle.");
     // Anything but the expected answer or an error would be read as an answer

@@ -19,11 +19,13 @@ GlyphOutlineCache::OutlinePtr outlineOf(const QRawFont& font, quint32 glyph)
     auto made = std::make_shared<GlyphOutlineCache::Outline>();
     made->fillRule =
         path.fillRule() == Qt::OddEvenFill ? OStreamPathParams::EvenOdd : OStreamPathParams::NonZeroWinding;
-    made->elements.reserve(std::size_t(path.elementCount()));
+    auto elements = std::make_shared<std::vector<OStreamPathElement>>();
+    elements->reserve(std::size_t(path.elementCount()));
     for (int i = 0; i < path.elementCount(); ++i) {
         const QPainterPath::Element& element = path.elementAt(i);
-        made->elements.push_back({static_cast<OStreamPathElement::Type>(element.type), {element.x, element.y}});
+        elements->push_back({static_cast<OStreamPathElement::Type>(element.type), {element.x, element.y}});
     }
+    made->elements = std::move(elements);
     made->bounds = path.boundingRect();
     return made;
 }

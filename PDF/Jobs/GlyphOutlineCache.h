@@ -25,7 +25,7 @@ public:
     {
         OStreamPathParams::FillRule fillRule = OStreamPathParams::EvenOdd;
         // In the font engine's space: the glyph's origin at 0, y downwards.
-        std::vector<OStreamPathElement> elements;
+        OStreamOutline elements;
         QRectF bounds;
     };
 

@@ -12,6 +12,8 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 #include <utility>
 
 namespace pdf {
@@ -77,6 +79,8 @@ struct Glyphs
 Glyphs layOut(const QFont& font, const QString& text)
 {
     QTextLayout layout(text, font);
+    // Kept past endLayout, so that the glyph runs do not shape the text again.
+    layout.setCacheEnabled(true);
     QTextOption option = layout.textOption();
     option.setUseDesignMetrics(true);
     layout.setTextOption(option);
@@ -90,7 +94,7 @@ Glyphs layOut(const QFont& font, const QString& text)
         const auto outlines = GlyphOutlineCache::instance().outlines(run.rawFont(), run.glyphIndexes());
         for (std::size_t i = 0; i < outlines.size(); ++i) {
             const GlyphOutlineCache::OutlinePtr& outline = outlines[i];
-            if (outline->elements.empty())
+            if (outline->elements->empty())
                 continue;
             const QPointF origin(positions[int(i)].x(), positions[int(i)].y() - line.ascent());
             laidOut.fillRule = outline->fillRule;
@@ -101,12 +105,29 @@ Glyphs layOut(const QFont& font, const QString& text)
     return laidOut;
 }
 
+// One font object per size for the whole process: a font object finds the font
+// engine behind it on its first text and keeps it, where a new object would look
+// it up again for every text. Qt serialises the engines' lookups, so threads may
+// share the objects. Never destroyed: fonts must not outlive the application.
+QFont sizedFont(double pointSize)
+{
+    static std::mutex mutex;
+    static auto* const fonts = new std::map<double, QFont>;
+    const std::lock_guard<std::mutex> lock(mutex);
+    auto found = fonts->find(pointSize);
+    if (found == fonts->end()) {
+        QFont font(QStringLiteral("Arial"));
+        font.setPointSizeF(pointSize);
+        found = fonts->emplace(pointSize, font).first;
+    }
+    return found->second;
+}
+
 } // namespace
 
 QFont PDFTextPresenterCurves::presenterFont(double pointSize)
 {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(pointSize);
+    const QFont font = sizedFont(pointSize);
     m_scale = TextScaleCache::instance().scale(font.pointSizeF(), [&font] {
         return outline(font, QStringLiteral("Zxy")).boundingRect().height();
     });

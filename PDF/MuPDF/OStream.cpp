@@ -226,16 +226,17 @@ void OStream::addGlyphs(const pdf::OStreamGlyphsParams& params)
     OpenPage& page = openPage("addGlyphs");
     if (!params.color)
         return;
-    GlyphsObject text;
+    std::vector<GlyphForms::Glyph> glyphs;
     const bool evenOdd = params.fillRule == pdf::OStreamPathParams::EvenOdd;
     for (const pdf::OStreamGlyph& glyph : params.glyphs) {
         if (const int form = m_glyphForms.formFor(glyph.outline, evenOdd))
-            text.glyphs.push_back({form, float(glyph.origin.x), float(glyph.origin.y)});
+            glyphs.push_back({form, float(glyph.origin.x), float(glyph.origin.y)});
     }
-    if (text.glyphs.empty())
+    if (glyphs.empty())
         return;
+    PlacedPageObject text;
+    text.xobjectNumber = m_glyphForms.textFormFor(glyphs, params.matrix);
     text.state.fill = colorManager().colorFromPDFColor(params.color);
-    text.matrix = params.matrix;
     text.state.overprint = overprintOf(params.overprint);
     page.objects.push_back(std::move(text));
 }

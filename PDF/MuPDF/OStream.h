@@ -21,8 +21,8 @@ class MuPDFDocumentColorManager;
 
 // Writes a new PDF: pages opened and closed one at a time, source pages
 // placed as Form XObjects made once per source page, marks and rules drawn
-// as paths and images, texts as glyph forms made once per glyph. The path
-// "MEMORY" keeps the result in memory only.
+// as paths and images, texts as forms made once per text from glyph forms
+// made once per glyph. The path "MEMORY" keeps the result in memory only.
 class OStream : public pdf::PDFOStreamBase
 {
 public:
@@ -36,7 +36,8 @@ public:
     void addRect(const pdf::OStreamRectParams& params) override;
     std::int32_t addBitmap(const pdf::OStreamBitmapParams& params) override;
     void addPath(const pdf::OStreamPathParams& params) override;
-    // Each distinct glyph outline is one Form XObject of the output.
+    // Each distinct glyph outline is one Form XObject of the output, and so is
+    // each distinct text placed from them.
     void addGlyphs(const pdf::OStreamGlyphsParams& params) override;
     void endPage() override;
     pdf::IPDFDocumentPtr finalizeAndReturnDocument() override;

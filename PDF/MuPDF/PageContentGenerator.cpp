@@ -1,11 +1,10 @@
 #include "PDF/MuPDF/PageContentGenerator.h"
 
+#include "PDF/MuPDF/Digest.h"
 #include "PDF/MuPDF/FlateEncoder.h"
 #include "PDF/MuPDF/Guarded.h"
 
 #include <mupdf/pdf.h>
-
-#include <QCryptographicHash>
 
 #include <cctype>
 
@@ -65,20 +64,33 @@ void PageContentGenerator::generateContent(const std::vector<PageObject>& object
         std::visit([this](const auto& o) { process(o); }, object);
     m_content << "Q\n";
 
-    const std::string encoded = flateEncode(m_content.text());
+    const int content = streamNumber(m_content.text());
     pdf_document* document = m_document;
-    // A stream that could not be added stays 0 here and is tried again.
-    int& number = m_streams[QCryptographicHash::hash(QByteArray::fromRawData(encoded.data(), int(encoded.size())),
-                                                     QCryptographicHash::Sha256)];
-    if (number == 0) {
-        ObjHandle dictionary(guarded([&](fz_context* ctx) { return pdf_new_dict(ctx, document, 2); }));
-        number = addFlateStream(document, encoded, dictionary.get());
-    }
-    const int content = number;
     pdf_obj* page = m_page;
     guarded([&](fz_context* ctx) {
         pdf_dict_put_drop(ctx, page, PDF_NAME(Contents), pdf_new_indirect(ctx, document, content, 0));
     });
+}
+
+int PageContentGenerator::streamNumber(const std::string& text)
+{
+    std::deque<std::pair<std::string, int>>& recent = m_streams.recent;
+    for (const auto& [known, number] : recent) {
+        if (known == text)
+            return number;
+    }
+    // A stream that could not be added stays 0 here and is tried again. Only a
+    // content not met before is compressed.
+    int& number = m_streams.byDigest[sha256(text)];
+    if (number == 0) {
+        pdf_document* document = m_document;
+        ObjHandle dictionary(guarded([&](fz_context* ctx) { return pdf_new_dict(ctx, document, 2); }));
+        number = addFlateStream(document, flateEncode(text), dictionary.get());
+    }
+    if (recent.size() == kRecentStreams)
+        recent.pop_front();
+    recent.emplace_back(text, number);
+    return number;
 }
 
 void PageContentGenerator::process(const PathObject& path)
@@ -122,18 +134,6 @@ void PageContentGenerator::process(const PlacedPageObject& placement)
     if (!isIdentity(placement.matrix))
         m_content.matrix(placement.matrix) << " cm ";
     m_content << "/" << name << " Do Q\n";
-}
-
-void PageContentGenerator::process(const GlyphsObject& text)
-{
-    processGraphics(text.state);
-    if (!isIdentity(text.matrix))
-        m_content.matrix(text.matrix) << " cm ";
-    for (const GlyphsObject::Glyph& glyph : text.glyphs) {
-        m_content << "q 1 0 0 1 ";
-        m_content.point(glyph.x, glyph.y) << " cm /" << formName(glyph.form) << " Do Q ";
-    }
-    m_content << "Q\n";
 }
 
 void PageContentGenerator::processGraphics(const GraphicsState& state)
@@ -187,16 +187,6 @@ std::string PageContentGenerator::colorSpaceName(const MuPDFColor& color)
     auto it = m_colorSpaceNames.find(number);
     if (it == m_colorSpaceNames.end())
         it = m_colorSpaceNames.emplace(number, realizeResource(space, "ColorSpace")).first;
-    return it->second;
-}
-
-std::string PageContentGenerator::formName(int number)
-{
-    auto it = m_formNames.find(number);
-    if (it == m_formNames.end()) {
-        ObjHandle link(guarded([&](fz_context* ctx) { return pdf_new_indirect(ctx, m_document, number, 0); }));
-        it = m_formNames.emplace(number, realizeResource(link.get(), "XObject")).first;
-    }
     return it->second;
 }
 

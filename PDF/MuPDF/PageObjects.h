@@ -76,7 +76,8 @@ struct ImageObject
     pdf::Transform2D matrix;
 };
 
-// One placement of a source page's Form XObject.
+// One placement of a Form XObject of the output: a source page's, or a text's
+// in the text's colour.
 struct PlacedPageObject
 {
     GraphicsState state;
@@ -84,21 +85,6 @@ struct PlacedPageObject
     pdf::Transform2D matrix;
 };
 
-// A text drawn glyph by glyph: each glyph a Form XObject of the output, placed
-// at its origin in the text's space, which the matrix takes to the page.
-struct GlyphsObject
-{
-    struct Glyph
-    {
-        int form = 0;
-        float x = 0;
-        float y = 0;
-    };
-    GraphicsState state;
-    std::vector<Glyph> glyphs;
-    pdf::Transform2D matrix;
-};
-
-using PageObject = std::variant<PathObject, ImageObject, PlacedPageObject, GlyphsObject>;
+using PageObject = std::variant<PathObject, ImageObject, PlacedPageObject>;
 
 } // namespace mupdf

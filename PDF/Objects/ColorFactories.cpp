@@ -32,6 +32,40 @@ const std::pair<eColor, const char*> kStandardNames[] = {
     {eColor::CmykLightGray, C::kColorCmykLightGray},
 };
 
+// The spaces of the standard colours, made once per process and shared by every
+// colour in them: marks ask for them on every sheet, a Separation space's tint
+// function costs more to make than a drawing with it, and an output knows a
+// space it met before by its address. Parsed before being shared; spaces are
+// never changed once made.
+ColorSpacePtr parsed(ColorSpacePtr space)
+{
+    space->info();
+    return space;
+}
+
+const ColorSpacePtr& sharedSeparationAll()
+{
+    static const ColorSpacePtr space = parsed(ColorUtility::csSeparationAll());
+    return space;
+}
+
+const ColorSpacePtr& sharedSeparationNone()
+{
+    static const ColorSpacePtr space = parsed(ColorUtility::csSeparationNone());
+    return space;
+}
+
+const ColorSpacePtr& sharedDeviceCMYK()
+{
+    static const ColorSpacePtr space = parsed(ColorUtility::csDeviceCMYK());
+    return space;
+}
+
+ColorPtr standardCMYK(float cyan, float magenta, float yellow, float black)
+{
+    return makeColor(sharedDeviceCMYK(), {cyan, magenta, yellow, black});
+}
+
 } // namespace
 
 ColorPtr ColorUtility::fromGray(float gray)
@@ -84,12 +118,12 @@ ColorPtr ColorUtility::fromSeparationColor(const std::string& colorant, const Co
 
 ColorPtr ColorUtility::registration()
 {
-    return fromSeparationColor(csSeparationAll(), 1.0f);
+    return fromSeparationColor(sharedSeparationAll(), 1.0f);
 }
 
 ColorPtr ColorUtility::colorNone()
 {
-    return fromSeparationColor(csSeparationNone(), 1.0f);
+    return fromSeparationColor(sharedSeparationNone(), 1.0f);
 }
 
 ColorPtr ColorUtility::fromStandardColor(eColor color)
@@ -102,19 +136,19 @@ ColorPtr ColorUtility::fromStandardColor(eColor color)
     case eColor::SeparationAll:
         return registration();
     case eColor::SeparationAllEmpty:
-        return fromSeparationColor(csSeparationAll(), 0.0f);
+        return fromSeparationColor(sharedSeparationAll(), 0.0f);
     case eColor::CmykCyan:
-        return fromCMYK(1, 0, 0, 0);
+        return standardCMYK(1, 0, 0, 0);
     case eColor::CmykMagenta:
-        return fromCMYK(0, 1, 0, 0);
+        return standardCMYK(0, 1, 0, 0);
     case eColor::CmykYellow:
-        return fromCMYK(0, 0, 1, 0);
+        return standardCMYK(0, 0, 1, 0);
     case eColor::CmykBlack:
-        return fromCMYK(0, 0, 0, 1);
+        return standardCMYK(0, 0, 0, 1);
     case eColor::CmykWhite:
-        return fromCMYK(0, 0, 0, 0);
+        return standardCMYK(0, 0, 0, 0);
     case eColor::CmykLightGray:
-        return fromCMYK(0, 0, 0, 0.098f);
+        return standardCMYK(0, 0, 0, 0.098f);
     }
     throw toolbox::error::exception("Provided color enum is not recognized by pdf::PDFColor::standardColor().", false);
 }

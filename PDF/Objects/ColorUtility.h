@@ -73,7 +73,9 @@ public:
     // Sampled function whose tint 0 is blank paper and tint 1 the target colour.
     static QVariant createTintFunction(const ColorPtr& target);
 
-    // Colours; each has a colour space of its own.
+    // Colours, each a new object. Each has a colour space of its own, except
+    // the standard colours (registration, none and the standard names), which
+    // share one space per process for each of their families.
     static ColorPtr fromGray(float gray);
     static ColorPtr fromRGB(float red, float green, float blue);
     static ColorPtr fromCMYK(float cyan, float magenta, float yellow, float black);

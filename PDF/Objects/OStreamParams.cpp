@@ -10,7 +10,9 @@ OStreamPathParams joinedOutlines(const OStreamGlyphsParams& params)
     path.matrix = params.matrix;
     path.overprint = params.overprint;
     for (const OStreamGlyph& glyph : params.glyphs) {
-        for (const OStreamPathElement& element : glyph.outline)
+        if (!glyph.outline)
+            continue;
+        for (const OStreamPathElement& element : *glyph.outline)
             path.elements.push_back(
                 {element.type, {element.point.x + glyph.origin.x, element.point.y + glyph.origin.y}});
     }

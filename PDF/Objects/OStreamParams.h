@@ -7,6 +7,7 @@
 #include "PDF/Types/Transform2D.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // Arguments of the output-stream operations; the field order is part of the contract.
@@ -96,11 +97,16 @@ struct OStreamPathParams
     std::uint8_t overprint = 0;
 };
 
-// One glyph of a text drawn as outlines: its outline in the text's space with
-// the glyph's origin at 0, and where that origin lies in the text.
+// A glyph's outline in the text's space with the glyph's origin at 0; never
+// changed once made, so that every text drawing the glyph can share it and an
+// engine can know it again by its address. Empty or null for a glyph without ink.
+using OStreamOutline = std::shared_ptr<const std::vector<OStreamPathElement>>;
+
+// One glyph of a text drawn as outlines: its outline, and where the glyph's
+// origin lies in the text.
 struct OStreamGlyph
 {
-    std::vector<OStreamPathElement> outline;
+    OStreamOutline outline;
     PointTemplate<double> origin;
 };
 

@@ -1,28 +1,42 @@
 #include "plugin/AcrobatAPI/CosDocument.h"
 
-#include "plugin/AcrobatAPI/CosArray.h"
-#include "plugin/AcrobatAPI/CosDictionary.h"
-#include "plugin/AcrobatAPI/CosStream.h"
+#include "plugin/AcrobatAPI/HostCopy.h"
 #include "plugin/AcrobatAPI/Nesting.h"
 #include "plugin/sdk/PICalls.h"
 
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace acrobat::cos {
 namespace {
 
-constexpr std::uint32_t kDirect = 0xFFFFFFFF;
+// The position that CosArrayInsert reads as the end.
+constexpr ASTArraySize kAppend = 0x7FFFFFFE;
 
-// The source's copy is entered in the map as soon as it exists.
-void remember(const object& source, const object& copy, document::CloneMap& map)
+// A container's entries, taken in one enumeration: the key (null for an array
+// element) and the value of each.
+using Entries = std::vector<std::pair<CosObj, CosObj>>;
+
+ASBool collectEntry(CosObj first, CosObj second, void* entries)
 {
-    if (source.isIndirect() && copy.isIndirect())
-        map.emplace(source.cosId(), copy.cosId());
+    static_cast<Entries*>(entries)->emplace_back(first, second);
+    return true;
 }
 
-eCosType sameKindAs(const object& source)
+Entries entriesOf(CosObj container)
 {
-    return source.isIndirect() ? indirect : direct;
+    Entries entries;
+    CosObjEnum(container, &collectEntry, &entries);
+    return entries;
+}
+
+std::string nameOf(CosObj key)
+{
+    ASTCount length = 0;
+    char* text = CosCopyNameStringValue(key, &length);
+    return takeHostCopy(text, length);
 }
 
 } // namespace
@@ -47,61 +61,82 @@ std::shared_ptr<object> document::recursiveClone(const std::shared_ptr<object>& 
 {
     if (!source)
         return nullptr;
-    const std::uint32_t number = source->cosId();
-    if (number != kDirect) {
+    const Copy copy = cloneHandle(source->cosObject(), map, true);
+    return std::make_shared<object>(copy.handle, !copy.made);
+}
+
+document::Copy document::cloneHandle(CosObj source, CloneMap& map, bool keepNull)
+{
+    const bool indirect = CosObjIsIndirect(source);
+    std::uint32_t number = 0;
+    if (indirect) {
+        number = CosObjGetID(source);
         const auto known = map.find(number);
         if (known != map.end())
-            return objectById(known->second);
+            return {CosDocGetObjByID(m_handle, known->second), false};
     }
     if (m_depth >= kMaxNesting)
         throw std::runtime_error("The objects to copy nest too deeply.");
     const Deeper deeper(m_depth);
-    return cloneContents(*source, map);
+    return cloneContents(source, indirect, number, map, keepNull);
 }
 
-std::shared_ptr<object> document::cloneContents(const object& source, CloneMap& map)
+document::Copy document::cloneContents(CosObj source, bool indirect, std::uint32_t number, CloneMap& map,
+                                       bool keepNull)
 {
-    switch (source.type()) {
-    case CosDict: {
-        const auto copy = dictionary::create(m_handle, sameKindAs(source));
-        remember(source, *copy, map);
-        copyEntries(source, *copy, map);
+    // The source's copy is entered in the map as soon as it exists.
+    const auto remember = [&](CosObj copy) {
+        if (indirect && CosObjIsIndirect(copy))
+            map.emplace(number, CosObjGetID(copy));
         return copy;
+    };
+    switch (CosObjGetType(source)) {
+    case CosNull:
+        if (!keepNull)
+            return {CosObj{0}, false};
+        return {remember(CosObjCopy(source, m_handle, false)), true};
+    case CosDict: {
+        const CosObj copy = remember(CosNewDict(m_handle, indirect, 0));
+        copyEntries(source, copy, map);
+        return {copy, true};
     }
     case CosArray: {
-        const auto copy = array::create(m_handle, sameKindAs(source));
-        remember(source, *copy, map);
-        const array elements(source.cosObject(), true);
-        for (int i = 0; i < elements.size(); ++i) {
-            const auto element = std::make_shared<object>(elements.cosObjAt(i), true);
-            copy->append(*recursiveClone(element, map));
-        }
-        return copy;
+        const CosObj copy = remember(CosNewArray(m_handle, indirect, 0));
+        copyElements(source, copy, map);
+        return {copy, true};
     }
     case CosStream: {
         // The host brings the data and the dictionary; the dictionary's values
         // are then replaced by their clones.
-        const auto copy = std::make_shared<stream>(CosObjCopy(source.cosObject(), m_handle, false), false);
-        remember(source, *copy, map);
-        copyEntries(*stream(source.cosObject(), true).dictionary(), *copy->dictionary(), map);
-        return copy;
+        const CosObj copy = remember(CosObjCopy(source, m_handle, false));
+        copyEntries(CosStreamDict(source), CosStreamDict(copy), map);
+        return {copy, true};
     }
-    default: {
-        const auto copy = std::make_shared<object>(CosObjCopy(source.cosObject(), m_handle, false), false);
-        remember(source, *copy, map);
-        return copy;
-    }
+    default:
+        return {remember(CosObjCopy(source, m_handle, false)), true};
     }
 }
 
-void document::copyEntries(const object& sourceDictionary, object& copyDictionary, CloneMap& map)
+// Entries whose value is the null object are left out.
+void document::copyEntries(CosObj sourceDictionary, CosObj copyDictionary, CloneMap& map)
 {
-    const dictionary from(sourceDictionary.cosObject(), true);
-    dictionary to(copyDictionary.cosObject(), true);
-    for (const std::string& key : *from.fetchKeys()) {
-        const std::shared_ptr<object> value = from.cosObjForKey(key);
-        if (value)
-            to.putObjectForKey(key, *recursiveClone(value, map));
+    for (const auto& [key, value] : entriesOf(sourceDictionary)) {
+        const Copy copy = cloneHandle(value, map, false);
+        if (copy.handle.id == 0)
+            continue;
+        CosDictPutKeyString(copyDictionary, nameOf(key).c_str(), copy.handle);
+        if (copy.made)
+            CosObjRelease(copy.handle);
+    }
+}
+
+void document::copyElements(CosObj sourceArray, CosObj copyArray, CloneMap& map)
+{
+    for (const auto& element : entriesOf(sourceArray)) {
+        const Copy copy = cloneHandle(element.first, map, true);
+        CosArrayInsert(copyArray, kAppend, copy.handle);
+        if (copy.made)
+            CosObjRelease(copy.handle);
     }
 }
 

@@ -41,8 +41,21 @@ public:
     }
 
 private:
-    std::shared_ptr<object> cloneContents(const object& source, CloneMap& map);
-    void copyEntries(const object& sourceDictionary, object& copyDictionary, CloneMap& map);
+    // A copy as a raw handle: made here, with the reference of its making, or
+    // found in the map, borrowed. The walk keeps to raw handles, as a wrapper
+    // would take and give back a reference of each value, each a host call.
+    struct Copy
+    {
+        CosObj handle;
+        bool made;
+    };
+
+    // keepNull: a null source (or a link to nothing) is copied too; without it
+    // the copy is the null handle, not made.
+    Copy cloneHandle(CosObj source, CloneMap& map, bool keepNull);
+    Copy cloneContents(CosObj source, bool indirect, std::uint32_t number, CloneMap& map, bool keepNull);
+    void copyEntries(CosObj sourceDictionary, CosObj copyDictionary, CloneMap& map);
+    void copyElements(CosObj sourceArray, CosObj copyArray, CloneMap& map);
 
     CosDoc m_handle;
     int m_depth = 0;

@@ -8,6 +8,9 @@
 #include "plugin/HostFrame.h"
 #include "plugin/sdk/PICalls.h"
 
+#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/io/zero_copy_stream_impl_lite.h>
+
 #include <functional>
 #include <stdexcept>
 
@@ -91,7 +94,37 @@ std::vector<ColorSpacePtr> ColorManager::separationColors() const
     return result;
 }
 
+namespace {
+
+// The description's wire bytes with dictionary entries in key order, so that
+// equal descriptions give equal bytes.
+std::string keyOf(const fvpipe::Variant& description)
+{
+    std::string bytes;
+    {
+        google::protobuf::io::StringOutputStream output(&bytes);
+        google::protobuf::io::CodedOutputStream coded(&output);
+        coded.SetSerializationDeterministic(true);
+        description.SerializeToCodedStream(&coded);
+    }
+    return bytes;
+}
+
+} // namespace
+
 ColorSpacePtr ColorManager::getColorSpace(const fvpipe::Variant& description)
+{
+    const std::string key = keyOf(description);
+    const auto known = m_converted.find(key);
+    if (known != m_converted.end())
+        return known->second;
+    ColorSpacePtr converted = convertColorSpace(description);
+    if (converted->pdeColorSpace())
+        m_converted.emplace(key, converted);
+    return converted;
+}
+
+ColorSpacePtr ColorManager::convertColorSpace(const fvpipe::Variant& description)
 {
     const auto document = std::make_shared<cos::document>(PDDocGetCosDoc(m_document));
     const std::shared_ptr<cos::object> made = converter::to_acrobat::convertColorSpace(document, description);

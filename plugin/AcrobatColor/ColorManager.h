@@ -31,7 +31,8 @@ public:
 
     // The colour space a wire description (a name or an array) stands for; a
     // description the host refuses is reported to the user and gives an empty
-    // colour space.
+    // colour space. Each distinct description becomes one colour space of the
+    // document, on its first use: marks ask for the same few on every sheet.
     ColorSpacePtr getColorSpace(const fvpipe::Variant& description);
     // std::runtime_error "Color has more components than its color space." for
     // more components than the colour space has or the host's colour holds.
@@ -39,11 +40,14 @@ public:
 
 private:
     void addSeparation(CosObj value);
+    ColorSpacePtr convertColorSpace(const fvpipe::Variant& description);
 
     PDDoc m_document;
     std::map<std::string, ColorSpacePtr> m_separations;
     ColorSpacePtr m_rgb;
     ColorSpacePtr m_cmyk;
+    // By the description's wire bytes.
+    std::map<std::string, ColorSpacePtr> m_converted;
 };
 
 } // namespace acrobat

@@ -6,6 +6,7 @@
 #include "toolbox/error/event.h"
 
 #include <thread>
+#include <utility>
 
 namespace fv {
 namespace {
@@ -16,12 +17,12 @@ using Request = fvpipe::Bottle::Request;
 // or carries no request.
 Request requestOf(const std::string& bytes)
 {
-    const std::optional<fvpipe::Bottle> bottle = fvpipe::decodeBottle(bytes);
+    std::optional<fvpipe::Bottle> bottle = fvpipe::decodeBottle(bytes);
     if (!bottle)
         throw std::runtime_error("Received Bottle could not be parsed.");
     if (!bottle->has_request())
         throw std::runtime_error("Received Bottle has no request.");
-    return bottle->request();
+    return std::move(*bottle->mutable_request());
 }
 
 // Runs body; a host raise inside it becomes a std::runtime_error with the

@@ -1,5 +1,6 @@
 #include "PDF/Acrobat/PipeValues.h"
 #include "PDF/Acrobat/TestingPDFL_Colors.h"
+#include "PDF/Objects/ColorUtility.h"
 #include "plugin/AcrobatAPI/CosArray.h"
 #include "plugin/AcrobatColor/ColorManager.h"
 #include "plugin/AcrobatDataConverter/ToFvpipe.h"
@@ -148,6 +149,22 @@ TEST(ColorManager, AColourComesBackRoundedToTheHostsFixedPoint)
     const fvpipe::Color fewer = converter::to_fvpipe::convertColor(
         *newDocumentManager()->createColor(wireColor(name("DeviceRGB"), {1})));
     EXPECT_THAT(fewer.components(), testing::ElementsAre(1.0, 0.0, 0.0)) << "unset components are 0";
+}
+
+// Marks draw every line in the same few colours: each distinct description is
+// one colour space of the document, a different one another.
+TEST(ColorManager, EachDistinctDescriptionIsOneColourSpace)
+{
+    HostSession session;
+    const std::shared_ptr<ColorManager> manager = newDocumentManager();
+    const fvpipe::Variant registration = acrobat::toPipeColor(pdf::ColorUtility::registration()).space();
+    const ColorSpacePtr first = manager->getColorSpace(registration);
+    EXPECT_EQ(manager->getColorSpace(registration), first);
+    EXPECT_EQ(manager->createColor(wireColor(registration, {0.5}))->colorSpec().space, first->pdeColorSpace());
+    const ColorSpacePtr none = manager->getColorSpace(acrobat::toPipeColor(pdf::ColorUtility::colorNone()).space());
+    EXPECT_NE(none, first);
+    EXPECT_EQ(describe(*none), "None in DeviceCMYK");
+    EXPECT_EQ(describe(*first), "All in DeviceCMYK");
 }
 
 // A DeviceN of six colorants: more than the host's colour value holds.

@@ -214,8 +214,8 @@ TEST_F(PDFTextPresenterCurves, GlyphsJoinIntoTheTextsOutlineAndRepeatExactly)
 
     // "e" of "sheet" and the zeros of "10" and "100".
     const auto sameOutline = [&](std::size_t a, std::size_t b) {
-        const auto& first = glyphs.glyphs[a].outline;
-        const auto& second = glyphs.glyphs[b].outline;
+        const auto& first = *glyphs.glyphs[a].outline;
+        const auto& second = *glyphs.glyphs[b].outline;
         return first.size() == second.size() &&
                std::equal(first.begin(), first.end(), second.begin(), [](const auto& p, const auto& q) {
                    return p.type == q.type && p.point == q.point;

@@ -182,7 +182,9 @@ TEST_F(StreamerOutput, DuplexJobWithCropMarksAndATextAsOutlines)
     ASSERT_EQ(run(QStringLiteral("qpdf"),
                   {QStringLiteral("--qdf"), QStringLiteral("--object-streams=disable"), output, expanded}),
               0);
-    const QString text = QString::fromLatin1(contents(expanded));
+    // All of it: binary stream data (a tint function's samples) may come before the glyphs.
+    const QByteArray bytes = contents(expanded);
+    const QString text = QString::fromLatin1(bytes.constData(), bytes.size());
     EXPECT_FALSE(text.contains(QStringLiteral("/Font")));
     EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\bBT\\b"))));
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\d c \\d"))));

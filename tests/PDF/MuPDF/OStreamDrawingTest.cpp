@@ -242,41 +242,57 @@ TEST(OStreamDrawing, EachDistinctColourSpaceIsOneObjectOfTheOutput)
 }
 
 // A glyph met again, on the same page or a later one, is placed by reference
-// to the one form of its outline; the text's colour is set once around it.
-TEST(OStreamDrawing, EachDistinctGlyphIsOneFormOfTheOutput)
+// to the one form of its outline; a text met again is one form too, which the
+// page places in the text's colour. The text forms share one dictionary that
+// names the glyph forms, so a page names one form per text, not one per glyph.
+TEST(OStreamDrawing, EachDistinctGlyphAndTextIsOneFormOfTheOutput)
 {
     using Element = pdf::OStreamPathElement;
-    const std::vector<Element> bar{{Element::MoveTo, {0, 0}}, {Element::LineTo, {1, 0}}, {Element::LineTo, {1, 5}}};
-    const std::vector<Element> hook{{Element::MoveTo, {0, 0}}, {Element::CurveTo, {1, 1}}, {Element::CurveData, {2, 1}},
-                                    {Element::CurveData, {3, 0}}};
+    const auto bar = std::make_shared<const std::vector<Element>>(
+        std::vector<Element>{{Element::MoveTo, {0, 0}}, {Element::LineTo, {1, 0}}, {Element::LineTo, {1, 5}}});
+    const auto hook = std::make_shared<const std::vector<Element>>(std::vector<Element>{
+        {Element::MoveTo, {0, 0}}, {Element::CurveTo, {1, 1}}, {Element::CurveData, {2, 1}}, {Element::CurveData, {3, 0}}});
+    // The same outline made again elsewhere is the same glyph.
+    const auto barAgain = std::make_shared<const std::vector<Element>>(*bar);
     pdf::OStreamGlyphsParams text;
     text.fillRule = pdf::OStreamPathParams::EvenOdd;
     text.color = ColorUtility::fromCMYK(0, 0, 0, 1);
     text.matrix = {2, 0, 0, -2, 10, 20};
-    text.glyphs = {{bar, {0, 0}}, {hook, {1.5, 0}}, {{}, {4, 0}}, {bar, {4.5, 0.25}}};
+    text.glyphs = {{bar, {0, 0}}, {hook, {1.5, 0}}, {{}, {4, 0}}, {barAgain, {4.5, 0.25}}};
+    pdf::OStreamGlyphsParams other = text;
+    other.matrix = {2, 0, 0, -2, 10, 40};
     OStream stream("MEMORY");
     for (int page = 0; page < 2; ++page) {
         stream.beginPage(kPage, pdf::eRotation::Rotation0);
         stream.addGlyphs(text);
+        if (page == 1)
+            stream.addGlyphs(other);
         stream.endPage();
     }
     const auto document = std::dynamic_pointer_cast<Document>(stream.finalizeAndReturnDocument());
     pdf_document* doc = document->getDocument();
 
-    for (int page = 0; page < 2; ++page) {
-        EXPECT_EQ(test::pageContent(doc, page),
-                  "q\nq 0 0 0 1 k\n \n2 0 0 -2 10 20 cm q 1 0 0 1 0 0 cm /FXX1 Do Q q 1 0 0 1 1.5 0 cm /FXX2 Do Q "
-                  "q 1 0 0 1 4.5 0.25 cm /FXX1 Do Q Q\nQ\n");
-        EXPECT_EQ(test::numberOf(test::pageEntry(doc, page, "Resources/XObject/FXX1")),
-                  test::numberOf(test::pageEntry(doc, 0, "Resources/XObject/FXX1")));
-        EXPECT_EQ(test::numberOf(test::pageEntry(doc, page, "Resources/XObject/FXX2")),
-                  test::numberOf(test::pageEntry(doc, 0, "Resources/XObject/FXX2")));
-        EXPECT_EQ(test::pageEntry(doc, page, "Resources/XObject/FXX3"), nullptr);
-    }
-    pdf_obj* form = test::pageEntry(doc, 0, "Resources/XObject/FXX2");
-    EXPECT_EQ(test::streamData(form), "0 0 m 1 1 2 1 3 0 c f*");
-    EXPECT_EQ(entryText(form, "BBox"), "[0 0 3 1]");
+    EXPECT_EQ(test::pageContent(doc, 0), "q\nq 0 0 0 1 k\n \n/FXX1 Do Q\nQ\n");
+    EXPECT_EQ(test::pageContent(doc, 1), "q\nq 0 0 0 1 k\n \n/FXX1 Do Q\nq 0 0 0 1 k\n \n/FXX2 Do Q\nQ\n");
+    pdf_obj* form = test::pageEntry(doc, 0, "Resources/XObject/FXX1");
+    EXPECT_EQ(test::numberOf(test::pageEntry(doc, 1, "Resources/XObject/FXX1")), test::numberOf(form));
+    EXPECT_NE(test::numberOf(test::pageEntry(doc, 1, "Resources/XObject/FXX2")), test::numberOf(form));
+    EXPECT_EQ(test::streamData(form), "2 0 0 -2 10 20 cm q 1 0 0 1 0 0 cm /FXX1 Do Q q 1 0 0 1 1.5 0 cm /FXX2 Do Q "
+                                      "q 1 0 0 1 4.5 0.25 cm /FXX1 Do Q ");
+    // The glyphs' boxes through the matrix, a point of room around them.
+    EXPECT_EQ(entryText(form, "BBox"), "[9 8.5 22 21]");
     EXPECT_EQ(entryText(form, "Subtype"), "/Form");
+
+    const auto glyph = [&](int page, const char* path) {
+        const std::string inText = std::string("Resources/XObject/") + (page ? "FXX2" : "FXX1") + "/Resources/XObject/" + path;
+        return test::pageEntry(doc, page, inText.c_str());
+    };
+    EXPECT_EQ(test::numberOf(glyph(0, "FXX1")), test::numberOf(glyph(1, "FXX1")));
+    EXPECT_EQ(glyph(0, "FXX3"), nullptr);
+    pdf_obj* hookForm = glyph(0, "FXX2");
+    EXPECT_EQ(test::streamData(hookForm), "0 0 m 1 1 2 1 3 0 c f*");
+    EXPECT_EQ(entryText(hookForm, "BBox"), "[0 0 3 1]");
+    EXPECT_EQ(entryText(hookForm, "Subtype"), "/Form");
 
     // Without a colour, or with no outline at all, nothing is drawn.
     text.color = nullptr;

@@ -93,6 +93,25 @@ TEST(Colors, RegistrationAndNone)
     EXPECT_EQ(registration->colorSpace()->info()->separationName(), "All");
 }
 
+// Marks ask for the standard colours on every sheet: each standard family is
+// one space object for the process, which an output knows again by its
+// address, while every colour stays an object of its own.
+TEST(Colors, StandardColorsShareOneSpacePerFamily)
+{
+    const ColorPtr registration = ColorUtility::registration();
+    const ColorPtr again = ColorUtility::fromStandardColor(eColor::SeparationAll);
+    EXPECT_NE(registration, again);
+    EXPECT_EQ(registration->colorSpace(), again->colorSpace());
+    EXPECT_EQ(registration->colorSpace(), ColorUtility::fromStandardColor(eColor::SeparationAllEmpty)->colorSpace());
+    EXPECT_EQ(ColorUtility::colorNone()->colorSpace(),
+              ColorUtility::fromStandardColor(eColor::SeparationNone)->colorSpace());
+    EXPECT_EQ(ColorUtility::fromStandardColor(eColor::CmykCyan)->colorSpace(),
+              ColorUtility::fromStandardColor(eColor::CmykLightGray)->colorSpace());
+    EXPECT_NE(registration->colorSpace(), ColorUtility::colorNone()->colorSpace());
+    // The builders still make a new space on every call.
+    EXPECT_NE(ColorUtility::csSeparationAll(), ColorUtility::csSeparationAll());
+}
+
 TEST(Colors, EqualityToleratesSmallDifferences)
 {
     EXPECT_EQ(*ColorUtility::fromCMYK(0, 0, 0, 0.09999f), *ColorUtility::fromCMYK(0, 0, 0, 0.1f));

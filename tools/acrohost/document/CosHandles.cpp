@@ -105,33 +105,46 @@ pdf_obj* resolvedValue(const CosTarget& target)
     return mupdf::guarded([&](fz_context* ctx) { return pdf_resolve_indirect_chain(ctx, object); });
 }
 
+TypedValue typedValueOf(const CosTarget& target)
+{
+    pdf_obj* object = target.object.get();
+    if (!object)
+        return {};
+    const bool indirect = target.indirect;
+    return mupdf::guarded([&](fz_context* ctx) {
+        pdf_obj* value = pdf_resolve_indirect_chain(ctx, object);
+        if (pdf_is_int(ctx, value))
+            return TypedValue{value, CosInteger};
+        if (pdf_is_real(ctx, value))
+            return TypedValue{value, CosReal};
+        if (pdf_is_bool(ctx, value))
+            return TypedValue{value, CosBoolean};
+        if (pdf_is_name(ctx, value))
+            return TypedValue{value, CosName};
+        if (pdf_is_string(ctx, value))
+            return TypedValue{value, CosString};
+        if (pdf_is_array(ctx, value))
+            return TypedValue{value, CosArray};
+        if (pdf_is_dict(ctx, value))
+            return TypedValue{value, indirect && pdf_is_stream(ctx, object) ? CosStream : CosDict};
+        return TypedValue{value, CosNull};
+    });
+}
+
 CosType cosTypeOf(const CosTarget& target)
 {
-    pdf_obj* value = resolvedValue(target);
-    pdf_obj* link = target.indirect ? target.object.get() : nullptr;
-    return mupdf::guarded([&](fz_context* ctx) {
-        if (pdf_is_int(ctx, value))
-            return CosInteger;
-        if (pdf_is_real(ctx, value))
-            return CosReal;
-        if (pdf_is_bool(ctx, value))
-            return CosBoolean;
-        if (pdf_is_name(ctx, value))
-            return CosName;
-        if (pdf_is_string(ctx, value))
-            return CosString;
-        if (pdf_is_array(ctx, value))
-            return CosArray;
-        if (pdf_is_dict(ctx, value))
-            return link && pdf_is_stream(ctx, link) ? CosStream : CosDict;
-        return CosNull;
-    });
+    return typedValueOf(target).type;
+}
+
+void requireType(CosType type, CosType expected, const char* what)
+{
+    if (type != expected)
+        throw Failure(std::string(what) + " is not " + typeName(expected) + ".");
 }
 
 void requireType(const CosTarget& target, CosType type, const char* what)
 {
-    if (cosTypeOf(target) != type)
-        throw Failure(std::string(what) + " is not " + typeName(type) + ".");
+    requireType(cosTypeOf(target), type, what);
 }
 
 pdf_obj* storableIn(const HostDocument& document, const CosTarget& value)

@@ -40,7 +40,17 @@ pdf_obj* resolvedValue(const CosTarget& target);
 
 CosType cosTypeOf(const CosTarget& target);
 
-// Throws Failure "<what> is not <kind>" unless the target's type is type.
+// The value behind a target (as resolvedValue gives it) and its type (as
+// cosTypeOf gives it), found in one step.
+struct TypedValue
+{
+    pdf_obj* value = nullptr;
+    CosType type = CosNull;
+};
+TypedValue typedValueOf(const CosTarget& target);
+
+// Throws Failure "<what> is not <kind>" unless the type is the one expected.
+void requireType(CosType type, CosType expected, const char* what);
 void requireType(const CosTarget& target, CosType type, const char* what);
 
 // The object to store in a container of document: the reference or the direct

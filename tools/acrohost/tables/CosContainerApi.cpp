@@ -18,8 +18,9 @@ struct Container
 Container containerOf(CosObj obj, CosType type)
 {
     Container container{resolveCos(obj), nullptr};
-    requireType(container.target, type, "The Cos object");
-    container.value = resolvedValue(container.target);
+    const TypedValue typed = typedValueOf(container.target);
+    requireType(typed.type, type, "The Cos object");
+    container.value = typed.value;
     return container;
 }
 
@@ -27,9 +28,10 @@ Container containerOf(CosObj obj, CosType type)
 Container dictionaryOf(CosObj obj)
 {
     Container container{resolveCos(obj), nullptr};
-    if (cosTypeOf(container.target) != CosStream)
-        requireType(container.target, CosDict, "The Cos object");
-    container.value = resolvedValue(container.target);
+    const TypedValue typed = typedValueOf(container.target);
+    if (typed.type != CosStream)
+        requireType(typed.type, CosDict, "The Cos object");
+    container.value = typed.value;
     return container;
 }
 

@@ -85,28 +85,33 @@ ASBool CosObjEqual(CosObj obj1, CosObj obj2)
 ASBool CosObjEnum(CosObj obj, CosObjEnumProc proc, void* clientData)
 {
     const CosTarget target = resolveCos(obj);
-    const CosType type = cosTypeOf(target);
+    const TypedValue typed = typedValueOf(target);
+    const CosType type = typed.type;
     if (type != CosDict && type != CosStream && type != CosArray)
         return true;
     if (!proc)
         throw Failure("An enumeration needs a procedure.");
     HostDocument& document = *target.document;
-    pdf_obj* container = resolvedValue(target);
+    pdf_obj* container = typed.value;
     const int count = mupdf::guarded([&](fz_context* ctx) {
         return type == CosArray ? pdf_array_len(ctx, container) : pdf_dict_len(ctx, container);
     });
-    std::vector<std::pair<CosObj, CosObj>> entries;
-    entries.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        if (type == CosArray) {
-            pdf_obj* element = mupdf::guarded([&](fz_context* ctx) { return pdf_array_get(ctx, container, i); });
-            entries.emplace_back(cosHandle(document, element), CosObj{0});
-        } else {
-            pdf_obj* key = mupdf::guarded([&](fz_context* ctx) { return pdf_dict_get_key(ctx, container, i); });
-            pdf_obj* value = mupdf::guarded([&](fz_context* ctx) { return pdf_dict_get_val(ctx, container, i); });
-            entries.emplace_back(cosHandle(document, key), cosHandle(document, value));
+    // Borrowed from the container, which the target keeps; the handles are made
+    // after. Sized first: nothing inside MuPDF's frame may throw.
+    std::vector<std::pair<pdf_obj*, pdf_obj*>> stored(static_cast<std::size_t>(count));
+    std::pair<pdf_obj*, pdf_obj*>* slots = stored.data();
+    mupdf::guarded([&](fz_context* ctx) {
+        for (int i = 0; i < count; ++i) {
+            if (type == CosArray)
+                slots[i] = {pdf_array_get(ctx, container, i), nullptr};
+            else
+                slots[i] = {pdf_dict_get_key(ctx, container, i), pdf_dict_get_val(ctx, container, i)};
         }
-    }
+    });
+    std::vector<std::pair<CosObj, CosObj>> entries;
+    entries.reserve(stored.size());
+    for (const auto& [first, second] : stored)
+        entries.emplace_back(cosHandle(document, first), second ? cosHandle(document, second) : CosObj{0});
     for (const auto& [first, second] : entries) {
         if (!proc(first, second, clientData))
             return false;
