@@ -93,28 +93,30 @@ void MainMenu::addFileMenu()
         m_dockMenu->setAsDockMenu();
 #endif
         connect(m_dockMenu.data(), &QMenu::aboutToShow, this, &MainMenu::onShowRecentFiles);
-        file->addItem(translate("Main Menu", "Close PDF"), [](bool) { qmlApp().loadFile(QString()); },
-                      hasWorkingDocument)
+        file->addItem(
+                translate("Main Menu", "Close PDF"), [](bool) { qmlApp().loadFile(QString()); }, hasWorkingDocument)
             ->setShortcuts(QKeySequence::Close);
         file->addSeparator();
     }
-    file->addItem(translate("Main Menu", "Generate PDF"), [this](bool) { emit generate(); }, hasWorkingDocument)
+    file->addItem(
+            translate("Main Menu", "Generate PDF"), [this](bool) { emit generate(); }, hasWorkingDocument)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     file->addSeparator();
-    file->addItem(translate("Main Menu", "Presets..."), [this](bool) { emit presets(); }, hasWorkingDocument)
+    file->addItem(
+            translate("Main Menu", "Presets..."), [this](bool) { emit presets(); }, hasWorkingDocument)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    file->addItem(translate("Main Menu", "Import Preset..."), [this](bool) { emit presetImport(); },
-                  hasWorkingDocument)
+    file->addItem(
+            translate("Main Menu", "Import Preset..."), [this](bool) { emit presetImport(); }, hasWorkingDocument)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
-    file->addItem(translate("Main Menu", "Export Preset..."), [this](bool) { emit presetExport(); },
-                  hasWorkingDocument)
+    file->addItem(
+            translate("Main Menu", "Export Preset..."), [this](bool) { emit presetExport(); }, hasWorkingDocument)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     file->addSeparator();
     if (standalone) {
         file->addItem(translate("Main Menu", "Batch Processing..."),
                       emitting(&declarative::QMLController::menuFileBatchProcessing), hasNoWorkingDocument);
-        file->addItem(translate("Main Menu", "Hot Folders..."), emitting(&declarative::QMLController::menuFileHotFolders),
-                      hasNoWorkingDocument);
+        file->addItem(translate("Main Menu", "Hot Folders..."),
+                      emitting(&declarative::QMLController::menuFileHotFolders), hasNoWorkingDocument);
         file->addSeparator();
     }
     addUsefulFolders(file);
@@ -122,8 +124,8 @@ void MainMenu::addFileMenu()
     file->addItem(translate("Main Menu", "Settings..."), emitting(&declarative::QMLController::menuFileSettings))
         ->setMenuRole(QAction::PreferencesRole);
     file->addSeparator();
-    QAction* quit = file->addItem(translate("Main Menu", "Quit Folvane"),
-                                  [](bool) { AppController::mainWindow()->close(); });
+    QAction* quit =
+        file->addItem(translate("Main Menu", "Quit Folvane"), [](bool) { AppController::mainWindow()->close(); });
     quit->setShortcuts(QKeySequence::Quit);
     quit->setMenuRole(QAction::QuitRole);
 }
@@ -155,8 +157,7 @@ void MainMenu::addEditMenu()
     edit->addAction(redo);
     edit->addSeparator();
     // Carried out by the focused text field of the view; without one they do nothing.
-    edit->addItem(translate("Main Menu", "Cut"), [](bool) { editFocusedText("cut"); })
-        ->setShortcuts(QKeySequence::Cut);
+    edit->addItem(translate("Main Menu", "Cut"), [](bool) { editFocusedText("cut"); })->setShortcuts(QKeySequence::Cut);
     edit->addItem(translate("Main Menu", "Copy"), [](bool) { editFocusedText("copy"); })
         ->setShortcuts(QKeySequence::Copy);
     edit->addItem(translate("Main Menu", "Paste"), [](bool) { editFocusedText("paste"); })
@@ -201,10 +202,11 @@ void MainMenu::addViewMenu()
 void MainMenu::addDeveloperMenu()
 {
     Menu* developer = m_menuManager->addMenu(QStringLiteral("Developer"));
-    developer->addItem(QStringLiteral("Make Test Package"), [this](bool) { generateTestPackage(); },
-                       hasWorkingDocument);
-    developer->addItem(QStringLiteral("Run Acrobat Tests"), [this](bool) { runAcrobatTests(); },
-                       [] { return StartupOptions::instance().mode() == eApplicationMode::AcrobatPipe; });
+    developer->addItem(
+        QStringLiteral("Make Test Package"), [this](bool) { generateTestPackage(); }, hasWorkingDocument);
+    developer->addItem(
+        QStringLiteral("Run Acrobat Tests"), [this](bool) { runAcrobatTests(); },
+        [] { return StartupOptions::instance().mode() == eApplicationMode::AcrobatPipe; });
 }
 
 void MainMenu::addHelpMenu()
@@ -217,8 +219,9 @@ void MainMenu::addHelpMenu()
                   emitting(&declarative::QMLController::menuHelpCheckForUpdates));
     help->addSeparator();
     Menu* language = help->addMenu(translate("Main Menu", "Language"));
-    connect(language, &QMenu::aboutToShow, language, [this, language] { onShowLanguageMenu(language); },
-            Qt::DirectConnection);
+    connect(
+        language, &QMenu::aboutToShow, language, [this, language] { onShowLanguageMenu(language); },
+        Qt::DirectConnection);
     help->addSeparator();
     help->addItem(translate("Main Menu", "Open System Folder"),
                   emitting(&declarative::QMLController::menuHelpOpenSystemFolder));

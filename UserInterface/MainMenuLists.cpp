@@ -36,7 +36,8 @@ const TranslationManager& translations()
 // A heading that is never enabled.
 void addHeading(toolbox::qt::ui::Menu* menu, const QString& title)
 {
-    menu->addItem(title, [](bool) {}, [] { return false; });
+    menu->addItem(
+        title, [](bool) {}, [] { return false; });
 }
 
 } // namespace
@@ -83,12 +84,12 @@ void MainMenu::onShowLanguageMenu(toolbox::qt::ui::Menu* language)
     addHeading(language, translate("Main Menu", "Community Translations"));
     addLanguageItems(language, manager.embeddedTranslations(), false, current, QString());
     language->addSeparator();
-    language->addItem(translate("Main Menu", "Edit Translations..."), [](bool) {
-        emit declarative::QMLController::instance().menuHelpLanguageEditTranslations();
-    });
+    language->addItem(translate("Main Menu", "Edit Translations..."),
+                      [](bool) { emit declarative::QMLController::instance().menuHelpLanguageEditTranslations(); });
     language->addSeparator();
     addHeading(language, translate("Main Menu", "User Translations"));
-    addLanguageItems(language, manager.userTranslations(), false, current, translate("Main Menu", "No user translations"));
+    addLanguageItems(language, manager.userTranslations(), false, current,
+                     translate("Main Menu", "No user translations"));
 }
 
 void MainMenu::addLanguageItems(toolbox::qt::ui::Menu* language, const QStringList& names, bool checkFirst,

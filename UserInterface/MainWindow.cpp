@@ -81,8 +81,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
         toolbox::qt::ui::message_box::info(
             QLatin1String(product::name),
             QCoreApplication::translate("Main Window", "Folvane is busy with %1").arg(operations.first().title),
-            QCoreApplication::translate("Main Window",
-                                        "Please wait for the task to complete or cancel it before quiting the application"),
+            QCoreApplication::translate(
+                "Main Window", "Please wait for the task to complete or cancel it before quiting the application"),
             this);
         event->ignore();
         return;

@@ -111,8 +111,7 @@ ShuffleEditorPresenter* QMLController::makeShuffleEditorPresenter(app::model::Do
                                           source->shuffleRules(), pageCount);
     });
     if (presenter)
-        connect(presenter, &ShuffleEditorPresenter::rulesChanged, source,
-                &app::model::DocumentModel::setShuffleRules);
+        connect(presenter, &ShuffleEditorPresenter::rulesChanged, source, &app::model::DocumentModel::setShuffleRules);
     return presenter;
 }
 

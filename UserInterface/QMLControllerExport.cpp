@@ -37,17 +37,18 @@ void refuseOpenSource(const QString& target)
         return;
     for (const pdf::IPDFDocumentPtr& source : files->sourceDocuments()) {
         if (QFileInfo(QString::fromStdString(source->getFilename())).canonicalFilePath() == canonicalTarget)
-            throw std::runtime_error(QCoreApplication::translate(
-                                         "Main Window", "'%1' is the open source document and cannot be replaced.")
-                                         .arg(target)
-                                         .toStdString());
+            throw std::runtime_error(
+                QCoreApplication::translate("Main Window", "'%1' is the open source document and cannot be replaced.")
+                    .arg(target)
+                    .toStdString());
     }
 }
 
 void reportWarning(const QString& message, const char* description)
 {
-    reportFrom("auto declarative::QMLController::generate(QString)::(anonymous class)::operator()(LongOperation *) const",
-               message, description, toolbox::error::event::warning);
+    reportFrom(
+        "auto declarative::QMLController::generate(QString)::(anonymous class)::operator()(LongOperation *) const",
+        message, description, toolbox::error::event::warning);
 }
 
 // Runs on a pool thread as the body of the export operation.
@@ -66,8 +67,8 @@ OperationResultPtr exportJob(const QString& pathOrName, LongOperation* operation
         return result;
     } catch (...) {
         reportWarning(QCoreApplication::translate("Main Window", "Unknown fatal error"), "An uncaught exception");
-        return std::make_shared<OperationResult>(
-            1, QCoreApplication::translate("Main Window", "PDF generation failed"), QStringLiteral("Unknown fatal error"));
+        return std::make_shared<OperationResult>(1, QCoreApplication::translate("Main Window", "PDF generation failed"),
+                                                 QStringLiteral("Unknown fatal error"));
     }
 }
 

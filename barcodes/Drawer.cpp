@@ -3,17 +3,25 @@
 namespace BarcodesLib {
 
 Drawer::Drawer(ICanvas* canvas, double moduleWidth)
-    : m_canvas(canvas), m_moduleWidths{moduleWidth}, m_narrowWidth(moduleWidth), m_wideWidth(moduleWidth)
+    : m_canvas(canvas)
+    , m_moduleWidths{moduleWidth}
+    , m_narrowWidth(moduleWidth)
+    , m_wideWidth(moduleWidth)
 {
 }
 
 Drawer::Drawer(ICanvas* canvas, std::vector<double> moduleWidths)
-    : m_canvas(canvas), m_moduleWidths(std::move(moduleWidths)), m_narrowWidth(-1.0), m_wideWidth(-1.0)
+    : m_canvas(canvas)
+    , m_moduleWidths(std::move(moduleWidths))
+    , m_narrowWidth(-1.0)
+    , m_wideWidth(-1.0)
 {
 }
 
 Drawer::Drawer(ICanvas* canvas, double narrowWidth, double wideWidth)
-    : m_canvas(canvas), m_narrowWidth(narrowWidth), m_wideWidth(wideWidth)
+    : m_canvas(canvas)
+    , m_narrowWidth(narrowWidth)
+    , m_wideWidth(wideWidth)
 {
 }
 

@@ -7,11 +7,14 @@
 namespace BarcodesLib {
 
 Generator::Generator(std::string id_, std::string name_, Creator creator_)
-    : id(std::move(id_)), name(std::move(name_)), creator(std::move(creator_))
+    : id(std::move(id_))
+    , name(std::move(name_))
+    , creator(std::move(creator_))
 {
 }
 
-GeneratorsFactory::GeneratorsFactory() : m_generators(registeredGenerators())
+GeneratorsFactory::GeneratorsFactory()
+    : m_generators(registeredGenerators())
 {
     std::sort(m_generators.begin(), m_generators.end());
 }

@@ -44,7 +44,8 @@ const google::protobuf::FieldDescriptor* envelopeMember(const google::protobuf::
 
 bool putIntoEnvelope(google::protobuf::Message& envelope, const google::protobuf::Message& content)
 {
-    const google::protobuf::FieldDescriptor* member = envelopeMember(*envelope.GetDescriptor(), *content.GetDescriptor());
+    const google::protobuf::FieldDescriptor* member =
+        envelopeMember(*envelope.GetDescriptor(), *content.GetDescriptor());
     if (!member)
         return false;
     envelope.GetReflection()->MutableMessage(&envelope, member)->CopyFrom(content);

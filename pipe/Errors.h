@@ -17,7 +17,10 @@ public:
 class client_exited : public network_error
 {
 public:
-    client_exited() : network_error("") {}
+    client_exited()
+        : network_error("")
+    {
+    }
 };
 
 // The application could not be launched, or the listening socket not set up.

@@ -21,8 +21,7 @@ constexpr SilenceLimit kWaitForEver{-1};
 // closed peer fails the send instead of raising SIGPIPE.
 bool sendFrame(int socket, const std::string& message);
 
-enum class Received
-{
+enum class Received {
     Message,     // `message` holds one whole message
     EndOfStream, // the peer closed its end between messages
     Broken,      // a failed read, an end inside a message, or a refused length

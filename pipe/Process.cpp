@@ -23,8 +23,7 @@ ProcessHandle::~ProcessHandle()
     if (!m_child || isTerminated())
         return;
     std::thread([child = *m_child] {
-        while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
-        }
+        while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) { }
     }).detach();
 }
 

@@ -23,11 +23,10 @@ void reportFailure(const std::string& what, const std::string& description)
                                 "Consider re-installing the plugin if you recently updated Acrobat, or contacting "
                                 "support at " +
                                 product::supportAddress + "\n\n" + what;
-    toolbox::error::report(
-        message, description,
-        toolbox::error::caller("auto fv::Communicator::run()::(anonymous class)::operator()() const",
-                               std::this_thread::get_id()),
-        failureType);
+    toolbox::error::report(message, description,
+                           toolbox::error::caller("auto fv::Communicator::run()::(anonymous class)::operator()() const",
+                                                  std::this_thread::get_id()),
+                           failureType);
 }
 
 } // namespace

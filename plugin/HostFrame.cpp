@@ -12,11 +12,11 @@ void runFunction(void* function)
 
 std::string systemName(ASInt32 system)
 {
-    static const char* const names[] = {
-        "ErrSysNone",     "ErrSysCos",      "ErrSysCosSyntax", "ErrSysPDDoc",    "ErrSysPDPage",
-        "ErrSysPDModel",  "ErrSysAcroView", "ErrSysPage",      "ErrSysFontSvr",  "ErrSysRaster",
-        "ErrSysASFile",   "ErrSysXtnMgr",   "ErrSysXtn",       "ErrSysMDSystem", "ErrSysMDApp",
-        "ErrSysPDFX",     "ErrSysPDFEdit",  "ErrSysPDSEdit",   "ErrSysPDMetadata"};
+    static const char* const names[] = {"ErrSysNone",    "ErrSysCos",      "ErrSysCosSyntax", "ErrSysPDDoc",
+                                        "ErrSysPDPage",  "ErrSysPDModel",  "ErrSysAcroView",  "ErrSysPage",
+                                        "ErrSysFontSvr", "ErrSysRaster",   "ErrSysASFile",    "ErrSysXtnMgr",
+                                        "ErrSysXtn",     "ErrSysMDSystem", "ErrSysMDApp",     "ErrSysPDFX",
+                                        "ErrSysPDFEdit", "ErrSysPDSEdit",  "ErrSysPDMetadata"};
     return system >= 0 && system <= ErrSysPDMetadata ? names[system] : "Unknown";
 }
 

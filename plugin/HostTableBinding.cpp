@@ -24,7 +24,10 @@ namespace {
 class Binder
 {
 public:
-    explicit Binder(HFTLookupProc lookup) : m_lookup(lookup) {}
+    explicit Binder(HFTLookupProc lookup)
+        : m_lookup(lookup)
+    {
+    }
 
     // Finds the table at version or later; a miss fails the whole binding.
     template <class Table>

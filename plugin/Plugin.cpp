@@ -49,9 +49,11 @@ void Plugin::initialize()
                             << product::versionPatch << product::versionSuffix;
 
     m_menu = std::make_shared<acrobat::ui::Menu>(make_id("Imposition"), "Imposition", menuPosition());
-    m_menu->addMenuItem(make_id("Run"), "Impose...", [this] { runImposition(); }, [this] { return canRunImposition(); });
+    m_menu->addMenuItem(
+        make_id("Run"), "Impose...", [this] { runImposition(); }, [this] { return canRunImposition(); });
     m_menu->addMenuItem("FVV3:Imposition_Separator", "-", acrobat::ui::commandEmpty, acrobat::ui::enabledAlways);
-    m_menu->addMenuItem(make_id("Website"), "Website", [this] { openWebsite(); }, acrobat::ui::enabledAlways);
+    m_menu->addMenuItem(
+        make_id("Website"), "Website", [this] { openWebsite(); }, acrobat::ui::enabledAlways);
 
     toolbox::logger::info() << "Plugin initialization done";
     m_initialized = true;

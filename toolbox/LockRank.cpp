@@ -82,15 +82,14 @@ void checkTaking(LockRank rank, const void* lock, const char* holder, bool recur
         if (held.lock == lock) {
             if (recursive)
                 return;
-            violated("%s takes a %s lock that this thread already holds for %s.", holder, rankName(rank),
-                     held.holder);
+            violated("%s takes a %s lock that this thread already holds for %s.", holder, rankName(rank), held.holder);
         }
     }
     for (int index = 0; index < holds.count; ++index) {
         const Hold& held = holds.entries[index];
         if (!mayNest(held.rank, rank))
-            violated("%s takes the %s lock while this thread holds the %s lock for %s, which ranks after it.",
-                     holder, rankName(rank), rankName(held.rank), held.holder);
+            violated("%s takes the %s lock while this thread holds the %s lock for %s, which ranks after it.", holder,
+                     rankName(rank), rankName(held.rank), held.holder);
     }
 }
 

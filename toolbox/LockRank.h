@@ -9,8 +9,7 @@ namespace toolbox {
 // The ranks of the locks whose order is checked, in the order a thread may take
 // them: a thread that holds a lock takes only locks of a higher rank. The chart
 // of every lock of the program, checked or not, is docs/locks.md.
-enum class LockRank : std::uint8_t
-{
+enum class LockRank : std::uint8_t {
     ImpositionManager,
     ScannerQueue,
     // The documents' own mutexes, through pdf::DocumentLock. The one exception to

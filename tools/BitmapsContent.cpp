@@ -46,11 +46,9 @@ content::content(pdf::IPDFLibraryPtr engine, QString folder)
 {
 }
 
-void content::operator()(std::shared_ptr<pdf::IPDFOStream> stream, int /*index*/,
-                         const test::OFileParams& params) const
+void content::operator()(std::shared_ptr<pdf::IPDFOStream> stream, int /*index*/, const test::OFileParams& params) const
 {
-    const QStringList names =
-        QDir(m_folder).entryList({"*.jpg", "*.JPG", "*.jpeg", "*.JPEG"}, QDir::Files);
+    const QStringList names = QDir(m_folder).entryList({"*.jpg", "*.JPG", "*.jpeg", "*.JPEG"}, QDir::Files);
     if (names.isEmpty())
         return;
 

@@ -98,7 +98,8 @@ SnapshotComparison compareSnapshotMaps(const QVariantMap& job, const QVariantMap
         switch (a.userType()) {
         case QMetaType::QString:
             if (a.toString() != b.toString())
-                return mismatch(QStringLiteral("%1: value mismatch (%2 != %3)").arg(subpath, a.toString(), b.toString()));
+                return mismatch(
+                    QStringLiteral("%1: value mismatch (%2 != %3)").arg(subpath, a.toString(), b.toString()));
             break;
         case QMetaType::QVariantList: {
             const QVariantList itemsA = a.toList();

@@ -48,7 +48,7 @@ constexpr pdf::eColor kBoxColors[] = {
 
 // Alternates of the page-number Separation spaces, one picked at random per page.
 constexpr pdf::eColor kSeparationAlternates[] = {
-    pdf::eColor::CmykCyan, pdf::eColor::CmykMagenta, pdf::eColor::CmykYellow,
+    pdf::eColor::CmykCyan,  pdf::eColor::CmykMagenta,   pdf::eColor::CmykYellow,
     pdf::eColor::CmykBlack, pdf::eColor::CmykLightGray,
 };
 

@@ -52,8 +52,7 @@ std::string nativeAbsolutePath(const QString& path)
 
 } // namespace
 
-void rasterizePages(pdf::Services& services, const QString& source, const QString& prefix, int dpi, int from,
-                    int count)
+void rasterizePages(pdf::Services& services, const QString& source, const QString& prefix, int dpi, int from, int count)
 {
     const pdf::IPDFDocumentPtr document = services.library()->loadDocument(source.toStdString());
     if (!document)

@@ -115,7 +115,7 @@ QVariantMap imageMap(const pdf::ImageParameters& image)
     return map;
 }
 
-template<typename Record, typename ToMap>
+template <typename Record, typename ToMap>
 QVariantList listOf(const std::vector<Record>& records, ToMap toMap)
 {
     QVariantList list;

@@ -26,7 +26,9 @@ std::string volumesPath(std::string displayPath)
 Document::Document(TransportPtr transport, fvpipe::eDocumentCommand command, const std::string& data,
                    const std::string& name)
     : RemoteObject(transport, std::string())
-    , m_filename(!name.empty() ? name : data == kActiveDocumentName ? std::string() : data)
+    , m_filename(!name.empty()                 ? name
+                 : data == kActiveDocumentName ? std::string()
+                                               : data)
     , m_colorManager(std::make_shared<DocumentColorManager>(transport, this))
 {
     fvpipe::RequestDocumentOpen request;

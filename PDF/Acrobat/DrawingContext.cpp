@@ -41,8 +41,7 @@ pdf::IPDFBitmapPtr DrawingContext::getBitmap() const
     const auto bitmap = transport()->call<fvpipe::BitmapRGB>(request);
     const pdf::SizeTemplate<int> size = getSize();
     if (!hasSize(*bitmap, size))
-        throw std::runtime_error(
-            "Acrobat plug-in returned data package of a wrong size for PDF rasterization request");
+        throw std::runtime_error("Acrobat plug-in returned data package of a wrong size for PDF rasterization request");
 
     QImage image(size.width, size.height, QImage::Format_RGB888);
     const std::size_t rowBytes = std::size_t(size.width) * kBytesPerPixel;

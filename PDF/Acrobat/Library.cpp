@@ -99,15 +99,15 @@ pdf::IPDFDocumentPtr Library::loadDocument(const QByteArray& data, const std::st
         if (!m_files)
             m_files = std::make_unique<QTemporaryDir>();
         if (!m_files->isValid())
-            throw std::runtime_error("Can't make a folder for the documents of '" + name + "': " +
-                                     m_files->errorString().toStdString());
+            throw std::runtime_error("Can't make a folder for the documents of '" + name +
+                                     "': " + m_files->errorString().toStdString());
         // Numbered, so a name never decides where the file goes.
         path = m_files->filePath(QStringLiteral("document-%1.pdf").arg(++m_fileCount));
     }
     aux::SafeFileWriter file(path);
     if (!file.open() || file.write(data) != data.size() || !file.commit())
-        throw std::runtime_error("Can't write the document '" + name + "' for Acrobat: " +
-                                 file.errorString().toStdString());
+        throw std::runtime_error("Can't write the document '" + name +
+                                 "' for Acrobat: " + file.errorString().toStdString());
     // Named as the caller named it, as from the path form: the placeholders are
     // found again by their names.
     return std::make_shared<Document>(connected(), fvpipe::LoadDocument, path.toStdString(), name);

@@ -38,7 +38,7 @@ OStream::OStream(TransportPtr transport, const std::string& title)
     createRemote(request);
 }
 
-template<typename Request>
+template <typename Request>
 void OStream::send(Request& request)
 {
     request.set_handle(handle());
@@ -125,7 +125,7 @@ void OStream::addPath(const pdf::OStreamPathParams& params)
     *path.mutable_color() = toPipeColor(params.color);
     *path.mutable_matrix() = toPipeTransform(params.matrix);
     path.set_rule(params.fillRule == pdf::OStreamPathParams::EvenOdd ? fvpipe::PathParams::OddEven
-                                                                      : fvpipe::PathParams::Winding);
+                                                                     : fvpipe::PathParams::Winding);
     if (params.overprint != 0) {
         fvpipe::Overprint& overprint = *path.mutable_overprint();
         overprint.set_stroke(params.overprint & pdf::OStreamPathParams::kStrokeOverprint);

@@ -30,7 +30,7 @@ public:
 
 private:
     // Sends a drawing request for this stream, answered with OK.
-    template<typename Request>
+    template <typename Request>
     void send(Request& request);
 };
 

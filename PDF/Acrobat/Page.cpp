@@ -11,7 +11,7 @@ Page::Page(TransportPtr transport, Document* document, std::uint64_t index)
 {
 }
 
-template<typename Value, typename Ask>
+template <typename Value, typename Ask>
 Value Page::cached(std::optional<Value>& value, Ask ask) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -27,7 +27,7 @@ public:
 private:
     // The cached value, asked for under the page's mutex when missing; a failed
     // request leaves it missing.
-    template<typename Value, typename Ask>
+    template <typename Value, typename Ask>
     Value cached(std::optional<Value>& value, Ask ask) const;
 
     mutable std::mutex m_mutex;

@@ -193,8 +193,7 @@ QVariant fromPipeVariant(const fvpipe::Variant& value)
 pdf::StreamPtr fromPipeStream(const fvpipe::Stream& stream)
 {
     const std::string& bytes = stream.stream();
-    return std::make_shared<pdf::Stream>(QByteArray(bytes.data(), int(bytes.size())),
-                                         fromPipeMap(stream.dictionary()));
+    return std::make_shared<pdf::Stream>(QByteArray(bytes.data(), int(bytes.size())), fromPipeMap(stream.dictionary()));
 }
 
 QVariantMap fromPipeMap(const fvpipe::VariantMap& map)

@@ -12,14 +12,14 @@ Transportable::Transportable(TransportPtr transport)
 
 Transportable::~Transportable() = default;
 
-template<typename FreeMessage>
+template <typename FreeMessage>
 RemoteObject<FreeMessage>::RemoteObject(TransportPtr transport, std::string handle)
     : Transportable(std::move(transport))
     , m_handle(std::move(handle))
 {
 }
 
-template<typename FreeMessage>
+template <typename FreeMessage>
 RemoteObject<FreeMessage>::~RemoteObject()
 {
     if (m_handle.empty() || transport()->isBroken())

@@ -21,7 +21,7 @@ private:
 
 // A proxy of an object the plug-in keeps under a handle; the object is released
 // with a `FreeMessage` when the proxy goes.
-template<typename FreeMessage>
+template <typename FreeMessage>
 class RemoteObject : public Transportable
 {
 public:
@@ -37,7 +37,7 @@ public:
 
 protected:
     // Has the plug-in create the object; the handle stays empty when that fails.
-    template<typename CreateRequest>
+    template <typename CreateRequest>
     void createRemote(const CreateRequest& request)
     {
         m_handle = transport()->template call<fvpipe::ResponseObjectHandle>(request)->handle();

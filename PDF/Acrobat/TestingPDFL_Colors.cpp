@@ -28,8 +28,7 @@ std::vector<pdf::ColorPtr> makeTestColors()
     const pdf::Components<4> labRange{-100, 100, -100, 100};
 
     const pdf::ColorSpacePtr iccSpace = ColorUtility::csICCBased(
-        {{QStringLiteral("N"), 3}},
-        ColorUtility::csCalRGB({0.9f, 1, 0.9f}, {0.1f, 0.1f, 0.1f}, {1.2f, 1.2f, 1.2f}),
+        {{QStringLiteral("N"), 3}}, ColorUtility::csCalRGB({0.9f, 1, 0.9f}, {0.1f, 0.1f, 0.1f}, {1.2f, 1.2f, 1.2f}),
         ColorUtility::Profiles::sRGB2014());
     const auto iccColor = std::make_shared<pdf::Color>(iccSpace, std::vector<float>{1.0f, 0.0f, 0.5f});
 
@@ -132,8 +131,7 @@ std::string runColorTests(ILibAccess& access, Reporter& reporter)
     const std::vector<pdf::ColorPtr>& colors = testColors();
     for (std::size_t index = 0; index < colors.size(); ++index) {
         const pdf::ColorPtr& color = colors[index];
-        const std::string message =
-            "# " + std::to_string(index) + ", " + color->colorSpace()->info()->typeName();
+        const std::string message = "# " + std::to_string(index) + ", " + color->colorSpace()->info()->typeName();
         const pdf::ColorPtr converted = access.convertColor(color);
         const std::shared_ptr<Comparator> comparator = reporter.comparator(kSourceFile, __LINE__);
         // Compared before `passed` is read, so every difference is reported.

@@ -52,7 +52,7 @@ public:
     // One request, one reply: the reply, or the error the plug-in reported.
     // Throws std::runtime_error before sending on a broken link, and the fatal
     // toolbox::error::exception, breaking the link, when the exchange fails.
-    template<typename OutputMessageType, typename InputMessageType>
+    template <typename OutputMessageType, typename InputMessageType>
     std::tuple<std::shared_ptr<OutputMessageType>, error_ptr> communicate(const InputMessageType& request,
                                                                           ThrowPolicy policy) const
     {
@@ -64,7 +64,7 @@ public:
     }
 
     // An exchange whose reported error is thrown: the reply.
-    template<typename OutputMessageType, typename InputMessageType>
+    template <typename OutputMessageType, typename InputMessageType>
     std::shared_ptr<OutputMessageType> call(const InputMessageType& request) const
     {
         return std::get<0>(communicate<OutputMessageType>(request, ThrowPolicy::Throw));
@@ -84,8 +84,8 @@ protected:
 private:
     // Fills `output`, or returns the plug-in's error; `signature` names the
     // exchange in the warning.
-    error_ptr exchange(const google::protobuf::Message& request, google::protobuf::Message& output,
-                       ThrowPolicy policy, const char* signature) const;
+    error_ptr exchange(const google::protobuf::Message& request, google::protobuf::Message& output, ThrowPolicy policy,
+                       const char* signature) const;
     std::string sendAndWait(const std::string& message) const;
     void sendCloseString();
 

@@ -78,8 +78,8 @@ RectTemplate<double> BaseRegularGridGenerator::computeTrimBox(std::int32_t k, co
 
 RectTemplate<double> BaseRegularGridGenerator::computeBleedBox(std::int32_t k, const SizeTemplate<double>&,
                                                                const RectTemplate<double>& trim,
-                                                               const RectTemplate<double>& limit,
-                                                               const GapsList& gapsH, const GapsList& gapsV) const
+                                                               const RectTemplate<double>& limit, const GapsList& gapsH,
+                                                               const GapsList& gapsV) const
 {
     return grid::cellBleedBox(k % m_columns, k / m_columns, m_columns, m_rows, trim, limit, gapsH, gapsV);
 }
@@ -94,7 +94,8 @@ void BaseRegularGridGenerator::setupCustomTextVariables(const ITextFormatterPtr&
 void BaseRegularGridGenerator::afterProcessingGrid(Sheet& sheet, const GeneratorGPP& gpp) const
 {
     const SizeTemplate<double> cell = cellSize(gpp.pageSize);
-    grid::addColumnStrips(sheet, gpp.gridRect.x0, gpp.gridRect.y0, gpp.gridRect.y1, cell.width, m_columns - 1, gpp.gapsH, 0);
+    grid::addColumnStrips(sheet, gpp.gridRect.x0, gpp.gridRect.y0, gpp.gridRect.y1, cell.width, m_columns - 1,
+                          gpp.gapsH, 0);
     grid::addRowStrips(sheet, gpp.gridRect.y1, gpp.gridRect.x0, gpp.gridRect.x1, cell.height, m_rows - 1, gpp.gapsV, 0);
 }
 
@@ -108,7 +109,7 @@ void BaseRegularGridGenerator::afterProcessingSheet(Sheet& sheet, const sImposit
 }
 
 std::uint64_t BaseRegularGridGenerator::consecutivePlace(std::uint64_t sheetIndex, std::int32_t column,
-                                                        std::int32_t row) const
+                                                         std::int32_t row) const
 {
     const auto columns = static_cast<std::uint64_t>(m_columns);
     const auto rows = static_cast<std::uint64_t>(m_rows);

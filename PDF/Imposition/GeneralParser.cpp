@@ -21,8 +21,8 @@ std::size_t whiteSpaceLength(std::string_view text, std::size_t pos)
     const std::uint32_t codePoint = ((first & 0x0Fu) << 12) | ((byte(pos + 1) & 0x3Fu) << 6) | (byte(pos + 2) & 0x3Fu);
     if ((first & 0xF0u) != 0xE0u || (byte(pos + 1) & 0xC0u) != 0x80u || (byte(pos + 2) & 0xC0u) != 0x80u)
         return 0;
-    const bool separator = codePoint == 0x1680 || (codePoint >= 0x2000 && codePoint <= 0x200A) || codePoint == 0x2028
-        || codePoint == 0x2029 || codePoint == 0x202F || codePoint == 0x205F || codePoint == 0x3000;
+    const bool separator = codePoint == 0x1680 || (codePoint >= 0x2000 && codePoint <= 0x200A) || codePoint == 0x2028 ||
+                           codePoint == 0x2029 || codePoint == 0x202F || codePoint == 0x205F || codePoint == 0x3000;
     return separator ? 3 : 0;
 }
 

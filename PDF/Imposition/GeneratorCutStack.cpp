@@ -11,8 +11,7 @@ namespace {
 
 // The position of (sheet, x, y) when the three are counted in the order's sequence, fastest first.
 std::optional<std::uint64_t> stackPosition(eCutStackOrder order, std::uint64_t sheet, std::uint64_t sheets,
-                                           std::uint64_t x, std::uint64_t columns, std::uint64_t y,
-                                           std::uint64_t rows)
+                                           std::uint64_t x, std::uint64_t columns, std::uint64_t y, std::uint64_t rows)
 {
     switch (order) {
     case eCutStackOrder::DeepRightDown:
@@ -53,9 +52,9 @@ std::uint64_t GeneratorCutStack::GetSheetCount() const
 void GeneratorCutStack::ImposePage(std::uint64_t sheetIndex, std::int32_t column, std::int32_t row,
                                    LayoutPageDescriptor& descriptor) const
 {
-    descriptor.page = CutStack_GetPage(sheetIndex, column, row, GetSheetCount(), targetColumns(), targetRows(),
-                                       sourcePagesCount(), isDoubleSided(), m_rightToLeft, m_downToUp,
-                                       m_reverseSheets, m_order);
+    descriptor.page =
+        CutStack_GetPage(sheetIndex, column, row, GetSheetCount(), targetColumns(), targetRows(), sourcePagesCount(),
+                         isDoubleSided(), m_rightToLeft, m_downToUp, m_reverseSheets, m_order);
 }
 
 void GeneratorCutStack::setupCustomTextVariables(const ITextFormatterPtr& formatter) const
@@ -70,7 +69,8 @@ std::int64_t CutStack_GetPage(std::uint64_t sheet, std::int32_t column, std::int
 {
     const auto C = static_cast<std::uint64_t>(columns);
     const auto R = static_cast<std::uint64_t>(rows);
-    const std::uint64_t B = rightToLeft ? C - 1 - static_cast<std::uint64_t>(column) : static_cast<std::uint64_t>(column);
+    const std::uint64_t B =
+        rightToLeft ? C - 1 - static_cast<std::uint64_t>(column) : static_cast<std::uint64_t>(column);
     const std::uint64_t Y = downToUp ? R - 1 - static_cast<std::uint64_t>(row) : static_cast<std::uint64_t>(row);
     const std::uint64_t S = reverseSheets ? sheets - 1 - sheet : sheet;
     // A back side counts its columns as seen from the front.

@@ -235,8 +235,8 @@ RectTemplate<double> GeneratorDutchCut::computeBleedBox(std::int32_t k, const Si
     const std::int32_t index = right ? o : a;
     const std::int32_t count = right ? m_extraRows : m_extraColumns;
     const GapsList& gaps = right ? gapsV : gapsH;
-    const double mainLength = right ? m_rows * h + gapsV.GetTotalGap(at(m_rows - 1))
-                                    : m_columns * w + gapsH.GetTotalGap(at(m_columns - 1));
+    const double mainLength =
+        right ? m_rows * h + gapsV.GetTotalGap(at(m_rows - 1)) : m_columns * w + gapsH.GetTotalGap(at(m_columns - 1));
     const double extraCellLength = right ? w : h;
     double before = far;
     double after = far;

@@ -16,9 +16,8 @@ class GeneratorDutchCut : public IGenerator
 {
 public:
     GeneratorDutchCut(std::int32_t pages, std::int32_t columns, std::int32_t rows, std::int32_t extraColumns,
-                      std::int32_t extraRows, std::int32_t copies, bool duplex,
-                      eDutchCutExtraBlockAlignment alignment, bool cutStack, const std::string& flipRules,
-                      const std::string& extraFlipRules, bool rotate90);
+                      std::int32_t extraRows, std::int32_t copies, bool duplex, eDutchCutExtraBlockAlignment alignment,
+                      bool cutStack, const std::string& flipRules, const std::string& extraFlipRules, bool rotate90);
 
     std::int32_t targetColumns() const { return m_columns; }
     std::int32_t targetRows() const { return m_rows; }
@@ -35,11 +34,11 @@ public:
     std::int32_t pagesCount() const override;
     std::int32_t page(std::int32_t k, bool back) const override;
     RectTemplate<double> computeTrimBox(std::int32_t k, const PointTemplate<double>& offset,
-                                       const SizeTemplate<double>& pageSize, const GapsList& gapsH,
-                                       const GapsList& gapsV) const override;
+                                        const SizeTemplate<double>& pageSize, const GapsList& gapsH,
+                                        const GapsList& gapsV) const override;
     RectTemplate<double> computeBleedBox(std::int32_t k, const SizeTemplate<double>& pageSize,
-                                        const RectTemplate<double>& trim, const RectTemplate<double>& limit,
-                                        const GapsList& gapsH, const GapsList& gapsV) const override;
+                                         const RectTemplate<double>& trim, const RectTemplate<double>& limit,
+                                         const GapsList& gapsH, const GapsList& gapsV) const override;
     void setupCustomTextVariables(const ITextFormatterPtr& formatter) const override;
     bool supportsRotate90() const override { return true; }
     void afterProcessingGrid(Sheet& sheet, const GeneratorGPP& gpp) const override;

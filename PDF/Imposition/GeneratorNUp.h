@@ -9,8 +9,8 @@ namespace pdf::imposition {
 class GeneratorNUp : public BaseRegularGridGenerator
 {
 public:
-    GeneratorNUp(std::int32_t pages, std::int32_t columns, std::int32_t rows, bool duplex,
-                 const std::string& flipRules, bool rotate90);
+    GeneratorNUp(std::int32_t pages, std::int32_t columns, std::int32_t rows, bool duplex, const std::string& flipRules,
+                 bool rotate90);
 
     std::uint64_t GetSheetCount() const override;
     void ImposePage(std::uint64_t sheetIndex, std::int32_t column, std::int32_t row,

@@ -5,9 +5,10 @@
 
 namespace pdf::imposition {
 
-GeneratorShuffle::GeneratorShuffle(std::int32_t pages, std::int32_t columns, std::int32_t rows,
-                                   std::uint64_t groupSize, const std::string& pattern, bool duplex, bool rotate90)
-    : BaseRegularGridGenerator(pages, columns, rows, duplex, std::string(), rotate90), m_list(groupSize, pattern)
+GeneratorShuffle::GeneratorShuffle(std::int32_t pages, std::int32_t columns, std::int32_t rows, std::uint64_t groupSize,
+                                   const std::string& pattern, bool duplex, bool rotate90)
+    : BaseRegularGridGenerator(pages, columns, rows, duplex, std::string(), rotate90)
+    , m_list(groupSize, pattern)
 {
 }
 

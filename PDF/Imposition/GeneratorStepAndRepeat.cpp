@@ -8,7 +8,8 @@ namespace pdf::imposition {
 GeneratorStepAndRepeat::GeneratorStepAndRepeat(std::int32_t pages, std::int32_t columns, std::int32_t rows,
                                                std::int32_t copies, bool duplex, const std::string& flipRules,
                                                bool rotate90)
-    : BaseRegularGridGenerator(pages, columns, rows, duplex, flipRules, rotate90), m_copies(copies)
+    : BaseRegularGridGenerator(pages, columns, rows, duplex, flipRules, rotate90)
+    , m_copies(copies)
 {
 }
 
@@ -33,8 +34,8 @@ void GeneratorStepAndRepeat::ImposePage(std::uint64_t sheetIndex, std::int32_t c
     const auto columns = static_cast<std::uint64_t>(targetColumns());
     const auto copies = static_cast<std::uint64_t>(m_copies);
     if (!isDoubleSided()) {
-        const std::uint64_t place = sheetIndex * cells + static_cast<std::uint64_t>(row) * columns
-            + static_cast<std::uint64_t>(column);
+        const std::uint64_t place =
+            sheetIndex * cells + static_cast<std::uint64_t>(row) * columns + static_cast<std::uint64_t>(column);
         descriptor.page = existingPage(place / copies, pages);
         return;
     }

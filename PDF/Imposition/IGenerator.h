@@ -34,12 +34,12 @@ public:
     virtual std::int32_t page(std::int32_t k, bool back) const = 0;
     // Trim box of cell k relative to the top left corner of the layout copy (y downwards negative).
     virtual RectTemplate<double> computeTrimBox(std::int32_t k, const PointTemplate<double>& offset,
-                                               const SizeTemplate<double>& pageSize, const GapsList& gapsH,
-                                               const GapsList& gapsV) const = 0;
+                                                const SizeTemplate<double>& pageSize, const GapsList& gapsH,
+                                                const GapsList& gapsV) const = 0;
     // Bleed limit of cell k on the sheet.
     virtual RectTemplate<double> computeBleedBox(std::int32_t k, const SizeTemplate<double>& pageSize,
-                                                const RectTemplate<double>& trim, const RectTemplate<double>& limit,
-                                                const GapsList& gapsH, const GapsList& gapsV) const = 0;
+                                                 const RectTemplate<double>& trim, const RectTemplate<double>& limit,
+                                                 const GapsList& gapsH, const GapsList& gapsV) const = 0;
     virtual void setupCustomTextVariables(const ITextFormatterPtr& formatter) const = 0;
     virtual bool supportsRotate90() const = 0;
     virtual void beforeProcessingGrid(Sheet& sheet, const GeneratorGPP& gpp) const;

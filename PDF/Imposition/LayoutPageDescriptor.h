@@ -21,7 +21,10 @@ constexpr std::uint32_t All = 0xFF;
 struct LayoutPageDescriptor
 {
     LayoutPageDescriptor() = default;
-    explicit LayoutPageDescriptor(std::int64_t page_) : page(page_) {}
+    explicit LayoutPageDescriptor(std::int64_t page_)
+        : page(page_)
+    {
+    }
 
     std::int64_t page = -1; // source page; -1 for a blank cell
     std::int32_t rotation = 0;

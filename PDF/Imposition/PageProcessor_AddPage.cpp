@@ -45,13 +45,17 @@ Transform2D clockwiseTurn(std::int32_t angle)
 
 PageProcessor_AddPage::PageProcessor_AddPage(std::uint64_t count, const RectTemplate<double>& trim,
                                              const RectTemplate<double>& bleed)
-    : m_count(count), m_sourceTrim(trim), m_sourceBleed(bleed)
+    : m_count(count)
+    , m_sourceTrim(trim)
+    , m_sourceBleed(bleed)
 {
 }
 
 PageProcessor_AddPage::PageProcessor_AddPage(std::uint64_t count, std::shared_ptr<IAddPageProcessorDelegate> delegate,
                                              bool rotate90)
-    : m_count(count), m_rotate90(rotate90), m_delegate(std::move(delegate))
+    : m_count(count)
+    , m_rotate90(rotate90)
+    , m_delegate(std::move(delegate))
 {
 }
 
@@ -84,9 +88,9 @@ void PageProcessor_AddPage::Process(Sheet& sheet, const LayoutPageDescriptor& de
 
     const PointTemplate<double> sourceCentre = sourceTrim.center();
     const PointTemplate<double> targetCentre = trim.center();
-    const Transform2D placement = Transform2D::translation(-sourceCentre.x, -sourceCentre.y)
-        * Transform2D::scaling(sx, sy) * clockwiseTurn(angle)
-        * Transform2D::translation(targetCentre.x, targetCentre.y);
+    const Transform2D placement = Transform2D::translation(-sourceCentre.x, -sourceCentre.y) *
+                                  Transform2D::scaling(sx, sy) * clockwiseTurn(angle) *
+                                  Transform2D::translation(targetCentre.x, targetCentre.y);
     // A cell without width or height shows nothing of the page.
     const std::optional<Transform2D> inverse = placement.inverted();
     if (!inverse)

@@ -34,7 +34,7 @@ struct sGapRect
 struct Sheet
 {
     SizeTemplate<double> size;
-    bool flipped = false;       // the writer turns the output page by 180 degrees
+    bool flipped = false;         // the writer turns the output page by 180 degrees
     RectTemplate<double> trimBox; // empty: no trim box is written
     std::vector<sPlacedPage> pages;
     std::vector<LineParameters> lines;

@@ -96,8 +96,8 @@ void SheetBuilder::GenerateSheet(Sheet& sheet, const IGeneratorPtr& generator, c
 
             for (std::int32_t k = 0; k < generator->pagesCount(); ++k) {
                 const LayoutPageDescriptor& cell = descriptor.at(generator->page(k, back));
-                RectTemplate<double> trim = generator->computeTrimBox(k, cell.offset, m_pageSize, m_gapsH, m_gapsV)
-                                                .translated(xLeft, yTop);
+                RectTemplate<double> trim =
+                    generator->computeTrimBox(k, cell.offset, m_pageSize, m_gapsH, m_gapsV).translated(xLeft, yTop);
                 RectTemplate<double> bleed =
                     generator->computeBleedBox(k, m_pageSize, trim, gpp.gridBleedRect, m_gapsH, m_gapsV);
                 if (back) {

@@ -23,9 +23,9 @@ class SheetBuilder
 public:
     // margins: left x0, bottom y0, right x1, top y1. Empty gap texts give no gaps;
     // without a grid the sheet holds one layout copy.
-    SheetBuilder(const SizeTemplate<double>& sheetSize, const RectTemplate<double>& margins,
-                 const std::string& gapsH, const std::string& gapsV, const SizeTemplate<double>& pageSize,
-                 bool duplex, const PointTemplate<double>& backOffset, bool flipBack, const GridStepAndRepeat* grid);
+    SheetBuilder(const SizeTemplate<double>& sheetSize, const RectTemplate<double>& margins, const std::string& gapsH,
+                 const std::string& gapsV, const SizeTemplate<double>& pageSize, bool duplex,
+                 const PointTemplate<double>& backOffset, bool flipBack, const GridStepAndRepeat* grid);
     virtual ~SheetBuilder();
 
     SheetBuilder(const SheetBuilder&) = delete;

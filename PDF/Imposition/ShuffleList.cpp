@@ -13,15 +13,20 @@ bool ShuffleList::Page::operator==(const Page& other) const
     return page == -1 || rotate180 == other.rotate180;
 }
 
-ShuffleList::ShuffleList(std::uint64_t groupSize) : m_groupSize(groupSize) {}
+ShuffleList::ShuffleList(std::uint64_t groupSize)
+    : m_groupSize(groupSize)
+{
+}
 
-ShuffleList::ShuffleList(std::uint64_t groupSize, const char* pattern) : m_groupSize(groupSize)
+ShuffleList::ShuffleList(std::uint64_t groupSize, const char* pattern)
+    : m_groupSize(groupSize)
 {
     if (pattern)
         Parse(pattern);
 }
 
-ShuffleList::ShuffleList(std::uint64_t groupSize, const std::string& pattern) : m_groupSize(groupSize)
+ShuffleList::ShuffleList(std::uint64_t groupSize, const std::string& pattern)
+    : m_groupSize(groupSize)
 {
     Parse(pattern);
 }

@@ -87,8 +87,8 @@ MarkStep starTarget(const app::model::StarTargetParameters& item, const JobValue
             backOffset = job.backOffset](const MarkSheet& sheet) {
         if (const std::optional<MarkFile> found = file.find(sheet))
             sheet.builder.AddProcessor(std::make_unique<SheetProcessor_AddStarTarget>(
-                found->path.c_str(), found->size, (mask & 1) != 0, (mask & 2) != 0, (mask & 4) != 0,
-                (mask & 8) != 0, distance, scale, relative, backOffset));
+                found->path.c_str(), found->size, (mask & 1) != 0, (mask & 2) != 0, (mask & 4) != 0, (mask & 8) != 0,
+                distance, scale, relative, backOffset));
     };
 }
 
@@ -112,8 +112,8 @@ MarkStep autoColorBar(const app::model::ColorBarAutoParameters& item, const JobV
             backOffset = job.backOffset](const MarkSheet& sheet) {
         const Inks inks = inksToUse<app::model::ColorBarAutoParameters>(colorsToUse, sheet.spotColors);
         sheet.builder.AddProcessor(std::make_unique<SheetProcessor_AddAutoColorBar>(
-            !place.relativeToContent, place.location, place.alignment, tiled, patchSize, place.offsetX,
-            place.offsetY, backOffset, inks.cmyk, inks.spots, spacing));
+            !place.relativeToContent, place.location, place.alignment, tiled, patchSize, place.offsetX, place.offsetY,
+            backOffset, inks.cmyk, inks.spots, spacing));
     };
 }
 

@@ -72,10 +72,10 @@ IGeneratorPtr makeLayout(const DocumentModel& model, std::uint64_t pageCount)
             pages, columns, rows, static_cast<std::uint64_t>(model.shuffleGroupSize()), utf8(model.shuffleRules()),
             duplex && model.shuffleKeepFrontAndBacksTogetherInDuplexShuffle(), rotate90);
     case DocumentModel::DutchCut:
-        return std::make_shared<GeneratorDutchCut>(
-            pages, columns, rows, model.dutchCutExtraColumns(), model.dutchCutExtraRows(), model.dutchCutPageCopies(),
-            duplex, model.dutchCutExtraBlockAlignment(), model.dutchCutCutStack(), flipRules,
-            utf8(model.dutchCutExtraFlipRules()), rotate90);
+        return std::make_shared<GeneratorDutchCut>(pages, columns, rows, model.dutchCutExtraColumns(),
+                                                   model.dutchCutExtraRows(), model.dutchCutPageCopies(), duplex,
+                                                   model.dutchCutExtraBlockAlignment(), model.dutchCutCutStack(),
+                                                   flipRules, utf8(model.dutchCutExtraFlipRules()), rotate90);
     }
     // Only a damaged preset gets here; every later step needs a generator.
     throw std::runtime_error("Unknown layout type " + std::to_string(static_cast<int>(model.layoutType())));

@@ -35,7 +35,8 @@ GlyphOutlineCache::OutlinePtr outlineOf(const QRawFont& font, quint32 glyph)
 std::vector<GlyphOutlineCache::OutlinePtr> GlyphOutlineCache::outlines(const QRawFont& font,
                                                                        const QVector<quint32>& glyphs)
 {
-    const QString face = font.familyName() + '\n' + font.styleName() + '\n' + QString::number(font.pixelSize(), 'g', 17);
+    const QString face =
+        font.familyName() + '\n' + font.styleName() + '\n' + QString::number(font.pixelSize(), 'g', 17);
     std::vector<OutlinePtr> found;
     found.reserve(std::size_t(glyphs.size()));
     std::lock_guard<std::mutex> lock(m_mutex);

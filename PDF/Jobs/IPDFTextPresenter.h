@@ -12,7 +12,10 @@ namespace pdf {
 class IPDFTextPresenter
 {
 public:
-    explicit IPDFTextPresenter(IPDFOStreamPtr stream) : m_stream(std::move(stream)) {}
+    explicit IPDFTextPresenter(IPDFOStreamPtr stream)
+        : m_stream(std::move(stream))
+    {
+    }
     virtual ~IPDFTextPresenter() = default;
 
     IPDFTextPresenter(const IPDFTextPresenter&) = delete;

@@ -33,7 +33,6 @@ TextVariableSettings readTextVariableSettings(const app::model::DocumentModel& m
 // the system locale's forms, the source file, its first page's trim size, and the
 // job's gaps, grid, page size and margins, lengths written in the unit. Reads the
 // source document under its lock; throws when its first page cannot be had.
-imposition::TextVariables jobTextVariables(const TextVariableSettings& settings,
-                                           toolbox::physical::units::length unit);
+imposition::TextVariables jobTextVariables(const TextVariableSettings& settings, toolbox::physical::units::length unit);
 
 } // namespace pdf

@@ -55,9 +55,9 @@ MarkStep cropMarks(const app::model::CropMarksParameters& item)
 {
     return [line = readLine(item), inverted = item.inverted.get(), skipEmptyPages = item.skipEmptyPages.get(),
             offset = readLengthPoints(item.offset.get())](const MarkSheet& sheet) {
-        sheet.builder.AddProcessor(std::make_unique<PageProcessor_AddCropmarks>(
-            line.margin, line.length, line.width, inverted, skipEmptyPages, line.outsideOnly, offset,
-            enum_cast(line.color)));
+        sheet.builder.AddProcessor(
+            std::make_unique<PageProcessor_AddCropmarks>(line.margin, line.length, line.width, inverted, skipEmptyPages,
+                                                         line.outsideOnly, offset, enum_cast(line.color)));
     };
 }
 

@@ -61,11 +61,11 @@ std::vector<MarkStep> readMarkSteps(const app::model::DocumentModel& model)
         MarkStep step = kindStep(*item, job);
         if (!step)
             continue;
-        steps.push_back([printOn = item->printOn.get(), duplex = job.duplex, step = std::move(step)](
-                            const MarkSheet& sheet) {
-            if (printsOnSide(printOn, duplex, sheet.number))
-                step(sheet);
-        });
+        steps.push_back(
+            [printOn = item->printOn.get(), duplex = job.duplex, step = std::move(step)](const MarkSheet& sheet) {
+                if (printsOnSide(printOn, duplex, sheet.number))
+                    step(sheet);
+            });
     }
     return steps;
 }
@@ -74,7 +74,10 @@ void ImpositionManager::addMarkProcessors(imposition::SheetBuilder& builder, con
                                           std::uint64_t sheetNumber) const
 {
     const imposition::SpotColors spotColors = spotColorNames();
-    const MarkSheet sheet{builder, generator, sheetNumber, spotColors,
+    const MarkSheet sheet{builder,
+                          generator,
+                          sheetNumber,
+                          spotColors,
                           [this](const QString& text) { return textFormatter(text); },
                           [this](const QString& warning) { warnOnce(warning); }};
     for (const MarkStep& mark : m_settings.marks)

@@ -51,7 +51,7 @@ struct Inks
 };
 
 // By the item's "colorsToUse".
-template<typename Item>
+template <typename Item>
 Inks inksToUse(typename Item::eColorsToUse colorsToUse, const imposition::SpotColors& spotColors)
 {
     switch (colorsToUse) {

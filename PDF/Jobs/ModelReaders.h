@@ -17,7 +17,7 @@ namespace pdf {
 // A model length in points: a one-unit length converted from its unit (NaN for a
 // length without one), a sheet-size length by its figure in points or, without
 // one, its best other figure converted.
-template<typename Length>
+template <typename Length>
 double readLengthPoints(const Length& length)
 {
     return static_cast<double>(length.get(toolbox::physical::units::pt));

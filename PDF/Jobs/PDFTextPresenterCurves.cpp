@@ -7,8 +7,8 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGlyphRun>
-#include <QRawFont>
 #include <QPainterPath>
+#include <QRawFont>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -128,9 +128,8 @@ QFont sizedFont(double pointSize)
 QFont PDFTextPresenterCurves::presenterFont(double pointSize)
 {
     const QFont font = sizedFont(pointSize);
-    m_scale = TextScaleCache::instance().scale(font.pointSizeF(), [&font] {
-        return outline(font, QStringLiteral("Zxy")).boundingRect().height();
-    });
+    m_scale = TextScaleCache::instance().scale(
+        font.pointSizeF(), [&font] { return outline(font, QStringLiteral("Zxy")).boundingRect().height(); });
     return font;
 }
 

@@ -6,7 +6,7 @@
 namespace pdf {
 
 // A service the registry handed out; std::logic_error when the registry is not running.
-template<typename Service>
+template <typename Service>
 std::shared_ptr<Service> required(std::shared_ptr<Service> service)
 {
     if (!service)

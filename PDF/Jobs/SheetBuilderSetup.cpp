@@ -35,8 +35,8 @@ void placeAlong(DocumentModel::eContentAlignment alignment, double contentLength
 
 SizeTemplate<double> contentSize(const SheetBuilderSetup& setup, const imposition::IGenerator& generator)
 {
-    const SizeTemplate<double> block = generator.computeGridSize(setup.pageSize, imposition::GapsList(setup.gapsH),
-                                                                 imposition::GapsList(setup.gapsV));
+    const SizeTemplate<double> block =
+        generator.computeGridSize(setup.pageSize, imposition::GapsList(setup.gapsH), imposition::GapsList(setup.gapsV));
     const imposition::GridStepAndRepeat& grid = setup.grid;
     return {block.width * grid.columns + grid.gapH * (grid.columns - 1),
             block.height * grid.rows + grid.gapV * (grid.rows - 1)};

@@ -164,8 +164,8 @@ PointTemplate<double> sideMove(eSheetSide location, const RectTemplate<double>& 
 }
 
 // Along the side; Right is read from the top down.
-PointTemplate<double> alignmentMove(eSheetSide location, eSheetSideAlign alignment,
-                                    const RectTemplate<double>& area, double length)
+PointTemplate<double> alignmentMove(eSheetSide location, eSheetSideAlign alignment, const RectTemplate<double>& area,
+                                    double length)
 {
     const auto pick = [alignment](double nearEnd, double centre, double farEnd) {
         switch (alignment) {
@@ -214,12 +214,19 @@ PointTemplate<double> offsetMove(eSheetSide location, bool relativeToContent, do
 } // namespace
 
 SheetProcessor_Barcode::SheetProcessor_Barcode(BarcodeParameters::eType type, ITextFormatterPtr formatter,
-                                               bool relativeToContent, eSheetSide location,
-                                               eSheetSideAlign alignment, double offsetHorizontal,
-                                               double offsetVertical, double scale, double height, eColor color)
-    : m_location(location), m_alignment(alignment), m_type(type), m_offsetHorizontal(offsetHorizontal),
-      m_offsetVertical(offsetVertical), m_scale(scale), m_height(height), m_color(color),
-      m_formatter(std::move(formatter)), m_relativeToContent(relativeToContent)
+                                               bool relativeToContent, eSheetSide location, eSheetSideAlign alignment,
+                                               double offsetHorizontal, double offsetVertical, double scale,
+                                               double height, eColor color)
+    : m_location(location)
+    , m_alignment(alignment)
+    , m_type(type)
+    , m_offsetHorizontal(offsetHorizontal)
+    , m_offsetVertical(offsetVertical)
+    , m_scale(scale)
+    , m_height(height)
+    , m_color(color)
+    , m_formatter(std::move(formatter))
+    , m_relativeToContent(relativeToContent)
 {
 }
 
@@ -243,8 +250,8 @@ void SheetProcessor_Barcode::Process(Sheet& sheet, const sImpositionStatus& stat
     const PointTemplate<double> along = alignmentMove(m_location, m_alignment, area, length);
     const PointTemplate<double> offset =
         offsetMove(m_location, m_relativeToContent, m_offsetHorizontal, m_offsetVertical);
-    const Transform2D placement = Transform2D::scaling(divisor, divisor) * turn(m_location)
-        * Transform2D::translation(side.x + along.x + offset.x, side.y + along.y + offset.y);
+    const Transform2D placement = Transform2D::scaling(divisor, divisor) * turn(m_location) *
+                                  Transform2D::translation(side.x + along.x + offset.x, side.y + along.y + offset.y);
 
     const std::string fill = ColorUtility::standardColorToString(m_color);
     for (const RectTemplate<double>& drawn : symbol) {

@@ -18,8 +18,7 @@ public:
     // processor's own; its sheet variables are overwritten on every sheet.
     SheetProcessor_Barcode(app::model::BarcodeParameters::eType type, ITextFormatterPtr formatter,
                            bool relativeToContent, eSheetSide location, eSheetSideAlign alignment,
-                           double offsetHorizontal, double offsetVertical, double scale, double height,
-                           eColor color);
+                           double offsetHorizontal, double offsetVertical, double scale, double height, eColor color);
 
     // A text the kind cannot encode, or nothing to place the symbol against, adds nothing.
     void Process(Sheet& sheet, const sImpositionStatus& status,

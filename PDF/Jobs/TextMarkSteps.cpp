@@ -29,12 +29,12 @@ MarkStep customText(const app::model::CustomTextParameters& item, const JobValue
         const eColor ink = enum_cast(color);
         if (place.relativeToContent)
             sheet.builder.AddProcessor(std::make_unique<SheetProcessor_AddText>(
-                place.location, place.alignment, place.offsetX, place.offsetY, sheet.textFormatter(text), fontSize,
-                ink, flip, sheet.spotColors));
+                place.location, place.alignment, place.offsetX, place.offsetY, sheet.textFormatter(text), fontSize, ink,
+                flip, sheet.spotColors));
         else
             sheet.builder.AddProcessor(std::make_unique<SheetProcessor_AddTextToSheet>(
-                place.location, place.alignment, place.offsetX, place.offsetY, sheet.textFormatter(text), fontSize,
-                ink, backOffset, flip, sheet.spotColors));
+                place.location, place.alignment, place.offsetX, place.offsetY, sheet.textFormatter(text), fontSize, ink,
+                backOffset, flip, sheet.spotColors));
     };
 }
 
@@ -45,12 +45,11 @@ MarkStep plateNames(const app::model::PlateNamesParameters& item, const JobValue
         const Inks inks = inksToUse<app::model::PlateNamesParameters>(colorsToUse, sheet.spotColors);
         if (place.relativeToContent)
             sheet.builder.AddProcessor(std::make_unique<SheetProcessor_AddPlateNames>(
-                place.location, place.alignment, place.offsetX, place.offsetY, fontSize, flip, inks.cmyk,
-                inks.spots));
+                place.location, place.alignment, place.offsetX, place.offsetY, fontSize, flip, inks.cmyk, inks.spots));
         else
             sheet.builder.AddProcessor(std::make_unique<SheetProcessor_AddPlateNamesToSheet>(
-                place.location, place.alignment, place.offsetX, place.offsetY, fontSize, backOffset, flip,
-                inks.cmyk, inks.spots));
+                place.location, place.alignment, place.offsetX, place.offsetY, fontSize, backOffset, flip, inks.cmyk,
+                inks.spots));
     };
 }
 
@@ -63,8 +62,8 @@ MarkStep barcode(const app::model::BarcodeParameters& item)
     return [text, place = readPlacement(item), type = item.type.get(), scale = item.scale.get(),
             height = readLengthPoints(item.height.get()), color = item.color.get()](const MarkSheet& sheet) {
         sheet.builder.AddProcessor(std::make_unique<SheetProcessor_Barcode>(
-            type, sheet.textFormatter(text), place.relativeToContent, place.location, place.alignment,
-            place.offsetX, place.offsetY, scale, height, enum_cast(color)));
+            type, sheet.textFormatter(text), place.relativeToContent, place.location, place.alignment, place.offsetX,
+            place.offsetY, scale, height, enum_cast(color)));
     };
 }
 

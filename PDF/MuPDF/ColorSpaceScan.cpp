@@ -14,7 +14,10 @@ namespace {
 class Walker
 {
 public:
-    explicit Walker(const std::function<void(pdf_obj*)>& visitor) : m_visitor(visitor) {}
+    explicit Walker(const std::function<void(pdf_obj*)>& visitor)
+        : m_visitor(visitor)
+    {
+    }
 
     void walk(pdf_obj* object)
     {
@@ -42,7 +45,8 @@ public:
         if (!found.resources)
             return;
         pdf_obj* resources = found.resources;
-        pdf_obj* colorSpaces = guarded([&](fz_context* ctx) { return pdf_dict_get(ctx, resources, PDF_NAME(ColorSpace)); });
+        pdf_obj* colorSpaces =
+            guarded([&](fz_context* ctx) { return pdf_dict_get(ctx, resources, PDF_NAME(ColorSpace)); });
         if (colorSpaces)
             m_visitor(colorSpaces);
         pdf_obj* xobjects = guarded([&](fz_context* ctx) {

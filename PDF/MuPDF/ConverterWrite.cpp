@@ -18,7 +18,10 @@ namespace to_mupdf {
 class BaseOperator
 {
 public:
-    explicit BaseOperator(pdf_document* target) : m_target(target) {}
+    explicit BaseOperator(pdf_document* target)
+        : m_target(target)
+    {
+    }
     virtual ~BaseOperator() = default;
 
     void apply(const QVariant& value);
@@ -43,7 +46,9 @@ class DictionaryOperator : public BaseOperator
 {
 public:
     DictionaryOperator(pdf_document* target, pdf_obj* dictionary, QByteArray key)
-        : BaseOperator(target), m_dictionary(dictionary), m_key(std::move(key))
+        : BaseOperator(target)
+        , m_dictionary(dictionary)
+        , m_key(std::move(key))
     {
     }
 
@@ -62,7 +67,11 @@ private:
 class ArrayOperator : public BaseOperator
 {
 public:
-    ArrayOperator(pdf_document* target, pdf_obj* array) : BaseOperator(target), m_array(array) {}
+    ArrayOperator(pdf_document* target, pdf_obj* array)
+        : BaseOperator(target)
+        , m_array(array)
+    {
+    }
 
 protected:
     void put(pdf_obj* object) override
@@ -78,7 +87,10 @@ private:
 class DocumentOperator : public BaseOperator
 {
 public:
-    explicit DocumentOperator(pdf_document* target) : BaseOperator(target) {}
+    explicit DocumentOperator(pdf_document* target)
+        : BaseOperator(target)
+    {
+    }
 
     ObjHandle takeResult() { return std::move(m_result); }
 

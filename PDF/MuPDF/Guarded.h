@@ -35,22 +35,22 @@ auto guarded(Body&& body)
 {
     using Callable = std::remove_reference_t<Body>;
     using Result = std::invoke_result_t<Callable&, fz_context*>;
-    static_assert(std::is_trivially_destructible_v<Callable>,
-                  "a guarded body must not own objects with destructors");
+    static_assert(std::is_trivially_destructible_v<Callable>, "a guarded body must not own objects with destructors");
     if constexpr (std::is_void_v<Result>) {
         runGuarded([](fz_context* ctx, void* data) { (*static_cast<Callable*>(data))(ctx); }, &body);
     } else {
-        static_assert(std::is_trivially_destructible_v<Result>,
-                      "a guarded body must return a plain value");
+        static_assert(std::is_trivially_destructible_v<Result>, "a guarded body must return a plain value");
         struct Call
         {
             Callable* body;
             Result result;
         } call{&body, Result{}};
-        runGuarded([](fz_context* ctx, void* data) {
-            auto* c = static_cast<Call*>(data);
-            c->result = (*c->body)(ctx);
-        }, &call);
+        runGuarded(
+            [](fz_context* ctx, void* data) {
+                auto* c = static_cast<Call*>(data);
+                c->result = (*c->body)(ctx);
+            },
+            &call);
         return call.result;
     }
 }

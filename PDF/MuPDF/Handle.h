@@ -28,10 +28,16 @@ class Handle
 {
 public:
     Handle() = default;
-    explicit Handle(T* owned) : m_ptr(owned) {}
+    explicit Handle(T* owned)
+        : m_ptr(owned)
+    {
+    }
     ~Handle() { reset(); }
 
-    Handle(Handle&& other) noexcept : m_ptr(other.release()) {}
+    Handle(Handle&& other) noexcept
+        : m_ptr(other.release())
+    {
+    }
     Handle& operator=(Handle&& other) noexcept
     {
         reset(other.release());

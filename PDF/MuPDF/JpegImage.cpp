@@ -34,7 +34,9 @@ void failJpeg(j_common_ptr info)
     std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
 }
 
-void ignoreMessage(j_common_ptr) {}
+void ignoreMessage(j_common_ptr)
+{
+}
 
 // Plain C: libjpeg reports errors by longjmp, so nothing here has a destructor.
 bool readJpegHeader(const unsigned char* data, unsigned long size, JpegHeader* header)
@@ -92,13 +94,14 @@ ObjHandle makeJpegImage(pdf_document* target, const QByteArray& jpeg, const QByt
     pdf_obj* spaceLink = spaceObject.get();
 
     return ObjHandle(guarded([&](fz_context* ctx) {
-        fz_buffer* data = fz_new_buffer_from_copied_data(
-            ctx, reinterpret_cast<const unsigned char*>(jpeg.constData()), size_t(jpeg.size()));
+        fz_buffer* data = fz_new_buffer_from_copied_data(ctx, reinterpret_cast<const unsigned char*>(jpeg.constData()),
+                                                         size_t(jpeg.size()));
         pdf_obj* dictionary = nullptr;
         pdf_obj* image = nullptr;
         fz_var(dictionary);
         fz_var(image);
-        fz_try(ctx) {
+        fz_try(ctx)
+        {
             dictionary = pdf_new_dict(ctx, target, 10);
             pdf_dict_put(ctx, dictionary, PDF_NAME(Type), PDF_NAME(XObject));
             pdf_dict_put(ctx, dictionary, PDF_NAME(Subtype), PDF_NAME(Image));
@@ -120,12 +123,12 @@ ObjHandle makeJpegImage(pdf_document* target, const QByteArray& jpeg, const QByt
             }
             image = pdf_add_stream(ctx, target, data, dictionary, 1);
         }
-        fz_always(ctx) {
+        fz_always(ctx)
+        {
             pdf_drop_obj(ctx, dictionary);
             fz_drop_buffer(ctx, data);
         }
-        fz_catch(ctx)
-            fz_rethrow(ctx);
+        fz_catch(ctx) fz_rethrow(ctx);
         return image;
     }));
 }

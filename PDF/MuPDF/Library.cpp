@@ -6,7 +6,6 @@
 #include "PDF/MuPDF/OStream.h"
 #include "PDF/Objects/PDFBitmapQt.h"
 
-
 namespace mupdf {
 
 std::string Library::getName() const

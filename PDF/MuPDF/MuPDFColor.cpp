@@ -52,7 +52,9 @@ MuPDFColor::MuPDFColor(pdf_obj* spaceObject, std::vector<float> values)
     };
     Loaded loaded{};
     try {
-        loaded = guarded([&](fz_context* ctx) { return Loaded{pdf_load_colorspace(ctx, kept), familyName(ctx, kept)}; });
+        loaded = guarded([&](fz_context* ctx) {
+            return Loaded{pdf_load_colorspace(ctx, kept), familyName(ctx, kept)};
+        });
     } catch (const Error&) {
         throw std::runtime_error("Provided color space can not be loaded.");
     }

@@ -69,7 +69,8 @@ void MuPDFDocumentColorManager::examine(pdf_obj* object) const
 
 std::vector<pdf::ColorSpacePtr> MuPDFDocumentColorManager::separationColors() const
 {
-    const auto lock = pdf::DocumentLock::acquire(m_document.getMutex(), "MuPDFDocumentColorManager::separationColors()");
+    const auto lock =
+        pdf::DocumentLock::acquire(m_document.getMutex(), "MuPDFDocumentColorManager::separationColors()");
     const MessageScope scope(m_document.messages());
     if (!m_scanned) {
         scanForSeparationColorspaces();

@@ -14,7 +14,11 @@ public:
     class Guard
     {
     public:
-        explicit Guard(NestingDepth& depth) : m_depth(depth) { ++m_depth.m_level; }
+        explicit Guard(NestingDepth& depth)
+            : m_depth(depth)
+        {
+            ++m_depth.m_level;
+        }
         ~Guard() { --m_depth.m_level; }
         Guard(const Guard&) = delete;
         Guard& operator=(const Guard&) = delete;

@@ -37,9 +37,9 @@ void putMediaBox(fz_context* ctx, pdf_obj* tree, pdf_obj* page, const fz_rect& m
         pdf_dict_put_rect(ctx, tree, PDF_NAME(MediaBox), media);
         shared = pdf_dict_get(ctx, tree, PDF_NAME(MediaBox));
     }
-    const bool inherited = pdf_array_get_real(ctx, shared, 0) == media.x0 &&
-                           pdf_array_get_real(ctx, shared, 1) == media.y0 &&
-                           pdf_array_get_real(ctx, shared, 2) == media.x1 && pdf_array_get_real(ctx, shared, 3) == media.y1;
+    const bool inherited =
+        pdf_array_get_real(ctx, shared, 0) == media.x0 && pdf_array_get_real(ctx, shared, 1) == media.y0 &&
+        pdf_array_get_real(ctx, shared, 2) == media.x1 && pdf_array_get_real(ctx, shared, 3) == media.y1;
     if (inherited)
         pdf_dict_del(ctx, page, PDF_NAME(MediaBox));
     else
@@ -109,7 +109,8 @@ void OStream::beginPage(const pdf::RectTemplate<double>& mediaBox, pdf::eRotatio
             pdf_obj* dictionary = pdf_new_dict(ctx, document, 5);
             pdf_obj* link = nullptr;
             fz_var(link);
-            fz_try(ctx) {
+            fz_try(ctx)
+            {
                 pdf_dict_put(ctx, dictionary, PDF_NAME(Type), PDF_NAME(Page));
                 pdf_dict_put(ctx, dictionary, PDF_NAME(Parent), tree);
                 putMediaBox(ctx, tree, dictionary, media);
@@ -119,9 +120,9 @@ void OStream::beginPage(const pdf::RectTemplate<double>& mediaBox, pdf::eRotatio
                 link = pdf_add_object(ctx, document, dictionary);
                 pdf_array_push(ctx, pdf_dict_get(ctx, tree, PDF_NAME(Kids)), link);
             }
-            fz_always(ctx)
-                pdf_drop_obj(ctx, dictionary);
-            fz_catch(ctx) {
+            fz_always(ctx) pdf_drop_obj(ctx, dictionary);
+            fz_catch(ctx)
+            {
                 pdf_drop_obj(ctx, link);
                 fz_rethrow(ctx);
             }
@@ -137,8 +138,8 @@ void OStream::beginPage(const pdf::RectTemplate<double>& mediaBox, pdf::eRotatio
 
 void OStream::setPageBox(pdf::ePageBoxType type, const pdf::RectTemplate<double>& box)
 {
-    static const pdf_obj* const keys[] = {PDF_NAME(MediaBox), PDF_NAME(CropBox), PDF_NAME(BleedBox),
-                                          PDF_NAME(TrimBox), PDF_NAME(ArtBox)};
+    static const pdf_obj* const keys[] = {PDF_NAME(MediaBox), PDF_NAME(CropBox), PDF_NAME(BleedBox), PDF_NAME(TrimBox),
+                                          PDF_NAME(ArtBox)};
     OpenPage& open = openPage("setPageBox");
     pdf_obj* page = open.dictionary.get();
     const int index = static_cast<int>(type);

@@ -35,8 +35,8 @@ struct FamilyOperators
 const FamilyOperators kFamilies[] = {
     {"DeviceGray", Operators::Device, "g"}, {"DeviceRGB", Operators::Device, "rg"},
     {"DeviceCMYK", Operators::Device, "k"}, {"CalGray", Operators::CIE, "sc"},
-    {"CalRGB", Operators::CIE, "sc"},      {"Lab", Operators::CIE, "sc"},
-    {"ICCBased", Operators::Named, "scn"}, {"Separation", Operators::Named, "scn"},
+    {"CalRGB", Operators::CIE, "sc"},       {"Lab", Operators::CIE, "sc"},
+    {"ICCBased", Operators::Named, "scn"},  {"Separation", Operators::Named, "scn"},
 };
 
 std::string upper(std::string text)
@@ -177,7 +177,8 @@ void PageContentGenerator::pushColor(const MuPDFColor& color, bool stroke)
         m_content << "/" << colorSpaceName(color) << " " << op("cs") << "\n";
     for (float value : color.getValues())
         m_content.number(value) << " ";
-    m_content << op(found->fillOperator) << "\n" << " \n";
+    m_content << op(found->fillOperator) << "\n"
+              << " \n";
 }
 
 std::string PageContentGenerator::colorSpaceName(const MuPDFColor& color)
@@ -199,14 +200,16 @@ std::string PageContentGenerator::extGStateName(const OverprintState& overprint)
     pdf_document* document = m_document;
     ObjHandle dictionary(guarded([&](fz_context* ctx) {
         pdf_obj* dict = pdf_new_dict(ctx, document, 4);
-        fz_try(ctx) {
+        fz_try(ctx)
+        {
             if (overprint.stroke)
                 pdf_dict_put_bool(ctx, dict, PDF_NAME(OP), 1);
             pdf_dict_put_bool(ctx, dict, PDF_NAME(op), overprint.fill);
             pdf_dict_put_int(ctx, dict, PDF_NAME(OPM), overprint.mode);
             pdf_dict_put(ctx, dict, PDF_NAME(Type), PDF_NAME(ExtGState));
         }
-        fz_catch(ctx) {
+        fz_catch(ctx)
+        {
             pdf_drop_obj(ctx, dict);
             fz_rethrow(ctx);
         }
@@ -241,12 +244,9 @@ std::string PageContentGenerator::realizeResource(pdf_obj* object, const char* t
             continue;
         guarded([&](fz_context* ctx) {
             pdf_obj* link = pdf_new_indirect(ctx, document, pdf_to_num(ctx, object), 0);
-            fz_try(ctx)
-                pdf_dict_puts(ctx, resources, key, link);
-            fz_always(ctx)
-                pdf_drop_obj(ctx, link);
-            fz_catch(ctx)
-                fz_rethrow(ctx);
+            fz_try(ctx) pdf_dict_puts(ctx, resources, key, link);
+            fz_always(ctx) pdf_drop_obj(ctx, link);
+            fz_catch(ctx) fz_rethrow(ctx);
         });
         return name;
     }

@@ -11,14 +11,14 @@ void drawPageContents(pdf_page* page, float userUnit, const pdf::Transform2D& ma
     const fz_matrix given{float(matrix.a), float(matrix.b), float(matrix.c),
                           float(matrix.d), float(matrix.e), float(matrix.f)};
     guarded([&](fz_context* ctx) {
-        fz_colorspace* space =
-            surface.format == PixelSurface::Format::BGR ? fz_device_bgr(ctx) : fz_device_rgb(ctx);
+        fz_colorspace* space = surface.format == PixelSurface::Format::BGR ? fz_device_bgr(ctx) : fz_device_rgb(ctx);
         const int alpha = surface.format == PixelSurface::Format::RGBAPremultiplied ? 1 : 0;
         fz_pixmap* pixmap = fz_new_pixmap_with_data(ctx, space, surface.width, surface.height, nullptr, alpha,
                                                     surface.stride, surface.samples);
         fz_device* device = nullptr;
         fz_var(device);
-        fz_try(ctx) {
+        fz_try(ctx)
+        {
             // Undo MuPDF's page transform, scale user space units to points,
             // then turn the y axis down the rows.
             fz_matrix pageTransform;
@@ -30,12 +30,12 @@ void drawPageContents(pdf_page* page, float userUnit, const pdf::Transform2D& ma
             pdf_run_page_contents_with_usage(ctx, page, device, ctm, "View", nullptr);
             fz_close_device(ctx, device);
         }
-        fz_always(ctx) {
+        fz_always(ctx)
+        {
             fz_drop_device(ctx, device);
             fz_drop_pixmap(ctx, pixmap);
         }
-        fz_catch(ctx)
-            fz_rethrow(ctx);
+        fz_catch(ctx) fz_rethrow(ctx);
     });
 }
 

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <functional>
 
-
 namespace mupdf {
 
 // What a document's page tree is like.

@@ -2,7 +2,6 @@
 
 #include "application/Basics/SafeFileWriter.h"
 
-
 #include <stdexcept>
 
 namespace mupdf {

@@ -30,8 +30,8 @@ void fillImage(fz_context*, fz_device* device, fz_image* image, fz_matrix ctm, f
     addImage(device, image, ctm);
 }
 
-void fillImageMask(fz_context*, fz_device* device, fz_image* image, fz_matrix ctm, fz_colorspace*, const float*,
-                   float, fz_color_params)
+void fillImageMask(fz_context*, fz_device* device, fz_image* image, fz_matrix ctm, fz_colorspace*, const float*, float,
+                   fz_color_params)
 {
     addImage(device, image, ctm);
 }

@@ -20,7 +20,8 @@ bool needsRepair(const std::string& path)
     try {
         StreamHandle stream = openReadStream(std::make_unique<QtFileStream>(path, QIODevice::ReadOnly));
         fz_stream* input = stream.get();
-        const DocumentHandle document(guarded([&](fz_context* ctx) { return pdf_open_document_with_stream(ctx, input); }));
+        const DocumentHandle document(
+            guarded([&](fz_context* ctx) { return pdf_open_document_with_stream(ctx, input); }));
         pdf_document* opened = document.get();
         // Counting loads the page tree, whose damage MuPDF also repairs.
         return guarded([&](fz_context* ctx) {

@@ -24,8 +24,7 @@ std::vector<std::pair<std::string, pdf_obj*>> sortedEntries(pdf_obj* dictionary)
         });
         entries.emplace_back(entry.key, entry.value);
     }
-    std::sort(entries.begin(), entries.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     return entries;
 }
 

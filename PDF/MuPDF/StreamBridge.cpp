@@ -19,8 +19,8 @@ struct ReadState
 int readNext(fz_context*, fz_stream* stm, size_t)
 {
     auto* state = static_cast<ReadState*>(stm->state);
-    const qint64 n = state->source->readBlockAtOffset(reinterpret_cast<char*>(state->buffer),
-                                                      sizeof state->buffer, stm->pos);
+    const qint64 n =
+        state->source->readBlockAtOffset(reinterpret_cast<char*>(state->buffer), sizeof state->buffer, stm->pos);
     stm->rp = state->buffer;
     stm->wp = state->buffer + n;
     stm->pos += n;
@@ -76,7 +76,8 @@ OutputBridge::OutputBridge(WriteStream& target)
     : m_state(new State{target})
 {
     State* state = m_state.get();
-    fz_output* output = guarded([&](fz_context* ctx) { return fz_new_output(ctx, 65536, state, State::write, nullptr, nullptr); });
+    fz_output* output =
+        guarded([&](fz_context* ctx) { return fz_new_output(ctx, 65536, state, State::write, nullptr, nullptr); });
     output->tell = State::tell;
     m_output.reset(output);
 }

@@ -87,8 +87,7 @@ ColorPtr Color::fromQString(const QString& text)
 {
     if (text.isEmpty())
         return ColorPtr();
-    const auto decoded =
-        QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    const auto decoded = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded)
         throw std::runtime_error("pdf::Color - the color text is not Base64.");
     const QByteArray bytes = *decoded;

@@ -22,9 +22,9 @@ namespace {
 using UsedResources = std::set<std::pair<std::string, eResourceType>>;
 
 // The mark classes that draw a resource PDF, by class name.
-const QString resourceMarkFilter = QStringLiteral(
-    "<app::model::BullEyeParameters, app::model::ColorBarParameters, app::model::CustomMarkParameters, "
-    "app::model::StarTargetParameters>");
+const QString resourceMarkFilter =
+    QStringLiteral("<app::model::BullEyeParameters, app::model::ColorBarParameters, app::model::CustomMarkParameters, "
+                   "app::model::StarTargetParameters>");
 
 // The files that enabled marks draw, by name and kind.
 UsedResources usedResources()
@@ -50,8 +50,7 @@ std::vector<IPDFDocumentPtr> collectedDocuments()
         return documents;
     const UsedResources used = usedResources();
     for (const FileManager::sPDFFile& file : files->files()) {
-        if (file.kind == FileManager::SourceFile ||
-            used.count({file.fileName.toStdString(), file.resourceType}) != 0)
+        if (file.kind == FileManager::SourceFile || used.count({file.fileName.toStdString(), file.resourceType}) != 0)
             documents.push_back(file.document);
     }
     return documents;
@@ -62,7 +61,8 @@ std::vector<IPDFDocumentPtr> collectedDocuments()
 ColorManager::ColorManager()
 {
     if (const auto document = ServiceHooks::instance().currentDocument()) {
-        connect(document.get(), &toolbox::qt::model::Document::modelObjectChanged, this, &ColorManager::prepareListener);
+        connect(document.get(), &toolbox::qt::model::Document::modelObjectChanged, this,
+                &ColorManager::prepareListener);
         // The model in place now is followed too, not only the next one a preset brings.
         prepareListener();
     }

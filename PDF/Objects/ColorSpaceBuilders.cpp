@@ -88,25 +88,24 @@ ColorSpacePtr ColorUtility::csCIE(eColorSpaceType family, const QMap<QString, QV
 
 ColorSpacePtr ColorUtility::csCalGray(const Components<3>& whitePoint, const Components<3>& blackPoint, float gamma)
 {
-    return csCIE(eColorSpaceType::CalGray, {{"WhitePoint", realArray(whitePoint)},
-                                            {"BlackPoint", realArray(blackPoint)},
-                                            {"Gamma", gamma}});
+    return csCIE(eColorSpaceType::CalGray,
+                 {{"WhitePoint", realArray(whitePoint)}, {"BlackPoint", realArray(blackPoint)}, {"Gamma", gamma}});
 }
 
 ColorSpacePtr ColorUtility::csCalRGB(const Components<3>& whitePoint, const Components<3>& blackPoint,
                                      const Components<3>& gamma)
 {
-    return csCIE(eColorSpaceType::CalRGB, {{"WhitePoint", realArray(whitePoint)},
-                                           {"BlackPoint", realArray(blackPoint)},
-                                           {"Gamma", realArray(gamma)}});
+    return csCIE(
+        eColorSpaceType::CalRGB,
+        {{"WhitePoint", realArray(whitePoint)}, {"BlackPoint", realArray(blackPoint)}, {"Gamma", realArray(gamma)}});
 }
 
 ColorSpacePtr ColorUtility::csLab(const Components<3>& whitePoint, const Components<3>& blackPoint,
                                   const Components<4>& range)
 {
-    return csCIE(eColorSpaceType::Lab, {{"WhitePoint", realArray(whitePoint)},
-                                        {"BlackPoint", realArray(blackPoint)},
-                                        {"Range", realArray(range)}});
+    return csCIE(
+        eColorSpaceType::Lab,
+        {{"WhitePoint", realArray(whitePoint)}, {"BlackPoint", realArray(blackPoint)}, {"Range", realArray(range)}});
 }
 
 ColorSpacePtr ColorUtility::csICCBased(const StreamPtr& profile)

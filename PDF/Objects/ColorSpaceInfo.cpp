@@ -38,8 +38,8 @@ int iccComponentCount(const QVariant& description)
 
 const char* colorSpaceTypeName(eColorSpaceType type)
 {
-    static const char* const names[] = {"DeviceGray", "DeviceRGB", "DeviceCMYK", "CalGray", "CalRGB", "Lab",
-                                        "ICCBased", "DeviceN", "Indexed", "Separation", "Pattern"};
+    static const char* const names[] = {"DeviceGray", "DeviceRGB", "DeviceCMYK", "CalGray",    "CalRGB", "Lab",
+                                        "ICCBased",   "DeviceN",   "Indexed",    "Separation", "Pattern"};
     const auto index = static_cast<unsigned>(type);
     if (index >= sizeof(names) / sizeof(names[0]))
         throw std::runtime_error(kUnsupportedType);

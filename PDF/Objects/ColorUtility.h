@@ -83,8 +83,8 @@ public:
                                 float gamma);
     static ColorPtr fromCalRGB(float red, float green, float blue, const Components<3>& whitePoint,
                                const Components<3>& blackPoint, const Components<3>& gamma);
-    static ColorPtr fromLab(float l, float a, float b, const Components<3>& whitePoint,
-                            const Components<3>& blackPoint, const Components<4>& range);
+    static ColorPtr fromLab(float l, float a, float b, const Components<3>& whitePoint, const Components<3>& blackPoint,
+                            const Components<4>& range);
     static ColorPtr fromICCBased(const std::vector<float>& components, const StreamPtr& profile);
     static ColorPtr fromSeparationColor(const ColorSpacePtr& separation, float tint);
     static ColorPtr fromSeparationColor(const std::string& colorant, const ColorPtr& target, float tint);

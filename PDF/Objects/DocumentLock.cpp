@@ -46,10 +46,11 @@ void waitFor(std::mutex& mutex, const std::string& caller)
             continue;
         reported = true;
         const auto named = table.names.find(&mutex);
-        const std::string holder = named != table.names.end() ? named->second : "an operation outside the document locks";
+        const std::string holder =
+            named != table.names.end() ? named->second : "an operation outside the document locks";
         lock.unlock();
-        toolbox::logger::warn() << caller << " has waited more than " << delay.count()
-                                << " ms for a document held by " << holder << ".";
+        toolbox::logger::warn() << caller << " has waited more than " << delay.count() << " ms for a document held by "
+                                << holder << ".";
         lock.lock();
     }
 }

@@ -88,8 +88,8 @@ std::optional<Transform2D> placementMatrix(const IPDFPage& page, const RectTempl
 void PDFOStreamBase::addPage(const OStreamPageParams& params)
 {
     requirePage(params.page.get(), "addPage");
-    const std::optional<Transform2D> matrix = placementMatrix(
-        *params.page, params.target, params.sourceBox, normalizedRotation(params.rotation), params.flip);
+    const std::optional<Transform2D> matrix = placementMatrix(*params.page, params.target, params.sourceBox,
+                                                              normalizedRotation(params.rotation), params.flip);
     if (!matrix) {
         toolbox::logger::warn() << "Page " << params.page->getIndex()
                                 << " not placed: its source box has no width or no height.";
@@ -127,8 +127,8 @@ void PDFOStreamBase::addImage(const OStreamImageParams& params)
     }
     // Tiles smaller than a point are no real mark; millions of them would stall the export.
     if (std::ceil(length / tile) > std::max(1.0, std::ceil(length))) {
-        toolbox::logger::warn() << "Mark page " << params.page->getIndex() << " not tiled: its tiles would be "
-                                << tile << " points long, less than a point.";
+        toolbox::logger::warn() << "Mark page " << params.page->getIndex() << " not tiled: its tiles would be " << tile
+                                << " points long, less than a point.";
         return;
     }
 

@@ -26,8 +26,8 @@ void reportLoadFailure(const std::string& message, const std::string& descriptio
     static const char* const signature =
         "void pdf::ResourceManager::loadSingleResource(const QString &, pdf::eResourceType)";
     const toolbox::error::event::type type = ServiceHooks::instance().isInterfaceMode()
-        ? toolbox::error::event::show
-        : toolbox::error::event::show | toolbox::error::event::warning;
+                                                 ? toolbox::error::event::show
+                                                 : toolbox::error::event::show | toolbox::error::event::warning;
     toolbox::error::report(message, description, toolbox::error::caller(signature, std::this_thread::get_id()), type);
 }
 
@@ -51,8 +51,9 @@ void ResourceManager::init()
         if (QDir(folder).exists())
             m_watcher->addPath(folder);
     }
-    QObject::connect(m_watcher.get(), &QFileSystemWatcher::directoryChanged, m_watcher.get(),
-                     [this](const QString& folder) { rescanDirectory(folder); }, Qt::DirectConnection);
+    QObject::connect(
+        m_watcher.get(), &QFileSystemWatcher::directoryChanged, m_watcher.get(),
+        [this](const QString& folder) { rescanDirectory(folder); }, Qt::DirectConnection);
 }
 
 void ResourceManager::rescanDirectory(const QString& folder)
@@ -69,7 +70,8 @@ void ResourceManager::rescanDirectory(const QString& folder)
         loaded.insert(path);
         loadSingleResource(path, type);
     }
-    MessageDispatcher::instance().publish(QString::fromLatin1(resourcesChanged), this, QVariant(static_cast<int>(type)));
+    MessageDispatcher::instance().publish(QString::fromLatin1(resourcesChanged), this,
+                                          QVariant(static_cast<int>(type)));
 }
 
 void ResourceManager::loadSingleResource(const QString& path, eResourceType type)

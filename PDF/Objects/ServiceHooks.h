@@ -37,7 +37,7 @@ struct ServiceHooks
 
     // Makes an engine; the remote engine needs the pipe name, the in-process one ignores it.
     using EngineFactory = std::function<IPDFLibraryPtr(const std::string& pipeName)>;
-    template<typename Service>
+    template <typename Service>
     using Factory = std::function<std::shared_ptr<Service>()>;
 
     std::map<std::string, EngineFactory> engines;
@@ -53,7 +53,8 @@ struct ServiceHooks
     // Applies one preprocessor item to the page list in place; throws
     // preprocessor::preprocessor_exception for an item that cannot be applied.
     // Without it the source pages are used as they are.
-    std::function<void(std::vector<preprocessor::PageEntry>&, const std::shared_ptr<app::model::PreprocessorParameters>&)>
+    std::function<void(std::vector<preprocessor::PageEntry>&,
+                       const std::shared_ptr<app::model::PreprocessorParameters>&)>
         applyPreprocessor;
     // The current job's sheet size and sheet count; without them no job is known.
     std::function<SizeTemplate<double>()> sheetSize;

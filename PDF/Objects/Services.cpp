@@ -36,13 +36,12 @@ IPDFLibraryPtr createEngine(int engineId, const std::string& pipeName)
     const auto& engines = ServiceHooks::instance().engines;
     const auto factory = engines.find(name);
     if (factory == engines.end() || !factory->second)
-        throw toolbox::error::exception(("The PDF engine '" + name + "' is not available in this build").c_str(),
-                                        true);
+        throw toolbox::error::exception(("The PDF engine '" + name + "' is not available in this build").c_str(), true);
     return factory->second(pipeName);
 }
 
 // The service the hook makes, or nothing when no layer registered one.
-template<typename Service>
+template <typename Service>
 std::shared_ptr<Service> makeService(const ServiceHooks::Factory<Service>& factory)
 {
     return factory ? factory() : nullptr;

@@ -37,7 +37,8 @@ std::int64_t Services::writeRasterPage(const IPDFOStreamPtr& output, const IPDFP
 {
     const RectTemplate<double> media = page->getBox(ePageBoxType::MediaBox);
     output->beginPage(media, page->getRotation());
-    for (ePageBoxType box : {ePageBoxType::CropBox, ePageBoxType::BleedBox, ePageBoxType::TrimBox, ePageBoxType::ArtBox})
+    for (ePageBoxType box :
+         {ePageBoxType::CropBox, ePageBoxType::BleedBox, ePageBoxType::TrimBox, ePageBoxType::ArtBox})
         output->setPageBox(box, page->getBox(box));
 
     // The bitmap shows the crop box turned; turning it back makes it upright once

@@ -115,8 +115,9 @@ void SourceManager::attachToWorkingDocument()
     if (const std::shared_ptr<app::model::DocumentModel> model = ServiceHooks::instance().currentModel()) {
         m_listener = std::make_shared<toolbox::qt::model::PathListener>(
             model, QStringLiteral("%1.*").arg(QStringLiteral("preprocessorsList")));
-        QObject::connect(m_listener.get(), &toolbox::qt::model::PathListener::changed, m_listener.get(),
-                         [this] { reprocessAfterModelChange(); }, Qt::DirectConnection);
+        QObject::connect(
+            m_listener.get(), &toolbox::qt::model::PathListener::changed, m_listener.get(),
+            [this] { reprocessAfterModelChange(); }, Qt::DirectConnection);
     }
     updatePreprocessorsList();
 }

@@ -24,8 +24,7 @@ bool nestsTooDeeply(const QByteArray& bytes)
     return false;
 }
 
-void collect(const QDomNode& node, const QStringList& parts, int level, ElementFilter filter,
-             QList<QDomElement>& found)
+void collect(const QDomNode& node, const QStringList& parts, int level, ElementFilter filter, QList<QDomElement>& found)
 {
     if (node.isNull() || level >= parts.size())
         return;

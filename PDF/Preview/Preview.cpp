@@ -217,8 +217,7 @@ void Preview::render(Request request, const IPDFDocumentPtr& document)
         Lock pendingLock(m_pendingMutex);
         m_pending.erase(std::remove_if(m_pending.begin(), m_pending.end(),
                                        [&request](const Request& pending) {
-                                           return pending.index == request.index &&
-                                                  pending.width == request.width &&
+                                           return pending.index == request.index && pending.width == request.width &&
                                                   pending.height == request.height &&
                                                   pending.generation <= request.generation;
                                        }),

@@ -28,8 +28,7 @@ IPDFPagePtr shapedLike(IPDFPagePtr wrapped, const IPDFPage& shape)
     std::array<RectTemplate<double>, 5> boxes;
     for (std::size_t type = 0; type < boxes.size(); ++type)
         boxes[type] = shape.getBox(static_cast<ePageBoxType>(type));
-    return std::make_shared<PDFPageAdapter>(std::move(wrapped), static_cast<std::int32_t>(shape.getRotation()),
-                                            boxes);
+    return std::make_shared<PDFPageAdapter>(std::move(wrapped), static_cast<std::int32_t>(shape.getRotation()), boxes);
 }
 
 } // namespace

@@ -22,7 +22,11 @@ struct PointTemplate
     T y{};
 
     constexpr PointTemplate() = default;
-    constexpr PointTemplate(T x_, T y_) : x(x_), y(y_) {}
+    constexpr PointTemplate(T x_, T y_)
+        : x(x_)
+        , y(y_)
+    {
+    }
 
     constexpr bool operator==(const PointTemplate& other) const { return x == other.x && y == other.y; }
     constexpr bool operator!=(const PointTemplate& other) const { return !(*this == other); }
@@ -35,12 +39,19 @@ struct SizeTemplate
     T height{};
 
     constexpr SizeTemplate() = default;
-    constexpr SizeTemplate(T width_, T height_) : width(width_), height(height_) {}
+    constexpr SizeTemplate(T width_, T height_)
+        : width(width_)
+        , height(height_)
+    {
+    }
 
     // The size of the same box turned by 90 degrees.
     constexpr SizeTemplate transposed() const { return {height, width}; }
 
-    constexpr bool operator==(const SizeTemplate& other) const { return width == other.width && height == other.height; }
+    constexpr bool operator==(const SizeTemplate& other) const
+    {
+        return width == other.width && height == other.height;
+    }
     constexpr bool operator!=(const SizeTemplate& other) const { return !(*this == other); }
 };
 
@@ -55,7 +66,13 @@ struct RectTemplate
     T y1{};
 
     constexpr RectTemplate() = default;
-    constexpr RectTemplate(T x0_, T y0_, T x1_, T y1_) : x0(x0_), y0(y0_), x1(x1_), y1(y1_) {}
+    constexpr RectTemplate(T x0_, T y0_, T x1_, T y1_)
+        : x0(x0_)
+        , y0(y0_)
+        , x1(x1_)
+        , y1(y1_)
+    {
+    }
 
     constexpr T width() const { return x1 - x0; }
     constexpr T height() const { return y1 - y0; }

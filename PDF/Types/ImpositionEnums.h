@@ -8,12 +8,7 @@ namespace pdf::imposition {
 Q_NAMESPACE
 
 // A sheet corner.
-enum class eCornerPosition : int {
-    LeftTop = 0,
-    RightTop = 1,
-    LeftBottom = 2,
-    RightBottom = 3
-};
+enum class eCornerPosition : int { LeftTop = 0, RightTop = 1, LeftBottom = 2, RightBottom = 3 };
 Q_ENUM_NS(eCornerPosition)
 
 // Fill order of a cut stack, fastest direction first: Deep through the stack
@@ -29,21 +24,11 @@ enum class eCutStackOrder : int {
 Q_ENUM_NS(eCutStackOrder)
 
 // Placement of the Dutch Cut extra block.
-enum class eDutchCutExtraBlockAlignment : int {
-    Near = 0,
-    Far = 1,
-    AlignLast = 2,
-    Even = 3
-};
+enum class eDutchCutExtraBlockAlignment : int { Near = 0, Far = 1, AlignLast = 2, Even = 3 };
 Q_ENUM_NS(eDutchCutExtraBlockAlignment)
 
 // Order of the output sheets; None keeps the generated order.
-enum class eReorderMode : int {
-    None = 0,
-    Reverse = 1,
-    FrontsFirst = 2,
-    FrontsFirstBacksReversed = 3
-};
+enum class eReorderMode : int { None = 0, Reverse = 1, FrontsFirst = 2, FrontsFirstBacksReversed = 3 };
 Q_ENUM_NS(eReorderMode)
 
 } // namespace pdf::imposition

@@ -16,12 +16,8 @@ constexpr double kSin180 = 1.2246467991473532e-16;
 
 Transform2D Transform2D::operator*(const Transform2D& next) const
 {
-    return {a * next.a + b * next.c,
-            a * next.b + b * next.d,
-            c * next.a + d * next.c,
-            c * next.b + d * next.d,
-            e * next.a + f * next.c + next.e,
-            e * next.b + f * next.d + next.f};
+    return {a * next.a + b * next.c, a * next.b + b * next.d,          c * next.a + d * next.c,
+            c * next.b + d * next.d, e * next.a + f * next.c + next.e, e * next.b + f * next.d + next.f};
 }
 
 Transform2D& Transform2D::append(const Transform2D& next)
@@ -80,8 +76,8 @@ PointTemplate<double> Transform2D::map(const PointTemplate<double>& point) const
 
 RectTemplate<double> Transform2D::mapBounds(const RectTemplate<double>& rect) const
 {
-    const PointTemplate<double> corners[] = {
-        map({rect.x0, rect.y0}), map({rect.x1, rect.y0}), map({rect.x1, rect.y1}), map({rect.x0, rect.y1})};
+    const PointTemplate<double> corners[] = {map({rect.x0, rect.y0}), map({rect.x1, rect.y0}), map({rect.x1, rect.y1}),
+                                             map({rect.x0, rect.y1})};
     RectTemplate<double> bounds(corners[0].x, corners[0].y, corners[0].x, corners[0].y);
     for (const PointTemplate<double>& corner : corners)
         bounds = bounds.united({corner.x, corner.y, corner.x, corner.y});

@@ -19,7 +19,12 @@ struct Transform2D
 
     constexpr Transform2D() = default;
     constexpr Transform2D(double a_, double b_, double c_, double d_, double e_, double f_)
-        : a(a_), b(b_), c(c_), d(d_), e(e_), f(f_)
+        : a(a_)
+        , b(b_)
+        , c(c_)
+        , d(d_)
+        , e(e_)
+        , f(f_)
     {
     }
 

@@ -43,7 +43,8 @@ void registerTypes()
                     "NumericField", "ProgressBar"});
     registerModule("LumbrixUI.Composite", "Composite", 1, {"LabelNumericField", "LabelComboBox"});
     qmlRegisterSingletonType<UiObject>("LumbrixUI", 2, 0, "Ui", [](QQmlEngine* engine, QJSEngine*) -> QObject* {
-        auto* userInterface = qobject_cast<QmlUserInterface*>(engine->property(userInterfaceProperty).value<QObject*>());
+        auto* userInterface =
+            qobject_cast<QmlUserInterface*>(engine->property(userInterfaceProperty).value<QObject*>());
         return new UiObject(*engine, userInterface);
     });
     qmlRegisterSingletonType<ThemeObject>("LumbrixUI", 2, 0, "Theme",

@@ -75,27 +75,25 @@ QString QmlUserInterface::openFileDialog(const QString& title, const QString& st
 
 QString QmlUserInterface::saveFileDialog(const QString& title, const QString& startPath, const FileFilters& filters)
 {
-    return askForPath(pathCall("saveFile", title, startPath, filters), QFileDialog::AcceptSave,
-                      QFileDialog::AnyFile, dialogParent());
+    return askForPath(pathCall("saveFile", title, startPath, filters), QFileDialog::AcceptSave, QFileDialog::AnyFile,
+                      dialogParent());
 }
 
 QString QmlUserInterface::openFolderDialog(const QString& title, const QString& startFolder)
 {
-    return askForPath(pathCall("openFolder", title, startFolder, {}), QFileDialog::AcceptOpen,
-                      QFileDialog::Directory, dialogParent());
+    return askForPath(pathCall("openFolder", title, startFolder, {}), QFileDialog::AcceptOpen, QFileDialog::Directory,
+                      dialogParent());
 }
 
 void QmlUserInterface::errorMessage(const QString& title, const QString& text)
 {
-    lumbrix::askMessageBox({"error", title, text}, QMessageBox::Critical, lumbrix::MessageButtons::Ok,
-                           dialogParent());
+    lumbrix::askMessageBox({"error", title, text}, QMessageBox::Critical, lumbrix::MessageButtons::Ok, dialogParent());
 }
 
 bool QmlUserInterface::yesNoMessage(const QString& title, const QString& text)
 {
     return lumbrix::askMessageBox({"yesNo", title, text}, QMessageBox::Question, lumbrix::MessageButtons::YesNo,
-                                  dialogParent())
-           == "yes";
+                                  dialogParent()) == "yes";
 }
 
 void QmlUserInterface::popupMenu(const QList<PopupMenuEntry>& entries, const QPoint& screenPos)

@@ -48,7 +48,8 @@ void UiObject::popupMenu(const QJSValue& entries, const QPointF& screenPos)
         const QJSValue onTriggered = entry.property("onTriggered");
         menu.append({textOf(entry.property("text")), textOf(entry.property("shortcut")),
                      enabled.isUndefined() || enabled.toBool(), entry.property("separator").toBool(),
-                     [this, onTriggered] { callScriptFunction(m_engine, onTriggered); }, entry.property("afterClose").toBool()});
+                     [this, onTriggered] { callScriptFunction(m_engine, onTriggered); },
+                     entry.property("afterClose").toBool()});
     }
     userInterface().popupMenu(menu, screenPos.toPoint());
 }

@@ -6,8 +6,8 @@ namespace toolbox::qt::ui::message_box {
 
 void info(const QString& caption, const QString& text, const QString& informative, QWidget* parent)
 {
-    lumbrix::askMessageBox({"info", caption, text, informative}, QMessageBox::Information,
-                           lumbrix::MessageButtons::Ok, parent);
+    lumbrix::askMessageBox({"info", caption, text, informative}, QMessageBox::Information, lumbrix::MessageButtons::Ok,
+                           parent);
 }
 
 void alert(const QString& title, const QString& message, const QString& details, QWidget* parent)

@@ -7,7 +7,8 @@
 
 namespace qml {
 
-ImageItemTx::ImageItemTx(QQuickItem* parent) : QQuickItem(parent)
+ImageItemTx::ImageItemTx(QQuickItem* parent)
+    : QQuickItem(parent)
 {
     setFlag(ItemHasContents, true);
 }

@@ -34,11 +34,11 @@ bool fuzzyEqual(double a, double b)
 
 } // namespace
 
-PreviewPresenter::PreviewPresenter(QObject* parent) : QObject(parent)
+PreviewPresenter::PreviewPresenter(QObject* parent)
+    : QObject(parent)
 {
     connect(&Settings::instance(), &Settings::parameterChanged, this, &PreviewPresenter::onSettingsParameterChanged);
-    connect(&MessageDispatcher::instance(), &MessageDispatcher::messageReceived, this,
-            &PreviewPresenter::onInvalidate);
+    connect(&MessageDispatcher::instance(), &MessageDispatcher::messageReceived, this, &PreviewPresenter::onInvalidate);
     readOverlayOptions();
     rebuild(true);
 }
@@ -156,8 +156,8 @@ void PreviewPresenter::refresh()
         request.height = pixels.height();
         std::shared_ptr<pdf::PhaseImage> picture = renderer->requestSheet(request);
         // A stale picture of another shape would show the pages distorted.
-        if (picture && picture->generation() != renderer->generation() && pixels.height() > 0
-            && !picture->fullSize().isEmpty()) {
+        if (picture && picture->generation() != renderer->generation() && pixels.height() > 0 &&
+            !picture->fullSize().isEmpty()) {
             const double asked = double(pixels.width()) / pixels.height();
             const double held = double(picture->fullSize().width()) / picture->fullSize().height();
             if (std::abs(1 - asked / held) > 0.1)

@@ -29,8 +29,7 @@ std::int32_t currentGeneration()
 // "3 pages" and the like; the number and its noun are not translated together.
 QString counted(int count, const char* one, const char* many)
 {
-    return QStringLiteral("%1 %2").arg(count).arg(
-        QCoreApplication::translate("Main Window", count == 1 ? one : many));
+    return QStringLiteral("%1 %2").arg(count).arg(QCoreApplication::translate("Main Window", count == 1 ? one : many));
 }
 
 // Turned by a half turn about the centre of a sheet of that size.
@@ -49,7 +48,9 @@ QRectF turnedInPlace(const QRectF& rect)
 
 } // namespace
 
-SheetProxy::SheetProxy(const PreviewPresenter& presenter, int index) : m_presenter(presenter), m_index(index)
+SheetProxy::SheetProxy(const PreviewPresenter& presenter, int index)
+    : m_presenter(presenter)
+    , m_index(index)
 {
 }
 
@@ -184,12 +185,12 @@ void SheetProxy::updateMarks() const
     m_pageNumberTemplate = QString(digits, QLatin1Char('0'));
 
     const int slotCount = static_cast<int>(sheet->pages.size());
-    const int placedCount = static_cast<int>(std::count_if(sheet->pages.begin(), sheet->pages.end(),
-                                                     [](const auto& page) { return page.nPage >= 0; }));
-    const QString placed = counted(placedCount, QT_TRANSLATE_NOOP("Main Window", "page"),
-                                   QT_TRANSLATE_NOOP("Main Window", "pages"));
-    const QString cells = counted(slotCount, QT_TRANSLATE_NOOP("Main Window", "slot"),
-                                  QT_TRANSLATE_NOOP("Main Window", "slots"));
+    const int placedCount = static_cast<int>(
+        std::count_if(sheet->pages.begin(), sheet->pages.end(), [](const auto& page) { return page.nPage >= 0; }));
+    const QString placed =
+        counted(placedCount, QT_TRANSLATE_NOOP("Main Window", "page"), QT_TRANSLATE_NOOP("Main Window", "pages"));
+    const QString cells =
+        counted(slotCount, QT_TRANSLATE_NOOP("Main Window", "slot"), QT_TRANSLATE_NOOP("Main Window", "slots"));
     m_hints.clear();
     m_hints.append(QCoreApplication::translate("Main Window", "Sheet %1").arg(m_index + 1));
     m_hints.append(QStringLiteral("%1, %2").arg(placed, cells));

@@ -31,7 +31,8 @@ QStringList sideRules(const std::vector<Cell>& cells)
 
 } // namespace
 
-ShuffleEditorPresenter::ShuffleEditorPresenter(int columns, int rows, int groupSize, const QString& rules, int pageCount)
+ShuffleEditorPresenter::ShuffleEditorPresenter(int columns, int rows, int groupSize, const QString& rules,
+                                               int pageCount)
     : m_pageCount(pageCount)
     , m_groupSize(std::max(groupSize, 0))
     , m_columns(std::max(columns, 0))

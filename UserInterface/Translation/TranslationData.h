@@ -25,10 +25,7 @@ struct TranslationEntry
     // Finished: the translation may be shown; unfinished ones fall back to the source.
     bool ok = false;
 
-    bool operator==(const TranslationEntry& other) const
-    {
-        return translation == other.translation && ok == other.ok;
-    }
+    bool operator==(const TranslationEntry& other) const { return translation == other.translation && ok == other.ok; }
 };
 
 using TranslationMessages = QMap<TranslationKey, TranslationEntry>;

@@ -12,8 +12,8 @@ TranslationModel::TranslationModel(const tsdata& data)
 {
     for (auto context = data.cbegin(); context != data.cend(); ++context) {
         for (auto message = context->cbegin(); message != context->cend(); ++message)
-            m_items.push_back({context.key(), message.key().source, message->translation, message.key().comment,
-                               message->ok, false});
+            m_items.push_back(
+                {context.key(), message.key().source, message->translation, message.key().comment, message->ok, false});
     }
 }
 
@@ -48,7 +48,7 @@ QVariant TranslationModel::data(const QModelIndex& index, int role) const
 QHash<int, QByteArray> TranslationModel::roleNames() const
 {
     return {{ContextRole, "context"}, {SourceRole, "source"}, {TranslationRole, "translation"},
-            {CommentRole, "comment"}, {OkRole, "ok"}, {ModifiedRole, "modified"}};
+            {CommentRole, "comment"}, {OkRole, "ok"},         {ModifiedRole, "modified"}};
 }
 
 void TranslationModel::setEntry(int row, const TranslationEntry& entry)

@@ -44,8 +44,8 @@ public:
 
     // Edits the first message with exactly this context, source and comment;
     // false when there is none.
-    bool updateItem(const QString& context, const QString& source, const QString& comment,
-                    const QString& translation, bool ok);
+    bool updateItem(const QString& context, const QString& source, const QString& comment, const QString& translation,
+                    bool ok);
     // Takes the file's entry of each message it has, unless that would replace
     // a finished text by an unfinished one. Messages the model lacks are ignored.
     void mergeFrom(const utils::translate::tsdata& file);

@@ -185,8 +185,8 @@ void TranslationsPresenter::saveEditing()
     raisingScriptErrors([this] {
         Entry& entry = currentUserEntry(
             QT_TRANSLATE_NOOP("Translation Editor", "Can't save embedded translation, please report this to support."));
-        TranslationModel& model = madeModel(entry, QT_TRANSLATE_NOOP("Translation Editor",
-                                                                     "The translation is not ready to be saved, "
+        TranslationModel& model =
+            madeModel(entry, QT_TRANSLATE_NOOP("Translation Editor", "The translation is not ready to be saved, "
                                                                      "please report this to support."));
         entry.data = model.translationData();
         m_manager->saveUserTranslation(entry.name, entry.data);
@@ -312,8 +312,8 @@ void TranslationsPresenter::mergeTranslation(const QString& tsPath)
     raisingScriptErrors([&] {
         Entry& entry =
             currentUserEntry(QT_TRANSLATE_NOOP("Translation Editor", "Can't merge into embedded translation"));
-        TranslationModel& model = madeModel(entry, QT_TRANSLATE_NOOP("Translation Editor",
-                                                                     "The translation is not ready to be merged, "
+        TranslationModel& model =
+            madeModel(entry, QT_TRANSLATE_NOOP("Translation Editor", "The translation is not ready to be merged, "
                                                                      "please report this to support."));
         model.mergeFrom(utils::translate::readTs(aux::readWholeFile(tsPath)));
     });

@@ -7,7 +7,10 @@ std::unique_ptr<QTranslator> makeTranslator(const tsdata& data)
     class MyTranslator : public QTranslator
     {
     public:
-        explicit MyTranslator(const tsdata& data) : m_data(data) {}
+        explicit MyTranslator(const tsdata& data)
+            : m_data(data)
+        {
+        }
 
         QString translate(const char* context, const char* sourceText, const char* disambiguation,
                           int /*n*/) const override
@@ -15,8 +18,7 @@ std::unique_ptr<QTranslator> makeTranslator(const tsdata& data)
             const auto messages = m_data.constFind(QString::fromUtf8(context));
             if (messages == m_data.cend())
                 return QString();
-            const auto entry =
-                messages->constFind({QString::fromUtf8(sourceText), QString::fromUtf8(disambiguation)});
+            const auto entry = messages->constFind({QString::fromUtf8(sourceText), QString::fromUtf8(disambiguation)});
             return entry != messages->cend() && entry->ok ? entry->translation : QString();
         }
 

@@ -171,8 +171,8 @@ void DocumentModel::settingsParameterChanged(const QString& name)
     if (name != QLatin1String(settings_keys::measurement))
         return;
     const std::shared_ptr<MarksList> marks = marksList();
-    if (!marksOfType<CustomTextParameters>(marks.get()).isEmpty()
-        || !marksOfType<BarcodeParameters>(marks.get()).isEmpty())
+    if (!marksOfType<CustomTextParameters>(marks.get()).isEmpty() ||
+        !marksOfType<BarcodeParameters>(marks.get()).isEmpty())
         notifyUpdated();
 }
 

@@ -136,7 +136,14 @@ public:
     enum eContentAlignment : int { Near = 0, Center = 1, Far = 2, Minimal = 3 };
     Q_ENUM(eContentAlignment)
 
-    enum eLayout : int { NUp = 0, StepAndRepeat = 1, CutStack = 2, Booklet_SaddleStitch = 3, Shuffle = 4, DutchCut = 5 };
+    enum eLayout : int {
+        NUp = 0,
+        StepAndRepeat = 1,
+        CutStack = 2,
+        Booklet_SaddleStitch = 3,
+        Shuffle = 4,
+        DutchCut = 5
+    };
     Q_ENUM(eLayout)
 
     enum eContentRotation : int {
@@ -386,8 +393,8 @@ private:
     toolbox::qt::model::DataProperty<int> m_dutchCutExtraRows{this, "dutchCutExtraRows"};
     toolbox::qt::model::DataProperty<int> m_dutchCutPageCopies{this, "dutchCutPageCopies"};
     toolbox::qt::model::DataProperty<QString> m_dutchCutExtraFlipRules{this, "dutchCutExtraFlipRules"};
-    toolbox::qt::model::DataProperty<pdf::imposition::eDutchCutExtraBlockAlignment>
-        m_dutchCutExtraBlockAlignment{this, "dutchCutExtraBlockAlignment"};
+    toolbox::qt::model::DataProperty<pdf::imposition::eDutchCutExtraBlockAlignment> m_dutchCutExtraBlockAlignment{
+        this, "dutchCutExtraBlockAlignment"};
     toolbox::qt::model::DataProperty<bool> m_dutchCutCutStack{this, "dutchCutCutStack"};
     toolbox::qt::model::DataProperty<eLayout> m_layoutType{this, "layoutType"};
     toolbox::qt::model::DataProperty<app::model::GapValues> m_gapsHorizontal{this, "gapsHorizontal"};
@@ -405,8 +412,8 @@ private:
     toolbox::qt::model::DataProperty<int> m_stepAndRepeatCopies{this, "stepAndRepeatCopies"};
     toolbox::qt::model::DataProperty<int> m_shuffleGroupSize{this, "shuffleGroupSize"};
     toolbox::qt::model::DataProperty<QString> m_shuffleRules{this, "shuffleRules"};
-    toolbox::qt::model::DataProperty<bool>
-        m_shuffleKeepFrontAndBacksTogetherInDuplexShuffle{this, "shuffleKeepFrontAndBacksTogetherInDuplexShuffle"};
+    toolbox::qt::model::DataProperty<bool> m_shuffleKeepFrontAndBacksTogetherInDuplexShuffle{
+        this, "shuffleKeepFrontAndBacksTogetherInDuplexShuffle"};
     toolbox::qt::model::DataProperty<pdf::imposition::booklet::eType> m_bookletType{this, "bookletType"};
     toolbox::qt::model::DataProperty<pdf::imposition::booklet::eMode> m_bookletMode{this, "bookletMode"};
     toolbox::qt::model::DataProperty<bool> m_bookletRightToLeft{this, "bookletRightToLeft"};
@@ -418,8 +425,8 @@ private:
     toolbox::qt::model::DataProperty<bool> m_bookletFillersOnTheStitch{this, "bookletFillersOnTheStitch"};
     toolbox::qt::model::DataProperty<bool> m_bookletCreep{this, "bookletCreep"};
     toolbox::qt::model::DataProperty<pdf::imposition::booklet::eCreepMode> m_bookletCreepMode{this, "bookletCreepMode"};
-    toolbox::qt::model::DataProperty<toolbox::paper::universal_t>
-        m_bookletShiftOutsidePages{this, "bookletShiftOutsidePages"};
+    toolbox::qt::model::DataProperty<toolbox::paper::universal_t> m_bookletShiftOutsidePages{
+        this, "bookletShiftOutsidePages"};
     toolbox::qt::model::DataProperty<toolbox::paper::universal_t> m_bookletShiftInsidePages{this,
                                                                                             "bookletShiftInsidePages"};
     toolbox::qt::model::DataProperty<int> m_bookletCreepCalculatorMode{this, "bookletCreepCalculatorMode"};
@@ -435,8 +442,8 @@ private:
     toolbox::qt::model::DataProperty<eContentRotation> m_contentRotation{this, "contentRotation"};
     toolbox::qt::model::DataProperty<bool> m_enableDuplexPrinter{this, "enableDuplexPrinter"};
     toolbox::qt::model::DataProperty<bool> m_flipBackside{this, "flipBackside"};
-    toolbox::qt::model::DataProperty<toolbox::paper::universal_t>
-        m_backsideOffsetHorizontal{this, "backsideOffsetHorizontal"};
+    toolbox::qt::model::DataProperty<toolbox::paper::universal_t> m_backsideOffsetHorizontal{
+        this, "backsideOffsetHorizontal"};
     toolbox::qt::model::DataProperty<toolbox::paper::universal_t> m_backsideOffsetVertical{this,
                                                                                            "backsideOffsetVertical"};
     toolbox::qt::model::DataProperty<toolbox::paper::multi_t> m_sheetWidth{this, "sheetWidth"};

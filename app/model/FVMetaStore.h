@@ -21,20 +21,10 @@ public:
     };
     Q_ENUM(eCutStackOrder)
 
-    enum class eBookletType : int {
-        up2 = 0,
-        up4 = 1,
-        up8 = 2,
-        up16 = 3,
-        up32 = 4
-    };
+    enum class eBookletType : int { up2 = 0, up4 = 1, up8 = 2, up16 = 3, up32 = 4 };
     Q_ENUM(eBookletType)
 
-    enum class eBookletMode : int {
-        Sheetwise = 0,
-        WorkAndTurn = 1,
-        WorkAndTumble = 2
-    };
+    enum class eBookletMode : int { Sheetwise = 0, WorkAndTurn = 1, WorkAndTumble = 2 };
     Q_ENUM(eBookletMode)
 
     enum class eReorderMode : int {
@@ -55,28 +45,13 @@ public:
     };
     Q_ENUM(eSheetSide)
 
-    enum class eSheetSideAlign : int {
-        SheetSideAlignNear = 0,
-        SheetSideAlignCenter = 1,
-        SheetSideAlignFar = 2
-    };
+    enum class eSheetSideAlign : int { SheetSideAlignNear = 0, SheetSideAlignCenter = 1, SheetSideAlignFar = 2 };
     Q_ENUM(eSheetSideAlign)
 
-    enum class AngleMarkPosition : int {
-        LeftTop = 0,
-        RightTop = 1,
-        LeftBottom = 2,
-        RightBottom = 3
-    };
+    enum class AngleMarkPosition : int { LeftTop = 0, RightTop = 1, LeftBottom = 2, RightBottom = 3 };
     Q_ENUM(AngleMarkPosition)
 
     // Mapped onto pdf::eColor by a table, not value for value.
-    enum class eMarksColor : int {
-        Black = 0,
-        Registration = 1,
-        Cyan = 2,
-        Magenta = 3,
-        Yellow = 4
-    };
+    enum class eMarksColor : int { Black = 0, Registration = 1, Cyan = 2, Magenta = 3, Yellow = 4 };
     Q_ENUM(eMarksColor)
 };

@@ -22,18 +22,12 @@ namespace {
 toolbox::qt::model::VersionHandler::upgrader_list upgradeSteps(FVDocument* document)
 {
     return {
-        std::make_shared<Version270to280>(document),
-        std::make_shared<Version280to290>(document),
-        std::make_shared<Version290to300>(document),
-        std::make_shared<Version300to302>(document),
-        std::make_shared<Version302to310>(document),
-        std::make_shared<Version310to20220327>(document),
-        std::make_shared<Version20220327to20240221>(document),
-        std::make_shared<Version20240221to20240517>(document),
-        std::make_shared<Version20240517to20241217>(document),
-        std::make_shared<Version20241217to20250218>(document),
-        std::make_shared<Version20250218to20250402>(document),
-        std::make_shared<Version20250402to20250405>(document),
+        std::make_shared<Version270to280>(document),           std::make_shared<Version280to290>(document),
+        std::make_shared<Version290to300>(document),           std::make_shared<Version300to302>(document),
+        std::make_shared<Version302to310>(document),           std::make_shared<Version310to20220327>(document),
+        std::make_shared<Version20220327to20240221>(document), std::make_shared<Version20240221to20240517>(document),
+        std::make_shared<Version20240517to20241217>(document), std::make_shared<Version20241217to20250218>(document),
+        std::make_shared<Version20250218to20250402>(document), std::make_shared<Version20250402to20250405>(document),
     };
 }
 

@@ -17,12 +17,12 @@ namespace app::model {
 template <typename Interface>
 struct engine_counterpart;
 
-#define APP_MODEL_ENGINE_COUNTERPART(Interface, Engine, Count) \
-    template <>                                                \
-    struct engine_counterpart<Interface>                       \
-    {                                                          \
-        using type = Engine;                                   \
-        static constexpr unsigned count = Count;               \
+#define APP_MODEL_ENGINE_COUNTERPART(Interface, Engine, Count)                                                         \
+    template <>                                                                                                        \
+    struct engine_counterpart<Interface>                                                                               \
+    {                                                                                                                  \
+        using type = Engine;                                                                                           \
+        static constexpr unsigned count = Count;                                                                       \
     };
 
 APP_MODEL_ENGINE_COUNTERPART(FVMetaStore::eCutStackOrder, pdf::imposition::eCutStackOrder, 6)
@@ -40,8 +40,8 @@ template <typename Interface>
 std::runtime_error incorrectEnumValue()
 {
     const QMetaEnum metaEnum = QMetaEnum::fromType<Interface>();
-    return std::runtime_error(std::string("Incorrect ") + metaEnum.scope() + "::" + metaEnum.name()
-                              + " values passed to the enum_cast<>");
+    return std::runtime_error(std::string("Incorrect ") + metaEnum.scope() + "::" + metaEnum.name() +
+                              " values passed to the enum_cast<>");
 }
 
 // Checked conversion of an interface value into its engine enumeration; values

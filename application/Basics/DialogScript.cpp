@@ -41,9 +41,8 @@ QJsonObject recordOf(const DialogCall& call, const QString& answer)
                                    {"enabled", entry.enabled},
                                    {"separator", entry.separator}});
     }
-    return QJsonObject{{"kind", call.kind},       {"title", call.title},     {"text", call.text},
-                       {"details", call.details}, {"path", call.path},       {"filters", filters},
-                       {"entries", entries},      {"answer", answer}};
+    return QJsonObject{{"kind", call.kind}, {"title", call.title}, {"text", call.text},  {"details", call.details},
+                       {"path", call.path}, {"filters", filters},  {"entries", entries}, {"answer", answer}};
 }
 
 } // namespace

@@ -33,7 +33,10 @@ struct DialogMenuEntry
 struct DialogCall
 {
     DialogCall(const QString& kind, const QString& title, const QString& text = {}, const QString& details = {})
-        : kind(kind), title(title), text(text), details(details)
+        : kind(kind)
+        , title(title)
+        , text(text)
+        , details(details)
     {
     }
 

@@ -17,11 +17,11 @@ QMetaObject::Connection MessageDispatcher::registerListener(const Subject& subje
 {
     // The dispatcher itself is the context, so the subscription never ends
     // because some listener's owner went away.
-    return connect(this, &MessageDispatcher::messageReceived, this,
-                   [subject, listener = std::move(listener)](const Subject& subj, SenderPtr sender,
-                                                             const QVariant& data) {
-                       if (subj == subject)
-                           listener(sender, data);
-                   },
-                   Qt::DirectConnection);
+    return connect(
+        this, &MessageDispatcher::messageReceived, this,
+        [subject, listener = std::move(listener)](const Subject& subj, SenderPtr sender, const QVariant& data) {
+            if (subj == subject)
+                listener(sender, data);
+        },
+        Qt::DirectConnection);
 }

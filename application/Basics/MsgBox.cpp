@@ -19,8 +19,8 @@ void alert(const QString& title, const QString& message, const QString& details,
 bool canBeSeen()
 {
     const QString platform = QGuiApplication::platformName();
-    return DialogScript::instance().isScripted()
-           || (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"));
+    return DialogScript::instance().isScripted() ||
+           (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"));
 }
 
 } // namespace MsgBox

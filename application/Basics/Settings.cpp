@@ -88,14 +88,14 @@ int Settings::measurementUnits() const
         m_cachedUnits = toolbox::physical::units::lengthFromString(name.toStdString());
     } catch (const std::runtime_error& error) {
         // A damaged setting must not stop the program; the key is kept as stored.
-        toolbox::logger::warn() << error.what() << " in the setting \"" << settings_keys::measurement
-                                << "\"; using " << defaultMeasurement;
+        toolbox::logger::warn() << error.what() << " in the setting \"" << settings_keys::measurement << "\"; using "
+                                << defaultMeasurement;
         m_cachedUnits = toolbox::physical::units::lengthFromString(defaultMeasurement);
     }
     return m_cachedUnits;
 }
 
-template<typename T>
+template <typename T>
 T Settings::read(const char* key, const T& def) const
 {
     QVariant value = get(QLatin1String(key), QVariant::fromValue(def));
@@ -104,46 +104,172 @@ T Settings::read(const char* key, const T& def) const
     return T();
 }
 
-bool Settings::showPageNumbers() const { return read(settings_keys::showPageNumbers, true); }
-bool Settings::showPageFrames() const { return read(settings_keys::showPageFrames, true); }
-bool Settings::showPageTops() const { return read(settings_keys::showPageTops, true); }
-bool Settings::showPagePreviews() const { return read(settings_keys::showPagePreviews, true); }
-QString Settings::measurement() const { return read(settings_keys::measurement, QString(defaultMeasurement)); }
-bool Settings::checkUpdatesDisabled() const { return read(settings_keys::checkUpdatesDisabled, false); }
-bool Settings::checkForUpdates() const { return read(settings_keys::checkForUpdates, true); }
-bool Settings::checkForUpdatesIncludingBetas() const { return read(settings_keys::checkForUpdatesIncludingBetas, false); }
-QDate Settings::lastUpdateChecked() const { return read(settings_keys::lastUpdateChecked, QDate()); }
-QByteArray Settings::mainWindowGeometry() const { return read(settings_keys::mainWindowGeometry, QByteArray()); }
-QRect Settings::shuffleEditorGeometry() const { return read(settings_keys::shuffleEditorGeometry, QRect()); }
-QString Settings::outputFilePrefix() const { return read(settings_keys::outputFilePrefix, QString()); }
-QString Settings::outputFileSuffix() const { return read(settings_keys::outputFileSuffix, QStringLiteral("_Imposed")); }
-QString Settings::batchPresetPath() const { return read(settings_keys::batchPresetPath, QString()); }
-QString Settings::batchOutputFolder() const { return read(settings_keys::batchOutputFolder, QString()); }
-QString Settings::batchOutputTemplate() const { return read(settings_keys::batchOutputTemplate, QString()); }
-bool Settings::developerMode() const { return read(settings_keys::developerMode, false); }
-QString Settings::language() const { return read(settings_keys::language, QString()); }
-QString Settings::presetsFolderPath() const { return read(settings_keys::presetsFolderPath, QString()); }
-QString Settings::imposedFolderPath() const { return read(settings_keys::imposedFolderPath, QString()); }
-QString Settings::startupPreset() const { return read(settings_keys::startupPreset, QString()); }
+bool Settings::showPageNumbers() const
+{
+    return read(settings_keys::showPageNumbers, true);
+}
+bool Settings::showPageFrames() const
+{
+    return read(settings_keys::showPageFrames, true);
+}
+bool Settings::showPageTops() const
+{
+    return read(settings_keys::showPageTops, true);
+}
+bool Settings::showPagePreviews() const
+{
+    return read(settings_keys::showPagePreviews, true);
+}
+QString Settings::measurement() const
+{
+    return read(settings_keys::measurement, QString(defaultMeasurement));
+}
+bool Settings::checkUpdatesDisabled() const
+{
+    return read(settings_keys::checkUpdatesDisabled, false);
+}
+bool Settings::checkForUpdates() const
+{
+    return read(settings_keys::checkForUpdates, true);
+}
+bool Settings::checkForUpdatesIncludingBetas() const
+{
+    return read(settings_keys::checkForUpdatesIncludingBetas, false);
+}
+QDate Settings::lastUpdateChecked() const
+{
+    return read(settings_keys::lastUpdateChecked, QDate());
+}
+QByteArray Settings::mainWindowGeometry() const
+{
+    return read(settings_keys::mainWindowGeometry, QByteArray());
+}
+QRect Settings::shuffleEditorGeometry() const
+{
+    return read(settings_keys::shuffleEditorGeometry, QRect());
+}
+QString Settings::outputFilePrefix() const
+{
+    return read(settings_keys::outputFilePrefix, QString());
+}
+QString Settings::outputFileSuffix() const
+{
+    return read(settings_keys::outputFileSuffix, QStringLiteral("_Imposed"));
+}
+QString Settings::batchPresetPath() const
+{
+    return read(settings_keys::batchPresetPath, QString());
+}
+QString Settings::batchOutputFolder() const
+{
+    return read(settings_keys::batchOutputFolder, QString());
+}
+QString Settings::batchOutputTemplate() const
+{
+    return read(settings_keys::batchOutputTemplate, QString());
+}
+bool Settings::developerMode() const
+{
+    return read(settings_keys::developerMode, false);
+}
+QString Settings::language() const
+{
+    return read(settings_keys::language, QString());
+}
+QString Settings::presetsFolderPath() const
+{
+    return read(settings_keys::presetsFolderPath, QString());
+}
+QString Settings::imposedFolderPath() const
+{
+    return read(settings_keys::imposedFolderPath, QString());
+}
+QString Settings::startupPreset() const
+{
+    return read(settings_keys::startupPreset, QString());
+}
 
-void Settings::setShowPageNumbers(bool value) { set(settings_keys::showPageNumbers, value, "ShowPageNumbers"); }
-void Settings::setShowPageFrames(bool value) { set(settings_keys::showPageFrames, value, "ShowPageFrames"); }
-void Settings::setShowPageTops(bool value) { set(settings_keys::showPageTops, value, "ShowPageTops"); }
-void Settings::setShowPagePreviews(bool value) { set(settings_keys::showPagePreviews, value, "ShowPagePreviews"); }
-void Settings::setMeasurement(const QString& value) { set(settings_keys::measurement, value, "Measurement"); }
-void Settings::setCheckUpdatesDisabled(bool value) { set(settings_keys::checkUpdatesDisabled, value, "CheckUpdatesDisabled"); }
-void Settings::setCheckForUpdates(bool value) { set(settings_keys::checkForUpdates, value, "CheckForUpdates"); }
-void Settings::setCheckForUpdatesIncludingBetas(bool value) { set(settings_keys::checkForUpdatesIncludingBetas, value, "CheckForUpdatesIncludingBetas"); }
-void Settings::setLastUpdateChecked(const QDate& value) { set(settings_keys::lastUpdateChecked, value, "LastUpdateChecked"); }
-void Settings::setMainWindowGeometry(const QByteArray& value) { set(settings_keys::mainWindowGeometry, value, "MainWindowGeometry"); }
-void Settings::setShuffleEditorGeometry(const QRect& value) { set(settings_keys::shuffleEditorGeometry, value, "ShuffleEditorGeometry"); }
-void Settings::setOutputFilePrefix(const QString& value) { set(settings_keys::outputFilePrefix, value, "OutputFilePrefix"); }
-void Settings::setOutputFileSuffix(const QString& value) { set(settings_keys::outputFileSuffix, value, "OutputFileSuffix"); }
-void Settings::setBatchPresetPath(const QString& value) { set(settings_keys::batchPresetPath, value, "BatchPresetPath"); }
-void Settings::setBatchOutputFolder(const QString& value) { set(settings_keys::batchOutputFolder, value, "BatchOutputFolder"); }
-void Settings::setBatchOutputTemplate(const QString& value) { set(settings_keys::batchOutputTemplate, value, "BatchOutputTemplate"); }
-void Settings::setDeveloperMode(bool value) { set(settings_keys::developerMode, value, "DeveloperMode"); }
-void Settings::setLanguage(const QString& value) { set(settings_keys::language, value, "Language"); }
-void Settings::setPresetsFolderPath(const QString& value) { set(settings_keys::presetsFolderPath, value, "PresetsFolderPath"); }
-void Settings::setImposedFolderPath(const QString& value) { set(settings_keys::imposedFolderPath, value, "ImposedFolderPath"); }
-void Settings::setStartupPreset(const QString& value) { set(settings_keys::startupPreset, value, "StartupPreset"); }
+void Settings::setShowPageNumbers(bool value)
+{
+    set(settings_keys::showPageNumbers, value, "ShowPageNumbers");
+}
+void Settings::setShowPageFrames(bool value)
+{
+    set(settings_keys::showPageFrames, value, "ShowPageFrames");
+}
+void Settings::setShowPageTops(bool value)
+{
+    set(settings_keys::showPageTops, value, "ShowPageTops");
+}
+void Settings::setShowPagePreviews(bool value)
+{
+    set(settings_keys::showPagePreviews, value, "ShowPagePreviews");
+}
+void Settings::setMeasurement(const QString& value)
+{
+    set(settings_keys::measurement, value, "Measurement");
+}
+void Settings::setCheckUpdatesDisabled(bool value)
+{
+    set(settings_keys::checkUpdatesDisabled, value, "CheckUpdatesDisabled");
+}
+void Settings::setCheckForUpdates(bool value)
+{
+    set(settings_keys::checkForUpdates, value, "CheckForUpdates");
+}
+void Settings::setCheckForUpdatesIncludingBetas(bool value)
+{
+    set(settings_keys::checkForUpdatesIncludingBetas, value, "CheckForUpdatesIncludingBetas");
+}
+void Settings::setLastUpdateChecked(const QDate& value)
+{
+    set(settings_keys::lastUpdateChecked, value, "LastUpdateChecked");
+}
+void Settings::setMainWindowGeometry(const QByteArray& value)
+{
+    set(settings_keys::mainWindowGeometry, value, "MainWindowGeometry");
+}
+void Settings::setShuffleEditorGeometry(const QRect& value)
+{
+    set(settings_keys::shuffleEditorGeometry, value, "ShuffleEditorGeometry");
+}
+void Settings::setOutputFilePrefix(const QString& value)
+{
+    set(settings_keys::outputFilePrefix, value, "OutputFilePrefix");
+}
+void Settings::setOutputFileSuffix(const QString& value)
+{
+    set(settings_keys::outputFileSuffix, value, "OutputFileSuffix");
+}
+void Settings::setBatchPresetPath(const QString& value)
+{
+    set(settings_keys::batchPresetPath, value, "BatchPresetPath");
+}
+void Settings::setBatchOutputFolder(const QString& value)
+{
+    set(settings_keys::batchOutputFolder, value, "BatchOutputFolder");
+}
+void Settings::setBatchOutputTemplate(const QString& value)
+{
+    set(settings_keys::batchOutputTemplate, value, "BatchOutputTemplate");
+}
+void Settings::setDeveloperMode(bool value)
+{
+    set(settings_keys::developerMode, value, "DeveloperMode");
+}
+void Settings::setLanguage(const QString& value)
+{
+    set(settings_keys::language, value, "Language");
+}
+void Settings::setPresetsFolderPath(const QString& value)
+{
+    set(settings_keys::presetsFolderPath, value, "PresetsFolderPath");
+}
+void Settings::setImposedFolderPath(const QString& value)
+{
+    set(settings_keys::imposedFolderPath, value, "ImposedFolderPath");
+}
+void Settings::setStartupPreset(const QString& value)
+{
+    set(settings_keys::startupPreset, value, "StartupPreset");
+}

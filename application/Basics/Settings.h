@@ -22,21 +22,30 @@ class Settings : public QObject
     Q_PROPERTY(bool ShowPageTops READ showPageTops WRITE setShowPageTops NOTIFY ShowPageTopsChanged)
     Q_PROPERTY(bool ShowPagePreviews READ showPagePreviews WRITE setShowPagePreviews NOTIFY ShowPagePreviewsChanged)
     Q_PROPERTY(QString Measurement READ measurement WRITE setMeasurement NOTIFY MeasurementChanged)
-    Q_PROPERTY(bool CheckUpdatesDisabled READ checkUpdatesDisabled WRITE setCheckUpdatesDisabled NOTIFY CheckUpdatesDisabledChanged)
+    Q_PROPERTY(bool CheckUpdatesDisabled READ checkUpdatesDisabled WRITE setCheckUpdatesDisabled NOTIFY
+                   CheckUpdatesDisabledChanged)
     Q_PROPERTY(bool CheckForUpdates READ checkForUpdates WRITE setCheckForUpdates NOTIFY CheckForUpdatesChanged)
-    Q_PROPERTY(bool CheckForUpdatesIncludingBetas READ checkForUpdatesIncludingBetas WRITE setCheckForUpdatesIncludingBetas NOTIFY CheckForUpdatesIncludingBetasChanged)
-    Q_PROPERTY(QDate LastUpdateChecked READ lastUpdateChecked WRITE setLastUpdateChecked NOTIFY LastUpdateCheckedChanged)
-    Q_PROPERTY(QByteArray MainWindowGeometry READ mainWindowGeometry WRITE setMainWindowGeometry NOTIFY MainWindowGeometryChanged)
-    Q_PROPERTY(QRect ShuffleEditorGeometry READ shuffleEditorGeometry WRITE setShuffleEditorGeometry NOTIFY ShuffleEditorGeometryChanged)
+    Q_PROPERTY(bool CheckForUpdatesIncludingBetas READ checkForUpdatesIncludingBetas WRITE
+                   setCheckForUpdatesIncludingBetas NOTIFY CheckForUpdatesIncludingBetasChanged)
+    Q_PROPERTY(
+        QDate LastUpdateChecked READ lastUpdateChecked WRITE setLastUpdateChecked NOTIFY LastUpdateCheckedChanged)
+    Q_PROPERTY(QByteArray MainWindowGeometry READ mainWindowGeometry WRITE setMainWindowGeometry NOTIFY
+                   MainWindowGeometryChanged)
+    Q_PROPERTY(QRect ShuffleEditorGeometry READ shuffleEditorGeometry WRITE setShuffleEditorGeometry NOTIFY
+                   ShuffleEditorGeometryChanged)
     Q_PROPERTY(QString OutputFilePrefix READ outputFilePrefix WRITE setOutputFilePrefix NOTIFY OutputFilePrefixChanged)
     Q_PROPERTY(QString OutputFileSuffix READ outputFileSuffix WRITE setOutputFileSuffix NOTIFY OutputFileSuffixChanged)
     Q_PROPERTY(QString BatchPresetPath READ batchPresetPath WRITE setBatchPresetPath NOTIFY BatchPresetPathChanged)
-    Q_PROPERTY(QString BatchOutputFolder READ batchOutputFolder WRITE setBatchOutputFolder NOTIFY BatchOutputFolderChanged)
-    Q_PROPERTY(QString BatchOutputTemplate READ batchOutputTemplate WRITE setBatchOutputTemplate NOTIFY BatchOutputTemplateChanged)
+    Q_PROPERTY(
+        QString BatchOutputFolder READ batchOutputFolder WRITE setBatchOutputFolder NOTIFY BatchOutputFolderChanged)
+    Q_PROPERTY(QString BatchOutputTemplate READ batchOutputTemplate WRITE setBatchOutputTemplate NOTIFY
+                   BatchOutputTemplateChanged)
     Q_PROPERTY(bool DeveloperMode READ developerMode WRITE setDeveloperMode NOTIFY DeveloperModeChanged)
     Q_PROPERTY(QString Language READ language WRITE setLanguage NOTIFY LanguageChanged)
-    Q_PROPERTY(QString PresetsFolderPath READ presetsFolderPath WRITE setPresetsFolderPath NOTIFY PresetsFolderPathChanged)
-    Q_PROPERTY(QString ImposedFolderPath READ imposedFolderPath WRITE setImposedFolderPath NOTIFY ImposedFolderPathChanged)
+    Q_PROPERTY(
+        QString PresetsFolderPath READ presetsFolderPath WRITE setPresetsFolderPath NOTIFY PresetsFolderPathChanged)
+    Q_PROPERTY(
+        QString ImposedFolderPath READ imposedFolderPath WRITE setImposedFolderPath NOTIFY ImposedFolderPathChanged)
     Q_PROPERTY(QString StartupPreset READ startupPreset WRITE setStartupPreset NOTIFY StartupPresetChanged)
 
 public:
@@ -128,7 +137,7 @@ private:
     QVariant readLocked(const QString& key, const QVariant& def) const;
 
     // The value of the setting read as T; T() when it does not convert.
-    template<typename T>
+    template <typename T>
     T read(const char* key, const T& def) const;
 
     static constexpr int unitsNotParsed = 5;

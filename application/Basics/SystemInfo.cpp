@@ -10,7 +10,8 @@ namespace {
 
 std::int64_t installedMemory()
 {
-    struct sysinfo info {};
+    struct sysinfo info
+    { };
     if (sysinfo(&info) != 0)
         return 0;
     return static_cast<std::int64_t>(info.totalram) * info.mem_unit;

@@ -106,7 +106,8 @@ void BatchModeController::start()
     // Created before the later checks: a refused batch leaves it in place.
     const QString outputPath = QDir::toNativeSeparators(m_outputFolder);
     if (!QFileInfo(outputPath).isDir() && !QDir().mkpath(outputPath)) {
-        return raiseScriptError(*this,
+        return raiseScriptError(
+            *this,
             translate("Batch", "Unable to create output directory '%1'.\nBatch processing cancelled.").arg(outputPath));
     }
 
@@ -139,8 +140,8 @@ void BatchModeController::start()
 
     // The worker's jobs go with runJobs's argument, before the task reports its
     // end: after dispose, the worker holds none.
-    m_workerFuture = QtConcurrent::run(QThreadPool::globalInstance(),
-                                       [this, jobs = m_jobs]() mutable { runJobs(std::move(jobs)); });
+    m_workerFuture =
+        QtConcurrent::run(QThreadPool::globalInstance(), [this, jobs = m_jobs]() mutable { runJobs(std::move(jobs)); });
 }
 
 void BatchModeController::stop()

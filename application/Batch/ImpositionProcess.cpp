@@ -64,8 +64,8 @@ public:
 
     QString readFrom(QProcess& child)
     {
-        QByteArray block = m_channel == QProcess::StandardOutput ? child.readAllStandardOutput()
-                                                                 : child.readAllStandardError();
+        QByteArray block =
+            m_channel == QProcess::StandardOutput ? child.readAllStandardOutput() : child.readAllStandardError();
         const int nul = block.indexOf('\0');
         if (nul >= 0)
             block.truncate(nul);
@@ -162,8 +162,8 @@ ImpositionProcessResult runImpositionSubprocess(const QString& source, const QSt
     QElapsedTimer running;
     running.start();
     // The command line's option parser takes the quotes off the preset path.
-    child.start(programPath(), {QStringLiteral("--impose"), QStringLiteral("--preset=\"%1\"").arg(preset),
-                                      source, target});
+    child.start(programPath(),
+                {QStringLiteral("--impose"), QStringLiteral("--preset=\"%1\"").arg(preset), source, target});
     ChildOutput output;
     const Ending ending = awaitChild(child, output, failed, stop, running, limit);
     output.collect(child);

@@ -14,9 +14,9 @@ QString templatedFileName(const QString& nameTemplate, const QString& source)
 QString numberedPath(const QString& path, int n)
 {
     const QFileInfo file(path);
-    return QDir::toNativeSeparators(QStringLiteral("%1/%2 %3.%4")
-                                        .arg(file.absolutePath(), file.completeBaseName(), QString::number(n),
-                                             file.suffix()));
+    return QDir::toNativeSeparators(
+        QStringLiteral("%1/%2 %3.%4")
+            .arg(file.absolutePath(), file.completeBaseName(), QString::number(n), file.suffix()));
 }
 
 bool somethingAt(const QString& path)

@@ -58,8 +58,8 @@ QStringList HotFolder::matchingFiles() const
         return listFiles(pdfFilter);
     if (mask.contains(QLatin1Char('*')) || mask.contains(QLatin1Char('?')))
         return listFiles(endsWithPdf(mask) ? mask : mask + pdfSuffix);
-    return namesWhere(
-        listFiles(pdfFilter), [&mask](const QString& name) { return name.contains(mask, Qt::CaseInsensitive); });
+    return namesWhere(listFiles(pdfFilter),
+                      [&mask](const QString& name) { return name.contains(mask, Qt::CaseInsensitive); });
 }
 
 QString HotFolder::targetPath(const QString& sourceFileName) const

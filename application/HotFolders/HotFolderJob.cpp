@@ -76,7 +76,8 @@ void HotFolderJob::run(const std::atomic_bool* stop)
         return fail(translate("Hot Folders", "Source file does not exist"));
     // Imposing it would give part of the job, which someone may still be writing.
     if (m_sourceIncomplete)
-        return fail(translate("Hot Folders", "Source file is incomplete: it stopped changing before it was a whole PDF"));
+        return fail(
+            translate("Hot Folders", "Source file is incomplete: it stopped changing before it was a whole PDF"));
     if (!QFileInfo::exists(preset))
         return fail(translate("Hot Folders", "Preset file does not exist"));
     if (target().isEmpty())

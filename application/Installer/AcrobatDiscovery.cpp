@@ -53,8 +53,7 @@ void dropNestedBundles(QList<AcrobatInstallation>& installations)
 } // namespace
 
 std::optional<AcrobatInstallation> acrobatInstallation(const QString& path, const QString& bundleName,
-                                                       const QString& shortVersion,
-                                                       const QString& applicationSupport)
+                                                       const QString& shortVersion, const QString& applicationSupport)
 {
     const int version = majorVersion(shortVersion);
     if (version < oldestOfferedVersion)
@@ -85,10 +84,9 @@ QList<AcrobatInstallation> discoverAcrobats()
         const QString identifier = propertyListString(infoList, QStringLiteral("CFBundleIdentifier"));
         if (identifier != QLatin1String(acrobatBundleIdentifier))
             continue;
-        const std::optional<AcrobatInstallation> installation =
-            acrobatInstallation(path, propertyListString(infoList, QStringLiteral("CFBundleName")),
-                                propertyListString(infoList, QStringLiteral("CFBundleShortVersionString")),
-                                applicationSupport);
+        const std::optional<AcrobatInstallation> installation = acrobatInstallation(
+            path, propertyListString(infoList, QStringLiteral("CFBundleName")),
+            propertyListString(infoList, QStringLiteral("CFBundleShortVersionString")), applicationSupport);
         if (installation)
             installations.append(*installation);
     }

@@ -14,5 +14,4 @@ QList<AcrobatInstallation> discoverAcrobats();
 // One Acrobat bundle as the installer offers it, its plug-in folder under the
 // given Application Support folder; none for versions below 15.
 std::optional<AcrobatInstallation> acrobatInstallation(const QString& path, const QString& bundleName,
-                                                       const QString& shortVersion,
-                                                       const QString& applicationSupport);
+                                                       const QString& shortVersion, const QString& applicationSupport);

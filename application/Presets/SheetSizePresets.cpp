@@ -48,12 +48,11 @@ bool readSize(const QString& size, SheetSizePreset& preset)
     return good;
 }
 
-bool matches(const SheetSizePreset& preset, const toolbox::paper::multi_t& width,
-             const toolbox::paper::multi_t& height)
+bool matches(const SheetSizePreset& preset, const toolbox::paper::multi_t& width, const toolbox::paper::multi_t& height)
 {
     // A length without any figure gives NaN, which matches nothing.
-    const long double difference = std::fabs(preset.width.get(units::pt) - width.get(units::pt))
-                                   + std::fabs(preset.height.get(units::pt) - height.get(units::pt));
+    const long double difference = std::fabs(preset.width.get(units::pt) - width.get(units::pt)) +
+                                   std::fabs(preset.height.get(units::pt) - height.get(units::pt));
     return difference <= 2;
 }
 

@@ -54,11 +54,10 @@ std::shared_ptr<app::model::FVDocument> AppController::getDocument()
         return m_document;
     m_document = std::make_shared<app::model::FVDocument>(m_undoStack);
     // Loading a preset replaces the document's root; resetting it keeps the root.
-    connect(m_document.get(), &toolbox::qt::model::Document::modelObjectChanged, m_document.get(),
-            [this] {
-                MessageDispatcher::instance().publish(QString::fromLatin1(presetLoadedSubject), this, QVariant());
-            },
-            Qt::DirectConnection);
+    connect(
+        m_document.get(), &toolbox::qt::model::Document::modelObjectChanged, m_document.get(),
+        [this] { MessageDispatcher::instance().publish(QString::fromLatin1(presetLoadedSubject), this, QVariant()); },
+        Qt::DirectConnection);
     return m_document;
 }
 

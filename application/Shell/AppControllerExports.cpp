@@ -96,15 +96,17 @@ void AppController::generateTestPackage(const QString& folder)
     const QString sourceCopy = prefix + QStringLiteral("source.pdf");
     if (!QFile::exists(sourceCopy) && !QFile::copy(sourcePath, sourceCopy)) {
         const std::string message =
-            QStringLiteral("The source document '%1' could not be copied into the test package.").arg(sourcePath).toStdString();
+            QStringLiteral("The source document '%1' could not be copied into the test package.")
+                .arg(sourcePath)
+                .toStdString();
         toolbox::error::report(message, message, TOOLBOX_CALLER, toolbox::error::event::show);
     }
     const test::SheetList sheets = exportSheets();
     test::JobSnapshot().writeJobSnapshot(sheets, prefix + QStringLiteral("job.xml"));
     savePreset(prefix + QStringLiteral("project.fvPreset"));
     if (!StartupOptions::instance().isStandalone()) {
-        static const char message[] =
-            "The test package holds no reference images: while Acrobat drives Folvane, the imposed PDF stays in Acrobat.";
+        static const char message[] = "The test package holds no reference images: while Acrobat drives Folvane, the "
+                                      "imposed PDF stays in Acrobat.";
         toolbox::error::report(message, message, TOOLBOX_CALLER, toolbox::error::event::show);
         return;
     }

@@ -83,8 +83,8 @@ void AppController::readPreset(const QString& path, ePresetRole role)
     }
     if (held) {
         for (toolbox::error::event& reported : held->events()) {
-            reported = toolbox::error::event(reported.message(), reported.description(), reported.where(),
-                                             event::warning);
+            reported =
+                toolbox::error::event(reported.message(), reported.description(), reported.where(), event::warning);
         }
     }
 }

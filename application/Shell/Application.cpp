@@ -58,8 +58,9 @@ void Application::initTranslation()
         m_translationManager->installTranslation(language);
     } catch (const std::exception& e) {
         static const char* const signature = "void Application::initTranslation()";
-        const std::string message =
-            QStringLiteral("Error activating language '%1': %2").arg(language, QString::fromUtf8(e.what())).toStdString();
+        const std::string message = QStringLiteral("Error activating language '%1': %2")
+                                        .arg(language, QString::fromUtf8(e.what()))
+                                        .toStdString();
         toolbox::error::report(message, message, toolbox::error::caller(signature, std::this_thread::get_id()),
                                toolbox::error::event::show);
     }

@@ -21,20 +21,39 @@ struct RunKind
 };
 
 const RunKind runKinds[] = {
-    {"impose", 2, runImposition},
-    {"imposition-test", 1, runImpositionTest},
-    {"rasterize", 1, runRasterize},
-    {"internal-tests", -1, runInternalTests},
+    {"impose", 2, runImposition},     {"imposition-test", 1, runImpositionTest},
+    {"rasterize", 1, runRasterize},   {"internal-tests", -1, runInternalTests},
     {"raster-pdf", -1, runRasterPdf},
 };
 
 // Every option some mode of the program reads.
 const QStringList knownOptions = {
     // the runs
-    "impose", "preset", "project", "imposition-test", "reference", "rasterize", "prefix", "dpi", "from", "count",
-    "internal-tests", "resources", "output_dir", "raster-pdf", "ignore-preflight", "help",
+    "impose",
+    "preset",
+    "project",
+    "imposition-test",
+    "reference",
+    "rasterize",
+    "prefix",
+    "dpi",
+    "from",
+    "count",
+    "internal-tests",
+    "resources",
+    "output_dir",
+    "raster-pdf",
+    "ignore-preflight",
+    "help",
     // start-up and the other modes
-    "engine", "log-file", "crashdump", "crashlog", "spix", "pipe", "install-plugins", "uninstall-plugins",
+    "engine",
+    "log-file",
+    "crashdump",
+    "crashlog",
+    "spix",
+    "pipe",
+    "install-plugins",
+    "uninstall-plugins",
 };
 
 bool asks(const ParametersParser& parser, const RunKind& kind)

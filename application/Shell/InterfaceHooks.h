@@ -15,8 +15,7 @@ struct InterfaceHooks
     // A modal alert with a title, a text, an informative text and a parent
     // window (none for a window of its own); returns when it is closed. The
     // interface library's alert unless the interface layer brings its own.
-    std::function<void(const QString& title, const QString& text, const QString& informative, QWidget* parent)>
-        alert;
+    std::function<void(const QString& title, const QString& text, const QString& informative, QWidget* parent)> alert;
     // Makes the main window, not yet built.
     std::function<std::shared_ptr<QWidget>()> createMainWindow;
     // Builds the main window once, before it is first shown.

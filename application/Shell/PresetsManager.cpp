@@ -222,7 +222,8 @@ void PresetsManager::prepareFolder()
     m_folder.mkpath(m_folder.absolutePath());
 
     // The previous version kept its presets in "Folvane" two levels up.
-    const QString previous = QDir::cleanPath(QFileInfo(appDataLocation() + QStringLiteral("/../../Folvane")).absoluteFilePath());
+    const QString previous =
+        QDir::cleanPath(QFileInfo(appDataLocation() + QStringLiteral("/../../Folvane")).absoluteFilePath());
     if (!importPreviousPresets(QDir::toNativeSeparators(previous + QStringLiteral("/presets_v3"))))
         importPreviousPresets(QDir::toNativeSeparators(previous + QStringLiteral("/presets")));
 }

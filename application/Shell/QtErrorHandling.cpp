@@ -43,10 +43,11 @@ QString fatalText(const QString& message, const QString& logsFolder)
 {
     const QString description =
         message.isEmpty() ? QString() : QStringLiteral("\nError description:\n") + message + QLatin1Char('\n');
-    return QStringLiteral("A fatal error has occurred, please report it to\n") + QLatin1String(product::supportAddress)
-        + QStringLiteral(" with attached log files.\nWe have opened system folder with logs for you.\n%1\n%2\n"
-                         "Sorry for the inconvenience.")
-              .arg(description, logsFolder);
+    return QStringLiteral("A fatal error has occurred, please report it to\n") +
+           QLatin1String(product::supportAddress) +
+           QStringLiteral(" with attached log files.\nWe have opened system folder with logs for you.\n%1\n%2\n"
+                          "Sorry for the inconvenience.")
+               .arg(description, logsFolder);
 }
 
 } // namespace
@@ -99,7 +100,8 @@ void QtErrorHandling::checkForReportedErrors()
             break;
         }
     }
-    showMessage(message, true, [this] { m_fatalShown = true; }, [] { QCoreApplication::exit(-1); });
+    showMessage(
+        message, true, [this] { m_fatalShown = true; }, [] { QCoreApplication::exit(-1); });
 }
 
 void QtErrorHandling::showMessage(const QString& message, bool fatal, std::function<void()> onShown,
@@ -114,8 +116,7 @@ void QtErrorHandling::showMessage(const QString& message, bool fatal, std::funct
         return;
     QString text = message;
     if (fatal) {
-        const QString logs =
-            QDir::toNativeSeparators(QDir(appDataLocation()).absoluteFilePath(QStringLiteral("logs")));
+        const QString logs = QDir::toNativeSeparators(QDir(appDataLocation()).absoluteFilePath(QStringLiteral("logs")));
         text = fatalText(message, logs);
         aux::openFolder(logs);
     }

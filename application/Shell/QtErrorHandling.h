@@ -21,8 +21,8 @@ class QtErrorHandling : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QList<QObject*> reports READ reports NOTIFY reportsChanged)
-    Q_PROPERTY(int checkedReportsCount READ checkedReportsCount WRITE setCheckedReportsCount NOTIFY
-                   checkedReportsCountChanged)
+    Q_PROPERTY(
+        int checkedReportsCount READ checkedReportsCount WRITE setCheckedReportsCount NOTIFY checkedReportsCountChanged)
 
 public:
     // Made on the main thread, before the couriers are registered.
@@ -33,8 +33,7 @@ public:
 
     // One alert titled with the product name, on the next turn of the event
     // loop, over the active or main window; nothing without a window.
-    void showMessage(const QString& message, bool fatal, std::function<void()> onShown,
-                     std::function<void()> onClosed);
+    void showMessage(const QString& message, bool fatal, std::function<void()> onShown, std::function<void()> onClosed);
 
     const QList<QObject*>& reports() const { return m_reports; }
     int checkedReportsCount() const { return m_checkedReportsCount; }

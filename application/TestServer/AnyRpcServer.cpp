@@ -6,7 +6,8 @@
 
 namespace spix {
 
-AnyRpcServer::AnyRpcServer(int port) : m_port(port)
+AnyRpcServer::AnyRpcServer(int port)
+    : m_port(port)
 {
     m_thread.setObjectName(QStringLiteral("Spix server"));
 }

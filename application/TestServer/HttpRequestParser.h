@@ -28,8 +28,7 @@ struct HttpFailure
 };
 
 struct NeedMoreData
-{
-};
+{ };
 
 using HttpParseStep = std::variant<NeedMoreData, HttpRequest, HttpFailure>;
 

@@ -12,8 +12,8 @@ namespace {
 
 void sendMouse(QQuickWindow* window, QEvent::Type type, const QPointF& scenePosition, Qt::MouseButtons buttons)
 {
-    QMouseEvent event(type, scenePosition, scenePosition, window->mapToGlobal(scenePosition.toPoint()),
-                      Qt::LeftButton, buttons, Qt::NoModifier);
+    QMouseEvent event(type, scenePosition, scenePosition, window->mapToGlobal(scenePosition.toPoint()), Qt::LeftButton,
+                      buttons, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &event);
 }
 

@@ -68,8 +68,8 @@ ItemLookup findItem(const QString& path)
     for (int i = 1; lookup && i < names.size(); ++i) {
         lookup.found.item = findBelow(lookup.found.item, names[i]);
         if (!lookup)
-            lookup.problem = QStringLiteral("no item named '%1' below '%2'")
-                                 .arg(names[i], names.mid(0, i).join(QLatin1Char('/')));
+            lookup.problem =
+                QStringLiteral("no item named '%1' below '%2'").arg(names[i], names.mid(0, i).join(QLatin1Char('/')));
     }
     return lookup;
 }

@@ -57,8 +57,8 @@ void saveItemScreenshot(const LocatedItem& located, const QString& file)
     if (!out.open())
         cannotWrite(file, out.errorString());
     if (!window.copy(pixels).save(&out, "PNG"))
-        cannotWrite(file, out.errorString().isEmpty() ? QStringLiteral("the image could not be encoded")
-                                                      : out.errorString());
+        cannotWrite(file,
+                    out.errorString().isEmpty() ? QStringLiteral("the image could not be encoded") : out.errorString());
     if (!out.commit())
         cannotWrite(file, out.errorString());
 }

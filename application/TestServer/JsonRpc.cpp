@@ -15,7 +15,9 @@ RpcCall invalid(RpcCall call, const QString& message)
 
 } // namespace
 
-RpcFailure::RpcFailure(int code, const QString& message) : std::runtime_error(message.toStdString()), m_code(code)
+RpcFailure::RpcFailure(int code, const QString& message)
+    : std::runtime_error(message.toStdString())
+    , m_code(code)
 {
 }
 

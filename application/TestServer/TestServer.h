@@ -17,7 +17,10 @@ public:
 private:
     friend std::unique_ptr<TestServer> startTestServer(bool, int);
 
-    explicit TestServer(int port) : m_server(port) {}
+    explicit TestServer(int port)
+        : m_server(port)
+    {
+    }
 
     QtQmlBot m_bot;
     AnyRpcServer m_server;

@@ -30,7 +30,8 @@ QString PlatformGetHostName()
     return QSysInfo::machineHostName();
 }
 
-NetworkRequest::NetworkRequest(QObject* parent) : QObject(parent)
+NetworkRequest::NetworkRequest(QObject* parent)
+    : QObject(parent)
 {
     connect(&m_manager, &QNetworkAccessManager::finished, this, &NetworkRequest::networkReply);
 }

@@ -24,10 +24,10 @@ bool isWebAddress(const QString& text)
 } // namespace
 
 UpdateChecker::UpdateChecker(std::shared_ptr<IUpdateCheckerBridge> bridge)
-    : m_bridge(std::move(bridge)),
-      m_appName(m_bridge->appName()),
-      m_appVersion(m_bridge->appVersion()),
-      m_presenter(std::make_shared<UpdateCheckerPresenter>(
+    : m_bridge(std::move(bridge))
+    , m_appName(m_bridge->appName())
+    , m_appVersion(m_bridge->appVersion())
+    , m_presenter(std::make_shared<UpdateCheckerPresenter>(
           m_appName, m_bridge->isBeta() ? QStringLiteral("%1 (beta)").arg(m_appVersion) : m_appVersion))
 {
     connect(m_presenter.get(), &UpdateCheckerPresenter::checkForUpdates, this, &UpdateChecker::doStart);
@@ -67,8 +67,9 @@ void UpdateChecker::onLater()
 
 void UpdateChecker::fail(const QString& logLine)
 {
-    m_presenter->setError(QStringLiteral("%1 failed to check for updates.\nTry again later or see logs for more information.")
-                              .arg(m_appName));
+    m_presenter->setError(
+        QStringLiteral("%1 failed to check for updates.\nTry again later or see logs for more information.")
+            .arg(m_appName));
     m_presenter->setStatus(QStringLiteral("error"));
     m_bridge->log(logLine);
 }

@@ -14,7 +14,8 @@ bool assign(QString& member, const QString& value)
 } // namespace
 
 UpdateCheckerPresenter::UpdateCheckerPresenter(const QString& appName, const QString& versionCurrent)
-    : m_appName(appName), m_versionCurrent(versionCurrent)
+    : m_appName(appName)
+    , m_versionCurrent(versionCurrent)
 {
 }
 

@@ -25,7 +25,8 @@ bool isNumericLength(std::size_t length)
 
 } // namespace
 
-AustralianPostGenerator::AustralianPostGenerator() : HeightModulatedGenerator({0.5, 0.55, 5.0, 1.3 / 5, 3}, "56439111ABA 9")
+AustralianPostGenerator::AustralianPostGenerator()
+    : HeightModulatedGenerator({0.5, 0.55, 5.0, 1.3 / 5, 3}, "56439111ABA 9")
 {
 }
 
@@ -45,7 +46,7 @@ int AustralianPostGenerator::validateText(const std::string& text) const
     case 16:
     case 23:
         return std::all_of(text.begin() + kSortingCode, text.end(), isDigit) ? Validation::Ok
-                                                                               : Validation::InvalidCharacter;
+                                                                             : Validation::InvalidCharacter;
     default:
         return text.size() < kMaxLength ? Validation::BadLength : Validation::TooLong;
     }
@@ -73,7 +74,8 @@ std::string AustralianPostGenerator::DoFixData(const std::string& text) const
         fixed.resize(kMaxLength, '0');
 
     if (isNumericLength(fixed.size()))
-        std::replace_if(fixed.begin() + kSortingCode, fixed.end(), [](char c) { return !isDigit(c); }, '0');
+        std::replace_if(
+            fixed.begin() + kSortingCode, fixed.end(), [](char c) { return !isDigit(c); }, '0');
     return fixed;
 }
 

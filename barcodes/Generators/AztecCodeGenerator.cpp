@@ -7,7 +7,8 @@
 
 namespace BarcodesLib {
 
-AztecCodeGenerator::AztecCodeGenerator() : Generator2D(42.0)
+AztecCodeGenerator::AztecCodeGenerator()
+    : Generator2D(42.0)
 {
     setMainText("Sample Text");
 }

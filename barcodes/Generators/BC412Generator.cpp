@@ -36,7 +36,8 @@ bool inSet(char c)
 
 } // namespace
 
-BC412Generator::BC412Generator() : BarHeight(0.111, 2.0)
+BC412Generator::BC412Generator()
+    : BarHeight(0.111, 2.0)
 {
     setMainText("12345678");
     setDefHumanReadableTextSize(4);

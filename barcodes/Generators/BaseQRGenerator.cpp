@@ -33,7 +33,8 @@ int dataModules(int side)
 
 } // namespace
 
-BaseQRGenerator::BaseQRGenerator() : Generator2D(42.0)
+BaseQRGenerator::BaseQRGenerator()
+    : Generator2D(42.0)
 {
 }
 

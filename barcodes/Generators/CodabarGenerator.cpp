@@ -29,7 +29,9 @@ int startStopIndex(int index)
 
 } // namespace
 
-CodabarGenerator::CodabarGenerator() : BarHeight(sdDefLineWidth, sdDefLineHeight), Ratio(ratioTable(), 5)
+CodabarGenerator::CodabarGenerator()
+    : BarHeight(sdDefLineWidth, sdDefLineHeight)
+    , Ratio(ratioTable(), 5)
 {
     setMainText("1234567890");
     setDefHumanReadableTextSize(8);

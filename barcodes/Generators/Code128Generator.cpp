@@ -33,7 +33,8 @@ unsigned char byteOf(char c)
 
 } // namespace
 
-Code128Generator::Code128Generator() : BarHeight(sdDefLineWidth, sdDefLineHeight)
+Code128Generator::Code128Generator()
+    : BarHeight(sdDefLineWidth, sdDefLineHeight)
 {
     setMainText("1234567890");
     setDefHumanReadableTextSize(7);

@@ -20,7 +20,8 @@ constexpr int kMaxUnitsValid = 74;
 
 } // namespace
 
-Code39Generator::Code39Generator() : BarHeight(sdDefLineWidth, sdDefLineHeight)
+Code39Generator::Code39Generator()
+    : BarHeight(sdDefLineWidth, sdDefLineHeight)
 {
     setMainText("barcode");
     setDefHumanReadableTextSize(8);
@@ -72,8 +73,7 @@ std::string Code39Generator::simpleText() const
 
 BarcodeData Code39Generator::make() const
 {
-    BarcodeData data =
-        encodeSymbol({m_fullASCII ? BARCODE_EXCODE39 : BARCODE_CODE39, UNICODE_MODE}, fixedText());
+    BarcodeData data = encodeSymbol({m_fullASCII ? BARCODE_EXCODE39 : BARCODE_CODE39, UNICODE_MODE}, fixedText());
     return data.data.empty() ? Code39Family::emptySymbol(data.result) : data;
 }
 

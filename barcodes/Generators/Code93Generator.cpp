@@ -14,7 +14,8 @@ constexpr int kMaxUnitsValid = 105;
 
 } // namespace
 
-Code93Generator::Code93Generator() : BarHeight(sdDefLineWidth, sdDefLineHeight)
+Code93Generator::Code93Generator()
+    : BarHeight(sdDefLineWidth, sdDefLineHeight)
 {
     setMainText("barcode");
     setDefHumanReadableTextSize(8);

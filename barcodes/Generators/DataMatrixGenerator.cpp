@@ -6,7 +6,8 @@
 
 namespace BarcodesLib {
 
-DataMatrixGenerator::DataMatrixGenerator() : Generator2D(10.0)
+DataMatrixGenerator::DataMatrixGenerator()
+    : Generator2D(10.0)
 {
     setMainText("Sample Text");
 }

@@ -9,7 +9,8 @@ namespace BarcodesLib {
 
 using namespace RetailLayout;
 
-EAN13Impl::EAN13Impl() : BarHeight(sdDefLineWidth, sdDefLineHeight)
+EAN13Impl::EAN13Impl()
+    : BarHeight(sdDefLineWidth, sdDefLineHeight)
 {
     setDefHumanReadableTextSize(8);
     setDefaultAddonSettings(*this);

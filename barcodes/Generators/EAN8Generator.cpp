@@ -10,7 +10,8 @@ namespace BarcodesLib {
 
 using namespace RetailLayout;
 
-EAN8Generator::EAN8Generator() : BarHeight(sdDefLineWidth, sdDefLineHeight)
+EAN8Generator::EAN8Generator()
+    : BarHeight(sdDefLineWidth, sdDefLineHeight)
 {
     setDefHumanReadableTextSize(8);
     setMainText("12345670");

@@ -13,8 +13,10 @@ constexpr int kFallbackBars = 30;
 } // namespace
 
 HeightModulatedGenerator::HeightModulatedGenerator(const Layout& layout, const std::string& sampleText)
-    : BarHeight(layout.barWidth, layout.defaultHeight), m_gap(layout.gap), m_shortPart(layout.shortPart),
-      m_rows(layout.rows)
+    : BarHeight(layout.barWidth, layout.defaultHeight)
+    , m_gap(layout.gap)
+    , m_shortPart(layout.shortPart)
+    , m_rows(layout.rows)
 {
     setMainText(sampleText);
 }

@@ -18,11 +18,7 @@ namespace BarcodesLib {
 // bar one dark column followed by one light one. Bars are drawn with the
 // kind's bar width, the light columns with its gap, and each row gets its own
 // height. There is no text line.
-class HeightModulatedGenerator : public IGenerator,
-                                 public MainText,
-                                 public Generator1D,
-                                 public BarHeight,
-                                 public IFix
+class HeightModulatedGenerator : public IGenerator, public MainText, public Generator1D, public BarHeight, public IFix
 {
 public:
     // 30 bar widths wide when zint refuses the text.

@@ -238,9 +238,8 @@ TextMetrics ISBN13Generator::isbnFontProperties(const ITextMeasurement* measurem
 {
     const std::string line = isbnText();
     const TextMetrics digits = mainFontProperties(measurement);
-    const TextMetrics measured = measurement->measureText(line, humanReadableTextFontFamily(),
-                                                          humanReadableTextFontStyle(), 0,
-                                                          digits.fontSize * digits.fontScale);
+    const TextMetrics measured = measurement->measureText(
+        line, humanReadableTextFontFamily(), humanReadableTextFontStyle(), 0, digits.fontSize * digits.fontScale);
     const double contentWidth = maxContentWidth(EAN13Impl::size(measurement).width);
     if (!autoHumanReadableTextSize() || contentWidth > measured.width)
         return measured;

@@ -29,7 +29,9 @@ std::vector<double> ratioTable()
 
 } // namespace
 
-ITF14Generator::ITF14Generator() : BarHeight(sdDefLineWidth, sdDefLineHeight), Ratio(ratioTable(), 5)
+ITF14Generator::ITF14Generator()
+    : BarHeight(sdDefLineWidth, sdDefLineHeight)
+    , Ratio(ratioTable(), 5)
 {
     setMainText("12345678901231");
     setDefHumanReadableTextSize(28);

@@ -30,7 +30,8 @@ std::vector<double> ratioTable()
 } // namespace
 
 Interleaved2Of5Generator::Interleaved2Of5Generator()
-    : BarHeight(sdDefLineWidth, sdDefLineHeight), Ratio(ratioTable(), 5)
+    : BarHeight(sdDefLineWidth, sdDefLineHeight)
+    , Ratio(ratioTable(), 5)
 {
     setMainText("123456");
     setDefHumanReadableTextSize(7);
@@ -116,8 +117,7 @@ void Interleaved2Of5Generator::draw(ICanvas* canvas, const ITextMeasurement* mea
         return;
     const Point at = simpleTextDraw(canvas, {barcodeWidth(data), lineHeight()}, measurement, origin);
     Drawer(canvas, lineWidth(), ratioValue() * lineWidth())
-        .drawWideNarrowLines(data.data.front(), 0, data.width, kWideSkip, at.x, at.y, lineHeight(),
-                             widthAdjustment());
+        .drawWideNarrowLines(data.data.front(), 0, data.width, kWideSkip, at.x, at.y, lineHeight(), widthAdjustment());
 }
 
 int Interleaved2Of5Generator::Validate() const

@@ -23,7 +23,8 @@ bool automaticColumnsOnRefusal(zint_symbol* symbol, int result)
 
 } // namespace
 
-PDF417Generator::PDF417Generator() : Generator2D(103.0)
+PDF417Generator::PDF417Generator()
+    : Generator2D(103.0)
 {
     setMainText("Sample Text");
 }

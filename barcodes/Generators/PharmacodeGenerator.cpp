@@ -17,7 +17,8 @@ constexpr int kLargest = 131070;
 
 } // namespace
 
-PharmacodeGenerator::PharmacodeGenerator() : BarHeight(sdDefLineWidth, sdDefLineHeight)
+PharmacodeGenerator::PharmacodeGenerator()
+    : BarHeight(sdDefLineWidth, sdDefLineHeight)
 {
     setMainText("123456");
     setDefHumanReadableTextSize(8);

@@ -36,9 +36,9 @@ std::string nameValue(const sVCardContent& content)
 {
     if (content.familyName.empty() && content.givenName.empty() && content.prefix.empty() && content.suffix.empty())
         return "";
-    return joinStrings({escaped(content.familyName), escaped(content.givenName), "", escaped(content.prefix),
-                        escaped(content.suffix)},
-                       ";", false);
+    return joinStrings(
+        {escaped(content.familyName), escaped(content.givenName), "", escaped(content.prefix), escaped(content.suffix)},
+        ";", false);
 }
 
 } // namespace
@@ -64,8 +64,8 @@ std::string joinStrings(const std::vector<std::string>& texts, const std::string
 
 std::string formatVCardAddress(const sVCardAddress& address)
 {
-    const std::vector<std::string> parts{address.poBox,    address.extendedAddress, address.street, address.locality,
-                                         address.region,   address.postalCode,      address.country};
+    const std::vector<std::string> parts{address.poBox,  address.extendedAddress, address.street, address.locality,
+                                         address.region, address.postalCode,      address.country};
     if (std::all_of(parts.begin(), parts.end(), [](const std::string& part) { return part.empty(); }))
         return "";
     std::vector<std::string> values;

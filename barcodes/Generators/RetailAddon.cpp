@@ -7,7 +7,9 @@
 
 namespace BarcodesLib {
 
-RetailAddon::RetailAddon(const std::string& digits) : m_digits(digits), m_data(makeAddonBarcodeData(digits))
+RetailAddon::RetailAddon(const std::string& digits)
+    : m_digits(digits)
+    , m_data(makeAddonBarcodeData(digits))
 {
 }
 

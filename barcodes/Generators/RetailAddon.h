@@ -75,8 +75,8 @@ void drawAddonAndIndicator(const Kind& kind, ICanvas* canvas, const ITextMeasure
         top = origin.y + std::max(0.0, addonDigits->height - mark.height);
     else if (kind.showHumanReadableText())
         top = topBesideDigits(mark.height);
-    canvas->drawText(">", {indicatorX, top}, RetailLayout::humanReadableFont(kind, mark),
-                     RetailLayout::kSideZone * lw, 1, ICanvas::AlignRight);
+    canvas->drawText(">", {indicatorX, top}, RetailLayout::humanReadableFont(kind, mark), RetailLayout::kSideZone * lw,
+                     1, ICanvas::AlignRight);
 }
 
 } // namespace BarcodesLib

@@ -18,8 +18,8 @@ TextMetrics digitMetrics(const ITextMeasurement* measurement, const BaseHumanRea
 TextMetrics measureAtTextSize(const ITextMeasurement* measurement, const BaseHumanReadableText& settings,
                               const std::string& text)
 {
-    return measurement->measureText(text, settings.humanReadableTextFontFamily(),
-                                    settings.humanReadableTextFontStyle(), 0, settings.humanReadableTextSize());
+    return measurement->measureText(text, settings.humanReadableTextFontFamily(), settings.humanReadableTextFontStyle(),
+                                    0, settings.humanReadableTextSize());
 }
 
 TextFont humanReadableFont(const BaseHumanReadableText& settings, const TextMetrics& metrics)
@@ -37,13 +37,12 @@ double symbolHeight(double barHeight, bool textShown, double digitsHeight)
 }
 
 void drawGuardedBars(const Drawer& drawer, const std::vector<bool>& row, std::initializer_list<int> zoneEdges,
-                     const Point& at, double moduleWidth, double guardHeight, double dataHeight,
-                     double widthAdjustment)
+                     const Point& at, double moduleWidth, double guardHeight, double dataHeight, double widthAdjustment)
 {
     bool guard = true;
     for (auto edge = zoneEdges.begin(); edge + 1 != zoneEdges.end(); ++edge, guard = !guard)
-        drawer.drawLines(row, *edge, *(edge + 1), at.x + *edge * moduleWidth, at.y,
-                         guard ? guardHeight : dataHeight, widthAdjustment);
+        drawer.drawLines(row, *edge, *(edge + 1), at.x + *edge * moduleWidth, at.y, guard ? guardHeight : dataHeight,
+                         widthAdjustment);
 }
 
 } // namespace BarcodesLib::RetailLayout

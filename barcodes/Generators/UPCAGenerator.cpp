@@ -12,7 +12,8 @@ namespace BarcodesLib {
 
 using namespace RetailLayout;
 
-UPCAGenerator::UPCAGenerator() : BarHeight(sdDefLineWidth, sdDefLineHeight)
+UPCAGenerator::UPCAGenerator()
+    : BarHeight(sdDefLineWidth, sdDefLineHeight)
 {
     setDefHumanReadableTextSize(8);
     setDefaultAddonSettings(*this);

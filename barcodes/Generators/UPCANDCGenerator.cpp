@@ -15,8 +15,7 @@ namespace BarcodesLib {
 using namespace RetailLayout;
 
 const char* const UPCANDCGenerator::sHrtNames[4] = {"No dashes", "4-4-2", "5-3-2", "5-4-1"};
-const char* const UPCANDCGenerator::sHrtFormats[4] = {"##########", "####-####-##", "#####-###-##",
-                                                      "#####-####-#"};
+const char* const UPCANDCGenerator::sHrtFormats[4] = {"##########", "####-####-##", "#####-###-##", "#####-####-#"};
 
 namespace {
 
@@ -24,7 +23,8 @@ constexpr char kNumberSystem = '3';
 
 } // namespace
 
-UPCANDCGenerator::UPCANDCGenerator() : BarHeight(sdDefLineWidth, sdDefLineHeight)
+UPCANDCGenerator::UPCANDCGenerator()
+    : BarHeight(sdDefLineWidth, sdDefLineHeight)
 {
     // The user's text size stays at the mixin's 4, unlike the other kinds of
     // the family: the default text size is the mixin's 8 already.
@@ -134,8 +134,8 @@ void UPCANDCGenerator::draw(ICanvas* canvas, const ITextMeasurement* measurement
     // or, without it, on the bottom of the guard bars.
     const TextMetrics three = measurement->measureText(std::string(1, kNumberSystem), humanReadableTextFontFamily(),
                                                        humanReadableTextFontStyle(), 0, digits.fontSize);
-    const TextMetrics marker = measurement->fitTextToWidth("N", humanReadableTextFontFamily(),
-                                                           humanReadableTextFontStyle(), 0, three.width);
+    const TextMetrics marker =
+        measurement->fitTextToWidth("N", humanReadableTextFontFamily(), humanReadableTextFontStyle(), 0, three.width);
     const double markerTop = textShown ? top - sdDefTextDelta - marker.height : origin.y + guardHeight - marker.height;
     canvas->drawText("N", {origin.x, markerTop}, humanReadableFont(*this, marker), kSideZone * lw, 1,
                      ICanvas::AlignLeft);

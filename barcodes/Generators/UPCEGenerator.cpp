@@ -14,7 +14,8 @@ namespace BarcodesLib {
 
 using namespace RetailLayout;
 
-UPCEGenerator::UPCEGenerator() : BarHeight(sdDefLineWidth, sdDefLineHeight)
+UPCEGenerator::UPCEGenerator()
+    : BarHeight(sdDefLineWidth, sdDefLineHeight)
 {
     setDefHumanReadableTextSize(8);
     setMainText("0123456");

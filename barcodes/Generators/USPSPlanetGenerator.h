@@ -8,7 +8,10 @@ namespace BarcodesLib {
 class USPSPlanetGenerator : public USPSTwoHeightGenerator
 {
 public:
-    USPSPlanetGenerator() : USPSTwoHeightGenerator({11, 13}, "123456789014") {}
+    USPSPlanetGenerator()
+        : USPSTwoHeightGenerator({11, 13}, "123456789014")
+    {
+    }
 
     static const char* uniqueId() { return "planet"; }
     static const char* uniqueName() { return "USPS Planet"; }

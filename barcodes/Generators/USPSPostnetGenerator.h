@@ -9,7 +9,10 @@ namespace BarcodesLib {
 class USPSPostnetGenerator : public USPSTwoHeightGenerator
 {
 public:
-    USPSPostnetGenerator() : USPSTwoHeightGenerator({5, 9, 11}, "123456789014") {}
+    USPSPostnetGenerator()
+        : USPSTwoHeightGenerator({5, 9, 11}, "123456789014")
+    {
+    }
 
     static const char* uniqueId() { return "postnet"; }
     static const char* uniqueName() { return "USPS Postnet"; }

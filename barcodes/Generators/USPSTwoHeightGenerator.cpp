@@ -9,8 +9,8 @@
 namespace BarcodesLib {
 
 USPSTwoHeightGenerator::USPSTwoHeightGenerator(std::vector<std::size_t> dataLengths, const std::string& sampleText)
-    : HeightModulatedGenerator({0.508, 0.6604, 3.175, 1.27 / 3.175, 2}, sampleText),
-      m_dataLengths(std::move(dataLengths))
+    : HeightModulatedGenerator({0.508, 0.6604, 3.175, 1.27 / 3.175, 2}, sampleText)
+    , m_dataLengths(std::move(dataLengths))
 {
 }
 

@@ -5,7 +5,9 @@
 namespace BarcodesLib {
 
 BarHeight::BarHeight(double lineWidth, double defaultHeight)
-    : m_lineWidth(lineWidth), m_defaultHeight(defaultHeight), m_barHeight(defaultHeight)
+    : m_lineWidth(lineWidth)
+    , m_defaultHeight(defaultHeight)
+    , m_barHeight(defaultHeight)
 {
 }
 

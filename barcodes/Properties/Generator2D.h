@@ -23,7 +23,10 @@ class Generator2D : public IGenerator2D
 {
 public:
     // The kind's default symbol width; automatic set-up is on.
-    explicit Generator2D(double symbolWidth) : m_symbolWidth(symbolWidth) {}
+    explicit Generator2D(double symbolWidth)
+        : m_symbolWidth(symbolWidth)
+    {
+    }
     virtual ~Generator2D() = default;
 
     void setSymbolWidth(double width) override { m_symbolWidth = width; }

@@ -7,7 +7,9 @@
 
 namespace BarcodesLib {
 
-Ratio::Ratio(std::vector<double> table, int defaultIndex) : m_index(defaultIndex), m_table(std::move(table))
+Ratio::Ratio(std::vector<double> table, int defaultIndex)
+    : m_index(defaultIndex)
+    , m_table(std::move(table))
 {
 }
 

@@ -22,9 +22,10 @@ Point BaseSimpleText::simpleTextDraw(ICanvas* canvas, const Size& symbol, const 
     const TextMetrics text = measure(line, measurement);
     const double boxWidth = std::max(symbol.width, text.width);
     const Point textAt{origin.x, m_below ? origin.y + symbol.height + m_distance : origin.y};
-    canvas->drawText(line, textAt, {humanReadableTextFontFamily(), humanReadableTextFontStyle(), text.fontSize,
-                                    text.fontScale, false},
-                     boxWidth, 1, ICanvas::AlignCenter);
+    canvas->drawText(
+        line, textAt,
+        {humanReadableTextFontFamily(), humanReadableTextFontStyle(), text.fontSize, text.fontScale, false}, boxWidth,
+        1, ICanvas::AlignCenter);
     return {origin.x + std::max(0.0, (text.width - symbol.width) / 2),
             m_below ? origin.y : origin.y + m_distance + text.height};
 }

@@ -14,8 +14,8 @@ public:
     Size simpleTextExpandSize(const Size& symbol, const ITextMeasurement* measurement, bool indicators) const;
     // With indicators, the text line and the symbol move right by twice the
     // width of "<".
-    Point simpleTextDraw(ICanvas* canvas, const Size& symbol, const ITextMeasurement* measurement,
-                         const Point& origin, bool indicators) const;
+    Point simpleTextDraw(ICanvas* canvas, const Size& symbol, const ITextMeasurement* measurement, const Point& origin,
+                         bool indicators) const;
 };
 
 } // namespace BarcodesLib

@@ -270,8 +270,7 @@ std::vector<AIDefinition> buildTable()
         for (const std::string& key : expandKeys(row.keys))
             table.push_back({key, titles[key], pattern});
     }
-    std::sort(table.begin(), table.end(),
-              [](const AIDefinition& a, const AIDefinition& b) { return a.ai < b.ai; });
+    std::sort(table.begin(), table.end(), [](const AIDefinition& a, const AIDefinition& b) { return a.ai < b.ai; });
     return table;
 }
 
@@ -283,8 +282,9 @@ AIDefinition element(const std::string& ai)
 {
     if (ai.empty())
         return {};
-    const auto found = std::lower_bound(aiTable.begin(), aiTable.end(), ai,
-                                        [](const AIDefinition& entry, const std::string& key) { return entry.ai < key; });
+    const auto found =
+        std::lower_bound(aiTable.begin(), aiTable.end(), ai,
+                         [](const AIDefinition& entry, const std::string& key) { return entry.ai < key; });
     if (found == aiTable.end() || found->ai != ai)
         return {};
     return *found;

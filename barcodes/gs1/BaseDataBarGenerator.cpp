@@ -23,7 +23,8 @@ bool isZeroOrOne(char c)
 
 BaseDataBarGenerator::BaseDataBarGenerator(int symbology, FirstDigit firstDigit, const std::string& mainText,
                                            double textSize)
-    : m_symbology(symbology), m_firstDigit(firstDigit)
+    : m_symbology(symbology)
+    , m_firstDigit(firstDigit)
 {
     setMainText(mainText);
     setDefHumanReadableTextSize(textSize);
@@ -98,7 +99,8 @@ void BaseDataBarGenerator::draw(ICanvas* canvas, const ITextMeasurement* measure
 
 BaseDataBarWithBarHeight::BaseDataBarWithBarHeight(int symbology, FirstDigit firstDigit, const std::string& mainText,
                                                    double defaultHeight)
-    : BaseDataBarGenerator(symbology, firstDigit, mainText, 8), BarHeight(sdDefLineWidth, defaultHeight)
+    : BaseDataBarGenerator(symbology, firstDigit, mainText, 8)
+    , BarHeight(sdDefLineWidth, defaultHeight)
 {
 }
 

@@ -12,7 +12,8 @@ BaseDataBarExpandedGenerator::BaseDataBarExpandedGenerator(const std::vector<GS1
     setGS1Items(items);
 }
 
-DataBarExpandedGenerator::DataBarExpandedGenerator() : BaseDataBarExpandedGenerator({{0, "01", "12345678901231"}})
+DataBarExpandedGenerator::DataBarExpandedGenerator()
+    : BaseDataBarExpandedGenerator({{0, "01", "12345678901231"}})
 {
 }
 

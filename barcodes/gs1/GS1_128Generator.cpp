@@ -4,7 +4,8 @@
 
 namespace BarcodesLib {
 
-GS1_128Generator::GS1_128Generator() : BarHeight(sdDefLineWidth, sdDefLineHeight)
+GS1_128Generator::GS1_128Generator()
+    : BarHeight(sdDefLineWidth, sdDefLineHeight)
 {
     setDefHumanReadableTextSize(7);
     setGS1Items({{0, "01", "98898765432106"}});

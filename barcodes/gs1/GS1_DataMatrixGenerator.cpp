@@ -4,7 +4,8 @@
 
 namespace BarcodesLib {
 
-GS1_DataMatrixGenerator::GS1_DataMatrixGenerator() : Generator2D(10.0)
+GS1_DataMatrixGenerator::GS1_DataMatrixGenerator()
+    : Generator2D(10.0)
 {
     setGS1Items({{0, "01", "98898765432106"}});
 }

@@ -88,8 +88,7 @@ int main(int argc, char** argv)
     QCoreApplication::setOrganizationName("Quillmoor");
     QCoreApplication::setApplicationName("Folvane");
     setProgramPath(FOLVANE_PROGRAM);
-    const QString preset =
-        argc > 1 && *argv[1] ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(SAMPLE_PRESET);
+    const QString preset = argc > 1 && *argv[1] ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(SAMPLE_PRESET);
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
 
     const QDir root(QString::fromStdString(environment.root()));

@@ -91,7 +91,8 @@ void writeGeneratedPdf(const QString& path, int pages, PageTree tree)
     objects.set(catalog, "<< /Type /Catalog /Pages " + ref(root) + " >>");
 
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(mupdf::test::buildPdf(objects.bodies())) < 0)
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(mupdf::test::buildPdf(objects.bodies())) < 0)
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 

@@ -30,7 +30,8 @@ int main(int argc, char** argv)
 
     for (const int dpi : {72, 150, 300}) {
         const double scale = dpi / 72.0;
-        const pdf::SizeTemplate<int> size{int(std::ceil(media.width() * scale)), int(std::ceil(media.height() * scale))};
+        const pdf::SizeTemplate<int> size{int(std::ceil(media.width() * scale)),
+                                          int(std::ceil(media.height() * scale))};
         pdf::Transform2D matrix = pdf::Transform2D::translation(-media.x0, -media.y0);
         matrix.scale(scale, scale);
 

@@ -86,7 +86,10 @@ double writeOutput(const mupdf::Library& library, const pdf::IPDFDocumentPtr& so
         for (int k = 0; k < perSheet && i + k < count; ++k) {
             const auto page = source->getPage(i + k);
             const auto box = page->getBox(pdf::ePageBoxType::MediaBox);
-            stream->addPage({page, {width * k, 0, width * (k + 1), box.height()}, box, pdf::eRotation::Rotation0,
+            stream->addPage({page,
+                             {width * k, 0, width * (k + 1), box.height()},
+                             box,
+                             pdf::eRotation::Rotation0,
                              pdf::eFlip::None});
         }
         stream->endPage();
@@ -136,10 +139,11 @@ void wholeProcessRuns()
             const Run qpdf = medianRun("qpdf", {"--empty", "--pages", source, "1-z", "--", temp("qpdf.pdf")});
             double load = 0, scan = 0, write = 0;
             std::sscanf(job.output.constData(), "load %lf scan %lf write %lf", &load, &scan, &write);
-            std::printf("%-9s %5d | %6.3f (%5.3f %5.3f %5.3f)    | %6.3f (%4.2f, size %4.2f) | %6.3f (%4.2f, size %4.2f)\n",
-                        tree == bench::PageTree::Flat ? "flat" : "balanced", pages, job.seconds, load, scan, write,
-                        mutool.seconds, job.seconds / mutool.seconds, jobSize / fileSize(temp("mutool.pdf")),
-                        qpdf.seconds, job.seconds / qpdf.seconds, jobSize / fileSize(temp("qpdf.pdf")));
+            std::printf(
+                "%-9s %5d | %6.3f (%5.3f %5.3f %5.3f)    | %6.3f (%4.2f, size %4.2f) | %6.3f (%4.2f, size %4.2f)\n",
+                tree == bench::PageTree::Flat ? "flat" : "balanced", pages, job.seconds, load, scan, write,
+                mutool.seconds, job.seconds / mutool.seconds, jobSize / fileSize(temp("mutool.pdf")), qpdf.seconds,
+                job.seconds / qpdf.seconds, jobSize / fileSize(temp("qpdf.pdf")));
         }
     }
 

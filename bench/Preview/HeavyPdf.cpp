@@ -99,8 +99,8 @@ void writeHeavyPdf(const QString& path, int pages)
     std::vector<std::string> objects = mupdf::test::pageTree(entries);
     for (int page = 0; page < pages; ++page) {
         objects.push_back(mupdf::test::flateStreamObject("", content(page)));
-        const std::string image = "/Type /XObject /Subtype /Image /Width " + std::to_string(kPhotoWidth) +
-                                  " /Height " + std::to_string(kPhotoHeight) +
+        const std::string image = "/Type /XObject /Subtype /Image /Width " + std::to_string(kPhotoWidth) + " /Height " +
+                                  std::to_string(kPhotoHeight) +
                                   " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /DCTDecode";
         objects.push_back(mupdf::test::streamObject(image, photo(page)));
     }

@@ -86,8 +86,8 @@ SizeTemplate<double> firstPageSize(const QString& source)
 {
     mupdf::Library engine;
     engine.initialize();
-    const RectTemplate<double> crop = rotatedPageBox(*engine.loadDocument(source.toStdString())->getPage(0),
-                                                     ePageBoxType::CropBox);
+    const RectTemplate<double> crop =
+        rotatedPageBox(*engine.loadDocument(source.toStdString())->getPage(0), ePageBoxType::CropBox);
     return {crop.width(), crop.height()};
 }
 
@@ -160,10 +160,9 @@ void timePreview(const QString& source)
     const SizeTemplate<double> page = firstPageSize(source);
     const std::shared_ptr<app::model::FVDocument> document = startJob(source, true);
     // As the preview presenter does.
-    MessageDispatcher::instance().registerListener(QStringLiteral("ImpositionInvalidated"),
-                                                   [](MessageDispatcher::SenderPtr, const QVariant&) {
-                                                       Services::preview()->nextGeneration();
-                                                   });
+    MessageDispatcher::instance().registerListener(
+        QStringLiteral("ImpositionInvalidated"),
+        [](MessageDispatcher::SenderPtr, const QVariant&) { Services::preview()->nextGeneration(); });
     const std::shared_ptr<Preview> preview = Services::preview();
     const std::int64_t quietMs = Services::tuning().quietTimeMs;
     QThread::msleep(static_cast<unsigned long>(quietMs));
@@ -209,8 +208,7 @@ int memoryChild(const QString& source, bool withRasterCache)
     const int sheets = int(document->getPageCount());
     for (int sheet = 0; sheet < sheets; ++sheet) {
         preview.requestSheet(longSideRequest(sheet, page));
-        while (preview.requestPass()) {
-        }
+        while (preview.requestPass()) { }
         // The pictures are not what is measured.
         preview.clear();
     }
@@ -231,8 +229,8 @@ int memoryChild(const QString& source, bool withRasterCache)
         bitmapBytes = Services::renderPage(first, size, ePageBoxType::CropBox)->getImage().sizeInBytes();
         std::fprintf(stderr, "raster copies at %.0f dpi, %d x %d\n", resolution, size.width, size.height);
     }
-    std::printf("%lld %d %lld %d\n", static_cast<long long>(resident), rasterPages,
-                static_cast<long long>(bitmapBytes), sheets);
+    std::printf("%lld %d %lld %d\n", static_cast<long long>(resident), rasterPages, static_cast<long long>(bitmapBytes),
+                sheets);
     Services::instance().finalize();
     return 0;
 }

@@ -67,10 +67,10 @@ void writeTwoUp(pdf::IPDFOStream& out, pdf::IPDFDocument& source)
             const auto box = page->getBox(pdf::ePageBoxType::MediaBox);
             const double x = 20 + media.width() * double(k);
             const pdf::RectTemplate<double> placed(x, 20, x + box.width(), 20 + box.height());
-            out.addPageFreeform({page,
-                                 {1, 0, 0, 1, x - box.x0, 20 - box.y0},
-                                 {{placed.x0, placed.y0}, {placed.x1, placed.y0}, {placed.x1, placed.y1},
-                                  {placed.x0, placed.y1}}});
+            out.addPageFreeform(
+                {page,
+                 {1, 0, 0, 1, x - box.x0, 20 - box.y0},
+                 {{placed.x0, placed.y0}, {placed.x1, placed.y0}, {placed.x1, placed.y1}, {placed.x0, placed.y1}}});
             cropMarks(out, placed);
         }
         out.endPage();

@@ -3,10 +3,10 @@
 // same file in the same run. Usage: tools_rasterize_bench [file.pdf]
 // (without a file, a generated 100-page text PDF).
 
-#include "bench/MuPDF/GeneratedPdf.h"
 #include "PDF/MuPDF/Library.h"
 #include "PDF/Objects/ServiceHooks.h"
 #include "PDF/Objects/Services.h"
+#include "bench/MuPDF/GeneratedPdf.h"
 #include "tools/PageRasters.h"
 
 #include <QDir>

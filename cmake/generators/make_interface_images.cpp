@@ -142,8 +142,8 @@ void drawImposedSheet(QPainter& painter, const QRectF& sheet)
     painter.drawLine(QPointF(trim.center().x(), trim.top()), QPointF(trim.center().x(), trim.bottom()));
     drawCropMarks(painter, trim, 7, 3);
 
-    const QColor bar[] = {palette::cyan, palette::magenta, palette::yellow, palette::black,
-                          palette::accent, palette::hint};
+    const QColor bar[] = {palette::cyan,  palette::magenta, palette::yellow,
+                          palette::black, palette::accent,  palette::hint};
     const qreal patch = 7;
     qreal x = sheet.left() + 14;
     painter.setPen(Qt::NoPen);
@@ -255,7 +255,8 @@ void drawTaskIcon(QPainter& painter, TaskState state, bool selected)
     case TaskState::Done: {
         painter.setBrush(colour);
         painter.drawEllipse(circle);
-        painter.setPen(QPen(selected ? palette::accent : palette::paper, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setPen(
+            QPen(selected ? palette::accent : palette::paper, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         const QPointF tick[] = {QPointF(8.5, 12.2), QPointF(11, 14.7), QPointF(15.8, 9.5)};
         painter.drawPolyline(tick, 3);
         break;
@@ -502,20 +503,26 @@ const std::vector<Drawing>& drawings()
             {"item-used", QSizeF(48, 64), [](QPainter& painter) { drawPalettePage(painter, palette::accent); }},
             {"ok-selected", QSizeF(16, 16), [](QPainter& painter) { drawOk(painter, palette::paper); }},
             {"ok-unselected", QSizeF(16, 16), [](QPainter& painter) { drawOk(painter, palette::accent); }},
-            {"help-normal", QSizeF(24, 24), [](QPainter& painter) { drawHelp(painter, QColor(0x4E, 0x55, 0x62), Qt::transparent); }},
-            {"help-hover", QSizeF(24, 24), [](QPainter& painter) { drawHelp(painter, palette::accent, Qt::transparent); }},
-            {"help-pressed", QSizeF(24, 24), [](QPainter& painter) { drawHelp(painter, palette::accentDark, QColor(0xDD, 0xE8, 0xF7)); }},
-            {"help-active", QSizeF(24, 24), [](QPainter& painter) { drawHelp(painter, palette::paper, palette::accent); }},
-            {"help-disabled", QSizeF(24, 24), [](QPainter& painter) { drawHelp(painter, palette::hint, Qt::transparent); }},
+            {"help-normal", QSizeF(24, 24),
+             [](QPainter& painter) { drawHelp(painter, QColor(0x4E, 0x55, 0x62), Qt::transparent); }},
+            {"help-hover", QSizeF(24, 24),
+             [](QPainter& painter) { drawHelp(painter, palette::accent, Qt::transparent); }},
+            {"help-pressed", QSizeF(24, 24),
+             [](QPainter& painter) { drawHelp(painter, palette::accentDark, QColor(0xDD, 0xE8, 0xF7)); }},
+            {"help-active", QSizeF(24, 24),
+             [](QPainter& painter) { drawHelp(painter, palette::paper, palette::accent); }},
+            {"help-disabled", QSizeF(24, 24),
+             [](QPainter& painter) { drawHelp(painter, palette::hint, Qt::transparent); }},
         };
         const std::pair<const char*, TaskState> states[] = {{"waiting", TaskState::Waiting},
-                                                             {"processing", TaskState::Processing},
-                                                             {"done", TaskState::Done},
-                                                             {"error", TaskState::Error}};
+                                                            {"processing", TaskState::Processing},
+                                                            {"done", TaskState::Done},
+                                                            {"error", TaskState::Error}};
         for (const auto& [name, state] : states) {
             for (bool selected : {true, false}) {
-                list.push_back({std::string("task-") + name + (selected ? "-s" : "-u"), QSizeF(24, 24),
-                                [state = state, selected](QPainter& painter) { drawTaskIcon(painter, state, selected); }});
+                list.push_back(
+                    {std::string("task-") + name + (selected ? "-s" : "-u"), QSizeF(24, 24),
+                     [state = state, selected](QPainter& painter) { drawTaskIcon(painter, state, selected); }});
             }
         }
         for (Drawing& icon : toolbarDrawings())

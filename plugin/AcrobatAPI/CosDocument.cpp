@@ -81,8 +81,7 @@ document::Copy document::cloneHandle(CosObj source, CloneMap& map, bool keepNull
     return cloneContents(source, indirect, number, map, keepNull);
 }
 
-document::Copy document::cloneContents(CosObj source, bool indirect, std::uint32_t number, CloneMap& map,
-                                       bool keepNull)
+document::Copy document::cloneContents(CosObj source, bool indirect, std::uint32_t number, CloneMap& map, bool keepNull)
 {
     // The source's copy is entered in the map as soon as it exists.
     const auto remember = [&](CosObj copy) {

@@ -73,8 +73,7 @@ string::string(CosObj handle)
 
 std::shared_ptr<string> string::create(CosDoc document, const std::string& bytes, eCosType type)
 {
-    const CosObj made =
-        CosNewString(document, type == indirect, bytes.data(), static_cast<ASTArraySize>(bytes.size()));
+    const CosObj made = CosNewString(document, type == indirect, bytes.data(), static_cast<ASTArraySize>(bytes.size()));
     // The constructor takes a reference of its own; the one of the making is given back.
     auto wrapper = std::make_shared<string>(made);
     CosObjRelease(made);

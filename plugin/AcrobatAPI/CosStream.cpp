@@ -10,7 +10,10 @@ namespace {
 class DecodedData
 {
 public:
-    explicit DecodedData(CosObj stream) : m_stm(CosStreamOpenStm(stream, cosOpenFiltered)) {}
+    explicit DecodedData(CosObj stream)
+        : m_stm(CosStreamOpenStm(stream, cosOpenFiltered))
+    {
+    }
     ~DecodedData()
     {
         releaseInDestructor([this] { ASStmClose(m_stm); });
@@ -36,8 +39,7 @@ std::shared_ptr<stream> stream::create(CosDoc document, as::stream& data, const 
 
 std::shared_ptr<stream> stream::create(CosDoc document, as::stream& data, const cos::dictionary& attributes)
 {
-    const CosObj made =
-        CosNewStream(document, true, data.stm(), 0, true, attributes.cosObject(), CosNewNull(), -1);
+    const CosObj made = CosNewStream(document, true, data.stm(), 0, true, attributes.cosObject(), CosNewNull(), -1);
     return std::make_shared<stream>(made, false);
 }
 

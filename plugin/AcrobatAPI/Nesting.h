@@ -10,7 +10,10 @@ constexpr int kMaxNesting = 1000;
 class Deeper
 {
 public:
-    explicit Deeper(int& depth) : m_depth(++depth) {}
+    explicit Deeper(int& depth)
+        : m_depth(++depth)
+    {
+    }
     ~Deeper() { --m_depth; }
 
     Deeper(const Deeper&) = delete;

@@ -17,8 +17,7 @@ object::~object()
     releaseInDestructor([this] { PDERelease(m_handle); });
 }
 
-std::shared_ptr<content> content::create(const std::shared_ptr<cos::object>& contents,
-                                         const cos::dictionary& resources)
+std::shared_ptr<content> content::create(const std::shared_ptr<cos::object>& contents, const cos::dictionary& resources)
 {
     const CosObj operators = contents ? contents->cosObject() : CosNewNull();
     const CosObj dictionary = resources.cosObject();

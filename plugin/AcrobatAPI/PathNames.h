@@ -19,7 +19,11 @@ class PathName
 {
 public:
     // Takes over the path name.
-    PathName(ASFileSys fileSys, ASPathName path) : m_fileSys(fileSys), m_path(path) {}
+    PathName(ASFileSys fileSys, ASPathName path)
+        : m_fileSys(fileSys)
+        , m_path(path)
+    {
+    }
     // The path name of pathNameFromPathString.
     static PathName posix(const std::string& path);
     ~PathName();

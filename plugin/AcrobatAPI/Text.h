@@ -29,7 +29,10 @@ public:
     std::string utf8() const { return stringFromText(m_text, kUTF8); }
 
 private:
-    explicit HostText(ASText text) : m_text(text) {}
+    explicit HostText(ASText text)
+        : m_text(text)
+    {
+    }
 
     ASText m_text;
 };

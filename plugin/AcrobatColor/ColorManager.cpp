@@ -130,12 +130,11 @@ ColorSpacePtr ColorManager::convertColorSpace(const fvpipe::Variant& description
     const std::shared_ptr<cos::object> made = converter::to_acrobat::convertColorSpace(document, description);
     const CosObj space = made ? made->cosObject() : CosNewNull();
     PDEColorSpace created = nullptr;
-    runReportingRaise([&] { created = PDEColorSpaceCreateFromCosObj(&space); },
-                      "PDEColorSpaceCreateFromCosObj failed",
-                      toolbox::error::caller(
-                          "ColorSpacePtr acrobat::ColorManager::getColorSpace(const fvpipe::Variant &)",
-                          std::this_thread::get_id()),
-                      toolbox::error::event::show);
+    runReportingRaise(
+        [&] { created = PDEColorSpaceCreateFromCosObj(&space); }, "PDEColorSpaceCreateFromCosObj failed",
+        toolbox::error::caller("ColorSpacePtr acrobat::ColorManager::getColorSpace(const fvpipe::Variant &)",
+                               std::this_thread::get_id()),
+        toolbox::error::event::show);
     return ColorSpace::adopting(created);
 }
 

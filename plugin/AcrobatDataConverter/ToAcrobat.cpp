@@ -98,8 +98,7 @@ void convertDictionaryContent(const std::shared_ptr<cos::document>& document, co
     }
 }
 
-std::shared_ptr<cos::stream> convertStream(const std::shared_ptr<cos::document>& document,
-                                           const fvpipe::Stream& stream)
+std::shared_ptr<cos::stream> convertStream(const std::shared_ptr<cos::document>& document, const fvpipe::Stream& stream)
 {
     const std::string& bytes = stream.stream();
     as::stream data(bytes.data(), std::uint32_t(bytes.size()));

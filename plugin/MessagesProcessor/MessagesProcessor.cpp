@@ -93,8 +93,7 @@ std::string MessagesProcessor::getRequestName(const Request& request)
 }
 
 MessagesProcessor::sMessageReply MessagesProcessor::responseError(const std::string& requestName,
-                                                                  const std::string& text,
-                                                                  std::exception_ptr exception)
+                                                                  const std::string& text, std::exception_ptr exception)
 {
     fvpipe::ResponseError error;
     error.set_message(requestName + ": " + text);

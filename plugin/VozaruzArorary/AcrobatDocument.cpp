@@ -42,11 +42,11 @@ AcrobatDocument::AcrobatDocument(const AcrobatHandle& handle, const std::string&
     : AcrobatManageable(handle)
     , m_title(title)
 {
-    runReportingRaise([this] { m_document = PDDocCreate(); }, "Failed to create PDDoc",
-                      toolbox::error::caller(
-                          "acrobat::AcrobatDocument::AcrobatDocument(const AcrobatHandle &, const std::string &)",
-                          std::this_thread::get_id()),
-                      event::show);
+    runReportingRaise(
+        [this] { m_document = PDDocCreate(); }, "Failed to create PDDoc",
+        toolbox::error::caller("acrobat::AcrobatDocument::AcrobatDocument(const AcrobatHandle &, const std::string &)",
+                               std::this_thread::get_id()),
+        event::show);
 }
 
 // With the host gone there is nothing left to release.
@@ -54,11 +54,10 @@ AcrobatDocument::~AcrobatDocument()
 {
     if (m_document)
         releaseInDestructor([this] {
-            runReportingRaise(
-                [this] { PDDocRelease(m_document); }, "Failed to release document",
-                toolbox::error::caller("virtual acrobat::AcrobatDocument::~AcrobatDocument()",
-                                       std::this_thread::get_id()),
-                event::show);
+            runReportingRaise([this] { PDDocRelease(m_document); }, "Failed to release document",
+                              toolbox::error::caller("virtual acrobat::AcrobatDocument::~AcrobatDocument()",
+                                                     std::this_thread::get_id()),
+                              event::show);
         });
 }
 
@@ -106,8 +105,8 @@ void AcrobatDocument::insertPageAtIndex(const AcrobatPagePtr& page, int atIndex)
         [&] {
             const PDPageNumber after =
                 atIndex <= 0 || PDDocGetNumPages(m_document) == 0 ? PDBeforeFirstPage : atIndex - 1;
-            PDDocInsertPages(m_document, after, sourceDocument, sourceNumber, 1, PDInsertAll, nullptr, nullptr,
-                             nullptr, nullptr);
+            PDDocInsertPages(m_document, after, sourceDocument, sourceNumber, 1, PDInsertAll, nullptr, nullptr, nullptr,
+                             nullptr);
         },
         "Failed to insert page",
         toolbox::error::caller("void acrobat::AcrobatDocument::insertPageAtIndex(AcrobatPagePtr, int)",

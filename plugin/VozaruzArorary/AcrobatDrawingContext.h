@@ -15,7 +15,9 @@ class AcrobatDrawingContext : public AcrobatManageable
 {
 public:
     AcrobatDrawingContext(const AcrobatHandle& handle, std::size_t width, std::size_t height)
-        : AcrobatManageable(handle), m_width(width), m_height(height)
+        : AcrobatManageable(handle)
+        , m_width(width)
+        , m_height(height)
     {
     }
 
@@ -40,7 +42,10 @@ private:
 class AcrobatBitmap
 {
 public:
-    explicit AcrobatBitmap(std::shared_ptr<fvpipe::BitmapRGB> bitmap) : m_bitmap(std::move(bitmap)) {}
+    explicit AcrobatBitmap(std::shared_ptr<fvpipe::BitmapRGB> bitmap)
+        : m_bitmap(std::move(bitmap))
+    {
+    }
 
     const std::shared_ptr<fvpipe::BitmapRGB>& bitmap() const { return m_bitmap; }
 

@@ -12,7 +12,10 @@ class AcrobatFont
 {
 public:
     // Adopts the caller's reference; font may be null.
-    explicit AcrobatFont(PDEFont font) : m_font(font) {}
+    explicit AcrobatFont(PDEFont font)
+        : m_font(font)
+    {
+    }
     virtual ~AcrobatFont();
 
     AcrobatFont(const AcrobatFont&) = delete;

@@ -19,7 +19,10 @@ inline constexpr const char* drawingContext = "drawingcontext";
 class AcrobatManageable
 {
 public:
-    explicit AcrobatManageable(AcrobatHandle handle) : m_handle(std::move(handle)) {}
+    explicit AcrobatManageable(AcrobatHandle handle)
+        : m_handle(std::move(handle))
+    {
+    }
     virtual ~AcrobatManageable() = default;
 
     AcrobatManageable(const AcrobatManageable&) = delete;

@@ -39,8 +39,8 @@ PDEGraphicState fillState(const PDEColorSpec& fill, PDEExtGState extGState)
     state.fillColorSpec = fill;
     state.miterLimit = kMiterLimit;
     state.flatness = kFlatness;
-    state.wasSetFlags = kPDEFillCSpaceWasSet | kPDEFillCValueWasSet | kPDELineWidthWasSet | kPDEMiterLimitWasSet |
-                        kPDEFlatnessWasSet;
+    state.wasSetFlags =
+        kPDEFillCSpaceWasSet | kPDEFillCValueWasSet | kPDELineWidthWasSet | kPDEMiterLimitWasSet | kPDEFlatnessWasSet;
     if (extGState) {
         state.extGState = extGState;
         state.wasSetFlags |= kPDEExtGStateWasSet;
@@ -144,7 +144,8 @@ void AcrobatOStream::addLine(const fvpipe::LineParams& params)
 void AcrobatOStream::addRectangle(const fvpipe::RectangleParams& params)
 {
     const auto colorManager = m_document->colorManager();
-    const std::shared_ptr<Color> fill = params.has_fillcolor() ? colorManager->createColor(params.fillcolor()) : nullptr;
+    const std::shared_ptr<Color> fill =
+        params.has_fillcolor() ? colorManager->createColor(params.fillcolor()) : nullptr;
     const std::shared_ptr<Color> stroke =
         params.has_strokecolor() ? colorManager->createColor(params.strokecolor()) : nullptr;
     const fvpipe::Rect& rect = params.rect();
@@ -201,9 +202,8 @@ std::size_t AcrobatOStream::addBitmap(const fvpipe::BitmapParams& params)
     std::optional<pd::pageContent> acquired;
     runReportingRaise(
         [&] {
-            image.emplace(PDEImageCreate(&attrs, sizeof attrs, &matrix, 0, rgb->pdeColorSpace(), nullptr,
-                                         &dct.filters, nullptr,
-                                         reinterpret_cast<const ASUns8*>(bitmap.data().data()),
+            image.emplace(PDEImageCreate(&attrs, sizeof attrs, &matrix, 0, rgb->pdeColorSpace(), nullptr, &dct.filters,
+                                         nullptr, reinterpret_cast<const ASUns8*>(bitmap.data().data()),
                                          ASUns32(bitmap.data().size())),
                           false);
             acquired.emplace(page, gExtensionID);

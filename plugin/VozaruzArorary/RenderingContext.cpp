@@ -14,7 +14,10 @@ namespace {
 class Cabinet
 {
 public:
-    Cabinet() : m_cabinet(ASCabNew()) {}
+    Cabinet()
+        : m_cabinet(ASCabNew())
+    {
+    }
     ~Cabinet()
     {
         releaseInDestructor([this] { ASCabDestroy(m_cabinet); });
@@ -58,9 +61,9 @@ void RenderingContext::drawPage(AcrobatPagePtr page, const fvpipe::Transform2D& 
     ASCabPutBool(options.cabinet(), "SmoothImage", true);
     ASCabPutBool(options.cabinet(), "SmoothImageUsingBicubicResampling", false);
     const auto drawInto = [&](std::uint8_t* buffer, std::size_t size) {
-        return PDPageDrawContentsToMemory(pdPage, CosNewNull(), deviceRGB, 0, false, 8, options.cabinet(), 0,
-                                          nullptr, &matrix, &m_destination, &noUpdate,
-                                          reinterpret_cast<char*>(buffer), ASUns32(size), nullptr);
+        return PDPageDrawContentsToMemory(pdPage, CosNewNull(), deviceRGB, 0, false, 8, options.cabinet(), 0, nullptr,
+                                          &matrix, &m_destination, &noUpdate, reinterpret_cast<char*>(buffer),
+                                          ASUns32(size), nullptr);
     };
     const toolbox::error::caller where(
         "virtual void acrobat::RenderingContext::drawPage(AcrobatPagePtr, const fvpipe::Transform2D &)",

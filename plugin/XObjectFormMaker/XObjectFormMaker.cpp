@@ -11,14 +11,13 @@ XObjectFormMakerBase::XObjectFormMakerBase(CosDoc output)
 
 std::pair<std::shared_ptr<cos::object>, std::shared_ptr<cos::dictionary>>
 XObjectFormMakerBase::clonePageCosObjects(const std::shared_ptr<cos::document>& target, const AcrobatPagePtr& page,
-                                          cos::document::CloneMap& clonedIds,
-                                          cos::document::CloneMap& contentIds)
+                                          cos::document::CloneMap& clonedIds, cos::document::CloneMap& contentIds)
 {
     const std::shared_ptr<pd::page> source = page->pageObject();
     const std::shared_ptr<cos::dictionary> resources = source->resources();
-    std::shared_ptr<cos::dictionary> copiedResources =
-        resources ? target->clone<cos::dictionary>(resources, clonedIds)
-                  : cos::dictionary::create(target->cosDoc(), cos::direct);
+    std::shared_ptr<cos::dictionary> copiedResources = resources
+                                                           ? target->clone<cos::dictionary>(resources, clonedIds)
+                                                           : cos::dictionary::create(target->cosDoc(), cos::direct);
     const std::shared_ptr<cos::object> contents = source->contents();
     if (!contents)
         return {nullptr, copiedResources};
@@ -26,7 +25,7 @@ XObjectFormMakerBase::clonePageCosObjects(const std::shared_ptr<cos::document>& 
 }
 
 std::uint32_t XObjectFormMakerProduction::makeXFormFromPage(const AcrobatPagePtr& page,
-                                                             cos::document::CloneMap& clonedIds)
+                                                            cos::document::CloneMap& clonedIds)
 {
     cos::document::CloneMap contentIds;
     std::uint32_t number = 0;

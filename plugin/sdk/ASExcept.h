@@ -64,7 +64,10 @@ constexpr ASInt32 ErrGetCode(ASErrorCode code)
 class __attribute__((visibility("default"))) ASException
 {
 public:
-    explicit ASException(ASErrorCode code) : m_code(code) {}
+    explicit ASException(ASErrorCode code)
+        : m_code(code)
+    {
+    }
 
     ASErrorCode code() const { return m_code; }
 

@@ -38,25 +38,25 @@ typedef ASBool (*AVComputeEnabledProc)(void* clientData);
 // AVMenubarAcquireMenuByName hand the caller one, the menu bar holds one of
 // each menu on it (until AVMenuRemove) and a menu one of each of its items. A
 // menu shown on the menu bar may be hidden, and then has no index there.
-#define ACROVIEW_PROCS(P)                                                                                            \
-    P(AVDoc, AVAppGetActiveDoc, ())                                                                                  \
-    P(PDDoc, AVDocGetPDDoc, (AVDoc doc))                                                                             \
-    P(AVWindow, AVDocGetAVWindow, (AVDoc doc))                                                                       \
-    P(AVDoc, AVDocOpenFromPDDocWithTitle, (PDDoc doc, ASText tempTitle))                                             \
-    P(void, AVWindowBringToFront, (AVWindow window))                                                                 \
-    P(void, AVWindowBecomeKey, (AVWindow window))                                                                    \
-    P(AVMenubar, AVAppGetMenubar, ())                                                                                \
-    P(AVMenu, AVMenuNew, (const char* title, const char* name, ASExtension owner))                                   \
-    P(void, AVMenubarAddMenu, (AVMenubar menubar, AVMenu menu, AVMenuIndex position))                                \
-    P(AVMenu, AVMenubarAcquireMenuByName, (AVMenubar menubar, const char* name))                                     \
-    P(AVMenuIndex, AVMenubarGetMenuIndex, (AVMenubar menubar, AVMenu menu))                                          \
-    P(void, AVMenuRemove, (AVMenu menu))                                                                             \
-    P(void, AVMenuRelease, (AVMenu menu))                                                                            \
-    P(AVMenuItem, AVMenuItemNew,                                                                                     \
-      (const char* title, const char* name, AVMenu submenu, ASBool longMenusOnly, char shortcut, AVFlagBits16 flags, \
-       AVIcon icon, ASExtension owner))                                                                              \
-    P(void, AVMenuItemSetExecuteProc, (AVMenuItem item, ASCallback proc, void* clientData))                          \
-    P(void, AVMenuItemSetComputeEnabledProc, (AVMenuItem item, ASCallback proc, void* clientData))                   \
-    P(void, AVMenuAddMenuItem, (AVMenu menu, AVMenuItem item, AVMenuIndex position))                                 \
-    P(void, AVMenuItemRelease, (AVMenuItem item))                                                                    \
+#define ACROVIEW_PROCS(P)                                                                                              \
+    P(AVDoc, AVAppGetActiveDoc, ())                                                                                    \
+    P(PDDoc, AVDocGetPDDoc, (AVDoc doc))                                                                               \
+    P(AVWindow, AVDocGetAVWindow, (AVDoc doc))                                                                         \
+    P(AVDoc, AVDocOpenFromPDDocWithTitle, (PDDoc doc, ASText tempTitle))                                               \
+    P(void, AVWindowBringToFront, (AVWindow window))                                                                   \
+    P(void, AVWindowBecomeKey, (AVWindow window))                                                                      \
+    P(AVMenubar, AVAppGetMenubar, ())                                                                                  \
+    P(AVMenu, AVMenuNew, (const char* title, const char* name, ASExtension owner))                                     \
+    P(void, AVMenubarAddMenu, (AVMenubar menubar, AVMenu menu, AVMenuIndex position))                                  \
+    P(AVMenu, AVMenubarAcquireMenuByName, (AVMenubar menubar, const char* name))                                       \
+    P(AVMenuIndex, AVMenubarGetMenuIndex, (AVMenubar menubar, AVMenu menu))                                            \
+    P(void, AVMenuRemove, (AVMenu menu))                                                                               \
+    P(void, AVMenuRelease, (AVMenu menu))                                                                              \
+    P(AVMenuItem, AVMenuItemNew,                                                                                       \
+      (const char* title, const char* name, AVMenu submenu, ASBool longMenusOnly, char shortcut, AVFlagBits16 flags,   \
+       AVIcon icon, ASExtension owner))                                                                                \
+    P(void, AVMenuItemSetExecuteProc, (AVMenuItem item, ASCallback proc, void* clientData))                            \
+    P(void, AVMenuItemSetComputeEnabledProc, (AVMenuItem item, ASCallback proc, void* clientData))                     \
+    P(void, AVMenuAddMenuItem, (AVMenu menu, AVMenuItem item, AVMenuIndex position))                                   \
+    P(void, AVMenuItemRelease, (AVMenuItem item))                                                                      \
     P(void, AVAlertNote, (const char* message))

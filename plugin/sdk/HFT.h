@@ -5,8 +5,8 @@
 // and calls the host only through them.
 
 #include "plugin/sdk/ASExtraProcs.h"
-#include "plugin/sdk/AcroViewProcs.h"
 #include "plugin/sdk/AcroSupportProcs.h"
+#include "plugin/sdk/AcroViewProcs.h"
 #include "plugin/sdk/CoreProcs.h"
 #include "plugin/sdk/CosProcs.h"
 #include "plugin/sdk/PDFEditReadProcs.h"
@@ -23,15 +23,15 @@ struct HFTName;
 
 #define PI_HFT_MEMBER(ret, name, params) ret(*name) params;
 
-#define PI_DECLARE_HFT(Table, tableName, PROCS)                                                                      \
-    struct Table                                                                                                     \
-    {                                                                                                                \
-        PROCS(PI_HFT_MEMBER)                                                                                         \
-    };                                                                                                               \
-    template <>                                                                                                      \
-    struct HFTName<Table>                                                                                            \
-    {                                                                                                                \
-        static constexpr const char* value = tableName;                                                              \
+#define PI_DECLARE_HFT(Table, tableName, PROCS)                                                                        \
+    struct Table                                                                                                       \
+    {                                                                                                                  \
+        PROCS(PI_HFT_MEMBER)                                                                                           \
+    };                                                                                                                 \
+    template <>                                                                                                        \
+    struct HFTName<Table>                                                                                              \
+    {                                                                                                                  \
+        static constexpr const char* value = tableName;                                                                \
     };
 
 #define PI_NO_PROCS(P)

@@ -6,6 +6,6 @@
 
 typedef struct PDSysFontRec_* PDSysFont;
 
-#define PDSYSFONT_PROCS(P)                                                                                           \
-    P(PDSysFont, PDFindSysFont, (PDEFontAttrs * attrs, ASUns32 attrsSize, ASUns32 flags))                            \
+#define PDSYSFONT_PROCS(P)                                                                                             \
+    P(PDSysFont, PDFindSysFont, (PDEFontAttrs * attrs, ASUns32 attrsSize, ASUns32 flags))                              \
     P(void, PDSysFontGetAttrs, (PDSysFont sysFont, PDEFontAttrs * attrs, ASUns32 attrsSize))

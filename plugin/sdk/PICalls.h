@@ -40,8 +40,8 @@ struct PICaller<Result (*)(Args...)>
     }
 };
 
-#define PI_CALL_THROUGH(table, name)                                                                                 \
-    inline constexpr auto& name = PICaller<decltype(std::remove_pointer_t<decltype(table)>::name)>::template call<   \
+#define PI_CALL_THROUGH(table, name)                                                                                   \
+    inline constexpr auto& name = PICaller<decltype(std::remove_pointer_t<decltype(table)>::name)>::template call<     \
         &table, &std::remove_pointer_t<decltype(table)>::name>;
 
 #define PI_CORE_CALL(ret, name, params) PI_CALL_THROUGH(gCoreHFT, name)

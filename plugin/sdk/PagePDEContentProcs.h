@@ -7,7 +7,7 @@
 #include "plugin/sdk/PDETypes.h"
 #include "plugin/sdk/PDTypes.h"
 
-#define PAGEPDECONTENT_PROCS(P)                                                                                      \
-    P(PDEContent, PDPageAcquirePDEContent, (PDPage page, ASExtension self))                                          \
-    P(ASBool, PDPageReleasePDEContent, (PDPage page, ASExtension self))                                              \
+#define PAGEPDECONTENT_PROCS(P)                                                                                        \
+    P(PDEContent, PDPageAcquirePDEContent, (PDPage page, ASExtension self))                                            \
+    P(ASBool, PDPageReleasePDEContent, (PDPage page, ASExtension self))                                                \
     P(void, PDPageSetPDEContent, (PDPage page, ASExtension self))

@@ -5,6 +5,6 @@
 
 // alert shows a message with its title and returns once it is shown; openURL
 // hands a web address to the system.
-#define PLATFORM_PROCS(P)                                                                                            \
-    P(void, alert, (const char* title, const char* text))                                                            \
+#define PLATFORM_PROCS(P)                                                                                              \
+    P(void, alert, (const char* title, const char* text))                                                              \
     P(void, openURL, (const char* url))

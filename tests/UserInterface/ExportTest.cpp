@@ -57,7 +57,11 @@ TEST_F(Export, TheProposalFollowsTheModeTheImposedFolderAndTheLastUsedPath)
 
     const QString blocker = QDir::temp().filePath("blocker");
     presets_test::writeFile(blocker, "a file, so no folder can be made below it");
-    const struct { QString imposedFolder; QString proposed; } cases[] = {
+    const struct
+    {
+        QString imposedFolder;
+        QString proposed;
+    } cases[] = {
         {QDir::temp().filePath("out"), QDir::temp().filePath("out/Brochure_Imposed.pdf")},
         {QDir::temp().filePath("new/deep"), QDir::temp().filePath("new/deep/Brochure_Imposed.pdf")},
         {blocker + "/out", folder + "/Print/B.pdf"},
@@ -106,8 +110,9 @@ TEST_F(Export, AFailingExportGivesAFailedResultAndAWarning)
     EXPECT_FALSE(result->description().isEmpty());
     EXPECT_EQ(result->url(), "");
     EXPECT_THAT(events(), ::testing::ElementsAre("8: " + result->description().toStdString()));
-    EXPECT_EQ(acrobat::test::ReportedEvents::instance().all().front().where().function,
-              "auto declarative::QMLController::generate(QString)::(anonymous class)::operator()(LongOperation *) const");
+    EXPECT_EQ(
+        acrobat::test::ReportedEvents::instance().all().front().where().function,
+        "auto declarative::QMLController::generate(QString)::(anonymous class)::operator()(LongOperation *) const");
     EXPECT_EQ(aux::lastUsedPath(), source);
 }
 

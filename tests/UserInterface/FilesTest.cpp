@@ -104,7 +104,8 @@ TEST_F(AppTest, AFileThatIsNoPdfIsReportedAndLeavesTheRecentFiles)
     ASSERT_EQ(events().size(), 1u);
     const toolbox::error::event reported = acrobat::test::ReportedEvents::instance().all().front();
     EXPECT_EQ(reported.eventType(), 5);
-    EXPECT_EQ(reported.message(), QString("Error loading file '%1', \n").arg(text).toStdString() + reported.description());
+    EXPECT_EQ(reported.message(),
+              QString("Error loading file '%1', \n").arg(text).toStdString() + reported.description());
     EXPECT_FALSE(reported.description().empty());
     EXPECT_EQ(reported.where().function, "bool declarative::QMLController::loadFile(QString)");
     EXPECT_TRUE(recentFiles().isEmpty());
@@ -123,19 +124,21 @@ TEST_F(AppTest, PresetsAreExportedOnlyToPresetFiles)
     EXPECT_FALSE(js("app.exportPreset('')").toBool());
     EXPECT_FALSE(js(QString("app.exportPreset('%1')").arg(missingFolder)).toBool());
     EXPECT_FALSE(QFile::exists(pdf));
-    EXPECT_THAT(events(), ElementsAre(QString("5: Error exporting to file '%1' | Invalid file name").arg(pdf).toStdString(),
-                                      "5: Error exporting to file '' | Invalid file name",
-                                      QString("5: Error exporting to file '%1' | Can't open the file: %1")
-                                          .arg(missingFolder)
-                                          .toStdString()));
+    EXPECT_THAT(
+        events(),
+        ElementsAre(
+            QString("5: Error exporting to file '%1' | Invalid file name").arg(pdf).toStdString(),
+            "5: Error exporting to file '' | Invalid file name",
+            QString("5: Error exporting to file '%1' | Can't open the file: %1").arg(missingFolder).toStdString()));
 }
 
 TEST_F(AppTest, RecentFilesComeWithShortNamesMostRecentFirst)
 {
     for (const char* path : {"/jobs/2024/card.pdf", "/jobs/2025/card.pdf", "/jobs/flyer.pdf"})
         aux::addRecentFile(path, Settings::instance());
-    EXPECT_EQ(js("app.mru().map(function(f) { return f.name + ' ' + f.path }).join(', ')").toString(),
-              "flyer.pdf /jobs/flyer.pdf, .../2025/card.pdf /jobs/2025/card.pdf, .../2024/card.pdf /jobs/2024/card.pdf");
+    EXPECT_EQ(
+        js("app.mru().map(function(f) { return f.name + ' ' + f.path }).join(', ')").toString(),
+        "flyer.pdf /jobs/flyer.pdf, .../2025/card.pdf /jobs/2025/card.pdf, .../2024/card.pdf /jobs/2024/card.pdf");
 }
 
 } // namespace

@@ -11,8 +11,16 @@ TEST_F(AppTest, TheToolbarStartsOnTheLayoutTabAndKeepsItsTabWithinTheFour)
 {
     EXPECT_EQ(js("app.toolbar.currentTab").toInt(), 1);
     QSignalSpy changed(app().toolbar(), &ToolbarPresenter::currentTabChanged);
-    const struct { int written; int stored; int announced; } cases[] = {
-        {7, 3, 1}, {-2, 0, 2}, {0, 0, 2}, {2, 2, 3},
+    const struct
+    {
+        int written;
+        int stored;
+        int announced;
+    } cases[] = {
+        {7, 3, 1},
+        {-2, 0, 2},
+        {0, 0, 2},
+        {2, 2, 3},
     };
     for (const auto& c : cases) {
         js(QString("app.toolbar.currentTab = %1").arg(c.written));

@@ -44,24 +44,28 @@ protected:
     QVariantList changedRects(int index, const QVariantList& old)
     {
         QVariantList rects;
-        EXPECT_TRUE(QTest::qWaitFor([&] {
-            presenter().visibleRangeHint(index, index);
-            return !sheet(index).loading() && (rects = sheet(index).rects()) != old;
-        }, 20000));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                presenter().visibleRangeHint(index, index);
+                return !sheet(index).loading() && (rects = sheet(index).rects()) != old;
+            },
+            20000));
         return rects;
     }
 
     // Refreshes until the sheets in the range show their current pictures.
     void showSheets(int from, int to)
     {
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            presenter().visibleRangeHint(from, to);
-            for (int index = from; index <= to; ++index) {
-                if (sheet(index).loading() || sheet(index).image().isNull())
-                    return false;
-            }
-            return true;
-        }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                presenter().visibleRangeHint(from, to);
+                for (int index = from; index <= to; ++index) {
+                    if (sheet(index).loading() || sheet(index).image().isNull())
+                        return false;
+                }
+                return true;
+            },
+            20000));
     }
 
     static void invalidate(bool sizeChanged)
@@ -73,7 +77,12 @@ protected:
 TEST_F(Preview, EachSheetNamesItsPagesSlotsAndTheWidthOfItsNumbers)
 {
     // Four slots a sheet side: the last side holds what is left over.
-    const struct { int pages; const char* numberTemplate; QString lastCount; } cases[] = {
+    const struct
+    {
+        int pages;
+        const char* numberTemplate;
+        QString lastCount;
+    } cases[] = {
         {9, "0", "0 pages, 4 slots"},
         {10, "00", "1 page, 4 slots"},
         {250, "000", "1 page, 4 slots"},
@@ -125,7 +134,6 @@ TEST_F(Preview, AnInvalidationKeepsThePicturesShownUntilCurrentOnesArrive)
     EXPECT_EQ(presenter().sheetWidth(), static_cast<int>(pdf::Info().sheetSize().width));
 }
 
-
 // Where an upright overlay lands once turned a quarter about its centre.
 QRectF quarterTurned(const QRectF& page)
 {
@@ -173,7 +181,8 @@ TEST_F(Preview, QuarterTurnedSlotsKeepTheShapeOfThePageTheirOverlayTurns)
         const QRectF footprint = quarterTurned(page);
         EXPECT_THAT(sheet(0).angles()[slot], ::testing::AnyOf(90, 270)) << slot;
         EXPECT_NEAR(page.width() / page.height(), upright[slot].toRectF().width() / upright[slot].toRectF().height(),
-                    0.02) << slot;
+                    0.02)
+            << slot;
         EXPECT_TRUE(onSheet.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(footprint)) << slot;
         for (int other = 0; other < slot; ++other) {
             const QRectF overlap = footprint.intersected(quarterTurned(turned[other].toRectF()));

@@ -79,8 +79,8 @@ TEST_F(ResourceLists, OnlyTheirOwnKindsFolderChangeOrAMarksChangeRebuildsThem)
     EXPECT_EQ(starsChanged.size(), 1);
 
     QList<QSignalSpy*> every;
-    for (QObject* list : {app().starTargetImages(), app().bullEyeImages(), app().colorBarImages(),
-                          app().customMarkImages()})
+    for (QObject* list :
+         {app().starTargetImages(), app().bullEyeImages(), app().colorBarImages(), app().customMarkImages()})
         every.append(new QSignalSpy(list, SIGNAL(itemsChanged())));
     addMark("app::model::CustomMarkParameters", "logo.pdf");
     for (QSignalSpy* spy : every) {

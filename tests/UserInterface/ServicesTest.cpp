@@ -68,7 +68,9 @@ protected:
         AppTest::SetUp();
         QCoreApplication::setApplicationVersion("3.1");
         useUpdateService(service);
-        service.answer("/updates", {200, {}, R"({"version": "3.2", "build-date": "2026-12-01", "url": "https://example.org/3.2"})"});
+        service.answer(
+            "/updates",
+            {200, {}, R"({"version": "3.2", "build-date": "2026-12-01", "url": "https://example.org/3.2"})"});
     }
 
     void TearDown() override { InterfaceHooks::instance().releaseObjects(); }

@@ -53,12 +53,16 @@ protected:
 
 TEST_F(SheetSizeIndex, ThePresetsFollowCustomAndMatchWithinTwoPointsEitherWayRound)
 {
-    EXPECT_EQ(js("held.sheetSizes()").toStringList(),
-              QStringList{"Custom"} + sheetSizePresetNames(sheetSizePresets()));
+    EXPECT_EQ(js("held.sheetSizes()").toStringList(), QStringList{"Custom"} + sheetSizePresetNames(sheetSizePresets()));
     ASSERT_GT(a4, 0);
     const double width = millimetres(210).get(units::pt);
     const double height = millimetres(297).get(units::pt);
-    const struct { double width; double height; bool matches; } cases[] = {
+    const struct
+    {
+        double width;
+        double height;
+        bool matches;
+    } cases[] = {
         {width, height, true},
         {height, width, true},
         {width + 0.8, height + 0.8, true},
@@ -127,8 +131,7 @@ TEST_F(AppTest, ProvidersAreMadeOnlyForWhatTheSourceHas)
 {
     EXPECT_TRUE(js("app.createProvider(app.document.model, 'colums') === null").toBool());
     ASSERT_EQ(warnings.size(), 1) << "a mistyped key is warned of";
-    EXPECT_EQ(warnings[0].description(),
-              "app.createProvider: app::model::DocumentModel has no value \"colums\"");
+    EXPECT_EQ(warnings[0].description(), "app.createProvider: app::model::DocumentModel has no value \"colums\"");
     EXPECT_TRUE(js("app.createProvider(null, 'columns') === null").toBool());
     EXPECT_TRUE(js("app.createListenerQObj(null, 'model.columns') === null").toBool());
     EXPECT_EQ(js("app.createProvider(app.document.model, 'columns', {precision: 0}).value").toInt(), model().columns());

@@ -1,5 +1,5 @@
-#include "barcodes/CheckDigits.h"
 #include "barcodes/TextFunctions.h"
+#include "barcodes/CheckDigits.h"
 
 #include <gtest/gtest.h>
 

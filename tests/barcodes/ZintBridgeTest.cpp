@@ -1,6 +1,6 @@
+#include "barcodes/ZintBridge.h"
 #include "barcodes/Mutex.h"
 #include "barcodes/Validation.h"
-#include "barcodes/ZintBridge.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -92,11 +92,10 @@ TEST(ProcessSymbol, WarningsThreeAndFourFailOnARetry)
     EXPECT_EQ(eci.rows, 0);
     EXPECT_TRUE(eci.data.empty());
 
-    const BarcodeData noncompliant =
-        process(code39, "a=b", retryAs([](zint_symbol& symbol) {
-                    code39TooLow(symbol);
-                    symbol.symbology = BARCODE_EXCODE39;
-                }));
+    const BarcodeData noncompliant = process(code39, "a=b", retryAs([](zint_symbol& symbol) {
+                                                 code39TooLow(symbol);
+                                                 symbol.symbology = BARCODE_EXCODE39;
+                                             }));
     EXPECT_EQ(noncompliant.result, ZINT_WARN_NONCOMPLIANT);
     EXPECT_TRUE(noncompliant.data.empty());
 }
@@ -166,9 +165,9 @@ TEST(ProcessSymbol, AnEmptyHookThrowsAndReleasesEverything)
 
 TEST(ZintBridge, ValidationCodesOfZintResults)
 {
-    const std::vector<std::pair<int, int>> table{
-        {-1, 0}, {0, 0},  {1, 0},  {2, 8},  {3, 0},  {4, 10}, {5, 3},  {6, 4},
-        {7, 7},  {8, 8},  {9, 9},  {10, 0}, {11, 0}, {12, 0}, {13, 0}, {14, 10}, {15, 0}};
+    const std::vector<std::pair<int, int>> table{{-1, 0}, {0, 0},  {1, 0},  {2, 8},   {3, 0}, {4, 10},
+                                                 {5, 3},  {6, 4},  {7, 7},  {8, 8},   {9, 9}, {10, 0},
+                                                 {11, 0}, {12, 0}, {13, 0}, {14, 10}, {15, 0}};
     for (const auto& [zint, validation] : table)
         EXPECT_EQ(zint2validationResult(zint), validation) << "zint result " << zint;
 }

@@ -50,7 +50,11 @@ QString shownFile(const std::string& line)
 class BusyEditor
 {
 public:
-    BusyEditor() : m_hosts(runningProcesses(ACROHOST_PROGRAM)) { signal(SIGSTOP); }
+    BusyEditor()
+        : m_hosts(runningProcesses(ACROHOST_PROGRAM))
+    {
+        signal(SIGSTOP);
+    }
     ~BusyEditor() { signal(SIGCONT); }
 
 private:
@@ -74,7 +78,6 @@ QList<QImage> renderedPages(const QString& pdf, const QString& name)
         pages.append(page.convertToFormat(QImage::Format_RGB32));
     return pages;
 }
-
 
 } // namespace
 

@@ -38,8 +38,7 @@ protected:
 // exit code 2. The application's test server listens on a port of its own
 // choosing (see testServerPort), and the application's update check stays off
 // the network.
-ImpositionRun runImposition(const QString& plugin, const QString& pdf,
-                            const std::function<void()>& whileRunning = {});
+ImpositionRun runImposition(const QString& plugin, const QString& pdf, const std::function<void()>& whileRunning = {});
 
 // The port the application's test server listens on, read from its log.
 using program_test::testServerPort;

@@ -1,6 +1,6 @@
+#include "tests/endtoend/ImpositionRun.h"
 #include "pipe/SocketPath.h"
 #include "tests/application/TestServer/RpcClient.h"
-#include "tests/endtoend/ImpositionRun.h"
 #include "tests/endtoend/RunningApplications.h"
 #include "tests/support/QStringPrinting.h"
 
@@ -99,7 +99,8 @@ TEST_F(ImpositionRunTest, AnApplicationThatNeverConnectsEndsTheRunAlertingOnlyWh
     }
 }
 
-TEST_F(ImpositionRunTest, AWholeRunConnectsOverAPrivateSocketOpensTheActiveDocumentAndEndsCleanlyWhenTheApplicationQuits)
+TEST_F(ImpositionRunTest,
+       AWholeRunConnectsOverAPrivateSocketOpensTheActiveDocumentAndEndsCleanlyWhenTheApplicationQuits)
 {
     SeenWhileRunning seen;
     QJsonValue view;
@@ -123,7 +124,8 @@ TEST_F(ImpositionRunTest, AWholeRunConnectsOverAPrivateSocketOpensTheActiveDocum
     EXPECT_THAT(run.host.report, testing::IsSupersetOf({progressWindow, runEnabled}));
     EXPECT_THAT(reportLines(run.host, "shown: "), IsEmpty());
     EXPECT_EQ(run.pluginLog, cleanPluginLog);
-    EXPECT_EQ(run.applicationLog.filter(QRegularExpression("^INFORMATION: Spix server started on port [0-9]+$")).size(), 1);
+    EXPECT_EQ(run.applicationLog.filter(QRegularExpression("^INFORMATION: Spix server started on port [0-9]+$")).size(),
+              1);
     EXPECT_EQ(errors(run.applicationLog), QStringList());
     EXPECT_FALSE(QFileInfo::exists(seen.socket));
     EXPECT_THAT(applicationsLeft(), IsEmpty());

@@ -76,9 +76,9 @@ TEST_F(RemoteSourceDocument, TheJobBuiltFromTheEditorsDocumentIsTheJobOfTheSameF
     // cannot copy from: the file it opened is the one compared with.
     ASSERT_TRUE(QFile::exists(package + "/job.xml"));
     ASSERT_TRUE(QFile::copy(source, package + "/source.pdf"));
-    const program_test::ProgramRun compared = program_test::runChild(
-        {"--imposition-test", "--project=" + package + "/project.fvPreset", "--reference=" + package + "/job.xml",
-         package + "/source.pdf"});
+    const program_test::ProgramRun compared =
+        program_test::runChild({"--imposition-test", "--project=" + package + "/project.fvPreset",
+                                "--reference=" + package + "/job.xml", package + "/source.pdf"});
     EXPECT_EQ(compared.exitCode, 0) << compared.console().toStdString();
     EXPECT_THAT(program_test::logEntries(program_test::defaultLog()),
                 testing::Contains("INFORMATION: Imposition test succeeded"));

@@ -124,8 +124,8 @@ TEST(Examples, TheSampleBookletRendersAsItsReference)
     ASSERT_TRUE(QDir().mkpath(folder));
     const ProgramRun demo = runWithoutDisplay("bash", {root + "/examples/demo.sh", FOLVANE_PROGRAM, folder});
     ASSERT_EQ(demo.exitCode, 0) << demo.errors.toStdString();
-    const ProgramRun raster = program_test::runChild(
-        {"--rasterize", "--dpi=50", "--from=1", "--count=1", "--prefix=" + folder + "/sheet", folder + "/sample-booklet.pdf"});
+    const ProgramRun raster = program_test::runChild({"--rasterize", "--dpi=50", "--from=1", "--count=1",
+                                                      "--prefix=" + folder + "/sheet", folder + "/sample-booklet.pdf"});
     ASSERT_EQ(raster.exitCode, 0) << raster.console().toStdString();
 
     const QImage rendered = QImage(folder + "/sheet-01.png").convertToFormat(QImage::Format_RGB32);
@@ -139,8 +139,8 @@ TEST(Examples, TheSampleBookletRendersAsItsReference)
         for (int x = 0; x < reference.width(); ++x) {
             const QRgb a = rendered.pixel(x, y);
             const QRgb b = reference.pixel(x, y);
-            const int difference = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                             std::abs(qBlue(a) - qBlue(b))});
+            const int difference =
+                std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
             differing += difference > 0;
             largest = std::max(largest, difference);
         }

@@ -34,7 +34,8 @@ std::optional<std::size_t> layerOf(const std::string& path, const std::vector<La
     std::optional<std::size_t> found;
     for (std::size_t i = 0; i < table.size(); ++i) {
         const std::string& folder = table[i].folder;
-        if (path.compare(0, folder.size() + 1, folder + "/") == 0 && (!found || folder.size() > table[*found].folder.size()))
+        if (path.compare(0, folder.size() + 1, folder + "/") == 0 &&
+            (!found || folder.size() > table[*found].folder.size()))
             found = i;
     }
     return found;

@@ -54,15 +54,17 @@ TEST(Layering, EachLayerIncludesOnlyWhatTheTableLetsItUse)
 TEST(Layering, ForbiddenIncludeIsNamedByFileAndLine)
 {
     const fs::path root = fs::temp_directory_path() / "layered";
-    write(root / "CMakeLists.txt", "project(x)\nfolvane_layer(base)\n# folvane_layer(ignored)\nfolvane_layer(util)\n"
-                                   "folvane_layer(ui USES base\n  util) # the view\nfolvane_layer(ui/widgets USES base)\n"
-                                   "add_subdirectory(tests)\nfolvane_check_layer_links()\n");
+    write(root / "CMakeLists.txt",
+          "project(x)\nfolvane_layer(base)\n# folvane_layer(ignored)\nfolvane_layer(util)\n"
+          "folvane_layer(ui USES base\n  util) # the view\nfolvane_layer(ui/widgets USES base)\n"
+          "add_subdirectory(tests)\nfolvane_check_layer_links()\n");
     write(root / "base/Model.h", "#pragma once\n#include <vector>\n#include \"ui/View.h\"\n");
     write(root / "base/Model.cpp", "#include \"Model.h\"\n  #  include \"../util/Text.h\"\n");
     write(root / "util/Text.h", "#pragma once\n");
     write(root / "ui/View.h", "#include \"base/Model.h\"\n#include \"util/Text.h\"\n#include \"ui/widgets/Button.h\"\n"
                               "#include \"missing.h\"\n");
-    write(root / "ui/widgets/Button.h", "#include \"base/Model.h\"\n#include \"util/Text.h\"\n#include \"tests/Helper.h\"\n");
+    write(root / "ui/widgets/Button.h",
+          "#include \"base/Model.h\"\n#include \"util/Text.h\"\n#include \"tests/Helper.h\"\n");
     write(root / "tests/Helper.h", "#include \"ui/widgets/Button.h\"\n");
 
     const std::vector<Layer> table = layerTable(root);
@@ -83,5 +85,5 @@ TEST(Layering, UsesOfUnknownOrHigherLayersAreNamed)
 {
     const std::vector<Layer> table{{"base", {"ui"}}, {"util", {}}, {"ui", {"base", "util", "gone"}}};
     EXPECT_EQ(tableProblems(table), (std::vector<std::string>{"base uses ui, which is no layer below it",
-                                                               "ui uses gone, which is no layer below it"}));
+                                                              "ui uses gone, which is no layer below it"}));
 }

@@ -153,8 +153,8 @@ TEST(Envelope, DecodingReportsBrokenMessages)
     missingIndex.mutable_request()->mutable_pagegetbox()->mutable_page()->set_dochandle("doc-1");
     missingIndex.mutable_request()->mutable_pagegetbox()->set_boxtype(fvpipe::CropBox);
 
-    for (const std::string& broken : {whole.substr(0, whole.size() - 1), std::string("#!send:nothing"),
-                                      fvpipe::encodeBottle(missingIndex)}) {
+    for (const std::string& broken :
+         {whole.substr(0, whole.size() - 1), std::string("#!send:nothing"), fvpipe::encodeBottle(missingIndex)}) {
         EXPECT_FALSE(fvpipe::decodeBottle(broken).has_value()) << broken;
     }
 

@@ -35,21 +35,68 @@ fvpipe::Bottle pingBottle()
 // what each end's descriptors must hold.
 TEST(PipeSchema, DeclaresTheMessagesAndEnumsInOrder)
 {
-    const std::vector<std::string> messages = {
-        "Variant", "Stream", "VariantList", "VariantMap", "Overprint", "Point", "Size", "Rect", "ColorRGB",
-        "Vector4", "Transform2D", "PageHandle", "Color", "Buffer", "String", "UnsignedInt32", "BitmapRGB",
-        "ResponseObjectHandle", "ResponseOK", "ResponseError", "RequestPing", "RequestDocumentOpen",
-        "RequestDocumentGetFilename", "RequestDocumentGetValueFromInfo", "RequestDocumentGetXMPData",
-        "RequestDocumentGetPageCount", "RequestDocumentShowInAcrobat", "RequestDocumentInsertPage",
-        "RequestDocumentRemovePage", "RequestDocumentFree", "RequestPageGetRotation", "ResponsePageGetRotation",
-        "RequestPageGetBox", "ResponsePageGetBox", "RequestPageGetRastersWeight", "ResponsePageGetRastersWeight",
-        "RequestPageHasAnnotations", "RequestDrawingContextCreate", "RequestDrawingContextClear",
-        "RequestDrawingContextDrawPage", "RequestDrawingContextGetBitmap", "RequestDrawingContextFree",
-        "PageParams", "LineParams", "RectangleParams", "BitmapParams", "PathParams", "RequestOStreamCreate",
-        "RequestOStreamBeginPage", "RequestOStreamSetPageBox", "RequestOStreamAddPage", "RequestOStreamAddLine",
-        "RequestOStreamAddRectangle", "RequestOStreamAddBitmap", "RequestOStreamAddPath", "RequestOStreamEndPage",
-        "RequestOStreamFinalize", "RequestOStreamFree", "RequestDCMGetSeparationColors",
-        "ResponseDCMSeparationColors", "RequestDCMColorDoubleConvert", "Bottle"};
+    const std::vector<std::string> messages = {"Variant",
+                                               "Stream",
+                                               "VariantList",
+                                               "VariantMap",
+                                               "Overprint",
+                                               "Point",
+                                               "Size",
+                                               "Rect",
+                                               "ColorRGB",
+                                               "Vector4",
+                                               "Transform2D",
+                                               "PageHandle",
+                                               "Color",
+                                               "Buffer",
+                                               "String",
+                                               "UnsignedInt32",
+                                               "BitmapRGB",
+                                               "ResponseObjectHandle",
+                                               "ResponseOK",
+                                               "ResponseError",
+                                               "RequestPing",
+                                               "RequestDocumentOpen",
+                                               "RequestDocumentGetFilename",
+                                               "RequestDocumentGetValueFromInfo",
+                                               "RequestDocumentGetXMPData",
+                                               "RequestDocumentGetPageCount",
+                                               "RequestDocumentShowInAcrobat",
+                                               "RequestDocumentInsertPage",
+                                               "RequestDocumentRemovePage",
+                                               "RequestDocumentFree",
+                                               "RequestPageGetRotation",
+                                               "ResponsePageGetRotation",
+                                               "RequestPageGetBox",
+                                               "ResponsePageGetBox",
+                                               "RequestPageGetRastersWeight",
+                                               "ResponsePageGetRastersWeight",
+                                               "RequestPageHasAnnotations",
+                                               "RequestDrawingContextCreate",
+                                               "RequestDrawingContextClear",
+                                               "RequestDrawingContextDrawPage",
+                                               "RequestDrawingContextGetBitmap",
+                                               "RequestDrawingContextFree",
+                                               "PageParams",
+                                               "LineParams",
+                                               "RectangleParams",
+                                               "BitmapParams",
+                                               "PathParams",
+                                               "RequestOStreamCreate",
+                                               "RequestOStreamBeginPage",
+                                               "RequestOStreamSetPageBox",
+                                               "RequestOStreamAddPage",
+                                               "RequestOStreamAddLine",
+                                               "RequestOStreamAddRectangle",
+                                               "RequestOStreamAddBitmap",
+                                               "RequestOStreamAddPath",
+                                               "RequestOStreamEndPage",
+                                               "RequestOStreamFinalize",
+                                               "RequestOStreamFree",
+                                               "RequestDCMGetSeparationColors",
+                                               "ResponseDCMSeparationColors",
+                                               "RequestDCMColorDoubleConvert",
+                                               "Bottle"};
     const std::vector<std::string> enums = {"eFont", "eBoxType", "eDocumentCommand", "eRotation"};
 
     const google::protobuf::FileDescriptor* file = fvpipe::Bottle::descriptor()->file();
@@ -64,8 +111,7 @@ TEST(PipeSchema, DeclaresTheMessagesAndEnumsInOrder)
     for (int i = 0; i < file->enum_type_count(); ++i)
         declaredEnums.push_back(file->enum_type(i)->name());
     EXPECT_EQ(declaredEnums, enums);
-    EXPECT_EQ(fvpipe::Variant::descriptor()->FindFieldByName("stream")->message_type(),
-              fvpipe::Stream::descriptor());
+    EXPECT_EQ(fvpipe::Variant::descriptor()->FindFieldByName("stream")->message_type(), fvpipe::Stream::descriptor());
 }
 
 TEST(PipeSchema, EncodesToTheFixedBytes)
@@ -103,12 +149,10 @@ TEST(PipeSchema, RepeatedNumbersAreWrittenUnpackedAndReadEitherWay)
     color.mutable_space()->set_type(fvpipe::Variant::Null);
     color.add_components(0.5);
     color.add_components(1.0);
-    EXPECT_EQ(toHex(color.SerializeAsString()),
-              "0a 02 08 00 11 00 00 00 00 00 00 e0 3f 11 00 00 00 00 00 00 f0 3f");
+    EXPECT_EQ(toHex(color.SerializeAsString()), "0a 02 08 00 11 00 00 00 00 00 00 e0 3f 11 00 00 00 00 00 00 f0 3f");
 
     fvpipe::Color packed;
-    ASSERT_TRUE(packed.ParseFromString(
-        fromHex("0a 02 08 00 12 10 00 00 00 00 00 00 e0 3f 00 00 00 00 00 00 f0 3f")));
+    ASSERT_TRUE(packed.ParseFromString(fromHex("0a 02 08 00 12 10 00 00 00 00 00 00 e0 3f 00 00 00 00 00 00 f0 3f")));
     EXPECT_EQ(std::vector<double>(packed.components().begin(), packed.components().end()),
               (std::vector<double>{0.5, 1.0}));
 

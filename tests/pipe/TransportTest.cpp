@@ -273,4 +273,3 @@ TEST(PipeTransport, AReplyFailsOnlyWhenItFallsSilentForTheLimit)
     ::close(listener);
     ::unlink(fvpipe::socketPath(name).c_str());
 }
-

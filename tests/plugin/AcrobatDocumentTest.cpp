@@ -193,8 +193,8 @@ TEST(AcrobatDocument, ATemporaryFileHasNoPath)
     {
         const char* name;
         bool reported;
-    } cases[] = {{"plain.pdf", true}, {"scratch.tmp", false}, {"upper.TMP", true}, {"dotless-tmp", true},
-                 {"xtmp", true}};
+    } cases[] = {
+        {"plain.pdf", true}, {"scratch.tmp", false}, {"upper.TMP", true}, {"dotless-tmp", true}, {"xtmp", true}};
     for (const auto& c : cases) {
         const std::string path = writePdf(c.name, pagesOfWidths({100}));
         EXPECT_EQ(std::get<0>(factory().loadDocument(path))->getFilePath(), c.reported ? path : "") << c.name;
@@ -206,12 +206,12 @@ TEST(AcrobatDocument, InformationAndMetadataAreUtf8)
 {
     HostSession session;
     const std::string xmp = "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><dc>Grüße</dc></x:xmpmeta>";
-    const AcrobatDocumentPtr document = load(
-        "info.pdf", pagesOfWidths({100},
-                                  {mupdf::test::streamObject("/Type /Metadata /Subtype /XML",
-                                                             QByteArray::fromStdString(xmp)),
-                                   "<< /Title <FEFF0047007200FC00DF0065> /Author (Ann) >>"},
-                                  "/Metadata 4 0 R", "/Info 5 0 R"));
+    const AcrobatDocumentPtr document =
+        load("info.pdf",
+             pagesOfWidths({100},
+                           {mupdf::test::streamObject("/Type /Metadata /Subtype /XML", QByteArray::fromStdString(xmp)),
+                            "<< /Title <FEFF0047007200FC00DF0065> /Author (Ann) >>"},
+                           "/Metadata 4 0 R", "/Info 5 0 R"));
     EXPECT_EQ(document->getValueFromInfo("Title"), "Grüße");
     EXPECT_EQ(document->getValueFromInfo("Author"), "Ann");
     EXPECT_EQ(document->getValueFromInfo("Subject"), "");

@@ -1,6 +1,6 @@
+#include "plugin/VozaruzArorary/AcrobatFactory.h"
 #include "plugin/VozaruzArorary/AcrobatDocument.h"
 #include "plugin/VozaruzArorary/AcrobatDrawingContext.h"
-#include "plugin/VozaruzArorary/AcrobatFactory.h"
 #include "plugin/sdk/PICalls.h"
 #include "tests/plugin/HostSession.h"
 
@@ -21,7 +21,11 @@ AcrobatFactory& factory()
 class Holder : public AcrobatManageable
 {
 public:
-    Holder(const AcrobatHandle& handle, AcrobatHandle held) : AcrobatManageable(handle), m_held(std::move(held)) {}
+    Holder(const AcrobatHandle& handle, AcrobatHandle held)
+        : AcrobatManageable(handle)
+        , m_held(std::move(held))
+    {
+    }
     ~Holder() override { AcrobatFactory::instance().freeManageable<AcrobatDocument>(m_held); }
 
 private:

@@ -123,7 +123,8 @@ TEST(AcrobatOStreamDrawing, LinesRectanglesAndPaths)
     *painted.mutable_fillcolor() = wire(ColorUtility::fromCMYK(0, 1, 0, 0));
     *painted.mutable_strokecolor() = red;
     sheet.stream->addRectangle(painted);
-    sheet.stream->addPath(path(fvpipe::PathParams::Winding, {{Element::MoveTo, {3, 4}}}, pdf::Transform2D(1, 0, 0, 1, 5, 5)));
+    sheet.stream->addPath(
+        path(fvpipe::PathParams::Winding, {{Element::MoveTo, {3, 4}}}, pdf::Transform2D(1, 0, 0, 1, 5, 5)));
     sheet.stream->addPath(path(fvpipe::PathParams::OddEven, {{Element::MoveTo, {0, 0}},
                                                              {Element::CurveTo, {10, 0}},
                                                              {Element::CurveToData, {10, 10}},
@@ -131,13 +132,13 @@ TEST(AcrobatOStreamDrawing, LinesRectanglesAndPaths)
                                                              {Element::LineTo, {0, 5}}}));
     sheet.stream->addPath(path(7, {{Element::MoveTo, {1, 1}}, {Element::LineTo, {2, 2}}}));
 
-    EXPECT_EQ(sheet.content(), std::string("q\n2 w\n10 M\n1 i\n[3 1] 0.5 d\n/DeviceRGB CS\n1 0 0 SC\n10 10 m\n20 20.5 l\nS\nQ\n") +
-                                   "q\n0.25 w\n10 M\n1 i\n/DeviceGray CS\n0.5 SC\n0 0 m\n5 0 l\nS\nQ\n" +
-                                   "q\n1 w\n10 M\n1 i\n5 6 7 8 re\nn\nQ\n" +
-                                   "q\n1 w\n10 M\n1 i\n/DeviceCMYK cs\n0 1 0 0 sc\n/DeviceRGB CS\n1 0 0 SC\n5 6 7 8 re\nB\nQ\n" +
-                                   "q\n1 0 0 1 5 5 cm\n" + kStateOfFill + "3 4 m\nf\nQ\n" +
-                                   "q\n" + kStateOfFill + "0 0 m\n10 0 10 10 0 10 c\n0 5 l\nf*\nQ\n" +
-                                   "q\n" + kStateOfFill + "1 1 m\n2 2 l\nn\nQ\n")
+    EXPECT_EQ(sheet.content(),
+              std::string("q\n2 w\n10 M\n1 i\n[3 1] 0.5 d\n/DeviceRGB CS\n1 0 0 SC\n10 10 m\n20 20.5 l\nS\nQ\n") +
+                  "q\n0.25 w\n10 M\n1 i\n/DeviceGray CS\n0.5 SC\n0 0 m\n5 0 l\nS\nQ\n" +
+                  "q\n1 w\n10 M\n1 i\n5 6 7 8 re\nn\nQ\n" +
+                  "q\n1 w\n10 M\n1 i\n/DeviceCMYK cs\n0 1 0 0 sc\n/DeviceRGB CS\n1 0 0 SC\n5 6 7 8 re\nB\nQ\n" +
+                  "q\n1 0 0 1 5 5 cm\n" + kStateOfFill + "3 4 m\nf\nQ\n" + "q\n" + kStateOfFill +
+                  "0 0 m\n10 0 10 10 0 10 c\n0 5 l\nf*\nQ\n" + "q\n" + kStateOfFill + "1 1 m\n2 2 l\nn\nQ\n")
         << "a bare rectangle is added; an empty dash sets none; an unknown rule keeps a new path's paint operation";
 }
 
@@ -145,7 +146,8 @@ TEST(AcrobatOStreamDrawing, OverprintAlwaysBringsAnExtendedState)
 {
     Sheet sheet;
     for (const bool on : {false, true}) {
-        fvpipe::PathParams square = path(fvpipe::PathParams::Winding, {{Element::MoveTo, {0, 0}}, {Element::LineTo, {9, 9}}});
+        fvpipe::PathParams square =
+            path(fvpipe::PathParams::Winding, {{Element::MoveTo, {0, 0}}, {Element::LineTo, {9, 9}}});
         square.mutable_overprint()->set_stroke(on);
         square.mutable_overprint()->set_fill(on);
         square.mutable_overprint()->set_mode(on ? 0 : 1);

@@ -1,8 +1,8 @@
+#include "plugin/VozaruzArorary/AcrobatOStream.h"
 #include "PDF/MuPDF/Document.h"
 #include "plugin/VozaruzArorary/AcrobatDocument.h"
 #include "plugin/VozaruzArorary/AcrobatDrawingContext.h"
 #include "plugin/VozaruzArorary/AcrobatFactory.h"
-#include "plugin/VozaruzArorary/AcrobatOStream.h"
 #include "plugin/sdk/PICalls.h"
 #include "tests/PDF/MuPDF/OutputReading.h"
 #include "tests/PDF/MuPDF/PdfBuilder.h"
@@ -81,10 +81,10 @@ TEST(AcrobatOStream, TwoSheetsSavedByTheHost)
 
     stream->beginPage(rect(0, 0, 420, 320), fvpipe::Rotation90);
     stream->setBox(fvpipe::TrimBox, rect(10, 10, 400, 300));
-    stream->addPage(placement("document_0", 0, pdf::Transform2D(1, 0, 0, 1, 10, 10),
-                              {{10, 10}, {210, 10}, {210, 310}, {10, 310}}));
-    stream->addPage(placement("document_0", 0, pdf::Transform2D(1, 0, 0, 1, 210, 10),
-                              {{210, 10}, {410, 10}, {410, 310}}));
+    stream->addPage(
+        placement("document_0", 0, pdf::Transform2D(1, 0, 0, 1, 10, 10), {{10, 10}, {210, 10}, {210, 310}, {10, 310}}));
+    stream->addPage(
+        placement("document_0", 0, pdf::Transform2D(1, 0, 0, 1, 210, 10), {{210, 10}, {410, 10}, {410, 310}}));
     stream->addPage(placement("document_0", 1, kIdentity, {}));
     stream->beginPage(rect(0, 0, 200, 300), fvpipe::Rotation0);
     stream->addPage(placement("document_0", 0, kIdentity, kSourcePage));
@@ -219,7 +219,7 @@ TEST(AcrobatOStream, AHostFailureWhilePlacingIsReported)
     EXPECT_THAT(reported.description(), testing::StartsWith("Error occurred, system = "));
     EXPECT_EQ(reported.where().function, "void acrobat::AcrobatOStream::addPage(const fvpipe::PageParams &)");
     stream->endPage();
-    const auto written = acrohost::test::readBack(
-        acrohost::test::savedCopy(stream->finalize()->getPDDoc(), "failed-placement.pdf"));
+    const auto written =
+        acrohost::test::readBack(acrohost::test::savedCopy(stream->finalize()->getPDDoc(), "failed-placement.pdf"));
     EXPECT_EQ(mupdf::test::pageContent(written->getDocument(), 0).toStdString(), "q\nh\nW* n\n/Fm0 Do\nQ\n");
 }

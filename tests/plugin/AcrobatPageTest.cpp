@@ -9,12 +9,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-
 using namespace acrobat;
 using acrohost::test::failureText;
 using acrohost::test::HostSession;
-using acrohost::test::rect;
 using acrohost::test::onePage;
+using acrohost::test::rect;
 using testing::StartsWith;
 
 namespace {
@@ -46,8 +45,7 @@ std::string form(const std::string& resources, const std::string& operators)
 }
 
 // A page drawing operators with the image Im1 (object 5) and the form Fm1 (6).
-QByteArray imagePage(const std::string& operators, const std::string& image,
-                     const std::string& fm1 = form("<< >>", ""))
+QByteArray imagePage(const std::string& operators, const std::string& image, const std::string& fm1 = form("<< >>", ""))
 {
     return onePage("/MediaBox [0 0 1000 1000] /Contents 4 0 R /Resources << /XObject << /Im1 5 0 R /Fm1 6 0 R >> >>",
                    {mupdf::test::streamObject("", QByteArray::fromStdString(operators)), image, fm1});
@@ -58,8 +56,7 @@ QByteArray imagePage(const std::string& operators, const std::string& image,
 TEST(AcrobatPage, BoxesAndRotation)
 {
     HostSession session;
-    const AcrobatPagePtr page =
-        firstPage(onePage("/MediaBox [0 0 700 900] /CropBox [0 0 612 792] /Rotate 270"));
+    const AcrobatPagePtr page = firstPage(onePage("/MediaBox [0 0 700 900] /CropBox [0 0 612 792] /Rotate 270"));
     EXPECT_EQ(text(page->getBox(fvpipe::CropBox)), text(rect(0, 0, 612, 792)));
     EXPECT_EQ(page->getRotation(), fvpipe::Rotation270);
     EXPECT_EQ(failureText([&] { page->getBox(static_cast<fvpipe::eBoxType>(5)); }), "Unknown pdf box specified.");

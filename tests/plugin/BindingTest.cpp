@@ -40,10 +40,10 @@ TEST(Binding, BindsEveryTableAtTheVersionItNeeds)
     const ASExtension self = host.addExtension("plug-in");
     ASSERT_TRUE(acrobat::sdk::bindHostTables(self, &lookup));
     const std::vector<Request> expected{
-        {"Core", 0x50000},         {"Cos", 0x60000},       {"PDModel", 0xA0000},      {"PDFEditWrite", 0x60000},
-        {"PDFEditRead", 0x60000},  {"PDSysFont", 0x40000}, {"PagePDEContent", 0x60000}, {"AcroView", 0xA0000},
-        {"PDSWrite", 0x60000},     {"PDSRead", 0x60000},   {"Platform", 0x20002},     {"ASExtra", 0x60000},
-        {"PDMetadata", 0x60000},   {"AcroSupport", 0x60000}, {"AcroSupport", 0x80000},
+        {"Core", 0x50000},        {"Cos", 0x60000},         {"PDModel", 0xA0000},        {"PDFEditWrite", 0x60000},
+        {"PDFEditRead", 0x60000}, {"PDSysFont", 0x40000},   {"PagePDEContent", 0x60000}, {"AcroView", 0xA0000},
+        {"PDSWrite", 0x60000},    {"PDSRead", 0x60000},     {"Platform", 0x20002},       {"ASExtra", 0x60000},
+        {"PDMetadata", 0x60000},  {"AcroSupport", 0x60000}, {"AcroSupport", 0x80000},
     };
     EXPECT_EQ(requests, expected);
     EXPECT_EQ(gExtensionID, self);
@@ -54,8 +54,8 @@ TEST(Binding, BindsEveryTableAtTheVersionItNeeds)
 TEST(Binding, AMissingOrOlderTableStopsTheLoad)
 {
     acrohost::Host host;
-    const Offering cases[] = {{"Cos", 0}, {"Platform", 0}, {"PDModel", 0x90000}, {"Core", 0x40000},
-                              {"AcroSupport", 0x50000}};
+    const Offering cases[] = {
+        {"Cos", 0}, {"Platform", 0}, {"PDModel", 0x90000}, {"Core", 0x40000}, {"AcroSupport", 0x50000}};
     for (const Offering& missing : cases) {
         offering = missing;
         EXPECT_FALSE(acrobat::sdk::bindHostTables(host.addExtension("plug-in"), &lookup)) << missing.table;

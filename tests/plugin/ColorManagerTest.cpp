@@ -1,8 +1,8 @@
+#include "plugin/AcrobatColor/ColorManager.h"
 #include "PDF/Acrobat/PipeValues.h"
 #include "PDF/Acrobat/TestingPDFL_Colors.h"
 #include "PDF/Objects/ColorUtility.h"
 #include "plugin/AcrobatAPI/CosArray.h"
-#include "plugin/AcrobatColor/ColorManager.h"
 #include "plugin/AcrobatDataConverter/ToFvpipe.h"
 #include "plugin/VozaruzArorary/AcrobatDocument.h"
 #include "plugin/VozaruzArorary/AcrobatFactory.h"
@@ -24,8 +24,7 @@ namespace {
 
 std::shared_ptr<ColorManager> managerOf(const QByteArray& pdf, const char* name)
 {
-    const auto document =
-        std::get<0>(AcrobatFactory::instance().loadDocument(mupdf::test::writeTempFile(name, pdf)));
+    const auto document = std::get<0>(AcrobatFactory::instance().loadDocument(mupdf::test::writeTempFile(name, pdf)));
     return document->colorManager();
 }
 
@@ -146,8 +145,8 @@ TEST(ColorManager, AColourComesBackRoundedToTheHostsFixedPoint)
     EXPECT_NE(back.components(0), 0.1);
     EXPECT_EQ(back.components(0) * 65536, std::round(0.1 * 65536));
 
-    const fvpipe::Color fewer = converter::to_fvpipe::convertColor(
-        *newDocumentManager()->createColor(wireColor(name("DeviceRGB"), {1})));
+    const fvpipe::Color fewer =
+        converter::to_fvpipe::convertColor(*newDocumentManager()->createColor(wireColor(name("DeviceRGB"), {1})));
     EXPECT_THAT(fewer.components(), testing::ElementsAre(1.0, 0.0, 0.0)) << "unset components are 0";
 }
 

@@ -43,8 +43,8 @@ TEST(CosWrappers, NumbersAndTypes)
     const auto direct = s.entries.cosObjForKey("Direct");
     EXPECT_EQ(direct->cosId(), 0xFFFFFFFFu);
     EXPECT_FALSE(direct->isIndirect());
-    const std::pair<const char*, CosType> types[] = {{"Int", 1}, {"Real", 2}, {"Bool", 3}, {"Name", 4}, {"Str", 5},
-                                                     {"Dict", 6}, {"Arr", 7}, {"Stream", 8}};
+    const std::pair<const char*, CosType> types[] = {{"Int", 1}, {"Real", 2}, {"Bool", 3}, {"Name", 4},
+                                                     {"Str", 5}, {"Dict", 6}, {"Arr", 7},  {"Stream", 8}};
     for (const auto& [key, type] : types)
         EXPECT_EQ(s.entries.cosObjForKey(key)->type(), type) << key;
     EXPECT_TRUE(*s.entries.cosObjForKey("Dict") == *s.doc.objectById(6));
@@ -102,8 +102,8 @@ TEST(CosWrappers, KeyCachesAreFilledOnce)
     putting.removeObjectForKey("Added");
     EXPECT_FALSE(putting.hasKey("Added"));
     EXPECT_EQ(putting.cosObjForKey("Added"), nullptr);
-    const std::set<std::string> expected{"Arr", "Bool", "Box", "Dict", "Direct", "Int", "Missing",
-                                         "Name", "Null", "Real", "Str", "Stream"};
+    const std::set<std::string> expected{"Arr",     "Bool", "Box",  "Dict", "Direct", "Int",
+                                         "Missing", "Name", "Null", "Real", "Str",    "Stream"};
     EXPECT_EQ(putting.allKeys(), expected);
     EXPECT_EQ(*putting.fetchKeys(), expected);
 }
@@ -115,8 +115,12 @@ TEST(CosWrappers, KeyPaths)
     EXPECT_EQ(s.entries.cosObjForKeyPath({"Int"})->type(), CosInteger) << "one key, any type";
     EXPECT_EQ(s.entries.objectForKeyPath<cos::number>({"Direct", "Deep", "Deeper"})->integer(), 42);
     EXPECT_EQ(s.entries.objectForKeyPath<cos::name>({"Dict", "Inner", "Leaf"})->str(), "Yes");
-    const Path empties[] = {{"Int", "Any"},      {"Arr", "Any"},          {"Stream", "Inside"},
-                            {"Absent", "Inner"}, {"Dict", "Absent", "Leaf"}, {"Dict", "Inner", "Absent"}};
+    const Path empties[] = {{"Int", "Any"},
+                            {"Arr", "Any"},
+                            {"Stream", "Inside"},
+                            {"Absent", "Inner"},
+                            {"Dict", "Absent", "Leaf"},
+                            {"Dict", "Inner", "Absent"}};
     for (const Path& path : empties)
         EXPECT_EQ(s.entries.cosObjForKeyPath(path), nullptr) << path.front() << "/" << path[1];
     EXPECT_EQ(s.entries.objectForKeyPath<cos::name>({"Dict", "Number"}), nullptr) << "typed";

@@ -45,28 +45,26 @@ TEST(DebugStrings, DeepDumpNestsAndVisitsIndirectObjectsOnce)
 {
     HostSession session;
     const CosDoc doc = PDDocGetCosDoc(acrohost::test::openPdf(valuesFixture()));
-    EXPECT_EQ(acrobat::debug::CosAsDeepString(CosDocGetObjByID(doc, 4)),
-              "Dictionary = {\n"
-              "  A:   1\n"
-              "  B:   Array = [\n"
-              "    Name = N,\n"
-              "    String = s,\n"
-              "    Real = 2.250000,\n"
-              "    Boolean = false,\n"
-              "  \n]\n"
-              "  R:   Stream = {\n"
-              "    Dictionary = {\n"
-              "      Length:       3\n"
-              "    \n}  \n}\n"
-              "\n}");
-    EXPECT_EQ(acrobat::debug::CosAsDeepString(CosDocGetObjByID(doc, 6)),
-              "Array = [\n"
-              "  Stream = {\n"
-              "    Dictionary = {\n"
-              "      Length:       3\n"
-              "    \n}  \n}"
-              ",\n"
-              ",\n"
-              "  Null,\n"
-              "\n]");
+    EXPECT_EQ(acrobat::debug::CosAsDeepString(CosDocGetObjByID(doc, 4)), "Dictionary = {\n"
+                                                                         "  A:   1\n"
+                                                                         "  B:   Array = [\n"
+                                                                         "    Name = N,\n"
+                                                                         "    String = s,\n"
+                                                                         "    Real = 2.250000,\n"
+                                                                         "    Boolean = false,\n"
+                                                                         "  \n]\n"
+                                                                         "  R:   Stream = {\n"
+                                                                         "    Dictionary = {\n"
+                                                                         "      Length:       3\n"
+                                                                         "    \n}  \n}\n"
+                                                                         "\n}");
+    EXPECT_EQ(acrobat::debug::CosAsDeepString(CosDocGetObjByID(doc, 6)), "Array = [\n"
+                                                                         "  Stream = {\n"
+                                                                         "    Dictionary = {\n"
+                                                                         "      Length:       3\n"
+                                                                         "    \n}  \n}"
+                                                                         ",\n"
+                                                                         ",\n"
+                                                                         "  Null,\n"
+                                                                         "\n]");
 }

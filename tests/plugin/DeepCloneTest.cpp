@@ -24,8 +24,8 @@ QByteArray sharedFontFixture()
                                           ">> /ProcSet [/PDF null /Text] /Unset null >>"});
     objects.push_back(mupdf::test::flateStreamObject(
         "/Type /XObject /Subtype /Form /BBox [0 0 10 10] /Resources << /Font << /F1 7 0 R >> >>", "BT /F1 9 Tf ET"));
-    objects.push_back(mupdf::test::streamObject(
-        "/Type /XObject /Subtype /Form /BBox [0 0 20 20] /Resources 6 0 R", "BT /F1 12 Tf ET"));
+    objects.push_back(mupdf::test::streamObject("/Type /XObject /Subtype /Form /BBox [0 0 20 20] /Resources 6 0 R",
+                                                "BT /F1 12 Tf ET"));
     objects.push_back("<< /Font << /F1 7 0 R >> >>");
     objects.push_back("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /FontDescriptor 8 0 R >>");
     objects.push_back("<< /Type /FontDescriptor /FontName /Helvetica /Flags 32 >>");
@@ -59,8 +59,9 @@ struct Session
 
 std::shared_ptr<cos::dictionary> fontOf(const cos::object& form)
 {
-    return cos::stream(form.cosObject(), true).dictionary()->objectForKeyPath<cos::dictionary>({"Resources", "Font",
-                                                                                                 "F1"});
+    return cos::stream(form.cosObject(), true)
+        .dictionary()
+        ->objectForKeyPath<cos::dictionary>({"Resources", "Font", "F1"});
 }
 
 } // namespace
@@ -145,9 +146,8 @@ TEST(DeepClone, TypedClones)
     EXPECT_EQ(s.to.clone<cos::array>(s.pageResources(), s.map), nullptr);
     EXPECT_NE(s.to.clone<cos::object>(s.pageResources(), s.map), nullptr);
     EXPECT_EQ(s.to.recursiveClone(nullptr, s.map), nullptr);
-    const auto number = s.to.clone<cos::number>(std::make_shared<cos::number>(CosNewInteger(s.from.cosDoc(), true, 5),
-                                                                              false),
-                                                s.map);
+    const auto number =
+        s.to.clone<cos::number>(std::make_shared<cos::number>(CosNewInteger(s.from.cosDoc(), true, 5), false), s.map);
     EXPECT_TRUE(number->isIndirect());
     EXPECT_EQ(number->integer(), 5);
 }

@@ -81,8 +81,8 @@ TEST(Graphics, RectanglesArePaintedByTheColoursGiven)
                                                   FloatToASFixed(70), FloatToASFixed(80), FloatToASFixed(1.5));
         const acrohost::PdePath& record = recordOf(rect);
         EXPECT_EQ(record.paintOp, c.op);
-        EXPECT_EQ(record.data, (std::vector<ASInt32>{kPDERect, FloatToASFixed(5), FloatToASFixed(6),
-                                                     FloatToASFixed(70), FloatToASFixed(80)}));
+        EXPECT_EQ(record.data, (std::vector<ASInt32>{kPDERect, FloatToASFixed(5), FloatToASFixed(6), FloatToASFixed(70),
+                                                     FloatToASFixed(80)}));
         EXPECT_EQ(record.state->wasSetFlags, c.flags);
         EXPECT_EQ(record.state->lineWidth, FloatToASFixed(1.5));
         EXPECT_EQ(record.state->miterLimit, 0xA0000);

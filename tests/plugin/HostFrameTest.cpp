@@ -34,8 +34,7 @@ TEST(HostFrame, NamesSystemsAndSeverities)
     };
     for (const Case& c : cases) {
         const ASErrorCode code = ErrBuildCode(c.severity, c.system, c.error);
-        EXPECT_EQ(raiseMessage([&] { throw ASException(code); }),
-                  "Error occurred, " + c.text + ", error text = ")
+        EXPECT_EQ(raiseMessage([&] { throw ASException(code); }), "Error occurred, " + c.text + ", error text = ")
             << c.text;
     }
 }

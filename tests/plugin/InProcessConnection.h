@@ -12,7 +12,10 @@ namespace acrohost::test {
 class InProcessConnection : public fvpipe::IServerConnection
 {
 public:
-    explicit InProcessConnection(fv::MessagesProcessor& processor) : m_processor(processor) {}
+    explicit InProcessConnection(fv::MessagesProcessor& processor)
+        : m_processor(processor)
+    {
+    }
     std::string SendMessage(const std::string& message) override;
 
 private:

@@ -42,9 +42,11 @@ TEST(Menu, ItemsFollowInTheOrderAddedWithTheirCommandsAndStates)
     std::vector<std::string> ran;
     bool runEnabled = false;
     Menu menu("FV:Menu", "Imposition", Menu::menuIndexByName("Window"));
-    menu.addMenuItem("FV:Run", "Impose...", [&] { ran.push_back("run"); }, [&] { return runEnabled; });
+    menu.addMenuItem(
+        "FV:Run", "Impose...", [&] { ran.push_back("run"); }, [&] { return runEnabled; });
     menu.addMenuItem("FV:Separator", "-", acrobat::ui::commandEmpty, acrobat::ui::enabledAlways);
-    menu.addMenuItem("FV:Site", "Website", [&] { ran.push_back("site"); }, acrobat::ui::enabledAlways);
+    menu.addMenuItem(
+        "FV:Site", "Website", [&] { ran.push_back("site"); }, acrobat::ui::enabledAlways);
 
     EXPECT_EQ(menuNames(host), (std::vector<std::string>{"File", "Edit", "View", "FV:Menu", "Window", "Help"}));
     EXPECT_EQ(items(host, "FV:Menu"), "-Impose... - Website");

@@ -109,16 +109,18 @@ TEST(OptionalContentMerge, UsedGroupsAreRegisteredWithTheirSourceStates)
     EXPECT_EQ(std::set<ASUns32>(registered.begin(), registered.end()).size(), 4u) << "a copy per handle";
 
     const std::map<int, bool> states = acrohost::documentOf(output->getPDDoc()).optionalContentStates;
-    EXPECT_EQ(states, (std::map<int, bool>{{int(on[0]), true}, {int(on[1]), true}, {int(off[0]), false},
-                                           {int(off[1]), false}}));
+    EXPECT_EQ(states, (std::map<int, bool>{
+                          {int(on[0]), true}, {int(on[1]), true}, {int(off[0]), false}, {int(off[1]), false}}));
 
     const std::string path = acrohost::test::savedCopy(output->getPDDoc(), "layers.pdf");
     ASSERT_EQ(mupdf::test::runTool("qpdf", {"--check", QString::fromStdString(path)}), 0);
     const auto written = acrohost::test::readBack(path);
     pdf_document* pdf = written->getDocument();
-    const int second = mupdf::test::numberOf(mupdf::test::pageEntry(pdf, 0, "Resources/XObject/Fm1/Resources/Properties/A"));
+    const int second =
+        mupdf::test::numberOf(mupdf::test::pageEntry(pdf, 0, "Resources/XObject/Fm1/Resources/Properties/A"));
     EXPECT_EQ(ASUns32(second), registered[0]) << "document_10 first";
-    const int unlisted = mupdf::test::numberOf(mupdf::test::pageEntry(pdf, 0, "Resources/XObject/Fm0/Resources/Properties/C"));
+    const int unlisted =
+        mupdf::test::numberOf(mupdf::test::pageEntry(pdf, 0, "Resources/XObject/Fm0/Resources/Properties/C"));
     EXPECT_NE(unlisted, 0) << "a group in neither list is copied";
     EXPECT_EQ(std::count(registered.begin(), registered.end(), ASUns32(unlisted)), 0) << "but not registered";
 }

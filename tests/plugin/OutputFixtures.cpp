@@ -11,9 +11,11 @@ namespace acrohost::test {
 
 QByteArray twoPageSource()
 {
-    auto objects = mupdf::test::pageTree({"/MediaBox [0 0 200 300] /Contents 5 0 R /Resources << /Font << /F1 7 0 R >> >>",
-                                          "/MediaBox [0 0 200 300] /Contents 6 0 R /Resources << /Font << /F1 7 0 R >> >>"});
-    objects.push_back(mupdf::test::streamObject("", "1 0 0 rg 20 20 160 260 re f 0 g BT /F1 72 Tf 60 120 Td (1) Tj ET"));
+    auto objects =
+        mupdf::test::pageTree({"/MediaBox [0 0 200 300] /Contents 5 0 R /Resources << /Font << /F1 7 0 R >> >>",
+                               "/MediaBox [0 0 200 300] /Contents 6 0 R /Resources << /Font << /F1 7 0 R >> >>"});
+    objects.push_back(
+        mupdf::test::streamObject("", "1 0 0 rg 20 20 160 260 re f 0 g BT /F1 72 Tf 60 120 Td (1) Tj ET"));
     objects.push_back(mupdf::test::streamObject("", "0 0 1 rg 0 0 200 300 re f 1 g BT /F1 72 Tf 60 120 Td (2) Tj ET"));
     objects.push_back("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");
     return mupdf::test::buildPdf(objects);

@@ -21,8 +21,8 @@ TEST(PageConverter, RectanglesBothWays)
     EXPECT_EQ(fixed.bottom, FloatToASFixed(20));
 
     // Not normalised: a right edge left of the left one gives a negative width.
-    const fvpipe::Rect back = converter::transform(ASFixedRect{FloatToASFixed(110), FloatToASFixed(20.5),
-                                                               FloatToASFixed(10), FloatToASFixed(70)});
+    const fvpipe::Rect back = converter::transform(
+        ASFixedRect{FloatToASFixed(110), FloatToASFixed(20.5), FloatToASFixed(10), FloatToASFixed(70)});
     EXPECT_EQ(back.point().x(), 110);
     EXPECT_EQ(back.point().y(), 70);
     EXPECT_EQ(back.size().width(), -100);
@@ -49,7 +49,8 @@ TEST(PageConverter, BoxNamesFontsAndRotations)
     const char* const boxes[] = {"MediaBox", "CropBox", "BleedBox", "TrimBox", "ArtBox"};
     for (int kind = 0; kind < 5; ++kind)
         EXPECT_STREQ(ASAtomGetString(converter::transform(static_cast<fvpipe::eBoxType>(kind))), boxes[kind]);
-    EXPECT_EQ(failureText([] { converter::transform(static_cast<fvpipe::eBoxType>(5)); }), "Unknown pdf box specified.");
+    EXPECT_EQ(failureText([] { converter::transform(static_cast<fvpipe::eBoxType>(5)); }),
+              "Unknown pdf box specified.");
 
     EXPECT_EQ(converter::transform(fvpipe::Courier), "Courier");
     EXPECT_EQ(converter::transform(fvpipe::Helvetica), "Helvetica");
@@ -61,8 +62,8 @@ TEST(PageConverter, BoxNamesFontsAndRotations)
     {
         PDRotate degrees;
         fvpipe::eRotation rotation;
-    } rotations[] = {{0, fvpipe::Rotation0}, {90, fvpipe::Rotation90}, {180, fvpipe::Rotation180},
-                     {270, fvpipe::Rotation270}};
+    } rotations[] = {
+        {0, fvpipe::Rotation0}, {90, fvpipe::Rotation90}, {180, fvpipe::Rotation180}, {270, fvpipe::Rotation270}};
     for (const auto& r : rotations) {
         EXPECT_EQ(converter::transform(r.degrees), r.rotation);
         EXPECT_EQ(converter::transform(r.rotation), r.degrees);

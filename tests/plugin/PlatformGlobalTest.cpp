@@ -11,8 +11,8 @@
 #include <regex>
 #include <thread>
 
-using acrohost::test::HostSession;
 using acrohost::test::alertTexts;
+using acrohost::test::HostSession;
 using toolbox::error::event;
 
 namespace {
@@ -36,9 +36,8 @@ TEST(PlatformGlobal, InitializeOpensTheLogAndRegistersTheCouriers)
     HostSession session;
     testing::internal::CaptureStdout();
     platform::global::initialize();
-    EXPECT_EQ(toolbox::logger::log::instance().path(),
-              toolbox::platform::applicationSupportFolder().toStdString() +
-                  "/Quillmoor/Folvane/Logs/application-plugin-3.txt");
+    EXPECT_EQ(toolbox::logger::log::instance().path(), toolbox::platform::applicationSupportFolder().toStdString() +
+                                                           "/Quillmoor/Folvane/Logs/application-plugin-3.txt");
     EXPECT_EQ(logText(), "INFORMATION: Plug-in initialization started\n");
     report("Shown", event::show);
     EXPECT_THAT(logText(), testing::HasSubstr("Non-fatal event: Shown"));
@@ -58,9 +57,9 @@ TEST(PlatformGlobal, EventsAreLoggedAtTheirLevelAndAlertedWhenShown)
         bool alerted;
     };
     const Case cases[] = {
-        {8, "WARNING:     Non-fatal event: type 8", false},  {9, "WARNING:     Non-fatal event: type 9", true},
-        {1, "INFORMATION: Non-fatal event: type 1", true},   {10, "ERROR:       Fatal event: type 10", false},
-        {3, "INFORMATION: Fatal event: type 3", true},       {12, "ERROR:       Non-fatal event: type 12", false},
+        {8, "WARNING:     Non-fatal event: type 8", false}, {9, "WARNING:     Non-fatal event: type 9", true},
+        {1, "INFORMATION: Non-fatal event: type 1", true},  {10, "ERROR:       Fatal event: type 10", false},
+        {3, "INFORMATION: Fatal event: type 3", true},      {12, "ERROR:       Non-fatal event: type 12", false},
     };
     std::vector<std::string> expectedAlerts;
     testing::internal::CaptureStdout();

@@ -1,5 +1,5 @@
-#include "plugin/Plugin.h"
 #include "plugin/PipeName.h"
+#include "plugin/Plugin.h"
 #include "plugin/PluginInit.h"
 #include "plugin/sdk/PICalls.h"
 #include "tests/PDF/MuPDF/OutputReading.h"
@@ -110,8 +110,7 @@ TEST(PluginEntry, InitializeBuildsTheMenuOnceAndUnloadTakesItAway)
     EXPECT_TRUE(PluginUnload());
     EXPECT_THAT(menuNames(host), ElementsAre("File", "Edit", "View", "Window", "Help"));
     EXPECT_THAT(logEntries(), ElementsAre("INFORMATION: Plug-in initialization started",
-                                          "INFORMATION: Folvane v3.6.5 Beta",
-                                          "INFORMATION: Plugin initialization done",
+                                          "INFORMATION: Folvane v3.6.5 Beta", "INFORMATION: Plugin initialization done",
                                           "INFORMATION: Unloading plugin...", "INFORMATION: Plugin unloaded"));
     EXPECT_THAT(testing::internal::GetCapturedStdout(), testing::HasSubstr("Folvane v3.6.5 Beta"));
 }
@@ -124,8 +123,7 @@ struct MenuPlace
 };
 
 class PluginMenuPlace : public testing::TestWithParam<MenuPlace>
-{
-};
+{ };
 
 TEST_P(PluginMenuPlace, TheMenuGoesBeforeAdvancedElseWindowElseHelpElseLast)
 {

@@ -120,11 +120,8 @@ TEST(RenderingContext, TheBackgroundIsTheLastClearColour)
         std::optional<fvpipe::ColorRGB> clear;
         std::string pixel;
     } cases[] = {
-        {std::nullopt, black},
-        {rgb(255, 0, 0), red},
-        {rgb(300, 0, 0), std::string("\x2c\0\0", 3)},
-        {rgb(0, 0, 255), blue},
-        {rgb(7, 7, 7), "\x07\x07\x07"},
+        {std::nullopt, black},  {rgb(255, 0, 0), red},          {rgb(300, 0, 0), std::string("\x2c\0\0", 3)},
+        {rgb(0, 0, 255), blue}, {rgb(7, 7, 7), "\x07\x07\x07"},
     };
     for (const auto& c : cases) {
         const auto context = factory().createDrawingContext(5, 4);

@@ -71,8 +71,7 @@ std::shared_ptr<cos::document> newCosDocument()
 
 std::shared_ptr<cos::document> cosDocumentOf(const QByteArray& pdf, const char* name)
 {
-    const auto document =
-        std::get<0>(AcrobatFactory::instance().loadDocument(mupdf::test::writeTempFile(name, pdf)));
+    const auto document = std::get<0>(AcrobatFactory::instance().loadDocument(mupdf::test::writeTempFile(name, pdf)));
     return std::make_shared<cos::document>(document->getCosDoc());
 }
 
@@ -166,9 +165,8 @@ TEST(WireConversion, AColourSpaceStandsAlone)
 TEST(WireConversion, CosObjectsBecomeValues)
 {
     HostSession session;
-    const auto document = objects({"<< /Sub 5 0 R /Text (ab\\000c) /On true /Half 0.5 /Kind /Gold /N 3 >>",
-                                   "<< /Inner [1 2] >>"},
-                                  "values.pdf");
+    const auto document = objects(
+        {"<< /Sub 5 0 R /Text (ab\\000c) /On true /Half 0.5 /Kind /Gold /N 3 >>", "<< /Inner [1 2] >>"}, "values.pdf");
     EXPECT_EQ(shown(to_fvpipe::processObject(*document->objectById(4))),
               shown(map({{"Sub", map({{"Inner", list({integer(1), integer(2)})}})},
                          {"Text", text(fvpipe::Variant::String, "ab")},
@@ -193,8 +191,8 @@ TEST(WireConversion, CosObjectsBecomeValues)
 TEST(WireConversion, AContainerMetAgainInsideItselfIsNull)
 {
     HostSession session;
-    const auto document = objects(
-        {"[1 4 0 R]", "<< /A 1 /Self 5 0 R /Kids [5 0 R 4 0 R] >>", "[7 0 R 7 0 R]", "[8]"}, "loops.pdf");
+    const auto document =
+        objects({"[1 4 0 R]", "<< /A 1 /Self 5 0 R /Kids [5 0 R 4 0 R] >>", "[7 0 R 7 0 R]", "[8]"}, "loops.pdf");
     const fvpipe::Variant null = typed(fvpipe::Variant::Null);
     EXPECT_EQ(shown(to_fvpipe::processObject(*document->objectById(4))), shown(list({integer(1), null})));
     EXPECT_EQ(shown(to_fvpipe::processObject(*document->objectById(5))),
@@ -222,9 +220,8 @@ TEST(WireConversion, AStreamGoesDecoded)
     QByteArray data;
     for (int i = 0; i < 200; ++i)
         data += "0 0 1 1 re f ";
-    const auto document =
-        objects({mupdf::test::flateStreamObject("/FunctionType 4 /DecodeParms << /Predictor 1 >>", data)},
-                "filtered.pdf");
+    const auto document = objects(
+        {mupdf::test::flateStreamObject("/FunctionType 4 /DecodeParms << /Predictor 1 >>", data)}, "filtered.pdf");
     const fvpipe::Stream stream = to_fvpipe::convertStream(cos::stream(document->objectById(4)->cosObject(), true));
     EXPECT_EQ(stream.stream(), data.toStdString());
     fvpipe::Variant dictionary = typed(fvpipe::Variant::Map);

@@ -1,3 +1,4 @@
+#include "plugin/XObjectFormMaker/XObjectFormMaker.h"
 #include "PDF/MuPDF/Document.h"
 #include "PDF/MuPDF/Guarded.h"
 #include "PDF/MuPDF/Library.h"
@@ -6,7 +7,6 @@
 #include "PDF/Objects/IPDFDrawingContext.h"
 #include "plugin/AcrobatAPI/CosArray.h"
 #include "plugin/AcrobatAPI/CosStream.h"
-#include "plugin/XObjectFormMaker/XObjectFormMaker.h"
 #include "plugin/sdk/PICalls.h"
 #include "tests/PDF/MuPDF/PdfBuilder.h"
 #include "tests/plugin/ContentFixtures.h"
@@ -48,8 +48,7 @@ struct Output
 
     std::shared_ptr<cos::dictionary> formOf(const QByteArray& source, int index = 0)
     {
-        const std::uint32_t number = maker.makeXFormFromPage(pageOf(acrohost::test::openPdf(source), index),
-                                                             clonedIds);
+        const std::uint32_t number = maker.makeXFormFromPage(pageOf(acrohost::test::openPdf(source), index), clonedIds);
         return cos::stream(cosDocument->objectById(number)->cosObject(), true).dictionary();
     }
 
@@ -65,8 +64,9 @@ struct Output
             ->putObjectForKey("Fm0", *cosDocument->objectById(form));
         const std::string operators = "/Fm0 Do";
         as::stream data(operators.data(), std::uint32_t(operators.size()));
-        dictionary->putObjectForKey("Contents", *cos::stream::create(cosDocument->cosDoc(), data,
-                                                                   *cos::dictionary::create(cosDocument->cosDoc(), cos::direct)));
+        dictionary->putObjectForKey("Contents",
+                                    *cos::stream::create(cosDocument->cosDoc(), data,
+                                                         *cos::dictionary::create(cosDocument->cosDoc(), cos::direct)));
     }
 
     QByteArray saved()
@@ -93,7 +93,8 @@ QImage render(const mupdf::Library& library, const QByteArray& pdf)
 TEST(XObjectFormMaker, APageWithoutResourcesGetsAnEmptyDictionary)
 {
     Output output;
-    const QByteArray source = onePage("/MediaBox [0 0 50 50] /Contents 4 0 R", {mupdf::test::streamObject("", "0 0 9 9 re f")});
+    const QByteArray source =
+        onePage("/MediaBox [0 0 50 50] /Contents 4 0 R", {mupdf::test::streamObject("", "0 0 9 9 re f")});
     const auto page = pageOf(acrohost::test::openPdf(source), 0);
     cos::document::CloneMap contentIds;
     const auto [contents, resources] =
@@ -119,8 +120,9 @@ TEST(XObjectFormMaker, APageWithoutContentsGivesAnEmptyFormOfItsMediaBox)
 TEST(XObjectFormMaker, ObjectsPagesShareAreCopiedOnce)
 {
     Output output;
-    auto objects = mupdf::test::pageTree({"/MediaBox [0 0 50 50] /Contents 5 0 R /Resources << /Font << /F1 6 0 R >> >>",
-                                          "/MediaBox [0 0 50 50] /Contents 5 0 R /Resources << /Font << /F1 6 0 R >> >>"});
+    auto objects =
+        mupdf::test::pageTree({"/MediaBox [0 0 50 50] /Contents 5 0 R /Resources << /Font << /F1 6 0 R >> >>",
+                               "/MediaBox [0 0 50 50] /Contents 5 0 R /Resources << /Font << /F1 6 0 R >> >>"});
     objects.push_back(mupdf::test::streamObject("", "BT /F1 9 Tf (a) Tj ET"));
     objects.push_back("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");
     const QByteArray source = mupdf::test::buildPdf(objects);
@@ -143,13 +145,12 @@ TEST(XObjectFormMaker, ObjectsPagesShareAreCopiedOnce)
 TEST(XObjectFormMaker, TheCopiedContentsDoNotStayInTheOutput)
 {
     Output output;
-    const QByteArray source =
-        onePage("/MediaBox [0 0 50 50] /Contents [4 0 R 5 0 R] /Resources << /XObject << /Im1 6 0 R >> >>",
-                {mupdf::test::streamObject("", "q 10 0 0 10 0 0 cm /Im1 Do Q"),
-                 mupdf::test::streamObject("", "0 0 9 9 re f"),
-                 mupdf::test::streamObject("/Type /XObject /Subtype /Image /Width 2 /Height 2 "
-                                           "/ColorSpace /DeviceGray /BitsPerComponent 8",
-                                           QByteArray(4, '\0'))});
+    const QByteArray source = onePage(
+        "/MediaBox [0 0 50 50] /Contents [4 0 R 5 0 R] /Resources << /XObject << /Im1 6 0 R >> >>",
+        {mupdf::test::streamObject("", "q 10 0 0 10 0 0 cm /Im1 Do Q"), mupdf::test::streamObject("", "0 0 9 9 re f"),
+         mupdf::test::streamObject("/Type /XObject /Subtype /Image /Width 2 /Height 2 "
+                                   "/ColorSpace /DeviceGray /BitsPerComponent 8",
+                                   QByteArray(4, '\0'))});
     output.formOf(source);
     output.formOf(source);
 
@@ -187,15 +188,15 @@ TEST(XObjectFormMaker, TheFormDrawsLikeTheSourcePage)
 TEST(XObjectFormMaker, AFormThatDrawsItself)
 {
     Output output;
-    const QByteArray source = onePage(
-        "/MediaBox [0 0 50 50] /Contents 4 0 R /Resources << /XObject << /Fm1 5 0 R >> >>",
-        {mupdf::test::streamObject("", "/Fm1 Do"),
-         mupdf::test::streamObject("/Type /XObject /Subtype /Form /BBox [0 0 50 50] "
-                                   "/Resources << /XObject << /Fm1 5 0 R /Im1 6 0 R >> >>",
-                                   "q 10 0 0 10 0 0 cm /Im1 Do Q q 0.5 0 0 0.5 0 0 cm /Fm1 Do Q"),
-         mupdf::test::streamObject("/Type /XObject /Subtype /Image /Width 2 /Height 2 /ColorSpace /DeviceGray "
-                                   "/BitsPerComponent 8",
-                                   QByteArray(4, '\0'))});
+    const QByteArray source =
+        onePage("/MediaBox [0 0 50 50] /Contents 4 0 R /Resources << /XObject << /Fm1 5 0 R >> >>",
+                {mupdf::test::streamObject("", "/Fm1 Do"),
+                 mupdf::test::streamObject("/Type /XObject /Subtype /Form /BBox [0 0 50 50] "
+                                           "/Resources << /XObject << /Fm1 5 0 R /Im1 6 0 R >> >>",
+                                           "q 10 0 0 10 0 0 cm /Im1 Do Q q 0.5 0 0 0.5 0 0 cm /Fm1 Do Q"),
+                 mupdf::test::streamObject("/Type /XObject /Subtype /Image /Width 2 /Height 2 /ColorSpace /DeviceGray "
+                                           "/BitsPerComponent 8",
+                                           QByteArray(4, '\0'))});
     const AcrobatPagePtr page = pageOf(acrohost::test::openPdf(source), 0);
     EXPECT_EQ(page->getRastersWeight(), 100.0);
     const std::uint32_t form = output.maker.makeXFormFromPage(page, output.clonedIds);

@@ -38,8 +38,7 @@ IsolatedEnvironment::IsolatedEnvironment()
         std::filesystem::create_directories(path);
         setenv(variable, path.c_str(), 1);
     }
-    std::filesystem::permissions(std::filesystem::path(m_root) / "runtime",
-                                 std::filesystem::perms::owner_all);
+    std::filesystem::permissions(std::filesystem::path(m_root) / "runtime", std::filesystem::perms::owner_all);
     // Scripted dialogs: no test, and no child process it starts, can block on
     // a window; the calls are recorded here.
     setenv("FOLVANE_UI_LOG", (std::filesystem::path(m_root) / "ui-calls.jsonl").c_str(), 1);

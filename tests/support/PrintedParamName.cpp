@@ -23,9 +23,9 @@ std::string validTestName(const std::string& text)
         }
         if (!name.empty() && name.back() != '_')
             name += '_';
-        const bool minusSign = text[i] == '-' && i + 1 < text.size()
-                               && std::isdigit(static_cast<unsigned char>(text[i + 1]))
-                               && (i == 0 || !isLetterOrDigit(text[i - 1]));
+        const bool minusSign = text[i] == '-' && i + 1 < text.size() &&
+                               std::isdigit(static_cast<unsigned char>(text[i + 1])) &&
+                               (i == 0 || !isLetterOrDigit(text[i - 1]));
         if (minusSign)
             name += "Minus";
     }

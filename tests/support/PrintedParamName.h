@@ -15,7 +15,7 @@ std::string validTestName(const std::string& text);
 // the name says what the case is and stays the same from run to run.
 struct PrintedParamName
 {
-    template<typename Param>
+    template <typename Param>
     std::string operator()(const testing::TestParamInfo<Param>& info) const
     {
         return validTestName(testing::PrintToString(info.param));

@@ -62,8 +62,8 @@ std::string describeSheet(const pdf::imposition::Sheet& sheet)
 {
     std::ostringstream text;
     for (const auto& page : sheet.pages)
-        text << "page " << page.nPage << " angle " << page.angle << " trim " << rectText(page.rcTrimTarget)
-             << " bleed " << rectText(page.rcBleedTarget) << " source " << rectText(page.rectSource) << "\n";
+        text << "page " << page.nPage << " angle " << page.angle << " trim " << rectText(page.rcTrimTarget) << " bleed "
+             << rectText(page.rcBleedTarget) << " source " << rectText(page.rectSource) << "\n";
     for (const auto& gap : sheet.gaps)
         text << "gap " << (gap.vertical ? "|" : "-") << " " << gapTypeText(gap.type) << " " << rectText(gap.rect)
              << "\n";
@@ -94,8 +94,8 @@ std::string describeMarks(const pdf::imposition::Sheet& sheet)
         text << "\n";
     }
     for (const auto& rect : sheet.rects)
-        text << "rect " << rectText(rect.rect) << " stroke " << rect.strokeColor << " " << rect.strokeWidth
-             << " fill " << rect.fillColor << "\n";
+        text << "rect " << rectText(rect.rect) << " stroke " << rect.strokeColor << " " << rect.strokeWidth << " fill "
+             << rect.fillColor << "\n";
     for (const auto& t : sheet.texts)
         text << "text \"" << t.text << "\" font " << static_cast<int>(t.font) << " size " << t.fontSize << " "
              << rectText(t.rectTarget) << " angle " << t.angle << " align " << static_cast<int>(t.align) << " "

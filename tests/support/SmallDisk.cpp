@@ -21,8 +21,8 @@ namespace {
 // one; its mounts are then seen by all and unmounted by the destructor.
 void enterOwnMountNamespace()
 {
-    static const bool entered = ::unshare(CLONE_NEWNS) == 0 &&
-                                ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    static const bool entered =
+        ::unshare(CLONE_NEWNS) == 0 && ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
     (void)entered;
 }
 
@@ -53,11 +53,9 @@ void SmallDisk::fill()
 {
     const int file = ::open(QFile::encodeName(filePath(".filler")).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const std::vector<char> block(4096, 'f');
-    while (::write(file, block.data(), block.size()) > 0) {
-    }
+    while (::write(file, block.data(), block.size()) > 0) { }
     // What a block left over cannot hold.
-    while (::write(file, block.data(), 1) > 0) {
-    }
+    while (::write(file, block.data(), 1) > 0) { }
     ::close(file);
 }
 

@@ -12,8 +12,7 @@ using toolbox::LockRank;
 using toolbox::RankedMutex;
 
 class LockRankTest : public folvane::test::LockOrderChecks
-{
-};
+{ };
 
 TEST_F(LockRankTest, LocksTakenInRankOrderAndLetGoInAnyOrderPass)
 {

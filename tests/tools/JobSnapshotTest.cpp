@@ -148,7 +148,11 @@ TEST(JobSnapshotComparison, ReportsTheFirstDifferenceWithItsPath)
         return text.replace(at, from.size(), to);
     };
 
-    const struct { QString reference; const char* message; } cases[] = {
+    const struct
+    {
+        QString reference;
+        const char* message;
+    } cases[] = {
         {reference, "ok"},
         {"<other/>", "root: key count mismatch (1 != 0)"},
         {"<x><sheets list=\"0\"/></x>", "root.sheets: list size mismatch (3 != 0)"},
@@ -176,7 +180,9 @@ TEST(JobSnapshotComparison, ListsAreReadByTheirChildrenAlone)
 {
     const test::SheetList job = {sheetWithPages(2)};
     QString reference = JobSnapshot().xmlText(job);
-    reference.replace("<sheets list=\"1\">", "<sheets list=\"7\">").replace("item_1", "entry").replace("item_0", "whatever");
+    reference.replace("<sheets list=\"1\">", "<sheets list=\"7\">")
+        .replace("item_1", "entry")
+        .replace("item_0", "whatever");
     EXPECT_EQ(compare(job, reference), "ok");
 }
 
@@ -195,7 +201,8 @@ TEST(JobSnapshotComparison, ReferenceThatIsNoXmlThrowsWithPosition)
             ADD_FAILURE() << "no exception";
         } catch (const std::runtime_error& error) {
             const QString message = error.what();
-            EXPECT_TRUE(message.startsWith("Provided data does not represent XML document.\n")) << message.toStdString();
+            EXPECT_TRUE(message.startsWith("Provided data does not represent XML document.\n"))
+                << message.toStdString();
             EXPECT_TRUE(message.contains(QRegExp(": \\d+, \\d+$"))) << message.toStdString();
         }
     }

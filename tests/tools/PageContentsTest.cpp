@@ -1,5 +1,5 @@
-#include "tools/BitmapsContent.h"
 #include "tools/PageContents.h"
+#include "tools/BitmapsContent.h"
 #include "tools/TestPDFs.h"
 
 #include "PDF/Jobs/PDFTextPresenterCurves.h"
@@ -26,8 +26,7 @@ using test::fixtures::load;
 namespace {
 
 class PageContents : public test::fixtures::EngineFiles
-{
-};
+{ };
 
 double measuredWidth(const std::string& text, double fontSize)
 {
@@ -38,8 +37,7 @@ double measuredWidth(const std::string& text, double fontSize)
 }
 
 // The text at `fontSize` in the band a label of that box starts in.
-void drawReferenceLabel(const pdf::IPDFOStreamPtr& stream, const Rect& box, const std::string& text,
-                        double fontSize)
+void drawReferenceLabel(const pdf::IPDFOStreamPtr& stream, const Rect& box, const std::string& text, double fontSize)
 {
     const double start = 0.25 * std::min(box.width(), box.height());
     const double middle = (box.y0 + box.y1) / 2;
@@ -69,20 +67,17 @@ void writeJpeg(const QString& path, int width, int height, Qt::GlobalColor top =
 
 TEST(TestPageContents, GridCellsRunDownEachColumnFromTheLeft)
 {
-    EXPECT_EQ(test::gridCells({0, 0, 595, 842}, 4, 2),
-              (std::vector<Rect>{{0, 631.5, 297.5, 842},
-                                 {0, 421, 297.5, 631.5},
-                                 {0, 210.5, 297.5, 421},
-                                 {0, 0, 297.5, 210.5},
-                                 {297.5, 631.5, 595, 842},
-                                 {297.5, 421, 595, 631.5},
-                                 {297.5, 210.5, 595, 421},
-                                 {297.5, 0, 595, 210.5}}));
+    EXPECT_EQ(test::gridCells({0, 0, 595, 842}, 4, 2), (std::vector<Rect>{{0, 631.5, 297.5, 842},
+                                                                          {0, 421, 297.5, 631.5},
+                                                                          {0, 210.5, 297.5, 421},
+                                                                          {0, 0, 297.5, 210.5},
+                                                                          {297.5, 631.5, 595, 842},
+                                                                          {297.5, 421, 595, 631.5},
+                                                                          {297.5, 210.5, 595, 421},
+                                                                          {297.5, 0, 595, 210.5}}));
     EXPECT_EQ(test::gridCells({10, 20, 2010, 3020}, 2, 2),
-              (std::vector<Rect>{{10, 1520, 1010, 3020},
-                                 {10, 20, 1010, 1520},
-                                 {1010, 1520, 2010, 3020},
-                                 {1010, 20, 2010, 1520}}));
+              (std::vector<Rect>{
+                  {10, 1520, 1010, 3020}, {10, 20, 1010, 1520}, {1010, 1520, 2010, 3020}, {1010, 20, 2010, 1520}}));
 }
 
 TEST(TestPageContents, LabelTablesCoverTheBoxColorsOnly)
@@ -93,14 +88,10 @@ TEST(TestPageContents, LabelTablesCoverTheBoxColorsOnly)
         const char* name;
         eColor labelColor;
     } rows[] = {
-        {eColor::Null, "Null", eColor::CmykBlack},
-        {eColor::SeparationAll, "Registration", eColor::CmykWhite},
-        {eColor::CmykCyan, "Cyan", eColor::CmykYellow},
-        {eColor::CmykMagenta, "Magenta", eColor::CmykYellow},
-        {eColor::CmykYellow, "Yellow", eColor::CmykMagenta},
-        {eColor::CmykBlack, "Black", eColor::CmykWhite},
-        {eColor::CmykWhite, "White", eColor::CmykBlack},
-        {eColor::CmykLightGray, "LightGray", eColor::CmykBlack},
+        {eColor::Null, "Null", eColor::CmykBlack},           {eColor::SeparationAll, "Registration", eColor::CmykWhite},
+        {eColor::CmykCyan, "Cyan", eColor::CmykYellow},      {eColor::CmykMagenta, "Magenta", eColor::CmykYellow},
+        {eColor::CmykYellow, "Yellow", eColor::CmykMagenta}, {eColor::CmykBlack, "Black", eColor::CmykWhite},
+        {eColor::CmykWhite, "White", eColor::CmykBlack},     {eColor::CmykLightGray, "LightGray", eColor::CmykBlack},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(test::colorName(row.color), row.name);
@@ -220,13 +211,23 @@ TEST_F(PageContents, BitmapsPlaceTheFirstFourDecodableJpegsOnePerQuarter)
         const char* fill;
     } probes[] = {
         // Top left: the wide image fills the cell's width, centred in its height (rows 50 to 100).
-        {50, 20, "white"}, {50, 60, "red"}, {50, 90, "blue"}, {50, 130, "white"},
+        {50, 20, "white"},
+        {50, 60, "red"},
+        {50, 90, "blue"},
+        {50, 130, "white"},
         // Bottom left, upside down: the tall one fills the height, centred in the width (columns 25 to 75).
-        {10, 225, "white"}, {50, 160, "blue"}, {50, 290, "red"}, {90, 225, "white"},
+        {10, 225, "white"},
+        {50, 160, "blue"},
+        {50, 290, "red"},
+        {90, 225, "white"},
         // Top right: rows 25 to 125.
-        {150, 15, "white"}, {150, 40, "red"}, {150, 110, "blue"},
+        {150, 15, "white"},
+        {150, 40, "red"},
+        {150, 110, "blue"},
         // Bottom right, upside down: rows 175 to 275.
-        {150, 190, "blue"}, {150, 260, "red"}, {150, 290, "white"},
+        {150, 190, "blue"},
+        {150, 260, "red"},
+        {150, 290, "white"},
     };
     for (const auto& probe : probes)
         EXPECT_EQ(fillName(image.pixelColor(probe.x, probe.y)), probe.fill) << probe.x << ", " << probe.y;

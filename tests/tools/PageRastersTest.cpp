@@ -24,8 +24,7 @@ using test::fixtures::load;
 namespace {
 
 class PageRasters : public pdf::test::MuPDFServices
-{
-};
+{ };
 
 // Every page red in its lower-left quarter of a 600 × 400 user space; each
 // page gets `entries` (MediaBox 0 0 600 400 unless they say otherwise).
@@ -173,10 +172,10 @@ TEST_F(PageRasters, AFullDiskFailsTheSaveWithItsReasonAndKeepsAnEarlierFile)
 
 TEST_F(PageRasters, RasterizedPdfKeepsPagesBoxesAndRotation)
 {
-    const QString source = writeSource(
-        "boxes.pdf", {"/CropBox [10 10 590 390] /BleedBox [20 20 580 380] /TrimBox [30 30 570 370] "
-                      "/ArtBox [40 40 560 360]",
-                      "/Rotate 90 /CropBox [0 0 500 400]", "/MediaBox [-50 -50 550 350] /Rotate 270"});
+    const QString source =
+        writeSource("boxes.pdf", {"/CropBox [10 10 590 390] /BleedBox [20 20 580 380] /TrimBox [30 30 570 370] "
+                                  "/ArtBox [40 40 560 360]",
+                                  "/Rotate 90 /CropBox [0 0 500 400]", "/MediaBox [-50 -50 550 350] /Rotate 270"});
     // Relative paths are taken from the current folder.
     ASSERT_TRUE(QDir::setCurrent(QDir::tempPath()));
     test::generateRasterizedPDF(pdf::Services::instance(), QFileInfo(source).fileName(), QStringLiteral("raster.pdf"),

@@ -30,10 +30,13 @@ QVariantMap onlySheet(const test::SheetList& sheets)
 
 TEST(SnapshotTexts, NumbersHaveThreeDecimalsWithoutTrailingZeros)
 {
-    const struct { double value; const char* text; } cases[] = {
-        {842, "842"},       {595.2756, "595.276"}, {0.5, "0.5"},   {12.250, "12.25"},
-        {-3.5, "-3.5"},     {0.0004, "0"},         {-0.0009, "0"}, {100, "100"},
-        {0.001, "0.001"},   {-0.001, "-0.001"},    {0, "0"},
+    const struct
+    {
+        double value;
+        const char* text;
+    } cases[] = {
+        {842, "842"},   {595.2756, "595.276"}, {0.5, "0.5"},     {12.250, "12.25"},  {-3.5, "-3.5"}, {0.0004, "0"},
+        {-0.0009, "0"}, {100, "100"},          {0.001, "0.001"}, {-0.001, "-0.001"}, {0, "0"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(test::numberText(c.value), QString(c.text)) << c.value;
@@ -53,7 +56,8 @@ TEST(SnapshotMap, EmptyJobAndEmptySheet)
     EXPECT_EQ(test::snapshotMap({}), (QVariantMap{{"sheets", QVariantList()}}));
 
     const QVariantMap sheet = onlySheet({std::make_shared<Sheet>()});
-    EXPECT_EQ(sheet.keys(), (QStringList{"flipped", "hasTrimBox", "images", "lines", "pages", "rects", "size", "texts"}));
+    EXPECT_EQ(sheet.keys(),
+              (QStringList{"flipped", "hasTrimBox", "images", "lines", "pages", "rects", "size", "texts"}));
     for (const char* list : {"images", "lines", "pages", "rects", "texts"})
         EXPECT_EQ(sheet[list], QVariant(QVariantList())) << list;
     EXPECT_EQ(sheet["hasTrimBox"], "false");
@@ -62,13 +66,15 @@ TEST(SnapshotMap, EmptyJobAndEmptySheet)
 TEST(SnapshotMap, TrimBoxIsWrittenOnlyWithExtentInBothDirections)
 {
     const double tiny = std::numeric_limits<double>::epsilon() / 2;
-    const struct { pdf::RectTemplate<double> box; bool written; } cases[] = {
-        {{10, 10, 100, 200}, true},
-        {{10, 10, 10, 200}, false},
-        {{10, 10, 100, 10}, false},
-        {{0, 0, 0, 0}, false},
-        {{1, 5, 1 + tiny, 9}, false},        // nearly equal counts as degenerate
-        {{1e6, 5, 1e6 + 1e-11, 9}, false},   // the tolerance grows with the magnitude
+    const struct
+    {
+        pdf::RectTemplate<double> box;
+        bool written;
+    } cases[] = {
+        {{10, 10, 100, 200}, true},        {{10, 10, 10, 200}, false},
+        {{10, 10, 100, 10}, false},        {{0, 0, 0, 0}, false},
+        {{1, 5, 1 + tiny, 9}, false},      // nearly equal counts as degenerate
+        {{1e6, 5, 1e6 + 1e-11, 9}, false}, // the tolerance grows with the magnitude
     };
     for (const auto& c : cases) {
         const QVariantMap sheet = onlySheet({sheetWithTrimBox(c.box)});
@@ -117,42 +123,71 @@ TEST(SnapshotMap, RecordsBecomeTextMaps)
                                              {"rectSource", "rect { 0, 18, 8, 0 }"},
                                              {"angle", "Rotation90"}}));
     EXPECT_EQ(pages[1].toMap()["nPage"], "18446744073709551615"); // a blank cell, read as unsigned
-    EXPECT_EQ(map["lines"].toList()[0].toMap(), (QVariantMap{{"pt1", "point { 1, 2 }"},
-                                                            {"pt2", "point { 3, 4 }"},
-                                                            {"width", "0.25"},
-                                                            {"color", "$Cmyk::Black"}}));
+    EXPECT_EQ(map["lines"].toList()[0].toMap(),
+              (QVariantMap{
+                  {"pt1", "point { 1, 2 }"}, {"pt2", "point { 3, 4 }"}, {"width", "0.25"}, {"color", "$Cmyk::Black"}}));
     EXPECT_EQ(map["rects"].toList()[0].toMap(), (QVariantMap{{"rect", "rect { 1, 4, 3, 2 }"},
-                                                            {"strokeColor", "$Null"},
-                                                            {"strokeWidth", "0.5"},
-                                                            {"fillColor", "Pantone 300 C"}}));
+                                                             {"strokeColor", "$Null"},
+                                                             {"strokeWidth", "0.5"},
+                                                             {"fillColor", "Pantone 300 C"}}));
     EXPECT_EQ(map["texts"].toList()[0].toMap(), (QVariantMap{{"text", QString::fromUtf8("Seite \xc3\xbc")},
-                                                            {"font", "Times"},
-                                                            {"fontSize", "8"},
-                                                            {"rectTarget", "rect { 5, 8, 7, 6 }"},
-                                                            {"angle", "Rotation180"},
-                                                            {"align", "Right"},
-                                                            {"color", "$Registration"}}));
+                                                             {"font", "Times"},
+                                                             {"fontSize", "8"},
+                                                             {"rectTarget", "rect { 5, 8, 7, 6 }"},
+                                                             {"angle", "Rotation180"},
+                                                             {"align", "Right"},
+                                                             {"color", "$Registration"}}));
     EXPECT_EQ(map["images"].toList()[0].toMap(), (QVariantMap{{"strImageName", "/marks/Star.pdf"},
-                                                             {"rectTarget", "rect { 1, 2, 2, 1 }"},
-                                                             {"angle", "Rotation270"},
-                                                             {"tile", "true"},
-                                                             {"beforePages", "false"}}));
+                                                              {"rectTarget", "rect { 1, 2, 2, 1 }"},
+                                                              {"angle", "Rotation270"},
+                                                              {"tile", "true"},
+                                                              {"beforePages", "false"}}));
 
     EXPECT_EQ(test::snapshotMap({sheet, sheet})["sheets"].toList().size(), 2);
-    EXPECT_EQ(test::snapshotMap({sheet, sheet})["sheets"].toList()[1], test::snapshotMap({sheet})["sheets"].toList()[0]);
+    EXPECT_EQ(test::snapshotMap({sheet, sheet})["sheets"].toList()[1],
+              test::snapshotMap({sheet})["sheets"].toList()[0]);
 }
 
 TEST(SnapshotMap, AValueWithoutTextFormFailsTheWholeBuild)
 {
     const auto good = std::make_shared<Sheet>();
-    const struct { void (*spoil)(Sheet&); const char* message; } cases[] = {
-        {[](Sheet& s) { s.texts.push_back({}); s.texts.back().font = static_cast<pdf::eFont>(3); }, "Invalid font"},
-        {[](Sheet& s) { s.texts.push_back({}); s.texts.back().align = static_cast<pdf::eTextAlign>(-1); }, "Invalid text align"},
-        {[](Sheet& s) { s.texts.push_back({}); s.texts.back().angle = 45; }, "Invalid rotation"},
-        {[](Sheet& s) { s.pages.push_back({}); s.pages.back().angle = -90; }, "Invalid rotation"},
-        {[](Sheet& s) { s.images.push_back({}); s.images.back().angle = 360; }, "Invalid rotation"},
+    const struct
+    {
+        void (*spoil)(Sheet&);
+        const char* message;
+    } cases[] = {
+        {[](Sheet& s) {
+             s.texts.push_back({});
+             s.texts.back().font = static_cast<pdf::eFont>(3);
+         },
+         "Invalid font"},
+        {[](Sheet& s) {
+             s.texts.push_back({});
+             s.texts.back().align = static_cast<pdf::eTextAlign>(-1);
+         },
+         "Invalid text align"},
+        {[](Sheet& s) {
+             s.texts.push_back({});
+             s.texts.back().angle = 45;
+         },
+         "Invalid rotation"},
+        {[](Sheet& s) {
+             s.pages.push_back({});
+             s.pages.back().angle = -90;
+         },
+         "Invalid rotation"},
+        {[](Sheet& s) {
+             s.images.push_back({});
+             s.images.back().angle = 360;
+         },
+         "Invalid rotation"},
         // the font is read before the rotation
-        {[](Sheet& s) { s.texts.push_back({}); s.texts.back().font = static_cast<pdf::eFont>(7); s.texts.back().angle = 1; }, "Invalid font"},
+        {[](Sheet& s) {
+             s.texts.push_back({});
+             s.texts.back().font = static_cast<pdf::eFont>(7);
+             s.texts.back().angle = 1;
+         },
+         "Invalid font"},
     };
     for (const auto& c : cases) {
         auto bad = std::make_shared<Sheet>();

@@ -23,8 +23,7 @@ using test::fixtures::load;
 namespace {
 
 class TestPDFs : public test::fixtures::EngineFiles
-{
-};
+{ };
 
 const char* const kFileNames[] = {"color_boxes.pdf", "bitmaps.pdf", "SeparationCS_64.pdf"};
 
@@ -39,9 +38,10 @@ std::vector<QStringList> pageSeparations(const QString& path)
 
     std::vector<QStringList> pages;
     for (const QJsonValue& page : json[QStringLiteral("pages")].toArray()) {
-        const QJsonObject spaces = value(page[QStringLiteral("object")].toString())[QStringLiteral("/Resources")]
-                                       [QStringLiteral("/ColorSpace")]
-                                           .toObject();
+        const QJsonObject spaces =
+            value(
+                page[QStringLiteral("object")].toString())[QStringLiteral("/Resources")][QStringLiteral("/ColorSpace")]
+                .toObject();
         QStringList separations;
         for (const QJsonValue& reference : spaces) {
             const QJsonArray space = value(reference.toString()).toArray();

@@ -78,8 +78,7 @@ event_context::~event_context()
 
 void report(const std::string& message, const std::string& description, const caller& where, int type)
 {
-    dispatcher::instance().reportEvent(
-        event(message, description, where, static_cast<event::type>(type)));
+    dispatcher::instance().reportEvent(event(message, description, where, static_cast<event::type>(type)));
 }
 
 void reportException(const std::exception& e, const caller& where)

@@ -52,8 +52,7 @@ logstream& logstream::streamMultiline(const std::string& text)
     return *this;
 }
 
-void logstream::debug_print(std::string tag, const std::string& /*stamp*/, const std::string& text,
-                            entry_type level)
+void logstream::debug_print(std::string tag, const std::string& /*stamp*/, const std::string& text, entry_type level)
 {
     if (level == information)
         tag.clear();
@@ -107,8 +106,7 @@ void log::initialize(const std::filesystem::path& relativePath, eStandardFolder 
 {
     if (relativePath.empty())
         throw std::runtime_error("Logger initializer requires log dir and file name");
-    const QString folder = base == temporary ? platform::temporaryFolder()
-                                             : platform::applicationSupportFolder();
+    const QString folder = base == temporary ? platform::temporaryFolder() : platform::applicationSupportFolder();
     const std::filesystem::path baseFolder = std::filesystem::absolute(folder.toStdString());
     initialize(std::filesystem::absolute(baseFolder / relativePath));
 }
@@ -150,9 +148,21 @@ namespace {
 constexpr std::uint8_t bothSinks = logstream::file | logstream::console;
 }
 
-logstream info() { return log::instance().stream(logstream::information, bothSinks); }
-logstream warn() { return log::instance().stream(logstream::warning, bothSinks); }
-logstream error() { return log::instance().stream(logstream::error, bothSinks); }
-logstream debug() { return log::instance().stream(logstream::debug, 0); }
+logstream info()
+{
+    return log::instance().stream(logstream::information, bothSinks);
+}
+logstream warn()
+{
+    return log::instance().stream(logstream::warning, bothSinks);
+}
+logstream error()
+{
+    return log::instance().stream(logstream::error, bothSinks);
+}
+logstream debug()
+{
+    return log::instance().stream(logstream::debug, 0);
+}
 
 } // namespace toolbox::logger

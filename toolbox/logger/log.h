@@ -29,7 +29,7 @@ public:
     logstream(const logstream&) = delete;
     logstream& operator=(const logstream&) = delete;
 
-    template<typename T>
+    template <typename T>
     logstream& operator<<(const T& value)
     {
         m_text << value;
@@ -41,8 +41,7 @@ public:
     // Appends text line by line, continuation lines indented under the first.
     logstream& streamMultiline(const std::string& text);
 
-    static void debug_print(std::string tag, const std::string& stamp, const std::string& text,
-                            entry_type level);
+    static void debug_print(std::string tag, const std::string& stamp, const std::string& text, entry_type level);
 
 private:
     entry_type m_level;

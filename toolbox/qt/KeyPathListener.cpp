@@ -62,8 +62,8 @@ bool KeyPathListener::traceAndConnectPath()
         }
         const QMetaProperty property = meta->property(index);
         if (property.hasNotifySignal()) {
-            const QMetaObject::Connection connection
-                = connect(current, property.notifySignal(), this, slot, Qt::DirectConnection);
+            const QMetaObject::Connection connection =
+                connect(current, property.notifySignal(), this, slot, Qt::DirectConnection);
             if (!connection)
                 throwChainError("Failed to connect signals inside toolbox::qt::PathListener, issue on {%1, %2}",
                                 current, name);
@@ -73,9 +73,9 @@ bool KeyPathListener::traceAndConnectPath()
             break;
         const QVariant value = property.read(current);
         if (!value.canConvert<QObject*>())
-            throwChainError(
-                "To use toolbox::qt::PathListener every property except the last one must be QObject*, issue = {%1, %2}",
-                current, name);
+            throwChainError("To use toolbox::qt::PathListener every property except the last one must be QObject*, "
+                            "issue = {%1, %2}",
+                            current, name);
         current = value.value<QObject*>();
     }
     m_lastObject = current;

@@ -30,17 +30,17 @@ constexpr long double cmPerIn = static_cast<long double>(2.54);
 
 constexpr long double factors[realUnitCount][realUnitCount] = {
     // to:  pt       mm               cm                in
-    {1.0L, 1.0L / ptPerMm, 1.0L / ptPerCm, 1.0L / 72.0L},  // from pt
-    {ptPerMm, 1.0L, 1.0L / 10.0L, 1.0L / mmPerIn},         // from mm
-    {ptPerCm, 10.0L, 1.0L, 1.0L / cmPerIn},                // from cm
-    {72.0L, mmPerIn, cmPerIn, 1.0L},                       // from in
+    {1.0L, 1.0L / ptPerMm, 1.0L / ptPerCm, 1.0L / 72.0L}, // from pt
+    {ptPerMm, 1.0L, 1.0L / 10.0L, 1.0L / mmPerIn},        // from mm
+    {ptPerCm, 10.0L, 1.0L, 1.0L / cmPerIn},               // from cm
+    {72.0L, mmPerIn, cmPerIn, 1.0L},                      // from in
 };
 
 const std::array<std::vector<int>, realUnitCount> conversionSources{{
-    {in, cm, mm},  // for pt
-    {cm, pt, in},  // for mm
-    {mm, pt, in},  // for cm
-    {pt, cm, mm},  // for in
+    {in, cm, mm}, // for pt
+    {cm, pt, in}, // for mm
+    {mm, pt, in}, // for cm
+    {pt, cm, mm}, // for in
 }};
 
 } // namespace

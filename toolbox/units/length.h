@@ -8,13 +8,7 @@ namespace toolbox::physical::units {
 
 // Length units. The four real units index the figure slots of a length and the
 // conversion tables in this order; 4 is unused. The values are stored in presets.
-enum length : std::int32_t {
-    pt = 0,
-    mm = 1,
-    cm = 2,
-    in = 3,
-    none = 5
-};
+enum length : std::int32_t { pt = 0, mm = 1, cm = 2, in = 3, none = 5 };
 
 constexpr int realUnitCount = 4;
 

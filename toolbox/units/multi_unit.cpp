@@ -127,15 +127,15 @@ QString multi_unit<T, Multi>::toString() const
         return QStringLiteral("null");
     if (!Multi) {
         const int shown = units::isRealUnit(unit) ? unit : firstHeldUnit();
-        return figureText(values[shown]) + "_"
-            + QString::fromStdString(units::lengthToString(static_cast<units::length>(shown)));
+        return figureText(values[shown]) + "_" +
+               QString::fromStdString(units::lengthToString(static_cast<units::length>(shown)));
     }
     QString text;
     for (int u = units::pt; u <= units::in; ++u) {
         if (!holds(u))
             continue;
-        text += figureText(values[u]) + "_"
-            + QString::fromStdString(units::lengthToString(static_cast<units::length>(u)));
+        text +=
+            figureText(values[u]) + "_" + QString::fromStdString(units::lengthToString(static_cast<units::length>(u)));
         if (u != units::in)
             text += ";";
     }
@@ -152,8 +152,8 @@ multi_unit<T, Multi> multi_unit<T, Multi>::fromString(const QString& text)
     if (parts.isEmpty())
         return result;
     if (!Multi && parts.size() > 1) {
-        throw std::runtime_error("multi_unit<> with 'exclusive' mode can not have more than one value, got "
-                                 + text.toStdString());
+        throw std::runtime_error("multi_unit<> with 'exclusive' mode can not have more than one value, got " +
+                                 text.toStdString());
     }
     if (parts.size() == 1 && !text.contains('_')) {
         bool ok = false;

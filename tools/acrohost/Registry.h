@@ -18,7 +18,10 @@ class Registry
 public:
     using Key = std::uintptr_t;
 
-    explicit Registry(const char* kind) : m_kind(kind) {}
+    explicit Registry(const char* kind)
+        : m_kind(kind)
+    {
+    }
 
     Handle add(std::unique_ptr<Object> object)
     {

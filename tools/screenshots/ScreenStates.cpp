@@ -185,7 +185,8 @@ void showExportHalfway()
 // three pages placed, one turned, and the pattern's continuation in the last cell.
 void openShuffleEditor()
 {
-    const std::shared_ptr<app::model::DocumentModel> job = app::model::getDocumentModel(AppController::document().get());
+    const std::shared_ptr<app::model::DocumentModel> job =
+        app::model::getDocumentModel(AppController::document().get());
     job->setLayoutType(app::model::DocumentModel::Shuffle);
     job->setColumns(2);
     job->setRows(2);
@@ -331,8 +332,8 @@ QImage pictureOfPlaceholdersMenu()
 void showInputPanel()
 {
     const std::shared_ptr<app::model::PreprocessorsList> list = job().preprocessorsList();
-    for (const char* type : {"app::model::SplitterParameters", "app::model::RotatorParameters",
-                             "app::model::ShuffleParameters"})
+    for (const char* type :
+         {"app::model::SplitterParameters", "app::model::RotatorParameters", "app::model::ShuffleParameters"})
         list->append(QString::fromLatin1(type));
     const QList<app::model::PreprocessorParametersPtr> items = list->preprocessors();
     items[0]->setProperty("rules", QStringLiteral("40"));
@@ -364,7 +365,8 @@ void leaveInputPanel()
 // The check of strict PDF formats, which only ever warns.
 pdf::preflight::Indicator& formatCheck()
 {
-    return *qobject_cast<pdf::preflight::Indicator*>(QMLController::instance().preflightDashboard()->indicators().at(4));
+    return *qobject_cast<pdf::preflight::Indicator*>(
+        QMLController::instance().preflightDashboard()->indicators().at(4));
 }
 
 // "Generate PDF" stopped by the gate: the source declares a strict format.
@@ -416,8 +418,9 @@ void showFilteredPresets()
     // The descriptions are made in the background; "---" until then.
     const bool described = QTest::qWaitFor([] {
         const QList<QObject*> shown = PresetsManager::instance().list();
-        return std::all_of(shown.begin(), shown.end(),
-                           [](QObject* preset) { return preset->property("details").toString() != QLatin1String("---"); });
+        return std::all_of(shown.begin(), shown.end(), [](QObject* preset) {
+            return preset->property("details").toString() != QLatin1String("---");
+        });
     });
     if (!described)
         throw std::runtime_error("the presets are not described");
@@ -440,17 +443,20 @@ void editUserTranslation()
         throw std::runtime_error("the program has no application object");
     const TranslationManager& manager = *application->translationManager();
     utils::translate::tsdata german = manager.referenceTranslation();
-    const std::pair<const char*, const char*> done[] = {
-        {"About...", "Über..."}, {"Batch Processing...", "Stapelverarbeitung..."},
-        {"Check For Updates...", "Nach Updates suchen..."}, {"Close PDF", "PDF schließen"},
-        {"Copy", "Kopieren"}, {"Cut", "Ausschneiden"}, {"Edit", "Bearbeiten"}};
+    const std::pair<const char*, const char*> done[] = {{"About...", "Über..."},
+                                                        {"Batch Processing...", "Stapelverarbeitung..."},
+                                                        {"Check For Updates...", "Nach Updates suchen..."},
+                                                        {"Close PDF", "PDF schließen"},
+                                                        {"Copy", "Kopieren"},
+                                                        {"Cut", "Ausschneiden"},
+                                                        {"Edit", "Bearbeiten"}};
     for (const auto& [source, translation] : done)
         german["Main Menu"][{source, ""}] = {translation, true};
     manager.saveUserTranslation(QStringLiteral("Deutsch"), german);
 
     openPopup(&QMLController::menuHelpLanguageEditTranslations);
-    auto* presenter = qobject_cast<TranslationsPresenter*>(
-        interface_test::shownPopup()->property("presenter").value<QObject*>());
+    auto* presenter =
+        qobject_cast<TranslationsPresenter*>(interface_test::shownPopup()->property("presenter").value<QObject*>());
     presenter->setCurrentTranslationIndex(presenter->translations().size() - 1);
     click(sceneItem("translationEdit"));
     spix::typeText(sceneItem("translationFilter"), QStringLiteral("Main Menu"));
@@ -469,10 +475,26 @@ void editUserTranslation()
 const std::vector<ScreenState>& screenStates()
 {
     static const std::vector<ScreenState> states{
-        {"file-menu.png", [] { showSheets(false); openMenu({"File"}); }},
-        {"settings.png", [] { showSheets(false); openPopup(&QMLController::menuFileSettings); }},
-        {"update-found.png", [] { showSheets(false); openFoundUpdate(); }},
-        {"about.png", [] { showSheets(false); openPopup(&QMLController::menuHelpAbout); }},
+        {"file-menu.png",
+         [] {
+             showSheets(false);
+             openMenu({"File"});
+         }},
+        {"settings.png",
+         [] {
+             showSheets(false);
+             openPopup(&QMLController::menuFileSettings);
+         }},
+        {"update-found.png",
+         [] {
+             showSheets(false);
+             openFoundUpdate();
+         }},
+        {"about.png",
+         [] {
+             showSheets(false);
+             openPopup(&QMLController::menuHelpAbout);
+         }},
         {"working-document.png", [] { showSheets(false); }},
         {"working-document-two-per-row.png", [] { showSheets(true); }, [] { showSheets(false); }},
         {"export-progress.png", showExportHalfway},

@@ -9,23 +9,17 @@
 namespace pdf::imposition::booklet::book {
 
 // An edge of a page position; also used as an index into the edge displacements.
-enum eEdge : std::int32_t {
-    Left = 0,
-    Bottom = 1,
-    Right = 2,
-    Top = 3,
-    NoEdge = 4
-};
+enum eEdge : std::int32_t { Left = 0, Bottom = 1, Right = 2, Top = 3, NoEdge = 4 };
 
 // One page position of a printed side.
 struct sCell
 {
-    std::int32_t page = 0;      // booklet page index across the job, -1 for a blank
-    std::int32_t rotation = 0;  // degrees, 0 or 180
-    double xShift = 0;          // fold offsets
+    std::int32_t page = 0;     // booklet page index across the job, -1 for a blank
+    std::int32_t rotation = 0; // degrees, 0 or 180
+    double xShift = 0;         // fold offsets
     double yShift = 0;
     std::array<double, 4> edgeDisplacement{}; // creep, indexed by eEdge
-    double creepFactor = 0;     // 0 at the centre of the signature, 1 at its outside
+    double creepFactor = 0;                   // 0 at the centre of the signature, 1 at its outside
     std::int32_t spineEdge = NoEdge;
     const sCell* partner = nullptr; // the facing outside page across the spine of the outer sheet
 };
@@ -35,7 +29,9 @@ class sPlate
 {
 public:
     sPlate(int rows, int columns)
-        : m_rows(rows), m_columns(columns), m_cells(static_cast<std::size_t>(rows) * columns)
+        : m_rows(rows)
+        , m_columns(columns)
+        , m_cells(static_cast<std::size_t>(rows) * columns)
     {
     }
 
@@ -52,7 +48,11 @@ private:
 
 struct sSheet
 {
-    sSheet(int rows, int columns) : front(rows, columns), back(rows, columns) {}
+    sSheet(int rows, int columns)
+        : front(rows, columns)
+        , back(rows, columns)
+    {
+    }
 
     sPlate front;
     sPlate back;

@@ -20,7 +20,8 @@ std::int64_t ceilDiv(std::int64_t value, std::int64_t divisor)
 } // namespace
 
 GeneratorSaddleStitch::GeneratorSaddleStitch(std::uint64_t pageCount)
-    : m_pageCount(pageCount), m_bender(static_cast<int>(pageCount))
+    : m_pageCount(pageCount)
+    , m_bender(static_cast<int>(pageCount))
 {
 }
 
@@ -34,9 +35,12 @@ std::int32_t GeneratorSaddleStitch::signatureSheets() const
 PlatePostProcessing GeneratorSaddleStitch::platePostProcessing() const
 {
     switch (m_mode) {
-    case eMode::WorkAndTurn: return PlatePostProcessing::BackBeside;
-    case eMode::WorkAndTumble: return PlatePostProcessing::BackBelowRotated;
-    case eMode::Sheetwise: break;
+    case eMode::WorkAndTurn:
+        return PlatePostProcessing::BackBeside;
+    case eMode::WorkAndTumble:
+        return PlatePostProcessing::BackBelowRotated;
+    case eMode::Sheetwise:
+        break;
     }
     return PlatePostProcessing::SinglePlate;
 }
@@ -73,8 +77,7 @@ void GeneratorSaddleStitch::prepare(std::int32_t sheetIndex) const
         m_sheetCount = static_cast<std::int32_t>(fullSides + 2 * shortSheets);
         m_pagesPerSignature = static_cast<std::int32_t>(pagesPerSignature);
         if (sheetIndex != -1)
-            m_bender.setPaperUnits(
-                static_cast<int>(sheetIndex < fullSides || shortSheets == 0 ? sheets : shortSheets));
+            m_bender.setPaperUnits(static_cast<int>(sheetIndex < fullSides || shortSheets == 0 ? sheets : shortSheets));
     }
 
     m_targetRows = m_mode == eMode::WorkAndTumble ? 2 * rows : rows;
@@ -135,8 +138,8 @@ LayoutSheetDescriptor GeneratorSaddleStitch::GetSheetContent(std::uint64_t sheet
     return std::move(layout.cells);
 }
 
-SizeTemplate<double> GeneratorSaddleStitch::computeGridSize(const SizeTemplate<double>& pageSize,
-                                                            const GapsList& gapsH, const GapsList& gapsV) const
+SizeTemplate<double> GeneratorSaddleStitch::computeGridSize(const SizeTemplate<double>& pageSize, const GapsList& gapsH,
+                                                            const GapsList& gapsV) const
 {
     prepare(-1);
     return grid::size(m_targetColumns, m_targetRows, pageSize, gapsH, gapsV);
@@ -166,8 +169,8 @@ std::int32_t GeneratorSaddleStitch::page(std::int32_t k, bool back) const
 }
 
 RectTemplate<double> GeneratorSaddleStitch::computeTrimBox(std::int32_t k, const PointTemplate<double>& offset,
-                                                           const SizeTemplate<double>& pageSize,
-                                                           const GapsList& gapsH, const GapsList& gapsV) const
+                                                           const SizeTemplate<double>& pageSize, const GapsList& gapsH,
+                                                           const GapsList& gapsV) const
 {
     prepare(-1);
     return grid::cellTrimBox(k % m_targetColumns, k / m_targetColumns, offset, pageSize, gapsH, gapsV);

@@ -63,11 +63,11 @@ public:
     std::int32_t pagesCount() const override;
     std::int32_t page(std::int32_t k, bool back) const override;
     RectTemplate<double> computeTrimBox(std::int32_t k, const PointTemplate<double>& offset,
-                                       const SizeTemplate<double>& pageSize, const GapsList& gapsH,
-                                       const GapsList& gapsV) const override;
+                                        const SizeTemplate<double>& pageSize, const GapsList& gapsH,
+                                        const GapsList& gapsV) const override;
     RectTemplate<double> computeBleedBox(std::int32_t k, const SizeTemplate<double>& pageSize,
-                                        const RectTemplate<double>& trim, const RectTemplate<double>& limit,
-                                        const GapsList& gapsH, const GapsList& gapsV) const override;
+                                         const RectTemplate<double>& trim, const RectTemplate<double>& limit,
+                                         const GapsList& gapsH, const GapsList& gapsV) const override;
     void setupCustomTextVariables(const ITextFormatterPtr& formatter) const override;
     bool supportsRotate90() const override;
     void afterProcessingGrid(Sheet& sheet, const GeneratorGPP& gpp) const override;

@@ -10,7 +10,10 @@ using book::sPlate;
 using book::sSheet;
 using book::WorkingPlate;
 
-SignatureBender::SignatureBender(int totalPageCount) : m_totalPageCount(totalPageCount) {}
+SignatureBender::SignatureBender(int totalPageCount)
+    : m_totalPageCount(totalPageCount)
+{
+}
 
 void SignatureBender::setBendCount(int folds)
 {
@@ -77,9 +80,9 @@ void SignatureBender::setFillersGrouping(eFillersGrouping grouping)
 void SignatureBender::setGeneralJobInfo(const sJobInfo& info)
 {
     // The side being laid out and the creep shifts alone leave the folding as it is.
-    if (info.sheetCount != m_jobInfo.sheetCount || info.pageOffset != m_jobInfo.pageOffset
-        || info.sidesPerSignature != m_jobInfo.sidesPerSignature || info.perfectBinding != m_jobInfo.perfectBinding
-        || info.totalPageCount != m_jobInfo.totalPageCount)
+    if (info.sheetCount != m_jobInfo.sheetCount || info.pageOffset != m_jobInfo.pageOffset ||
+        info.sidesPerSignature != m_jobInfo.sidesPerSignature || info.perfectBinding != m_jobInfo.perfectBinding ||
+        info.totalPageCount != m_jobInfo.totalPageCount)
         dropFolding();
     m_jobInfo = info;
 }

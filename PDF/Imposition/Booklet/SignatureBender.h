@@ -26,13 +26,13 @@ public:
     // What the generator tells about the job and the side being laid out.
     struct sJobInfo
     {
-        std::int32_t pageOffset = 0;        // booklet pages before this signature
-        std::int32_t sheetIndex = -1;       // the side being laid out, across the job
-        std::int32_t sheetCount = 0;        // sides of the job
+        std::int32_t pageOffset = 0;  // booklet pages before this signature
+        std::int32_t sheetIndex = -1; // the side being laid out, across the job
+        std::int32_t sheetCount = 0;  // sides of the job
         std::int32_t sidesPerSignature = 0;
         bool perfectBinding = false;
         std::uint64_t totalPageCount = 0;
-        double outsideCreepShift = 0;       // points, 0 when creep is off
+        double outsideCreepShift = 0; // points, 0 when creep is off
         double insideCreepShift = 0;
     };
 
@@ -91,8 +91,8 @@ public:
                                          LayoutSheetDescriptor& layout);
     // Appends one plate at a grid offset (columns, rows); a turned plate is laid
     // out upside down.
-    void layoutFromPlate(const book::sPlate& plate, LayoutSheetDescriptor& layout,
-                         std::pair<int, int> gridOffset, bool turned);
+    void layoutFromPlate(const book::sPlate& plate, LayoutSheetDescriptor& layout, std::pair<int, int> gridOffset,
+                         bool turned);
 
     // Diagnostic listings of a folding, each block opened by a line of 13 "=".
     static void printAxises(const std::set<book::sFoldAxis>& axes, std::ostream& out = std::cout);

@@ -18,11 +18,16 @@ constexpr std::uint32_t kCropMarksBySpineEdge[] = {0x78, 0xE1, 0x87, 0x1E, 0xFF}
 std::int32_t oppositeEdge(std::int32_t edge)
 {
     switch (edge) {
-    case book::Left: return book::Right;
-    case book::Right: return book::Left;
-    case book::Bottom: return book::Top;
-    case book::Top: return book::Bottom;
-    default: return edge;
+    case book::Left:
+        return book::Right;
+    case book::Right:
+        return book::Left;
+    case book::Bottom:
+        return book::Top;
+    case book::Top:
+        return book::Bottom;
+    default:
+        return edge;
     }
 }
 

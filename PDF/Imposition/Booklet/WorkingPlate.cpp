@@ -3,7 +3,10 @@
 namespace pdf::imposition::booklet::book {
 
 WorkingPlate::WorkingPlate(std::int32_t columnOrigin, std::int32_t rowOrigin, std::size_t columns, std::size_t rows)
-    : m_columnOrigin(columnOrigin), m_rowOrigin(rowOrigin), m_columns(columns), m_rows(rows)
+    : m_columnOrigin(columnOrigin)
+    , m_rowOrigin(rowOrigin)
+    , m_columns(columns)
+    , m_rows(rows)
 {
     m_cells.reserve(columns * rows);
 }
@@ -41,7 +44,9 @@ WorkingPlate::sFold WorkingPlate::foldHorizontally() const
     for (std::size_t row = half; row < m_rows; ++row)
         for (std::size_t column = 0; column < m_columns; ++column)
             lower.m_cells.push_back(&cell(row, column));
-    return {lower, upper, {m_rowOrigin + static_cast<std::int32_t>(half), true, upper.isSingleCell() && lower.isSingleCell()}};
+    return {lower,
+            upper,
+            {m_rowOrigin + static_cast<std::int32_t>(half), true, upper.isSingleCell() && lower.isSingleCell()}};
 }
 
 WorkingPlate::sFold WorkingPlate::foldVertically() const
@@ -55,7 +60,9 @@ WorkingPlate::sFold WorkingPlate::foldVertically() const
         for (std::size_t column = half; column < m_columns; ++column)
             right.m_cells.push_back(&cell(row, column));
     }
-    return {right, left, {m_columnOrigin + static_cast<std::int32_t>(half), false, left.isSingleCell() && right.isSingleCell()}};
+    return {right,
+            left,
+            {m_columnOrigin + static_cast<std::int32_t>(half), false, left.isSingleCell() && right.isSingleCell()}};
 }
 
 } // namespace pdf::imposition::booklet::book

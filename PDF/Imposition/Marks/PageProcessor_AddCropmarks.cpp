@@ -18,14 +18,10 @@ struct sCropPosition
 
 // In drawing order.
 constexpr sCropPosition kPositions[] = {
-    {cropMark::UpperLeftLeft, eCorner::UpperLeft, -1, 0},
-    {cropMark::UpperLeftUp, eCorner::UpperLeft, 0, 1},
-    {cropMark::UpperRightRight, eCorner::UpperRight, 1, 0},
-    {cropMark::UpperRightUp, eCorner::UpperRight, 0, 1},
-    {cropMark::LowerLeftLeft, eCorner::LowerLeft, -1, 0},
-    {cropMark::LowerLeftDown, eCorner::LowerLeft, 0, -1},
-    {cropMark::LowerRightRight, eCorner::LowerRight, 1, 0},
-    {cropMark::LowerRightDown, eCorner::LowerRight, 0, -1},
+    {cropMark::UpperLeftLeft, eCorner::UpperLeft, -1, 0},   {cropMark::UpperLeftUp, eCorner::UpperLeft, 0, 1},
+    {cropMark::UpperRightRight, eCorner::UpperRight, 1, 0}, {cropMark::UpperRightUp, eCorner::UpperRight, 0, 1},
+    {cropMark::LowerLeftLeft, eCorner::LowerLeft, -1, 0},   {cropMark::LowerLeftDown, eCorner::LowerLeft, 0, -1},
+    {cropMark::LowerRightRight, eCorner::LowerRight, 1, 0}, {cropMark::LowerRightDown, eCorner::LowerRight, 0, -1},
 };
 
 PointTemplate<double> cornerOf(const RectTemplate<double>& rect, eCorner corner)
@@ -64,8 +60,14 @@ void PageProcessor_AddCropmarks::Helper::AddMark(const PointTemplate<double>& fr
 PageProcessor_AddCropmarks::PageProcessor_AddCropmarks(double margin, double length, double width, bool inverted,
                                                        bool skipEmptyPages, bool outsideOnly, double offset,
                                                        eColor color)
-    : m_margin(margin), m_length(length), m_width(width), m_inverted(inverted), m_skipEmptyPages(skipEmptyPages),
-      m_outsideOnly(outsideOnly), m_offset(offset), m_color(color)
+    : m_margin(margin)
+    , m_length(length)
+    , m_width(width)
+    , m_inverted(inverted)
+    , m_skipEmptyPages(skipEmptyPages)
+    , m_outsideOnly(outsideOnly)
+    , m_offset(offset)
+    , m_color(color)
 {
 }
 

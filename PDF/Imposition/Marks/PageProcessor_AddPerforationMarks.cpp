@@ -56,8 +56,15 @@ PageProcessor_AddPerforationMarks::PageProcessor_AddPerforationMarks(ePageSide s
                                                                      double margin, double length, double width,
                                                                      bool outsideOnly, bool dashed, bool quarterTurn,
                                                                      eColor color)
-    : m_side(side), m_intervals(std::move(intervals)), m_margin(margin), m_length(length), m_width(width),
-      m_outsideOnly(outsideOnly), m_dashed(dashed), m_quarterTurn(quarterTurn), m_color(color)
+    : m_side(side)
+    , m_intervals(std::move(intervals))
+    , m_margin(margin)
+    , m_length(length)
+    , m_width(width)
+    , m_outsideOnly(outsideOnly)
+    , m_dashed(dashed)
+    , m_quarterTurn(quarterTurn)
+    , m_color(color)
 {
 }
 

@@ -5,7 +5,9 @@
 namespace pdf::imposition {
 
 PageProcessor_AddTrimLine::PageProcessor_AddTrimLine(double width, double offset, eColor color)
-    : m_width(width), m_offset(offset), m_color(color)
+    : m_width(width)
+    , m_offset(offset)
+    , m_color(color)
 {
 }
 

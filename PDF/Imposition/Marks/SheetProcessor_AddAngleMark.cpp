@@ -7,8 +7,12 @@ namespace pdf::imposition {
 SheetProcessor_AddAngleMark::SheetProcessor_AddAngleMark(eCornerPosition position, double offsetHorizontal,
                                                          double offsetVertical, double length, double width,
                                                          bool skipOddSheets)
-    : m_position(position), m_offsetHorizontal(offsetHorizontal), m_offsetVertical(offsetVertical),
-      m_length(length), m_width(width), m_skipOddSheets(skipOddSheets)
+    : m_position(position)
+    , m_offsetHorizontal(offsetHorizontal)
+    , m_offsetVertical(offsetVertical)
+    , m_length(length)
+    , m_width(width)
+    , m_skipOddSheets(skipOddSheets)
 {
 }
 

@@ -9,8 +9,8 @@ namespace pdf::imposition {
 class SheetProcessor_AddAngleMark : public ISheetProcessor
 {
 public:
-    SheetProcessor_AddAngleMark(eCornerPosition position, double offsetHorizontal, double offsetVertical,
-                                double length, double width, bool skipOddSheets);
+    SheetProcessor_AddAngleMark(eCornerPosition position, double offsetHorizontal, double offsetVertical, double length,
+                                double width, bool skipOddSheets);
 
     void Process(Sheet& sheet, const sImpositionStatus& status,
                  const SheetImpositionParameters& parameters) const override;

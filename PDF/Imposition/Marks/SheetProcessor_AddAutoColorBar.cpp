@@ -35,8 +35,8 @@ void addPatch(Sheet& sheet, const RectTemplate<double>& patch, const std::string
 } // namespace
 
 SheetProcessor_AddAutoColorBar::SheetProcessor_AddAutoColorBar(bool sheetRelative, eSheetSide side,
-                                                               eSheetSideAlign alignment, bool tiled,
-                                                               double patchSize, double offsetX, double offsetY,
+                                                               eSheetSideAlign alignment, bool tiled, double patchSize,
+                                                               double offsetX, double offsetY,
                                                                const PointTemplate<double>& backShift, bool cmyk,
                                                                const SpotColors& spotColors, double spacing)
     : SheetProcessor_AddAutoColorBar(sheetRelative, side, alignment, tiled, patchSize, offsetX, offsetY, backShift,
@@ -45,13 +45,14 @@ SheetProcessor_AddAutoColorBar::SheetProcessor_AddAutoColorBar(bool sheetRelativ
 }
 
 SheetProcessor_AddAutoColorBar::SheetProcessor_AddAutoColorBar(bool sheetRelative, eSheetSide side,
-                                                               eSheetSideAlign alignment, bool tiled,
-                                                               double patchSize, double offsetX, double offsetY,
+                                                               eSheetSideAlign alignment, bool tiled, double patchSize,
+                                                               double offsetX, double offsetY,
                                                                const PointTemplate<double>& backShift,
                                                                std::vector<std::string> colors, double spacing)
     : SheetProcessor_AddColorBar(sheetRelative, side, alignment, false, tiled,
-                                 barSize(colors.size(), patchSize, spacing), patchSize, offsetX, offsetY, backShift),
-      m_colors(std::move(colors)), m_spacing(spacing)
+                                 barSize(colors.size(), patchSize, spacing), patchSize, offsetX, offsetY, backShift)
+    , m_colors(std::move(colors))
+    , m_spacing(spacing)
 {
 }
 

@@ -7,9 +7,14 @@ namespace pdf::imposition {
 SheetProcessor_AddBullEye::SheetProcessor_AddBullEye(const char* path, const SizeTemplate<double>& artworkSize,
                                                      bool centre, bool corners, double distance, double scale,
                                                      bool relativeToContent, const PointTemplate<double>& backShift)
-    : m_path(path ? path : ""), m_artworkSize(artworkSize), m_centre(centre), m_corners(corners),
-      m_distance(distance), m_scale(scale), m_relativeToContent(relativeToContent),
-      m_backShift(relativeToContent ? PointTemplate<double>() : backShift)
+    : m_path(path ? path : "")
+    , m_artworkSize(artworkSize)
+    , m_centre(centre)
+    , m_corners(corners)
+    , m_distance(distance)
+    , m_scale(scale)
+    , m_relativeToContent(relativeToContent)
+    , m_backShift(relativeToContent ? PointTemplate<double>() : backShift)
 {
 }
 

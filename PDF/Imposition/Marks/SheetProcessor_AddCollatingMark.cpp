@@ -21,10 +21,15 @@ const sPlacedPage& placedAt(const Sheet& sheet, std::int64_t index)
 } // namespace
 
 SheetProcessor_AddCollatingMark::SheetProcessor_AddCollatingMark(const sCollateMarkAnchors& anchors, double size,
-                                                                 double step, std::int32_t signatureIndex,
-                                                                 eColor color, bool addNumbers)
-    : m_anchors(anchors), m_size(size), m_step(step), m_signatureIndex(signatureIndex), m_color(color),
-      m_addNumbers(addNumbers), m_label(std::to_string(static_cast<std::int64_t>(signatureIndex) + 1))
+                                                                 double step, std::int32_t signatureIndex, eColor color,
+                                                                 bool addNumbers)
+    : m_anchors(anchors)
+    , m_size(size)
+    , m_step(step)
+    , m_signatureIndex(signatureIndex)
+    , m_color(color)
+    , m_addNumbers(addNumbers)
+    , m_label(std::to_string(static_cast<std::int64_t>(signatureIndex) + 1))
 {
 }
 

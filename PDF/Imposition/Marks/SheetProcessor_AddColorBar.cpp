@@ -23,14 +23,21 @@ void setEnds(RectTemplate<double>& strip, bool alongY, double low, double high)
 
 } // namespace
 
-SheetProcessor_AddColorBar::SheetProcessor_AddColorBar(bool sheetRelative, eSheetSide side,
-                                                       eSheetSideAlign alignment, bool verticalArtwork, bool tiled,
+SheetProcessor_AddColorBar::SheetProcessor_AddColorBar(bool sheetRelative, eSheetSide side, eSheetSideAlign alignment,
+                                                       bool verticalArtwork, bool tiled,
                                                        const SizeTemplate<double>& artworkSize, double thickness,
                                                        double offsetX, double offsetY,
                                                        const PointTemplate<double>& backShift)
-    : m_sheetRelative(sheetRelative), m_side(side), m_alignment(alignment), m_verticalArtwork(verticalArtwork),
-      m_tiled(tiled), m_artworkSize(artworkSize), m_thickness(thickness), m_offsetX(offsetX), m_offsetY(offsetY),
-      m_backShift(backShift)
+    : m_sheetRelative(sheetRelative)
+    , m_side(side)
+    , m_alignment(alignment)
+    , m_verticalArtwork(verticalArtwork)
+    , m_tiled(tiled)
+    , m_artworkSize(artworkSize)
+    , m_thickness(thickness)
+    , m_offsetX(offsetX)
+    , m_offsetY(offsetY)
+    , m_backShift(backShift)
 {
 }
 

@@ -6,14 +6,24 @@
 namespace pdf::imposition {
 
 SheetProcessor_AddCustomMark::SheetProcessor_AddCustomMark(bool relativeToContent, eSheetSide side,
-                                                           eSheetSideAlign alignment, eRotation angle,
-                                                           std::string path, const SizeTemplate<double>& artworkSize,
-                                                           double scale, double offsetX, double offsetY,
+                                                           eSheetSideAlign alignment, eRotation angle, std::string path,
+                                                           const SizeTemplate<double>& artworkSize, double scale,
+                                                           double offsetX, double offsetY,
                                                            const PointTemplate<double>& backShift, bool beforePages,
                                                            bool multipage, bool flipOnBacks)
-    : m_relativeToContent(relativeToContent), m_side(side), m_alignment(alignment), m_angle(angle),
-      m_path(std::move(path)), m_artworkSize(artworkSize), m_scale(scale), m_offsetX(offsetX), m_offsetY(offsetY),
-      m_backShift(backShift), m_beforePages(beforePages), m_multipage(multipage), m_flipOnBacks(flipOnBacks)
+    : m_relativeToContent(relativeToContent)
+    , m_side(side)
+    , m_alignment(alignment)
+    , m_angle(angle)
+    , m_path(std::move(path))
+    , m_artworkSize(artworkSize)
+    , m_scale(scale)
+    , m_offsetX(offsetX)
+    , m_offsetY(offsetY)
+    , m_backShift(backShift)
+    , m_beforePages(beforePages)
+    , m_multipage(multipage)
+    , m_flipOnBacks(flipOnBacks)
 {
 }
 

@@ -23,10 +23,14 @@ RectTemplate<double> strokeBox(const PointTemplate<double>& from, const PointTem
 
 } // namespace
 
-SheetProcessor_AddGapCropMarks::SheetProcessor_AddGapCropMarks(double margin, double length, double width,
-                                                               eColor color, bool outsideOnly, eGapType gapType)
-    : m_margin(margin), m_length(length), m_width(width), m_color(color), m_outsideOnly(outsideOnly),
-      m_gapType(gapType)
+SheetProcessor_AddGapCropMarks::SheetProcessor_AddGapCropMarks(double margin, double length, double width, eColor color,
+                                                               bool outsideOnly, eGapType gapType)
+    : m_margin(margin)
+    , m_length(length)
+    , m_width(width)
+    , m_color(color)
+    , m_outsideOnly(outsideOnly)
+    , m_gapType(gapType)
 {
 }
 

@@ -5,12 +5,12 @@ namespace pdf::imposition {
 SheetProcessor_AddPDFColorBar::SheetProcessor_AddPDFColorBar(bool sheetRelative, eSheetSide side,
                                                              eSheetSideAlign alignment, bool verticalArtwork,
                                                              bool tiled, std::string path,
-                                                             const SizeTemplate<double>& artworkSize,
-                                                             double thickness, double offsetX, double offsetY,
+                                                             const SizeTemplate<double>& artworkSize, double thickness,
+                                                             double offsetX, double offsetY,
                                                              const PointTemplate<double>& backShift)
     : SheetProcessor_AddColorBar(sheetRelative, side, alignment, verticalArtwork, tiled, artworkSize, thickness,
-                                 offsetX, offsetY, backShift),
-      m_path(std::move(path))
+                                 offsetX, offsetY, backShift)
+    , m_path(std::move(path))
 {
 }
 

@@ -10,10 +10,10 @@ namespace pdf::imposition {
 class SheetProcessor_AddPDFColorBar : public SheetProcessor_AddColorBar
 {
 public:
-    SheetProcessor_AddPDFColorBar(bool sheetRelative, eSheetSide side, eSheetSideAlign alignment,
-                                  bool verticalArtwork, bool tiled, std::string path,
-                                  const SizeTemplate<double>& artworkSize, double thickness, double offsetX,
-                                  double offsetY, const PointTemplate<double>& backShift);
+    SheetProcessor_AddPDFColorBar(bool sheetRelative, eSheetSide side, eSheetSideAlign alignment, bool verticalArtwork,
+                                  bool tiled, std::string path, const SizeTemplate<double>& artworkSize,
+                                  double thickness, double offsetX, double offsetY,
+                                  const PointTemplate<double>& backShift);
 
     void draw(Sheet& sheet, const RectTemplate<double>& target, eRotation angle) const override;
 

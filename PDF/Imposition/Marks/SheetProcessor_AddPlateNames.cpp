@@ -5,11 +5,12 @@
 
 namespace pdf::imposition {
 
-SheetProcessor_AddPlateNames::SheetProcessor_AddPlateNames(eSheetSide side, eSheetSideAlign alignment,
-                                                           double offsetX, double offsetY, double fontSize,
-                                                           bool flip, bool cmyk, SpotColors spotColors)
-    : m_placement{side, alignment, offsetX, offsetY, fontSize, flip}, m_cmyk(cmyk),
-      m_spotColors(std::move(spotColors))
+SheetProcessor_AddPlateNames::SheetProcessor_AddPlateNames(eSheetSide side, eSheetSideAlign alignment, double offsetX,
+                                                           double offsetY, double fontSize, bool flip, bool cmyk,
+                                                           SpotColors spotColors)
+    : m_placement{side, alignment, offsetX, offsetY, fontSize, flip}
+    , m_cmyk(cmyk)
+    , m_spotColors(std::move(spotColors))
 {
 }
 
@@ -54,9 +55,11 @@ bool SheetProcessor_AddPlateNames::printInsideBaseRect() const
     return false;
 }
 
-SheetProcessor_AddPlateNamesToSheet::SheetProcessor_AddPlateNamesToSheet(
-    eSheetSide side, eSheetSideAlign alignment, double offsetX, double offsetY, double fontSize,
-    const PointTemplate<double>& backShift, bool flip, bool cmyk, SpotColors spotColors)
+SheetProcessor_AddPlateNamesToSheet::SheetProcessor_AddPlateNamesToSheet(eSheetSide side, eSheetSideAlign alignment,
+                                                                         double offsetX, double offsetY,
+                                                                         double fontSize,
+                                                                         const PointTemplate<double>& backShift,
+                                                                         bool flip, bool cmyk, SpotColors spotColors)
     : SheetProcessor_AddPlateNames(side, alignment, offsetX, offsetY, fontSize, flip, cmyk, std::move(spotColors))
 {
     m_backShift = backShift;

@@ -34,8 +34,8 @@ class SheetProcessor_AddPlateNamesToSheet : public SheetProcessor_AddPlateNames
 {
 public:
     SheetProcessor_AddPlateNamesToSheet(eSheetSide side, eSheetSideAlign alignment, double offsetX, double offsetY,
-                                        double fontSize, const PointTemplate<double>& backShift, bool flip,
-                                        bool cmyk, SpotColors spotColors);
+                                        double fontSize, const PointTemplate<double>& backShift, bool flip, bool cmyk,
+                                        SpotColors spotColors);
 
     RectTemplate<double> computeBaseRect(const Sheet& sheet) const override;
     bool printInsideBaseRect() const override;

@@ -9,10 +9,16 @@ SheetProcessor_AddStarTarget::SheetProcessor_AddStarTarget(const char* path, con
                                                            bool bottomRight, double distance, double scale,
                                                            bool relativeToContent,
                                                            const PointTemplate<double>& backShift)
-    : m_path(path ? path : ""), m_artworkSize(artworkSize), m_topLeft(topLeft), m_topRight(topRight),
-      m_bottomLeft(bottomLeft), m_bottomRight(bottomRight), m_distance(distance), m_scale(scale),
-      m_relativeToContent(relativeToContent),
-      m_backShift(relativeToContent ? PointTemplate<double>() : backShift)
+    : m_path(path ? path : "")
+    , m_artworkSize(artworkSize)
+    , m_topLeft(topLeft)
+    , m_topRight(topRight)
+    , m_bottomLeft(bottomLeft)
+    , m_bottomRight(bottomRight)
+    , m_distance(distance)
+    , m_scale(scale)
+    , m_relativeToContent(relativeToContent)
+    , m_backShift(relativeToContent ? PointTemplate<double>() : backShift)
 {
 }
 

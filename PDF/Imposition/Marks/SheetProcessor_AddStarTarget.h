@@ -12,8 +12,8 @@ class SheetProcessor_AddStarTarget : public ISheetProcessor
 public:
     // path: the star-target PDF (none gives an empty path); backShift is used only
     // against the sheet.
-    SheetProcessor_AddStarTarget(const char* path, const SizeTemplate<double>& artworkSize, bool topLeft,
-                                 bool topRight, bool bottomLeft, bool bottomRight, double distance, double scale,
+    SheetProcessor_AddStarTarget(const char* path, const SizeTemplate<double>& artworkSize, bool topLeft, bool topRight,
+                                 bool bottomLeft, bool bottomRight, double distance, double scale,
                                  bool relativeToContent, const PointTemplate<double>& backShift);
 
     void Process(Sheet& sheet, const sImpositionStatus& status,

@@ -28,8 +28,10 @@ std::string joined(const Items& items, ToText toText)
 SheetProcessor_AddText::SheetProcessor_AddText(eSheetSide side, eSheetSideAlign alignment, double offsetX,
                                                double offsetY, ITextFormatterPtr formatter, double fontSize,
                                                eColor color, bool flip, SpotColors spotColors)
-    : m_placement{side, alignment, offsetX, offsetY, fontSize, flip}, m_formatter(std::move(formatter)),
-      m_color(color), m_spotColors(std::move(spotColors))
+    : m_placement{side, alignment, offsetX, offsetY, fontSize, flip}
+    , m_formatter(std::move(formatter))
+    , m_color(color)
+    , m_spotColors(std::move(spotColors))
 {
 }
 
@@ -91,11 +93,11 @@ void SheetProcessor_AddText::FormatText(const ITextFormatterPtr& formatter, cons
         parameters.generator->setupCustomTextVariables(formatter);
 }
 
-SheetProcessor_AddTextToSheet::SheetProcessor_AddTextToSheet(eSheetSide side, eSheetSideAlign alignment,
-                                                             double offsetX, double offsetY,
-                                                             ITextFormatterPtr formatter, double fontSize,
-                                                             eColor color, const PointTemplate<double>& backShift,
-                                                             bool flip, SpotColors spotColors)
+SheetProcessor_AddTextToSheet::SheetProcessor_AddTextToSheet(eSheetSide side, eSheetSideAlign alignment, double offsetX,
+                                                             double offsetY, ITextFormatterPtr formatter,
+                                                             double fontSize, eColor color,
+                                                             const PointTemplate<double>& backShift, bool flip,
+                                                             SpotColors spotColors)
     : SheetProcessor_AddText(side, alignment, offsetX, offsetY, std::move(formatter), fontSize, color, flip,
                              std::move(spotColors))
 {

@@ -4,7 +4,10 @@
 
 namespace pdf::imposition {
 
-SheetProcessor_AddTrimBoxAroundPages::SheetProcessor_AddTrimBoxAroundPages(bool preview) : m_preview(preview) {}
+SheetProcessor_AddTrimBoxAroundPages::SheetProcessor_AddTrimBoxAroundPages(bool preview)
+    : m_preview(preview)
+{
+}
 
 void SheetProcessor_AddTrimBoxAroundPages::Process(Sheet& sheet, const sImpositionStatus&,
                                                    const SheetImpositionParameters&) const

@@ -7,7 +7,9 @@
 namespace pdf::imposition {
 
 SheetProcessor_RotateContent::SheetProcessor_RotateContent(eRotation angle, ePivot pivotH, ePivot pivotV)
-    : m_angle(angle), m_pivotH(pivotH), m_pivotV(pivotV)
+    : m_angle(angle)
+    , m_pivotH(pivotH)
+    , m_pivotV(pivotV)
 {
 }
 

@@ -33,8 +33,8 @@ Fast::Entries resolve(const Fast::Entries& parsed, const TextVariables& initial)
             if (value != initial.end())
                 next = {Fast::sFormatEntry::Literal, value->second};
         }
-        if (next.kind == Fast::sFormatEntry::Literal && !resolved.empty()
-            && resolved.back().kind == Fast::sFormatEntry::Literal)
+        if (next.kind == Fast::sFormatEntry::Literal && !resolved.empty() &&
+            resolved.back().kind == Fast::sFormatEntry::Literal)
             resolved.back().text += next.text;
         else
             resolved.push_back(std::move(next));

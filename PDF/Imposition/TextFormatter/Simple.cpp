@@ -2,7 +2,8 @@
 
 namespace pdf::imposition::tf {
 
-Simple::Simple(const std::string& format, const TextVariables& initial) : m_text(format)
+Simple::Simple(const std::string& format, const TextVariables& initial)
+    : m_text(format)
 {
     for (const auto& [name, value] : initial)
         setVariable(name, value);

@@ -35,12 +35,14 @@ std::vector<std::uint64_t> repeatCounts(const QString& rules, const QString& lab
         if (!isNumber)
             throw failure(QT_TRANSLATE_NOOP("Preprocessor", "%1: failed to parse '%2' as a number."), label, part);
         if (count < 0)
-            throw failure(QT_TRANSLATE_NOOP("Preprocessor", "%1: number '%2' in rules is negative, this is not supported."),
-                          label, QString::number(count));
+            throw failure(
+                QT_TRANSLATE_NOOP("Preprocessor", "%1: number '%2' in rules is negative, this is not supported."),
+                label, QString::number(count));
         if (count > largestCount)
-            throw failure(QT_TRANSLATE_NOOP("Preprocessor",
-                                            "%1: number '%2' in rules is too big, the rules line is considered invalid."),
-                          label, QString::number(count));
+            throw failure(
+                QT_TRANSLATE_NOOP("Preprocessor",
+                                  "%1: number '%2' in rules is too big, the rules line is considered invalid."),
+                label, QString::number(count));
         counts.push_back(std::uint64_t(count));
     }
     return counts;

@@ -13,8 +13,9 @@ using app::model::OverrideBoxParameters;
 SideValues sideOffsets(const OverrideBoxParameters& item)
 {
     const double left = points(item.left());
-    SideValues offsets = item.same() ? SideValues{left, left, left, left}
-                                     : SideValues{left, points(item.bottom()), points(item.right()), points(item.top())};
+    SideValues offsets = item.same()
+                             ? SideValues{left, left, left, left}
+                             : SideValues{left, points(item.bottom()), points(item.right()), points(item.top())};
     if (item.inside()) {
         for (double& offset : offsets)
             offset = -offset;

@@ -21,8 +21,11 @@ std::optional<ePageBoxType> boxNamed(const QString& name)
     {
         const char* name;
         ePageBoxType type;
-    } names[] = {{"media", ePageBoxType::MediaBox}, {"crop", ePageBoxType::CropBox}, {"bleed", ePageBoxType::BleedBox},
-                 {"trim", ePageBoxType::TrimBox},   {"art", ePageBoxType::ArtBox}};
+    } names[] = {{"media", ePageBoxType::MediaBox},
+                 {"crop", ePageBoxType::CropBox},
+                 {"bleed", ePageBoxType::BleedBox},
+                 {"trim", ePageBoxType::TrimBox},
+                 {"art", ePageBoxType::ArtBox}};
     for (const auto& entry : names) {
         if (name == QLatin1String(entry.name))
             return entry.type;
@@ -68,7 +71,8 @@ void PageEntryHelper::setBox(const QString& name, const QJSValue& box)
         return m_engine.throwError(preprocessorText(QT_TRANSLATE_NOOP("Preprocessor", "need a valid box name")));
     const std::optional<ePageBoxType> type = boxNamed(name);
     if (type != ePageBoxType::BleedBox && type != ePageBoxType::TrimBox)
-        return m_engine.throwError(preprocessorText(QT_TRANSLATE_NOOP("Preprocessor", "invalid box name: %1")).arg(name));
+        return m_engine.throwError(
+            preprocessorText(QT_TRANSLATE_NOOP("Preprocessor", "invalid box name: %1")).arg(name));
     const std::optional<RectTemplate<double>> corners = boxFromScript(box);
     if (!corners)
         return m_engine.throwError(
@@ -85,7 +89,8 @@ void PageEntryHelper::scalePage(double width, double height)
     };
     // Written so that a NaN fails too.
     if (!(width >= 1 && height >= 1))
-        return refuse(QT_TRANSLATE_NOOP("Preprocessor", "invalid page size (%1, %2): both dimensions must be positive"));
+        return refuse(
+            QT_TRANSLATE_NOOP("Preprocessor", "invalid page size (%1, %2): both dimensions must be positive"));
     PageEntry scaled = m_entry;
     if (!scaled.box(ePageBoxType::TrimBox).isEmpty())
         scaleEntryTo(scaled, width, height);

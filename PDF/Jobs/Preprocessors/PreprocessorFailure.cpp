@@ -8,8 +8,8 @@ namespace {
 
 preprocessor_exception tooManyEntries(const QString& label)
 {
-    return failure(QT_TRANSLATE_NOOP("Preprocessor", "%1: the rules make more than 1000000 pages, this is not supported."),
-                   label);
+    return failure(
+        QT_TRANSLATE_NOOP("Preprocessor", "%1: the rules make more than 1000000 pages, this is not supported."), label);
 }
 
 } // namespace

@@ -40,8 +40,9 @@ void runScript(std::vector<PageEntry>& entries, const QString& script, const QSt
         throw failure(QT_TRANSLATE_NOOP("Preprocessor", "%1: script created no pages, this is not supported."), label);
     for (std::size_t i = 0; i < output.size(); ++i) {
         if (output[i].angle % 90 != 0)
-            throw failure(QT_TRANSLATE_NOOP("Preprocessor", "%1: the angle value '%2' of item %3 is not a multiple of 90."),
-                          label, QString::number(output[i].angle), QString::number(i));
+            throw failure(
+                QT_TRANSLATE_NOOP("Preprocessor", "%1: the angle value '%2' of item %3 is not a multiple of 90."),
+                label, QString::number(output[i].angle), QString::number(i));
     }
     for (PageEntry& entry : output)
         clipToCropBox(entry);

@@ -26,8 +26,8 @@ void Script::add(const QJSValue& entry)
     if (!entry.isNull()) {
         const auto* page = qobject_cast<const PageEntryHelper*>(entry.toQObject());
         if (!page)
-            return m_engine.throwError(QJSValue::TypeError,
-                                       preprocessorText(QT_TRANSLATE_NOOP("Preprocessor", "need a page object or null")));
+            return m_engine.throwError(
+                QJSValue::TypeError, preprocessorText(QT_TRANSLATE_NOOP("Preprocessor", "need a page object or null")));
         m_output.push_back(page->entry());
         return;
     }
@@ -42,7 +42,8 @@ QJSValue Script::expandBox(const QJSValue& box, double l, double b, double r, do
 {
     const std::optional<RectTemplate<double>> corners = boxFromScript(box);
     if (!corners) {
-        m_engine.throwError(preprocessorText(QT_TRANSLATE_NOOP("Preprocessor", "invalid box parameter: need 4 numbers")));
+        m_engine.throwError(
+            preprocessorText(QT_TRANSLATE_NOOP("Preprocessor", "invalid box parameter: need 4 numbers")));
         return m_engine.newArray();
     }
     return boxToScript(m_engine, {corners->x0 - l, corners->y0 - b, corners->x1 + r, corners->y1 + t});

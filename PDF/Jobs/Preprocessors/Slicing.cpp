@@ -58,8 +58,8 @@ void appendCells(std::vector<PageEntry>& cells, const PageEntry& entry, ePageBox
         for (std::int64_t column = 0; column < grid.columns; ++column) {
             const double left = origin[0] + grid.start.width + double(column) * (grid.cell.width + grid.gap.width);
             const double top = origin[3] + grid.start.height + double(row) * (grid.cell.height + grid.gap.height);
-            const RectTemplate<double> cell = boxAtInsets(
-                entry, {left, displayed.height - top - grid.cell.height, displayed.width - left - grid.cell.width, top});
+            const RectTemplate<double> cell = boxAtInsets(entry, {left, displayed.height - top - grid.cell.height,
+                                                                  displayed.width - left - grid.cell.width, top});
             if (!holds(entry.box(ePageBoxType::CropBox), cell))
                 throw failure(QT_TRANSLATE_NOOP("Preprocessor",
                                                 "%1: the cell at column %2 and row %3 goes outside of the crop box"),

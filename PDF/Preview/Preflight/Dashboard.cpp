@@ -23,8 +23,12 @@ namespace {
 
 QList<Indicator*> standardIndicators()
 {
-    return {new IndicatorUnsupportedPDFElements, new IndicatorVariativeTrimBoxes, new IndicatorImposition,
-            new IndicatorResources,              new IndicatorPDFStandard,        new IndicatorPreprocessor};
+    return {new IndicatorUnsupportedPDFElements,
+            new IndicatorVariativeTrimBoxes,
+            new IndicatorImposition,
+            new IndicatorResources,
+            new IndicatorPDFStandard,
+            new IndicatorPreprocessor};
 }
 
 // The sheets of the job; none while the job cannot be built, which the imposition

@@ -40,8 +40,8 @@ bool IndicatorPDFStandard::update()
     }
     QString details = translate("Preflight", "Following PDF(s) are declared as strict standard:") + QLatin1Char('\n');
     for (const auto& [fileName, standard] : standards) {
-        const QString line =
-            translate("Preflight", "- %1 is %2").arg(QString::fromStdString(fileName), QString::fromStdString(standard));
+        const QString line = translate("Preflight", "- %1 is %2")
+                                 .arg(QString::fromStdString(fileName), QString::fromStdString(standard));
         details += QLatin1Char(' ') + line + QLatin1Char('\n');
     }
     setStatus(Warning, details + translate("Preflight", "Output file will be saved as generic PDF."));

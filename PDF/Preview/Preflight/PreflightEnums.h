@@ -8,12 +8,7 @@ namespace pdf::preflight {
 Q_NAMESPACE
 
 // Severity of a check result, ordered: the dashboard shows the largest.
-enum eStatus : int {
-    OK = 0,
-    Checking = 1,
-    Warning = 2,
-    Error = 3
-};
+enum eStatus : int { OK = 0, Checking = 1, Warning = 2, Error = 3 };
 Q_ENUM_NS(eStatus)
 
 } // namespace pdf::preflight

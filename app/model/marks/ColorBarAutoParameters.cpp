@@ -2,7 +2,6 @@
 
 #include "app/model/universalLength.h"
 
-
 namespace app::model {
 
 namespace units = toolbox::physical::units;

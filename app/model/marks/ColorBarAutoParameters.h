@@ -9,8 +9,8 @@ class ColorBarAutoParameters : public ColorBarBaseParameters
 {
     Q_OBJECT
     Q_PROPERTY(toolbox::paper::universal_t spacing READ get_spacing WRITE set_spacing NOTIFY spacingChanged)
-    Q_PROPERTY(app::model::ColorBarAutoParameters::eColorsToUse colorsToUse READ get_colorsToUse WRITE
-                   set_colorsToUse NOTIFY colorsToUseChanged)
+    Q_PROPERTY(app::model::ColorBarAutoParameters::eColorsToUse colorsToUse READ get_colorsToUse WRITE set_colorsToUse
+                   NOTIFY colorsToUseChanged)
 
 public:
     // Which colours get a patch.

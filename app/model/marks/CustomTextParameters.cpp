@@ -9,8 +9,8 @@ CustomTextParameters::CustomTextParameters(toolbox::qt::model::Document* doc)
 {
     registerDataProperty("text", translate("Marks Panel", "File {filename}, imposed on {date} {time}"), boundNone(),
                          boundNone(), Value);
-    registerDataProperty("color", QVariant::fromValue(FVMetaStore::eMarksColor::Registration), boundNone(),
-                         boundNone(), Value);
+    registerDataProperty("color", QVariant::fromValue(FVMetaStore::eMarksColor::Registration), boundNone(), boundNone(),
+                         Value);
 }
 
 } // namespace app::model

@@ -2,7 +2,6 @@
 
 #include "app/model/universalLength.h"
 
-
 namespace app::model {
 
 namespace units = toolbox::physical::units;
@@ -11,8 +10,8 @@ LineMarksParameters::LineMarksParameters(toolbox::qt::model::Document* doc, doub
     : MarkParameters(doc)
 {
     const QVariant limit = lengthVariant(units::pt, 1000);
-    registerDataProperty("color", QVariant::fromValue(FVMetaStore::eMarksColor::Registration), boundNone(),
-                         boundNone(), Value);
+    registerDataProperty("color", QVariant::fromValue(FVMetaStore::eMarksColor::Registration), boundNone(), boundNone(),
+                         Value);
     registerDataProperty("margin", lengthVariant(units::mm, 2), lengthVariant(units::pt, marginMinimum), limit, Value);
     registerDataProperty("length", lengthVariant(units::mm, 3), lengthVariant(units::pt, 0), limit, Value);
     registerDataProperty("width", lengthVariant(units::mm, 0.07), lengthVariant(units::pt, 0), limit, Value);

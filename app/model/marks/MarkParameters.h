@@ -14,8 +14,8 @@ class MarkParameters : public toolbox::qt::model::DataStore
     Q_OBJECT
     Q_PROPERTY(bool enabled READ get_enabled WRITE set_enabled NOTIFY enabledChanged)
     Q_PROPERTY(QString label READ get_label WRITE set_label NOTIFY labelChanged)
-    Q_PROPERTY(app::model::MarkParameters::ePrintMarkOn printOn READ get_printOn WRITE set_printOn NOTIFY
-                   printOnChanged)
+    Q_PROPERTY(
+        app::model::MarkParameters::ePrintMarkOn printOn READ get_printOn WRITE set_printOn NOTIFY printOnChanged)
 
 public:
     // The sides of a duplex job that carry the mark.

@@ -11,8 +11,8 @@ namespace app::model {
 class PlacedMarkParameters : public MarkParameters
 {
     Q_OBJECT
-    Q_PROPERTY(bool relativeToContent READ get_relativeToContent WRITE set_relativeToContent NOTIFY
-                   relativeToContentChanged)
+    Q_PROPERTY(
+        bool relativeToContent READ get_relativeToContent WRITE set_relativeToContent NOTIFY relativeToContentChanged)
     Q_PROPERTY(pdf::eSheetSide location READ get_location WRITE set_location NOTIFY locationChanged)
     Q_PROPERTY(pdf::eSheetSideAlign alignment READ get_alignment WRITE set_alignment NOTIFY alignmentChanged)
     Q_PROPERTY(toolbox::paper::universal_t offsetHorizontal READ get_offsetHorizontal WRITE set_offsetHorizontal NOTIFY

@@ -17,8 +17,8 @@ class RegistrationTargetParameters : public MarkParameters
     Q_PROPERTY(QString image READ get_image WRITE set_image NOTIFY imageChanged)
     Q_PROPERTY(toolbox::paper::universal_t distance READ get_distance WRITE set_distance NOTIFY distanceChanged)
     Q_PROPERTY(double scale READ get_scale WRITE set_scale NOTIFY scaleChanged)
-    Q_PROPERTY(bool relativeToContent READ get_relativeToContent WRITE set_relativeToContent NOTIFY
-                   relativeToContentChanged)
+    Q_PROPERTY(
+        bool relativeToContent READ get_relativeToContent WRITE set_relativeToContent NOTIFY relativeToContentChanged)
 
 public:
     // True when `mask` and pos share a set bit.

@@ -12,10 +12,7 @@ class CenterAndCropParameters : public BaseResizingPreprocessorParameters
 
 public:
     // Where the target size comes from: width and height, or the scale factor.
-    enum eResizeMode : int {
-        ResizeWithSize = 0,
-        ResizeWithPercentage = 1
-    };
+    enum eResizeMode : int { ResizeWithSize = 0, ResizeWithPercentage = 1 };
     Q_ENUM(eResizeMode)
 
     Q_INVOKABLE explicit CenterAndCropParameters(toolbox::qt::model::Document* doc);

@@ -16,9 +16,9 @@ class DuplicatorParameters : public PreprocessorParameters
 public:
     // How often the rules are applied.
     enum eMode : int {
-        Loop = 0,         // pass after pass until the pages are used up
-        Once = 1,         // once; the remaining pages are dropped
-        OnceCopyRest = 2  // once; the remaining pages pass unchanged
+        Loop = 0,        // pass after pass until the pages are used up
+        Once = 1,        // once; the remaining pages are dropped
+        OnceCopyRest = 2 // once; the remaining pages pass unchanged
     };
     Q_ENUM(eMode)
 

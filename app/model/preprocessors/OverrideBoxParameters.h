@@ -21,10 +21,7 @@ class OverrideBoxParameters : public PreprocessorParameters
 
 public:
     // The box that is set; any other stored value is refused by the chain.
-    enum eTargetBox : int {
-        TargetTrimBox = 0,
-        TargetBleedBox = 1
-    };
+    enum eTargetBox : int { TargetTrimBox = 0, TargetBleedBox = 1 };
     Q_ENUM(eTargetBox)
 
     Q_INVOKABLE explicit OverrideBoxParameters(toolbox::qt::model::Document* doc);

@@ -12,10 +12,7 @@ class PageScaleParameters : public BaseResizingPreprocessorParameters
 
 public:
     // Where the target size comes from: width and height, or the scale factor.
-    enum eScaleMode : int {
-        ScaleWithSize = 0,
-        ScaleWithPercentage = 1
-    };
+    enum eScaleMode : int { ScaleWithSize = 0, ScaleWithPercentage = 1 };
     Q_ENUM(eScaleMode)
 
     Q_INVOKABLE explicit PageScaleParameters(toolbox::qt::model::Document* doc);

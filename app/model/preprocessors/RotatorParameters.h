@@ -13,11 +13,7 @@ class RotatorParameters : public PreprocessorParameters
 
 public:
     // Which pages turn, judged by how they show with their current rotation.
-    enum eRotatorTarget : int {
-        All = 0,
-        Portrait = 1,
-        Landscape = 2
-    };
+    enum eRotatorTarget : int { All = 0, Portrait = 1, Landscape = 2 };
     Q_ENUM(eRotatorTarget)
 
     Q_INVOKABLE explicit RotatorParameters(toolbox::qt::model::Document* doc);

@@ -10,7 +10,8 @@ ShuffleParameters::ShuffleParameters(toolbox::qt::model::Document* doc)
     : PreprocessorParameters(doc)
 {
     registerDataProperty("groupSize", 1, 1, std::numeric_limits<int>::max(), DataStore::Value);
-    registerDataProperty("rules", QStringLiteral("1"), DataStore::boundNone(), DataStore::boundNone(), DataStore::Value);
+    registerDataProperty("rules", QStringLiteral("1"), DataStore::boundNone(), DataStore::boundNone(),
+                         DataStore::Value);
 }
 
 void ShuffleParameters::setPageCount(int count)

@@ -34,14 +34,10 @@ int positionMask(const QVariantMap& in, std::initializer_list<std::pair<const ch
 QVariantMap colorBarGroup(const QVariantMap& in, const QString& suffix)
 {
     const std::pair<const char*, const char*> carried[] = {
-        {"showColorBar", keys::colorBar::enabled},
-        {"relativeToContent", keys::colorBar::relativeToContent},
-        {"locationColorBar", keys::colorBar::location},
-        {"alignmentColorBar", keys::colorBar::alignment},
-        {"tiledColorBar", keys::colorBar::tiled},
-        {"sizeColorBar", keys::colorBar::size},
-        {"hOffsetColorBar", keys::colorBar::offsetH},
-        {"vOffsetColorBar", keys::colorBar::offsetV},
+        {"showColorBar", keys::colorBar::enabled},      {"relativeToContent", keys::colorBar::relativeToContent},
+        {"locationColorBar", keys::colorBar::location}, {"alignmentColorBar", keys::colorBar::alignment},
+        {"tiledColorBar", keys::colorBar::tiled},       {"sizeColorBar", keys::colorBar::size},
+        {"hOffsetColorBar", keys::colorBar::offsetH},   {"vOffsetColorBar", keys::colorBar::offsetV},
     };
     QVariantMap group;
     for (const auto& [oldKey, newKey] : carried) {
@@ -73,58 +69,57 @@ void writePositionWhenListed(QVariantMap& out, const char* key, int position)
 Version270to280::Version270to280(FVDocument* document)
     : FVVersionUpgrader(document, 270, 280)
 {
-    addKeyMappings(QStringLiteral("Root"),
-                   {
-                       {"columns", keys::columns},
-                       {"rows", keys::rows},
-                       {"duplexPrinting", keys::enableDuplexPrinter},
-                       {"flipBackSide", keys::flipBackside},
-                       {"hBackSide", keys::backsideOffsetHorizontal},
-                       {"vBackSide", keys::backsideOffsetVertical},
-                       {"hSheetSize", keys::sheetWidth},
-                       {"vSheetSize", keys::sheetHeight},
-                       {"groupSize", keys::shuffleGroupSize},
-                       {"dPos", keys::contentPlacementPadding},
-                       {"dHPos", keys::contentPlacementOffsetHorizontal},
-                       {"dVPos", keys::contentPlacementOffsetVertical},
-                       {"hGaps", keys::gapsHorizontal},
-                       {"vGaps", keys::gapsVertical},
-                       {"proportionalScale", keys::pageProportionalScale},
-                       {"scalePage", keys::pageScale},
-                       {"hPageSize", keys::pageWidth},
-                       {"vPageSize", keys::pageHeight},
-                       {"shuffleRules", keys::shuffleRules},
-                       {"workTumble", keys::bookletWorkTumble},
-                       {"rightToLeft", keys::bookletRightToLeft},
-                       {"perfectBound", keys::bookletPerfectBound},
-                       {"outputSheetsInGroup", keys::bookletSheetsInGroup},
-                       {"addExtraPages", keys::bookletAddExtraPages},
-                       {"creep", keys::bookletCreep},
-                       {"shiftOutsidePages", keys::bookletShiftOutsidePages},
-                       {"shiftInsidePages", keys::bookletShiftInsidePages},
-                       {"horCopy", keys::bookletCopiesH},
-                       {"verCopy", keys::bookletCopiesV},
-                       {"distanceStarTargets", keys::starTargetsDistance},
-                       {"scaleStarTargets", keys::starTargetsScale},
-                       {"distanceBullEyes", keys::bullEyesDistance},
-                       {"scaleBullEyes", keys::bullEyesScale},
-                       {"showCropMarks", keys::cropMarksEnabled},
-                       {"marginCropMarks", keys::cropMarksMargin},
-                       {"lengthCropMarks", keys::cropMarksLength},
-                       {"widthCropMarks", keys::cropMarksWidth},
-                       {"colorCropMarks", keys::cropMarksColor},
-                       {"showPageInf", keys::sheetInformationEnabled},
-                       {"locationPageInf", keys::sheetInformationLocation},
-                       {"alignmentPageInf", keys::sheetInformationAlignment},
-                       {"hOffsetPageInf", keys::sheetInformationOffsetH},
-                       {"vOffsetPageInf", keys::sheetInformationOffsetV},
-                       {"showText", keys::sheetTextEnabled},
-                       {"locationText", keys::sheetTextLocation},
-                       {"alignmentText", keys::sheetTextAlignment},
-                       {"hOffsetText", keys::sheetTextOffsetH},
-                       {"vOffsetText", keys::sheetTextOffsetV},
-                       {"text", keys::sheetText},
-                   });
+    addKeyMappings(QStringLiteral("Root"), {
+                                               {"columns", keys::columns},
+                                               {"rows", keys::rows},
+                                               {"duplexPrinting", keys::enableDuplexPrinter},
+                                               {"flipBackSide", keys::flipBackside},
+                                               {"hBackSide", keys::backsideOffsetHorizontal},
+                                               {"vBackSide", keys::backsideOffsetVertical},
+                                               {"hSheetSize", keys::sheetWidth},
+                                               {"vSheetSize", keys::sheetHeight},
+                                               {"groupSize", keys::shuffleGroupSize},
+                                               {"dPos", keys::contentPlacementPadding},
+                                               {"dHPos", keys::contentPlacementOffsetHorizontal},
+                                               {"dVPos", keys::contentPlacementOffsetVertical},
+                                               {"hGaps", keys::gapsHorizontal},
+                                               {"vGaps", keys::gapsVertical},
+                                               {"proportionalScale", keys::pageProportionalScale},
+                                               {"scalePage", keys::pageScale},
+                                               {"hPageSize", keys::pageWidth},
+                                               {"vPageSize", keys::pageHeight},
+                                               {"shuffleRules", keys::shuffleRules},
+                                               {"workTumble", keys::bookletWorkTumble},
+                                               {"rightToLeft", keys::bookletRightToLeft},
+                                               {"perfectBound", keys::bookletPerfectBound},
+                                               {"outputSheetsInGroup", keys::bookletSheetsInGroup},
+                                               {"addExtraPages", keys::bookletAddExtraPages},
+                                               {"creep", keys::bookletCreep},
+                                               {"shiftOutsidePages", keys::bookletShiftOutsidePages},
+                                               {"shiftInsidePages", keys::bookletShiftInsidePages},
+                                               {"horCopy", keys::bookletCopiesH},
+                                               {"verCopy", keys::bookletCopiesV},
+                                               {"distanceStarTargets", keys::starTargetsDistance},
+                                               {"scaleStarTargets", keys::starTargetsScale},
+                                               {"distanceBullEyes", keys::bullEyesDistance},
+                                               {"scaleBullEyes", keys::bullEyesScale},
+                                               {"showCropMarks", keys::cropMarksEnabled},
+                                               {"marginCropMarks", keys::cropMarksMargin},
+                                               {"lengthCropMarks", keys::cropMarksLength},
+                                               {"widthCropMarks", keys::cropMarksWidth},
+                                               {"colorCropMarks", keys::cropMarksColor},
+                                               {"showPageInf", keys::sheetInformationEnabled},
+                                               {"locationPageInf", keys::sheetInformationLocation},
+                                               {"alignmentPageInf", keys::sheetInformationAlignment},
+                                               {"hOffsetPageInf", keys::sheetInformationOffsetH},
+                                               {"vOffsetPageInf", keys::sheetInformationOffsetV},
+                                               {"showText", keys::sheetTextEnabled},
+                                               {"locationText", keys::sheetTextLocation},
+                                               {"alignmentText", keys::sheetTextAlignment},
+                                               {"hOffsetText", keys::sheetTextOffsetH},
+                                               {"vOffsetText", keys::sheetTextOffsetV},
+                                               {"text", keys::sheetText},
+                                           });
 }
 
 void Version270to280::updateMap(const QVariantMap& in, QVariantMap& out, const QString& path) const
@@ -139,9 +134,8 @@ void Version270to280::updateMap(const QVariantMap& in, QVariantMap& out, const Q
     const auto starImage = in.constFind(QStringLiteral("imageStarTargetValue"));
     if (starImage != in.constEnd())
         out.insert(keys::starTargetsImage, pdfFileName(*starImage));
-    out.insert(keys::bullEyesPosition,
-               positionMask(in, {{"cornersBullEyes", BullEyeParameters::Corners},
-                                 {"centerBullEyes", BullEyeParameters::Center}}));
+    out.insert(keys::bullEyesPosition, positionMask(in, {{"cornersBullEyes", BullEyeParameters::Corners},
+                                                         {"centerBullEyes", BullEyeParameters::Center}}));
     const auto bullEyeImage = in.constFind(QStringLiteral("imageBullEyesValue"));
     if (bullEyeImage != in.constEnd())
         out.insert(keys::bullEyesImage, pdfFileName(*bullEyeImage));
@@ -158,21 +152,20 @@ void Version270to280::updateMap(const QVariantMap& in, QVariantMap& out, const Q
         writePositionWhenListed(out, keys::bookletType, type);
     }
     if (in.contains(QStringLiteral("cutStackPagesOrder"))) {
-        out.insert(keys::cutStackPagesOrder,
-                   positionIn(in, "cutStackPagesOrder",
-                              {"DeepRightDown", "DeepDownRight", "RightDeepDown", "RightDownDeep", "DownDeepRight",
-                               "DownRightDeep"}));
+        out.insert(keys::cutStackPagesOrder, positionIn(in, "cutStackPagesOrder",
+                                                        {"DeepRightDown", "DeepDownRight", "RightDeepDown",
+                                                         "RightDownDeep", "DownDeepRight", "DownRightDeep"}));
     }
     if (in.contains(QStringLiteral("sheetsOrder"))) {
-        out.insert(keys::sheetsOrder, positionIn(in, "sheetsOrder",
-                                                 {"Default", "Reversed", "Fronts First",
-                                                  "Fronts First, Backs Reversed"}));
+        out.insert(
+            keys::sheetsOrder,
+            positionIn(in, "sheetsOrder", {"Default", "Reversed", "Fronts First", "Fronts First, Backs Reversed"}));
     }
     if (in.contains(QStringLiteral("typeOfLayout"))) {
-        writePositionWhenListed(out, keys::layoutType,
-                                positionIn(in, "typeOfLayout",
-                                           {"N-Up", "Step and repeat", "Cut stack", "Booklet", "Shuffle",
-                                            "Booklet (Legacy)"}));
+        writePositionWhenListed(
+            out, keys::layoutType,
+            positionIn(in, "typeOfLayout",
+                       {"N-Up", "Step and repeat", "Cut stack", "Booklet", "Shuffle", "Booklet (Legacy)"}));
     }
     if (in.contains(QStringLiteral("typeOfBuilder"))) {
         writePositionWhenListed(out, keys::contentPlacement,

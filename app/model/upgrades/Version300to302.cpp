@@ -16,8 +16,7 @@ QVariantList qualifyItems(const QVariantList& items)
     QVariantList qualified;
     qualified.reserve(items.size());
     for (const QVariant& item : items) {
-        qualified.append(item.userType() == QMetaType::QVariantMap ? QVariant(qualifyModelTypes(item.toMap()))
-                                                                    : item);
+        qualified.append(item.userType() == QMetaType::QVariantMap ? QVariant(qualifyModelTypes(item.toMap())) : item);
     }
     return qualified;
 }

@@ -73,8 +73,8 @@ void Version302to310::updateMap(const QVariantMap& in, QVariantMap& out, const Q
     if (layout == DocumentModel::Booklet_SaddleStitch && (across > 1 || down > 1)) {
         root.insert(QStringLiteral("gridStepAndRepeatColumns"), across);
         root.insert(QStringLiteral("gridStepAndRepeatRows"), down);
-        const int type = static_cast<int>(
-            root.value(QStringLiteral("bookletType")).value<pdf::imposition::booklet::eType>());
+        const int type =
+            static_cast<int>(root.value(QStringLiteral("bookletType")).value<pdf::imposition::booklet::eType>());
         writeBlockGap(root, QStringLiteral("gridStepAndRepeatGapH"),
                       storedGapValues(root.value(QStringLiteral("gapsHorizontal"))), type, Axis::Across);
         writeBlockGap(root, QStringLiteral("gridStepAndRepeatGapV"),

@@ -1,6 +1,6 @@
+#include "PDF/Acrobat/Library.h"
 #include "PDF/Acrobat/AcrobatEngine.h"
 #include "PDF/Acrobat/DrawingContext.h"
-#include "PDF/Acrobat/Library.h"
 #include "PDF/Objects/IPDFBitmap.h"
 #include "PDF/Objects/IPDFDocument.h"
 #include "PDF/Objects/ServiceHooks.h"
@@ -93,8 +93,8 @@ TEST(AcrobatLibrary, ActiveDocumentOnlyByItsExactName)
         peer.script<fvpipe::RequestDocumentGetPageCount>(number(0));
         library.loadDocument(path);
         const fvpipe::RequestDocumentOpen open = peer.last<fvpipe::RequestDocumentOpen>();
-        EXPECT_EQ(open.command(), path == std::string("RemoteSourceDocument") ? fvpipe::GetActiveDocument
-                                                                              : fvpipe::LoadDocument)
+        EXPECT_EQ(open.command(),
+                  path == std::string("RemoteSourceDocument") ? fvpipe::GetActiveDocument : fvpipe::LoadDocument)
             << path;
         EXPECT_EQ(open.data(), path);
     }

@@ -36,7 +36,7 @@ struct ForeignPage
 ForeignPage foreignPage();
 
 // What `work` threw, as its text; "" when it returned.
-template<typename Work>
+template <typename Work>
 std::string failureOf(Work work)
 {
     try {

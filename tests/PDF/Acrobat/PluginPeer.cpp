@@ -18,7 +18,10 @@ namespace {
 // Thrown by the callback: leaves the server's run before anything is sent.
 struct HangingUp : std::runtime_error
 {
-    HangingUp() : std::runtime_error("hung up") {}
+    HangingUp()
+        : std::runtime_error("hung up")
+    {
+    }
 };
 
 std::string errorEnvelope(const std::string& text)

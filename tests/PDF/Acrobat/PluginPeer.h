@@ -56,7 +56,7 @@ public:
 
     const std::string& pipeName() const { return m_pipeName; }
 
-    template<typename Request>
+    template <typename Request>
     void script(Answer answer)
     {
         script(Request::descriptor()->full_name(), std::move(answer));
@@ -66,7 +66,7 @@ public:
     std::vector<fvpipe::Bottle_Request> requests() const;
     // The requests' message names without the package, such as "RequestPing".
     std::vector<std::string> requestNames() const;
-    template<typename Request>
+    template <typename Request>
     std::vector<Request> requestsOf() const
     {
         std::vector<Request> found;
@@ -76,7 +76,7 @@ public:
         }
         return found;
     }
-    template<typename Request>
+    template <typename Request>
     Request last() const
     {
         const std::vector<Request> found = requestsOf<Request>();
@@ -89,7 +89,7 @@ public:
     bool hasEnded() const;
 
 private:
-    template<typename Request>
+    template <typename Request>
     static const Request* member(const fvpipe::Bottle_Request& request)
     {
         const auto* content = setMember(request);

@@ -17,8 +17,8 @@ namespace {
 
 pdf::ColorPtr gray(float level)
 {
-    return std::make_shared<pdf::Color>(
-        std::make_shared<pdf::ColorSpace>(pdf::Name::variant(pdf::Name("DeviceGray"))), std::vector<float>{level});
+    return std::make_shared<pdf::Color>(std::make_shared<pdf::ColorSpace>(pdf::Name::variant(pdf::Name("DeviceGray"))),
+                                        std::vector<float>{level});
 }
 
 std::string text(const fvpipe::Rect& rect)
@@ -177,7 +177,9 @@ TEST_F(RemoteOStreamTest, PlacedPagesGoAsTheirDocumentsHandleAndIndex)
     const ForeignPage foreign = foreignPage();
     const std::size_t before = sent();
     stream->addPageFreeform({nullptr, {}, {}});
-    EXPECT_EQ(failureOf([&] { stream->addPageFreeform({foreign.page, {}, {}}); }),
+    EXPECT_EQ(failureOf([&] {
+                  stream->addPageFreeform({foreign.page, {}, {}});
+              }),
               "Page does not belong to the Acrobat PDF Library");
     EXPECT_EQ(sent(), before);
 }

@@ -80,10 +80,9 @@ TEST_F(RemotePageTest, EachValueIsAskedForOnceAndConverted)
         EXPECT_TRUE(page->hasAnnotations());
         EXPECT_EQ(page->getRastersWeight(), 0.25);
     }
-    EXPECT_THAT(peer.requestNames(),
-                ElementsAre("RequestDocumentOpen", "RequestDocumentGetPageCount", "RequestPageGetBox",
-                            "RequestPageGetBox", "RequestPageGetRotation", "RequestPageHasAnnotations",
-                            "RequestPageGetRastersWeight"));
+    EXPECT_THAT(peer.requestNames(), ElementsAre("RequestDocumentOpen", "RequestDocumentGetPageCount",
+                                                 "RequestPageGetBox", "RequestPageGetBox", "RequestPageGetRotation",
+                                                 "RequestPageHasAnnotations", "RequestPageGetRastersWeight"));
     const std::vector<fvpipe::RequestPageGetBox> boxes = peer.requestsOf<fvpipe::RequestPageGetBox>();
     EXPECT_EQ(boxes[0].boxtype(), fvpipe::TrimBox);
     EXPECT_EQ(boxes[1].boxtype(), fvpipe::CropBox);
@@ -124,7 +123,9 @@ using RemoteDrawingContextTest = PeerTest;
 
 TEST_F(RemoteDrawingContextTest, TransparentBackgroundIsRefusedBeforeAnyRequest)
 {
-    EXPECT_EQ(failureOf([&] { DrawingContext(transport, {2, 1}, true); }),
+    EXPECT_EQ(failureOf([&] {
+                  DrawingContext(transport, {2, 1}, true);
+              }),
               "Acrobat does not support rendering with transparent background.");
     EXPECT_TRUE(peer.requests().empty());
 }
@@ -161,16 +162,15 @@ TEST_F(RemoteDrawingContextTest, ClearAndDrawSendTheirValues)
               (std::vector<std::uint32_t>{255, 128, 0}));
 
     // An adapter over a page of this engine goes as that page.
-    const auto adapted = std::make_shared<pdf::PDFPageAdapter>(document->getPage(1), 90,
-                                                               std::array<pdf::RectTemplate<double>, 5>{});
+    const auto adapted =
+        std::make_shared<pdf::PDFPageAdapter>(document->getPage(1), 90, std::array<pdf::RectTemplate<double>, 5>{});
     context.drawPage(adapted, {1, 2, 3, 4, 5, 6});
     const fvpipe::RequestDrawingContextDrawPage draw = peer.last<fvpipe::RequestDrawingContextDrawPage>();
     EXPECT_EQ(draw.handle(), "context_1");
     EXPECT_EQ(draw.page().dochandle(), "document_1");
     EXPECT_EQ(draw.page().index(), 1u);
     const fvpipe::Transform2D& m = draw.transform();
-    EXPECT_EQ(std::vector<double>({m.a(), m.b(), m.c(), m.d(), m.h(), m.v()}),
-              (std::vector<double>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(std::vector<double>({m.a(), m.b(), m.c(), m.d(), m.h(), m.v()}), (std::vector<double>{1, 2, 3, 4, 5, 6}));
 
     const ForeignPage foreign = foreignPage();
     const std::size_t sent = peer.requests().size();

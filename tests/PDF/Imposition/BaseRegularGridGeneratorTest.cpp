@@ -35,13 +35,13 @@ TEST(BaseRegularGridGenerator, FitToSize)
         std::int32_t rows;
     };
     const Case cases[] = {
-        {{100, 100}, {250, 90}, "10", false, 2, 1},   // 210 fits, 320 does not; rows at least 1
-        {{2, 100}, {1000, 1000}, "10", false, 1, 1},   // too narrow to fit
-        {{100, 2.4}, {1000, 1000}, "", false, 1, 1},   // too low to fit
+        {{100, 100}, {250, 90}, "10", false, 2, 1},     // 210 fits, 320 does not; rows at least 1
+        {{2, 100}, {1000, 1000}, "10", false, 1, 1},    // too narrow to fit
+        {{100, 2.4}, {1000, 1000}, "", false, 1, 1},    // too low to fit
         {{100, 100}, {320, 320}, "10 50", false, 2, 2}, // third cell needs 360
         {{100, 100}, {360, 360}, "10 50", false, 3, 3},
-        {{100, 200}, {450, 450}, "", true, 2, 4},      // turned cells are 200 wide and 100 high
-        {{100, 100}, {100, 100}, "", false, 1, 1},     // exactly at the area
+        {{100, 200}, {450, 450}, "", true, 2, 4},  // turned cells are 200 wide and 100 high
+        {{100, 100}, {100, 100}, "", false, 1, 1}, // exactly at the area
     };
     for (const Case& c : cases) {
         GeneratorNUp nUp(4, 7, 7, false, "", c.rotate90);

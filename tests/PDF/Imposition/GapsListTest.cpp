@@ -24,8 +24,7 @@ struct GapText
 };
 
 class GapTexts : public ::testing::TestWithParam<GapText>
-{
-};
+{ };
 
 TEST_P(GapTexts, ReadAsTheUserMeantThem)
 {
@@ -33,13 +32,13 @@ TEST_P(GapTexts, ReadAsTheUserMeantThem)
     EXPECT_EQ(gapsOf(GapsList(std::string(GetParam().text))), GetParam().gaps);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, GapTexts,
-    ::testing::Values(GapText{"", {}}, GapText{"  \t\n ", {}}, GapText{"3 abc 4", {3}}, GapText{"-2 4", {0, 4}},
-                      GapText{"5mm 4", {}}, GapText{"7,5", {7.5}}, GapText{"10, 20", {10, 20}},
-                      GapText{"+3", {3}}, GapText{"1.2.3 4", {}}, GapText{"2 1.2.3 4", {2}},
-                      GapText{"5. .5", {5, 0.5}}, GapText{"- +", {0, 0}}, GapText{"3- 4", {}},
-                      GapText{"12.25\t0.125\n8", {12.25, 0.125, 8}}, GapText{"1e3", {}}));
+INSTANTIATE_TEST_SUITE_P(Table, GapTexts,
+                         ::testing::Values(GapText{"", {}}, GapText{"  \t\n ", {}}, GapText{"3 abc 4", {3}},
+                                           GapText{"-2 4", {0, 4}}, GapText{"5mm 4", {}}, GapText{"7,5", {7.5}},
+                                           GapText{"10, 20", {10, 20}}, GapText{"+3", {3}}, GapText{"1.2.3 4", {}},
+                                           GapText{"2 1.2.3 4", {2}}, GapText{"5. .5", {5, 0.5}},
+                                           GapText{"- +", {0, 0}}, GapText{"3- 4", {}},
+                                           GapText{"12.25\t0.125\n8", {12.25, 0.125, 8}}, GapText{"1e3", {}}));
 
 TEST(GapsList, AbsentTextIsEmpty)
 {

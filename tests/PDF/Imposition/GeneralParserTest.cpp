@@ -48,7 +48,9 @@ TEST(GeneralParser, SplitBySpaces)
     using Parts = std::vector<std::string_view>;
     EXPECT_EQ(GeneralParser::splitBySpaces("  a  bb c ", 2), (Parts{"a", "bb"}));
     EXPECT_EQ(GeneralParser::splitBySpaces("  a  bb c ", 0), (Parts{"a", "bb", "c"}));
-    EXPECT_EQ(GeneralParser::splitBySpaces("a\u00A0b\u2003c\u3000d\xC2\x85" "e\tf", 0),
+    EXPECT_EQ(GeneralParser::splitBySpaces("a\u00A0b\u2003c\u3000d\xC2\x85"
+                                           "e\tf",
+                                           0),
               (Parts{"a", "b", "c", "d", "e", "f"}));
     EXPECT_EQ(GeneralParser::splitBySpaces("\u00E9t\u00E9 \u2010", 0), (Parts{"\u00E9t\u00E9", "\u2010"}));
     EXPECT_EQ(GeneralParser::splitBySpaces("   ", 3), Parts{});

@@ -14,9 +14,9 @@ using Order = eCutStackOrder;
 Sides stack(std::int32_t pages, std::int32_t columns, std::int32_t rows, Order order, bool duplex = false,
             bool rightToLeft = false, bool downToUp = false, bool reverseSheets = false)
 {
-    return sheetPages(GeneratorCutStack(pages, columns, rows, duplex, rightToLeft, downToUp, reverseSheets, order, "",
-                                        false),
-                      columns);
+    return sheetPages(
+        GeneratorCutStack(pages, columns, rows, duplex, rightToLeft, downToUp, reverseSheets, order, "", false),
+        columns);
 }
 
 TEST(GeneratorCutStack, OneRow)

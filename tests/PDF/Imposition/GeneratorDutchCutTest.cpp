@@ -22,8 +22,8 @@ std::string sidePages(const GeneratorDutchCut& layout, std::uint64_t sheet)
 {
     const LayoutSheetDescriptor cells = layout.GetSheetContent(sheet);
     const auto main = cells.begin() + layout.targetColumns() * layout.targetRows();
-    return cellPages(LayoutSheetDescriptor(cells.begin(), main), layout.targetColumns()) + " | "
-        + cellPages(LayoutSheetDescriptor(main, cells.end()), std::max(layout.extraColumns(), 1));
+    return cellPages(LayoutSheetDescriptor(cells.begin(), main), layout.targetColumns()) + " | " +
+           cellPages(LayoutSheetDescriptor(main, cells.end()), std::max(layout.extraColumns(), 1));
 }
 
 Sides allSides(const GeneratorDutchCut& layout)
@@ -47,8 +47,8 @@ TEST(GeneratorDutchCut, PagesWithCopies)
 {
     const GeneratorDutchCut single = layout(10, 3, 2, 2, 1, 2, false, false);
     EXPECT_EQ(single.pagesCount(), 8);
-    EXPECT_EQ(allSides(single), (Sides{"0 0 1 / 1 2 2 | 3@90 3@90", "4 4 5 / 5 6 6 | 7@90 7@90",
-                                       "8 8 9 / 9 - - | -@90 -@90"}));
+    EXPECT_EQ(allSides(single),
+              (Sides{"0 0 1 / 1 2 2 | 3@90 3@90", "4 4 5 / 5 6 6 | 7@90 7@90", "8 8 9 / 9 - - | -@90 -@90"}));
     // Duplex counts page pairs: fronts even, the cell behind the next page.
     EXPECT_EQ(allSides(layout(10, 3, 2, 2, 1, 2, true, false)),
               (Sides{"0 0 2 / 2 4 4 | 6@90 6@90", "1 1 3 / 3 5 5 | 7@270 7@270", "8 8 - / - - - | -@90 -@90",
@@ -59,8 +59,8 @@ TEST(GeneratorDutchCut, CutStackRunsThroughThePile)
 {
     EXPECT_EQ(allSides(layout(6, 2, 1, 0, 0, 1, false, true)), (Sides{"0 3 | ", "1 4 | ", "2 5 | "}));
     EXPECT_EQ(allSides(layout(8, 2, 1, 0, 0, 1, true, true)), (Sides{"0 4 | ", "1 5 | ", "2 6 | ", "3 7 | "}));
-    EXPECT_EQ(allSides(layout(6, 2, 1, 0, 0, 2, false, true)), (Sides{"0 3 | ", "0 3 | ", "1 4 | ", "1 4 | ",
-                                                                        "2 5 | ", "2 5 | "}));
+    EXPECT_EQ(allSides(layout(6, 2, 1, 0, 0, 2, false, true)),
+              (Sides{"0 3 | ", "0 3 | ", "1 4 | ", "1 4 | ", "2 5 | ", "2 5 | "}));
 }
 
 TEST(GeneratorDutchCut, RotationsAndEdges)
@@ -144,12 +144,18 @@ TEST(GeneratorDutchCut, ExtraBlockBelow)
     const Size page(100, 150);
     const Rect limit(-1000, -1000, 1000, 1000);
     const AlignmentCase cases[] = {
-        {Align::Near, {"[0 -440 150 -340]", "[160 -440 310 -340]"}, {"[-1000 -1000 155 -330]", "[155 -1000 1000 -330]"}},
-        {Align::Far, {"[10 -440 160 -340]", "[170 -440 320 -340]"}, {"[-1000 -1000 165 -330]", "[165 -1000 1000 -330]"}},
+        {Align::Near,
+         {"[0 -440 150 -340]", "[160 -440 310 -340]"},
+         {"[-1000 -1000 155 -330]", "[155 -1000 1000 -330]"}},
+        {Align::Far,
+         {"[10 -440 160 -340]", "[170 -440 320 -340]"},
+         {"[-1000 -1000 165 -330]", "[165 -1000 1000 -330]"}},
         {Align::AlignLast,
          {"[0 -440 150 -340]", "[170 -440 320 -340]"},
          {"[-1000 -1000 160 -330]", "[160 -1000 1000 -330]"}},
-        {Align::Even, {"[0 -440 150 -340]", "[170 -440 320 -340]"}, {"[-1000 -1000 160 -330]", "[160 -1000 1000 -330]"}},
+        {Align::Even,
+         {"[0 -440 150 -340]", "[170 -440 320 -340]"},
+         {"[-1000 -1000 160 -330]", "[160 -1000 1000 -330]"}},
     };
     for (const AlignmentCase& c : cases) {
         const GeneratorDutchCut dutch = layout(8, 3, 2, 2, 1, 1, false, false, c.alignment);
@@ -213,11 +219,10 @@ TEST(GeneratorDutchCut, GapStripsOnTheRight)
     EXPECT_EQ(dutch.computeGridSize({150, 100}, gaps, gaps), Size(530, 310));
     Sheet sheet;
     dutch.afterProcessingGrid(sheet, GeneratorGPP{0, {150, 100}, Rect(0, 0, 530, 310), Rect(), gaps, gaps});
-    EXPECT_EQ(describeSheet(sheet),
-              "gap | crop [150 0 160 310]\ngap - crop [0 200 310 210]\n"
-              "gap | crop [310 0 320 310]\n"
-              "gap | crop [420 0 430 310]\n"
-              "gap - crop [320 150 530 160]\n");
+    EXPECT_EQ(describeSheet(sheet), "gap | crop [150 0 160 310]\ngap - crop [0 200 310 210]\n"
+                                    "gap | crop [310 0 320 310]\n"
+                                    "gap | crop [420 0 430 310]\n"
+                                    "gap - crop [320 150 530 160]\n");
 }
 
 TEST(GeneratorDutchCut, WithoutExtraBlockOnlyTheMainStrips)

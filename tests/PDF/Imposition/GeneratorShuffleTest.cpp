@@ -37,8 +37,7 @@ TEST(GeneratorShuffle, DuplexPairsEachCellWithTheOneBehind)
 {
     EXPECT_EQ(sheetPages(GeneratorShuffle(4, 2, 1, 2, "2 1", true, false), 2), (Sides{"1 3", "2 0"}));
     // Turned pages get the extra half turn of duplex backs.
-    EXPECT_EQ(sheetPages(GeneratorShuffle(4, 2, 1, 2, "2* 1", true, true), 2),
-              (Sides{"1@180 3@180", "2@180 0@180"}));
+    EXPECT_EQ(sheetPages(GeneratorShuffle(4, 2, 1, 2, "2* 1", true, true), 2), (Sides{"1@180 3@180", "2@180 0@180"}));
 }
 
 TEST(GeneratorShuffle, GroupSizeZeroTakesNoPages)

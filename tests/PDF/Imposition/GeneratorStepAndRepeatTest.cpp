@@ -18,15 +18,13 @@ TEST(GeneratorStepAndRepeat, EachPageRepeatedInConsecutiveCells)
 
 TEST(GeneratorStepAndRepeat, NoCopiesFillsEachSideWithOnePage)
 {
-    EXPECT_EQ(sheetPages(GeneratorStepAndRepeat(3, 2, 1, 0, true, "", false), 2),
-              (Sides{"0 0", "1 1", "2 2", "- -"}));
+    EXPECT_EQ(sheetPages(GeneratorStepAndRepeat(3, 2, 1, 0, true, "", false), 2), (Sides{"0 0", "1 1", "2 2", "- -"}));
     EXPECT_EQ(sheetPages(GeneratorStepAndRepeat(3, 2, 1, 0, false, "", false), 2), (Sides{"0 0", "1 1", "2 2"}));
 }
 
 TEST(GeneratorStepAndRepeat, DuplexShowsOddPagesBehindEvenOnes)
 {
-    EXPECT_EQ(sheetPages(GeneratorStepAndRepeat(3, 2, 1, 2, true, "", false), 2),
-              (Sides{"0 0", "1 1", "2 2", "- -"}));
+    EXPECT_EQ(sheetPages(GeneratorStepAndRepeat(3, 2, 1, 2, true, "", false), 2), (Sides{"0 0", "1 1", "2 2", "- -"}));
     // Copies that do not fill a row: the back mirrors the front, cell behind cell.
     EXPECT_EQ(sheetPages(GeneratorStepAndRepeat(4, 2, 2, 3, true, "", false), 2),
               (Sides{"0 0 / 0 2", "1 1 / 3 1", "2 2 / - -", "3 3 / - -"}));

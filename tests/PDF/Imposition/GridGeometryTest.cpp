@@ -21,8 +21,7 @@ TEST(GridGeometry, TrimBoxesStandFromTheTopLeftCorner)
     const GapsList gapsH("10 20");
     const GapsList gapsV("5");
     EXPECT_EQ(grid::cellTrimBox(0, 0, {0, 0}, {100, 50}, gapsH, gapsV), (RectTemplate<double>{0, -50, 100, 0}));
-    EXPECT_EQ(grid::cellTrimBox(2, 1, {0, 0}, {100, 50}, gapsH, gapsV),
-              (RectTemplate<double>{230, -105, 330, -55}));
+    EXPECT_EQ(grid::cellTrimBox(2, 1, {0, 0}, {100, 50}, gapsH, gapsV), (RectTemplate<double>{230, -105, 330, -55}));
     EXPECT_EQ(grid::cellTrimBox(1, 0, {1.5, -2}, {100, 50}, gapsH, gapsV),
               (RectTemplate<double>{111.5, -52, 211.5, -2}));
 }

@@ -1,6 +1,6 @@
+#include "PDF/Imposition/SheetBuilder.h"
 #include "PDF/Imposition/GeneratorNUp.h"
 #include "PDF/Imposition/PageProcessor_AddPage.h"
-#include "PDF/Imposition/SheetBuilder.h"
 
 #include "tests/support/SheetText.h"
 
@@ -121,7 +121,10 @@ TEST(SheetBuilder, GridCopyStripsStayBetweenTheCopiesOnBacks)
 class EmptyLayout : public GeneratorNUp
 {
 public:
-    EmptyLayout() : GeneratorNUp(0, 1, 1, false, "", false) {}
+    EmptyLayout()
+        : GeneratorNUp(0, 1, 1, false, "", false)
+    {
+    }
     std::int32_t pagesCount() const override { return 0; }
     void beforeProcessingGrid(Sheet& sheet, const GeneratorGPP&) const override { sheet.infos.push_back("grid"); }
 };
@@ -132,7 +135,8 @@ public:
     void Process(Sheet& sheet, const sImpositionStatus& status, const SheetImpositionParameters& params) const override
     {
         sheet.infos.push_back("sheet " + std::to_string(status.sheetIndex) + " of " +
-                              std::to_string(status.sheetsCount) + " copy " + std::to_string(static_cast<int>(params.gridSize.width)));
+                              std::to_string(status.sheetsCount) + " copy " +
+                              std::to_string(static_cast<int>(params.gridSize.width)));
     }
 };
 
@@ -156,8 +160,8 @@ TEST(SheetBuilder, LayoutWithoutCellsStillRunsTheCopyHooksAndSheetProcessors)
     builder.GenerateSheet(sheet, empty, {}, 4, 9);
     // No placed page: no strips between the copies either.
     EXPECT_TRUE(sheet.gaps.empty());
-    EXPECT_EQ(sheet.infos, (std::vector<std::string>{"grid", "grid", "sheet 4 of 9 copy 100", "1x1 pages grid",
-                                                     "2x1 grid copies"}));
+    EXPECT_EQ(sheet.infos,
+              (std::vector<std::string>{"grid", "grid", "sheet 4 of 9 copy 100", "1x1 pages grid", "2x1 grid copies"}));
 
     builder.RemoveProcessors();
     Sheet plain;
@@ -170,7 +174,10 @@ TEST(SheetBuilder, ProcessorsRunInTheOrderAdded)
     class Named : public IPageProcessor
     {
     public:
-        explicit Named(std::string name) : m_name(std::move(name)) {}
+        explicit Named(std::string name)
+            : m_name(std::move(name))
+        {
+        }
         void Process(Sheet& sheet, const LayoutPageDescriptor&, const Rect&, const Rect&) const override
         {
             sheet.infos.push_back(m_name);

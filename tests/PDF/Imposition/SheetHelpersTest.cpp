@@ -1,5 +1,5 @@
-#include "PDF/Imposition/LayoutPageDescriptor.h"
 #include "PDF/Imposition/SheetHelpers.h"
+#include "PDF/Imposition/LayoutPageDescriptor.h"
 
 #include <gtest/gtest.h>
 

@@ -61,8 +61,7 @@ std::string decoded(const QImage& image)
 }
 
 class BarcodeMarkExport : public pdf::test::JobOnMuPDF
-{
-};
+{ };
 
 TEST_F(BarcodeMarkExport, EverySheetGetsTheSymbolOfItsOwnText)
 {
@@ -79,14 +78,12 @@ TEST_F(BarcodeMarkExport, EverySheetGetsTheSymbolOfItsOwnText)
     barcode->set_offsetVertical(pdf::test::points(20));
 
     const QString output = QDir::temp().filePath(QStringLiteral("imposed.pdf"));
-    pdf::Services::streamer()->exportToDestination(output,
-                                                   manager().provider(pdf::eImpositionType::ImpositionExport));
+    pdf::Services::streamer()->exportToDestination(output, manager().provider(pdf::eImpositionType::ImpositionExport));
     const pdf::IPDFDocumentPtr written = pdf::Services::library()->loadDocument(output.toStdString());
     ASSERT_EQ(written->getPageCount(), 2u);
 
     // [20 20 92 92] on the sheet, y upwards; the pages themselves are blank.
-    const QRect symbol(20 * kPixelsPerPoint, (250 - 92) * kPixelsPerPoint, 72 * kPixelsPerPoint,
-                       72 * kPixelsPerPoint);
+    const QRect symbol(20 * kPixelsPerPoint, (250 - 92) * kPixelsPerPoint, 72 * kPixelsPerPoint, 72 * kPixelsPerPoint);
     for (std::uint64_t index = 0; index < 2; ++index) {
         const QImage image = rendered(written, index, {200, 250});
         const QRect dark = darkPixels(image);

@@ -17,8 +17,7 @@ using app::model::DocumentModel;
 using pdf::eImpositionType;
 
 class ConcurrentSheets : public pdf::test::JobOnMuPDF
-{
-};
+{ };
 
 // What a reader on another thread may see of one sheet: its size and its pages from
 // the same setup. Empty when it is consistent.

@@ -53,8 +53,7 @@ std::string withoutResourcesRoot(std::string text)
 }
 
 class EveryMarkJobSnapshot : public pdf::test::JobOnMuPDF
-{
-};
+{ };
 
 TEST_F(EveryMarkJobSnapshot, NUpJobWithEveryMarkKindButTheBarcode)
 {

@@ -36,7 +36,11 @@ protected:
 class FitRecorder : public GeneratorNUp
 {
 public:
-    explicit FitRecorder(bool canFit) : GeneratorNUp(4, 1, 1, false, "", false), m_canFit(canFit) {}
+    explicit FitRecorder(bool canFit)
+        : GeneratorNUp(4, 1, 1, false, "", false)
+        , m_canFit(canFit)
+    {
+    }
 
     bool canFitToSize() const override { return m_canFit; }
     void fitToSize(const SizeTemplate<double>& area, const SizeTemplate<double>& pageSize, const GapsList& gapsH,

@@ -163,8 +163,7 @@ TEST_F(ImpositionManager, ProviderRefusesSheetsOnceTheJobChanged)
     model().setSheetWidth(pdf::test::sheetLength(320));
     EXPECT_EQ(manager().sheetsCount(), 3);
     EXPECT_THAT([&] { provider.sheet(0); }, failsWith("The job was changed during the export."));
-    EXPECT_EQ(manager().provider(eImpositionType::ImpositionExport).sheet(0)->size,
-              (SizeTemplate<double>{320, 400}));
+    EXPECT_EQ(manager().provider(eImpositionType::ImpositionExport).sheet(0)->size, (SizeTemplate<double>{320, 400}));
 }
 
 TEST_F(ImpositionManager, GeneratorAndBuilderAreRebuiltForEveryChange)

@@ -39,7 +39,7 @@ protected:
     // Single-sided 1 x 1 N-Up on a sheet of that size: one sheet per source page.
     void setOneUp(double sheetWidth, double sheetHeight) const;
     // A new item of the mark class at the end of the marks list.
-    template<typename Mark>
+    template <typename Mark>
     std::shared_ptr<Mark> addMark() const
     {
         const auto marks = model().marksList();

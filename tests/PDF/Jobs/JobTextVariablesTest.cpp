@@ -28,10 +28,7 @@ protected:
         setOneUp(300, 400);
     }
 
-    std::string formatted(const char* text) const
-    {
-        return manager().textFormatter(QString::fromUtf8(text))->text();
-    }
+    std::string formatted(const char* text) const { return manager().textFormatter(QString::fromUtf8(text))->text(); }
 
     // A4 pages whose trim box is the whole page.
     void openA4Source(int pageCount)

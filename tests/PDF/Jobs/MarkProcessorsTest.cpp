@@ -124,8 +124,8 @@ TEST_F(MarkProcessors, CollatingMarksOnePerSignatureTheBookletListsForTheSheet)
     openSource(12);
     addMark<CollatingMarksParameters>()->set_addNumbers(false);
 
-    const auto booklet = std::dynamic_pointer_cast<pdf::imposition::booklet::GeneratorSaddleStitch>(
-        manager().generator());
+    const auto booklet =
+        std::dynamic_pointer_cast<pdf::imposition::booklet::GeneratorSaddleStitch>(manager().generator());
     ASSERT_TRUE(booklet);
     std::size_t marked = 0;
     for (int place = 0; place < manager().sheetsCount(); ++place) {

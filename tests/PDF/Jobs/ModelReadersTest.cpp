@@ -15,8 +15,7 @@ using pdf::test::points;
 namespace units = toolbox::physical::units;
 
 class ModelReaders : public pdf::test::JobModel
-{
-};
+{ };
 
 TEST(FormatGapValues, ConvertsEveryFigureAndWritesSixSignificantDigits)
 {
@@ -26,11 +25,8 @@ TEST(FormatGapValues, ConvertsEveryFigureAndWritesSixSignificantDigits)
         units::length unit;
         const char* text;
     } cases[] = {
-        {"mm;10 5", units::pt, "28.3465 14.1732"},
-        {"pt;3 0.5", units::pt, "3 0.5"},
-        {"in;1", units::mm, "25.4"},
-        {"pt;72 1234567", units::in, "1 17146.8"},
-        {"mm;", units::pt, ""},
+        {"mm;10 5", units::pt, "28.3465 14.1732"}, {"pt;3 0.5", units::pt, "3 0.5"}, {"in;1", units::mm, "25.4"},
+        {"pt;72 1234567", units::in, "1 17146.8"}, {"mm;", units::pt, ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(pdf::formatGapValues(GapValues(QString::fromLatin1(c.gaps), units::pt), c.unit), c.text) << c.gaps;

@@ -217,9 +217,8 @@ TEST_F(PDFTextPresenterCurves, GlyphsJoinIntoTheTextsOutlineAndRepeatExactly)
         const auto& first = *glyphs.glyphs[a].outline;
         const auto& second = *glyphs.glyphs[b].outline;
         return first.size() == second.size() &&
-               std::equal(first.begin(), first.end(), second.begin(), [](const auto& p, const auto& q) {
-                   return p.type == q.type && p.point == q.point;
-               });
+               std::equal(first.begin(), first.end(), second.begin(),
+                          [](const auto& p, const auto& q) { return p.type == q.type && p.point == q.point; });
     };
     EXPECT_TRUE(sameOutline(2, 3));
     EXPECT_TRUE(sameOutline(6, 11));

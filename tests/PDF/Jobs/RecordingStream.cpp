@@ -18,8 +18,7 @@ using folvane::test::rectText;
 std::string pageText(const IPDFPage& page)
 {
     const std::string path = page.getDocument()->getFilename();
-    return std::to_string(page.getIndex()) + " of " +
-           QFileInfo(QString::fromStdString(path)).fileName().toStdString();
+    return std::to_string(page.getIndex()) + " of " + QFileInfo(QString::fromStdString(path)).fileName().toStdString();
 }
 
 } // namespace

@@ -59,7 +59,10 @@ TEST_F(SheetBuilderSetup, ContentPlacementPerAxis)
         {DocumentModel::Near, DocumentModel::Minimal, unturned, {600, 240}, "[20 30 40 10]"},
         // Turned content: its height decides the width.
         {DocumentModel::Minimal, DocumentModel::Minimal, DocumentModel::ContentRotation90, {260, 340}, "[20 30 40 10]"},
-        {DocumentModel::Minimal, DocumentModel::Minimal, DocumentModel::ContentRotation180, {360, 240},
+        {DocumentModel::Minimal,
+         DocumentModel::Minimal,
+         DocumentModel::ContentRotation180,
+         {360, 240},
          "[20 30 40 10]"},
         // Centring and Far use the content as laid out, before any rotation.
         {DocumentModel::Center, DocumentModel::Far, DocumentModel::ContentRotation90, {600, 800}, "[140 30 160 570]"},

@@ -153,8 +153,8 @@ TEST_F(SheetGeneration, MinimalAlignmentTurnsContentAboutTheNearEdge)
 
     EXPECT_EQ(manager().sheetSize(), (pdf::SizeTemplate<double>{160, 400}));
     pdf::RectTemplate<double> content;
-    ASSERT_TRUE(pdf::imposition::helpers::computeSheetCropRect(
-        *manager().sheet(0, eImpositionType::ImpositionExport), content));
+    ASSERT_TRUE(pdf::imposition::helpers::computeSheetCropRect(*manager().sheet(0, eImpositionType::ImpositionExport),
+                                                               content));
     EXPECT_EQ(rectText(content), "[10 180 160 380]");
 }
 

@@ -103,8 +103,14 @@ TEST_F(StreamerOutput, CancelledExportWritesNothingAndShowsNothing)
     pdf::ServiceHooks::instance().showExportedDocument = [&shown](const pdf::IPDFDocumentPtr&) { ++shown; };
     // Cancelled while the fourth sheet is asked for, or while the last one is
     // written, when the export has looked for a cancel for the last time.
-    const struct { const char* when; int cancelAt; bool whileWriting; int asked; double progress; } cases[] = {
-        {"asking", 3, false, 4, 0.2}, {"writing the last", 9, true, 10, 0.9}};
+    const struct
+    {
+        const char* when;
+        int cancelAt;
+        bool whileWriting;
+        int asked;
+        double progress;
+    } cases[] = {{"asking", 3, false, 4, 0.2}, {"writing the last", 9, true, 10, 0.9}};
     for (const auto& c : cases) {
         for (const bool earlierFile : {false, true}) {
             QFile::remove(output);

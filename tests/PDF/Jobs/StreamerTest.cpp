@@ -24,8 +24,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <mutex>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -70,7 +70,11 @@ std::shared_ptr<Sheet> twoPageSheet()
 class LockWatchingStream : public RecordingStream
 {
 public:
-    LockWatchingStream(std::mutex& source, std::mutex& markFile) : m_source(source), m_markFile(markFile) {}
+    LockWatchingStream(std::mutex& source, std::mutex& markFile)
+        : m_source(source)
+        , m_markFile(markFile)
+    {
+    }
 
     void addPage(const pdf::OStreamPageParams& params) override
     {
@@ -148,7 +152,7 @@ TEST_F(Streamer, WritesMarksUnderThePagesAndEverythingElseAbove)
     const auto stream = std::make_shared<RecordingStream>();
     streamer().writeSheet(stream, sheet, true);
     EXPECT_EQ(stream->kinds(), (std::vector<std::string>{"begin", "box", "image", "page", "page", "image", "rect",
-                                                          "line", "glyphs", "end"}));
+                                                         "line", "glyphs", "end"}));
     EXPECT_EQ(stream->calls.at(0), "begin [0 0 300 200] rotation 0");
     EXPECT_EQ(stream->calls.at(1), "box 3 [10 10 290 190]");
     EXPECT_EQ(stream->calls.at(2), "image 0 of missing-star-target.pdf [0 0 20 20] angle 0");
@@ -168,8 +172,8 @@ TEST_F(Streamer, TheExportLocksEachDocumentOnlyWhileReadingIt)
     sheet->images = {mark(bullEye, false)};
     const auto stream = std::make_shared<LockWatchingStream>(source, markFile);
     streamer().writeSheet(stream, sheet, true);
-    EXPECT_THAT(stream->locks, ElementsAre("page: source locked", "page: source locked",
-                                           "image: mark file locked, source free"));
+    EXPECT_THAT(stream->locks,
+                ElementsAre("page: source locked", "page: source locked", "image: mark file locked, source free"));
     EXPECT_FALSE(pdf::test::lockedElsewhere(source));
     EXPECT_FALSE(pdf::test::lockedElsewhere(markFile));
 }
@@ -248,8 +252,7 @@ TEST_F(Streamer, MarkFilePagesWrapAroundAndUnknownNamesFail)
 
 // Placeholders are loaded at start-up; a sheet that names one before is refused.
 class StreamerWithoutPlaceholders : public pdf::test::JobOnMuPDF
-{
-};
+{ };
 
 TEST_F(StreamerWithoutPlaceholders, AMarkWithoutItsFileFails)
 {

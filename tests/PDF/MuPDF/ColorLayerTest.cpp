@@ -57,9 +57,9 @@ TEST(ColorLayer, SeparationsWithoutAColorantNameAreLeftOut)
 TEST(ColorLayer, LaterDefinitionsWinInWalkOrder)
 {
     // Pages in order, and within a resource dictionary the keys in byte order.
-    EXPECT_EQ(separationsOf(mupdf::test::pageTree({page("/ColorSpace << /CS0 " + separation("Spot", "/DeviceGray") + " >>"),
-                                                   page(""),
-                                                   page("/ColorSpace << /CS0 " + separation("Spot", "/DeviceRGB") + " >>")})),
+    EXPECT_EQ(separationsOf(mupdf::test::pageTree(
+                  {page("/ColorSpace << /CS0 " + separation("Spot", "/DeviceGray") + " >>"), page(""),
+                   page("/ColorSpace << /CS0 " + separation("Spot", "/DeviceRGB") + " >>")})),
               std::vector<std::string>{"Spot DeviceRGB"});
     EXPECT_EQ(separationsOf(mupdf::test::pageTree({page("/ColorSpace << /B " + separation("Spot", "/DeviceGray") +
                                                         " /A " + separation("Spot", "/DeviceRGB") + " >>")})),
@@ -76,7 +76,8 @@ TEST(ColorLayer, ImagesAndFormsAreWalkedButNotNestedSpacesOrInheritedResources)
     // A form that contains itself, and an Indexed space over a Separation.
     objects.push_back(mupdf::test::streamObject(
         "/Type /XObject /Subtype /Form /BBox [0 0 1 1] /Resources << /XObject << /Self 5 0 R >> "
-        "/ColorSpace << /Ix [/Indexed " + separation("Nested") + " 0 <00>] /CS0 " + separation("Form") + " >> >>",
+        "/ColorSpace << /Ix [/Indexed " +
+            separation("Nested") + " 0 <00>] /CS0 " + separation("Form") + " >> >>",
         ""));
     EXPECT_EQ(separationsOf(objects), (std::vector<std::string>{"Form DeviceCMYK", "Image DeviceCMYK"}));
 }
@@ -110,8 +111,8 @@ TEST(ColorLayer, NeutralColoursBecomeColoursOfTheDocument)
     EXPECT_GT((rgb >> 16) & 0xFF, 0xC0u); // blue
 
     // A space MuPDF cannot load is refused.
-    auto bogus = std::make_shared<pdf::Color>(std::make_shared<pdf::ColorSpace>(pdf::Name::variant(pdf::Name("Nonsense"))),
-                                              std::vector<float>{1});
+    auto bogus = std::make_shared<pdf::Color>(
+        std::make_shared<pdf::ColorSpace>(pdf::Name::variant(pdf::Name("Nonsense"))), std::vector<float>{1});
     EXPECT_THROW(manager->colorFromPDFColor(bogus), std::runtime_error);
 }
 

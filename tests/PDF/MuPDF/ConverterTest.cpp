@@ -135,14 +135,17 @@ TEST(ConverterWrite, ReferencesAndStreamsBecomeIndirect)
     pdf_document* doc = target.get();
     QVariantMap map;
     map["Inner"] = pdf::Reference::variant(QVariantList{nameOf("A")});
-    map["Stream"] = pdf::Stream::variant(std::make_shared<pdf::Stream>(QByteArray("raw"), QVariantMap{{"Filter", nameOf("X")}}));
+    map["Stream"] =
+        pdf::Stream::variant(std::make_shared<pdf::Stream>(QByteArray("raw"), QVariantMap{{"Filter", nameOf("X")}}));
     map["After"] = 5;
     // The marker covers only the value the reference holds.
     map["Pair"] = QVariantList{pdf::Reference::variant(QVariantList{1}), 5};
     ObjHandle dictionary(guarded([&](fz_context* ctx) { return pdf_new_dict(ctx, doc, 4); }));
     converter::convertDictionary(doc, dictionary.get(), map);
     pdf_obj* dict = dictionary.get();
-    auto entry = [&](const char* key) { return guarded([&](fz_context* ctx) { return pdf_dict_gets(ctx, dict, key); }); };
+    auto entry = [&](const char* key) {
+        return guarded([&](fz_context* ctx) { return pdf_dict_gets(ctx, dict, key); });
+    };
     EXPECT_FALSE(isIndirect(entry("After")));
     ASSERT_TRUE(isIndirect(entry("Inner")));
     EXPECT_EQ(resolvedText(entry("Inner")), "[/A]");
@@ -158,7 +161,8 @@ TEST(ConverterWrite, ReferencesAndStreamsBecomeIndirect)
 TEST(ConverterWrite, ColourSpacesBecomeOneIndirectObject)
 {
     DocumentHandle target = createDocument();
-    ObjHandle name = converter::convertColorSpace(target.get(), std::make_shared<pdf::ColorSpace>(nameOf("DeviceGray")));
+    ObjHandle name =
+        converter::convertColorSpace(target.get(), std::make_shared<pdf::ColorSpace>(nameOf("DeviceGray")));
     ASSERT_TRUE(isIndirect(name.get()));
     EXPECT_EQ(resolvedText(name.get()), "/DeviceGray");
 

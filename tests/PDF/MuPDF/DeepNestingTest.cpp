@@ -4,8 +4,8 @@
 #include "PDF/MuPDF/Library.h"
 #include "PDF/Objects/IPDFDocumentColorManager.h"
 #include "PDF/Objects/IPDFDrawingContext.h"
-#include "PDF/Objects/IPDFPage.h"
 #include "PDF/Objects/IPDFOStream.h"
+#include "PDF/Objects/IPDFPage.h"
 
 #include "tests/PDF/MuPDF/OutputReading.h"
 #include "tests/PDF/MuPDF/PdfBuilder.h"
@@ -26,15 +26,15 @@ std::shared_ptr<mupdf::Document> deepDocument()
     auto objects = mupdf::test::pageTree(
         {"/MediaBox [0 0 10 10] /Resources << /Properties << /a 4 0 R >> /XObject << /X 5 0 R >> >>"});
     objects.push_back("<< /Next 6 0 R >>");
-    objects.push_back(mupdf::test::streamObject(
-        "/Subtype /Form /BBox [0 0 1 1] /Resources << /XObject << /X " + std::to_string(6 + kChain) + " 0 R >> >>", ""));
+    objects.push_back(mupdf::test::streamObject("/Subtype /Form /BBox [0 0 1 1] /Resources << /XObject << /X " +
+                                                    std::to_string(6 + kChain) + " 0 R >> >>",
+                                                ""));
     for (int i = 0; i < kChain; ++i)
         objects.push_back("<< /Next " + std::to_string(i + 7) + " 0 R >>");
     for (int i = 0; i < kChain; ++i)
-        objects.push_back(mupdf::test::streamObject(
-            "/Subtype /Form /BBox [0 0 1 1] /Resources << /XObject << /X " + std::to_string(6 + kChain + i + 1) +
-                " 0 R >> >>",
-            ""));
+        objects.push_back(mupdf::test::streamObject("/Subtype /Form /BBox [0 0 1 1] /Resources << /XObject << /X " +
+                                                        std::to_string(6 + kChain + i + 1) + " 0 R >> >>",
+                                                    ""));
     return std::make_shared<mupdf::Document>(mupdf::test::buildPdf(objects), "deep.pdf");
 }
 
@@ -47,7 +47,8 @@ TEST(DeepNesting, WalksStopInsteadOfOverflowing)
     auto document = deepDocument();
     EXPECT_TRUE(document->getColorManager()->separationColors().empty());
 
-    mupdf::ObjHandle chain(mupdf::guarded([&](fz_context* ctx) { return pdf_new_indirect(ctx, document->getDocument(), 4, 0); }));
+    mupdf::ObjHandle chain(
+        mupdf::guarded([&](fz_context* ctx) { return pdf_new_indirect(ctx, document->getDocument(), 4, 0); }));
     EXPECT_TRUE(mupdf::converter::convertObject(chain.get()).isValid());
 
     mupdf::Library library;
@@ -72,7 +73,8 @@ TEST(DeepNesting, WalksStopInsteadOfOverflowing)
     stream->endPage();
     auto output = std::dynamic_pointer_cast<mupdf::Document>(stream->finalizeAndReturnDocument());
     // The head of the chain is carried over; its far end is not.
-    EXPECT_NE(mupdf::test::pageEntry(output->getDocument(), 0, "Resources/XObject/FXX1/Resources/Properties/a"), nullptr);
+    EXPECT_NE(mupdf::test::pageEntry(output->getDocument(), 0, "Resources/XObject/FXX1/Resources/Properties/a"),
+              nullptr);
 }
 
 // Arrays written inside one another at every link of a chain: each object
@@ -94,6 +96,7 @@ TEST(DeepNesting, NestedValuesAlongLinksStopTheCopy)
     stream->endPage();
     auto output = std::dynamic_pointer_cast<mupdf::Document>(stream->finalizeAndReturnDocument());
     // Too deep to carry over as a whole, the value is left out of the resources.
-    EXPECT_EQ(mupdf::test::pageEntry(output->getDocument(), 0, "Resources/XObject/FXX1/Resources/Properties/a"), nullptr);
+    EXPECT_EQ(mupdf::test::pageEntry(output->getDocument(), 0, "Resources/XObject/FXX1/Resources/Properties/a"),
+              nullptr);
     EXPECT_NE(mupdf::test::pageEntry(output->getDocument(), 0, "Resources/XObject/FXX1/Resources/Properties"), nullptr);
 }

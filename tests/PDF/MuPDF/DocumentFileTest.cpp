@@ -104,8 +104,8 @@ TEST(DocumentFile, UserPasswordIsAPasswordFailure)
         FAIL();
     } catch (const toolbox::error::exception& e) {
         EXPECT_EQ(std::string(e.what()),
-                  "Loading file '" + locked
-                      + "' failed, pdf_open_document_with_stream() returned error #3 — the file needs a password");
+                  "Loading file '" + locked +
+                      "' failed, pdf_open_document_with_stream() returned error #3 — the file needs a password");
     }
     // Only an owner password: opens.
     const std::string ownerOnly = QDir::temp().filePath("owner.pdf").toStdString();

@@ -24,8 +24,8 @@ pdf::IPDFDocumentPtr markerPage(const mupdf::Library& library, const std::string
 {
     auto objects = mupdf::test::pageTree({"/MediaBox [0 0 200 100] /Contents 4 0 R " + pageEntries});
     objects[0] = "<< /Type /Catalog /Pages 2 0 R " + catalogEntries + " >>";
-    objects.push_back(mupdf::test::streamObject("", QByteArray::fromStdString("1 0 0 rg 10 10 10 10 re f " +
-                                                                              extraContent)));
+    objects.push_back(
+        mupdf::test::streamObject("", QByteArray::fromStdString("1 0 0 rg 10 10 10 10 re f " + extraContent)));
     objects.insert(objects.end(), extraObjects.begin(), extraObjects.end());
     return library.loadDocument(mupdf::test::buildPdf(objects), "marker.pdf");
 }
@@ -50,12 +50,8 @@ QColor at(const QImage& image, int x, int y)
 TEST(DrawingContext, MatrixActsOnUnrotatedUserSpace)
 {
     mupdf::Library library;
-    const std::vector<std::string> variants{"",
-                                            "/Rotate 90",
-                                            "/Rotate 180",
-                                            "/Rotate 270",
-                                            "/CropBox [5 5 150 90]",
-                                            "/Rotate 90 /CropBox [5 5 150 90]"};
+    const std::vector<std::string> variants{
+        "", "/Rotate 90", "/Rotate 180", "/Rotate 270", "/CropBox [5 5 150 90]", "/Rotate 90 /CropBox [5 5 150 90]"};
     for (const auto& variant : variants) {
         auto document = markerPage(library, variant);
         const QImage identity = render(document, library, {200, 100}, {});
@@ -100,8 +96,7 @@ TEST(DrawingContext, HiddenOptionalContentAndAnnotationsAreNotDrawn)
         library,
         "/Resources << /Properties << /oc1 5 0 R >> >> "
         "/Annots [<< /Type /Annot /Subtype /Square /Rect [100 10 120 30] /AP << /N 6 0 R >> >>]",
-        "/OC /oc1 BDC 0 0 1 rg 50 50 10 10 re f EMC",
-        "/OCProperties << /OCGs [5 0 R] /D << /OFF [5 0 R] >> >>",
+        "/OC /oc1 BDC 0 0 1 rg 50 50 10 10 re f EMC", "/OCProperties << /OCGs [5 0 R] /D << /OFF [5 0 R] >> >>",
         {"<< /Type /OCG /Name (Hidden) >>",
          mupdf::test::streamObject("/Type /XObject /Subtype /Form /BBox [0 0 20 20]", "0 g 0 0 20 20 re f")});
     const QImage image = render(document, library, {200, 100}, {});
@@ -158,7 +153,8 @@ TEST(DrawingContext, BrokenImagesAreLeftOutAndTheRestIsDrawn)
     EXPECT_EQ(at(drawn, 135, 15), QColor(0, 255, 0));
     EXPECT_EQ(at(drawn, 155, 15), QColor(0, 0, 255));
     EXPECT_EQ(at(drawn, 45, 45), white);
-    EXPECT_TRUE(folvane::test::logText().contains("WARNING:     Page with index = 0 drawn without its 2 broken image(s)."))
+    EXPECT_TRUE(
+        folvane::test::logText().contains("WARNING:     Page with index = 0 drawn without its 2 broken image(s)."))
         << folvane::test::logText().toStdString();
 }
 

@@ -1,5 +1,5 @@
-#include "PDF/MuPDF/Context.h"
 #include "PDF/MuPDF/Guarded.h"
+#include "PDF/MuPDF/Context.h"
 
 #include <mupdf/fitz.h>
 

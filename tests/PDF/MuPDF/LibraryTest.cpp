@@ -1,5 +1,5 @@
-#include "PDF/MuPDF/Document.h"
 #include "PDF/MuPDF/Library.h"
+#include "PDF/MuPDF/Document.h"
 #include "PDF/MuPDF/Page.h"
 #include "PDF/MuPDF/PageGeometry.h"
 #include "PDF/Objects/IPDFBitmap.h"
@@ -79,7 +79,8 @@ TEST_F(LibraryTest, DocumentsFromFileBytesAndNothing)
 
 TEST_F(LibraryTest, AMalformedPageFailsTheLoad)
 {
-    const QByteArray bytes = mupdf::test::buildPdf(mupdf::test::pageTree({"/MediaBox [0 0 10 10]", "/Rotate 30 /MediaBox [0 0 10 10]"}));
+    const QByteArray bytes =
+        mupdf::test::buildPdf(mupdf::test::pageTree({"/MediaBox [0 0 10 10]", "/Rotate 30 /MediaBox [0 0 10 10]"}));
     try {
         library.loadDocument(bytes, "bad.pdf");
         FAIL();
@@ -128,7 +129,9 @@ TEST_F(LibraryTest, DamagedPageTreesAreRefused)
 {
     const std::string prefix = "Loading file 'tree.pdf' failed, pdf_open_document_with_stream() returned error #2 — "
                                "the file is not a PDF or is damaged";
-    const auto page = [](int parent) { return "<< /Type /Page /Parent " + std::to_string(parent) + " 0 R /MediaBox [0 0 9 9] >>"; };
+    const auto page = [](int parent) {
+        return "<< /Type /Page /Parent " + std::to_string(parent) + " 0 R /MediaBox [0 0 9 9] >>";
+    };
     const struct
     {
         const char* name;
@@ -137,7 +140,8 @@ TEST_F(LibraryTest, DamagedPageTreesAreRefused)
     } cases[] = {
         {"no tree", {"<< /Type /Catalog >>", page(1)}, ": its page tree is damaged."},
         {"tree is no dictionary", {"<< /Type /Catalog /Pages 9 0 R >>", page(1)}, ": its page tree is damaged."},
-        {"tree without kids", {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Count 1 >>"},
+        {"tree without kids",
+         {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Count 1 >>"},
          ": its page tree is damaged."},
         {"node under itself",
          {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",

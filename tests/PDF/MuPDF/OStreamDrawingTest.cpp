@@ -108,7 +108,8 @@ pdf_obj* imageOf(const std::shared_ptr<Document>& document)
 
 std::string entryText(pdf_obj* dictionary, const char* key)
 {
-    pdf_obj* value = guarded([&](fz_context* ctx) { return pdf_resolve_indirect(ctx, pdf_dict_gets(ctx, dictionary, key)); });
+    pdf_obj* value =
+        guarded([&](fz_context* ctx) { return pdf_resolve_indirect(ctx, pdf_dict_gets(ctx, dictionary, key)); });
     return value ? test::objectText(value) : "";
 }
 
@@ -120,15 +121,23 @@ TEST(OStreamDrawing, LinesAndRectangles)
                   s.addLine({{10, 20}, {30.5, 40}, ColorUtility::fromCMYK(0, 0, 0, 1), 0.5, {3, 2}, 0});
               }),
               "q\nq 0 g\n \n0 0 0 1 K\n \n0.5 w [3 2] 0 d 10 20 m 30.5 40 l S Q\nQ\n");
-    EXPECT_EQ(contentOf([](OStream& s) { s.addLine({{0, 0}, {1, 1}, ColorUtility::fromGray(0.25f), 1, {}, 0}); }),
+    EXPECT_EQ(contentOf([](OStream& s) {
+                  s.addLine({{0, 0}, {1, 1}, ColorUtility::fromGray(0.25f), 1, {}, 0});
+              }),
               "q\nq 0 g\n \n0.25 G\n \n0 0 m 1 1 l S Q\nQ\n");
 
     const auto red = ColorUtility::fromRGB(1, 0, 0);
-    EXPECT_EQ(contentOf([&](OStream& s) { s.addRect({{10, 10, 50, 30}, red, 2, nullptr}); }),
+    EXPECT_EQ(contentOf([&](OStream& s) {
+                  s.addRect({{10, 10, 50, 30}, red, 2, nullptr});
+              }),
               "q\nq 0 g\n \n1 0 0 RG\n \n2 w 10 10 40 20 re S Q\nQ\n");
-    EXPECT_EQ(contentOf([&](OStream& s) { s.addRect({{10, 10, 50, 30}, nullptr, 1, red}); }),
+    EXPECT_EQ(contentOf([&](OStream& s) {
+                  s.addRect({{10, 10, 50, 30}, nullptr, 1, red});
+              }),
               "q\nq 1 0 0 rg\n \n0 G\n \n10 10 40 20 re f* Q\nQ\n");
-    EXPECT_EQ(contentOf([&](OStream& s) { s.addRect({{10, 10, 50, 30}, red, 1, red}); }),
+    EXPECT_EQ(contentOf([&](OStream& s) {
+                  s.addRect({{10, 10, 50, 30}, red, 1, red});
+              }),
               "q\nq 1 0 0 rg\n \n1 0 0 RG\n \n10 10 40 20 re B* Q\nQ\n");
 }
 
@@ -157,13 +166,12 @@ TEST(OStreamDrawing, PathsWithOverprintShareExtGStates)
         s.addPath(square(0));
     });
     pdf_document* doc = document->getDocument();
-    EXPECT_EQ(test::pageContent(doc, 0),
-              "q\n"
-              "q 0 0 0 1 k\n \n/FXE1 gs 0 0 m 10 0 l 10 10 l f Q\n"
-              "q 0 0 0 1 k\n \n/FXE1 gs 1 0 0 1 5 5 cm 0 0 m 10 0 l 10 10 l f* Q\n"
-              "q 0 0 0 1 k\n \n/FXE2 gs 0 0 m 10 0 l 10 10 l f Q\n"
-              "q 0 0 0 1 k\n \n0 0 m 10 0 l 10 10 l f Q\n"
-              "Q\n");
+    EXPECT_EQ(test::pageContent(doc, 0), "q\n"
+                                         "q 0 0 0 1 k\n \n/FXE1 gs 0 0 m 10 0 l 10 10 l f Q\n"
+                                         "q 0 0 0 1 k\n \n/FXE1 gs 1 0 0 1 5 5 cm 0 0 m 10 0 l 10 10 l f* Q\n"
+                                         "q 0 0 0 1 k\n \n/FXE2 gs 0 0 m 10 0 l 10 10 l f Q\n"
+                                         "q 0 0 0 1 k\n \n0 0 m 10 0 l 10 10 l f Q\n"
+                                         "Q\n");
     EXPECT_EQ(test::objectText(guarded([&](fz_context* ctx) {
                   return pdf_resolve_indirect(ctx, test::pageEntry(doc, 0, "Resources/ExtGState/FXE1"));
               })),
@@ -177,12 +185,9 @@ TEST(OStreamDrawing, PathsWithOverprintShareExtGStates)
 TEST(OStreamDrawing, CurvesAndUnfinishedCurves)
 {
     pdf::OStreamPathParams curve = square(0);
-    curve.elements = {{pdf::OStreamPathElement::MoveTo, {0, 0}},
-                      {pdf::OStreamPathElement::CurveTo, {1, 2}},
-                      {pdf::OStreamPathElement::CurveData, {3, 4}},
-                      {pdf::OStreamPathElement::CurveData, {5, 6}},
-                      {pdf::OStreamPathElement::LineTo, {7, 8}},
-                      {pdf::OStreamPathElement::CurveTo, {9, 9}},
+    curve.elements = {{pdf::OStreamPathElement::MoveTo, {0, 0}},    {pdf::OStreamPathElement::CurveTo, {1, 2}},
+                      {pdf::OStreamPathElement::CurveData, {3, 4}}, {pdf::OStreamPathElement::CurveData, {5, 6}},
+                      {pdf::OStreamPathElement::LineTo, {7, 8}},    {pdf::OStreamPathElement::CurveTo, {9, 9}},
                       {pdf::OStreamPathElement::CurveData, {9, 9}}};
     EXPECT_EQ(contentOf([&](OStream& s) { s.addPath(curve); }),
               "q\nq 0 0 0 1 k\n \n0 0 m 1 2 3 4 5 6 c 7 8 l f Q\nQ\n");
@@ -195,13 +200,16 @@ TEST(OStreamDrawing, EachDistinctColourSpaceIsOneObjectOfTheOutput)
 {
     const auto magentaSpot = ColorUtility::fromSeparationColor("Spot", ColorUtility::fromCMYK(0, 1, 0, 0), 0.5f);
     const auto cyanSpot = ColorUtility::fromSeparationColor("Spot", ColorUtility::fromCMYK(1, 0, 0, 0), 1);
-    const auto gray = [](float gamma) { return ColorUtility::fromCalGray(0.5f, {0.9505f, 1, 1.089f}, {0, 0, 0}, gamma); };
+    const auto gray = [](float gamma) {
+        return ColorUtility::fromCalGray(0.5f, {0.9505f, 1, 1.089f}, {0, 0, 0}, gamma);
+    };
     OStream stream("MEMORY");
     for (int page = 0; page < 3; ++page) {
         stream.beginPage(kPage, pdf::eRotation::Rotation0);
         for (int mark = 0; mark < 8; ++mark) {
             const double x = 10 * mark;
-            stream.addLine({{x, 0}, {x, 10}, ColorUtility::fromStandardColor(pdf::eColor::SeparationAllEmpty), 1.5, {}, 0});
+            stream.addLine(
+                {{x, 0}, {x, 10}, ColorUtility::fromStandardColor(pdf::eColor::SeparationAllEmpty), 1.5, {}, 0});
             stream.addLine({{x, 0}, {x, 10}, ColorUtility::registration(), 1, {}, 0});
         }
         stream.addRect({{0, 0, 10, 10}, nullptr, 1, magentaSpot});
@@ -250,8 +258,10 @@ TEST(OStreamDrawing, EachDistinctGlyphAndTextIsOneFormOfTheOutput)
     using Element = pdf::OStreamPathElement;
     const auto bar = std::make_shared<const std::vector<Element>>(
         std::vector<Element>{{Element::MoveTo, {0, 0}}, {Element::LineTo, {1, 0}}, {Element::LineTo, {1, 5}}});
-    const auto hook = std::make_shared<const std::vector<Element>>(std::vector<Element>{
-        {Element::MoveTo, {0, 0}}, {Element::CurveTo, {1, 1}}, {Element::CurveData, {2, 1}}, {Element::CurveData, {3, 0}}});
+    const auto hook = std::make_shared<const std::vector<Element>>(std::vector<Element>{{Element::MoveTo, {0, 0}},
+                                                                                        {Element::CurveTo, {1, 1}},
+                                                                                        {Element::CurveData, {2, 1}},
+                                                                                        {Element::CurveData, {3, 0}}});
     // The same outline made again elsewhere is the same glyph.
     const auto barAgain = std::make_shared<const std::vector<Element>>(*bar);
     pdf::OStreamGlyphsParams text;
@@ -284,7 +294,8 @@ TEST(OStreamDrawing, EachDistinctGlyphAndTextIsOneFormOfTheOutput)
     EXPECT_EQ(entryText(form, "Subtype"), "/Form");
 
     const auto glyph = [&](int page, const char* path) {
-        const std::string inText = std::string("Resources/XObject/") + (page ? "FXX2" : "FXX1") + "/Resources/XObject/" + path;
+        const std::string inText =
+            std::string("Resources/XObject/") + (page ? "FXX2" : "FXX1") + "/Resources/XObject/" + path;
         return test::pageEntry(doc, page, inText.c_str());
     };
     EXPECT_EQ(test::numberOf(glyph(0, "FXX1")), test::numberOf(glyph(1, "FXX1")));
@@ -307,8 +318,11 @@ TEST(OStreamDrawing, UnsupportedColourSpaceKeepsThePageOpen)
     OStream stream("MEMORY");
     stream.beginPage(kPage, pdf::eRotation::Rotation0);
     const QVariantList indexed{pdf::Name::variant("Indexed"), pdf::Name::variant("DeviceRGB"), 0, QString("abc")};
-    stream.addRect({{0, 0, 10, 10}, nullptr, 1,
-                    std::make_shared<pdf::Color>(std::make_shared<pdf::ColorSpace>(QVariant(indexed)), std::vector<float>{0})});
+    stream.addRect(
+        {{0, 0, 10, 10},
+         nullptr,
+         1,
+         std::make_shared<pdf::Color>(std::make_shared<pdf::ColorSpace>(QVariant(indexed)), std::vector<float>{0})});
     EXPECT_EQ(failureOf([&] { stream.endPage(); }), "Specified color space is not supported.");
     EXPECT_EQ(failureOf([&] { stream.finalizeAndReturnDocument(); }),
               "Calling OStream::finalizeAndReturnDocument() with active page in construction, call endPage() first.");
@@ -399,12 +413,25 @@ TEST(OStreamDrawing, MisuseIsRefused)
     OStream stream("MEMORY");
     const auto color = ColorUtility::fromGray(0);
     const std::vector<std::pair<std::function<void()>, std::string>> withoutPage{
-        {[&] { stream.setPageBox(pdf::ePageBoxType::TrimBox, {}); }, "Calling OStream::setPageBox() without prior beginPage() call."},
-        {[&] { stream.addLine({{0, 0}, {1, 1}, color, 1, {}, 0}); }, "Calling OStream::addLine() without prior beginPage() call."},
-        {[&] { stream.addRect({{0, 0, 1, 1}, color, 1, nullptr}); }, "Calling OStream::addRect() without prior beginPage() call."},
+        {[&] { stream.setPageBox(pdf::ePageBoxType::TrimBox, {}); },
+         "Calling OStream::setPageBox() without prior beginPage() call."},
+        {[&] {
+             stream.addLine({{0, 0}, {1, 1}, color, 1, {}, 0});
+         },
+         "Calling OStream::addLine() without prior beginPage() call."},
+        {[&] {
+             stream.addRect({{0, 0, 1, 1}, color, 1, nullptr});
+         },
+         "Calling OStream::addRect() without prior beginPage() call."},
         {[&] { stream.addPath(square(0)); }, "Calling OStream::addPath() without prior beginPage() call."},
-        {[&] { stream.addBitmap({nullptr, {}}); }, "Calling OStream::addBitmap() without prior beginPage() call."},
-        {[&] { stream.addPageFreeform({nullptr, {}, {}}); }, "Calling OStream::addPageFreeform() without prior beginPage() call."},
+        {[&] {
+             stream.addBitmap({nullptr, {}});
+         },
+         "Calling OStream::addBitmap() without prior beginPage() call."},
+        {[&] {
+             stream.addPageFreeform({nullptr, {}, {}});
+         },
+         "Calling OStream::addPageFreeform() without prior beginPage() call."},
         {[&] { stream.endPage(); }, "Calling OStream::endPage() without starting page with beginPage() first."},
     };
     for (const auto& [call, message] : withoutPage)
@@ -419,7 +446,9 @@ TEST(OStreamDrawing, MisuseIsRefused)
     stream.finalizeAndReturnDocument();
     EXPECT_EQ(failureOf([&] { stream.beginPage(kPage, pdf::eRotation::Rotation0); }),
               "Calling OStream::beginPage() after finalizeAndReturnDocument().");
-    EXPECT_EQ(failureOf([&] { stream.addLine({{0, 0}, {1, 1}, color, 1, {}, 0}); }),
+    EXPECT_EQ(failureOf([&] {
+                  stream.addLine({{0, 0}, {1, 1}, color, 1, {}, 0});
+              }),
               "Calling OStream::addLine() after finalizeAndReturnDocument().");
     EXPECT_EQ(failureOf([&] { stream.finalizeAndReturnDocument(); }),
               "Calling OStream::finalizeAndReturnDocument() after finalizeAndReturnDocument().");
@@ -434,7 +463,8 @@ TEST(OStreamDrawing, OptionalContentIsMergedFromPlacedPages)
     EXPECT_EQ(test::objectText(properties), "<</D<</ON[]/OFF[]/Order[]>>/OCGs[]>>");
 
     // Groups 5 (on, used), 6 (off, used) and 7 (off, unused).
-    auto objects = mupdf::test::pageTree({"/MediaBox [0 0 10 10] /Resources << /Properties << /a 5 0 R /b 6 0 R >> >>"});
+    auto objects =
+        mupdf::test::pageTree({"/MediaBox [0 0 10 10] /Resources << /Properties << /a 5 0 R /b 6 0 R >> >>"});
     objects[0] = "<< /Type /Catalog /Pages 2 0 R /OCProperties << /OCGs [5 0 R 6 0 R 7 0 R] "
                  "/D << /ON [5 0 R] /OFF [6 0 R 7 0 R] >> >> >>";
     objects.push_back("<< /Type /OCG /Name (On) >>");
@@ -449,8 +479,7 @@ TEST(OStreamDrawing, OptionalContentIsMergedFromPlacedPages)
     const std::string expected = "<</D<</ON[" + std::to_string(on) + " 0 R]/OFF[" + std::to_string(off) +
                                  " 0 R]/Order[" + std::to_string(on) + " 0 R " + std::to_string(off) + " 0 R]>>/OCGs[" +
                                  std::to_string(on) + " 0 R " + std::to_string(off) + " 0 R]>>";
-    EXPECT_EQ(test::objectText(guarded([&](fz_context* ctx) {
-                  return pdf_dict_getp(ctx, pdf_trailer(ctx, doc), "Root/OCProperties");
-              })),
+    EXPECT_EQ(test::objectText(guarded(
+                  [&](fz_context* ctx) { return pdf_dict_getp(ctx, pdf_trailer(ctx, doc), "Root/OCProperties"); })),
               expected);
 }

@@ -1,8 +1,8 @@
 #include "PDF/MuPDF/Document.h"
 #include "PDF/MuPDF/Guarded.h"
 #include "PDF/MuPDF/Library.h"
-#include "PDF/Objects/IPDFDrawingContext.h"
 #include "PDF/Objects/IPDFBitmap.h"
+#include "PDF/Objects/IPDFDrawingContext.h"
 #include "PDF/Objects/IPDFOStream.h"
 #include "PDF/Objects/IPDFPage.h"
 
@@ -83,8 +83,9 @@ TEST(OStreamPlacement, PlacedPagesShareOneFormXObject)
     EXPECT_EQ(guarded([&](fz_context* ctx) { return pdf_dict_get(ctx, form, PDF_NAME(Matrix)); }), nullptr);
 
     EXPECT_EQ(test::runTool("qpdf", {"--check", QString::fromStdString(path)}), 0);
-    EXPECT_EQ(test::runTool("mutool", {"draw", "-o", QDir::temp().filePath("placed-%d.png"), QString::fromStdString(path)}),
-              0);
+    EXPECT_EQ(
+        test::runTool("mutool", {"draw", "-o", QDir::temp().filePath("placed-%d.png"), QString::fromStdString(path)}),
+        0);
 }
 
 TEST(OStreamPlacement, SharedObjectsAreCopiedOnceAndContentArraysJoined)
@@ -173,15 +174,15 @@ TEST(OStreamPlacement, CloningFollowsTheRulesForStructureAndPageLinks)
     // a cycle 14 <-> 15.
     auto objects = test::pageTree({"/MediaBox [0 0 10 10] /Resources 5 0 R", "/MediaBox [0 0 10 10]"});
     objects.push_back("<< /Properties << /Field 6 0 R /Self 7 0 R /Pages 8 0 R /Loop 9 0 R >> "
-                      "/Extra << /Others [4 0 R 1] /Kept [1 2] >> >>");                 // 5
-    objects.push_back("<< /Parent 10 0 R /Prev 11 0 R /Kids [12 0 R] /V 1 >>");         // 6
-    objects.push_back("<< /Back 3 0 R >>");                                            // 7
-    objects.push_back("<< /Tree 2 0 R /Keep 1 >>");                                     // 8
-    objects.push_back("<< /Next 13 0 R >>");                                            // 9
-    objects.push_back("<< /Name (parent) >>");                                          // 10
-    objects.push_back("<< /Name (previous) >>");                                        // 11
-    objects.push_back("<< /Parent 6 0 R /First 10 0 R >>");                             // 12
-    objects.push_back("<< /Next 9 0 R >>");                                             // 13
+                      "/Extra << /Others [4 0 R 1] /Kept [1 2] >> >>");         // 5
+    objects.push_back("<< /Parent 10 0 R /Prev 11 0 R /Kids [12 0 R] /V 1 >>"); // 6
+    objects.push_back("<< /Back 3 0 R >>");                                     // 7
+    objects.push_back("<< /Tree 2 0 R /Keep 1 >>");                             // 8
+    objects.push_back("<< /Next 13 0 R >>");                                    // 9
+    objects.push_back("<< /Name (parent) >>");                                  // 10
+    objects.push_back("<< /Name (previous) >>");                                // 11
+    objects.push_back("<< /Parent 6 0 R /First 10 0 R >>");                     // 12
+    objects.push_back("<< /Next 9 0 R >>");                                     // 13
     objects[4] = "<< /Properties << /Field 6 0 R /Self 7 0 R /Pages 8 0 R /Loop 9 0 R /Up 10 0 R >> "
                  "/Extra << /Others [4 0 R 1] /Kept [1 2] >> >>";
     Library library;
@@ -207,7 +208,9 @@ TEST(OStreamPlacement, CloningFollowsTheRulesForStructureAndPageLinks)
     const int field = test::numberOf(entry("Resources/XObject/FXX1/Resources/Properties/Field"));
     pdf_obj* kids = entry("Resources/XObject/FXX1/Resources/Properties/Field/Kids");
     pdf_obj* kid = guarded([&](fz_context* ctx) { return pdf_array_get(ctx, kids, 0); });
-    auto kidEntry = [&](const char* key) { return guarded([&](fz_context* ctx) { return pdf_dict_gets(ctx, kid, key); }); };
+    auto kidEntry = [&](const char* key) {
+        return guarded([&](fz_context* ctx) { return pdf_dict_gets(ctx, kid, key); });
+    };
     EXPECT_EQ(test::numberOf(kidEntry("Parent")), field);
     EXPECT_EQ(test::numberOf(kidEntry("First")), parent);
     const int loop = test::numberOf(entry("Resources/XObject/FXX1/Resources/Properties/Loop"));

@@ -1,6 +1,6 @@
+#include "PDF/MuPDF/PageGeometry.h"
 #include "PDF/MuPDF/DocumentFile.h"
 #include "PDF/MuPDF/PageAttributes.h"
-#include "PDF/MuPDF/PageGeometry.h"
 #include "PDF/MuPDF/PageTree.h"
 #include "PDF/MuPDF/QtMemoryStream.h"
 
@@ -85,8 +85,8 @@ TEST(PageGeometry, BoxCornersAreNormalised)
 
 TEST(PageGeometry, RotationIsReducedToAQuarterTurn)
 {
-    const std::vector<std::pair<std::string, int>> cases{{"", 0}, {"/Rotate -90", 270}, {"/Rotate 450", 90},
-                                                         {"/Rotate 180", 180}, {"/Rotate -720", 0}};
+    const std::vector<std::pair<std::string, int>> cases{
+        {"", 0}, {"/Rotate -90", 270}, {"/Rotate 450", 90}, {"/Rotate 180", 180}, {"/Rotate -720", 0}};
     for (const auto& [entry, expected] : cases)
         EXPECT_EQ(firstPage(test::pageTree({"/MediaBox [0 0 10 10] " + entry})).rotation, expected) << entry;
     EXPECT_EQ(firstPage(test::pageTree({"/MediaBox [0 0 10 10]"}, "/Rotate 90")).rotation, 90);

@@ -44,9 +44,9 @@ std::vector<std::string> pageTree(const std::vector<std::string>& pageEntries, c
     std::string kids;
     for (size_t i = 0; i < pageEntries.size(); ++i)
         kids += std::to_string(i + 3) + " 0 R ";
-    std::vector<std::string> objects{
-        "<< /Type /Catalog /Pages 2 0 R >>",
-        "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pageEntries.size()) + " " + treeEntries + " >>"};
+    std::vector<std::string> objects{"<< /Type /Catalog /Pages 2 0 R >>",
+                                     "<< /Type /Pages /Kids [" + kids + "] /Count " +
+                                         std::to_string(pageEntries.size()) + " " + treeEntries + " >>"};
     for (const auto& entries : pageEntries)
         objects.push_back("<< /Type /Page /Parent 2 0 R " + entries + " >>");
     return objects;

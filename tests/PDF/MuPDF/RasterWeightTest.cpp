@@ -1,6 +1,6 @@
+#include "PDF/MuPDF/RasterWeight.h"
 #include "PDF/MuPDF/DocumentFile.h"
 #include "PDF/MuPDF/QtMemoryStream.h"
-#include "PDF/MuPDF/RasterWeight.h"
 
 #include "tests/PDF/MuPDF/PdfBuilder.h"
 #include "toolbox/error/exception.h"
@@ -26,8 +26,7 @@ double weightOf(const std::string& content, const std::string& pageEntries = "")
     objects.push_back(test::streamObject("/Type /XObject /Subtype /Form /BBox [0 0 3000 3000] "
                                          "/Matrix [0.5 0 0 0.5 0 0] /Resources << /XObject << /Im1 5 0 R >> >>",
                                          "q 2000 0 0 1000 0 0 cm /Im1 Do Q"));
-    DocumentHandle document =
-        openDocument(std::make_unique<QtMemoryStream>(test::buildPdf(objects)), "weights.pdf");
+    DocumentHandle document = openDocument(std::make_unique<QtMemoryStream>(test::buildPdf(objects)), "weights.pdf");
     return measureRastersWeight(document.get(), 0);
 }
 
@@ -39,8 +38,7 @@ TEST(RasterWeight, ImagesWeighTheirLargerExtents)
     EXPECT_DOUBLE_EQ(weightOf("q 2000 0 0 1000 0 0 cm /Im1 Do Q"), 2000000);
     EXPECT_DOUBLE_EQ(weightOf("q 100 0 0 50 0 0 cm /Im1 Do Q q 2000 0 0 1000 0 0 cm /Im1 Do Q"), 2500000);
     // Measured in page space, whatever the page's rotation and crop box.
-    EXPECT_DOUBLE_EQ(weightOf("q 2000 0 0 1000 0 0 cm /Im1 Do Q", "/Rotate 90 /CropBox [100 100 2900 2900]"),
-                     2000000);
+    EXPECT_DOUBLE_EQ(weightOf("q 2000 0 0 1000 0 0 cm /Im1 Do Q", "/Rotate 90 /CropBox [100 100 2900 2900]"), 2000000);
 }
 
 TEST(RasterWeight, ImagesInFormsCountWithTheirSizeOnThePage)

@@ -23,7 +23,8 @@ namespace {
 
 QByteArray markerPdf()
 {
-    auto objects = mupdf::test::pageTree({"/MediaBox [0 0 100 100] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >>"});
+    auto objects =
+        mupdf::test::pageTree({"/MediaBox [0 0 100 100] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >>"});
     objects.push_back(mupdf::test::streamObject("", "1 0 0 rg 10 10 10 10 re f BT /F1 20 Tf 30 30 Td (Ag) Tj ET"));
     objects.push_back("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");
     return mupdf::test::buildPdf(objects);
@@ -114,9 +115,9 @@ TEST(Threads, DocumentsHeldUntilExitAreReleased)
 // manager and places its pages; the first call must not take the lock again.
 TEST(Threads, HolderOfASourcesLockMakesItsColourManagerAndPlacesItsPages)
 {
-    const auto objects = mupdf::test::pageTree(
-        {"/MediaBox [0 0 10 10] /Resources << /ColorSpace << /CS0 [/Separation /Spot /DeviceCMYK "
-         "<< /FunctionType 2 /Domain [0 1] /C1 [0 0 0 1] /N 1 >>] >> >>"});
+    const auto objects =
+        mupdf::test::pageTree({"/MediaBox [0 0 10 10] /Resources << /ColorSpace << /CS0 [/Separation /Spot /DeviceCMYK "
+                               "<< /FunctionType 2 /Domain [0 1] /C1 [0 0 0 1] /N 1 >>] >> >>"});
     mupdf::Library library;
     const pdf::IPDFDocumentPtr source = library.loadDocument(mupdf::test::buildPdf(objects), "spots.pdf");
     std::promise<pdf::IPDFDocumentColorManagerPtr> made;

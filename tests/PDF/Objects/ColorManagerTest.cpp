@@ -56,7 +56,7 @@ protected:
         Services::fileManager()->addResourceFile(path, type);
     }
 
-    template<typename Mark>
+    template <typename Mark>
     std::shared_ptr<Mark> addMark(const QString& image, bool enabled)
     {
         const auto marks = app::model::getDocumentModel(document.get())->marksList();

@@ -94,8 +94,8 @@ TEST(ColorSpaces, IccSpacesCountTheirProfileComponents)
     EXPECT_FALSE(ColorSpaceInfo::create(iccDescription({{"N", 3}}))->isInkType());
     EXPECT_EQ(ColorSpaceInfo::create(iccDescription({}))->componentCount(), 0);
 
-    const auto rgb = ColorUtility::csICCBased({{"N", 3}}, ColorUtility::csDeviceRGB(),
-                                              ColorUtility::Profiles::sRGB2014());
+    const auto rgb =
+        ColorUtility::csICCBased({{"N", 3}}, ColorUtility::csDeviceRGB(), ColorUtility::Profiles::sRGB2014());
     const auto profile = rgb->data().toList().at(1).value<pdf::StreamPtr>();
     EXPECT_EQ(profile->data(), ColorUtility::Profiles::sRGB2014());
     EXPECT_TRUE(Reference::isReference(profile->dictionary().value("Alternate")));
@@ -222,9 +222,8 @@ TEST(ColorSpaces, MalformedDescriptionsFailInsteadOfReadingPastTheirEnd)
     EXPECT_TRUE(fails([] {
         ColorSpaceInfo::create(QVariantList{Name::variant("Separation"), QVariant(7)})->separationName();
     }));
-    EXPECT_TRUE(fails([] {
-        ColorSpaceInfo(QVariantList{Name::variant("Indexed")}, eColorSpaceType::Indexed, 1).isInkType();
-    }));
+    EXPECT_TRUE(
+        fails([] { ColorSpaceInfo(QVariantList{Name::variant("Indexed")}, eColorSpaceType::Indexed, 1).isInkType(); }));
     const ColorSpaceInfo indexedCmyk(QVariantList{Name::variant("Indexed"), Name::variant("DeviceCMYK"), 1},
                                      eColorSpaceType::Indexed, 1);
     EXPECT_TRUE(indexedCmyk.isInkType());

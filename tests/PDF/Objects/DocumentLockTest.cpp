@@ -72,8 +72,7 @@ TEST(DocumentLock, HolderIsNamedWhileItHoldsAndInTheLogOfALongWait)
 }
 
 class DocumentLockOrder : public folvane::test::LockOrderChecks
-{
-};
+{ };
 
 // It would wait for itself for ever.
 TEST_F(DocumentLockOrder, ADocumentLockTakenAgainByItsHolderAbortsNamingBoth)

@@ -31,7 +31,7 @@ class FakePage : public PDFPageBase
 public:
     FakePage(IPDFDocument* document, std::uint64_t index, std::shared_ptr<FakePageSpec> spec);
 
-    void preload() const override {}
+    void preload() const override { }
     RectTemplate<double> getBox(ePageBoxType type) const override;
     eRotation getRotation() const override { return m_spec->rotation; }
     bool hasAnnotations() const override { return m_spec->annotations; }
@@ -68,14 +68,14 @@ private:
 class RecordingOStream : public PDFOStreamBase
 {
 public:
-    void beginPage(const RectTemplate<double>&, eRotation) override {}
-    void setPageBox(ePageBoxType, const RectTemplate<double>&) override {}
+    void beginPage(const RectTemplate<double>&, eRotation) override { }
+    void setPageBox(ePageBoxType, const RectTemplate<double>&) override { }
     void addPageFreeform(const OStreamPageParamsEx& params) override { freeform.push_back(params); }
-    void addLine(const OStreamLineParams&) override {}
-    void addRect(const OStreamRectParams&) override {}
+    void addLine(const OStreamLineParams&) override { }
+    void addRect(const OStreamRectParams&) override { }
     std::int32_t addBitmap(const OStreamBitmapParams&) override { return 0; }
-    void addPath(const OStreamPathParams&) override {}
-    void endPage() override {}
+    void addPath(const OStreamPathParams&) override { }
+    void endPage() override { }
     IPDFDocumentPtr finalizeAndReturnDocument() override { return nullptr; }
 
     std::vector<OStreamPageParamsEx> freeform;

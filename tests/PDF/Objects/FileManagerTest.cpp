@@ -1,5 +1,5 @@
-#include "PDF/Objects/DocumentLock.h"
 #include "PDF/Objects/FileManager.h"
+#include "PDF/Objects/DocumentLock.h"
 #include "PDF/Objects/IPDFDocument.h"
 #include "PDF/Objects/IPDFLibrary.h"
 #include "PDF/Objects/ResourceFolders.h"
@@ -37,7 +37,8 @@ protected:
 
     QString addStarTarget(const QString& name)
     {
-        const QString path = writeFile(resourcePath(eResourceType::StarTarget, name), builtInFile(":/Star Targets/Star.pdf"));
+        const QString path =
+            writeFile(resourcePath(eResourceType::StarTarget, name), builtInFile(":/Star Targets/Star.pdf"));
         files().addResourceFile(path, eResourceType::StarTarget);
         return path;
     }
@@ -61,10 +62,11 @@ TEST_F(FileManagerTest, PlaceholdersAreBuiltInAndKeptApart)
         double width;
         double height;
     };
-    for (const Expected& expected : {Expected{eResourceType::StarTarget, "missing-star-target.pdf", 12 * mm, 12 * mm},
-                                     Expected{eResourceType::BullEye, "missing-bull-eye.pdf", 12 * mm, 12 * mm},
-                                     Expected{eResourceType::ColorBar, "missing-color-bar.pdf", 100 * mm, 5 * mm},
-                                     Expected{eResourceType::CustomMark, "missing-custom-mark.pdf", 70 * mm, 20 * mm}}) {
+    for (const Expected& expected :
+         {Expected{eResourceType::StarTarget, "missing-star-target.pdf", 12 * mm, 12 * mm},
+          Expected{eResourceType::BullEye, "missing-bull-eye.pdf", 12 * mm, 12 * mm},
+          Expected{eResourceType::ColorBar, "missing-color-bar.pdf", 100 * mm, 5 * mm},
+          Expected{eResourceType::CustomMark, "missing-custom-mark.pdf", 70 * mm, 20 * mm}}) {
         const FileManager::sPDFFilePtr placeholder = files().placeholderFile(expected.type);
         ASSERT_TRUE(placeholder) << expected.name;
         EXPECT_EQ(placeholder->kind, FileManager::ResourceFile);
@@ -143,7 +145,7 @@ TEST_F(FileManagerTest, RemovalWaitsForTheDocumentLockHolder)
         DocumentLockPtr scanStep = DocumentLock::acquire(removal.document->getMutex(), "FileManagerTest::scanStep()");
         auto waiting = std::async(std::launch::async, removal.remove);
         const QString logged = QString(removal.caller) + " has waited more than 20 ms for a document held by "
-                               "FileManagerTest::scanStep().";
+                                                         "FileManagerTest::scanStep().";
         EXPECT_TRUE(pdf::test::eventually([&] { return folvane::test::logText().contains(logged); }));
         EXPECT_EQ(waiting.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout);
         scanStep.reset();

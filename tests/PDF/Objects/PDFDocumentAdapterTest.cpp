@@ -111,8 +111,7 @@ TEST(PDFDocumentAdapter, ScanStatsDescribeThePagesAsTheImpositionSeesThem)
         adapter.getScanStats();
         FAIL() << "statistics before the source scan";
     } catch (const std::runtime_error& failure) {
-        EXPECT_STREQ(failure.what(),
-                     "PDFDocumentAdapter can not provide scan stats before PDF has finished scanning.");
+        EXPECT_STREQ(failure.what(), "PDFDocumentAdapter can not provide scan stats before PDF has finished scanning.");
     }
     adapter.scanNextNPages(-1);
     EXPECT_TRUE(source->isScanComplete());

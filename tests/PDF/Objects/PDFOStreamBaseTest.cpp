@@ -88,10 +88,10 @@ TEST(PDFOStreamBaseAddPage, EveryTurnAndFlipFillsTheTarget)
         for (const int turn : {0, 90, 180, 270, -90, -180, -270, 45}) {
             for (const eFlip flip : {eFlip::None, eFlip::Horizontal, eFlip::Vertical, eFlip::Both}) {
                 RecordingOStream stream;
-                stream.addPage({page, target, rotatedPageBox(*page, ePageBoxType::CropBox),
-                                static_cast<eRotation>(turn), flip});
-                const std::string what = "page " + std::to_string(int(pageRotation)) + " turn " +
-                                         std::to_string(turn) + " flip " + std::to_string(int(flip));
+                stream.addPage(
+                    {page, target, rotatedPageBox(*page, ePageBoxType::CropBox), static_cast<eRotation>(turn), flip});
+                const std::string what = "page " + std::to_string(int(pageRotation)) + " turn " + std::to_string(turn) +
+                                         " flip " + std::to_string(int(flip));
                 expectNear(stream.freeform.at(0).matrix.mapBounds(crop), target, what);
             }
         }
@@ -165,8 +165,8 @@ TEST(PDFOStreamBaseAddImage, TiledMarksRunAlongTheTarget)
 {
     expectPieces(tiles(eRotation::Rotation0, {0, 0, 25, 5}),
                  {{{0, 0, 10, 5}, 10}, {{10, 0, 20, 5}, 10}, {{20, 0, 25, 5}, 5}}, "along x");
-    expectPieces(tiles(eRotation::Rotation180, {100, 0, 120, 10}),
-                 {{{100, 0, 120, 10}, 10}}, "scaled up to the target height");
+    expectPieces(tiles(eRotation::Rotation180, {100, 0, 120, 10}), {{{100, 0, 120, 10}, 10}},
+                 "scaled up to the target height");
     expectPieces(tiles(eRotation::Rotation270, {0, 0, 5, 25}),
                  {{{0, 0, 5, 10}, 10}, {{0, 10, 5, 20}, 10}, {{0, 20, 5, 25}, 5}}, "270 from the bottom up");
     expectPieces(tiles(eRotation::Rotation90, {0, 0, 5, 25}),
@@ -176,8 +176,7 @@ TEST(PDFOStreamBaseAddImage, TiledMarksRunAlongTheTarget)
 TEST(PDFOStreamBaseAddImage, CutPieceShowsTheBeginningOfAScaledMark)
 {
     // Scale 2: a tile is 20 long, the last one 6, showing 3 points of the mark.
-    expectPieces(tiles(eRotation::Rotation0, {0, 0, 26, 10}), {{{0, 0, 20, 10}, 10}, {{20, 0, 26, 10}, 3}},
-                 "scaled");
+    expectPieces(tiles(eRotation::Rotation0, {0, 0, 26, 10}), {{{0, 0, 20, 10}, 10}, {{20, 0, 26, 10}, 3}}, "scaled");
 }
 
 TEST(PDFOStreamBaseAddImage, NothingToTile)

@@ -57,11 +57,11 @@ QString pdfaExtension(const QString& uri = QStringLiteral("http://www.aiim.org/p
     const QString otherSchema =
         QStringLiteral("<rdf:li rdf:parseType=\"Resource\">%1</rdf:li>")
             .arg(schemaBody(QStringLiteral("http://ns.example.com/custom/"), QStringLiteral("custom")));
-    return description(QStringLiteral("<pdfaExtension:schemas><rdf:Bag>%1%2</rdf:Bag></pdfaExtension:schemas>")
-                           .arg(otherSchema, item),
-                       QStringLiteral("xmlns:pdfaExtension=\"http://www.aiim.org/pdfa/ns/extension/\" "
-                                      "xmlns:pdfaSchema=\"http://www.aiim.org/pdfa/ns/schema#\" "
-                                      "xmlns:pdfaProperty=\"http://www.aiim.org/pdfa/ns/property#\""));
+    return description(
+        QStringLiteral("<pdfaExtension:schemas><rdf:Bag>%1%2</rdf:Bag></pdfaExtension:schemas>").arg(otherSchema, item),
+        QStringLiteral("xmlns:pdfaExtension=\"http://www.aiim.org/pdfa/ns/extension/\" "
+                       "xmlns:pdfaSchema=\"http://www.aiim.org/pdfa/ns/schema#\" "
+                       "xmlns:pdfaProperty=\"http://www.aiim.org/pdfa/ns/property#\""));
 }
 
 QString pdfaIdentification(const QString& content, const QString& attributes = {})
@@ -94,30 +94,35 @@ TEST(PdfStandard, DetectionTable)
         {"PDF/E version", xmp(pdfeVersion("PDF/E-1")), {}, "PDF/E-1"},
         {"PDF/X before PDF/E", xmp(pdfeVersion("PDF/E-1") + pdfxVersion("PDF/X-4")), {}, "PDF/X-4"},
         {"PDF/A part and conformance as attributes",
-         xmp(pdfaExtension() + pdfaIdentification({}, "pdfaid:part=\"2\" pdfaid:conformance=\"B\"")), {},
+         xmp(pdfaExtension() + pdfaIdentification({}, "pdfaid:part=\"2\" pdfaid:conformance=\"B\"")),
+         {},
          "PDF/A-2.B"},
-        {"PDF/A part only, as element", xmp(pdfaExtension() + pdfaIdentification("<pdfaid:part>1</pdfaid:part>")), {},
+        {"PDF/A part only, as element",
+         xmp(pdfaExtension() + pdfaIdentification("<pdfaid:part>1</pdfaid:part>")),
+         {},
          "PDF/A-1"},
         {"PDF/A schema in a nested description",
          xmp(pdfaExtension(QStringLiteral("http://www.aiim.org/pdfa/ns/id/"), true) +
              pdfaIdentification({}, "pdfaid:part=\"3\" pdfaid:conformance=\"U\"")),
-         {}, "PDF/A-3.U"},
+         {},
+         "PDF/A-3.U"},
         {"PDF/A namespace in other case names no standard",
          xmp(pdfaExtension(QStringLiteral("HTTP://WWW.AIIM.ORG/PDFA/NS/ID/")) +
              pdfaIdentification({}, "pdfaid:part=\"2\" pdfaid:conformance=\"B\"")),
-         {}, "2.B"},
+         {},
+         "2.B"},
         {"schema found ends the detection", xmp(pdfaExtension() + pdfxVersion("PDF/X-4")), infoX, "PDF/A"},
         {"PDF/A identification without extension schema", xmp(pdfaIdentification({}, "pdfaid:part=\"1\"")), infoX,
          "PDF/X-1a:2001"},
         {"PDF/X version as attribute is not read",
          xmp(description({}, "xmlns:pdfxid=\"http://www.npes.org/pdfx/ns/id/\" pdfxid:GTS_PDFXVersion=\"PDF/X-4\"")),
-         {}, ""},
+         {},
+         ""},
         {"information dictionary", QByteArray(), infoX, "PDF/X-1a:2001"},
-        {"bare version in the information dictionary", QByteArray(), {{"GTS_PDFXVersion", "1a:2001"}},
-         "PDF/X-1a:2001"},
+        {"bare version in the information dictionary", QByteArray(), {{"GTS_PDFXVersion", "1a:2001"}}, "PDF/X-1a:2001"},
         {"malformed XMP falls through", QByteArray("<x:xmpmeta><rdf:RDF><rdf:Description>"), infoX, "PDF/X-1a:2001"},
-        {"deeply nested XMP falls through",
-         QByteArray("<a>").repeated(200000) + QByteArray("</a>").repeated(200000), infoX, "PDF/X-1a:2001"},
+        {"deeply nested XMP falls through", QByteArray("<a>").repeated(200000) + QByteArray("</a>").repeated(200000),
+         infoX, "PDF/X-1a:2001"},
         {"nothing", QByteArray(), {}, ""},
     };
     for (const Case& test : cases)

@@ -17,8 +17,8 @@ using pdf::Name;
 using pdf::Reference;
 using pdf::Stream;
 using pdf::StreamPtr;
-using pdf::VariantUtils::areEqual;
 using pdf::test::streamed;
+using pdf::VariantUtils::areEqual;
 
 namespace {
 

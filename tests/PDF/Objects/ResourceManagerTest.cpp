@@ -1,6 +1,6 @@
+#include "PDF/Objects/ResourceManager.h"
 #include "PDF/Objects/FileManager.h"
 #include "PDF/Objects/ResourceFolders.h"
-#include "PDF/Objects/ResourceManager.h"
 #include "PDF/Objects/Services.h"
 #include "application/Basics/MessageDispatcher.h"
 #include "tests/PDF/Objects/Eventually.h"

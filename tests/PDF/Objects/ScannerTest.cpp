@@ -1,6 +1,6 @@
+#include "PDF/Objects/Scanner.h"
 #include "PDF/Objects/Dispatcher.h"
 #include "PDF/Objects/DocumentLock.h"
-#include "PDF/Objects/Scanner.h"
 #include "PDF/Objects/ServiceHooks.h"
 #include "PDF/Objects/Services.h"
 #include "tests/PDF/Objects/Eventually.h"
@@ -124,7 +124,8 @@ TEST_F(ScannerTest, LoopScansTheLowestAddressToTheEndBeforeTheNext)
     ASSERT_TRUE(eventually([&] { return scanComplete(*low) && scanComplete(*high); }));
     const std::string first = low->getFilename();
     const std::string second = high->getFilename();
-    EXPECT_EQ(log.steps(), (Steps{{first, 100}, {first, 100}, {first, 100}, {second, 100}, {second, 100}, {second, 100}}));
+    EXPECT_EQ(log.steps(),
+              (Steps{{first, 100}, {first, 100}, {first, 100}, {second, 100}, {second, 100}, {second, 100}}));
 }
 
 TEST_F(ScannerTest, FailingDocumentDoesNotStopTheLoop)

@@ -1,8 +1,8 @@
+#include "PDF/Objects/Services.h"
 #include "PDF/Objects/Dispatcher.h"
 #include "PDF/Objects/PDFBitmapQt.h"
 #include "PDF/Objects/Scanner.h"
 #include "PDF/Objects/ServiceHooks.h"
-#include "PDF/Objects/Services.h"
 #include "tests/PDF/Objects/FakeLibrary.h"
 #include "toolbox/error/exception.h"
 
@@ -34,8 +34,7 @@ void PrintTo(const LadderCase& example, std::ostream* out)
 }
 
 class PreviewSizeLadder : public ::testing::TestWithParam<LadderCase>
-{
-};
+{ };
 
 const IPDFPageConstPtr firstPage(FakeDocument& document)
 {

@@ -67,11 +67,11 @@ TEST_F(SourceFilesTest, FileThatCannotOpenLeavesThePreviousSourceInPlace)
                                                    [&](MessageDispatcher::SenderPtr, const QVariant&) { ++published; });
 
     EXPECT_EQ(openFailure(damaged),
-              "Loading file '" + damaged.toStdString()
-                  + "' failed, pdf_open_document_with_stream() returned error #2 — the file is not a PDF or is damaged");
+              "Loading file '" + damaged.toStdString() +
+                  "' failed, pdf_open_document_with_stream() returned error #2 — the file is not a PDF or is damaged");
     EXPECT_EQ(openFailure(locked),
-              "Loading file '" + locked.toStdString()
-                  + "' failed, pdf_open_document_with_stream() returned error #3 — the file needs a password");
+              "Loading file '" + locked.toStdString() +
+                  "' failed, pdf_open_document_with_stream() returned error #3 — the file needs a password");
     EXPECT_EQ(sources.sourceDocument(), source);
     EXPECT_EQ(sources.document(), processed);
     EXPECT_EQ(processed->getPage(2)->getBox(ePageBoxType::MediaBox).width(), 320);
@@ -105,8 +105,8 @@ TEST_F(SourceFilesTest, RepairedFileOpensAndTheRepairIsInTheLog)
 
 TEST_F(SourceFilesTest, ScannerSortsThePagesOfARealFile)
 {
-    const QString path = file("scanned.pdf", pagesOfWidths({300, 150, 300, 310, 300},
-                                                          "/Annots [<< /Subtype /Text /Rect [0 0 9 9] >>]"));
+    const QString path =
+        file("scanned.pdf", pagesOfWidths({300, 150, 300, 310, 300}, "/Annots [<< /Subtype /Text /Rect [0 0 9 9] >>]"));
     const IPDFDocumentPtr document = Services::fileManager()->openSourceFile(path);
     EXPECT_FALSE(document->isScanComplete());
     EXPECT_TRUE(Services::scanner()->scanAllPending());

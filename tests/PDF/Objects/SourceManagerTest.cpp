@@ -1,3 +1,4 @@
+#include "PDF/Objects/SourceManager.h"
 #include "PDF/Objects/FileManager.h"
 #include "PDF/Objects/IPDFDocument.h"
 #include "PDF/Objects/Info.h"
@@ -5,7 +6,6 @@
 #include "PDF/Objects/PreprocessorException.h"
 #include "PDF/Objects/ServiceHooks.h"
 #include "PDF/Objects/Services.h"
-#include "PDF/Objects/SourceManager.h"
 #include "app/model/DocumentModel.h"
 #include "app/model/FVDocument.h"
 #include "app/model/TypeRegistration.h"
@@ -19,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <QUndoStack>
-
 
 using namespace pdf;
 using pdf::preprocessor::PageEntry;
@@ -212,9 +211,8 @@ TEST_F(SourceManagerTest, UnknownPreprocessorStopsTheRunAndKeepsThePreviousView)
     toolbox::error::dispatcher::instance().addCourier(
         [&reported](const toolbox::error::event& event) { reported.push_back(event); });
     sources->openSource(sourcePath);
-    addItems({failing(2, "Script 1: noted"), [](std::vector<PageEntry>&) {
-                  throw std::runtime_error("Unknow PDF Preprocessor passed.");
-              }});
+    addItems({failing(2, "Script 1: noted"),
+              [](std::vector<PageEntry>&) { throw std::runtime_error("Unknow PDF Preprocessor passed."); }});
     // Adding the second item ran the chain from the model's change notice: reported, not thrown.
     ASSERT_FALSE(reported.empty());
     for (const toolbox::error::event& event : reported) {

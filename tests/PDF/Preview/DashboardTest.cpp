@@ -1,7 +1,7 @@
+#include "PDF/Preview/Preflight/Dashboard.h"
 #include "PDF/Objects/Dispatcher.h"
 #include "PDF/Objects/ServiceHooks.h"
 #include "PDF/Objects/Services.h"
-#include "PDF/Preview/Preflight/Dashboard.h"
 #include "PDF/Preview/Preflight/PreflightEnums.h"
 #include "toolbox/error/event.h"
 
@@ -151,8 +151,8 @@ TEST_F(DashboardTest, ValidateReportsWhatDidNotFinishOrPass)
         self.setStatus(Checking, QStringLiteral("still scanning"));
         return false;
     });
-    Dashboard failing({make("A", finishWith(OK)), waiting, make("N", neverFinishes),
-                       make("X", finishWith(Warning, "look here"))});
+    Dashboard failing(
+        {make("A", finishWith(OK)), waiting, make("N", neverFinishes), make("X", finishWith(Warning, "look here"))});
     EXPECT_EQ(failing.validate(), QStringLiteral("Preflight indicator W check failed to validate\n"
                                                  "Preflight failure, W check: still scanning\n"
                                                  "Preflight indicator N check failed to validate\n"

@@ -56,8 +56,7 @@ struct MarginCase
 
 // Margins on both sides that leave less room than the page: it overhangs each of them.
 class PageOverTheMargins : public ImpositionCheck, public ::testing::WithParamInterface<MarginCase>
-{
-};
+{ };
 
 TEST_P(PageOverTheMargins, PassesUpToAPointOver)
 {

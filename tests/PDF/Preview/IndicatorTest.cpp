@@ -61,10 +61,13 @@ TEST_F(IndicatorTest, CheckingMakesTheCheckDueEvenWithoutChange)
 TEST(Indicator, ResetDuringTheUpdateKeepsTheCheckDue)
 {
     const auto log = std::make_shared<std::vector<QString>>();
-    ScriptedCheck check(QStringLiteral("A"), [](ScriptedCheck& self) {
-        self.reset();
-        return true;
-    }, log);
+    ScriptedCheck check(
+        QStringLiteral("A"),
+        [](ScriptedCheck& self) {
+            self.reset();
+            return true;
+        },
+        log);
     EXPECT_TRUE(check.runUpdate());
     EXPECT_EQ(check.pendingUpdates(), 1);
 

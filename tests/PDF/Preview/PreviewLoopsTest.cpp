@@ -77,7 +77,8 @@ TEST_F(PreviewLoops, RequestsHintsAndNewGenerationsWhileEveryLoopRuns)
                 if (const std::shared_ptr<PhaseImage> picture = preview.requestSheet(request(other, 120)))
                     picture->image();
             return isCurrent(preview, sheet, width);
-        })) << "round " << round;
+        })) << "round "
+            << round;
     }
 }
 

@@ -1,10 +1,10 @@
+#include "PDF/Preview/Preview.h"
 #include "PDF/Objects/ColorManager.h"
 #include "PDF/Objects/IPDFDocument.h"
 #include "PDF/Objects/ServiceHooks.h"
 #include "PDF/Objects/Services.h"
 #include "PDF/Objects/SourceManager.h"
 #include "PDF/Preview/PhaseImage.h"
-#include "PDF/Preview/Preview.h"
 #include "PDF/Preview/RasterCache.h"
 #include "app/model/marks/PlateNamesParameters.h"
 #include "toolbox/error/event.h"
@@ -148,8 +148,8 @@ TEST_F(PreviewTest, RequestsWithoutPixelsOrWithANegativeIndexOnlyRead)
         std::int64_t width, height;
         bool answered;
     };
-    for (const Case& c : {Case{0, 0, 0, true}, Case{0, 200, 0, true}, Case{0, -5, 300, true},
-                          Case{-1, 200, 300, false}, Case{3, 0, 300, false}}) {
+    for (const Case& c : {Case{0, 0, 0, true}, Case{0, 200, 0, true}, Case{0, -5, 300, true}, Case{-1, 200, 300, false},
+                          Case{3, 0, 300, false}}) {
         const std::shared_ptr<PhaseImage> answer = preview->requestSheet(request(c.sheet, c.width, c.height));
         EXPECT_EQ(answer, c.answered ? picture : nullptr) << c.sheet << ": " << c.width << " x " << c.height;
         EXPECT_FALSE(preview->renderSingleRequest()) << "nothing queued";

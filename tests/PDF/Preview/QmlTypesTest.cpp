@@ -44,9 +44,9 @@ protected:
 
 TEST_F(QmlTypes, PointerTypesAreKnownByTheirNames)
 {
-    for (const char* name : {"pdf::preflight::Indicator *", "QQmlListProperty<pdf::preflight::Indicator>",
-                             "pdf::preflight::Dashboard *", "QQmlListProperty<pdf::preflight::Dashboard>",
-                             "pdf::preflight::eStatus"})
+    for (const char* name :
+         {"pdf::preflight::Indicator *", "QQmlListProperty<pdf::preflight::Indicator>", "pdf::preflight::Dashboard *",
+          "QQmlListProperty<pdf::preflight::Dashboard>", "pdf::preflight::eStatus"})
         EXPECT_NE(QMetaType::type(name), QMetaType::UnknownType) << name;
 }
 

@@ -1,3 +1,4 @@
+#include "PDF/Preview/RasterCache.h"
 #include "PDF/Objects/FileManager.h"
 #include "PDF/Objects/IPDFBitmap.h"
 #include "PDF/Objects/IPDFDocument.h"
@@ -7,7 +8,6 @@
 #include "PDF/Objects/ServiceHooks.h"
 #include "PDF/Objects/Services.h"
 #include "PDF/Objects/SourceManager.h"
-#include "PDF/Preview/RasterCache.h"
 #include "application/Basics/SystemInfo.h"
 #include "toolbox/error/event.h"
 
@@ -180,8 +180,7 @@ TEST_F(RasterCacheTest, AnAdaptedPageIsReplacedInPlaceAndAPlainPageByItsCopy)
     // The preprocessed page: the source page with boxes and a rotation of its own.
     const std::array<RectTemplate<double>, 5> boxes{
         {{0, 0, 300, 300}, {1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {0, 1, 2, 3}}};
-    const IPDFPagePtr adapted =
-        std::make_shared<PDFPageAdapter>(RasterCache::unwrap(document->getPage(1)), 270, boxes);
+    const IPDFPagePtr adapted = std::make_shared<PDFPageAdapter>(RasterCache::unwrap(document->getPage(1)), 270, boxes);
     const IPDFPagePtr substitute = ServiceHooks::instance().previewPageSubstitute(adapted);
     ASSERT_NE(dynamic_cast<const PDFPageAdapter*>(substitute.get()), nullptr);
     EXPECT_EQ(RasterCache::unwrap(substitute), raster);

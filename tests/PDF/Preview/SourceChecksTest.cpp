@@ -32,10 +32,7 @@ class SourceChecks : public test::PreflightJob
 {
 protected:
     // Runs the check once; it must finish.
-    void update(int place)
-    {
-        EXPECT_TRUE(check(place).runUpdate());
-    }
+    void update(int place) { EXPECT_TRUE(check(place).runUpdate()); }
 };
 
 struct AnnotationCase
@@ -47,8 +44,7 @@ struct AnnotationCase
 };
 
 class AnnotatedPages : public SourceChecks, public ::testing::WithParamInterface<AnnotationCase>
-{
-};
+{ };
 
 TEST_P(AnnotatedPages, AreListedAtMostFive)
 {

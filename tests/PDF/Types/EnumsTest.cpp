@@ -1,5 +1,5 @@
-#include "PDF/Types/BookletEnums.h"
 #include "PDF/Types/Enums.h"
+#include "PDF/Types/BookletEnums.h"
 #include "PDF/Types/ImpositionEnums.h"
 
 #include <QMetaEnum>
@@ -26,24 +26,27 @@ void expectEnumeration(const char* typeName, const std::vector<std::pair<const c
 
 TEST(PdfEnums, ValuesAndNames)
 {
-    expectEnumeration<pdf::eColor>("pdf::eColor",
-                                   {{"Null", 0}, {"SeparationNone", 1}, {"SeparationAll", 2},
-                                    {"SeparationAllEmpty", 3}, {"CmykCyan", 4}, {"CmykMagenta", 5},
-                                    {"CmykYellow", 6}, {"CmykBlack", 7}, {"CmykWhite", 8},
-                                    {"CmykLightGray", 9}});
-    expectEnumeration<pdf::eImpositionType>("pdf::eImpositionType", {{"ImpositionPreview", 0},
-                                                                     {"ImpositionPreflight", 1},
-                                                                     {"ImpositionExport", 2}});
-    expectEnumeration<pdf::ePageBoxType>("pdf::ePageBoxType",
-                                         {{"MediaBox", 0}, {"CropBox", 1}, {"BleedBox", 2}, {"TrimBox", 3},
-                                          {"ArtBox", 4}, {"PageBoxCount", 5}});
+    expectEnumeration<pdf::eColor>("pdf::eColor", {{"Null", 0},
+                                                   {"SeparationNone", 1},
+                                                   {"SeparationAll", 2},
+                                                   {"SeparationAllEmpty", 3},
+                                                   {"CmykCyan", 4},
+                                                   {"CmykMagenta", 5},
+                                                   {"CmykYellow", 6},
+                                                   {"CmykBlack", 7},
+                                                   {"CmykWhite", 8},
+                                                   {"CmykLightGray", 9}});
+    expectEnumeration<pdf::eImpositionType>(
+        "pdf::eImpositionType", {{"ImpositionPreview", 0}, {"ImpositionPreflight", 1}, {"ImpositionExport", 2}});
+    expectEnumeration<pdf::ePageBoxType>(
+        "pdf::ePageBoxType",
+        {{"MediaBox", 0}, {"CropBox", 1}, {"BleedBox", 2}, {"TrimBox", 3}, {"ArtBox", 4}, {"PageBoxCount", 5}});
     expectEnumeration<pdf::ePageSide>("pdf::ePageSide", {{"Left", 0}, {"Top", 1}, {"Right", 2}, {"Bottom", 3}});
-    expectEnumeration<pdf::eRotation>("pdf::eRotation",
-                                      {{"Rotation0", 0}, {"Rotation90", 90}, {"Rotation180", 180},
-                                       {"Rotation270", 270}});
-    expectEnumeration<pdf::eSheetSide>("pdf::eSheetSide",
-                                       {{"Left", 0}, {"Top", 1}, {"Right", 2}, {"Bottom", 3},
-                                        {"CenterVertical", 4}, {"CenterHorizontal", 5}});
+    expectEnumeration<pdf::eRotation>(
+        "pdf::eRotation", {{"Rotation0", 0}, {"Rotation90", 90}, {"Rotation180", 180}, {"Rotation270", 270}});
+    expectEnumeration<pdf::eSheetSide>(
+        "pdf::eSheetSide",
+        {{"Left", 0}, {"Top", 1}, {"Right", 2}, {"Bottom", 3}, {"CenterVertical", 4}, {"CenterHorizontal", 5}});
     expectEnumeration<pdf::eSheetSideAlign>("pdf::eSheetSideAlign", {{"Near", 0}, {"Center", 1}, {"Far", 2}});
 }
 
@@ -52,14 +55,16 @@ TEST(PdfEnums, ImpositionValuesAndNames)
     using namespace pdf::imposition;
     expectEnumeration<eCornerPosition>("pdf::imposition::eCornerPosition",
                                        {{"LeftTop", 0}, {"RightTop", 1}, {"LeftBottom", 2}, {"RightBottom", 3}});
-    expectEnumeration<eCutStackOrder>("pdf::imposition::eCutStackOrder",
-                                      {{"DeepRightDown", 0}, {"DeepDownRight", 1}, {"RightDeepDown", 2},
-                                       {"RightDownDeep", 3}, {"DownDeepRight", 4}, {"DownRightDeep", 5}});
+    expectEnumeration<eCutStackOrder>("pdf::imposition::eCutStackOrder", {{"DeepRightDown", 0},
+                                                                          {"DeepDownRight", 1},
+                                                                          {"RightDeepDown", 2},
+                                                                          {"RightDownDeep", 3},
+                                                                          {"DownDeepRight", 4},
+                                                                          {"DownRightDeep", 5}});
     expectEnumeration<eDutchCutExtraBlockAlignment>("pdf::imposition::eDutchCutExtraBlockAlignment",
                                                     {{"Near", 0}, {"Far", 1}, {"AlignLast", 2}, {"Even", 3}});
     expectEnumeration<eReorderMode>("pdf::imposition::eReorderMode",
-                                    {{"None", 0}, {"Reverse", 1}, {"FrontsFirst", 2},
-                                     {"FrontsFirstBacksReversed", 3}});
+                                    {{"None", 0}, {"Reverse", 1}, {"FrontsFirst", 2}, {"FrontsFirstBacksReversed", 3}});
     expectEnumeration<booklet::eCreepMode>("pdf::imposition::booklet::eCreepMode",
                                            {{"Inner", 0}, {"Outer", 1}, {"Both", 2}});
     expectEnumeration<booklet::eMode>("pdf::imposition::booklet::eMode",

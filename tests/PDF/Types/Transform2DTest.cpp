@@ -22,8 +22,7 @@ struct TurnCase
 };
 
 class RotateTable : public ::testing::TestWithParam<TurnCase>
-{
-};
+{ };
 
 TEST_P(RotateTable, KeepsTheTinyTermsOfTheTurn)
 {
@@ -35,7 +34,8 @@ TEST_P(RotateTable, KeepsTheTinyTermsOfTheTurn)
     EXPECT_EQ(p.y, turn.y);
 }
 
-INSTANTIATE_TEST_SUITE_P(Angles, RotateTable,
+INSTANTIATE_TEST_SUITE_P(
+    Angles, RotateTable,
     ::testing::Values(TurnCase{90, c * 3 + 5, c * 5 - 3 + 10}, TurnCase{-270, c * 3 + 5, c * 5 - 3 + 10},
                       TurnCase{180, -3 + z * 5 + 10, -5 - z * 3 + 20}, TurnCase{-180, -3 + z * 5 + 10, -5 - z * 3 + 20},
                       TurnCase{270, c * 3 - 5 + 20, c * 5 + 3}, TurnCase{-90, c * 3 - 5 + 20, c * 5 + 3},

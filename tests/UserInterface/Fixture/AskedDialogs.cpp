@@ -11,9 +11,10 @@ QStringList askedDialogs()
     QStringList lines;
     for (const QVariant& call : DialogScript::instance().calls()) {
         const QVariantMap record = call.toMap();
-        QString line = QStringLiteral("%1: %2 | %3 | %4")
-                           .arg(record[QStringLiteral("kind")].toString(), record[QStringLiteral("title")].toString(),
-                                record[QStringLiteral("text")].toString(), record[QStringLiteral("details")].toString());
+        QString line =
+            QStringLiteral("%1: %2 | %3 | %4")
+                .arg(record[QStringLiteral("kind")].toString(), record[QStringLiteral("title")].toString(),
+                     record[QStringLiteral("text")].toString(), record[QStringLiteral("details")].toString());
         const QString path = record[QStringLiteral("path")].toString();
         if (!path.isEmpty())
             line += QStringLiteral(" @ ") + path;

@@ -34,8 +34,8 @@ namespace {
 // Where the program keeps the working job between runs.
 QString mainPresetPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-        + QStringLiteral("/Quillmoor/Folvane/presets_v3/_current");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/Quillmoor/Folvane/presets_v3/_current");
 }
 
 void useAsWorkingJob(const QString& preset)
@@ -70,8 +70,8 @@ ProgramRun::ProgramRun(ProgramStart start)
     if (!m_start.preset.isEmpty())
         useAsWorkingJob(m_start.preset);
     registerUserInterface();
-    m_arguments = std::make_unique<program_test::ProgramArguments>(
-        m_start.pdf.isEmpty() ? QStringList() : QStringList{m_start.pdf});
+    m_arguments = std::make_unique<program_test::ProgramArguments>(m_start.pdf.isEmpty() ? QStringList()
+                                                                                         : QStringList{m_start.pdf});
     m_application = createApplication(m_arguments->argc(), m_arguments->argv());
     // Before the preview asks for the cache, which the window's run makes.
     if (!m_start.rasterCopies)

@@ -5,8 +5,8 @@
 #include "application/Shell/AppController.h"
 
 #include <QCoreApplication>
-#include <QMouseEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 

@@ -145,8 +145,8 @@ TEST(ShuffleEditor, ADropOfAnythingButAPalettePageAndRowsOutsideTheSideAreIgnore
     ShuffleEditorPresenter editor(2, 2, 4, "1", 8);
     ShuffleEditorLeftModel& front = *editor.frontPages();
     QSignalSpy changed(&front, &ShuffleEditorLeftModel::changed);
-    for (const QVariant& page : {QVariant("99"), QVariant("5"), QVariant(-1), QVariant("abc"), QVariant(""),
-                                 QVariant("2.5"), QVariant()})
+    for (const QVariant& page :
+         {QVariant("99"), QVariant("5"), QVariant(-1), QVariant("abc"), QVariant(""), QVariant("2.5"), QVariant()})
         front.drop(1, page);
     front.drop(4, 2);
     front.drop(-1, 2);

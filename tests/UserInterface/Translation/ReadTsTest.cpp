@@ -12,8 +12,8 @@ using namespace utils::translate;
 
 QByteArray tsFile(const QByteArray& body, const QByteArray& root = "TS")
 {
-    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<" + root + " version=\"2.1\" language=\"es\">\n" +
-           body + "</" + root + ">\n";
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<" + root +
+           " version=\"2.1\" language=\"es\">\n" + body + "</" + root + ">\n";
 }
 
 QByteArray message(const QByteArray& source, const QByteArray& translation, const QByteArray& extra = {})
@@ -44,31 +44,35 @@ TEST(ReadTs, RootTagIgnoresCaseAndMayHoldNoContexts)
 
 TEST(ReadTs, IncompleteContextsAndMessagesAreDropped)
 {
-    const tsdata data = readTs(tsFile(
-        "<context><name>  </name>" + message("Blank context", "x") + "</context>"
-        "<context>" + message("No name", "x") + "</context>"
-        "<context><name>Only broken messages</name>"
-        "<message><source>No translation</source></message>"
-        "<message><source></source><translation>Empty source</translation></message>"
-        "</context>"
-        "<context><name>\n  Kept  \n</name>"
-        "<message><translation>No source</translation></message>" +
-        message("Empty comment", "x", "<comment></comment>") + message("Empty translation", "") +
-        "<other>ignored</other></context>"
-        "<note><name>Not a context</name>" + message("Ignored", "x") + "</note>"));
+    const tsdata data =
+        readTs(tsFile("<context><name>  </name>" + message("Blank context", "x") +
+                      "</context>"
+                      "<context>" +
+                      message("No name", "x") +
+                      "</context>"
+                      "<context><name>Only broken messages</name>"
+                      "<message><source>No translation</source></message>"
+                      "<message><source></source><translation>Empty source</translation></message>"
+                      "</context>"
+                      "<context><name>\n  Kept  \n</name>"
+                      "<message><translation>No source</translation></message>" +
+                      message("Empty comment", "x", "<comment></comment>") + message("Empty translation", "") +
+                      "<other>ignored</other></context>"
+                      "<note><name>Not a context</name>" +
+                      message("Ignored", "x") + "</note>"));
     const tsdata expected{{"Kept", {{{"Empty comment", ""}, {"x", true}}, {{"Empty translation", ""}, {"", true}}}}};
     EXPECT_EQ(data, expected);
 }
 
 TEST(ReadTs, AnyNonEmptyTypeIsUnfinished)
 {
-    const tsdata data = readTs(tsFile(
-        "<context><name>C</name>"
-        "<message><source>unfinished</source><translation type=\"unfinished\">a</translation></message>"
-        "<message><source>vanished</source><translation type=\"vanished\">b</translation></message>"
-        "<message><source>empty type</source><translation type=\"\">c</translation></message>"
-        "<message><source>no type</source><translation>d</translation></message>"
-        "</context>"));
+    const tsdata data =
+        readTs(tsFile("<context><name>C</name>"
+                      "<message><source>unfinished</source><translation type=\"unfinished\">a</translation></message>"
+                      "<message><source>vanished</source><translation type=\"vanished\">b</translation></message>"
+                      "<message><source>empty type</source><translation type=\"\">c</translation></message>"
+                      "<message><source>no type</source><translation>d</translation></message>"
+                      "</context>"));
     const TranslationMessages messages = data.value("C");
     EXPECT_EQ(messages.value({"unfinished", ""}), (TranslationEntry{"a", false}));
     EXPECT_EQ(messages.value({"vanished", ""}), (TranslationEntry{"b", false}));
@@ -78,13 +82,13 @@ TEST(ReadTs, AnyNonEmptyTypeIsUnfinished)
 
 TEST(ReadTs, OtherElementsAreIgnoredAndPluralFormsJoined)
 {
-    const tsdata data = readTs(tsFile(
-        "<context><name>C</name>"
-        "<message numerus=\"yes\"><location filename=\"a.cpp\" line=\"3\"/><source>%n pages</source>"
-        "<oldsource>pages</oldsource><extracomment>x</extracomment><translatorcomment>y</translatorcomment>"
-        "<comment>Sheet</comment>"
-        "<translation><numerusform>one</numerusform><numerusform>many</numerusform></translation></message>"
-        "</context>"));
+    const tsdata data = readTs(
+        tsFile("<context><name>C</name>"
+               "<message numerus=\"yes\"><location filename=\"a.cpp\" line=\"3\"/><source>%n pages</source>"
+               "<oldsource>pages</oldsource><extracomment>x</extracomment><translatorcomment>y</translatorcomment>"
+               "<comment>Sheet</comment>"
+               "<translation><numerusform>one</numerusform><numerusform>many</numerusform></translation></message>"
+               "</context>"));
     EXPECT_EQ(data, (tsdata{{"C", {{{"%n pages", "Sheet"}, {"onemany", true}}}}}));
 }
 
@@ -100,8 +104,7 @@ TEST(ReadTs, CarriageReturnsBecomeLineFeeds)
 TEST(ReadTs, ContextsOfOneNameAreJoinedAndLaterMessagesWin)
 {
     const tsdata data = readTs(tsFile("<context><name>C</name>" + message("a", "first") + message("b", "b") +
-                                      "</context><context><name> C </name>" + message("a", "second") +
-                                      "</context>"));
+                                      "</context><context><name> C </name>" + message("a", "second") + "</context>"));
     EXPECT_EQ(data, (tsdata{{"C", {{{"a", ""}, {"second", true}}, {{"b", ""}, {"b", true}}}}}));
 }
 

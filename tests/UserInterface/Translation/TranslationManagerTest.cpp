@@ -97,8 +97,9 @@ TEST(TranslationManager, InstalledSpanishTranslatesTheInterface)
 TEST(TranslationManager, UnfinishedEntryShowsTheEnglishSource)
 {
     TranslationManager manager;
-    manager.saveUserTranslation("Partial", {{"Preprocessor", {{{"Clone Pages", ""}, {"Klona sidor", false}},
-                                                              {{"Split Pages", ""}, {"Dela sidor", true}}}}});
+    manager.saveUserTranslation(
+        "Partial", {{"Preprocessor",
+                     {{{"Clone Pages", ""}, {"Klona sidor", false}}, {{"Split Pages", ""}, {"Dela sidor", true}}}}});
     manager.installTranslation("Partial");
     EXPECT_EQ(translate("Preprocessor", "Clone Pages"), "Clone Pages");
     EXPECT_EQ(translate("Preprocessor", "Split Pages"), "Dela sidor");

@@ -30,8 +30,12 @@ QStringList column(const QAbstractItemModel& model, int role)
 TEST(TranslationModel, OneRowPerMessageInContextAndKeyOrderWithSixNamedRoles)
 {
     const TranslationModel model(messages);
-    EXPECT_EQ(model.roleNames(), (QHash<int, QByteArray>{{257, "context"}, {258, "source"}, {259, "translation"},
-                                                          {260, "comment"}, {261, "ok"}, {262, "modified"}}));
+    EXPECT_EQ(model.roleNames(), (QHash<int, QByteArray>{{257, "context"},
+                                                         {258, "source"},
+                                                         {259, "translation"},
+                                                         {260, "comment"},
+                                                         {261, "ok"},
+                                                         {262, "modified"}}));
     EXPECT_EQ(column(model, 257), QStringList({"Batch", "Marks Panel", "Marks Panel"}));
     EXPECT_EQ(column(model, 258), QStringList({"Start", "Crop Marks", "Registration"}));
     EXPECT_EQ(column(model, 259), QStringList({"Iniciar", "", "Registro"}));
@@ -57,7 +61,8 @@ TEST(TranslationModel, EditsMarkTheRowModifiedUntilSaved)
 
 TEST(TranslationModel, MergeTakesTheFileTextUnlessItWouldUndoAFinishedOne)
 {
-    const struct {
+    const struct
+    {
         TranslationEntry item;
         TranslationEntry file;
         TranslationEntry result;
@@ -89,7 +94,8 @@ TEST(TranslationModel, MergeTakesTheFileTextUnlessItWouldUndoAFinishedOne)
 
 TEST(TranslationFilteringModel, FindsTheTrimmedFilterInAnyOfTheFourTextsIgnoringCase)
 {
-    const struct {
+    const struct
+    {
         const char* field;
         tsdata data;
         const char* matchingSource;

@@ -31,8 +31,7 @@ QString listed(const QString& title, const QStringList& lines)
 }
 
 // What the file lacks of the expected texts and holds beyond them.
-QString keyDifferences(const QString& file, const tsdata& fileData, const QString& expectedName,
-                       const tsdata& expected)
+QString keyDifferences(const QString& file, const tsdata& fileData, const QString& expectedName, const tsdata& expected)
 {
     return listed(file + " lacks texts of " + expectedName, sync::messagesMissingFrom(fileData, expected)) +
            listed(file + " holds texts that are not in " + expectedName, sync::messagesMissingFrom(expected, fileData));
@@ -52,7 +51,8 @@ TEST(TranslationSync, ReferenceHoldsExactlyTheTextsOfTheSources)
 
     QString report = keyDifferences(sync::referenceFileName, reference, "the sources", scanned);
     if (report.isEmpty() && reference != scanned)
-        report = sync::referenceFileName + " holds translations; every entry of the reference is unfinished and empty.\n";
+        report =
+            sync::referenceFileName + " holds translations; every entry of the reference is unfinished and empty.\n";
     EXPECT_TRUE(report.isEmpty()) << report.toStdString() << fix;
 }
 
@@ -76,7 +76,8 @@ TEST(TranslationSync, ScanFindsEveryWayOfMarkingATextAndSkipsTestsAndBuilds)
           "QString a() { return translate(\"Main Window\", \"Two\\nlines\"); }\n"
           "QString b() { return translate(\"Marks Panel\", \"Registration\", \"Marks Menu\"); }\n"
           "QString c() { return QCoreApplication::translate(\"Preflight\", \"and more\"); }\n");
-    write(root.filePath("qml/View.qml"), "import QtQuick 2.15\nItem { property string t: qsTranslate(\"Batch\", \"Start\") }\n");
+    write(root.filePath("qml/View.qml"),
+          "import QtQuick 2.15\nItem { property string t: qsTranslate(\"Batch\", \"Start\") }\n");
     write(root.filePath("tests/Test.cpp"), "QString t() { return translate(\"Main Window\", \"In a test\"); }\n");
     write(root.filePath("bench/Bench.cpp"), "QString t() { return translate(\"Main Window\", \"In a benchmark\"); }\n");
     write(root.filePath("out/CMakeCache.txt"), "");

@@ -134,9 +134,12 @@ TEST_F(TranslationEditor, ListsEveryReadableTranslationMergedWithTheReference)
 
     presenter->setCurrentTranslationIndex(builtInCount);
     EXPECT_EQ(rowCount(), countMessages(reference)) << "only the reference's messages";
-    EXPECT_EQ(row(0), (QVariantMap{{"context", firstContext}, {"source", firstKey.source},
-                                   {"translation", "Mío"}, {"comment", firstKey.comment},
-                                   {"ok", true}, {"modified", false}}));
+    EXPECT_EQ(row(0), (QVariantMap{{"context", firstContext},
+                                   {"source", firstKey.source},
+                                   {"translation", "Mío"},
+                                   {"comment", firstKey.comment},
+                                   {"ok", true},
+                                   {"modified", false}}));
 }
 
 TEST_F(TranslationEditor, OpensEvenWhenNoTranslationCanBeRead)
@@ -156,7 +159,12 @@ TEST_F(TranslationEditor, CurrentIndexIsKeptWithinTheListAndAnnouncedOnlyWhenItC
 {
     open();
     QSignalSpy changed(presenter.get(), &TranslationsPresenter::currentTranslationIndexChanged);
-    const struct { int written; int stored; int announced; } cases[] = {
+    const struct
+    {
+        int written;
+        int stored;
+        int announced;
+    } cases[] = {
         {2, 2, 1}, {-5, 0, 2}, {0, 0, 2}, {99, builtInCount - 1, 3}, {builtInCount - 1, builtInCount - 1, 3},
     };
     for (const auto& c : cases) {
@@ -250,7 +258,11 @@ TEST_F(TranslationEditor, RefusedClonesAndRenamesChangeNothing)
     writeUserFile("Mine", writeTs({}));
     open();
     presenter->setCurrentTranslationIndex(2);
-    const struct { const char* call; const char* message; } cases[] = {
+    const struct
+    {
+        const char* call;
+        const char* message;
+    } cases[] = {
         {"clone('Klingon', 'New')", "Can't clone \"Klingon\": no such translation found!"},
         {"clone('Spanish', 'MINE')", "Name \"MINE\" is already used, try choosing a different one."},
         {"clone('Mine', 'spanish')", "Name \"spanish\" is already used, try choosing a different one."},
@@ -433,8 +445,7 @@ TEST_F(TranslationEditor, MergingTakesTheFileTextsAsUnsavedEdits)
     js(QString("editor.mergeTranslation('%1')").arg(file));
     EXPECT_EQ(row(1).value("translation").toString(), "Ganz");
     EXPECT_EQ(modifiedRows(), 1);
-    EXPECT_EQ(readUserFile("Mine"), firstMessages({"Fertig", true}, {"Halb", false}))
-        << "nothing written";
+    EXPECT_EQ(readUserFile("Mine"), firstMessages({"Fertig", true}, {"Halb", false})) << "nothing written";
 
     aux::writeWholeFile(file, "<html/>");
     EXPECT_EQ(jsError(QString("editor.mergeTranslation('%1')").arg(file)), "The translation file has incorrect format");

@@ -48,10 +48,7 @@ protected:
 
     static HotFolder& folder(int index) { return *qvariant_cast<HotFolder*>(controller().folders().value(index)); }
 
-    static QString bookletPath()
-    {
-        return PresetsManager::instance().list().value(0)->property("path").toString();
-    }
+    static QString bookletPath() { return PresetsManager::instance().list().value(0)->property("path").toString(); }
 
     // The folder of that row selected as a click does, once the list shows it.
     static void select(int row)

@@ -123,7 +123,7 @@ protected:
     {
         using AcrobatLayout::addBundle;
         using AcrobatLayout::pluginLink;
-        void TestBody() override {}
+        void TestBody() override { }
     };
 
     // The installation run answered by a script that ends with the code.

@@ -86,8 +86,8 @@ protected:
         QMetaObject::invokeMethod(item("creepCalculatorButton"), "clicked");
         EXPECT_TRUE(QTest::qWaitFor([] {
             QObject* popup = shownPopup();
-            return popup && popup->objectName() == "creepCalculatorPopup"
-                && popup->property("opacity").toDouble() == 1.0;
+            return popup && popup->objectName() == "creepCalculatorPopup" &&
+                   popup->property("opacity").toDouble() == 1.0;
         }));
         return shownPopup();
     }

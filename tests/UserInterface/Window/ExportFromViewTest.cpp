@@ -13,11 +13,11 @@
 #include "PDF/Preview/Preflight/Dashboard.h"
 #include "PDF/Preview/Preflight/Indicator.h"
 #include "UserInterface/QMLController.h"
+#include "app/model/FVDocument.h"
 #include "application/Basics/DialogScript.h"
 #include "application/Basics/Settings.h"
-#include "application/TestServer/ItemInput.h"
-#include "app/model/FVDocument.h"
 #include "application/Shell/AppController.h"
+#include "application/TestServer/ItemInput.h"
 
 #include <QDir>
 #include <QFile>
@@ -89,7 +89,8 @@ class ValueRecorder : public QObject
     Q_OBJECT
 
 public:
-    explicit ValueRecorder(QObject& item) : m_item(item)
+    explicit ValueRecorder(QObject& item)
+        : m_item(item)
     {
         connect(&item, SIGNAL(valueChanged()), this, SLOT(record()));
     }
@@ -110,8 +111,7 @@ struct Trigger
 };
 
 class GenerateTriggers : public ExportFromView, public ::testing::WithParamInterface<Trigger>
-{
-};
+{ };
 
 TEST_P(GenerateTriggers, WithEveryCheckPassingAskForTheTargetAndWriteOnePagePerSheet)
 {
@@ -126,7 +126,8 @@ TEST_P(GenerateTriggers, WithEveryCheckPassingAskForTheTargetAndWriteOnePagePerS
     ASSERT_NE(bar, nullptr);
     ValueRecorder progress(*bar);
 
-    EXPECT_THAT(askedDialogs(), ElementsAre("saveFile: Save PDF Document |  |  @ " + proposed + " [PDF Documents *.pdf]"));
+    EXPECT_THAT(askedDialogs(),
+                ElementsAre("saveFile: Save PDF Document |  |  @ " + proposed + " [PDF Documents *.pdf]"));
     ASSERT_TRUE(waitForTheExport());
     EXPECT_EQ(qpdf({"--check", target}).isEmpty(), false);
     EXPECT_NE(qpdf({"--check", target}), "failed");
@@ -140,8 +141,12 @@ TEST_P(GenerateTriggers, WithEveryCheckPassingAskForTheTargetAndWriteOnePagePerS
 INSTANTIATE_TEST_SUITE_P(
     Ways, GenerateTriggers,
     ::testing::Values(Trigger{"Button", [](MainWindow&) { spix::clickItem(findItem("generatePDFButton")); }},
-                      Trigger{"Menu", [](MainWindow&) { ASSERT_TRUE(chooseMenuItem({"File", "Generate PDF"})); }},
-                      Trigger{"Keys", [](MainWindow& window) { QTest::keyClick(&window, Qt::Key_G, Qt::ControlModifier); }}),
+                      Trigger{"Menu",
+                              [](MainWindow&) {
+                                  ASSERT_TRUE(chooseMenuItem({"File", "Generate PDF"}));
+                              }},
+                      Trigger{"Keys",
+                              [](MainWindow& window) { QTest::keyClick(&window, Qt::Key_G, Qt::ControlModifier); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ExportFromView, ACancelledExportClosesThePopupQuietlyAndKeepsTheOlderFile)
@@ -193,7 +198,12 @@ TEST_F(ExportFromView, AProblemOrARunningCheckAsksForThePreflightPopupUnlessItIs
 {
     start(sampleBooklet());
     waitForChecks();
-    const struct { int status; bool gateOn; bool gate; } cases[] = {
+    const struct
+    {
+        int status;
+        bool gateOn;
+        bool gate;
+    } cases[] = {
         {2, true, true}, {3, true, true}, {1, true, true}, {2, false, false}, {0, true, false},
     };
     for (const auto& c : cases) {

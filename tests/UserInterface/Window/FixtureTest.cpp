@@ -25,20 +25,21 @@ namespace interface_test {
 namespace {
 
 class Fixture : public WindowTest
-{
-};
+{ };
 
 TEST_F(Fixture, StartsOnThePdfAndThePresetWithTheWindowActiveAt1280x800)
 {
     const QString preset = QDir::temp().filePath("booklet.fvPreset");
-    presets_test::writeFile(preset, presets_test::presetWith(app::model::DocumentModel::Booklet_SaddleStitch, 450, 320));
+    presets_test::writeFile(preset,
+                            presets_test::presetWith(app::model::DocumentModel::Booklet_SaddleStitch, 450, 320));
     start({shell_test::writeSourcePdf("start.pdf", 3), preset});
 
     EXPECT_TRUE(window().isVisible());
     EXPECT_TRUE(window().isActiveWindow());
     EXPECT_EQ(window().size(), windowSize);
     EXPECT_EQ(pdf::Info().pageCount(), 3);
-    EXPECT_EQ(app::model::getDocumentModel(AppController::document().get())->layoutType(), app::model::DocumentModel::Booklet_SaddleStitch);
+    EXPECT_EQ(app::model::getDocumentModel(AppController::document().get())->layoutType(),
+              app::model::DocumentModel::Booklet_SaddleStitch);
     EXPECT_EQ(AppController::undoStack()->count(), 0) << "the job is the one kept from the last run";
 }
 

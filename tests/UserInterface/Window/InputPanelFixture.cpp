@@ -79,8 +79,8 @@ bool InputPanelTest::addFromMenu(const QString& entry)
     DialogScript::instance().push(entry);
     spix::clickItem(findItem(QStringLiteral("buttonAddMark")));
     return QTest::qWaitFor([&] {
-        return preprocessors().count() == count + 1 && selectedRow() == count && !shownEditor().isEmpty()
-               && onPanel(QStringLiteral("currentBlock === preprocessors.items[%1]").arg(count)).toBool();
+        return preprocessors().count() == count + 1 && selectedRow() == count && !shownEditor().isEmpty() &&
+               onPanel(QStringLiteral("currentBlock === preprocessors.items[%1]").arg(count)).toBool();
     });
 }
 

@@ -4,10 +4,10 @@
 #include "tests/UserInterface/Window/SampleJob.h"
 
 #include "PDF/Objects/Info.h"
+#include "UserInterface/Lumbrix/QmlWidget.h"
 #include "app/model/preprocessors/PreprocessorsList.h"
 #include "application/Basics/DialogScript.h"
 #include "application/Shell/AppController.h"
-#include "UserInterface/Lumbrix/QmlWidget.h"
 #include "application/TestServer/ItemInput.h"
 
 #include <QImage>
@@ -94,7 +94,8 @@ TEST_F(InputPanel, AMoveFromTheRowMenuReordersListAndPreviewAsOneUndoStep)
     // Every page three times, then the first four kept.
     ASSERT_TRUE(QTest::qWaitFor([] { return preprocessedPages() == 4; }, 20000));
     EXPECT_NE(pdf::Info().sheetsCount(), sheetsBefore);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return js("app.preview.sheets.length").toInt() == pdf::Info().sheetsCount(); }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([this] { return js("app.preview.sheets.length").toInt() == pdf::Info().sheetsCount(); }));
 
     ASSERT_TRUE(chooseMenuItem({"Edit", ("Undo " + AppController::undoStack()->undoText()).trimmed()}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return labels() == before; }));
@@ -219,10 +220,10 @@ TEST_F(InputPanel, ItsTextsComeUnderPreprocessorAndTheSlicingTitlesUnderPreproce
     for (const char* text : {"[Preprocessor]Preprocessors", "[Preprocessor]No preprocessors"})
         EXPECT_TRUE(findItemShowing(text)) << text;
     ASSERT_TRUE(addFromMenu("[Preprocessor]Slice Pages"));
-    for (const char* text : {"[Preprocessor]Reference Box", "[Preprocessors]Slicing Grid",
-                             "[Preprocessor]Columns", "[Preprocessor]Rows", "[Preprocessors]Cell Size",
-                             "[Preprocessor]Width", "[Preprocessor]Height", "[Preprocessors]Initial Offset",
-                             "[Preprocessor]X", "[Preprocessor]Y", "[Preprocessors]Gaps"})
+    for (const char* text :
+         {"[Preprocessor]Reference Box", "[Preprocessors]Slicing Grid", "[Preprocessor]Columns", "[Preprocessor]Rows",
+          "[Preprocessors]Cell Size", "[Preprocessor]Width", "[Preprocessor]Height", "[Preprocessors]Initial Offset",
+          "[Preprocessor]X", "[Preprocessor]Y", "[Preprocessors]Gaps"})
         EXPECT_TRUE(findItemShowing(text)) << text;
     EXPECT_TRUE(control("referenceBox")->property("model").toStringList().contains("[Preprocessor]Media"));
     ASSERT_TRUE(addFromMenu("[Preprocessor]Shuffle Pages"));

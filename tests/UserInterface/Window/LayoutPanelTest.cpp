@@ -30,8 +30,8 @@ QString lastControl()
     QList<QQuickItem*> shown = panel->childItems();
     shown.erase(std::remove_if(shown.begin(), shown.end(), [](QQuickItem* item) { return !item->isVisible(); }),
                 shown.end());
-    const auto lowest = std::max_element(shown.begin(), shown.end(),
-                                         [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
+    const auto lowest =
+        std::max_element(shown.begin(), shown.end(), [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
     return lowest == shown.end() ? "nothing" : (*lowest)->objectName();
 }
 
@@ -43,7 +43,12 @@ protected:
 
 TEST_F(LayoutPanel, EachLayoutShowsItsOwnControlsAboveTheCopiesBlock)
 {
-    const struct { Layout layout; bool grid; const char* own; } layouts[] = {
+    const struct
+    {
+        Layout layout;
+        bool grid;
+        const char* own;
+    } layouts[] = {
         {DocumentModel::NUp, true, nullptr},
         {DocumentModel::StepAndRepeat, true, "copiesOverride"},
         {DocumentModel::CutStack, true, nullptr},
@@ -77,13 +82,21 @@ TEST_F(LayoutPanel, BackOnBookletThePreviewShowsTheBookletsSheets)
     ASSERT_TRUE(QTest::qWaitFor([this] { return js("app.preview.sheets.length").toInt() != 8; }, 20000));
     chooseLayout(DocumentModel::Booklet_SaddleStitch);
     EXPECT_TRUE(previewShows(8));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return js("app.preview.sheets[0].texts").toStringList() == QStringList{"16", "1"}; }, 20000))
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] {
+            return js("app.preview.sheets[0].texts").toStringList() == QStringList{"16", "1"};
+        },
+        20000))
         << js("app.preview.sheets[0].texts").toStringList().join(' ').toStdString();
 }
 
 TEST_F(LayoutPanel, AnAutomaticGridGreysTheGridButNotThePageCopies)
 {
-    const struct { Layout layout; QStringList greyed; } layouts[] = {
+    const struct
+    {
+        Layout layout;
+        QStringList greyed;
+    } layouts[] = {
         {DocumentModel::NUp, {"gridColumns", "gridRows"}},
         {DocumentModel::StepAndRepeat, {"gridColumns", "gridRows"}},
         {DocumentModel::CutStack, {"gridColumns", "gridRows"}},
@@ -122,7 +135,14 @@ TEST_F(LayoutPanel, OverridingTheCopiesWithoutDuplexShowsTheDuplexHint)
 
 TEST_F(LayoutPanel, CountUnitsAreSingularBelowTwo)
 {
-    const struct { Layout layout; const char* field; const char* property; int value; const char* units; } cases[] = {
+    const struct
+    {
+        Layout layout;
+        const char* field;
+        const char* property;
+        int value;
+        const char* units;
+    } cases[] = {
         {DocumentModel::StepAndRepeat, "numberOfCopies", "stepAndRepeatCopies", 1, "copy"},
         {DocumentModel::StepAndRepeat, "numberOfCopies", "stepAndRepeatCopies", 2, "copies"},
         {DocumentModel::Booklet_SaddleStitch, "signatureSize", "bookletSheetsInGroup", 1, "sheet"},
@@ -171,7 +191,11 @@ TEST_F(PanelTest, TheLayoutPanelsTextsComeUnderTheirContexts)
     ProgramStart tagged;
     tagged.taggedTexts = true;
     startOnSample(1, "mm", tagged);
-    const struct { Layout layout; QStringList texts; } layouts[] = {
+    const struct
+    {
+        Layout layout;
+        QStringList texts;
+    } layouts[] = {
         {DocumentModel::NUp,
          {"[Layout Panel]Layout", "[Layout Panel]Parameters", "[N-Up Layout]Automatic grid", "[N-Up Layout]Columns",
           "[N-Up Layout]Flipping rules", "[N-Up Layout]Rotate pages 90°", "[Layout Panel]Gaps",

@@ -20,9 +20,9 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QSettings>
 #include <QSignalSpy>
@@ -55,8 +55,9 @@ QString standardKey(QKeySequence::StandardKey key)
 QString withStandardKeys(QString text)
 {
     const std::pair<const char*, QKeySequence::StandardKey> keys[] = {
-        {"{Close}", QKeySequence::Close}, {"{Quit}", QKeySequence::Quit},   {"{Undo}", QKeySequence::Undo},
-        {"{Redo}", QKeySequence::Redo},   {"{Cut}", QKeySequence::Cut},     {"{Copy}", QKeySequence::Copy},
+        {"{Close}", QKeySequence::Close}, {"{Quit}", QKeySequence::Quit},
+        {"{Undo}", QKeySequence::Undo},   {"{Redo}", QKeySequence::Redo},
+        {"{Cut}", QKeySequence::Cut},     {"{Copy}", QKeySequence::Copy},
         {"{Paste}", QKeySequence::Paste}, {"{SelectAll}", QKeySequence::SelectAll},
     };
     for (const auto& [mark, key] : keys)
@@ -202,8 +203,7 @@ struct BarCase
 };
 
 class MenuBarTree : public WindowTest, public ::testing::WithParamInterface<BarCase>
-{
-};
+{ };
 
 TEST_P(MenuBarTree, FollowsTheModeAndTheDeveloperSetting)
 {
@@ -220,13 +220,12 @@ INSTANTIATE_TEST_SUITE_P(Modes, MenuBarTree,
                          ::testing::Values(BarCase{false, true}, BarCase{false, false}, BarCase{true, true},
                                            BarCase{true, false}),
                          [](const ::testing::TestParamInfo<BarCase>& info) {
-                             return std::string(info.param.drivenOverPipe ? "OverThePipe" : "Standalone")
-                                 + (info.param.developerMode ? "WithDeveloperMenu" : "");
+                             return std::string(info.param.drivenOverPipe ? "OverThePipe" : "Standalone") +
+                                    (info.param.developerMode ? "WithDeveloperMenu" : "");
                          });
 
 class MainMenuCommands : public WindowTest
-{
-};
+{ };
 
 TEST_F(MainMenuCommands, TheEnabledRulesFollowTheDocumentAsLoadFileRefreshesThem)
 {
@@ -276,8 +275,8 @@ TEST_F(MainMenuCommands, OpenPdfAsksInTheLastUsedFolderAndOpensTheChoice)
     DialogScript::instance().clear();
     DialogScript::instance().push(second);
     QTest::keyClick(&window(), Qt::Key_O, Qt::ControlModifier);
-    EXPECT_EQ(askedDialogs(), QStringList{"openFile: Open PDF Document |  |  @ " + QFileInfo(first).absolutePath()
-                                          + " [PDF Documents *.pdf]"});
+    EXPECT_EQ(askedDialogs(), QStringList{"openFile: Open PDF Document |  |  @ " + QFileInfo(first).absolutePath() +
+                                          " [PDF Documents *.pdf]"});
     EXPECT_EQ(pdf::Info().documentFilename(), second);
     EXPECT_EQ(aux::recentFiles(Settings::instance()).value(0), second);
 
@@ -291,8 +290,8 @@ TEST_F(MainMenuCommands, OpenPdfStartsOnTheDesktopWhenNothingWasOpened)
 {
     start();
     ASSERT_TRUE(chooseMenuItem({"File", "Open PDF..."}));
-    EXPECT_THAT(askedDialogs().value(0).toStdString(), ::testing::EndsWith(" @ " + desktopLocation().toStdString()
-                                                                          + " [PDF Documents *.pdf]"));
+    EXPECT_THAT(askedDialogs().value(0).toStdString(),
+                ::testing::EndsWith(" @ " + desktopLocation().toStdString() + " [PDF Documents *.pdf]"));
     EXPECT_FALSE(app().hasWorkingDocument());
 }
 
@@ -363,8 +362,8 @@ TEST_F(MainMenuCommands, CommandsForTheViewsAreHandedOnAsSignals)
     };
     for (const HandedOn& command : commands) {
         QObject* sender = command.item.first() == "Help" || command.item.last() == "Settings..."
-            ? static_cast<QObject*>(&app())
-            : static_cast<QObject*>(&menu());
+                              ? static_cast<QObject*>(&app())
+                              : static_cast<QObject*>(&menu());
         QSignalSpy spy(sender, command.signal);
         ASSERT_TRUE(chooseMenuItem(command.item)) << command.item.join(" > ").toStdString();
         ASSERT_EQ(spy.count(), 1) << command.item.join(" > ").toStdString();

@@ -37,8 +37,7 @@ const QString busyText = "info: Folvane | Folvane is busy with %1 | Please wait 
                          "before quiting the application";
 
 class MainWindowTest : public WindowTest
-{
-};
+{ };
 
 TEST_F(MainWindowTest, IsBuiltOnceAndPublishedAsAppWindow)
 {

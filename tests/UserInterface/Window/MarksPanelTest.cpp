@@ -19,8 +19,8 @@
 #include <QFile>
 #include <QQuickItem>
 #include <QTest>
-#include <QUrl>
 #include <QUndoStack>
+#include <QUrl>
 
 #include <gmock/gmock.h>
 
@@ -71,32 +71,75 @@ const std::vector<EditorCase>& editorCases()
     static const EditedControl flip{"Flip upside down", "flip"};
     static const EditedControl text{"Type text here", "text", 0, {}, "{sheet} of {sheets}"};
     static const std::vector<EditorCase> cases{
-        {"Color Bar (Auto)", {relative, location, alignment, printOn, {"Tiled", "tiled"}, {"Colors", "colorsToUse"},
-                              {"Spacing", "spacing"}, {"Size", "size"}, horizontal, vertical}},
-        {"Color Bar (PDF)", {relative, location, alignment, printOn, {"Tiled", "tiled"}, image, {"Size", "size"},
-                             horizontal, vertical}},
-        {"Crop Marks", {margin, length, width, {"Inverted", "inverted"}, {"Offset", "offset"}, color, printOn,
-                        {"Skip empty pages", "skipEmptyPages"}, outside}},
+        {"Color Bar (Auto)",
+         {relative,
+          location,
+          alignment,
+          printOn,
+          {"Tiled", "tiled"},
+          {"Colors", "colorsToUse"},
+          {"Spacing", "spacing"},
+          {"Size", "size"},
+          horizontal,
+          vertical}},
+        {"Color Bar (PDF)",
+         {relative, location, alignment, printOn, {"Tiled", "tiled"}, image, {"Size", "size"}, horizontal, vertical}},
+        {"Crop Marks",
+         {margin,
+          length,
+          width,
+          {"Inverted", "inverted"},
+          {"Offset", "offset"},
+          color,
+          printOn,
+          {"Skip empty pages", "skipEmptyPages"},
+          outside}},
         {"Gap Crop Marks", {margin, length, width, color, printOn, outside}},
         {"Folding Marks", {margin, length, width, color, printOn, outside}},
-        {"Perforation Marks", {{"Along", "side"}, {"Type interval(s) here", "intervals", 0, {}, "10 20"}, margin,
-                               length, width, color, printOn, outside, {"Use dashed lines", "dashedLine"},
-                               {"Flip on backs in duplex mode", "flipOnBacks"}}},
+        {"Perforation Marks",
+         {{"Along", "side"},
+          {"Type interval(s) here", "intervals", 0, {}, "10 20"},
+          margin,
+          length,
+          width,
+          color,
+          printOn,
+          outside,
+          {"Use dashed lines", "dashedLine"},
+          {"Flip on backs in duplex mode", "flipOnBacks"}}},
         // The targets last: without one the image, distance and scale are greyed.
         {"Bull Eye", {relative, printOn, image, distance, scale, {"Corners", "mask", 1}, {"Center", "mask", 2}}},
-        {"Star Target", {relative, printOn, image, distance, scale, {"Top left", "mask", 1}, {"Top right", "mask", 2},
-                         {"Bottom left", "mask", 4}, {"Bottom right", "mask", 8}}},
+        {"Star Target",
+         {relative,
+          printOn,
+          image,
+          distance,
+          scale,
+          {"Top left", "mask", 1},
+          {"Top right", "mask", 2},
+          {"Bottom left", "mask", 4},
+          {"Bottom right", "mask", 8}}},
         {"Trim Line", {width, {"Offset", "offset"}, color, printOn}},
         {"Angle Mark", {{"Position", "position"}, printOn, horizontal, vertical, length, width}},
         {"Text", {relative, flip, location, alignment, printOn, horizontal, vertical, fontSize, color, text}},
-        {"Plate Names", {relative, flip, location, alignment, printOn, horizontal, vertical, fontSize,
-                         {"Plates", "colorsToUse"}}},
-        {"Barcode", {relative, location, alignment, printOn, scale, {"Height", "height"}, color, text,
-                     {"Type", "type"}}},
+        {"Plate Names",
+         {relative, flip, location, alignment, printOn, horizontal, vertical, fontSize, {"Plates", "colorsToUse"}}},
+        {"Barcode",
+         {relative, location, alignment, printOn, scale, {"Height", "height"}, color, text, {"Type", "type"}}},
         // A new custom mark is placed relative to the content, which greys its flipping.
-        {"Custom Mark", {{"Place under pages", "beforePages"}, relative, {"Multiple pages mark", "multipageMark"},
-                         {"Flip on backs in duplex mode", "flipOnBacks"}, location, alignment, printOn,
-                         {"Angle", "angle", 0, {0, 90, 180, 270}}, image, scale, horizontal, vertical}},
+        {"Custom Mark",
+         {{"Place under pages", "beforePages"},
+          relative,
+          {"Multiple pages mark", "multipageMark"},
+          {"Flip on backs in duplex mode", "flipOnBacks"},
+          location,
+          alignment,
+          printOn,
+          {"Angle", "angle", 0, {0, 90, 180, 270}},
+          image,
+          scale,
+          horizontal,
+          vertical}},
         {"Collating Marks", {{"Size", "size"}, color, {"Show numbers", "addNumbers"}}},
     };
     return cases;
@@ -226,8 +269,7 @@ TEST_F(MarksPanel, RowsRemoveToggleAndRenameAndEachChangeIsOneUndoStep)
     DialogScript::instance().push("Toggle");
     rightClickItem(row);
     EXPECT_TRUE(marks()[0]->property("enabled").toBool());
-    EXPECT_THAT(askedDialogs().last().toStdString(),
-                ::testing::HasSubstr("{Toggle; ; Rename; Delete}"));
+    EXPECT_THAT(askedDialogs().last().toStdString(), ::testing::HasSubstr("{Toggle; ; Rename; Delete}"));
 
     AppController::undoStack()->clear();
     const int count = marks().size();
@@ -237,7 +279,6 @@ TEST_F(MarksPanel, RowsRemoveToggleAndRenameAndEachChangeIsOneUndoStep)
     ASSERT_TRUE(chooseMenuItem({"Edit", ("Undo " + AppController::undoStack()->undoText()).trimmed()}));
     EXPECT_EQ(marks().size(), count);
     EXPECT_EQ(marks()[0]->property("label").toString(), "Corners");
-
 }
 
 // A second image in every mark folder, so that each image selector has a
@@ -281,7 +322,8 @@ TEST_F(MarksPanel, EachEditorEditsItsMark)
                 if (wanted < from || wanted > to || wanted == shown)
                     wanted = std::round((from + to) * 5) / 10;
                 enter(item, QString::number(wanted));
-                EXPECT_NEAR(shownValue(mark, edited.property).toDouble() * item->property("scale").toDouble(), wanted, 1e-6);
+                EXPECT_NEAR(shownValue(mark, edited.property).toDouble() * item->property("scale").toDouble(), wanted,
+                            1e-6);
             } else {
                 QQuickItem* combo = findItemBelow(item, "combo");
                 ASSERT_NE(combo, nullptr);
@@ -439,8 +481,8 @@ TEST_F(MarksPanel, ImageSelectorsFollowTheMarkFoldersAndTheLinksOpenThem)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(mupdf::test::buildPdf(mupdf::test::pageTree({"/MediaBox [0 0 20 20]"})));
     file.close();
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return combo->property("model").toStringList().contains("Copied Bar.pdf"); }, 10000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return combo->property("model").toStringList().contains("Copied Bar.pdf"); }, 10000));
 
     const int shown = combo->property("currentIndex").toInt();
     // The selector's own name, as the mark's would be.
@@ -448,7 +490,12 @@ TEST_F(MarksPanel, ImageSelectorsFollowTheMarkFoldersAndTheLinksOpenThem)
     EXPECT_EQ(combo->property("currentIndex").toInt(), shown);
 
     const QString folders = QUrl::fromLocalFile(pdf::resourcesRootDirectory()).toString();
-    const struct { const char* mark; const char* link; const char* folder; } links[] = {
+    const struct
+    {
+        const char* mark;
+        const char* link;
+        const char* folder;
+    } links[] = {
         {"Color Bar (PDF)", "Open color bars folder", "/Color Bars/"},
         {"Bull Eye", "Open bull eyes folder", "/Bull Eyes/"},
         {"Star Target", "Open star targets folder", "/Star Targets/"},
@@ -494,8 +541,8 @@ TEST_F(TaggedMarksPanel, TheTextsAreTranslatedAsMarksPanelTexts)
 {
     model().setEnableDuplexPrinter(true);
     EXPECT_NE(findItemShowing("[Marks Panel]Marks"), nullptr);
-    for (const char* entry : {"[Marks Panel]Custom Mark", "[Marks Panel]Barcode", "[Marks Panel]Perforation Marks",
-                              "[Marks Panel]Text"}) {
+    for (const char* entry :
+         {"[Marks Panel]Custom Mark", "[Marks Panel]Barcode", "[Marks Panel]Perforation Marks", "[Marks Panel]Text"}) {
         addMark(entry);
         QStringList texts = editorTexts(editor());
         texts.removeAll("0°");

@@ -21,8 +21,7 @@ struct MenuLanguage
 };
 
 class MenuLanguages : public WindowTest, public ::testing::WithParamInterface<MenuLanguage>
-{
-};
+{ };
 
 TEST_P(MenuLanguages, TheMenuBarShowsItsTitlesInTheStoredLanguage)
 {

@@ -28,10 +28,7 @@ protected:
         QTest::keyClick(window().qmlWidget(), static_cast<Qt::Key>(key), modifiers);
     }
 
-    void keys(QKeySequence::StandardKey standard)
-    {
-        QTest::keySequence(window().qmlWidget(), QKeySequence(standard));
-    }
+    void keys(QKeySequence::StandardKey standard) { QTest::keySequence(window().qmlWidget(), QKeySequence(standard)); }
 
     static QQuickItem* focused() { return findItem("content")->window()->activeFocusItem(); }
 
@@ -63,7 +60,13 @@ TEST_F(PanelKeyboard, TabWalksTheControlsTopToBottom)
     model().setBookletManualFolding(true);
     model().setBookletCreep(true);
     model().setEnableDuplexPrinter(true);
-    const struct { int tab; const char* panel; const char* first; int controls; } panels[] = {
+    const struct
+    {
+        int tab;
+        const char* panel;
+        const char* first;
+        int controls;
+    } panels[] = {
         // The layout, four booklet controls, two gap lists, three of the
         // signatures, two of the folding, five of the creep, four copies.
         {1, "layoutPanel", "layoutType", 21},

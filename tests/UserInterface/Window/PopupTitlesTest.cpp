@@ -4,8 +4,8 @@
 #include "tests/UserInterface/Fixture/WindowTest.h"
 #include "tests/UserInterface/Window/SampleJob.h"
 
-#include "application/Basics/Settings.h"
 #include "UserInterface/Lumbrix/QmlWidget.h"
+#include "application/Basics/Settings.h"
 
 #include <QDirIterator>
 #include <QFile>

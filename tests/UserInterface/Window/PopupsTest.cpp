@@ -140,8 +140,10 @@ protected:
         start();
         // After the program's start, which makes the application object.
         service = std::make_unique<LocalUpdateService>();
-        service->answer("/updates", {status, {}, QByteArray(R"({"version": ")") + version
-                                                     + R"(", "build-date": "2026-12-01", "url": "https://example.org/latest"})"});
+        service->answer("/updates", {status,
+                                     {},
+                                     QByteArray(R"({"version": ")") + version +
+                                         R"(", "build-date": "2026-12-01", "url": "https://example.org/latest"})"});
         useUpdateService(*service);
         ASSERT_TRUE(chooseMenuItem({"Help", "Check For Updates..."}));
         ASSERT_NE(shownPopup(), nullptr);

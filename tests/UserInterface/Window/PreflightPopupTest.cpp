@@ -37,8 +37,8 @@ QString annotatedPdf()
 {
     const std::string page = "/MediaBox [0 0 100 150]";
     return QString::fromStdString(mupdf::test::writeTempFile(
-        "annotated.pdf", mupdf::test::buildPdf(mupdf::test::pageTree(
-                             {page, page + " /Annots [<< /Subtype /Text /Rect [0 0 5 5] >>]"}))));
+        "annotated.pdf", mupdf::test::buildPdf(
+                             mupdf::test::pageTree({page, page + " /Annots [<< /Subtype /Text /Rect [0 0 5 5] >>]"}))));
 }
 
 // The popups the queue shows from now on, "" while none is.
@@ -115,8 +115,8 @@ protected:
     {
         ASSERT_TRUE(QTest::qWaitFor([] {
             QObject* popup = shownPopup();
-            return popup && popup->objectName() == "preflightPopup" && popup->property("opacity").toDouble() == 1.0
-                && findItem("popupHost")->opacity() == 1.0;
+            return popup && popup->objectName() == "preflightPopup" && popup->property("opacity").toDouble() == 1.0 &&
+                   findItem("popupHost")->opacity() == 1.0;
         }));
     }
 
@@ -156,7 +156,13 @@ TEST_F(PreflightPopup, AnnotationsAndAMissingMarkImageShowOnTheirCards)
     waitForChecks();
     openPlain();
 
-    const struct { int card; const char* lamp; const char* border; QString details; } cards[] = {
+    const struct
+    {
+        int card;
+        const char* lamp;
+        const char* border;
+        QString details;
+    } cards[] = {
         {0, "#ee0000", "#aa0000", "PDF annotations found at page(s) 2\n"},
         {1, "#00ee00", "#eeeeee", "All the source pages have the same size"},
         {3, "#ee0000", "#aa0000", "Unable to load images:\n  - Missing.pdf (used in Logo)"},
@@ -178,8 +184,15 @@ TEST_F(PreflightPopup, TheGateShowsItsBannerAndButtonByTheStatus)
 {
     start(sampleBooklet());
     stopChecking();
-    const struct { int status; bool banner; const char* button; } cases[] = {
-        {2, true, "Continue Anyway"}, {3, true, "Continue Anyway"}, {1, false, "Continue Anyway"},
+    const struct
+    {
+        int status;
+        bool banner;
+        const char* button;
+    } cases[] = {
+        {2, true, "Continue Anyway"},
+        {3, true, "Continue Anyway"},
+        {1, false, "Continue Anyway"},
     };
     for (const auto& c : cases) {
         setCheck(c.status);
@@ -212,7 +225,8 @@ TEST_F(PreflightPopup, ThePlainReportHasHelpAndCloseOnlyAndIgnoresReturn)
     EXPECT_TRUE(askedDialogs().isEmpty());
 
     spix::clickItem(findItem("preflightHelp"));
-    EXPECT_EQ(program().openedUrls(), QList<QUrl>{js("app.websiteUrl('/folvane/tutorials/basics/preflight/')").toUrl()});
+    EXPECT_EQ(program().openedUrls(),
+              QList<QUrl>{js("app.websiteUrl('/folvane/tutorials/basics/preflight/')").toUrl()});
     spix::clickItem(findItem("preflightClose"));
     ASSERT_TRUE(QTest::qWaitFor([] { return !shownPopup(); }));
 }

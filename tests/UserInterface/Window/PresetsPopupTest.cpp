@@ -81,8 +81,8 @@ protected:
         const int index = list()->property("currentIndex").toInt();
         QQuickItem* shown = index >= 0 ? row(index) : nullptr;
         return shown && list()->property("count").toInt() > 0
-            ? qvariant_cast<QObject*>(shown->property("preset"))->property("name").toString()
-            : QString();
+                   ? qvariant_cast<QObject*>(shown->property("preset"))->property("name").toString()
+                   : QString();
     }
 
     // Until the current row names the preset; "" waits for none.

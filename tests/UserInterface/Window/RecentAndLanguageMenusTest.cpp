@@ -58,7 +58,8 @@ protected:
 TEST_F(RecentFilesMenus, WithoutRecentFilesEachShowsOnlyADisabledPlaceholder)
 {
     start();
-    EXPECT_EQ(shownRecentItems(*openMenu({"File", "Open Recent"})), QStringList{"No Recent Files | No Recent Files (disabled)"});
+    EXPECT_EQ(shownRecentItems(*openMenu({"File", "Open Recent"})),
+              QStringList{"No Recent Files | No Recent Files (disabled)"});
     EXPECT_EQ(shownRecentItems(*menu().dockMenu()), QStringList{"No Recent Files | No Recent Files (disabled)"});
 }
 
@@ -102,8 +103,8 @@ QStringList languageItems()
     QStringList items;
     for (const QAction* item : language->actions()) {
         items.append(item->isSeparator() ? QStringLiteral("-")
-                                         : item->text() + (item->isEnabled() ? "" : " (disabled)")
-                         + (item->isChecked() ? " (checked)" : ""));
+                                         : item->text() + (item->isEnabled() ? "" : " (disabled)") +
+                                               (item->isChecked() ? " (checked)" : ""));
     }
     closeMenus();
     return items;
@@ -115,16 +116,15 @@ const TranslationManager& translations()
 }
 
 class LanguageMenu : public WindowTest
-{
-};
+{ };
 
 TEST_F(LanguageMenu, ListsTheTranslationsUnderDisabledHeadings)
 {
     start();
-    const QStringList shown = QStringList{"English (checked)", "-", "Community Translations (disabled)"}
-        + translations().embeddedTranslations()
-        + QStringList{"-", "Edit Translations...", "-", "User Translations (disabled)",
-                      "No user translations (disabled)"};
+    const QStringList shown = QStringList{"English (checked)", "-", "Community Translations (disabled)"} +
+                              translations().embeddedTranslations() +
+                              QStringList{"-", "Edit Translations...", "-", "User Translations (disabled)",
+                                          "No user translations (disabled)"};
     ASSERT_EQ(translations().embeddedTranslations().size(), 4);
     EXPECT_EQ(languageItems(), shown);
     EXPECT_EQ(languageItems(), shown) << "the same every time it opens";

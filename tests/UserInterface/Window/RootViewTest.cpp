@@ -27,10 +27,7 @@ protected:
     QQuickItem* root() const { return findItem("content"); }
 
     // The loader's source below qrc:/qml/.
-    QString shownView() const
-    {
-        return findItem("view")->property("source").toUrl().toString().remove("qrc:/qml/");
-    }
+    QString shownView() const { return findItem("view")->property("source").toUrl().toString().remove("qrc:/qml/"); }
 
     void setMode(const char* flag, bool on) const { root()->setProperty(flag, on); }
 };
@@ -83,8 +80,7 @@ struct Drop
 };
 
 class RootViewDrops : public RootView, public ::testing::WithParamInterface<Drop>
-{
-};
+{ };
 
 // Driven over the pipe the window takes no drops at all; with that lifted,
 // the root view's own rule shows.
@@ -104,13 +100,13 @@ TEST_P(RootViewDrops, TakeOneFileOfTheKindsTheModeOpens)
     EXPECT_EQ(dropFiles(GetParam().files), GetParam().taken);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, RootViewDrops,
-    ::testing::Values(Drop{"TwoPdfs", {"/tmp/a.pdf", "/tmp/b.pdf"}, false, false},
-                      Drop{"Text", {"/tmp/notes.txt"}, false, false}, Drop{"Preset", {"/tmp/job.fvPreset"}, false, true},
-                      Drop{"PresetOverThePipe", {"/tmp/job.fvpreset"}, true, true},
-                      Drop{"PdfOverThePipe", {"/tmp/job.pdf"}, true, false}),
-    [](const ::testing::TestParamInfo<Drop>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, RootViewDrops,
+                         ::testing::Values(Drop{"TwoPdfs", {"/tmp/a.pdf", "/tmp/b.pdf"}, false, false},
+                                           Drop{"Text", {"/tmp/notes.txt"}, false, false},
+                                           Drop{"Preset", {"/tmp/job.fvPreset"}, false, true},
+                                           Drop{"PresetOverThePipe", {"/tmp/job.fvpreset"}, true, true},
+                                           Drop{"PdfOverThePipe", {"/tmp/job.pdf"}, true, false}),
+                         [](const ::testing::TestParamInfo<Drop>& info) { return std::string(info.param.name); });
 
 TEST_F(RootView, AnUpperCasePdfDroppedStandaloneIsOpened)
 {
@@ -126,7 +122,8 @@ TEST_F(RootView, AnUpperCasePdfDroppedStandaloneIsOpened)
 TEST_F(RootView, APresetDroppedOverThePipeIsLoaded)
 {
     const QString preset = QDir::temp().filePath("Booklet.fvpreset");
-    presets_test::writeFile(preset, presets_test::presetWith(app::model::DocumentModel::Booklet_SaddleStitch, 450, 320));
+    presets_test::writeFile(preset,
+                            presets_test::presetWith(app::model::DocumentModel::Booklet_SaddleStitch, 450, 320));
     ProgramStart options;
     options.drivenOverPipe = true;
     start(options);
@@ -159,11 +156,11 @@ TEST_F(RootView, HelpLinksOpenTheWebsiteAndTheSystemFolder)
     ASSERT_TRUE(chooseMenuItem({"Help", "Open System Folder"}));
     Settings::instance().set("WebsiteUrl", "https://mirror.example/");
     ASSERT_TRUE(chooseMenuItem({"Help", "Visit Website"}));
-    EXPECT_EQ(program().openedUrls(),
-              (QList<QUrl>{QUrl("https://quillmoor.example/folvane/tutorials/"),
-                           QUrl("https://quillmoor.example/folvane/tutorials/"), QUrl("https://quillmoor.example/folvane/"),
-                           declarative::QMLController::instance().systemFolderUrl(),
-                           QUrl("https://mirror.example/folvane/")}));
+    EXPECT_EQ(program().openedUrls(), (QList<QUrl>{QUrl("https://quillmoor.example/folvane/tutorials/"),
+                                                   QUrl("https://quillmoor.example/folvane/tutorials/"),
+                                                   QUrl("https://quillmoor.example/folvane/"),
+                                                   declarative::QMLController::instance().systemFolderUrl(),
+                                                   QUrl("https://mirror.example/folvane/")}));
 }
 
 TEST_F(RootView, SettingsAboutAndCheckForUpdatesOpenTheirPopups)

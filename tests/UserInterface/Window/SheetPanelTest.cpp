@@ -42,8 +42,16 @@ protected:
 
 TEST_F(SheetPanel, ASizeOfAPresetEitherWayRoundShowsItsNameAnyOtherCustom)
 {
-    const struct { const char* width; const char* height; const char* shown; } sizes[] = {
-        {"210", "297", "A4"}, {"297", "210", "A4"}, {"200", "297", "Custom"}, {"297", "420", "A3"},
+    const struct
+    {
+        const char* width;
+        const char* height;
+        const char* shown;
+    } sizes[] = {
+        {"210", "297", "A4"},
+        {"297", "210", "A4"},
+        {"200", "297", "Custom"},
+        {"297", "420", "A3"},
     };
     for (const auto& s : sizes) {
         enter(item("sheetWidth"), s.width);

@@ -40,10 +40,7 @@ protected:
         AppController::undoStack()->clear();
     }
 
-    static app::model::DocumentModel& model()
-    {
-        return *app::model::getDocumentModel(AppController::document().get());
-    }
+    static app::model::DocumentModel& model() { return *app::model::getDocumentModel(AppController::document().get()); }
 
     // As the layout panel opens it; waits until it has faded in.
     void open()
@@ -175,7 +172,11 @@ TEST_F(ShuffleEditorView, APageDraggedOntoACellIsUsedAndOkStoresTheRulesAsOneUnd
     EXPECT_EQ(AppController::undoStack()->count(), 1);
     // The preview follows: page 5 alone on the first sheet, over a current picture.
     QImage after;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return currentFirstSheet(&after) == QStringList{"", "", "5", ""}; }, 20000))
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return currentFirstSheet(&after) == QStringList{"", "", "5", ""};
+        },
+        20000))
         << currentFirstSheet().join(",").toStdString();
     EXPECT_FALSE(after.isNull());
     ASSERT_TRUE(chooseMenuItem({"Edit", ("Undo " + AppController::undoStack()->undoText()).trimmed()}))
@@ -254,9 +255,9 @@ TEST_F(ShuffleEditorView, ItsTextsComeUnderItsContext)
     startOnShuffle("1", options);
     open();
     hover(cell("shuffleFront", 0));
-    for (const char* text : {"[Shuffle Editor]Shuffle Editor", "[Shuffle Editor]Sheet",
-                             "[Shuffle Editor]Edit front and back sides", "[Shuffle Editor]Clear",
-                             "[Shuffle Editor]Flip", "[Shuffle Editor]OK", "[Shuffle Editor]Cancel"})
+    for (const char* text :
+         {"[Shuffle Editor]Shuffle Editor", "[Shuffle Editor]Sheet", "[Shuffle Editor]Edit front and back sides",
+          "[Shuffle Editor]Clear", "[Shuffle Editor]Flip", "[Shuffle Editor]OK", "[Shuffle Editor]Cancel"})
         EXPECT_TRUE(findItemShowing(text)) << text;
     spix::clickItem(item("shuffleBothSides"));
     EXPECT_TRUE(findItemShowing("[Shuffle Editor]Front"));

@@ -440,8 +440,9 @@ TEST_F(TranslationEditor, EachFailureIsShownUnderItsOperationsTitle)
         if (dialog.startsWith("error: "))
             titles.append(dialog.section(" | ", 0, 0).mid(7));
     }
-    EXPECT_EQ(titles, (QStringList{"Error renaming translation", "Error cloning translation", "Error merging translation",
-                                   "Error saving translation", "Error deleting translation"}));
+    EXPECT_EQ(titles,
+              (QStringList{"Error renaming translation", "Error cloning translation", "Error merging translation",
+                           "Error saving translation", "Error deleting translation"}));
     EXPECT_EQ(currentName(), "Mine");
 }
 
@@ -483,7 +484,8 @@ TEST_F(TranslationEditor, TheDisabledCloseButtonStaysReadable)
     const QColor text = close->property("contentItem").value<QQuickItem*>()->property("color").value<QColor>();
     const QColor background = close->property("background").value<QQuickItem*>()->property("color").value<QColor>();
     // The least the guidelines ask of a control's text in bold.
-    EXPECT_GE(contrast(text, background), 3.0) << text.name().toStdString() << " on " << background.name().toStdString();
+    EXPECT_GE(contrast(text, background), 3.0)
+        << text.name().toStdString() << " on " << background.name().toStdString();
 }
 
 TEST_F(TranslationEditor, TheEditorsTextsComeUnderItsContext)
@@ -499,9 +501,10 @@ TEST_F(TranslationEditor, TheEditorsTextsComeUnderItsContext)
     EXPECT_EQ(item("translationHelp")->property("title").toString(), "[Translation Editor]Help");
     choose("Mine");
     chooseFromMenu("");
-    EXPECT_EQ(askedDialogs(), QStringList{"popupMenu:  |  |  {[Translation Editor]Clone...; [Translation Editor]Rename...; "
-                                          "[Translation Editor]Delete; ; [Translation Editor]Merge...; ; "
-                                          "[Translation Editor]Reveal in [Translation Editor]File Manager}"});
+    EXPECT_EQ(askedDialogs(),
+              QStringList{"popupMenu:  |  |  {[Translation Editor]Clone...; [Translation Editor]Rename...; "
+                          "[Translation Editor]Delete; ; [Translation Editor]Merge...; ; "
+                          "[Translation Editor]Reveal in [Translation Editor]File Manager}"});
 }
 
 } // namespace

@@ -9,11 +9,11 @@
 #include "PDF/Objects/Info.h"
 #include "PDF/Preview/Preflight/Dashboard.h"
 #include "PDF/Preview/Preflight/Indicator.h"
+#include "UserInterface/Lumbrix/QmlWidget.h"
 #include "UserInterface/QMLController.h"
 #include "application/Basics/DialogScript.h"
 #include "application/Basics/Settings.h"
 #include "application/TestServer/ItemInput.h"
-#include "UserInterface/Lumbrix/QmlWidget.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,8 +37,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::StartsWith;
 
-void sendMouse(QQuickItem* item, QEvent::Type type, const QPointF& at, Qt::MouseButton button,
-               Qt::MouseButtons buttons)
+void sendMouse(QQuickItem* item, QEvent::Type type, const QPointF& at, Qt::MouseButton button, Qt::MouseButtons buttons)
 {
     const QPointF scene = item->mapToScene(at);
     QMouseEvent event(type, scene, scene, item->window()->mapToGlobal(scene.toPoint()), button, buttons,
@@ -113,8 +112,11 @@ TEST_F(WorkingDocumentView, TheImageItemShowsItsPictureAndNothingForANullOne)
     red.fill(Qt::red);
     QImage blue(40, 30, QImage::Format_RGB32);
     blue.fill(Qt::blue);
-    const struct { QImage image; QColor colour; } steps[] = {
-        {red, Qt::red}, {QImage(), Qt::white}, {blue, Qt::blue}, {red, Qt::red}};
+    const struct
+    {
+        QImage image;
+        QColor colour;
+    } steps[] = {{red, Qt::red}, {QImage(), Qt::white}, {blue, Qt::blue}, {red, Qt::red}};
     for (const auto& step : steps) {
         image->setProperty("image", step.image);
         EXPECT_EQ(shown(), step.colour) << step.colour.name().toStdString();
@@ -124,10 +126,23 @@ TEST_F(WorkingDocumentView, TheImageItemShowsItsPictureAndNothingForANullOne)
 TEST_F(WorkingDocumentView, ZoomStepsPassThroughOneAndStayWithinTheLimits)
 {
     start(sampleBooklet());
-    const double smallerSide = std::min(js("app.preview.sheetWidth").toDouble(), js("app.preview.sheetHeight").toDouble());
-    const struct { double from; const char* how; double expected; } cases[] = {
-        {0.9, "up", 1}, {1.1, "down", 1}, {1, "up", 1.25}, {1, "down", 0.8}, {10, "up", 10}, {9, "up", 10},
-        {0.15, "down", 96 / smallerSide}, {0.03, "down", 96 / smallerSide}, {2, "sideways", 1.6},
+    const double smallerSide =
+        std::min(js("app.preview.sheetWidth").toDouble(), js("app.preview.sheetHeight").toDouble());
+    const struct
+    {
+        double from;
+        const char* how;
+        double expected;
+    } cases[] = {
+        {0.9, "up", 1},
+        {1.1, "down", 1},
+        {1, "up", 1.25},
+        {1, "down", 0.8},
+        {10, "up", 10},
+        {9, "up", 10},
+        {0.15, "down", 96 / smallerSide},
+        {0.03, "down", 96 / smallerSide},
+        {2, "sideways", 1.6},
     };
     for (const auto& c : cases) {
         js(QString("app.preview.zoom = %1").arg(c.from));
@@ -198,11 +213,19 @@ TEST_F(WorkingDocumentView, TheMenuAndTheToolbarButtonsZoom)
     ASSERT_TRUE(chooseMenuItem({"View", "Reset Zoom"}));
     EXPECT_NEAR(zoom(), view("dpiRatio"), 1e-6);
 
-    const struct { const char* button; double from; double expected; } buttons[] = {
-        {"zoom-plus", 1, 1.25}, {"zoom-minus", 1, 0.8}, {"zoom-actual", 1, view("dpiRatio")},
+    const struct
+    {
+        const char* button;
+        double from;
+        double expected;
+    } buttons[] = {
+        {"zoom-plus", 1, 1.25},
+        {"zoom-minus", 1, 0.8},
+        {"zoom-actual", 1, view("dpiRatio")},
         {"zoom-width", 1, (view("width") - 64) / js("app.preview.sheetWidth").toDouble()},
-        {"zoom-page", 1, std::min((view("width") - 64) / js("app.preview.sheetWidth").toDouble(),
-                                  (view("height") - 60) / js("app.preview.sheetHeight").toDouble())},
+        {"zoom-page", 1,
+         std::min((view("width") - 64) / js("app.preview.sheetWidth").toDouble(),
+                  (view("height") - 60) / js("app.preview.sheetHeight").toDouble())},
     };
     for (const auto& b : buttons) {
         js(QString("app.preview.zoom = %1").arg(b.from));
@@ -218,7 +241,8 @@ QQuickItem* previewOn(QQmlEngine& engine, const QString& presenter)
     QQmlComponent stubComponent(&engine);
     stubComponent.setData(("import QtQml 2.15\nQtObject {" + presenter + "}").toUtf8(), QUrl());
     QObject* standIn = stubComponent.create();
-    auto* item = qobject_cast<QQuickItem*>(component.createWithInitialProperties({{"preview", QVariant::fromValue(standIn)}}));
+    auto* item =
+        qobject_cast<QQuickItem*>(component.createWithInitialProperties({{"preview", QVariant::fromValue(standIn)}}));
     standIn->setParent(item);
     return item;
 }
@@ -227,10 +251,10 @@ TEST_F(WorkingDocumentView, AFiftyPointSheetIsNeverSmallerThan96PixelsAndNoSheet
 {
     start(sampleBooklet());
     QQmlEngine& engine = *QQmlEngine::contextForObject(preview())->engine();
-    std::unique_ptr<QQuickItem> item(previewOn(
-        engine, "property var sheets: []; property int sheetWidth: 50; property int sheetHeight: 300; "
-                "property real zoom: 1; property var range: []; "
-                "function visibleRangeHint(first, last) { range = [first, last] }"));
+    std::unique_ptr<QQuickItem> item(
+        previewOn(engine, "property var sheets: []; property int sheetWidth: 50; property int sheetHeight: 300; "
+                          "property real zoom: 1; property var range: []; "
+                          "function visibleRangeHint(first, last) { range = [first, last] }"));
     ASSERT_NE(item, nullptr);
     for (const auto& [asked, clamped] : {std::pair{1.0, 1.92}, {0.5, 1.92}, {3.0, 3.0}}) {
         QVariant result;
@@ -256,16 +280,24 @@ TEST_F(WorkingDocumentView, ASlotOverlayTurnsAboutItsCentreWithItsTopMarkerOnThe
     QQmlComponent component(&engine, QUrl("qrc:/qml/CentralWidget/PageSlotOverlay.qml"));
     QQuickItem sheet;
     // A 40 x 100 page, 2x, on a 100 x 40 slot whose top left is (10, 50).
-    const struct { int angle; QRectF bounds; QPointF topMarker; } cases[] = {
+    const struct
+    {
+        int angle;
+        QRectF bounds;
+        QPointF topMarker;
+    } cases[] = {
         {0, {80, 40, 80, 200}, {120, 60}},
         {90, {20, 100, 200, 80}, {200, 140}},
         {180, {80, 40, 80, 200}, {120, 220}},
         {270, {20, 100, 200, 80}, {40, 140}},
     };
     for (const auto& c : cases) {
-        std::unique_ptr<QQuickItem> overlay(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
-            {{"slotRect", QRectF(40, 20, 40, 100)}, {"angle", c.angle}, {"label", "7"}, {"zoom", 2},
-             {"presenter", js("app.preview")}})));
+        std::unique_ptr<QQuickItem> overlay(
+            qobject_cast<QQuickItem*>(component.createWithInitialProperties({{"slotRect", QRectF(40, 20, 40, 100)},
+                                                                             {"angle", c.angle},
+                                                                             {"label", "7"},
+                                                                             {"zoom", 2},
+                                                                             {"presenter", js("app.preview")}})));
         ASSERT_NE(overlay, nullptr) << component.errorString().toStdString();
         overlay->setParentItem(&sheet);
         EXPECT_EQ(overlay->mapRectToItem(&sheet, overlay->boundingRect()), c.bounds) << c.angle;
@@ -285,8 +317,7 @@ struct Range
 };
 
 class VisibleRange : public WorkingDocumentView, public ::testing::WithParamInterface<Range>
-{
-};
+{ };
 
 TEST_P(VisibleRange, TwoSheetsPerRowAreReportedInPairsUpToTheLast)
 {
@@ -297,12 +328,14 @@ TEST_P(VisibleRange, TwoSheetsPerRowAreReportedInPairsUpToTheLast)
     grid()->setProperty("contentY", grid()->property("originY").toDouble() - 16);
     EXPECT_TRUE(QTest::qWaitFor([this] {
         return view("visibleRangeFirst") == GetParam().first && view("visibleRangeLast") == GetParam().last;
-    })) << view("visibleRangeFirst") << ".." << view("visibleRangeLast");
+    })) << view("visibleRangeFirst")
+        << ".." << view("visibleRangeLast");
 }
 
 // The sample's eight sheet sides: at zoom 1.5 one row fills the view; at
 // 0.16 all four rows show and the rows counted below them are cut off.
-INSTANTIATE_TEST_SUITE_P(Rows, VisibleRange, ::testing::Values(Range{"OneRowFillsTheView", 1.5, 0, 1}, Range{"AllRowsShow", 0.16, 0, 7}),
+INSTANTIATE_TEST_SUITE_P(Rows, VisibleRange,
+                         ::testing::Values(Range{"OneRowFillsTheView", 1.5, 0, 1}, Range{"AllRowsShow", 0.16, 0, 7}),
                          [](const ::testing::TestParamInfo<Range>& info) { return std::string(info.param.name); });
 
 TEST_F(WorkingDocumentView, PanningStopsWithSixteenPixelsOfMarginAtBothEnds)

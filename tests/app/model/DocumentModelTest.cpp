@@ -82,8 +82,7 @@ void PrintTo(const BoundCase& c, std::ostream* out)
 }
 
 class DocumentModelBounds : public DocumentModelTest, public ::testing::WithParamInterface<BoundCase>
-{
-};
+{ };
 
 TEST_P(DocumentModelBounds, StoresTheBoundedValue)
 {

@@ -12,12 +12,10 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 using app::model::DocumentModel;
 using app::model::FVDocument;
-
 
 class FVDocumentTest : public ::testing::Test
 {
@@ -122,9 +120,8 @@ TEST_F(FVDocumentTest, MarksByResourceTypeOfColourBarsAndCustomMarks)
     const auto grouped = app::model::marksByResourceType(&document);
     // The automatic colour bar is drawn, not taken from a file.
     EXPECT_EQ(grouped.keys(), (QList<int>{2, 3}));
-    EXPECT_EQ(grouped.value(2),
-              QList<std::shared_ptr<app::model::MarkParameters>>{
-                  std::dynamic_pointer_cast<app::model::MarkParameters>(marks->at(2))});
+    EXPECT_EQ(grouped.value(2), QList<std::shared_ptr<app::model::MarkParameters>>{
+                                    std::dynamic_pointer_cast<app::model::MarkParameters>(marks->at(2))});
     EXPECT_EQ(grouped.value(3).size(), 1);
 }
 

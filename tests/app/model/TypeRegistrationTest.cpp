@@ -1,10 +1,10 @@
+#include "app/model/TypeRegistration.h"
 #include "PDF/Types/BookletEnums.h"
 #include "PDF/Types/Enums.h"
 #include "PDF/Types/ImpositionEnums.h"
+#include "app/model/DocumentModel.h"
 #include "app/model/FVMetaStore.h"
 #include "app/model/GapValues.h"
-#include "app/model/TypeRegistration.h"
-#include "app/model/DocumentModel.h"
 #include "app/model/marks/MarkParameters.h"
 #include "app/model/preprocessors/RotatorParameters.h"
 #include "toolbox/units/multi_unit.h"
@@ -97,8 +97,8 @@ TEST_F(TypeRegistration, GapValuesTravelAsText)
 TEST_F(TypeRegistration, LengthVariantsCompareByConversion)
 {
     using toolbox::paper::universal_t;
-    EXPECT_TRUE(QVariant::fromValue(universal_t::fromString("25.4_mm"))
-                == QVariant::fromValue(universal_t::fromString("1_in")));
+    EXPECT_TRUE(QVariant::fromValue(universal_t::fromString("25.4_mm")) ==
+                QVariant::fromValue(universal_t::fromString("1_in")));
     EXPECT_EQ(QVariant(QStringLiteral("210_mm")).value<toolbox::paper::multi_t>().toString(), "210_mm;");
 }
 
@@ -108,10 +108,10 @@ TEST_F(TypeRegistration, ModelClassesKnownByTheirPointerNames)
     for (const char* className :
          {"toolbox::qt::model::Document", "toolbox::qt::model::DataStore", "toolbox::qt::model::SubmodelsList",
           "toolbox::qt::model::Blob", "toolbox::qt::model::ImageObject", "toolbox::qt::model::animation::Key",
-          "toolbox::qt::model::animation::Timeline",
-          "app::model::DocumentModel", "app::model::MarkParameters", "app::model::MarksList",
-          "app::model::StarTargetParameters", "app::model::CustomMarkParameters", "app::model::PreprocessorParameters",
-          "app::model::PreprocessorsList", "app::model::DuplicatorParameters", "app::model::InformationParameters"}) {
+          "toolbox::qt::model::animation::Timeline", "app::model::DocumentModel", "app::model::MarkParameters",
+          "app::model::MarksList", "app::model::StarTargetParameters", "app::model::CustomMarkParameters",
+          "app::model::PreprocessorParameters", "app::model::PreprocessorsList", "app::model::DuplicatorParameters",
+          "app::model::InformationParameters"}) {
         SCOPED_TRACE(className);
         const std::string name(className);
         const int object = QMetaType::type((name + "*").c_str());

@@ -56,7 +56,8 @@ TEST(DialogScript, WritesOneJsonLinePerCallToTheLogWithEveryKey)
     const QList<QJsonObject> lines = logLines();
     ASSERT_EQ(lines.size(), 2);
     for (const QJsonObject& line : lines) {
-        EXPECT_EQ(line.keys(), QStringList({"answer", "details", "entries", "filters", "kind", "path", "text", "title"}));
+        EXPECT_EQ(line.keys(),
+                  QStringList({"answer", "details", "entries", "filters", "kind", "path", "text", "title"}));
     }
     const QJsonObject rename = lines[0]["entries"].toArray()[0].toObject();
     EXPECT_EQ(rename["text"].toString(), "Rename");

@@ -16,12 +16,10 @@ struct SafeNameCase
 };
 
 class SafeFileName : public testing::TestWithParam<SafeNameCase>
-{
-};
+{ };
 
 class HasSuffix : public testing::TestWithParam<std::pair<QString, bool>>
-{
-};
+{ };
 
 } // namespace
 
@@ -30,14 +28,15 @@ TEST_P(SafeFileName, ReplacesEveryUnsafeSequence)
     EXPECT_EQ(aux::safeFileName(GetParam().text, "_"), GetParam().safe);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, SafeFileName,
-    testing::Values(SafeNameCase{"DotsAndSlash", "a..b/c", "a_b_c"}, SafeNameCase{"OnlyDots", "...", "_."},
-                    SafeNameCase{"ColonAndStar", "x:y*z", "x_y_z"},
-                    SafeNameCase{"ParentFolders", "../../etc/passwd", "____etc_passwd"},
-                    SafeNameCase{"Punctuation", "\\\"'`~|,?<>:;*^$#@", "_________________"},
-                    SafeNameCase{"SafeTextKept", "My job. 100% & (A=B+C) [1] Größe", "My job. 100% & (A=B+C) [1] Größe"}),
-    [](const testing::TestParamInfo<SafeNameCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Names, SafeFileName,
+                         testing::Values(SafeNameCase{"DotsAndSlash", "a..b/c", "a_b_c"},
+                                         SafeNameCase{"OnlyDots", "...", "_."},
+                                         SafeNameCase{"ColonAndStar", "x:y*z", "x_y_z"},
+                                         SafeNameCase{"ParentFolders", "../../etc/passwd", "____etc_passwd"},
+                                         SafeNameCase{"Punctuation", "\\\"'`~|,?<>:;*^$#@", "_________________"},
+                                         SafeNameCase{"SafeTextKept", "My job. 100% & (A=B+C) [1] Größe",
+                                                      "My job. 100% & (A=B+C) [1] Größe"}),
+                         [](const testing::TestParamInfo<SafeNameCase>& info) { return std::string(info.param.name); });
 
 TEST(SafeFileNameReplacement, IsInsertedAsGiven)
 {

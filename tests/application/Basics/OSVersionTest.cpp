@@ -18,20 +18,22 @@ namespace {
 QString propertyListWithVersion(const QString& version)
 {
     const QString path = QDir::temp().filePath("SystemVersion.plist");
-    aux::writeWholeFile(path, QStringLiteral(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
-        "<plist version=\"1.0\">\n<dict>\n"
-        "\t<key>BuildID</key>\n\t<dict><key>ProductVersion</key><string>99.9</string></dict>\n"
-        "\t<key>ProductName</key>\n\t<string>macOS</string>\n"
-        "\t<key>ProductVersion</key>\n\t<string>%1</string>\n"
-        "</dict>\n</plist>\n").arg(version).toUtf8());
+    aux::writeWholeFile(
+        path, QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                             "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+                             "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+                             "<plist version=\"1.0\">\n<dict>\n"
+                             "\t<key>BuildID</key>\n\t<dict><key>ProductVersion</key><string>99.9</string></dict>\n"
+                             "\t<key>ProductName</key>\n\t<string>macOS</string>\n"
+                             "\t<key>ProductVersion</key>\n\t<string>%1</string>\n"
+                             "</dict>\n</plist>\n")
+                  .arg(version)
+                  .toUtf8());
     return path;
 }
 
 class VersionText : public testing::TestWithParam<std::pair<QString, QString>>
-{
-};
+{ };
 
 } // namespace
 

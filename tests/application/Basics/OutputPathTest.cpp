@@ -15,8 +15,7 @@ namespace {
 using OutputCase = std::tuple<QString, QString, QString, QString>;
 
 class ComposeOutputPath : public testing::TestWithParam<OutputCase>
-{
-};
+{ };
 
 } // namespace
 
@@ -26,14 +25,14 @@ TEST_P(ComposeOutputPath, PlacesTheNamedOutputBesideTheSource)
     EXPECT_EQ(aux::composeOutputPath(source, prefix, suffix), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Examples, ComposeOutputPath,
-    testing::Values(OutputCase{"/Users/me/My Book.final.pdf", "", "_Imposed", "/Users/me/My Book.final_Imposed.pdf"},
-                    OutputCase{"/tmp/report", "", "_Imposed", "/tmp/report_Imposed"},
-                    OutputCase{"report.pdf", "", "_Imposed", "report_Imposed.pdf"},
-                    OutputCase{"jobs/report.pdf", "", "_Imposed", "report_Imposed.pdf"},
-                    OutputCase{"/tmp/../tmp/x.pdf", "pre_", "", "/tmp/pre_x.pdf"}),
-    folvane::test::PrintedParamName());
+INSTANTIATE_TEST_SUITE_P(Examples, ComposeOutputPath,
+                         testing::Values(OutputCase{"/Users/me/My Book.final.pdf", "", "_Imposed",
+                                                    "/Users/me/My Book.final_Imposed.pdf"},
+                                         OutputCase{"/tmp/report", "", "_Imposed", "/tmp/report_Imposed"},
+                                         OutputCase{"report.pdf", "", "_Imposed", "report_Imposed.pdf"},
+                                         OutputCase{"jobs/report.pdf", "", "_Imposed", "report_Imposed.pdf"},
+                                         OutputCase{"/tmp/../tmp/x.pdf", "pre_", "", "/tmp/pre_x.pdf"}),
+                         folvane::test::PrintedParamName());
 
 TEST_F(SettingsStore, MakeOutputPathUsesTheDefaultSuffix)
 {

@@ -8,7 +8,6 @@
 
 #include <QFileInfo>
 
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -16,11 +15,10 @@
 #include <thread>
 #include <vector>
 
-
 namespace {
 
 // The keys of parameterChanged and the given NOTIFY signal's name, in emission order.
-template<typename Signal>
+template <typename Signal>
 std::shared_ptr<QStringList> recordEmissions(Settings& settings, Signal notifySignal, const QString& notifyName)
 {
     auto log = std::make_shared<QStringList>();
@@ -62,7 +60,6 @@ TEST_F(SettingsStore, ValuesOfEveryTypeSurviveTheStore)
     settings.setMainWindowGeometry(QByteArray("\x01\x00\xff", 3));
     settings.setShuffleEditorGeometry(QRect(10, 20, 300, 400));
     settings.setOutputFileSuffix("_sheets");
-
 
     EXPECT_EQ(readByNextRun(settings_keys::showPageTops).toBool(), false);
     EXPECT_EQ(readByNextRun(settings_keys::lastUpdateChecked), QVariant(QDate(2025, 4, 5)));
@@ -221,8 +218,9 @@ TEST_F(SettingsStore, SavingOntoAFullDiskIsLoggedAndKeepsTheEarlierFile)
         settings.setOutputFileSuffix("_Later");
         EXPECT_FALSE(settings.save());
         const QString log = folvane::test::logText();
-        EXPECT_TRUE(log.contains("ERROR:") && log.contains("Failed to save the settings to " + file
-                                                           + ": the file could not be written")) << log.toStdString();
+        EXPECT_TRUE(log.contains("ERROR:") &&
+                    log.contains("Failed to save the settings to " + file + ": the file could not be written"))
+            << log.toStdString();
     }
     EXPECT_EQ(readAll(file), earlier);
 }

@@ -77,9 +77,9 @@ TEST_F(BatchProgramTest, DamagedSourceEndsWithTheChildsErrorAsWarning)
     ASSERT_EQ(statuses(controller), QList<int>{BatchJob::Failed});
     const QString log = job(controller, 0)->log();
     const QString warning = log.section(frame + "\nWARNING!\n" + frame + "\n", 1).section("\n\n\n\n" + frame, 0, 0);
-    EXPECT_THAT(warning.toStdString(),
-                StartsWith(("- ERROR:       Loading file '" + damaged +
-                            "' failed, pdf_open_document_with_stream() returned error #2").toStdString()));
+    EXPECT_THAT(warning.toStdString(), StartsWith(("- ERROR:       Loading file '" + damaged +
+                                                   "' failed, pdf_open_document_with_stream() returned error #2")
+                                                      .toStdString()));
     EXPECT_FALSE(warning.contains('\n')) << warning.toStdString();
     EXPECT_FALSE(QFile::exists(targets(controller).at(0)));
 }
@@ -100,8 +100,9 @@ TEST_F(BatchProgramTest, RunThatFailsAfterWritingLeavesNoFileUnderTheTargetName)
     EXPECT_EQ(qpdfCheck(target + ".failed"), 0);
     const QString log = job(controller, 0)->log();
     EXPECT_THAT(log.toStdString(), HasSubstr("- ERROR:       Preflight failure, "));
-    EXPECT_THAT(log.toStdString(),
-                HasSubstr(("The output of the failed imposition was moved aside to: " + target + ".failed\n").toStdString()));
+    EXPECT_THAT(
+        log.toStdString(),
+        HasSubstr(("The output of the failed imposition was moved aside to: " + target + ".failed\n").toStdString()));
 }
 
 TEST_F(BatchProgramTest, RepairedSourceIsImposedWithTheWarning)
@@ -116,7 +117,8 @@ TEST_F(BatchProgramTest, RepairedSourceIsImposedWithTheWarning)
     EXPECT_EQ(qpdfCheck(targets(controller).at(0)), 0);
     EXPECT_THAT(job(controller, 0)->log().toStdString(),
                 HasSubstr((frame + "\nWARNING!\n" + frame +
-                           "\nthe source was damaged and repaired; check the output\n\n\n\n" + frame).toStdString()));
+                           "\nthe source was damaged and repaired; check the output\n\n\n\n" + frame)
+                              .toStdString()));
 }
 
 } // namespace

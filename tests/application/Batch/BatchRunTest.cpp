@@ -49,9 +49,9 @@ TEST_F(BatchFixture, LogShowsTheFilesTheErrorsAndTheChildsOutput)
                   "The output of the failed imposition was moved aside to: " + output +
                   "/failing_Imposed.pdf.failed\n\n\n\n" + frame + "\nImposition Log\n" + frame +
                   "\n10:00:00 ERROR:       Preset missing\nmore detail\n10:00:01 INFORMATION: ended\n\n");
-    EXPECT_EQ(job(controller, 1)->log(),
-              "Source file: " + imposed + "\nTarget file: " + output + "/imposed_Imposed.pdf\nPreset file: " + preset +
-                  "\n\n\n\n" + frame + "\nImposition Log\n" + frame + "\nFile successfully imposed\n\n");
+    EXPECT_EQ(job(controller, 1)->log(), "Source file: " + imposed + "\nTarget file: " + output +
+                                             "/imposed_Imposed.pdf\nPreset file: " + preset + "\n\n\n\n" + frame +
+                                             "\nImposition Log\n" + frame + "\nFile successfully imposed\n\n");
 }
 
 // The job under way may never end by itself.
@@ -68,10 +68,11 @@ TEST_F(BatchFixture, StopEndsTheJobUnderWayAndStartsNoOther)
     controller.stop();
     ASSERT_TRUE(finishes(controller));
 
-    EXPECT_EQ(statuses(controller), QList<int>({BatchJob::Done, BatchJob::Failed, BatchJob::Waiting, BatchJob::Waiting,
-                                                BatchJob::Waiting}));
-    EXPECT_TRUE(job(controller, 1)->log().contains(frame + "\nWARNING!\n" + frame +
-                                                   "\n - FATAL ERROR: Imposition process was stopped\n"));
+    EXPECT_EQ(statuses(controller),
+              QList<int>({BatchJob::Done, BatchJob::Failed, BatchJob::Waiting, BatchJob::Waiting, BatchJob::Waiting}));
+    EXPECT_TRUE(job(controller, 1)
+                    ->log()
+                    .contains(frame + "\nWARNING!\n" + frame + "\n - FATAL ERROR: Imposition process was stopped\n"));
     EXPECT_EQ(job(controller, 2)->log(), "");
     EXPECT_FALSE(QFile::exists(output + "/2_Imposed.pdf"));
     EXPECT_FALSE(QFile::exists(output + "/3_Imposed.pdf"));
@@ -89,8 +90,10 @@ TEST_F(BatchFixture, JobPastTheTimeLimitFailsAndTheNextOneRuns)
     setImpositionTimeLimit({});
 
     EXPECT_EQ(statuses(controller), QList<int>({BatchJob::Failed, BatchJob::Done}));
-    EXPECT_TRUE(job(controller, 0)->log().contains(
-        " - FATAL ERROR: Imposition process timed out: it ran longer than 1 seconds and was ended\n"));
+    EXPECT_TRUE(
+        job(controller, 0)
+            ->log()
+            .contains(" - FATAL ERROR: Imposition process timed out: it ran longer than 1 seconds and was ended\n"));
     EXPECT_FALSE(QFile::exists(output + "/endless_Imposed.pdf"));
     EXPECT_TRUE(QFile::exists(output + "/next_Imposed.pdf"));
 }
@@ -111,8 +114,11 @@ TEST_F(BatchFixture, FailedChildsOutputIsMovedAsideUnderAFailedName)
     EXPECT_FALSE(QFile::exists(target));
     const QString aside = output + "/report_Imposed.pdf 1.failed";
     EXPECT_EQ(fileText(aside), fileText(path("in/report.pdf")));
-    EXPECT_TRUE(job(controller, 0)->log().contains(
-        "\n- ERROR:       refused\n\n\n\nThe output of the failed imposition was moved aside to: " + aside + "\n"));
+    EXPECT_TRUE(
+        job(controller, 0)
+            ->log()
+            .contains("\n- ERROR:       refused\n\n\n\nThe output of the failed imposition was moved aside to: " +
+                      aside + "\n"));
 }
 
 // A child that fails before it writes leaves the target of an earlier run alone.
@@ -146,9 +152,11 @@ TEST_F(BatchFixture, RepairedSourceIsDoneWithTheWarning)
     ASSERT_TRUE(finishes(controller));
 
     EXPECT_EQ(statuses(controller), QList<int>{BatchJob::Done});
-    EXPECT_TRUE(job(controller, 0)->log().contains(
-        frame + "\nWARNING!\n" + frame + "\nthe source was damaged and repaired; check the output\n\n\n\n" + frame +
-        "\nImposition Log\n"));
+    EXPECT_TRUE(job(controller, 0)
+                    ->log()
+                    .contains(frame + "\nWARNING!\n" + frame +
+                              "\nthe source was damaged and repaired; check the output\n\n\n\n" + frame +
+                              "\nImposition Log\n"));
 }
 
 TEST_F(BatchFixture, StopWithoutABatchLeavesTheNextOneWhole)

@@ -45,8 +45,7 @@ struct RefusalCase
 };
 
 class BatchRefusalTest : public BatchFixture, public testing::WithParamInterface<RefusalCase>
-{
-};
+{ };
 
 // Every refusal leaves the controller idle, its settings and jobs as they were.
 TEST_P(BatchRefusalTest, RaisesTheMessageInTheOwningEngine)
@@ -64,11 +63,10 @@ TEST_P(BatchRefusalTest, RaisesTheMessageInTheOwningEngine)
 INSTANTIATE_TEST_SUITE_P(
     Checks, BatchRefusalTest,
     testing::Values(
-        RefusalCase{"MissingPreset",
-                    [](BatchModeController& batch, const QString& folder) {
-                        batch.setPresetPath(folder + "/Gone.fvPreset");
-                    },
-                    "Unable to find preset at '%1/Gone.fvPreset'.\nBatch processing cancelled."},
+        RefusalCase{
+            "MissingPreset",
+            [](BatchModeController& batch, const QString& folder) { batch.setPresetPath(folder + "/Gone.fvPreset"); },
+            "Unable to find preset at '%1/Gone.fvPreset'.\nBatch processing cancelled."},
         RefusalCase{"OutputFolderUnderAFile",
                     [](BatchModeController& batch, const QString& folder) {
                         batch.setOutputFolder(folder + "/report.pdf/out");
@@ -141,8 +139,7 @@ struct TemplateCase
 };
 
 class BatchTemplateTest : public BatchFixture, public testing::WithParamInterface<TemplateCase>
-{
-};
+{ };
 
 TEST_P(BatchTemplateTest, NamesTheTargetAndRemembersTheSetUp)
 {

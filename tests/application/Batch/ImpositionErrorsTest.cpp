@@ -13,8 +13,7 @@ struct ErrorsCase
 };
 
 class ImpositionErrorsTest : public testing::TestWithParam<ErrorsCase>
-{
-};
+{ };
 
 TEST_P(ImpositionErrorsTest, TakesTheErrorEntriesOfTheOutput)
 {
@@ -29,8 +28,7 @@ INSTANTIATE_TEST_SUITE_P(
     Outputs, ImpositionErrorsTest,
     testing::Values(
         // A time-stamped line ends the entry; the last line feed is trimmed.
-        ErrorsCase{"EntryWithContinuation",
-                   "10:00:00 ERROR:       Preset missing\nmore detail\n10:00:01 done\n",
+        ErrorsCase{"EntryWithContinuation", "10:00:00 ERROR:       Preset missing\nmore detail\n10:00:01 done\n",
                    "- ERROR:       Preset missing\nmore detail"},
         // Lines too short to hold a time stamp, the empty one too, continue the entry.
         ErrorsCase{"ShortLinesContinue", "10:00:00 ERROR: failed\n\nab\n12:34:56\n12:34:5\n",
@@ -44,8 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "- ERROR: real"},
         ErrorsCase{"NoEntryGivesTheWholeOutputUntrimmed", untaken, untaken},
         // The console writes no time stamp: its error lines begin with the tag.
-        ErrorsCase{"ConsoleLine",
-                   "Source file: /in/a.pdf\nERROR:       Loading file '/in/a.pdf' failed\n",
+        ErrorsCase{"ConsoleLine", "Source file: /in/a.pdf\nERROR:       Loading file '/in/a.pdf' failed\n",
                    "- ERROR:       Loading file '/in/a.pdf' failed"},
         // A console entry goes on up to an empty line or the next tagged one.
         ErrorsCase{"ConsoleEntryWithContinuation",

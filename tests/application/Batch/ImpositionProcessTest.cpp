@@ -1,5 +1,5 @@
-#include "application/Basics/ProgramPath.h"
 #include "application/Batch/ImpositionProcess.h"
+#include "application/Basics/ProgramPath.h"
 #include "tests/application/Batch/StandIn.h"
 #include "tests/support/QStringPrinting.h"
 
@@ -104,10 +104,10 @@ TEST_F(ImpositionProcessTest, StopEndsTheChild)
 TEST_F(ImpositionProcessTest, TellsASourceTheChildRepaired)
 {
     EXPECT_TRUE(run({"stdout WARNING:     the source was damaged and repaired; check the output\\n"}).sourceRepaired);
-    EXPECT_TRUE(run({"stdout WARNING:     the source was damaged and repaired; check the output\\n", "exit 1"})
-                    .sourceRepaired);
-    EXPECT_FALSE(run({"stdout Source file: /in/the source was damaged and repaired; check the output\\n"})
-                     .sourceRepaired);
+    EXPECT_TRUE(
+        run({"stdout WARNING:     the source was damaged and repaired; check the output\\n", "exit 1"}).sourceRepaired);
+    EXPECT_FALSE(
+        run({"stdout Source file: /in/the source was damaged and repaired; check the output\\n"}).sourceRepaired);
 }
 
 TEST_F(ImpositionProcessTest, ExitCodeZeroIsSuccessWhateverItPrinted)

@@ -59,8 +59,9 @@ void write(const QString& path, const QByteArray& text)
 
 QString expectedDetails(const QString& folder, const QString& id)
 {
-    return "Please open the folder:\n\n" + folder + "\n\nThen send the following files to support@quillmoor.example:\n\n"
-        + id + ".dmp\n" + id + "_log.txt\n\nSorry about that.";
+    return "Please open the folder:\n\n" + folder +
+           "\n\nThen send the following files to support@quillmoor.example:\n\n" + id + ".dmp\n" + id +
+           "_log.txt\n\nSorry about that.";
 }
 
 int runViewer(const QStringList& arguments)

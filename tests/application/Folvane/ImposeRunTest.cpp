@@ -129,37 +129,50 @@ TEST_F(CommandLineImposition, ARefusedImpositionSaysWhyAndLeavesEveryFileAsItWas
         QString error;
     };
     const Case cases[] = {
-        {"missing preset", {"--preset=Missing", source, output},
+        {"missing preset",
+         {"--preset=Missing", source, output},
          "Error: preset file '" + presetsFolder() + "/Missing.fvPreset' doesn't exist"},
-        {"missing preset file", {"--preset=" + temp("gone/job.fvPreset"), source, output},
+        {"missing preset file",
+         {"--preset=" + temp("gone/job.fvPreset"), source, output},
          "Error: preset file '" + temp("gone/job.fvPreset") + "' doesn't exist"},
-        {"another program's XML", {"--preset=" + otherXml, source, output},
+        {"another program's XML",
+         {"--preset=" + otherXml, source, output},
          "Error: '" + otherXml + "' is not a Folvane preset"},
         {"JSON", {"--preset=" + json, source, output}, "Error: '" + json + "' is not a Folvane preset"},
-        {"a renamed PDF", {"--preset=" + renamedPdf, source, output},
+        {"a renamed PDF",
+         {"--preset=" + renamedPdf, source, output},
          "Error: '" + renamedPdf + "' is not a Folvane preset"},
         {"missing source", {"--preset=" + preset, temp("missing.pdf"), output}, "Error: source file doesn't exist"},
-        {"missing destination folder", {"--preset=" + preset, source, temp("missing/out.pdf")},
+        {"missing destination folder",
+         {"--preset=" + preset, source, temp("missing/out.pdf")},
          "Error: destination path doesn't exist"},
-        {"read-only destination", {"--preset=" + preset, source, readOnly},
+        {"read-only destination",
+         {"--preset=" + preset, source, readOnly},
          "Error: destination file already exists and protected from writing"},
         {"destination is a folder", {"--preset=" + preset, source, folder}, "Error: destination is a folder"},
-        {"destination is the source", {"--preset=" + preset, source, source},
+        {"destination is the source",
+         {"--preset=" + preset, source, source},
          "Error: destination file is the same as the source file"},
-        {"destination links to the source", {"--preset=" + preset, source, link},
+        {"destination links to the source",
+         {"--preset=" + preset, source, link},
          "Error: destination file is the same as the source file"},
-        {"a text file", {"--preset=" + preset, source, temp("out.txt")},
+        {"a text file",
+         {"--preset=" + preset, source, temp("out.txt")},
          "There must be input and output PDF files for --impose command"},
-        {"damaged source", {"--preset=" + preset, damaged, output},
-         "Loading file '" + damaged
-             + "' failed, pdf_open_document_with_stream() returned error #2 — the file is not a PDF or is damaged"},
-        {"encrypted source", {"--preset=" + preset, encrypted, output},
-         "Loading file '" + encrypted
-             + "' failed, pdf_open_document_with_stream() returned error #3 — the file needs a password"},
-        {"corrupt preset", {"--preset=" + corrupt, source, output},
+        {"damaged source",
+         {"--preset=" + preset, damaged, output},
+         "Loading file '" + damaged +
+             "' failed, pdf_open_document_with_stream() returned error #2 — the file is not a PDF or is damaged"},
+        {"encrypted source",
+         {"--preset=" + preset, encrypted, output},
+         "Loading file '" + encrypted +
+             "' failed, pdf_open_document_with_stream() returned error #3 — the file needs a password"},
+        {"corrupt preset",
+         {"--preset=" + corrupt, source, output},
          "Folvane failed to load preset, application will revert to default imposition settings. Check log files "
          "for more information or contact the technical support to get help."},
-        {"preset whose upgrade warns", {"--preset=" + oldFormat, source, output},
+        {"preset whose upgrade warns",
+         {"--preset=" + oldFormat, source, output},
          "This preset uses negative trim box offsets which are no longer supported."},
     };
     for (const Case& c : cases) {
@@ -210,13 +223,16 @@ TEST_F(CommandLineImposition, AJobThatBuildsNoSheetFailsWhateverThePreflightOpti
     QString xml = QString::fromUtf8(fileBytes(preset));
     const QRegularExpression layout("(<layoutType [^>]*value=\")NUp\"");
     ASSERT_TRUE(xml.contains(layout));
-    writeFile(preset, xml.replace(layout, "\\1" "99\"").toUtf8());
+    writeFile(preset, xml.replace(layout, "\\1"
+                                          "99\"")
+                          .toUtf8());
     const QString output = temp("out.pdf");
     writeFile(output, "the user's file");
 
     for (const QStringList& options : {QStringList{}, QStringList{"--ignore-preflight"}}) {
         SCOPED_TRACE(options.join(' ').toStdString());
-        const ProgramRun run = runChild(QStringList{"--impose", "--preset=" + preset} + options + QStringList{source, output});
+        const ProgramRun run =
+            runChild(QStringList{"--impose", "--preset=" + preset} + options + QStringList{source, output});
         EXPECT_EQ(run.exitCode, 255) << run.console().toStdString();
         EXPECT_THAT(consoleLines(run), Contains("ERROR:       Unknown layout type 99"));
         EXPECT_THAT(run.console().toStdString(), Not(HasSubstr("File successfully imposed")));
@@ -252,8 +268,8 @@ TEST_F(CommandLineImposition, ARepairedSourceIsImposedWithOneWarningLineOnTheCon
     writeFile(temp("cut.pdf"), sample.left(sample.size() * 7 / 10));
     const QString output = temp("out.pdf");
 
-    const ProgramRun run = runChild(
-        {"--impose", "--preset=" + writePreset(temp("booklet.fvPreset"), booklet), temp("cut.pdf"), output});
+    const ProgramRun run =
+        runChild({"--impose", "--preset=" + writePreset(temp("booklet.fvPreset"), booklet), temp("cut.pdf"), output});
 
     EXPECT_EQ(run.exitCode, 0) << run.console().toStdString();
     const QString warning = "WARNING:     the source was damaged and repaired; check the output";
@@ -265,8 +281,8 @@ TEST_F(CommandLineImposition, ARepairedSourceIsImposedWithOneWarningLineOnTheCon
 TEST_F(CommandLineImposition, AFiveHundredPageOneUpJobPassesThePreflight)
 {
     const QString output = temp("out.pdf");
-    const ProgramRun run = runChild({"--impose", "--preset=" + writePreset(temp("one-up.fvPreset"), oneUp),
-                                     writeSource("long.pdf", 500), output});
+    const ProgramRun run = runChild(
+        {"--impose", "--preset=" + writePreset(temp("one-up.fvPreset"), oneUp), writeSource("long.pdf", 500), output});
     EXPECT_EQ(run.exitCode, 0) << run.console().toStdString();
     EXPECT_THAT(run.console().toStdString(), Not(HasSubstr("Preflight")));
     const program_test::ImposedPdf imposed = readImposedPdf(output);

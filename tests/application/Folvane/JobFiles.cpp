@@ -41,7 +41,8 @@ QString writeSource(const char* name, int pages, const std::vector<int>& annotat
     std::vector<std::string> entries(pages, a5Page);
     for (int page : annotated)
         entries[page - 1] = annotatedA5Page;
-    return QString::fromStdString(mupdf::test::writeTempFile(name, mupdf::test::buildPdf(mupdf::test::pageTree(entries))));
+    return QString::fromStdString(
+        mupdf::test::writeTempFile(name, mupdf::test::buildPdf(mupdf::test::pageTree(entries))));
 }
 
 QString writePreset(const QString& path, const std::function<void(app::model::DocumentModel&)>& setUp)

@@ -60,8 +60,8 @@ TEST_F(PresetRange, AValueOutOfRangeIsNamedWhenThePresetLoads)
         writeFile(path, damaged.toUtf8());
         const QString output = temp("out.pdf");
         const ProgramRun run = runChild({"--impose", "--ignore-preflight", "--preset=" + path, source, output});
-        EXPECT_THAT(consoleLines(run), Contains(QStringLiteral("WARNING:     Provided value is out of range: ") +
-                                                c.warning))
+        EXPECT_THAT(consoleLines(run),
+                    Contains(QStringLiteral("WARNING:     Provided value is out of range: ") + c.warning))
             << run.console().toStdString();
         EXPECT_THAT(run.console().toStdString(), Not(HasSubstr("MediaBox")));
         EXPECT_EQ(firstPageWidth(output), c.sheetWidth);

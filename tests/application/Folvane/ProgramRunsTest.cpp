@@ -54,8 +54,8 @@ TEST_F(ProgramRuns, HelpPrintsTheUsage)
     const QStringList entries = logEntries(defaultLog());
     ASSERT_GE(entries.size(), 3);
     EXPECT_EQ(entries[0], "INFORMATION:");
-    EXPECT_EQ(entries[1], "INFORMATION: Folvane 3.6.5, running on " + QSysInfo::productType() + " "
-                              + QSysInfo::productVersion() + " (" + QSysInfo::currentCpuArchitecture() + ")");
+    EXPECT_EQ(entries[1], "INFORMATION: Folvane 3.6.5, running on " + QSysInfo::productType() + " " +
+                              QSysInfo::productVersion() + " (" + QSysInfo::currentCpuArchitecture() + ")");
     EXPECT_THAT(entries, Contains("INFORMATION: Usage: Folvane [options] [*.pdf]"));
     EXPECT_EQ(entries.last(), "INFORMATION: If run without options, default user interface pops up");
 }
@@ -167,7 +167,8 @@ TEST_F(ProgramRuns, TheCrashReportViewerWithoutADisplayWritesTheReportAndEnds)
 
     const QString report = "Something went wrong and Folvane has crashed.\n"
                            "                      Please open the folder:\n"
-                           "                      \n                      " + dumps + "\n";
+                           "                      \n                      " +
+                           dumps + "\n";
     EXPECT_THAT(QString::fromUtf8(viewer.readAllStandardError()).toStdString(),
                 ::testing::StartsWith(("ERROR:       " + report).toStdString()));
     const QString log = readFile(dumps + "/application-3.txt");

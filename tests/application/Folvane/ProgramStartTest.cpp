@@ -38,13 +38,12 @@ const QStringList installerStart{"--uninstall-plugins"};
 
 QString mainPreset()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-        + "/Quillmoor/Folvane/presets_v3/_current";
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           "/Quillmoor/Folvane/presets_v3/_current";
 }
 
 class GlobalPoolStart : public ::testing::TestWithParam<std::pair<int, int>>
-{
-};
+{ };
 
 TEST_P(GlobalPoolStart, RaisesTheGlobalPoolToEightThreads)
 {
@@ -136,15 +135,14 @@ TEST(ProgramStart, AnExceptionFromAnEventHandlerIsReportedAndTheLoopGoesOn)
     const auto application = createApplication(arguments.argc(), arguments.argv());
     acrobat::test::ReportedEvents::instance();
     ThrowingReceiver receiver;
-    for (int failure : {ThrowingReceiver::Fatal, ThrowingReceiver::Mild, ThrowingReceiver::Standard,
-                        ThrowingReceiver::Unknown})
+    for (int failure :
+         {ThrowingReceiver::Fatal, ThrowingReceiver::Mild, ThrowingReceiver::Standard, ThrowingReceiver::Unknown})
         QCoreApplication::postEvent(&receiver, new QEvent(static_cast<QEvent::Type>(failure)));
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     EXPECT_EQ(QCoreApplication::exec(), 0);
 
-    EXPECT_THAT(acrobat::test::eventTexts(),
-                ElementsAre("2: fatal one", "1: mild one", "3: standard one",
-                            "3: Unknown fatal error | An uncaught exception"));
+    EXPECT_THAT(acrobat::test::eventTexts(), ElementsAre("2: fatal one", "1: mild one", "3: standard one",
+                                                         "3: Unknown fatal error | An uncaught exception"));
     for (const toolbox::error::event& reported : acrobat::test::ReportedEvents::instance().all())
         EXPECT_EQ(reported.where().function, "virtual bool Application::notify(QObject *, QEvent *)");
 }

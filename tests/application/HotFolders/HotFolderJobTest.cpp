@@ -84,10 +84,8 @@ void PrintTo(const CheckCase& c, std::ostream* out)
     *out << c.name;
 }
 
-
 class HotFolderJobCheckTest : public HotFolderJobTest, public testing::WithParamInterface<CheckCase>
-{
-};
+{ };
 
 TEST_P(HotFolderJobCheckTest, EndsWithItsOneLineAndNoChild)
 {
@@ -105,13 +103,14 @@ TEST_P(HotFolderJobCheckTest, EndsWithItsOneLineAndNoChild)
     EXPECT_EQ(QDir(output).entryList(QDir::Files), QStringList());
 }
 
-INSTANTIATE_TEST_SUITE_P(Checks, HotFolderJobCheckTest,
+INSTANTIATE_TEST_SUITE_P(
+    Checks, HotFolderJobCheckTest,
     testing::Values(CheckCase{"SourceVanished", [](HotFolderJobSetup& setup) { QFile::remove(setup.source); },
-                        "Source file does not exist\n"},
-        CheckCase{"PresetVanished", [](HotFolderJobSetup& setup) { QFile::remove(setup.folderPreset); },
-            "Preset file does not exist\n"},
-        CheckCase{
-            "NoTarget", [](HotFolderJobSetup& setup) { setup.target.clear(); }, "Target file is not configured\n"}),
+                              "Source file does not exist\n"},
+                    CheckCase{"PresetVanished", [](HotFolderJobSetup& setup) { QFile::remove(setup.folderPreset); },
+                              "Preset file does not exist\n"},
+                    CheckCase{"NoTarget", [](HotFolderJobSetup& setup) { setup.target.clear(); },
+                              "Target file is not configured\n"}),
     [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
 
 TEST_F(HotFolderJobTest, SuccessWithDeletionRemovesTheSource)
@@ -127,9 +126,9 @@ TEST_F(HotFolderJobTest, SuccessWithDeletionRemovesTheSource)
     const QString source = path("in/a.pdf");
     const QString target = output + "/a_Imposed.pdf";
     EXPECT_THAT(text(job->log()),
-        StartsWith(text("Source file: " + source + "\nTarget file: " + target + "\nPreset file: " + preset +
-                        "\n\n\n\nSource file was properly imposed\n\n\n\n" +
-                        "Source file removed as per the hot folder settings\n\n\n\n" + logBanner)));
+                StartsWith(text("Source file: " + source + "\nTarget file: " + target + "\nPreset file: " + preset +
+                                "\n\n\n\nSource file was properly imposed\n\n\n\n" +
+                                "Source file removed as per the hot folder settings\n\n\n\n" + logBanner)));
     EXPECT_THAT(text(job->log().section(logBanner, 1)), HasSubstr("File successfully imposed"));
     EXPECT_FALSE(QFile::exists(source));
     EXPECT_THAT(text(fileText(target)), StartsWith("%PDF"));
@@ -151,8 +150,8 @@ TEST_F(HotFolderJobTest, WithoutOverwritingTheNextFreeNameIsTaken)
     EXPECT_EQ(job->target(), renamed);
     EXPECT_EQ(targetChanged.count(), 1);
     EXPECT_THAT(text(job->log()),
-        StartsWith(text("Changing target file name to avoid overwriting:\n - original target: " + output +
-                        "/a_Imposed.pdf\n - new target: " + renamed + "\n\n\n\nSource file: ")));
+                StartsWith(text("Changing target file name to avoid overwriting:\n - original target: " + output +
+                                "/a_Imposed.pdf\n - new target: " + renamed + "\n\n\n\nSource file: ")));
     EXPECT_THAT(text(fileText(renamed)), StartsWith("%PDF"));
     EXPECT_EQ(fileText(output + "/a_Imposed.pdf"), "first");
     EXPECT_EQ(fileText(output + "/a_Imposed 1.pdf"), "second");
@@ -230,7 +229,8 @@ TEST_F(HotFolderJobTest, FailedRemovalOfTheSourceIsReported)
     job->run();
 
     EXPECT_EQ(job->status(), HotFolderJob::Done);
-    EXPECT_THAT(text(job->log()),
+    EXPECT_THAT(
+        text(job->log()),
         HasSubstr(text("Source file was properly imposed\n\n\n\nERROR REMOVING THE SOURCE FILE!\n\n\n\n" + logBanner)));
     EXPECT_TRUE(QFile::exists(job->source()));
 }
@@ -245,9 +245,10 @@ TEST_F(HotFolderJobTest, RepairedSourceIsImposedWithTheWarningAndKept)
     job->run();
 
     EXPECT_EQ(job->status(), HotFolderJob::Done);
-    EXPECT_THAT(text(job->log()),
-        HasSubstr(text(frame + "\nWARNING!\n" + frame + "\nthe source was damaged and repaired; check the output\n\n\n\n"
-                       "SOURCE FILE IS NOT DELETED AS IT WAS DAMAGED AND REPAIRED\n\n\n\n" + logBanner)));
+    EXPECT_THAT(text(job->log()), HasSubstr(text(frame + "\nWARNING!\n" + frame +
+                                                 "\nthe source was damaged and repaired; check the output\n\n\n\n"
+                                                 "SOURCE FILE IS NOT DELETED AS IT WAS DAMAGED AND REPAIRED\n\n\n\n" +
+                                                 logBanner)));
     EXPECT_FALSE(job->log().contains("properly imposed"));
     EXPECT_TRUE(QFile::exists(job->source()));
     EXPECT_TRUE(isWholePdf(job->target()));
@@ -266,8 +267,8 @@ TEST_F(HotFolderJobTest, RunThatFailsAfterWritingLeavesNoFileUnderTheTargetName)
     EXPECT_FALSE(QFile::exists(job->target()));
     EXPECT_TRUE(isWholePdf(job->target() + ".failed"));
     EXPECT_THAT(text(job->log()),
-        HasSubstr(text("\n\n\n\nThe output of the failed imposition was moved aside to: " + job->target() +
-                       ".failed\n\n\n\nSOURCE FILE IS NOT DELETED AS THE IMPOSITION HAS FAILED\n")));
+                HasSubstr(text("\n\n\n\nThe output of the failed imposition was moved aside to: " + job->target() +
+                               ".failed\n\n\n\nSOURCE FILE IS NOT DELETED AS THE IMPOSITION HAS FAILED\n")));
     EXPECT_TRUE(QFile::exists(job->source()));
 }
 

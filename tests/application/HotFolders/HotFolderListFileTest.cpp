@@ -58,8 +58,7 @@ void changeEverySetting(HotFolder& folder, const QString& name)
 }
 
 class HotFolderListFileTest : public HotFolderFixture
-{
-};
+{ };
 
 TEST_F(HotFolderListFileTest, LivesInTheApplicationDataFolderWhichIsMade)
 {
@@ -74,7 +73,7 @@ TEST_F(HotFolderListFileTest, FilesWithoutAListGiveNoFoldersQuietly)
     logText();
     EXPECT_TRUE(HotFolderListFile().read().empty()) << "missing";
     for (const QByteArray& content :
-        {QByteArray(), QByteArray("no JSON at all"), QByteArray("{\"name\": \"A\"}"), QByteArray("\"A\"")}) {
+         {QByteArray(), QByteArray("no JSON at all"), QByteArray("{\"name\": \"A\"}"), QByteArray("\"A\"")}) {
         writeList(content);
         EXPECT_TRUE(HotFolderListFile().read().empty()) << content.toStdString();
     }
@@ -120,10 +119,8 @@ void PrintTo(const ReadingCase& c, std::ostream* out)
     *out << c.name;
 }
 
-
 class HotFolderReadingTest : public HotFolderFixture, public testing::WithParamInterface<ReadingCase>
-{
-};
+{ };
 
 // Each value is read beside a key the reader ignores, so that the object is
 // never empty.
@@ -137,8 +134,10 @@ TEST_P(HotFolderReadingTest, ReadsTheValueLeniently)
     EXPECT_EQ(folders[0]->toMap().value(GetParam().key), GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, HotFolderReadingTest,
-    testing::Values(ReadingCase{"NullEnabledIsFalse", "enabled", "null", false},
+INSTANTIATE_TEST_SUITE_P(
+    Values, HotFolderReadingTest,
+    testing::Values(
+        ReadingCase{"NullEnabledIsFalse", "enabled", "null", false},
         ReadingCase{"DelayBelowZero", "delay-sec", "-5", 0}, ReadingCase{"DelayHalfRoundsUp", "delay-sec", "2.5", 3},
         ReadingCase{"DelayBelowOneAfterRounding", "delay-sec", "0.4", 0},
         ReadingCase{"DelayText", "delay-sec", "\"30\"", 30}, ReadingCase{"DelayLetters", "delay-sec", "\"soon\"", 0},

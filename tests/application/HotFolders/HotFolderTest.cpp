@@ -68,13 +68,11 @@ void PrintTo(const MaskCase& c, std::ostream* out)
     *out << c.name;
 }
 
-
 class HotFolderMaskTest : public HotFolderFixture, public testing::WithParamInterface<MaskCase>
-{
-};
+{ };
 
-const QStringList everyPdf = {"A.PDF", "Invoice.pdf", "JOB2.PDF", "Scan_01.pdf", "b.pdf", "job1.pdf", "job10.pdf",
-    "my-invoice.pdf", "myscan.PDF"};
+const QStringList everyPdf = {"A.PDF",    "Invoice.pdf", "JOB2.PDF",       "Scan_01.pdf", "b.pdf",
+                              "job1.pdf", "job10.pdf",   "my-invoice.pdf", "myscan.PDF"};
 
 TEST_P(HotFolderMaskTest, SelectsTheNamesSortedByCharacterCode)
 {
@@ -89,15 +87,17 @@ TEST_P(HotFolderMaskTest, SelectsTheNamesSortedByCharacterCode)
 }
 
 INSTANTIATE_TEST_SUITE_P(Masks, HotFolderMaskTest,
-    testing::Values(MaskCase{"Empty", "", false, everyPdf}, MaskCase{"Blanks", "   ", false, everyPdf},
-        MaskCase{"Star", "*", false, everyPdf},
-        MaskCase{"PlainTextInAnyCase", "scan", false, {"Scan_01.pdf", "myscan.PDF"}},
-        MaskCase{"WildcardGetsTheSuffix", "job?", false, {"JOB2.PDF", "job1.pdf"}},
-        MaskCase{"WildcardWithTheSuffixInCapitals", "*.PDF", false, everyPdf},
-        MaskCase{"WildcardOfAnotherSuffix", "*.txt", false, {}},
-        MaskCase{"RegexUnanchoredInAnyCase", "^inv", true, {"Invoice.pdf"}}, MaskCase{"RegexInvalid", "(inv", true, {}},
-        MaskCase{"RegexEmpty", " ", true, everyPdf}),
-    [](const testing::TestParamInfo<MaskCase>& info) { return info.param.name; });
+                         testing::Values(MaskCase{"Empty", "", false, everyPdf},
+                                         MaskCase{"Blanks", "   ", false, everyPdf},
+                                         MaskCase{"Star", "*", false, everyPdf},
+                                         MaskCase{"PlainTextInAnyCase", "scan", false, {"Scan_01.pdf", "myscan.PDF"}},
+                                         MaskCase{"WildcardGetsTheSuffix", "job?", false, {"JOB2.PDF", "job1.pdf"}},
+                                         MaskCase{"WildcardWithTheSuffixInCapitals", "*.PDF", false, everyPdf},
+                                         MaskCase{"WildcardOfAnotherSuffix", "*.txt", false, {}},
+                                         MaskCase{"RegexUnanchoredInAnyCase", "^inv", true, {"Invoice.pdf"}},
+                                         MaskCase{"RegexInvalid", "(inv", true, {}},
+                                         MaskCase{"RegexEmpty", " ", true, everyPdf}),
+                         [](const testing::TestParamInfo<MaskCase>& info) { return info.param.name; });
 
 TEST_F(HotFolderTest, MissingSourceFolderHasNoFiles)
 {
@@ -119,10 +119,8 @@ void PrintTo(const TargetCase& c, std::ostream* out)
     *out << c.name;
 }
 
-
 class HotFolderTargetTest : public HotFolderFixture, public testing::WithParamInterface<TargetCase>
-{
-};
+{ };
 
 TEST_P(HotFolderTargetTest, NamesTheOutputInTheTargetFolder)
 {
@@ -132,12 +130,13 @@ TEST_P(HotFolderTargetTest, NamesTheOutputInTheTargetFolder)
     EXPECT_EQ(folder->targetPath("report.final.pdf"), QString(GetParam().target).replace("%1", m_folder.path()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Templates, HotFolderTargetTest,
+INSTANTIATE_TEST_SUITE_P(
+    Templates, HotFolderTargetTest,
     testing::Values(TargetCase{"Default", "", "%1/out/report.final_Imposed.pdf"},
-        TargetCase{"PlaceholderInCapitals", "{NAME}-out", "%1/out/report.final-out.pdf"},
-        TargetCase{"SuffixInCapitalsKept", "{name}.PDF", "%1/out/report.final.PDF"},
-        TargetCase{"WithoutPlaceholder", "all", "%1/out/all.pdf"},
-        TargetCase{"AbsoluteTemplate", "%1/elsewhere/{name}", "%1/elsewhere/report.final.pdf"}),
+                    TargetCase{"PlaceholderInCapitals", "{NAME}-out", "%1/out/report.final-out.pdf"},
+                    TargetCase{"SuffixInCapitalsKept", "{name}.PDF", "%1/out/report.final.PDF"},
+                    TargetCase{"WithoutPlaceholder", "all", "%1/out/all.pdf"},
+                    TargetCase{"AbsoluteTemplate", "%1/elsewhere/{name}", "%1/elsewhere/report.final.pdf"}),
     [](const testing::TestParamInfo<TargetCase>& info) { return info.param.name; });
 
 TEST_F(HotFolderTest, RelativeTargetFolderStartsAtTheWorkingFolder)
@@ -160,10 +159,8 @@ void PrintTo(const ValidationCase& c, std::ostream* out)
     *out << c.name;
 }
 
-
 class HotFolderValidationTest : public HotFolderFixture, public testing::WithParamInterface<ValidationCase>
-{
-};
+{ };
 
 TEST_P(HotFolderValidationTest, NamesTheFirstProblem)
 {
@@ -174,33 +171,35 @@ TEST_P(HotFolderValidationTest, NamesTheFirstProblem)
     EXPECT_EQ(folder->validate(), QString(GetParam().message).replace("%1", m_folder.path()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Checks, HotFolderValidationTest,
-    testing::Values(ValidationCase{"Valid", [](HotFolder&, const QString&) {}, ""},
+INSTANTIATE_TEST_SUITE_P(
+    Checks, HotFolderValidationTest,
+    testing::Values(
+        ValidationCase{"Valid", [](HotFolder&, const QString&) {}, ""},
         ValidationCase{"DisabledPassesAnyway",
-            [](HotFolder& folder, const QString&) {
-                folder.setEnabled(false);
-                folder.setSourceFolder("");
-            },
-            ""},
+                       [](HotFolder& folder, const QString&) {
+                           folder.setEnabled(false);
+                           folder.setSourceFolder("");
+                       },
+                       ""},
         ValidationCase{"EmptySource", [](HotFolder& folder, const QString&) { folder.setSourceFolder(""); },
-            "Error in 'Inbox': source folder is empty"},
+                       "Error in 'Inbox': source folder is empty"},
         ValidationCase{"MissingSource",
-            [](HotFolder& folder, const QString& root) { folder.setSourceFolder(root + "/gone"); },
-            "Error in 'Inbox': source folder '%1/gone' does not exist"},
+                       [](HotFolder& folder, const QString& root) { folder.setSourceFolder(root + "/gone"); },
+                       "Error in 'Inbox': source folder '%1/gone' does not exist"},
         ValidationCase{"SourceIsAFile",
-            [](HotFolder& folder, const QString& root) { folder.setSourceFolder(root + "/file"); },
-            "Error in 'Inbox': source folder '%1/file' is not a folder"},
+                       [](HotFolder& folder, const QString& root) { folder.setSourceFolder(root + "/file"); },
+                       "Error in 'Inbox': source folder '%1/file' is not a folder"},
         ValidationCase{"TargetUnderAFile",
-            [](HotFolder& folder, const QString& root) { folder.setTargetFolder(root + "/file/out"); },
-            "Error in 'Inbox': unable to create output folder '%1/file/out'"},
+                       [](HotFolder& folder, const QString& root) { folder.setTargetFolder(root + "/file/out"); },
+                       "Error in 'Inbox': unable to create output folder '%1/file/out'"},
         ValidationCase{"TargetIsAFile",
-            [](HotFolder& folder, const QString& root) { folder.setTargetFolder(root + "/file"); },
-            "Error in 'Inbox': output folder '%1/file' does not exist"},
+                       [](HotFolder& folder, const QString& root) { folder.setTargetFolder(root + "/file"); },
+                       "Error in 'Inbox': output folder '%1/file' does not exist"},
         ValidationCase{"NoPreset", [](HotFolder& folder, const QString&) { folder.setPreset(""); },
-            "Error in 'Inbox': preset is not selected"},
+                       "Error in 'Inbox': preset is not selected"},
         ValidationCase{"MissingPreset",
-            [](HotFolder& folder, const QString& root) { folder.setPreset(root + "/Gone.fvPreset"); },
-            "Error in 'Inbox': preset '%1/Gone.fvPreset' is not found"}),
+                       [](HotFolder& folder, const QString& root) { folder.setPreset(root + "/Gone.fvPreset"); },
+                       "Error in 'Inbox': preset '%1/Gone.fvPreset' is not found"}),
     [](const testing::TestParamInfo<ValidationCase>& info) { return info.param.name; });
 
 TEST_F(HotFolderTest, ScanMakesAJobForEveryNewNameAndForgetsNamesThatWent)
@@ -335,26 +334,27 @@ void PrintTo(const WholeCase& c, std::ostream* out)
 }
 
 class WholePdfTest : public HotFolderFixture, public testing::WithParamInterface<WholeCase>
-{
-};
+{ };
 
 TEST_P(WholePdfTest, TellsAFileCompleteByItsStructure)
 {
     EXPECT_EQ(isWholePdf(write("in/a.pdf", GetParam().content(onePagePdf(1)))), GetParam().whole);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, WholePdfTest,
-    testing::Values(WholeCase{"Whole", [](const QByteArray& pdf) { return pdf; }, true},
+INSTANTIATE_TEST_SUITE_P(
+    Files, WholePdfTest,
+    testing::Values(
+        WholeCase{"Whole", [](const QByteArray& pdf) { return pdf; }, true},
         WholeCase{"FollowedByAShortText", [](const QByteArray& pdf) { return pdf + "exit 1\n"; }, true},
         WholeCase{"CutBeforeItsEnd", [](const QByteArray& pdf) { return pdf.left(pdf.size() * 2 / 5); }, false},
         WholeCase{"CutInItsLastLine", [](const QByteArray& pdf) { return pdf.chopped(3); }, false},
         WholeCase{"Empty", [](const QByteArray&) { return QByteArray(); }, false},
         // Found only by a search of the whole file.
-        WholeCase{"EndFarBeforeTheLastKilobyte",
-            [](const QByteArray& pdf) { return pdf + QByteArray(2048, ' '); }, false},
+        WholeCase{"EndFarBeforeTheLastKilobyte", [](const QByteArray& pdf) { return pdf + QByteArray(2048, ' '); },
+                  false},
         // Its end is there, but the engine reads it only by repairing it.
         WholeCase{"CrossReferencesOffTheirObjects",
-            [](const QByteArray& pdf) { return QByteArray("%PDF-1.7\n% padding\n") + pdf.mid(9); }, false}),
+                  [](const QByteArray& pdf) { return QByteArray("%PDF-1.7\n% padding\n") + pdf.mid(9); }, false}),
     [](const testing::TestParamInfo<WholeCase>& info) { return info.param.name; });
 
 } // namespace

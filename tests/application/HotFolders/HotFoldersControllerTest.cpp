@@ -5,9 +5,9 @@
 #include "application/HotFolders/HotFolderJob.h"
 #include "application/HotFolders/HotFolderListFile.h"
 #include "application/HotFolders/WholePdf.h"
+#include "tests/application/Batch/SamplePreset.h"
 #include "tests/application/Batch/SmallPdf.h"
 #include "tests/application/HotFolders/HotFolderFixture.h"
-#include "tests/application/Batch/SamplePreset.h"
 #include "tests/application/HotFolders/ScriptedHotFolders.h"
 #include "tests/support/QStringPrinting.h"
 
@@ -70,8 +70,8 @@ protected:
     {
         return eventually([&hotFolders, count] {
             const QList<HotFolderJob*> jobs = hotFolders.jobs();
-            return jobs.size() == count
-                   && std::all_of(jobs.begin(), jobs.end(), [](const HotFolderJob* job) { return hasEnded(*job); });
+            return jobs.size() == count &&
+                   std::all_of(jobs.begin(), jobs.end(), [](const HotFolderJob* job) { return hasEnded(*job); });
         });
     }
 
@@ -103,10 +103,8 @@ void PrintTo(const RefusalCase& c, std::ostream* out)
     *out << c.name;
 }
 
-
 class HotFoldersRefusalTest : public HotFoldersControllerTest, public testing::WithParamInterface<RefusalCase>
-{
-};
+{ };
 
 // The list is written first: the user's edits stay even when start fails.
 TEST_P(HotFoldersRefusalTest, RaisesTheMessageWithTheListWritten)
@@ -126,27 +124,27 @@ TEST_P(HotFoldersRefusalTest, RaisesTheMessageWithTheListWritten)
 }
 
 INSTANTIATE_TEST_SUITE_P(Checks, HotFoldersRefusalTest,
-    testing::Values(RefusalCase{"NoFolders", [](const auto&) { return HotFolderList{}; },
-                        "No hot folders defined, nothing to monitor"},
-        RefusalCase{"OnlyDisabledFolders",
-            [](const auto& inbox) {
-                inbox->setEnabled(false);
-                return HotFolderList{inbox};
-            },
-            "No hot folder is enabled, nothing to monitor"},
-        RefusalCase{"EmptySourceFolder",
-            [](const auto& inbox) {
-                inbox->setSourceFolder("");
-                return HotFolderList{inbox};
-            },
-            "Error in 'Inbox': source folder is empty"},
-        RefusalCase{"EmptyTargetFolder",
-            [](const auto& inbox) {
-                inbox->setTargetFolder("");
-                return HotFolderList{inbox};
-            },
-            "Error in 'Inbox': unable to create output folder ''"}),
-    [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+                         testing::Values(RefusalCase{"NoFolders", [](const auto&) { return HotFolderList{}; },
+                                                     "No hot folders defined, nothing to monitor"},
+                                         RefusalCase{"OnlyDisabledFolders",
+                                                     [](const auto& inbox) {
+                                                         inbox->setEnabled(false);
+                                                         return HotFolderList{inbox};
+                                                     },
+                                                     "No hot folder is enabled, nothing to monitor"},
+                                         RefusalCase{"EmptySourceFolder",
+                                                     [](const auto& inbox) {
+                                                         inbox->setSourceFolder("");
+                                                         return HotFolderList{inbox};
+                                                     },
+                                                     "Error in 'Inbox': source folder is empty"},
+                                         RefusalCase{"EmptyTargetFolder",
+                                                     [](const auto& inbox) {
+                                                         inbox->setTargetFolder("");
+                                                         return HotFolderList{inbox};
+                                                     },
+                                                     "Error in 'Inbox': unable to create output folder ''"}),
+                         [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
 
 TEST_F(HotFoldersControllerTest, DisabledFolderIsNotCheckedAndAMissingTargetIsMade)
 {

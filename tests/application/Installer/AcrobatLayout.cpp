@@ -31,13 +31,15 @@ QString AcrobatLayout::addBundle(const QString& relativePath, const QString& sho
 {
     const QString path = QDir::temp().filePath(relativePath);
     QDir().mkpath(path + "/Contents");
-    aux::writeWholeFile(path + "/Contents/Info.plist", QStringLiteral(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<plist version=\"1.0\">\n<dict>\n"
-        "\t<key>CFBundleIdentifier</key>\n\t<string>%1</string>\n"
-        "\t<key>CFBundleName</key>\n\t<string>Acrobat</string>\n"
-        "\t<key>CFBundleShortVersionString</key>\n\t<string>%2</string>\n"
-        "</dict>\n</plist>\n").arg(identifier, shortVersion).toUtf8());
+    aux::writeWholeFile(path + "/Contents/Info.plist",
+                        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                       "<plist version=\"1.0\">\n<dict>\n"
+                                       "\t<key>CFBundleIdentifier</key>\n\t<string>%1</string>\n"
+                                       "\t<key>CFBundleName</key>\n\t<string>Acrobat</string>\n"
+                                       "\t<key>CFBundleShortVersionString</key>\n\t<string>%2</string>\n"
+                                       "</dict>\n</plist>\n")
+                            .arg(identifier, shortVersion)
+                            .toUtf8());
     list(path);
     return path;
 }

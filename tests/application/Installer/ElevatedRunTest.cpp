@@ -10,13 +10,12 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 QString textsOf(const ElevatedRunResult& result)
 {
-    return QString("%1 | %2 | %3").arg(result.success ? "success" : "failure", result.errorTitle,
-                                       result.errorDescription);
+    return QString("%1 | %2 | %3")
+        .arg(result.success ? "success" : "failure", result.errorTitle, result.errorDescription);
 }
 
 // A shell script as the program run elevated.

@@ -111,8 +111,8 @@ TEST_F(Presenter, AnEmptyListStillRunsTheChild)
     EXPECT_EQ(lines[2], "INFORMATION: Running child process with extra privileges");
     // The plan lived only for the run.
     EXPECT_FALSE(QFileInfo::exists(planPath));
-    EXPECT_TRUE(QString::fromUtf8(aux::readWholeFile(childLogPath()))
-                    .contains("Installation done. Number of errors: 0"));
+    EXPECT_TRUE(
+        QString::fromUtf8(aux::readWholeFile(childLogPath())).contains("Installation done. Number of errors: 0"));
 }
 
 TEST_F(Presenter, AfterInstallingTheListShowsTheLinksOnDisk)

@@ -1,6 +1,6 @@
 // The plan executor: what it makes and removes on disk, and its log.
-#include "application/Installer/InstallerModes.h"
 #include "application/Installer/InstallationPlan.h"
+#include "application/Installer/InstallerModes.h"
 #include "application/Installer/PluginLink.h"
 #include "tests/application/Installer/AcrobatLayout.h"
 #include "tests/application/Presets/LogLines.h"
@@ -59,10 +59,11 @@ TEST(PlanExecution, AnEmptyPlanLogsTheFixedLinesAndSucceeds)
 {
     const PlanRun run = execute({});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.all, (QStringList{"INFORMATION: Installation plan:",
-                                    "INFORMATION: Plugin folder location: " + pluginBundlePath(),
-                                    "INFORMATION: Processing according to the plan",
-                                    "INFORMATION: Installation done. Number of errors: 0"}));
+    EXPECT_EQ(
+        run.all,
+        (QStringList{"INFORMATION: Installation plan:", "INFORMATION: Plugin folder location: " + pluginBundlePath(),
+                     "INFORMATION: Processing according to the plan",
+                     "INFORMATION: Installation done. Number of errors: 0"}));
     // Beside this program's folder, as the bundle's Resources are beside MacOS.
     EXPECT_EQ(pluginBundlePath(),
               QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../Resources/Folvane.acroplugin"));
@@ -71,11 +72,12 @@ TEST(PlanExecution, AnEmptyPlanLogsTheFixedLinesAndSucceeds)
 TEST(PlanExecution, ThePlanIsLoggedEntryByEntry)
 {
     const PlanRun run = execute({entry("/nowhere/Plug-Ins/Folvane 3.acroplugin", false), QVariantMap{}});
-    EXPECT_EQ(run.all.mid(0, 3), (QStringList{
-        "INFORMATION: Installation plan:",
-        "INFORMATION:  - path: /nowhere/Plug-Ins/Folvane 3.acroplugin, install: false, version:Acrobat 20.0, "
-        "main path: /Apps/Acrobat.app",
-        "INFORMATION:  - path: , install: , version:, main path: "}));
+    EXPECT_EQ(run.all.mid(0, 3),
+              (QStringList{
+                  "INFORMATION: Installation plan:",
+                  "INFORMATION:  - path: /nowhere/Plug-Ins/Folvane 3.acroplugin, install: false, version:Acrobat 20.0, "
+                  "main path: /Apps/Acrobat.app",
+                  "INFORMATION:  - path: , install: , version:, main path: "}));
 }
 
 TEST_F(AcrobatLayout, AWantedLinkIsAlwaysMadeAgainToThisCopy)
@@ -84,9 +86,9 @@ TEST_F(AcrobatLayout, AWantedLinkIsAlwaysMadeAgainToThisCopy)
     QFile::link("/elsewhere/Folvane.acroplugin", link);
 
     const PlanRun run = execute({entry(link, true)});
-    EXPECT_EQ(run.steps, (QStringList{"INFORMATION: Symlink " + link + " already exists. Trying to remove it first",
-                                      "INFORMATION:  - removed successfully",
-                                      "INFORMATION: Installing " + link + "... OK"}));
+    EXPECT_EQ(run.steps,
+              (QStringList{"INFORMATION: Symlink " + link + " already exists. Trying to remove it first",
+                           "INFORMATION:  - removed successfully", "INFORMATION: Installing " + link + "... OK"}));
     EXPECT_EQ(run.all.last(), "INFORMATION: Installation done. Number of errors: 0");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(linkTarget(link), pluginBundlePath());
@@ -123,11 +125,11 @@ TEST_F(AcrobatLayout, AFileOrFolderAtTheLinkPathStays)
     aux::writeWholeFile(file, "a file of the user's");
 
     const PlanRun run = execute({entry(folder, true), entry(file, false), entry(file, true)});
-    EXPECT_EQ(run.steps, (QStringList{"INFORMATION: Symlink " + folder + " already exists. Trying to remove it first",
-                                      "ERROR:  - FAILED, skipping this Acrobat",
-                                      "ERROR: Removing " + file + "... FAILED",
-                                      "INFORMATION: Symlink " + file + " already exists. Trying to remove it first",
-                                      "ERROR:  - FAILED, skipping this Acrobat"}));
+    EXPECT_EQ(run.steps,
+              (QStringList{"INFORMATION: Symlink " + folder + " already exists. Trying to remove it first",
+                           "ERROR:  - FAILED, skipping this Acrobat", "ERROR: Removing " + file + "... FAILED",
+                           "INFORMATION: Symlink " + file + " already exists. Trying to remove it first",
+                           "ERROR:  - FAILED, skipping this Acrobat"}));
     EXPECT_EQ(run.all.last(), "INFORMATION: Installation done. Number of errors: 3");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(QFileInfo(folder).isDir());
@@ -147,13 +149,12 @@ TEST_F(AcrobatLayout, NothingIsTouchedOutsideAPluginLinkPath)
     const QString lookalike = lookalikeFolder + "/Folvane 3.acroplugin";
     const QString good = pluginLink("2020");
 
-    const PlanRun run = execute({entry(victim, false), entry(victimLink, false), entry(victim, true), entry("", true),
-                                 entry("", false), entry("Plug-Ins/Folvane 3.acroplugin", true),
-                                 entry(lookalike, true), entry(good, true)});
+    const PlanRun run =
+        execute({entry(victim, false), entry(victimLink, false), entry(victim, true), entry("", true), entry("", false),
+                 entry("Plug-Ins/Folvane 3.acroplugin", true), entry(lookalike, true), entry(good, true)});
     EXPECT_EQ(run.steps, (QStringList{"INFORMATION: Skipping " + victim + " as it is no plug-in link",
                                       "INFORMATION: Skipping " + victimLink + " as it is no plug-in link",
-                                      "ERROR: Installing " + victim + "... FAILED",
-                                      "ERROR: Installing ... FAILED",
+                                      "ERROR: Installing " + victim + "... FAILED", "ERROR: Installing ... FAILED",
                                       "INFORMATION: Skipping  as it does not exist",
                                       "ERROR: Installing Plug-Ins/Folvane 3.acroplugin... FAILED",
                                       "ERROR: Installing " + lookalike + "... FAILED",
@@ -179,12 +180,12 @@ TEST_F(AcrobatLayout, UninstallRemovesEveryLinkFound)
     presets_test::LogLines log;
     EXPECT_EQ(uninstallAllPlugins(), 0);
     const QStringList lines = log.entries();
-    EXPECT_EQ(lines.mid(0, 3), (QStringList{
-        "INFORMATION: Installation plan:",
-        "INFORMATION:  - path: " + dc + ", install: false, version:Acrobat 23.1, main path: " +
-            QDir::temp().filePath("Adobe Acrobat DC/Acrobat.app"),
-        "INFORMATION:  - path: " + v2020 + ", install: false, version:Acrobat 20.0, main path: " +
-            QDir::temp().filePath("Adobe Acrobat 2020/Acrobat.app")}));
+    EXPECT_EQ(lines.mid(0, 3),
+              (QStringList{"INFORMATION: Installation plan:",
+                           "INFORMATION:  - path: " + dc + ", install: false, version:Acrobat 23.1, main path: " +
+                               QDir::temp().filePath("Adobe Acrobat DC/Acrobat.app"),
+                           "INFORMATION:  - path: " + v2020 + ", install: false, version:Acrobat 20.0, main path: " +
+                               QDir::temp().filePath("Adobe Acrobat 2020/Acrobat.app")}));
     EXPECT_TRUE(lines.contains("INFORMATION: Removing " + dc + "... OK"));
     EXPECT_TRUE(lines.contains("INFORMATION: Removing " + v2020 + "... OK"));
     EXPECT_FALSE(existsOrIsLink(dc));

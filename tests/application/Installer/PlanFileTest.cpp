@@ -111,7 +111,10 @@ TEST(PlanFile, APlanThatDoesNotDecodeIsNoEmptyPlan)
         {"cut short", [&](QDataStream& out) { out << quint32(2) << QVariant(good); }},
         {"count beyond the file", [](QDataStream& out) { out << quint32(0xffffffff); }},
         {"entry no map", [](QDataStream& out) { out << QVariantList{QString("text")}; }},
-        {"value of another type", [](QDataStream& out) { out << QVariantList{QVariantMap{{"enabled", 1}}}; }},
+        {"value of another type",
+         [](QDataStream& out) {
+             out << QVariantList{QVariantMap{{"enabled", 1}}};
+         }},
         {"bytes after the list", [&](QDataStream& out) { out << QVariantList{good} << quint8(0); }},
     };
     for (const auto& [name, write] : damaged) {

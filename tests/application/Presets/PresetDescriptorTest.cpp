@@ -84,8 +84,8 @@ QByteArray withSetting(const QByteArray& preset, const QString& key, const QStri
 // preprocessors list the preset then fails to load.
 QByteArray presetWithTextColumns(bool damaged)
 {
-    const QByteArray preset = withSetting(presets_test::presetWith(DocumentModel::NUp, 210, 297), "columns",
-                                          "QString", "many");
+    const QByteArray preset =
+        withSetting(presets_test::presetWith(DocumentModel::NUp, 210, 297), "columns", "QString", "many");
     return damaged ? withSetting(preset, "preprocessorsList", QString(), "null") : preset;
 }
 
@@ -143,9 +143,9 @@ TEST_F(PresetDescriptions, LayoutAndSheetSize)
     for (const auto& c : cases) {
         // A layout outside the enumeration is written by hand: a document
         // would write no value for it.
-        const QByteArray preset = withSetting(presets_test::presetWith(DocumentModel::NUp, c.width, c.height),
-                                              "layoutType", "app::model::DocumentModel::eLayout",
-                                              QString::number(c.layout));
+        const QByteArray preset =
+            withSetting(presets_test::presetWith(DocumentModel::NUp, c.width, c.height), "layoutType",
+                        "app::model::DocumentModel::eLayout", QString::number(c.layout));
         const QString path = write(c.details, preset);
         descriptors.push_back(std::make_unique<PresetDescriptor>(path, nullptr));
         waiters.push_back(std::make_unique<ChangeWaiter>(*descriptors.back()));

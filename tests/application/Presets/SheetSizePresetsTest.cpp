@@ -54,12 +54,50 @@ protected:
 };
 
 const QStringList builtInNames = {
-    "4A0", "2A0", "A0", "A1", "A2", "A3", "A4", "A5", "A6",
-    "B0", "B1", "B2", "B3", "B4", "B5",
-    "C0", "C1", "C2", "C3", "C4", "C5", "C6",
-    "RA0", "RA1", "RA2", "RA3", "RA4", "SRA0", "SRA1", "SRA2", "SRA3", "SRA4",
-    "ANSI A", "ANSI B", "ANSI C", "ANSI D", "ANSI E",
-    "Letter", "Ledger", "Tabloid", "Tabloid Extra", "Legal", "Junior Legal", "Executive",
+    "4A0",
+    "2A0",
+    "A0",
+    "A1",
+    "A2",
+    "A3",
+    "A4",
+    "A5",
+    "A6",
+    "B0",
+    "B1",
+    "B2",
+    "B3",
+    "B4",
+    "B5",
+    "C0",
+    "C1",
+    "C2",
+    "C3",
+    "C4",
+    "C5",
+    "C6",
+    "RA0",
+    "RA1",
+    "RA2",
+    "RA3",
+    "RA4",
+    "SRA0",
+    "SRA1",
+    "SRA2",
+    "SRA3",
+    "SRA4",
+    "ANSI A",
+    "ANSI B",
+    "ANSI C",
+    "ANSI D",
+    "ANSI E",
+    "Letter",
+    "Ledger",
+    "Tabloid",
+    "Tabloid Extra",
+    "Legal",
+    "Junior Legal",
+    "Executive",
 };
 
 TEST_F(SheetSizePresets, BuiltInListAloneOutOfTheBox)
@@ -133,16 +171,13 @@ TEST_F(SheetSizePresets, ModeOfAFilePlacesItsPresets)
         const char* mode;
         QStringList names;
     } cases[] = {
-        {" mode='Above'", {"U", "X", "Y"}},
-        {" mode='below'", {"X", "Y", "U"}},
-        {"", {"X", "Y", "U"}},
-        {" mode='sideways'", {"X", "Y", "U"}},
-        {" mode='REPLACE'", {"U"}},
+        {" mode='Above'", {"U", "X", "Y"}},    {" mode='below'", {"X", "Y", "U"}}, {"", {"X", "Y", "U"}},
+        {" mode='sideways'", {"X", "Y", "U"}}, {" mode='REPLACE'", {"U"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
-        SheetSizePresetList list = parsed(userFile(
-            " mode='replace'", "<a name='X' size='pt: 1 x 2'/><b name='Y' size='pt: 3 x 4'/>"));
+        SheetSizePresetList list =
+            parsed(userFile(" mode='replace'", "<a name='X' size='pt: 1 x 2'/><b name='Y' size='pt: 3 x 4'/>"));
         parseSheetSizePresets(list, userFile(QString::fromLatin1(c.mode), user));
         EXPECT_EQ(sheetSizePresetNames(list), c.names);
     }
@@ -199,16 +234,19 @@ TEST_F(SheetSizePresets, FileThatFailsAddsNothing)
 
 TEST_F(SheetSizePresets, UserFileIsMergedAndAFailingOneIsLogged)
 {
-    presets_test::writeFile(userFilePath(), userFile(" mode='above'", "<p name='Mine' size='mm: 100 x 100'/>").toUtf8());
+    presets_test::writeFile(userFilePath(),
+                            userFile(" mode='above'", "<p name='Mine' size='mm: 100 x 100'/>").toUtf8());
     QStringList names = sheetSizePresetNames(loadSheetSizePresets());
     EXPECT_EQ(names.size(), 45);
     EXPECT_EQ(names.value(0), "Mine");
     EXPECT_EQ(names.value(1), "4A0");
 
-    presets_test::writeFile(userFilePath(), userFile(" mode='replace'", "<p name='Mine' size='MM: 100 x 100'/>").toUtf8());
+    presets_test::writeFile(userFilePath(),
+                            userFile(" mode='replace'", "<p name='Mine' size='MM: 100 x 100'/>").toUtf8());
     EXPECT_EQ(sheetSizePresetNames(loadSheetSizePresets()), builtInNames);
-    EXPECT_EQ(log.entries(), QStringList{
-        "ERROR: Failed to load user-editable sheets presets file: Incorrect size units specified (MM)"});
+    EXPECT_EQ(
+        log.entries(),
+        QStringList{"ERROR: Failed to load user-editable sheets presets file: Incorrect size units specified (MM)"});
 }
 
 TEST_F(SheetSizePresets, DeletedUserFileIsMadeAgain)

@@ -78,9 +78,9 @@ TEST_F(WorkingDocument, LoadedPresetIsAnnouncedOnceAndResetIsNot)
 
     // Announced before the document announces its marks list.
     const std::pair<std::string, MessageDispatcher::SenderPtr> loaded{AppController::presetLoadedSubject,
-                                                                       &AppController::instance()};
+                                                                      &AppController::instance()};
     const std::pair<std::string, MessageDispatcher::SenderPtr> marks{app::model::MarksList::changedSubject,
-                                                                      document.get()};
+                                                                     document.get()};
     const auto& seen = publications.seen;
     EXPECT_EQ(std::count(seen.begin(), seen.end(), loaded), 1);
     EXPECT_LT(std::find(seen.begin(), seen.end(), loaded) - seen.begin(),

@@ -28,10 +28,7 @@ using ::testing::Contains;
 class ControllerDocuments : public shell_test::ControllerTest
 {
 protected:
-    std::string sourceName() const
-    {
-        return pdf::Services::sourceManager()->sourceDocument()->getFilename();
-    }
+    std::string sourceName() const { return pdf::Services::sourceManager()->sourceDocument()->getFilename(); }
 
     void startWithShuffleStartupPreset() const
     {
@@ -134,8 +131,8 @@ TEST_F(ControllerDocuments, ShutdownLogsAFailedSaveAndStillFinalisesTheServices)
     ASSERT_TRUE(QDir().mkpath(mainPreset));
 
     AppController::instance().shutdown();
-    EXPECT_THAT(log.entries(), Contains("ERROR: Failed to save the working settings to " + mainPreset
-                                        + ": Can't open the file: " + mainPreset));
+    EXPECT_THAT(log.entries(), Contains("ERROR: Failed to save the working settings to " + mainPreset +
+                                        ": Can't open the file: " + mainPreset));
     EXPECT_EQ(pdf::Services::library(), nullptr);
     EXPECT_EQ(pdf::Services::sourceManager(), nullptr);
 }
@@ -154,8 +151,8 @@ TEST_F(ControllerDocuments, ShutdownOntoAFullDiskLogsTheReasonAndKeepsTheEarlier
     model().setLayoutType(DocumentModel::Booklet_SaddleStitch);
 
     AppController::instance().shutdown();
-    EXPECT_THAT(log.entries(), Contains("ERROR: Failed to save the working settings to " + mainPreset
-                                        + ": Can't write the data: " + mainPreset + ": No space left on device"));
+    EXPECT_THAT(log.entries(), Contains("ERROR: Failed to save the working settings to " + mainPreset +
+                                        ": Can't write the data: " + mainPreset + ": No space left on device"));
     EXPECT_EQ(shell_test::fileBytes(mainPreset), earlier);
 }
 

@@ -136,10 +136,10 @@ TEST_F(ControllerExports, ATestPackageHoldsTheImposedSheetsAsImagesAndReplacesAl
         expectedFiles.sort();
         EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name), expectedFiles);
         EXPECT_EQ(shell_test::fileBytes(folder + "/source.pdf"), shell_test::fileBytes(sample));
-        EXPECT_TRUE(test::JobSnapshot()
-                        .compareJobWithReference(exportSheets(),
-                                                 QString::fromUtf8(shell_test::fileBytes(folder + "/job.xml")))
-                        .ok);
+        EXPECT_TRUE(
+            test::JobSnapshot()
+                .compareJobWithReference(exportSheets(), QString::fromUtf8(shell_test::fileBytes(folder + "/job.xml")))
+                .ok);
 
         const QString imposed = temp("imposed-by-the-command-line.pdf");
         controller.imposeWholeDocumentConsole(imposed);
@@ -175,8 +175,8 @@ TEST_F(ControllerExports, ATestPackageSaysSoWhenItCannotCopyTheSource)
     EXPECT_FALSE(QFile::exists(folder + "/source.pdf"));
     EXPECT_TRUE(QFile::exists(folder + "/job.xml"));
     EXPECT_TRUE(QFile::exists(folder + "/reference-01.png"));
-    EXPECT_THAT(events(), ElementsAre("1: The source document '" + source.toStdString()
-                                      + "' could not be copied into the test package."));
+    EXPECT_THAT(events(), ElementsAre("1: The source document '" + source.toStdString() +
+                                      "' could not be copied into the test package."));
 }
 
 } // namespace

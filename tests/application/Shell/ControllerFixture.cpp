@@ -53,7 +53,8 @@ std::vector<std::string> ControllerTest::events() const
 QString writeSourcePdf(const char* name, int pages)
 {
     const std::vector<std::string> pageEntries(pages, "/MediaBox [0 0 100 150]");
-    return QString::fromStdString(mupdf::test::writeTempFile(name, mupdf::test::buildPdf(mupdf::test::pageTree(pageEntries))));
+    return QString::fromStdString(
+        mupdf::test::writeTempFile(name, mupdf::test::buildPdf(mupdf::test::pageTree(pageEntries))));
 }
 
 QByteArray fileBytes(const QString& path)

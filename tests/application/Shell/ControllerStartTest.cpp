@@ -33,10 +33,7 @@ protected:
     QString namedPreset(const QString& name) const { return PresetsManager::instance().presetPath(name); }
 
     // Every "_current_<stamp>" copy in the presets folder.
-    QStringList keptCopies() const
-    {
-        return QDir(presetsFolder()).entryList({"_current_*"}, QDir::Files);
-    }
+    QStringList keptCopies() const { return QDir(presetsFolder()).entryList({"_current_*"}, QDir::Files); }
 
     std::string engineName() const { return pdf::Services::library()->getName(); }
 };
@@ -123,7 +120,8 @@ TEST_F(ControllerStart, AnUnknownEngineIsReportedAndMuPDFUsed)
 TEST_F(ControllerStart, AcrobatOutsidePipeModeRevertsToMuPDF)
 {
     startEngine({"--engine=acrobat"});
-    EXPECT_THAT(log.entries(), ::testing::Contains("ERROR: Specified engine 'acrobat' is not supported, reverting to default"));
+    EXPECT_THAT(log.entries(),
+                ::testing::Contains("ERROR: Specified engine 'acrobat' is not supported, reverting to default"));
     EXPECT_THAT(events(), IsEmpty());
     EXPECT_EQ(engineName(), "mupdf");
 }

@@ -91,20 +91,50 @@ TEST(ErrorExits, EachEventTypeInTheInterfaceAndOnTheCommandLine)
         QString dialogs;
     };
     const Case cases[] = {
-        {"main", "1", interface, 0, {"ERROR:       Non-fatal event: Event 1"}, {"ERROR:       Event 1"},
-         {"Error: Event 1"}, "alert Folvane: Event 1"},
-        {"main", "9", interface, 0, {"WARNING:     Non-fatal event: Event 1"}, {"WARNING:     Event 1"},
-         {"Warning: Event 1"}, ""},
+        {"main",
+         "1",
+         interface,
+         0,
+         {"ERROR:       Non-fatal event: Event 1"},
+         {"ERROR:       Event 1"},
+         {"Error: Event 1"},
+         "alert Folvane: Event 1"},
+        {"main",
+         "9",
+         interface,
+         0,
+         {"WARNING:     Non-fatal event: Event 1"},
+         {"WARNING:     Event 1"},
+         {"Warning: Event 1"},
+         ""},
         {"main", "8", interface, 0, {"WARNING:     Non-fatal event: Event 1"}, {}, {}, ""},
-        {"main", "5", interface, 0, {"ERROR:       Non-fatal event: Event 1"}, {"ERROR:       Event 1"},
-         {"Error: Event 1"}, "alert Folvane: Event 1"},
+        {"main",
+         "5",
+         interface,
+         0,
+         {"ERROR:       Non-fatal event: Event 1"},
+         {"ERROR:       Event 1"},
+         {"Error: Event 1"},
+         "alert Folvane: Event 1"},
         {"main", "4", interface, 0, {"ERROR:       Non-fatal event: Event 1"}, {}, {}, ""},
-        {"main", "1,5", commandLine, 255, {"ERROR:       Non-fatal event: Event 1", "ERROR:       Non-fatal event: Event 2"},
-         {"ERROR:       Event 1", "ERROR:       Event 2"}, {}, ""},
+        {"main",
+         "1,5",
+         commandLine,
+         255,
+         {"ERROR:       Non-fatal event: Event 1", "ERROR:       Non-fatal event: Event 2"},
+         {"ERROR:       Event 1", "ERROR:       Event 2"},
+         {},
+         ""},
         {"pool", "5", commandLine, 255, {"ERROR:       Non-fatal event: Event 1"}, {"ERROR:       Event 1"}, {}, ""},
         {"main", "12", commandLine, 255, {"ERROR:       Non-fatal event: Event 1"}, {"ERROR:       Event 1"}, {}, ""},
-        {"main", "9", commandLine, 0, {"WARNING:     Non-fatal event: Event 1"}, {"WARNING:     Event 1"},
-         {"Warning: Event 1"}, ""},
+        {"main",
+         "9",
+         commandLine,
+         0,
+         {"WARNING:     Non-fatal event: Event 1"},
+         {"WARNING:     Event 1"},
+         {"Warning: Event 1"},
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.thread) + " " + c.types + " " + c.arguments.join(' ').toStdString());
@@ -144,7 +174,8 @@ TEST(ErrorExits, FatalEventsOfOneBatchGiveOneFatalAlertThatEndsTheEventLoopWithM
     EXPECT_EQ(run.reports, QStringList({"Fatal Error: Event 1", "Fatal Error: Event 2", "Fatal Error: Event 3"}));
     ASSERT_EQ(run.dialogs.size(), 2) << dialogSummary(run.dialogs).toStdString();
     EXPECT_EQ(run.dialogs[0]["kind"].toString(), "reveal");
-    EXPECT_EQ(run.dialogs[0]["path"].toString(), QDir(qEnvironmentVariable("XDG_DATA_HOME")).filePath("Quillmoor/Folvane/logs"));
+    EXPECT_EQ(run.dialogs[0]["path"].toString(),
+              QDir(qEnvironmentVariable("XDG_DATA_HOME")).filePath("Quillmoor/Folvane/logs"));
     EXPECT_EQ(run.dialogs[1]["kind"].toString(), "alert");
     EXPECT_TRUE(run.dialogs[1]["text"].toString().contains("\nError description:\nEvent 2\n")) << "the first shown one";
 }

@@ -89,8 +89,8 @@ protected:
     {
         const QString logs = QDir(qEnvironmentVariable("XDG_DATA_HOME")).filePath("Quillmoor/Folvane/logs");
         return "A fatal error has occurred, please report it to\nsupport@quillmoor.example with attached log "
-               "files.\nWe have opened system folder with logs for you.\n"
-            + description + "\n" + logs + "\nSorry for the inconvenience.";
+               "files.\nWe have opened system folder with logs for you.\n" +
+               description + "\n" + logs + "\nSorry for the inconvenience.";
     }
 };
 
@@ -106,9 +106,15 @@ TEST(ErrorCouriers, EntryTypeOfAnEvent)
         logstream::entry_type entry;
     };
     const Case cases[] = {
-        {{}, 1, logstream::error},          {{}, 9, logstream::warning},         {{}, 8, logstream::warning},
-        {{}, 10, logstream::warning},       {{}, 12, logstream::warning},        {{}, 4, logstream::error},
-        {{"--impose"}, 9, logstream::warning}, {{"--impose"}, 10, logstream::error}, {{"--impose"}, 12, logstream::error},
+        {{}, 1, logstream::error},
+        {{}, 9, logstream::warning},
+        {{}, 8, logstream::warning},
+        {{}, 10, logstream::warning},
+        {{}, 12, logstream::warning},
+        {{}, 4, logstream::error},
+        {{"--impose"}, 9, logstream::warning},
+        {{"--impose"}, 10, logstream::error},
+        {{"--impose"}, 12, logstream::error},
     };
     for (const Case& c : cases) {
         parseCommandLine(c.words);
@@ -133,9 +139,9 @@ TEST(ErrorCouriers, TheLogEntryHasThreeLinesUnderEachOtherOnTheFileAndTheConsole
     EXPECT_EQ(lines[0].mid(8), " ERROR:       Non-fatal event: Cannot open");
     EXPECT_EQ(lines.mid(1, 3), QStringList({indent + " - Location = void Job::run()",
                                             indent + " - Error    = first reason", indent + "second reason"}));
-    EXPECT_EQ(console, "ERROR:       Non-fatal event: Cannot open\n" + indent.toStdString()
-                           + " - Location = void Job::run()\n" + indent.toStdString() + " - Error    = first reason\n"
-                           + indent.toStdString() + "second reason\n");
+    EXPECT_EQ(console, "ERROR:       Non-fatal event: Cannot open\n" + indent.toStdString() +
+                           " - Location = void Job::run()\n" + indent.toStdString() + " - Error    = first reason\n" +
+                           indent.toStdString() + "second reason\n");
 
     parseCommandLine({"--impose"});
     testing::internal::CaptureStderr();
@@ -170,8 +176,11 @@ TEST_F(ErrorPresentation, EachEventTypeInTheInterface)
         QStringList alerts;
     };
     const Case cases[] = {
-        {1, {"Error: Event"}, {"Event"}}, {9, {"Warning: Event"}, {}}, {8, {}, {}},
-        {5, {"Error: Event"}, {"Event"}}, {4, {}, {}},
+        {1, {"Error: Event"}, {"Event"}},
+        {9, {"Warning: Event"}, {}},
+        {8, {}, {}},
+        {5, {"Error: Event"}, {"Event"}},
+        {4, {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);

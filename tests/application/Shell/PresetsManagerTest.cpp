@@ -99,8 +99,12 @@ protected:
 TEST_F(PresetsFolder, ListsPresetFilesInNameOrder)
 {
     touch({"b", "A", "c", ".hidden"});
-    make(defaultFolder(), {{"d.FVPRESET", ""}, {"_current", ""}, {"_current_20250101120000", ""},
-                           {".fvPreset", ""}, {"notes.txt", ""}, {"folder.fvPreset", "/"}});
+    make(defaultFolder(), {{"d.FVPRESET", ""},
+                           {"_current", ""},
+                           {"_current_20250101120000", ""},
+                           {".fvPreset", ""},
+                           {"notes.txt", ""},
+                           {"folder.fvPreset", "/"}});
     const PresetsManager& manager = PresetsManager::instance();
     EXPECT_EQ(&PresetsManager::instance(), &manager);
     EXPECT_EQ(names(manager), QStringList({"A", "b", "c", "d"}));
@@ -383,8 +387,12 @@ TEST_F(PresetsFolder, FirstStartImportsThePreviousPresetsOnce)
     } cases[] = {
         {"presets and the last project",
          false,
-         {{v3, {{"One.fvPreset", "1"}, {"two.FVPRESET", "2"}, {"_last_project.fvPreset", "last"},
-                {"_current", "old working settings"}, {".hidden.fvPreset", "h"}}}},
+         {{v3,
+           {{"One.fvPreset", "1"},
+            {"two.FVPRESET", "2"},
+            {"_last_project.fvPreset", "last"},
+            {"_current", "old working settings"},
+            {".hidden.fvPreset", "h"}}}},
          {"One.fvPreset", "_current", "two.FVPRESET"},
          "last",
          {looking + v3, "INFORMATION:  - importing old presets", "INFORMATION:  - copying preset 'One.fvPreset'",

@@ -23,8 +23,8 @@ const ParametersParser& parser(const QStringList& words)
 
 const char* modeName(eApplicationMode mode)
 {
-    static const char* const names[] = {"Unset", "CrashReport", "CommandLine", "Standalone", "AcrobatPipe",
-                                        "PluginInstall"};
+    static const char* const names[] = {"Unset",      "CrashReport", "CommandLine",
+                                        "Standalone", "AcrobatPipe", "PluginInstall"};
     return names[static_cast<int>(mode)];
 }
 

@@ -41,8 +41,8 @@ struct ServerRun
 
 QByteArray withContentType(const QByteArray& type, const QByteArray& body)
 {
-    return "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: " + type + "\r\nContent-Length: " +
-           QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    return "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: " + type +
+           "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
 }
 
 bool canConnect(const QHostAddress& address, int port)
@@ -64,13 +64,13 @@ TEST(AnyRpcServer, RunsCallsOnTheContextThreadAndRepliesWithTheirId)
     ServerRun run;
     RpcClient client(run.server.port());
     const QJsonObject reply = client.call("hello", QJsonArray{1, "two"});
-    EXPECT_EQ(client.exchange(post(rpcBody("typed"), "Content-Type: Application/JSON; charset=utf-8\r\n")).status,
-              200);
-    EXPECT_EQ(reply, (QJsonObject{{"jsonrpc", "2.0"},
-                                  {"id", 1},
-                                  {"result", QJsonObject{{"method", "hello"},
-                                                         {"params", QJsonArray{1, "two"}},
-                                                         {"onMainThread", true}}}}));
+    EXPECT_EQ(client.exchange(post(rpcBody("typed"), "Content-Type: Application/JSON; charset=utf-8\r\n")).status, 200);
+    EXPECT_EQ(
+        reply,
+        (QJsonObject{
+            {"jsonrpc", "2.0"},
+            {"id", 1},
+            {"result", QJsonObject{{"method", "hello"}, {"params", QJsonArray{1, "two"}}, {"onMainThread", true}}}}));
     EXPECT_EQ(client.call("fail")["error"].toObject(), (QJsonObject{{"code", -32000}, {"message", "failed"}}));
 }
 

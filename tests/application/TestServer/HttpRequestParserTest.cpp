@@ -61,26 +61,27 @@ const ParseCase parseCases[] = {
     {"BareLineFeedsAndALeadingBlankLine", "\r\nPOST / HTTP/1.1\nContent-Length: 2\n\n{}", {"POST '{}' keep"}},
     {"ConnectionClose", testserver_test::post("{}", "Connection: keep-alive, Close\r\n"), {"POST '{}' close"}},
     {"Http10ClosesByDefault", head("POST / HTTP/1.0", "Content-Length: 2\r\n") + "{}", {"POST '{}' close"}},
-    {"Http10KeepAlive", head("POST / HTTP/1.0", "Connection: Keep-Alive\r\nContent-Length: 2\r\n") + "{}",
+    {"Http10KeepAlive",
+     head("POST / HTTP/1.0", "Connection: Keep-Alive\r\nContent-Length: 2\r\n") + "{}",
      {"POST '{}' keep"}},
     {"GetWithoutBody", head("GET / HTTP/1.1", ""), {"GET '' keep"}},
     {"PostWithoutLengthThenNext", head("POST / HTTP/1.1", "") + good, {"411 keep", "POST '{}' keep"}},
     {"OversizedBodyIsSkippedThenNext", oversized + good, {"413 keep", "POST '{}' keep"}},
-    {"OversizedBodyWithConnectionClose", head("POST / HTTP/1.1", "Connection: close\r\nContent-Length: 2000000\r\n"),
+    {"OversizedBodyWithConnectionClose",
+     head("POST / HTTP/1.1", "Connection: close\r\nContent-Length: 2000000\r\n"),
      {"413 close"}},
     {"MalformedRequestLineEndsTheConnection", "HELLO\r\n" + good, {"400 close"}},
     {"RequestLineWithTooManyParts", "POST / x HTTP/1.1\r\n\r\n" + good, {"400 close"}},
     {"UnknownVersion", head("POST / HTTP/2.0", "Content-Length: 0\r\n"), {"505 close"}},
     {"HeaderWithoutColon", head("POST / HTTP/1.1", "Content-Length 2\r\n") + "{}", {"400 close"}},
     {"FoldedHeaderLine", head("POST / HTTP/1.1", "Content-Length: 2\r\n  more\r\n") + "{}", {"400 close"}},
-    {"ConflictingLengths", head("POST / HTTP/1.1", "Content-Length: 2\r\nContent-Length: 3\r\n") + "{}",
-     {"400 close"}},
+    {"ConflictingLengths", head("POST / HTTP/1.1", "Content-Length: 2\r\nContent-Length: 3\r\n") + "{}", {"400 close"}},
     {"SignedLength", head("POST / HTTP/1.1", "Content-Length: +2\r\n") + "{}", {"400 close"}},
     {"HugeLength", head("POST / HTTP/1.1", "Content-Length: 99999999999999999999\r\n"), {"400 close"}},
-    {"ChunkedBody", head("POST / HTTP/1.1", "Transfer-Encoding: chunked\r\n") + "2\r\n{}\r\n0\r\n\r\n",
-     {"501 close"}},
+    {"ChunkedBody", head("POST / HTTP/1.1", "Transfer-Encoding: chunked\r\n") + "2\r\n{}\r\n0\r\n\r\n", {"501 close"}},
     {"EndlessRequestLine", QByteArray(20000, 'P'), {"431 close"}},
-    {"TooManyHeaderLines", head("POST / HTTP/1.1", QByteArray("X-Filler: 0123456789\r\n").repeated(800)),
+    {"TooManyHeaderLines",
+     head("POST / HTTP/1.1", QByteArray("X-Filler: 0123456789\r\n").repeated(800)),
      {"431 close"}},
 };
 
@@ -90,8 +91,7 @@ void PrintTo(const ParseCase& parseCase, std::ostream* out)
 }
 
 class HttpRequestParserCases : public testing::TestWithParam<ParseCase>
-{
-};
+{ };
 
 } // namespace
 

@@ -54,8 +54,7 @@ void PrintTo(const CallCase& callCase, std::ostream* out)
 }
 
 class JsonRpcCallCases : public testing::TestWithParam<CallCase>
-{
-};
+{ };
 
 } // namespace
 

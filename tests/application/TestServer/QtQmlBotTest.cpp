@@ -1,5 +1,5 @@
-#include "application/TestServer/AnyRpcServer.h"
 #include "application/TestServer/QtQmlBot.h"
+#include "application/TestServer/AnyRpcServer.h"
 #include "tests/application/TestServer/RpcClient.h"
 #include "tests/support/QStringPrinting.h"
 #include "tests/support/SmallDisk.h"
@@ -262,9 +262,9 @@ TEST_P(QtQmlBotOverSocket, GathersErrorsUntilTheyAreFetched)
     error("mouseClick", {path("missing")});
     error("nonsense", {}, spix::rpc_error::methodNotFound);
     error("mouseClick", {7}, spix::rpc_error::invalidParams);
-    EXPECT_EQ(result("getErrors", {}), (QJsonArray{"mouseClick: no item named 'missing' below '" + path() + "'",
-                                                   "nonsense: no method 'nonsense'",
-                                                   "mouseClick: parameter 'path' must be a string"}));
+    EXPECT_EQ(result("getErrors", {}),
+              (QJsonArray{"mouseClick: no item named 'missing' below '" + path() + "'",
+                          "nonsense: no method 'nonsense'", "mouseClick: parameter 'path' must be a string"}));
     EXPECT_EQ(result("getErrors", {}), QJsonArray());
 }
 
@@ -317,7 +317,8 @@ TEST(QtQmlBot, ChoosesAMenuItemAsAUserCouldOnceItsMenuWasAboutToShow)
     };
     for (const auto& [path, problem] : refused)
         EXPECT_EQ(client.call("chooseMenuItem", QJsonArray{path})["error"].toObject()["message"].toString(),
-                  "chooseMenuItem: " + problem) << path;
+                  "chooseMenuItem: " + problem)
+            << path;
     window.menuBar()->setEnabled(false); // as while a popup is up
     EXPECT_EQ(client.call("chooseMenuItem", QJsonArray{"main/File/Open"})["error"].toObject()["message"].toString(),
               "chooseMenuItem: the menu bar of 'main' is disabled");

@@ -11,7 +11,7 @@ namespace testserver_test {
 
 // Runs the work on a pool thread while this (main) thread keeps delivering
 // events, so that the server can run the calls the work makes.
-template<typename Work>
+template <typename Work>
 auto offMainThread(Work work)
 {
     QFutureWatcher<decltype(work())> watcher;

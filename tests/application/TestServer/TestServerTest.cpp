@@ -39,8 +39,7 @@ void PrintTo(const StartCase& startCase, std::ostream* out)
 }
 
 class StartTestServer : public testing::TestWithParam<StartCase>
-{
-};
+{ };
 
 } // namespace
 
@@ -57,8 +56,8 @@ TEST_P(StartTestServer, ChoosesThePortAndLogsTheOutcome)
 
     ASSERT_EQ(server != nullptr, start.starts);
     const QStringList expected = start.logged.isEmpty() ? QStringList()
-                                 : server                ? QStringList{start.logged.arg(server->port())}
-                                                         : QStringList{start.logged};
+                                 : server               ? QStringList{start.logged.arg(server->port())}
+                                                        : QStringList{start.logged};
     EXPECT_EQ(log.entries(), expected);
     if (server) {
         EXPECT_GT(server->port(), 0);

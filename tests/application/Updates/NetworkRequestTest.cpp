@@ -81,14 +81,16 @@ TEST(NetworkRequest, FollowsRedirectsUntilOneRepeats)
         run.service.answer("/updates", {302, run.location("/a").toLatin1(), {}});
         run.service.answer("/a", {302, run.location("/b").toLatin1(), {}});
         run.service.answer("/b", {302, run.location("/a").toLatin1(), {}});
-        EXPECT_EQ(run.run()["error"].toString(), QString::fromUtf8("\u0421yclic redirection to: ") + run.location("/a"));
+        EXPECT_EQ(run.run()["error"].toString(),
+                  QString::fromUtf8("\u0421yclic redirection to: ") + run.location("/a"));
         EXPECT_EQ(run.service.requests().mid(1), (QStringList{"/a", "/b"}));
     }
     {
         RequestRun run; // the service's own address is not among the followed ones
         run.service.answer("/updates", {302, run.location("/a").toLatin1(), {}});
         run.service.answer("/a", {302, run.location("/updates").toLatin1(), {}});
-        EXPECT_EQ(run.run()["error"].toString(), QString::fromUtf8("\u0421yclic redirection to: ") + run.location("/a"));
+        EXPECT_EQ(run.run()["error"].toString(),
+                  QString::fromUtf8("\u0421yclic redirection to: ") + run.location("/a"));
         EXPECT_EQ(run.service.requests().mid(1), (QStringList{"/a", "/updates"}));
     }
 }
@@ -139,8 +141,13 @@ TEST(NetworkRequest, AThrowingReceiverGetsASecondErrorReply)
 
 TEST(VersionChecker, ComparesTheFirstThreeNumbers)
 {
-    const struct { const char* current; const char* candidate; bool newer; } cases[] = {
-        {"3.1", "3.1.0", false}, {"3.1", "3.1.1", true}, {"3.10", "3.9", false}, {" 3.1 ", "3.2 ", true},
+    const struct
+    {
+        const char* current;
+        const char* candidate;
+        bool newer;
+    } cases[] = {
+        {"3.1", "3.1.0", false},     {"3.1", "3.1.1", true},    {"3.10", "3.9", false}, {" 3.1 ", "3.2 ", true},
         {"3.2.1", "3.2.1.9", false}, {"3.6.5", "3.6.4", false}, {"3", "4", true},
     };
     for (const auto& c : cases)

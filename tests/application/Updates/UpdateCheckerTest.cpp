@@ -1,5 +1,5 @@
-#include "application/Basics/Settings.h"
 #include "application/Updates/UpdateChecker.h"
+#include "application/Basics/Settings.h"
 #include "tests/application/Updates/LocalUpdateService.h"
 #include "tests/support/QStringPrinting.h"
 
@@ -41,16 +41,14 @@ struct CheckerRun
     std::unique_ptr<UpdateChecker> checker;
     std::shared_ptr<UpdateCheckerPresenter> presenter;
 
-    explicit CheckerRun(const QByteArray& replyBody = R"({"version": "3.2", "build-date": "2026-12-01", "url": "https://example.org/3.2"})")
+    explicit CheckerRun(const QByteArray& replyBody =
+                            R"({"version": "3.2", "build-date": "2026-12-01", "url": "https://example.org/3.2"})")
     {
         useUpdateService(service);
         service.answer("/updates", {200, {}, replyBody});
     }
 
-    void make()
-    {
-        checker = std::make_unique<UpdateChecker>(bridge);
-    }
+    void make() { checker = std::make_unique<UpdateChecker>(bridge); }
 
     // The dialog's check, through the presenter.
     QString check()
@@ -61,8 +59,7 @@ struct CheckerRun
         QSignalSpy status(presenter.get(), &UpdateCheckerPresenter::statusChanged);
         presenter->startChecking();
         EXPECT_EQ(presenter->status(), "checking");
-        while (presenter->status() == "checking" && status.wait(10000)) {
-        }
+        while (presenter->status() == "checking" && status.wait(10000)) { }
         return presenter->status();
     }
 };
@@ -114,9 +111,17 @@ TEST(UpdateChecker, DisabledAutomaticCheckSendsNothing)
 
 TEST(UpdateChecker, RepliesBecomeTheDialogsStatus)
 {
-    const struct { QByteArray body; bool beta; const char* status; const char* versionNew; const char* logged; } cases[] = {
+    const struct
+    {
+        QByteArray body;
+        bool beta;
+        const char* status;
+        const char* versionNew;
+        const char* logged;
+    } cases[] = {
         {R"({"version": "3.1.0", "build-date": "d", "url": "https://example.org"})", false, "none", "", ""},
-        {R"({"version": "3.2", "build-date": "d", "url": "https://example.org", "beta": 1})", false, "free", "3.2 (beta)", ""},
+        {R"({"version": "3.2", "build-date": "d", "url": "https://example.org", "beta": 1})", false, "free",
+         "3.2 (beta)", ""},
         {R"({"version": "3.2", "build-date": "d", "url": "http://example.org"})", false, "free", "3.2", ""},
         {R"({"version": "3.2", "build-date": "d"})", false, "error", "",
          "Error checking for updates: version = 3.2, date = d, url = "},
@@ -124,7 +129,8 @@ TEST(UpdateChecker, RepliesBecomeTheDialogsStatus)
          "Error checking for updates: version = 3.2, date = d, url = file:///etc/passwd"},
         {R"({"error": " service down "})", false, "error", "", "Error checking for updates: service down"},
         {R"({"version": "3.x", "build-date": "d", "url": "https://example.org"})", false, "error", "",
-         "Error checking for updates: Update checker failed: VersionChecker::parse_version(): can't parse version into number"},
+         "Error checking for updates: Update checker failed: VersionChecker::parse_version(): can't parse version into "
+         "number"},
     };
     for (const auto& c : cases) {
         CheckerRun run(c.body);
@@ -138,8 +144,16 @@ TEST(UpdateChecker, RepliesBecomeTheDialogsStatus)
 
 TEST(UpdateChecker, AnnouncesAFoundUpdateUnlessRecentlyPostponed)
 {
-    const struct { bool announce; int daysAgo; bool emitted; } cases[] = {
-        {true, -1, true}, {true, 6, false}, {true, 7, true}, {false, -1, false},
+    const struct
+    {
+        bool announce;
+        int daysAgo;
+        bool emitted;
+    } cases[] = {
+        {true, -1, true},
+        {true, 6, false},
+        {true, 7, true},
+        {false, -1, false},
     };
     for (const auto& c : cases) {
         CheckerRun run;

@@ -11,8 +11,8 @@
 #include <algorithm>
 
 using namespace BarcodesLib;
-using BarcodesTest::FixedTextMeasurement;
 using BarcodesTest::expectTextRules;
+using BarcodesTest::FixedTextMeasurement;
 using BarcodesTest::RecordingCanvas;
 
 namespace {

@@ -106,8 +106,8 @@ TEST(Code128Generator, FixedSetsEncodeHere)
     EXPECT_EQ(Code128Generator::crc(C128_START_B, "AB"), 102);
 
     const BarcodeData controls = inSet(SetA, "\tA").make();
-    EXPECT_EQ(valuesOf(controls.data.front()), (std::vector<int>{C128_START_A, 73, 33, (103 + 73 + 66) % 103,
-                                                                 C128_STOP}));
+    EXPECT_EQ(valuesOf(controls.data.front()),
+              (std::vector<int>{C128_START_A, 73, 33, (103 + 73 + 66) % 103, C128_STOP}));
 
     std::size_t position = 0;
     EXPECT_EQ(Code128Generator::fromAllSetToChar("1234", 2, position), 12);

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 using namespace BarcodesLib;
-using BarcodesTest::FixedTextMeasurement;
 using BarcodesTest::expectTextRules;
+using BarcodesTest::FixedTextMeasurement;
 using BarcodesTest::RecordingCanvas;
 
 namespace {

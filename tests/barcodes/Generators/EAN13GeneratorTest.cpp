@@ -79,7 +79,9 @@ TEST(EAN13Generator, CleansValidatesAndFixesTheMainText)
              // Twelve digits stay twelve.
              {"123456789012", Validation::Ok, "1234567890128", "123456789012"},
              {"", Validation::BadLength, "0000000000000", "000000000000"},
-             {"\xd9\xa1" "23456789012", Validation::InvalidCharacter, "2345678901203", "234567890120"},
+             {"\xd9\xa1"
+              "23456789012",
+              Validation::InvalidCharacter, "2345678901203", "234567890120"},
          }) {
         EAN13Generator generator = withTexts(c.text, "");
         EXPECT_EQ(generator.Validate(), c.code) << c.text;
@@ -229,9 +231,15 @@ TEST(EAN13Generator, LightMarginIndicator)
     const double x0 = P.x + 9 * lw;
     for (const Case& c : std::vector<Case>{
              {"under the digits' line", true, "", (9 + 95 + 9) * lw, {x0 + 95 * lw, P.y + h + 0.33}},
-             {"bottom-aligned with the add-on's digits", true, "12345", (9 + 95 + 7 + 47 + 9) * lw,
+             {"bottom-aligned with the add-on's digits",
+              true,
+              "12345",
+              (9 + 95 + 7 + 47 + 9) * lw,
               {x0 + (95 + 7 + 47) * lw, P.y + kAddonHeight - kMarkHeight}},
-             {"on the guards' bottom, after the add-on", false, "12345", (95 + 7 + 47 + 9) * lw,
+             {"on the guards' bottom, after the add-on",
+              false,
+              "12345",
+              (95 + 7 + 47 + 9) * lw,
               {P.x + (95 + 7 + 47) * lw, P.y + G - kMarkHeight}},
              {"on the guards' bottom", false, "", (95 + 9) * lw, {P.x + 95 * lw, P.y + G - kMarkHeight}},
          }) {

@@ -56,37 +56,37 @@ TEST(HeightModulatedGenerators, AustralianPostRules)
 {
     AustralianPostGenerator generator;
     expectTextRules(generator, {
-                               {"56439111ABA 9", Validation::Ok, "56439111ABA 9"},
-                               {"123", Validation::BadLength, "12300000"},
-                               {"", Validation::BadLength, "00000000"},
-                               {"1234567890", Validation::BadLength, "1234567890   "},
-                               {"12345678ab12345", Validation::BadLength, "1234567800123450"},
-                               {"12345678ABCD", Validation::BadLength, "12345678ABCD "},
-                               {std::string(24, '1'), Validation::TooLong, std::string(23, '1')},
-                               {"1234567812345678", Validation::Ok, "1234567812345678"},
-                               {"12345678ab123456", Validation::InvalidCharacter, "1234567800123456"},
-                               {"12345678#abcdefghi", Validation::Ok, "12345678#abcdefghi"},
-                               {"1234567a", Validation::InvalidCharacter, "12345670"},
-                               {"12345678!", Validation::InvalidCharacter, "12345678"},
-                               // The A is dropped and the blank kept: it stands at input place 8.
-                               {"A1234567 89", Validation::InvalidCharacter, "1234567 89   "},
-                           });
+                                   {"56439111ABA 9", Validation::Ok, "56439111ABA 9"},
+                                   {"123", Validation::BadLength, "12300000"},
+                                   {"", Validation::BadLength, "00000000"},
+                                   {"1234567890", Validation::BadLength, "1234567890   "},
+                                   {"12345678ab12345", Validation::BadLength, "1234567800123450"},
+                                   {"12345678ABCD", Validation::BadLength, "12345678ABCD "},
+                                   {std::string(24, '1'), Validation::TooLong, std::string(23, '1')},
+                                   {"1234567812345678", Validation::Ok, "1234567812345678"},
+                                   {"12345678ab123456", Validation::InvalidCharacter, "1234567800123456"},
+                                   {"12345678#abcdefghi", Validation::Ok, "12345678#abcdefghi"},
+                                   {"1234567a", Validation::InvalidCharacter, "12345670"},
+                                   {"12345678!", Validation::InvalidCharacter, "12345678"},
+                                   // The A is dropped and the blank kept: it stands at input place 8.
+                                   {"A1234567 89", Validation::InvalidCharacter, "1234567 89   "},
+                               });
 }
 
 TEST(HeightModulatedGenerators, RoyalMailAndKixRules)
 {
     RM4SCCRoyalMailGenerator royalMail;
     RM4SCCKlantIndexGenerator kix;
-    for (HeightModulatedGenerator* generator : {static_cast<HeightModulatedGenerator*>(&royalMail),
-                                                static_cast<HeightModulatedGenerator*>(&kix)}) {
+    for (HeightModulatedGenerator* generator :
+         {static_cast<HeightModulatedGenerator*>(&royalMail), static_cast<HeightModulatedGenerator*>(&kix)}) {
         SCOPED_TRACE(generator->symbology());
         // No length limit of its own: a text zint refuses is not reported valid.
         expectTextRules(*generator, {
-                                    {"bx11lt1a", Validation::InvalidCharacter, "111"},
-                                    {"", Validation::BadLength, "0"},
-                                    {"AB-12", Validation::InvalidCharacter, "AB12"},
-                                    {std::string(60, 'A'), Validation::TooLong, std::string(60, 'A')},
-                                });
+                                        {"bx11lt1a", Validation::InvalidCharacter, "111"},
+                                        {"", Validation::BadLength, "0"},
+                                        {"AB-12", Validation::InvalidCharacter, "AB12"},
+                                        {std::string(60, 'A'), Validation::TooLong, std::string(60, 'A')},
+                                    });
         EXPECT_TRUE(generator->make().data.empty());
     }
     // Royal Mail adds start, stop and a check character; KIX does not.
@@ -98,18 +98,19 @@ TEST(HeightModulatedGenerators, RoyalMailAndKixRules)
 TEST(HeightModulatedGenerators, OneCodeRules)
 {
     USPSOneCodeGenerator generator;
-    expectTextRules(generator, {
-                               {"", Validation::BadLength, std::string(20, '0')},
-                               {std::string(20, '1'), Validation::Ok, std::string(20, '1')},
-                               {"17" + std::string(21, '3'), Validation::BadLength, "14" + std::string(21, '3') + "00"},
-                               {std::string(25, '2'), Validation::Ok, std::string(25, '2')},
-                               {std::string(27, '2'), Validation::BadLength, std::string(27, '2') + "00"},
-                               {std::string(29, '2'), Validation::Ok, std::string(29, '2')},
-                               {std::string(30, '2'), Validation::BadLength, std::string(30, '2') + "0"},
-                               {std::string(35, '1'), Validation::TooLong, std::string(31, '1')},
-                               {"15" + std::string(18, '0'), Validation::InvalidCharacter, "14" + std::string(18, '0')},
-                               {"1a" + std::string(18, '0'), Validation::InvalidCharacter, "1" + std::string(19, '0')},
-                           });
+    expectTextRules(generator,
+                    {
+                        {"", Validation::BadLength, std::string(20, '0')},
+                        {std::string(20, '1'), Validation::Ok, std::string(20, '1')},
+                        {"17" + std::string(21, '3'), Validation::BadLength, "14" + std::string(21, '3') + "00"},
+                        {std::string(25, '2'), Validation::Ok, std::string(25, '2')},
+                        {std::string(27, '2'), Validation::BadLength, std::string(27, '2') + "00"},
+                        {std::string(29, '2'), Validation::Ok, std::string(29, '2')},
+                        {std::string(30, '2'), Validation::BadLength, std::string(30, '2') + "0"},
+                        {std::string(35, '1'), Validation::TooLong, std::string(31, '1')},
+                        {"15" + std::string(18, '0'), Validation::InvalidCharacter, "14" + std::string(18, '0')},
+                        {"1a" + std::string(18, '0'), Validation::InvalidCharacter, "1" + std::string(19, '0')},
+                    });
     // zint takes the routing code after a dash.
     generator.setMainText(std::string(25, '1'));
     EXPECT_EQ(generator.make().data,
@@ -120,28 +121,28 @@ TEST(HeightModulatedGenerators, PlanetAndPostnetRules)
 {
     USPSPlanetGenerator planet;
     expectTextRules(planet, {
-                            {"12345678901", Validation::Ok, "123456789014"},
-                            {"123456789014", Validation::Ok, "123456789014"},
-                            {"123456789015", Validation::WrongCheckDigit, "123456789014"},
-                            {"1234567890123", Validation::Ok, "12345678901239"},
-                            {"1234", Validation::BadLength, "123400000000"},
-                            {"", Validation::BadLength, "000000000000"},
-                            {std::string(15, '1'), Validation::TooLong, std::string(13, '1') + "7"},
-                            {"1234x", Validation::InvalidCharacter, "123400000000"},
-                        });
+                                {"12345678901", Validation::Ok, "123456789014"},
+                                {"123456789014", Validation::Ok, "123456789014"},
+                                {"123456789015", Validation::WrongCheckDigit, "123456789014"},
+                                {"1234567890123", Validation::Ok, "12345678901239"},
+                                {"1234", Validation::BadLength, "123400000000"},
+                                {"", Validation::BadLength, "000000000000"},
+                                {std::string(15, '1'), Validation::TooLong, std::string(13, '1') + "7"},
+                                {"1234x", Validation::InvalidCharacter, "123400000000"},
+                            });
     USPSPostnetGenerator postnet;
     expectTextRules(postnet, {
-                             {"1234567", Validation::BadLength, "1234567002"},
-                             {"12345678", Validation::BadLength, "1234567804"},
-                             {"123", Validation::BadLength, "123004"},
-                             {"12345", Validation::Ok, "123455"},
-                             {"123455", Validation::Ok, "123455"},
-                             {"123456", Validation::WrongCheckDigit, "123455"},
-                             {"123456789", Validation::Ok, "1234567895"},
-                             {"123456789014", Validation::Ok, "123456789014"},
-                             {std::string(14, '2'), Validation::TooLong, std::string(11, '2') + "8"},
-                             {"", Validation::BadLength, "000000"},
-                         });
+                                 {"1234567", Validation::BadLength, "1234567002"},
+                                 {"12345678", Validation::BadLength, "1234567804"},
+                                 {"123", Validation::BadLength, "123004"},
+                                 {"12345", Validation::Ok, "123455"},
+                                 {"123455", Validation::Ok, "123455"},
+                                 {"123456", Validation::WrongCheckDigit, "123455"},
+                                 {"123456789", Validation::Ok, "1234567895"},
+                                 {"123456789014", Validation::Ok, "123456789014"},
+                                 {std::string(14, '2'), Validation::TooLong, std::string(11, '2') + "8"},
+                                 {"", Validation::BadLength, "000000"},
+                             });
     // zint appends its own check digit.
     EXPECT_EQ(postnet.make().data, encodeSymbol({BARCODE_POSTNET, DATA_MODE}, "00000").data);
 }

@@ -12,8 +12,8 @@
 #include <cmath>
 
 using namespace BarcodesLib;
-using BarcodesTest::FixedTextMeasurement;
 using BarcodesTest::expectTextRules;
+using BarcodesTest::FixedTextMeasurement;
 using BarcodesTest::RecordingCanvas;
 
 namespace {
@@ -42,17 +42,17 @@ TEST(PharmacodeGenerator, NumberRules)
 {
     PharmacodeGenerator generator;
     expectTextRules(generator, {
-        {"", Validation::BadLength, "3"},
-        {"2", Validation::BadLength, "3"},
-        {"3", Validation::Ok, "3"},
-        {"131070", Validation::Ok, "131070"},
-        {"131071", Validation::TooLong, "131070"},
-        {std::string(30, '9'), Validation::TooLong, "131070"},
-        {"000123", Validation::Ok, "123"},
-        {"12a3", Validation::InvalidCharacter, "123"},
-        {"-5", Validation::InvalidCharacter, "5"},
-        {" 7", Validation::InvalidCharacter, "7"},
-    });
+                                   {"", Validation::BadLength, "3"},
+                                   {"2", Validation::BadLength, "3"},
+                                   {"3", Validation::Ok, "3"},
+                                   {"131070", Validation::Ok, "131070"},
+                                   {"131071", Validation::TooLong, "131070"},
+                                   {std::string(30, '9'), Validation::TooLong, "131070"},
+                                   {"000123", Validation::Ok, "123"},
+                                   {"12a3", Validation::InvalidCharacter, "123"},
+                                   {"-5", Validation::InvalidCharacter, "5"},
+                                   {" 7", Validation::InvalidCharacter, "7"},
+                               });
 }
 
 TEST(PharmacodeGenerator, BarsAreWholeModules)
@@ -91,16 +91,16 @@ TEST(BC412Generator, TextRules)
 {
     BC412Generator generator;
     expectTextRules(generator, {
-        {"", Validation::BadLength, "0000000"},
-        {"abc", Validation::InvalidCharacter, "0000ABC"},
-        {"OO1", Validation::InvalidCharacter, "0000001"},
-        {"ABCDEFGHIJ12345678", Validation::Ok, "ABCDEFGHIJ12345678"},
-        {"ABCDEFGHIJ1234567890", Validation::TooLong, "ABCDEFGHIJ12345678"},
-        {"123 4567", Validation::InvalidCharacter, "1234567"},
-        {"12-345", Validation::InvalidCharacter, "0012345"},
-        {"123456", Validation::BadLength, "0123456"},
-        {"abcdefg\xe9", Validation::InvalidCharacter, "ABCDEFG"},
-    });
+                                   {"", Validation::BadLength, "0000000"},
+                                   {"abc", Validation::InvalidCharacter, "0000ABC"},
+                                   {"OO1", Validation::InvalidCharacter, "0000001"},
+                                   {"ABCDEFGHIJ12345678", Validation::Ok, "ABCDEFGHIJ12345678"},
+                                   {"ABCDEFGHIJ1234567890", Validation::TooLong, "ABCDEFGHIJ12345678"},
+                                   {"123 4567", Validation::InvalidCharacter, "1234567"},
+                                   {"12-345", Validation::InvalidCharacter, "0012345"},
+                                   {"123456", Validation::BadLength, "0123456"},
+                                   {"abcdefg\xe9", Validation::InvalidCharacter, "ABCDEFG"},
+                               });
 }
 
 TEST(BC412Generator, DrawsItsModulesUnderTheText)

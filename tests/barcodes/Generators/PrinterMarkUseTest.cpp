@@ -25,7 +25,7 @@ struct PointRect
 class MarkCanvas final : public ICanvas
 {
 public:
-    void drawText(const std::string&, const Point&, const TextFont&, double, int, int) override {}
+    void drawText(const std::string&, const Point&, const TextFont&, double, int, int) override { }
     void fillRect(int, double x, double y, double width, double height, double) override
     {
         rects.push_back({x * 72 / 25.4, y * 72 / 25.4, width * 72 / 25.4, height * 72 / 25.4});
@@ -37,8 +37,7 @@ public:
 class ZeroTextMeasurement final : public ITextMeasurement
 {
 public:
-    TextMetrics fitTextToWidth(const std::string&, const std::string&, const std::string&, int,
-                               double) const override
+    TextMetrics fitTextToWidth(const std::string&, const std::string&, const std::string&, int, double) const override
     {
         return {0, 0, 0, 1.0};
     }

@@ -131,18 +131,17 @@ TEST(QRVCardGenerator, Lines)
     full.homePhone = "+47 5678";
     full.homeAddress.country = "Norway";
     full.reserved = "not written";
-    EXPECT_EQ(vcardContentToVCard_V3(full), kCardStart +
-                                                "N:Lee;;;Dr.;PhD\n"
-                                                "FN:Lee\n"
-                                                "ORG:Print Shop\n"
-                                                "TITLE:Planner\n"
-                                                "EMAIL:ann@example.org\n"
-                                                "URL:https://example.org\n"
-                                                "TEL;TYPE=WORK,VOICE:+47 1234\n"
-                                                "ADR;TYPE=WORK:PB 7;Floor 2;Main St 1;Oslo;Oslo;0150;Norway\n"
-                                                "TEL;TYPE=HOME,VOICE:+47 5678\n"
-                                                "ADR;TYPE=HOME:;;;;;;Norway\n"
-                                                "END:VCARD");
+    EXPECT_EQ(vcardContentToVCard_V3(full), kCardStart + "N:Lee;;;Dr.;PhD\n"
+                                                         "FN:Lee\n"
+                                                         "ORG:Print Shop\n"
+                                                         "TITLE:Planner\n"
+                                                         "EMAIL:ann@example.org\n"
+                                                         "URL:https://example.org\n"
+                                                         "TEL;TYPE=WORK,VOICE:+47 1234\n"
+                                                         "ADR;TYPE=WORK:PB 7;Floor 2;Main St 1;Oslo;Oslo;0150;Norway\n"
+                                                         "TEL;TYPE=HOME,VOICE:+47 5678\n"
+                                                         "ADR;TYPE=HOME:;;;;;;Norway\n"
+                                                         "END:VCARD");
     EXPECT_EQ(formatVCardAddress({}), "");
 }
 
@@ -174,12 +173,11 @@ TEST(QRVCardGenerator, UrlAndPhoneValuesAreNotEscaped)
     content.workPhone = "+47 22,33;ext=4";
     content.homePhone = "+47 55\r\n66";
     content.email = "ann;bo@example.org";
-    EXPECT_EQ(vcardContentToVCard_V3(content), kCardStart +
-                                                   "EMAIL:ann\\;bo@example.org\n"
-                                                   "URL:https://example.org/?a=1,2;b\\c\n"
-                                                   "TEL;TYPE=WORK,VOICE:+47 22,33;ext=4\n"
-                                                   "TEL;TYPE=HOME,VOICE:+47 55 66\n"
-                                                   "END:VCARD");
+    EXPECT_EQ(vcardContentToVCard_V3(content), kCardStart + "EMAIL:ann\\;bo@example.org\n"
+                                                            "URL:https://example.org/?a=1,2;b\\c\n"
+                                                            "TEL;TYPE=WORK,VOICE:+47 22,33;ext=4\n"
+                                                            "TEL;TYPE=HOME,VOICE:+47 55 66\n"
+                                                            "END:VCARD");
 }
 
 TEST(QRVCardGenerator, RecordWritesTheMainText)

@@ -104,7 +104,8 @@ TEST(Rendering, QRCodeReadsBack)
     EXPECT_EQ(decodedBytes(renderThroughPdf(forced, moduleOf(forced)), hintsFor(BarcodeFormat::QRCode)), "v10");
 
     QRGenerator utf8;
-    const std::string text = "Gr\xC3\xBC\xC3\x9F" "e \xE6\x9D\xB1\xE4\xBA\xAC \xD0\x96";
+    const std::string text = "Gr\xC3\xBC\xC3\x9F"
+                             "e \xE6\x9D\xB1\xE4\xBA\xAC \xD0\x96";
     utf8.setMainText(text);
     EXPECT_EQ(decodedBytes(renderThroughPdf(utf8, moduleOf(utf8)), hintsFor(BarcodeFormat::QRCode)), text);
 }

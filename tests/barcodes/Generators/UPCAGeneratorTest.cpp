@@ -138,9 +138,15 @@ TEST(UPCAGenerator, LightMarginIndicator)
     const double x0 = P.x + 9 * lw;
     for (const Case& c : std::vector<Case>{
              {"raised over the check digit", true, "", (9 + 95 + 9) * lw, {x0 + 95 * lw, P.y + G - 2 * kMarkHeight}},
-             {"bottom-aligned with the add-on's digits", true, "12345", (9 + 95 + 9 + 47 + 9) * lw,
+             {"bottom-aligned with the add-on's digits",
+              true,
+              "12345",
+              (9 + 95 + 9 + 47 + 9) * lw,
               {x0 + (95 + 9 + 47) * lw, P.y + kAddonHeight - kMarkHeight}},
-             {"on the guards' bottom, after the add-on", false, "12", (95 + 9 + 20 + 9) * lw,
+             {"on the guards' bottom, after the add-on",
+              false,
+              "12",
+              (95 + 9 + 20 + 9) * lw,
               {P.x + (95 + 9 + 20) * lw, P.y + G - kMarkHeight}},
              {"on the guards' bottom", false, "", (95 + 9) * lw, {P.x + 95 * lw, P.y + G - kMarkHeight}},
          }) {

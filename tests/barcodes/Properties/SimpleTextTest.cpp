@@ -16,7 +16,11 @@ namespace {
 class TextLine : public BaseSimpleTextWithLightMargins
 {
 public:
-    explicit TextLine(std::string line) : m_line(std::move(line)) { setDefHumanReadableTextSize(10); }
+    explicit TextLine(std::string line)
+        : m_line(std::move(line))
+    {
+        setDefHumanReadableTextSize(10);
+    }
     std::string simpleText() const override { return m_line; }
 
 private:

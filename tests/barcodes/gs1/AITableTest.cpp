@@ -20,8 +20,7 @@ std::string notation(const std::vector<PatternItem>& pattern)
         if (item.minLength == item.maxLength)
             text += std::to_string(item.maxLength);
         else
-            text += (item.minLength > 0 ? std::to_string(item.minLength) : "") + ".." +
-                    std::to_string(item.maxLength);
+            text += (item.minLength > 0 ? std::to_string(item.minLength) : "") + ".." + std::to_string(item.maxLength);
         if (item.checkDigit)
             text += "+cd";
     }
@@ -67,12 +66,12 @@ TEST(AITable, EveryKeyOnceInAscendingOrder)
 TEST(AITable, Patterns)
 {
     const std::vector<std::pair<std::string, std::string>> rows{
-        {"00", "N18+cd"},      {"01", "N14+cd"},       {"02", "N14+cd"},     {"17", "N6"},
-        {"253", "N13+cd X..17"}, {"255", "N13+cd N..12"}, {"3103", "N6"},     {"3959", "N6"},
-        {"3900", "N..15"},     {"3919", "N3 N..15"},   {"402", "N17+cd"},    {"421", "N3 X..9"},
-        {"7007", "N6..12"},    {"7040", "N1 X3"},      {"7239", "X2 X..28"}, {"8003", "N14+cd X..16"},
-        {"8006", "N14 N2 N2"}, {"8008", "N8 N..4"},    {"8010", "Y..30"},    {"8018", "N18+cd"},
-        {"8026", "N14 N2 N2"}, {"8200", "X..70"},      {"90", "X..30"},      {"99", "X..90"},
+        {"00", "N18+cd"},        {"01", "N14+cd"},        {"02", "N14+cd"},     {"17", "N6"},
+        {"253", "N13+cd X..17"}, {"255", "N13+cd N..12"}, {"3103", "N6"},       {"3959", "N6"},
+        {"3900", "N..15"},       {"3919", "N3 N..15"},    {"402", "N17+cd"},    {"421", "N3 X..9"},
+        {"7007", "N6..12"},      {"7040", "N1 X3"},       {"7239", "X2 X..28"}, {"8003", "N14+cd X..16"},
+        {"8006", "N14 N2 N2"},   {"8008", "N8 N..4"},     {"8010", "Y..30"},    {"8018", "N18+cd"},
+        {"8026", "N14 N2 N2"},   {"8200", "X..70"},       {"90", "X..30"},      {"99", "X..90"},
     };
     for (const auto& [ai, pattern] : rows) {
         const AIDefinition entry = element(ai);

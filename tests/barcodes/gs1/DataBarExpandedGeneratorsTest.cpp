@@ -1,5 +1,5 @@
-#include "barcodes/Validation.h"
 #include "barcodes/gs1/DataBarExpandedGenerators.h"
+#include "barcodes/Validation.h"
 
 #include "tests/barcodes/support/FixedTextMeasurement.h"
 #include "tests/barcodes/support/RecordingCanvas.h"
@@ -128,8 +128,8 @@ TEST(DataBarExpandedGenerators, StackedGeometry)
     RecordingCanvas canvas;
     generator.draw(&canvas, &kMeasurement, {});
     EXPECT_TRUE(canvas.texts.empty());
-    EXPECT_EQ(rowsOf(canvas), (std::set<std::pair<double, double>>{
-                                  {0, 5}, {5, 0.254}, {5.254, 0.254}, {5.508, 0.254}, {5.762, 5}}));
+    EXPECT_EQ(rowsOf(canvas),
+              (std::set<std::pair<double, double>>{{0, 5}, {5, 0.254}, {5.254, 0.254}, {5.508, 0.254}, {5.762, 5}}));
 }
 
 TEST(DataBarExpandedGenerators, OneRowDrawing)

@@ -1,6 +1,6 @@
+#include "barcodes/gs1/DataBarFixedLengthGenerators.h"
 #include "barcodes/Validation.h"
 #include "barcodes/ZintBridge.h"
-#include "barcodes/gs1/DataBarFixedLengthGenerators.h"
 
 #include "tests/barcodes/support/FixedTextMeasurement.h"
 #include "tests/barcodes/support/RecordingCanvas.h"
@@ -13,9 +13,9 @@
 #include <memory>
 
 using namespace BarcodesLib;
+using BarcodesTest::expectTextRules;
 using BarcodesTest::FixedTextMeasurement;
 using BarcodesTest::RecordingCanvas;
-using BarcodesTest::expectTextRules;
 
 namespace {
 

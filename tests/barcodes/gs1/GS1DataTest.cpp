@@ -1,5 +1,5 @@
-#include "barcodes/Validation.h"
 #include "barcodes/gs1/GS1Data.h"
+#include "barcodes/Validation.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ public:
     explicit ElementList(const std::vector<GS1Item>& items) { setGS1Items(items); }
 
     Size size(const ITextMeasurement*) const override { return {}; }
-    void draw(ICanvas*, const ITextMeasurement*, const Point&) const override {}
+    void draw(ICanvas*, const ITextMeasurement*, const Point&) const override { }
     int makeError() const override
     {
         ++encodings;

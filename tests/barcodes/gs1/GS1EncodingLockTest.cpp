@@ -14,14 +14,8 @@ using namespace BarcodesLib;
 namespace {
 
 const char* const kGS1Kinds[] = {
-    "gs1-128",
-    "gs1-datamatrix",
-    "databar-expanded",
-    "databar-expanded-stacked",
-    "databar-limited",
-    "databar-omnidirectional",
-    "databar-stacked",
-    "databar-stacked-omnidirectional",
+    "gs1-128",           "gs1-datamatrix",          "databar-expanded", "databar-expanded-stacked",
+    "databar-limited",   "databar-omnidirectional", "databar-stacked",  "databar-stacked-omnidirectional",
     "databar-truncated",
 };
 

@@ -15,7 +15,9 @@ namespace {
 // A fixed-length element, a variable-length one with a parenthesis, and one
 // after it: the reader sees the group separator that ends the variable one.
 const std::vector<GS1Item> kElements{{0, "01", "98898765432106"}, {0, "10", "A(B)12"}, {0, "17", "261231"}};
-const std::string kElementString = "0198898765432106" "10A(B)12\x1d" "17261231";
+const std::string kElementString = "0198898765432106"
+                                   "10A(B)12\x1d"
+                                   "17261231";
 
 double moduleOf(const GS1_DataMatrixGenerator& generator)
 {

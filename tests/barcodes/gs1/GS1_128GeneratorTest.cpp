@@ -1,6 +1,6 @@
+#include "barcodes/gs1/GS1_128Generator.h"
 #include "barcodes/Mutex.h"
 #include "barcodes/Validation.h"
-#include "barcodes/gs1/GS1_128Generator.h"
 
 #include "tests/barcodes/support/FixedTextMeasurement.h"
 #include "tests/barcodes/support/RecordingCanvas.h"

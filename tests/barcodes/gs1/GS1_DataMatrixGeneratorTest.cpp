@@ -1,6 +1,6 @@
+#include "barcodes/gs1/GS1_DataMatrixGenerator.h"
 #include "barcodes/Generators/DataMatrixSymbol.h"
 #include "barcodes/Validation.h"
-#include "barcodes/gs1/GS1_DataMatrixGenerator.h"
 
 #include "tests/barcodes/support/RecordingCanvas.h"
 

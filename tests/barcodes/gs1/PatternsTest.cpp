@@ -1,5 +1,5 @@
-#include "barcodes/gs1/AINotation.h"
 #include "barcodes/gs1/Patterns.h"
+#include "barcodes/gs1/AINotation.h"
 
 #include <gtest/gtest.h>
 

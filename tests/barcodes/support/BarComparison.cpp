@@ -41,9 +41,8 @@ std::vector<Bar> fromOrigin(std::vector<Bar> bars)
         return bars;
     std::sort(bars.begin(), bars.end(), [](const Bar& a, const Bar& b) { return a.x < b.x; });
     const double left = bars.front().x;
-    const double top = std::min_element(bars.begin(), bars.end(), [](const Bar& a, const Bar& b) {
-                           return a.top < b.top;
-                       })->top;
+    const double top =
+        std::min_element(bars.begin(), bars.end(), [](const Bar& a, const Bar& b) { return a.top < b.top; })->top;
     for (Bar& bar : bars) {
         bar.x -= left;
         bar.top -= top;
@@ -148,7 +147,8 @@ std::vector<Bar> relaidBars(const std::vector<Bar>& zintBars, double barWidth, d
     for (double height : rowHeights)
         relaidEdges.push_back(relaidEdges.back() + height);
     const auto relaid = [&](double edge) {
-        const auto at = std::find_if(edges.begin(), edges.end(), [&](double e) { return std::abs(e - edge) < tolerance; });
+        const auto at =
+            std::find_if(edges.begin(), edges.end(), [&](double e) { return std::abs(e - edge) < tolerance; });
         return relaidEdges[at - edges.begin()];
     };
 

@@ -10,7 +10,11 @@ namespace BarcodesTest {
 class FixedTextMeasurement final : public BarcodesLib::ITextMeasurement
 {
 public:
-    FixedTextMeasurement(double charWidth, double lineHeight) : m_charWidth(charWidth), m_lineHeight(lineHeight) {}
+    FixedTextMeasurement(double charWidth, double lineHeight)
+        : m_charWidth(charWidth)
+        , m_lineHeight(lineHeight)
+    {
+    }
 
     BarcodesLib::TextMetrics fitTextToWidth(const std::string& text, const std::string& fontFamily,
                                             const std::string& fontStyle, int flag, double width) const override;

@@ -13,8 +13,8 @@ bool near(double a, double b)
 
 } // namespace
 
-std::string drawnProfile(const std::vector<FilledRect>& rects, double left, double top, double moduleWidth,
-                         int modules, const BarHeights& heights)
+std::string drawnProfile(const std::vector<FilledRect>& rects, double left, double top, double moduleWidth, int modules,
+                         const BarHeights& heights)
 {
     std::string profile(modules, '.');
     for (const FilledRect& rect : rects) {

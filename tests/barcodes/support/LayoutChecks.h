@@ -23,8 +23,8 @@ struct BarHeights
 // The modules from `left` on of the rectangles whose top is `top`: '.' where
 // nothing is drawn, 'G' under a bar of the guard height, 'D' under one of the
 // data height, '?' under anything else.
-std::string drawnProfile(const std::vector<FilledRect>& rects, double left, double top, double moduleWidth,
-                         int modules, const BarHeights& heights);
+std::string drawnProfile(const std::vector<FilledRect>& rects, double left, double top, double moduleWidth, int modules,
+                         const BarHeights& heights);
 
 // What `drawnProfile` should show for an encoded row whose dark modules are
 // 'G' inside the half-open column ranges of `guards` and 'D' elsewhere.

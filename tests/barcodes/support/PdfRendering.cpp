@@ -25,7 +25,9 @@ class PdfPageCanvas final : public BarcodesLib::ICanvas
 {
 public:
     PdfPageCanvas(pdf::IPDFOStream& stream, double pageHeightMm)
-        : m_stream(stream), m_pageHeightMm(pageHeightMm), m_black(pdf::ColorUtility::fromCMYK(0, 0, 0, 1))
+        : m_stream(stream)
+        , m_pageHeightMm(pageHeightMm)
+        , m_black(pdf::ColorUtility::fromCMYK(0, 0, 0, 1))
     {
     }
 
@@ -37,11 +39,11 @@ public:
     void fillRect(int, double x, double y, double width, double height, double) override
     {
         const double bottom = m_pageHeightMm - y - height;
-        m_stream.addRect({{x * kPointsPerMm, bottom * kPointsPerMm, (x + width) * kPointsPerMm,
-                           (bottom + height) * kPointsPerMm},
-                          nullptr,
-                          0,
-                          m_black});
+        m_stream.addRect(
+            {{x * kPointsPerMm, bottom * kPointsPerMm, (x + width) * kPointsPerMm, (bottom + height) * kPointsPerMm},
+             nullptr,
+             0,
+             m_black});
     }
 
 private:

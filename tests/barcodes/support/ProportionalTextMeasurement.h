@@ -12,7 +12,8 @@ class ProportionalTextMeasurement final : public BarcodesLib::ITextMeasurement
 {
 public:
     ProportionalTextMeasurement(double charWidth, double lineHeight)
-        : m_charWidth(charWidth), m_lineHeight(lineHeight)
+        : m_charWidth(charWidth)
+        , m_lineHeight(lineHeight)
     {
     }
 

@@ -1,7 +1,7 @@
+#include "plugin/MessagesProcessor/MessagesProcessor.h"
 #include "PDF/Acrobat/PipeValues.h"
 #include "PDF/Objects/ColorUtility.h"
 #include "pipe/Envelope.h"
-#include "plugin/MessagesProcessor/MessagesProcessor.h"
 #include "plugin/VozaruzArorary/AcrobatDocument.h"
 #include "plugin/VozaruzArorary/AcrobatFactory.h"
 #include "tests/PDF/MuPDF/PdfBuilder.h"
@@ -15,10 +15,10 @@
 
 using acrobat::AcrobatFactory;
 using acrohost::test::errorOf;
-using acrohost::test::naming;
 using acrohost::test::HostSession;
-using acrohost::test::RequestSender;
+using acrohost::test::naming;
 using acrohost::test::requestBytes;
+using acrohost::test::RequestSender;
 using acrohost::test::responseOf;
 using fv::MessagesProcessor;
 using google::protobuf::FieldDescriptor;
@@ -29,10 +29,10 @@ namespace {
 // Page 0 is rotated, has a link and paints a spot colour; page 1 is plain.
 std::string sourceFile()
 {
-    auto objects = mupdf::test::pageTree(
-        {"/MediaBox [0 0 200 300] /Rotate 90 /Annots [5 0 R] /Contents 6 0 R "
-         "/Resources << /ColorSpace << /CS0 [/Separation /Gold /DeviceCMYK 7 0 R] >> >>",
-         "/MediaBox [0 0 100 100]"});
+    auto objects =
+        mupdf::test::pageTree({"/MediaBox [0 0 200 300] /Rotate 90 /Annots [5 0 R] /Contents 6 0 R "
+                               "/Resources << /ColorSpace << /CS0 [/Separation /Gold /DeviceCMYK 7 0 R] >> >>",
+                               "/MediaBox [0 0 100 100]"});
     objects.push_back("<< /Type /Annot /Subtype /Link /Rect [0 0 5 5] >>");
     objects.push_back(mupdf::test::streamObject("", "/CS0 cs 1 scn 0 0 50 50 re f"));
     objects.push_back("<< /FunctionType 2 /Domain [0 1] /C0 [0 0 0 0] /C1 [0 0.2 1 0] /N 1 >>");
@@ -184,7 +184,7 @@ TEST(MessagesProcessor, MessagesWithoutARequestOfAKnownKind)
         EXPECT_EQ(reported.description(), described);
         EXPECT_EQ(reported.eventType(), toolbox::error::event::warning);
         EXPECT_EQ(reported.where().function,
-                     "sMessageReply fv::MessagesProcessor::processSingleMessage(const std::string &)");
+                  "sMessageReply fv::MessagesProcessor::processSingleMessage(const std::string &)");
     }
 
     toolbox::error::event_context events;
@@ -344,6 +344,7 @@ TEST(MessagesProcessor, TheShowListKeepsWhatItWasGiven)
     EXPECT_EQ(shown[0], shown[1]);
     EXPECT_EQ(shown[0]->getPagesCount(), 2u) << "the freed document lives on in the list";
     EXPECT_EQ(sender.error(show), "fvpipe.RequestDocumentShowInAcrobat: AcrobatFactory: passed handle does not "
-                                  "belong to known object: " + document);
+                                  "belong to known object: " +
+                                      document);
     EXPECT_EQ(shown.size(), 2u);
 }

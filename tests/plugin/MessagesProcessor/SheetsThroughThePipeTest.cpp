@@ -53,7 +53,8 @@ pdf::IPDFBitmapPtr flatBitmap(const mupdf::Library& library)
     QImage image(16, 16, QImage::Format_RGB888);
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 16; ++x)
-            image.setPixelColor(x, y, x < 8 ? (y < 8 ? QColor(200, 30, 30) : QColor(20, 160, 40)) : QColor(30, 60, 210));
+            image.setPixelColor(x, y,
+                                x < 8 ? (y < 8 ? QColor(200, 30, 30) : QColor(20, 160, 40)) : QColor(30, 60, 210));
     }
     return library.createBitmap(image);
 }
@@ -75,8 +76,11 @@ void imposeSheets(pdf::IPDFOStream& out, const pdf::IPDFDocumentPtr& source, con
 
     out.beginPage({0, 0, 200, 220}, pdf::eRotation::Rotation0);
     out.addPath({pdf::OStreamPathParams::EvenOdd, nestedSquares(5, 20), ColorUtility::fromCMYK(1, 0, 0, 0), {}, 0});
-    out.addPath({pdf::OStreamPathParams::NonZeroWinding, nestedSquares(0, 0), ColorUtility::fromRGB(0, 0.5, 0),
-                 {1, 0, 0, 1, 100, 20}, pdf::OStreamPathParams::kFillOverprint});
+    out.addPath({pdf::OStreamPathParams::NonZeroWinding,
+                 nestedSquares(0, 0),
+                 ColorUtility::fromRGB(0, 0.5, 0),
+                 {1, 0, 0, 1, 100, 20},
+                 pdf::OStreamPathParams::kFillOverprint});
     out.addBitmap({bitmap, {40, 0, 0, 40, 80, 150}});
     out.endPage();
 }
@@ -84,8 +88,7 @@ void imposeSheets(pdf::IPDFOStream& out, const pdf::IPDFDocumentPtr& source, con
 QImage render(const mupdf::Library& library, const pdf::IPDFPagePtr& page)
 {
     const pdf::RectTemplate<double> box = page->getBox(pdf::ePageBoxType::MediaBox);
-    const auto context =
-        library.createDrawingContext({int(box.width() * 2), int(box.height() * 2)}, false);
+    const auto context = library.createDrawingContext({int(box.width() * 2), int(box.height() * 2)}, false);
     context->clear({255, 255, 255, 255});
     context->drawPage(page, {2, 0, 0, 2, 0, 0});
     return context->getBitmap()->getImage().convertToFormat(QImage::Format_RGB888);
@@ -140,8 +143,7 @@ TEST(SheetsThroughThePipe, AWholeImpositionLeavesOneDocumentToShow)
     acrohost::test::HostSession session;
     mupdf::Library library;
     library.initialize();
-    session.host().openInWindow(
-        mupdf::test::writeTempFile("active-source.pdf", acrohost::test::twoPageSource()));
+    session.host().openInWindow(mupdf::test::writeTempFile("active-source.pdf", acrohost::test::twoPageSource()));
     fv::MessagesProcessor processor;
     {
         const acrobat::TransportPtr transport = acrohost::test::inProcessTransport(processor);

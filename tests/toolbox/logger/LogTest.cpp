@@ -1,5 +1,5 @@
-#include "toolbox/error/event.h"
 #include "toolbox/logger/log.h"
+#include "toolbox/error/event.h"
 
 #include <QDir>
 

@@ -1,5 +1,5 @@
-#include "toolbox/qt/KeyMultiListener.h"
 #include "toolbox/qt/KeyPathListener.h"
+#include "toolbox/qt/KeyMultiListener.h"
 
 #include "toolbox/error/exception.h"
 

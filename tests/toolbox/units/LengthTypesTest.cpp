@@ -27,7 +27,7 @@ TEST_F(LengthTypes, RegisteredUnderTheirNamesAndAliases)
     EXPECT_EQ(QMetaType::type("toolbox::paper::universal_t"), qMetaTypeId<universal_t>());
     EXPECT_EQ(QMetaType::type("paper::multi_t"), qMetaTypeId<multi_t>());
     EXPECT_EQ(QMetaType::type("paper::universal_t"), qMetaTypeId<universal_t>());
-    toolbox::paper::registerLengthTypes();  // a second call changes nothing
+    toolbox::paper::registerLengthTypes(); // a second call changes nothing
     EXPECT_EQ(QMetaType::type("paper::multi_t"), qMetaTypeId<multi_t>());
 }
 

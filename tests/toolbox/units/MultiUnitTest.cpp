@@ -122,22 +122,14 @@ TEST(MultiUnit, ReadsTextForm)
     struct Case
     {
         const char* text;
-        units::length unit;  // none: the value is empty
+        units::length unit; // none: the value is empty
         long double figure;
     };
     const Case cases[] = {
-        {"null", units::none, 0},
-        {"", units::none, 0},
-        {";", units::none, 0},
-        {"210_mm;", units::mm, 210},
-        {"210_mm", units::mm, 210},
-        {"12", units::pt, 12},
-        {"abc_mm", units::mm, 0},
-        {"_mm", units::pt, 0},
-        {"10_mm_x", units::mm, 10},
-        {"5_inches", units::in, 5},
-        {"5_in", units::in, 5},
-        {"2.5_centimeters", units::cm, 2.5},
+        {"null", units::none, 0},    {"", units::none, 0},       {";", units::none, 0},
+        {"210_mm;", units::mm, 210}, {"210_mm", units::mm, 210}, {"12", units::pt, 12},
+        {"abc_mm", units::mm, 0},    {"_mm", units::pt, 0},      {"10_mm_x", units::mm, 10},
+        {"5_inches", units::in, 5},  {"5_in", units::in, 5},     {"2.5_centimeters", units::cm, 2.5},
         {"7_points", units::pt, 7},
     };
     for (const Case& c : cases) {
@@ -215,7 +207,7 @@ TEST(MultiUnit, MultiEqualityDoesNotConvert)
     const auto mm254 = multi_t::fromString("25.4_mm");
     const auto in1 = multi_t::fromString("1_in");
     EXPECT_FALSE(mm254 == in1);
-    EXPECT_FALSE(mm254 < in1);  // compared in mm through conversion: equal, so not less
+    EXPECT_FALSE(mm254 < in1); // compared in mm through conversion: equal, so not less
 
     const auto a4 = length<multi_t>({{units::mm, 210}});
     const auto a4Both = length<multi_t>({{units::mm, 210}, {units::in, 8.268L}});
@@ -229,10 +221,10 @@ TEST(MultiUnit, MultiEqualityDoesNotConvert)
 TEST(MultiUnit, MultiOrderingNeedsEverySharedUnit)
 {
     EXPECT_TRUE(length<multi_t>({{units::mm, 210}}) < length<multi_t>({{units::mm, 300}, {units::in, 1}}));
-    EXPECT_FALSE(length<multi_t>({{units::mm, 210}, {units::in, 9}})
-                 < length<multi_t>({{units::mm, 300}, {units::in, 8}}));
-    EXPECT_TRUE(length<multi_t>({{units::mm, 210}, {units::in, 8}})
-                < length<multi_t>({{units::mm, 300}, {units::in, 9}}));
+    EXPECT_FALSE(length<multi_t>({{units::mm, 210}, {units::in, 9}}) <
+                 length<multi_t>({{units::mm, 300}, {units::in, 8}}));
+    EXPECT_TRUE(length<multi_t>({{units::mm, 210}, {units::in, 8}}) <
+                length<multi_t>({{units::mm, 300}, {units::in, 9}}));
 }
 
 TEST(MultiUnit, EmptyOperandsCompareFalse)

@@ -21,10 +21,10 @@ namespace {
 
 QByteArray goodFixture()
 {
-    auto objects = mupdf::test::pageTree(
-        {"/Contents 5 0 R /Resources 8 0 R /Annots [<< /Subtype /Text /Rect [0 0 9 9] >>]",
-         "/Contents 5 0 R /Resources 8 0 R /Rotate 90 /CropBox [5 5 300 400]"},
-        "/MediaBox [0 0 612 792]");
+    auto objects =
+        mupdf::test::pageTree({"/Contents 5 0 R /Resources 8 0 R /Annots [<< /Subtype /Text /Rect [0 0 9 9] >>]",
+                               "/Contents 5 0 R /Resources 8 0 R /Rotate 90 /CropBox [5 5 300 400]"},
+                              "/MediaBox [0 0 612 792]");
     objects.push_back(mupdf::test::flateStreamObject("", "q 100 0 0 50 0 0 cm /Im1 Do Q /Fm1 Do"));
     objects.push_back(mupdf::test::flateStreamObject(
         "/Type /XObject /Subtype /Image /Width 4 /Height 2 /ColorSpace /DeviceRGB /BitsPerComponent 8",

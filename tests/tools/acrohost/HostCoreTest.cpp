@@ -95,14 +95,17 @@ TEST(HostCore, CallsOffTheMainThreadRaise)
 
 TEST(HostCore, WithoutAHostCallsRaise)
 {
-    { HostSession session; }
+    {
+        HostSession session;
+    }
     EXPECT_NE(raiseCode([] { ASAtomFromString("Orphan"); }), 0);
 }
 
 TEST(HostCore, TextsAreUtf8)
 {
     HostSession session;
-    const char* utf8 = "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC";
+    const char* utf8 = "Gr\xC3\xBC\xC3\x9F"
+                       "e \xE2\x82\xAC";
     const ASText text = ASTextFromUnicode(utf8, kUTF8);
     EXPECT_EQ(acrobat::text::stringFromText(text, kUTF8), utf8);
     EXPECT_NE(raiseCode([&] { ASTextGetUnicodeCopy(text, kUTF16BigEndian); }), 0);

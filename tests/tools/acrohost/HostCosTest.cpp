@@ -70,8 +70,8 @@ TEST(HostCos, TypesOfStoredValues)
 {
     Session s;
     const std::pair<const char*, CosType> cases[] = {
-        {"Int", CosInteger}, {"Real", CosReal},  {"True", CosBoolean}, {"Name", CosName},
-        {"Str", CosString},  {"Arr", CosArray},  {"Dict", CosDict},    {"Ref", CosStream},
+        {"Int", CosInteger}, {"Real", CosReal},    {"True", CosBoolean}, {"Name", CosName},
+        {"Str", CosString},  {"Arr", CosArray},    {"Dict", CosDict},    {"Ref", CosStream},
         {"Null", CosNull},   {"Missing", CosNull}, {"Absent", CosNull},
     };
     for (const auto& [key, type] : cases)

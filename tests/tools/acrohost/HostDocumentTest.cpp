@@ -91,8 +91,8 @@ TEST(HostDocument, OpenedDocumentsKnowTheirFile)
     EXPECT_EQ(filePath(document), QDir::temp().filePath("two pages.pdf").toStdString());
     EXPECT_EQ(widths(document), (std::vector<int>{100, 200}));
 
-    const ASPathName missing = ASFileSysCreatePathName(ASGetDefaultFileSys(), ASAtomFromString("POSIXPath"),
-                                                       "/nonexistent/file.pdf", nullptr);
+    const ASPathName missing =
+        ASFileSysCreatePathName(ASGetDefaultFileSys(), ASAtomFromString("POSIXPath"), "/nonexistent/file.pdf", nullptr);
     EXPECT_THAT(raiseMessage([&] { PDDocOpen(missing, ASGetDefaultFileSys(), nullptr, false); }),
                 testing::EndsWith("error text = Can't open file /nonexistent/file.pdf"));
     EXPECT_THAT(raiseMessage([] { openPdf("not a PDF at all"); }),
@@ -163,12 +163,12 @@ TEST(HostDocument, PagesAreInsertedFromAnotherDocumentAndDeletedInRanges)
     EXPECT_TRUE(CosObjEqual(fontOf(2), fontOf(3)));
     EXPECT_EQ(CosObjGetDoc(fontOf(2)), PDDocGetCosDoc(target));
 
-    EXPECT_NE(raiseMessage([&] {
-        PDDocInsertPages(target, 0, source, 2, 2, PDInsertAll, nullptr, nullptr, nullptr, nullptr);
-    }), "no raise");
-    EXPECT_NE(raiseMessage([&] {
-        PDDocInsertPages(target, 4, source, 0, 1, PDInsertAll, nullptr, nullptr, nullptr, nullptr);
-    }), "no raise");
+    EXPECT_NE(raiseMessage(
+                  [&] { PDDocInsertPages(target, 0, source, 2, 2, PDInsertAll, nullptr, nullptr, nullptr, nullptr); }),
+              "no raise");
+    EXPECT_NE(raiseMessage(
+                  [&] { PDDocInsertPages(target, 4, source, 0, 1, PDInsertAll, nullptr, nullptr, nullptr, nullptr); }),
+              "no raise");
 
     PDDocDeletePages(target, 1, 2, nullptr, nullptr);
     EXPECT_EQ(widths(target), (std::vector<int>{100, 300}));
@@ -189,7 +189,9 @@ TEST(HostDocument, PagesAreFoundAfterEveryChangeOfTheTree)
         std::vector<int> widths;
     } cases[] = {
         {[] {}, {100, 200, 300}},
-        {[&] { PDPageRelease(PDDocCreatePage(document, 0, {0, FloatToASFixed(50), FloatToASFixed(150), 0})); },
+        {[&] {
+             PDPageRelease(PDDocCreatePage(document, 0, {0, FloatToASFixed(50), FloatToASFixed(150), 0}));
+         },
          {100, 150, 200, 300}},
         {[&] { PDDocInsertPages(document, 3, source, 3, 1, PDInsertAll, nullptr, nullptr, nullptr, nullptr); },
          {100, 150, 200, 300, 400}},

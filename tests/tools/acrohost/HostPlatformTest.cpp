@@ -6,8 +6,8 @@
 #include <optional>
 #include <thread>
 
-using acrohost::test::HostSession;
 using acrohost::test::alertTexts;
+using acrohost::test::HostSession;
 
 TEST(HostPlatform, AlertsAreKeptAndPrintedOneLineEach)
 {
@@ -15,9 +15,8 @@ TEST(HostPlatform, AlertsAreKeptAndPrintedOneLineEach)
     testing::internal::CaptureStderr();
     alert("Error", "Unable to start\nTry again\n\nsoon");
     alert(nullptr, nullptr);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "alert: Error: Unable to start\\nTry again\\n\\nsoon\n"
-              "alert: : \n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "alert: Error: Unable to start\\nTry again\\n\\nsoon\n"
+                                                      "alert: : \n");
     EXPECT_EQ(alertTexts(session.host()),
               (std::vector<std::string>{"Error: Unable to start\nTry again\n\nsoon", ": "}));
 }

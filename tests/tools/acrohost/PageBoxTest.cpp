@@ -42,14 +42,23 @@ TEST(PageBoxes, FallBackAndStayInsideTheMediaBox)
     const Case cases[] = {
         {"/MediaBox [0 0 595 842]", "", a4, a4, a4, a4, a4},
         {"", "/MediaBox [0 0 595 842] /CropBox [20 30 500 700]", a4, inner, inner, inner, inner},
-        {"/MediaBox [595 842 0 0] /CropBox [20 30 500 700] /TrimBox [25 35 400 600]", "", a4, inner, inner,
-         {25, 35, 400, 600}, inner},
-        {"/MediaBox [0 0 595 842] /CropBox [-10 -10 900 900] /BleedBox [10 10 700 700]", "", a4, a4,
-         {10, 10, 595, 700}, a4, a4},
+        {"/MediaBox [595 842 0 0] /CropBox [20 30 500 700] /TrimBox [25 35 400 600]",
+         "",
+         a4,
+         inner,
+         inner,
+         {25, 35, 400, 600},
+         inner},
+        {"/MediaBox [0 0 595 842] /CropBox [-10 -10 900 900] /BleedBox [10 10 700 700]",
+         "",
+         a4,
+         a4,
+         {10, 10, 595, 700},
+         a4,
+         a4},
         {"/MediaBox [0 0 595 842] /CropBox [20 30 500 700] /ArtBox [600 0 700 100]", "", a4, inner, inner, inner,
          inner},
-        {"/CropBox [10 10 20 20]", "", letter, {10, 10, 20, 20}, {10, 10, 20, 20}, {10, 10, 20, 20},
-         {10, 10, 20, 20}},
+        {"/CropBox [10 10 20 20]", "", letter, {10, 10, 20, 20}, {10, 10, 20, 20}, {10, 10, 20, 20}, {10, 10, 20, 20}},
         {"/MediaBox [0 0 0 0] /TrimBox [0 0 0 0]", "", letter, letter, letter, letter, letter},
     };
     for (const Case& c : cases) {
@@ -86,8 +95,8 @@ TEST(PageBoxes, RotationAsStated)
 {
     HostSession session;
     const std::pair<std::string, PDRotate> cases[] = {
-        {"/Rotate 270", 270}, {"/Rotate 45", 45}, {"/Rotate -90", 270}, {"/Rotate 450", 90},
-        {"", 0},              {"/Rotate /Ninety", 0},
+        {"/Rotate 270", 270},   {"/Rotate 45", 45}, {"/Rotate -90", 270}, {"/Rotate 450", 90}, {"", 0},
+        {"/Rotate /Ninety", 0},
     };
     for (const auto& [entries, rotation] : cases) {
         const PDPage page = firstPage(mupdf::test::pageTree({"/MediaBox [0 0 10 10] " + entries}));

@@ -46,7 +46,8 @@ struct NewPage
     bool hasContentsWritten() const
     {
         pdf_obj* dictionary = acrohost::hostState().pages.get(page).object.get();
-        return mupdf::guarded([&](fz_context* ctx) { return pdf_dict_get(ctx, dictionary, PDF_NAME(Contents)) != nullptr; });
+        return mupdf::guarded(
+            [&](fz_context* ctx) { return pdf_dict_get(ctx, dictionary, PDF_NAME(Contents)) != nullptr; });
     }
 
     int objectCount() const
@@ -169,7 +170,11 @@ TEST(EditedPageContent, ReadingThePageWritesIt)
     } cases[] = {
         {"page dictionary", [](NewPage& p) { PDPageGetCosObj(p.page); }},
         {"page resources", [](NewPage& p) { PDPageGetCosResources(p.page); }},
-        {"every object", [](NewPage& p) { CosDocEnumIndirect(p.cosDoc, [](CosObj, CosObj, void*) -> ASBool { return true; }, nullptr); }},
+        {"every object",
+         [](NewPage& p) {
+             CosDocEnumIndirect(
+                 p.cosDoc, [](CosObj, CosObj, void*) -> ASBool { return true; }, nullptr);
+         }},
         {"page copy",
          [](NewPage& p) {
              const PDDoc copy = PDDocCreate();
@@ -184,9 +189,9 @@ TEST(EditedPageContent, ReadingThePageWritesIt)
          [](NewPage& p) {
              const ASRealMatrix matrix{1, 0, 0, 1, 0, 0};
              const ASRealRect destination{0, 8, 8, 0};
-             std::vector<char> pixels(std::size_t(PDPageDrawContentsToMemory(
-                 p.page, CosObj{0}, ASAtomFromString("DeviceRGB"), 0, false, 8, nullptr, 0, nullptr, &matrix,
-                 &destination, nullptr, nullptr, 0, nullptr)));
+             std::vector<char> pixels(std::size_t(
+                 PDPageDrawContentsToMemory(p.page, CosObj{0}, ASAtomFromString("DeviceRGB"), 0, false, 8, nullptr, 0,
+                                            nullptr, &matrix, &destination, nullptr, nullptr, 0, nullptr)));
              PDPageDrawContentsToMemory(p.page, CosObj{0}, ASAtomFromString("DeviceRGB"), 0, false, 8, nullptr, 0,
                                         nullptr, &matrix, &destination, nullptr, pixels.data(), ASUns32(pixels.size()),
                                         nullptr);
@@ -224,8 +229,8 @@ TEST(EditedPageContent, FormsImagesAndExtendedStatesAreWritten)
     const PDEForm form = PDEFormCreateFromCosObjEx(&formObject, &formResources, &formMatrix);
     const PDEPath polygon = PDEPathCreate();
     PDEPathSetPaintOp(polygon, kPDEStroke | kPDEFill | kPDEEoFill);
-    const ASInt32 corners[] = {kPDEMoveTo, fx(1), fx(2), kPDELineTo, fx(50), fx(2), kPDELineTo, fx(50), fx(40),
-                               kPDEClosePath};
+    const ASInt32 corners[] = {kPDEMoveTo, fx(1),      fx(2),  kPDELineTo, fx(50),
+                               fx(2),      kPDELineTo, fx(50), fx(40),     kPDEClosePath};
     PDEPathSetData(polygon, corners, sizeof corners);
     const PDEClip clip = PDEClipCreate();
     PDEClipAddElem(clip, kPDEBeforeFirst, polygon);
@@ -311,9 +316,9 @@ TEST(EditedPageContent, ImagesAreStoredAsJpegAtOnce)
 TEST(EditedPageContent, TheOptionalContentContextRecordsStates)
 {
     HostSession host;
-    const QByteArray source = mupdf::test::buildPdf(
-        {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [] /Count 0 >>", "<< /Type /OCG /Name (A) >>",
-         "<< /Type /OCG /Name (B) >>", "<< /Type /Font >>"});
+    const QByteArray source =
+        mupdf::test::buildPdf({"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [] /Count 0 >>",
+                               "<< /Type /OCG /Name (A) >>", "<< /Type /OCG /Name (B) >>", "<< /Type /Font >>"});
     const PDDoc document = acrohost::test::openPdf(source, "groups.pdf");
     const CosDoc cosDoc = PDDocGetCosDoc(document);
     const PDOCG a = PDOCGGetFromCosObj(CosDocGetObjByID(cosDoc, 3));
@@ -380,7 +385,12 @@ TEST(EditedPageContent, WhatTheHostCannotDoRaises)
         {[&] { image([](ImageRequest& r) { r.samples.pop_back(); }); }, "not width x height pixels of 3 bytes"},
         {[&] { image([](ImageRequest& r) { r.filters.numFilters = 0; }); }, "the one filter DCTDecode"},
         {[&] { image([](ImageRequest& r) { r.attrs.flags = 0; }); }, "image XObjects only"},
-        {[&] { image([](ImageRequest& r) { r.attrs.width = 70000; r.samples.resize(70000 * 2 * 3); }); },
+        {[&] {
+             image([](ImageRequest& r) {
+                 r.attrs.width = 70000;
+                 r.samples.resize(70000 * 2 * 3);
+             });
+         },
          "could not be compressed"},
         {[&] {
              const PDEPath unwritable = PDEPathCreate();

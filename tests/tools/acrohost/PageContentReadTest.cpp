@@ -22,7 +22,10 @@ using Box = std::array<float, 4>; // left, bottom, right, top
 // The first page of the PDF with its content acquired.
 struct FirstPage
 {
-    explicit FirstPage(const QByteArray& pdf) : page(PDDocAcquirePage(openPdf(pdf), 0)) {}
+    explicit FirstPage(const QByteArray& pdf)
+        : page(PDDocAcquirePage(openPdf(pdf), 0))
+    {
+    }
 
     PDEContent content() { return PDPageAcquirePDEContent(page, gExtensionID); }
 
@@ -58,8 +61,8 @@ PDEElement elementAt(PDEContent content, std::initializer_list<int> indexes)
         default:
             break;
         }
-        current = PDEObjectGetType(current) == kPDEClip ? PDEClipGetElem(current, index)
-                                                         : PDEContentGetElem(current, index);
+        current =
+            PDEObjectGetType(current) == kPDEClip ? PDEClipGetElem(current, index) : PDEContentGetElem(current, index);
     }
     return current;
 }
@@ -182,15 +185,15 @@ TEST(PageContentReading, DamagedOperatorsAreSkippedAndDeepNestingFlattens)
         QByteArray(1, '\0'));
     const std::string resources = "/MediaBox [0 0 10 10] /Contents 4 0 R /Resources << /XObject << /Im1 5 0 R >> >>";
 
-    FirstPage garbled(onePage(resources, {mupdf::test::streamObject("", "0 0 m 1 Q Q EMC /Nope Do xyz f /Im1 Do"),
-                                          image}));
+    FirstPage garbled(
+        onePage(resources, {mupdf::test::streamObject("", "0 0 m 1 Q Q EMC /Nope Do xyz f /Im1 Do"), image}));
     EXPECT_EQ(describeContent(garbled.content()), "path image");
 
     std::string deep;
     for (int i = 0; i < 600; ++i)
         deep += "q ";
-    FirstPage nested(onePage(resources, {mupdf::test::streamObject("", QByteArray::fromStdString(deep + "/Im1 Do")),
-                                         image}));
+    FirstPage nested(
+        onePage(resources, {mupdf::test::streamObject("", QByteArray::fromStdString(deep + "/Im1 Do")), image}));
     const PDEContent content = nested.content();
     PDEObject innermost = content;
     int groups = 0;

@@ -45,7 +45,10 @@ std::vector<float> numbers(CosObj array)
 
 struct Session
 {
-    explicit Session(const QByteArray& pdf = twoStreamPage()) : document(openPdf(pdf)) {}
+    explicit Session(const QByteArray& pdf = twoStreamPage())
+        : document(openPdf(pdf))
+    {
+    }
 
     HostSession host;
     PDDoc document;
@@ -204,8 +207,8 @@ TEST(PageContentWriting, WhatTheHostCannotDoRaises)
     const CosObj integer = CosNewInteger(s.cosDoc, false, 3);
     PDEGraphicState state{};
     const PDEContent withReadElement = PDEContentCreate();
-    const PDEContent page = PDPageAcquirePDEContent(PDDocAcquirePage(openPdf(acrohost::test::everyKindOfDrawing(), "drawing.pdf"), 0),
-                                                    gExtensionID);
+    const PDEContent page = PDPageAcquirePDEContent(
+        PDDocAcquirePage(openPdf(acrohost::test::everyKindOfDrawing(), "drawing.pdf"), 0), gExtensionID);
     PDEContentAddElem(withReadElement, kPDEAfterLast,
                       PDEContentGetElem(PDEContainerGetContent(PDEContentGetElem(page, 3)), 0));
     const struct

@@ -35,8 +35,8 @@ struct Drawing
     ASInt32 into(char* buffer, ASUns32 size) const
     {
         return PDPageDrawContentsToMemory(page, colorSpace, ASAtomFromString(colorSpaceName), drawFlags, alpha,
-                                          bitsPerComponent, options, ocFlags, ocContext, &matrix, &destination,
-                                          &update, buffer, size, progressMonitor);
+                                          bitsPerComponent, options, ocFlags, ocContext, &matrix, &destination, &update,
+                                          buffer, size, progressMonitor);
     }
 
     // Pixels of the rows from the bottom up, spare bytes included.
@@ -51,9 +51,9 @@ struct Drawing
 // 5 × 3 points: a red point at the bottom left, a blue one at the top right.
 PDPage markedPage()
 {
-    const QByteArray pdf = acrohost::test::onePage(
-        "/MediaBox [0 0 5 3] /Contents 4 0 R",
-        {mupdf::test::streamObject("", "1 0 0 rg 0 0 1 1 re f 0 0 1 rg 4 2 1 1 re f")});
+    const QByteArray pdf =
+        acrohost::test::onePage("/MediaBox [0 0 5 3] /Contents 4 0 R",
+                                {mupdf::test::streamObject("", "1 0 0 rg 0 0 1 1 re f 0 0 1 rg 4 2 1 1 re f")});
     return PDDocAcquirePage(acrohost::test::openPdf(pdf, "marked.pdf"), 0);
 }
 
@@ -124,10 +124,19 @@ TEST(PageDrawing, WhatTheHostDoesNotDrawRaises)
         {[](Drawing& d) { d.bitsPerComponent = 16; }, refused},
         {[](Drawing& d) { d.ocFlags = 1; }, refused},
         {[](Drawing& d) { d.ocContext = &d; }, refused},
-        {[](Drawing& d) { d.update = {0, 1, 1, 0}; }, refused},
+        {[](Drawing& d) {
+             d.update = {0, 1, 1, 0};
+         },
+         refused},
         {[](Drawing& d) { d.progressMonitor = reinterpret_cast<ProgressMonitor>(&d); }, refused},
-        {[](Drawing& d) { d.destination = {5, 0, 0, 3}; }, "The destination rectangle is reversed."},
-        {[](Drawing& d) { d.destination = {0, 60000, 60000, 0}; }, "The drawing is too large."},
+        {[](Drawing& d) {
+             d.destination = {5, 0, 0, 3};
+         },
+         "The destination rectangle is reversed."},
+        {[](Drawing& d) {
+             d.destination = {0, 60000, 60000, 0};
+         },
+         "The drawing is too large."},
     };
     for (const auto& c : cases) {
         Drawing drawing;

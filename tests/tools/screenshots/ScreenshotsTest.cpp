@@ -42,8 +42,7 @@ bool isOneColour(const QImage& picture)
 }
 
 class EveryState : public ::testing::TestWithParam<screenshots::ScreenState>
-{
-};
+{ };
 
 TEST_P(EveryState, IsAWindowSizedPictureWithSomethingOnIt)
 {

@@ -2,8 +2,8 @@
 
 namespace toolbox::qt::model {
 
-CommandChangeAttribute::CommandChangeAttribute(DataStore* store, const QString& keyPath,
-                                               const QVariant& oldValue, const QVariant& newValue)
+CommandChangeAttribute::CommandChangeAttribute(DataStore* store, const QString& keyPath, const QVariant& oldValue,
+                                               const QVariant& newValue)
     : CommandModel(store, keyPath)
     , m_oldValue(oldValue)
     , m_newValue(newValue)

@@ -2,8 +2,8 @@
 
 namespace toolbox::qt::model {
 
-CommandChangeSubmodel::CommandChangeSubmodel(DataStore* store, const QString& keyPath,
-                                             const DataStorePtr& oldStore, const DataStorePtr& newStore)
+CommandChangeSubmodel::CommandChangeSubmodel(DataStore* store, const QString& keyPath, const DataStorePtr& oldStore,
+                                             const DataStorePtr& newStore)
     : CommandModel(store, keyPath)
     , m_oldStore(oldStore)
     , m_newStore(newStore)

@@ -8,11 +8,11 @@
 namespace toolbox::qt::model {
 
 namespace detail {
-template<typename T>
+template <typename T>
 struct store_pointer : std::false_type
 {
 };
-template<typename S>
+template <typename S>
 struct store_pointer<std::shared_ptr<S>> : std::is_base_of<DataStore, S>
 {
 };
@@ -21,7 +21,7 @@ struct store_pointer<std::shared_ptr<S>> : std::is_base_of<DataStore, S>
 // Typed handle to one data property of its owner store. A child store is
 // read as a shared pointer to the wanted store class (empty when it is of
 // another class) and written as a DataStorePtr.
-template<typename T>
+template <typename T>
 class DataProperty
 {
 public:

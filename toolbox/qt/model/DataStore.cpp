@@ -56,7 +56,7 @@ bool holdsUnclampableType(const QVariant& value)
 
 // Clamps a length held by the variant, if it holds one of type Length; a
 // bound that converts to an empty length is ignored.
-template<typename Length>
+template <typename Length>
 void clampLength(QVariant& value, const QVariant& minimum, const QVariant& maximum)
 {
     if (value.userType() != qMetaTypeId<Length>() || value.value<Length>().isEmpty())
@@ -262,8 +262,8 @@ bool DataStore::assignValue(const QString& name, sDataPropertyInfo& info, const 
             convertible = false;
         }
         if (!convertible) {
-            const std::string text = utf8("Provided QVariant is of the wrong type: " + name + " = " + old.toString()
-                                          + " -> " + value.toString());
+            const std::string text = utf8("Provided QVariant is of the wrong type: " + name + " = " + old.toString() +
+                                          " -> " + value.toString());
             error::report(text, text, where, error::event::show | error::event::warning);
             converted = info.defaultValue;
         }
@@ -274,8 +274,8 @@ bool DataStore::assignValue(const QString& name, sDataPropertyInfo& info, const 
     // A value read from a file that had to be brought into range is the file's
     // fault; said now, it does not surprise later as a sheet of another size.
     if (m_deserializing && !given.isNull() && !sameValue(given, converted)) {
-        const std::string text = utf8("Provided value is out of range: " + name + " = " + given.toString() + " -> " +
-                                      converted.toString());
+        const std::string text =
+            utf8("Provided value is out of range: " + name + " = " + given.toString() + " -> " + converted.toString());
         error::report(text, text, where, error::event::show | error::event::warning);
     }
     if (changed) {

@@ -7,8 +7,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <map>
+#include <memory>
 #include <set>
 
 namespace toolbox::error {
@@ -133,8 +133,7 @@ private slots:
     void rootDestroyed(QObject* object);
 
 private:
-    bool assignValue(const QString& name, sDataPropertyInfo& info, const QVariant& value,
-                     const error::caller& where);
+    bool assignValue(const QString& name, sDataPropertyInfo& info, const QVariant& value, const error::caller& where);
     bool assignSubmodel(const QString& name, sDataPropertyInfo& info, const QVariant& value);
     void registerDeclaredType(const QString& name, sDataPropertyInfo& info);
 

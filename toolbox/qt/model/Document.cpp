@@ -81,8 +81,8 @@ void Document::deserialize(const std::shared_ptr<serializer::ISerializer>& seria
     const QVariantMap map = serializer->load(device);
     const QString storedType = map.value(QStringLiteral("type")).toString();
     if (storedType != className()) {
-        const QString text = "Document loading failed due to type mismatch, loading '" + className()
-                             + "' with data from '" + storedType + "'";
+        const QString text = "Document loading failed due to type mismatch, loading '" + className() +
+                             "' with data from '" + storedType + "'";
         throw error::exception(text.toUtf8().constData(), false);
     }
 

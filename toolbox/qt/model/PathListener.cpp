@@ -28,12 +28,11 @@ void PathListener::construct()
     // Tracing only reads: the store is not changed through this pointer.
     const bool whole = access_point::traceWholeOrPartialPath(const_cast<DataStore*>(store.get()), m_keyPath, points);
     for (const access_point::pair_t& point : points) {
-        const QMetaObject::Connection connection
-            = point.second == QLatin1String("*")
-                  ? connect(point.first, &DataStore::modelChanged, this, &PathListener::itemModelChanged,
-                            Qt::DirectConnection)
-                  : connect(point.first, &DataStore::dataPropertyChanged, this, &PathListener::itemPropertyChanged,
-                            Qt::DirectConnection);
+        const QMetaObject::Connection connection =
+            point.second == QLatin1String("*") ? connect(point.first, &DataStore::modelChanged, this,
+                                                         &PathListener::itemModelChanged, Qt::DirectConnection)
+                                               : connect(point.first, &DataStore::dataPropertyChanged, this,
+                                                         &PathListener::itemPropertyChanged, Qt::DirectConnection);
         if (!connection) {
             cleanup();
             throw error::exception("No valid onnection established while tracing key-path, check request '*' syntax",

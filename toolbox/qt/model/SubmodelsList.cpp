@@ -50,8 +50,8 @@ int SubmodelsList::count() const
 void SubmodelsList::checkIndex(int index) const
 {
     if (index < 0 || index >= count())
-        throw std::runtime_error("Index " + std::to_string(index) + " is outside the sub-models list of "
-                                 + std::to_string(count()) + " items.");
+        throw std::runtime_error("Index " + std::to_string(index) + " is outside the sub-models list of " +
+                                 std::to_string(count()) + " items.");
 }
 
 DataStorePtr SubmodelsList::at(int index) const
@@ -203,8 +203,8 @@ QList<DataStorePtr> SubmodelsList::constructStoredItems(const QVariantList& stor
             throw error::exception("Every item of sub-models list must have proper model type entry.", true);
         const DataStorePtr item = document()->construct(modelType->toString());
         if (!validateItemType(item)) {
-            throw error::exception(("Items of class '" + modelType->toString() + "' do not belong in a list of class '"
-                                    + classNameOf(*this) + "'.")
+            throw error::exception(("Items of class '" + modelType->toString() +
+                                    "' do not belong in a list of class '" + classNameOf(*this) + "'.")
                                        .toUtf8()
                                        .constData(),
                                    false);

@@ -13,8 +13,8 @@ VersionHandler::VersionHandler(upgrader_list upgraders)
         if (!step)
             throw std::runtime_error("VersionUpgrader can not be null.");
         if (step->getSourceVersion() >= step->getTargetVersion()) {
-            throw std::runtime_error("VersionUpgrader from " + std::to_string(step->getSourceVersion()) + " to "
-                                     + std::to_string(step->getTargetVersion()) + " does not go forward.");
+            throw std::runtime_error("VersionUpgrader from " + std::to_string(step->getSourceVersion()) + " to " +
+                                     std::to_string(step->getTargetVersion()) + " does not go forward.");
         }
     }
 }
@@ -42,8 +42,8 @@ VersionHandler::upgrader_list VersionHandler::getUpgraderChain(int from, int to)
             }
         }
         if (!best) {
-            throw std::runtime_error("There is no converter available for the required outdated preset format "
-                                     + std::to_string(from) + ".");
+            throw std::runtime_error("There is no converter available for the required outdated preset format " +
+                                     std::to_string(from) + ".");
         }
         chain.insert(chain.begin(), best);
         target = best->getSourceVersion();

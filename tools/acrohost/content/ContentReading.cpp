@@ -142,8 +142,8 @@ private:
     // ignores it.
     void close(Frame kind)
     {
-        const auto innermost = std::find_if(m_open.rbegin(), m_open.rend(),
-                                            [kind](const OpenFrame& frame) { return frame.kind == kind; });
+        const auto innermost =
+            std::find_if(m_open.rbegin(), m_open.rend(), [kind](const OpenFrame& frame) { return frame.kind == kind; });
         if (innermost != m_open.rend())
             m_open.erase(std::next(innermost).base(), m_open.end());
     }
@@ -188,9 +188,7 @@ void step(fz_context* ctx, pdf_processor* proc, const Step& body)
 void setUpProcessor(pdf_processor& p)
 {
     p.op_q = [](fz_context* ctx, pdf_processor* proc) { step(ctx, proc, [](ContentBuilder& b) { b.saveState(); }); };
-    p.op_Q = [](fz_context* ctx, pdf_processor* proc) {
-        step(ctx, proc, [](ContentBuilder& b) { b.restoreState(); });
-    };
+    p.op_Q = [](fz_context* ctx, pdf_processor* proc) { step(ctx, proc, [](ContentBuilder& b) { b.restoreState(); }); };
     p.op_cm = [](fz_context* ctx, pdf_processor* proc, float a, float b, float c, float d, float e, float f) {
         step(ctx, proc, [&](ContentBuilder& builder) { builder.concat(a, b, c, d, e, f); });
     };
@@ -294,15 +292,14 @@ void readInto(PdeContent& content, const ContentSource& source)
     pdf_obj* dictionary = resolvedValue(resolveCos(source.resources));
     try {
         mupdf::guarded([&](fz_context* ctx) {
-            fz_try(ctx) {
+            fz_try(ctx)
+            {
                 // MuPDF takes the resources first, whatever its header names the parameters.
                 pdf_process_contents(ctx, &processor->super, pdf, dictionary, operators, nullptr);
                 pdf_close_processor(ctx, &processor->super);
             }
-            fz_always(ctx)
-                pdf_drop_processor(ctx, &processor->super);
-            fz_catch(ctx)
-                fz_rethrow(ctx);
+            fz_always(ctx) pdf_drop_processor(ctx, &processor->super);
+            fz_catch(ctx) fz_rethrow(ctx);
         });
     } catch (const mupdf::Error&) {
         if (!failure)

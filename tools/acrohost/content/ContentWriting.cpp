@@ -19,9 +19,8 @@ namespace {
 // A stream's data, decoded or as stored (decrypted, still encoded).
 std::string streamData(pdf_obj* stream, bool decode)
 {
-    mupdf::Handle<fz_buffer> data(mupdf::guarded([&](fz_context* ctx) {
-        return decode ? pdf_load_stream(ctx, stream) : pdf_load_raw_stream(ctx, stream);
-    }));
+    mupdf::Handle<fz_buffer> data(mupdf::guarded(
+        [&](fz_context* ctx) { return decode ? pdf_load_stream(ctx, stream) : pdf_load_raw_stream(ctx, stream); }));
     fz_buffer* bytes = data.get();
     unsigned char* start = nullptr;
     const std::size_t length = mupdf::guarded([&](fz_context* ctx) { return fz_buffer_storage(ctx, bytes, &start); });
@@ -36,7 +35,8 @@ std::string sourceOperators(const ContentSource& source)
     pdf_obj* value = contents.object.get();
     if (!value)
         return {};
-    const int parts = mupdf::guarded([&](fz_context* ctx) { return pdf_is_array(ctx, value) ? pdf_array_len(ctx, value) : -1; });
+    const int parts =
+        mupdf::guarded([&](fz_context* ctx) { return pdf_is_array(ctx, value) ? pdf_array_len(ctx, value) : -1; });
     if (parts < 0)
         return streamData(value, true);
     std::string operators;
@@ -73,12 +73,13 @@ CosTarget compressedSourceStream(const PdeContent& content)
         return {};
     CosTarget contents = resolveCos(content.source->contents);
     pdf_obj* value = contents.object.get();
-    const bool flateOnly = value && mupdf::guarded([&](fz_context* ctx) {
-        pdf_obj* dictionary = pdf_resolve_indirect_chain(ctx, value);
-        return pdf_is_stream(ctx, value) &&
-               pdf_name_eq(ctx, pdf_dict_get(ctx, dictionary, PDF_NAME(Filter)), PDF_NAME(FlateDecode)) &&
-               !pdf_dict_get(ctx, dictionary, PDF_NAME(DecodeParms)) && !pdf_dict_get(ctx, dictionary, PDF_NAME(F));
-    });
+    const bool flateOnly =
+        value && mupdf::guarded([&](fz_context* ctx) {
+            pdf_obj* dictionary = pdf_resolve_indirect_chain(ctx, value);
+            return pdf_is_stream(ctx, value) &&
+                   pdf_name_eq(ctx, pdf_dict_get(ctx, dictionary, PDF_NAME(Filter)), PDF_NAME(FlateDecode)) &&
+                   !pdf_dict_get(ctx, dictionary, PDF_NAME(DecodeParms)) && !pdf_dict_get(ctx, dictionary, PDF_NAME(F));
+        });
     if (!flateOnly)
         return {};
     return contents;
@@ -99,24 +100,25 @@ template <class Entries>
 mupdf::ObjHandle addFlateStream(pdf_document* pdf, const std::string& data, const Entries& entries)
 {
     return mupdf::ObjHandle(mupdf::guarded([&](fz_context* ctx) {
-        fz_buffer* bytes = fz_new_buffer_from_copied_data(ctx, reinterpret_cast<const unsigned char*>(data.data()),
-                                                          data.size());
+        fz_buffer* bytes =
+            fz_new_buffer_from_copied_data(ctx, reinterpret_cast<const unsigned char*>(data.data()), data.size());
         pdf_obj* dictionary = nullptr;
         pdf_obj* link = nullptr;
         fz_var(dictionary);
         fz_var(link);
-        fz_try(ctx) {
+        fz_try(ctx)
+        {
             dictionary = pdf_new_dict(ctx, pdf, 6);
             entries(ctx, dictionary);
             pdf_dict_put(ctx, dictionary, PDF_NAME(Filter), PDF_NAME(FlateDecode));
             link = pdf_add_stream(ctx, pdf, bytes, dictionary, 1);
         }
-        fz_always(ctx) {
+        fz_always(ctx)
+        {
             pdf_drop_obj(ctx, dictionary);
             fz_drop_buffer(ctx, bytes);
         }
-        fz_catch(ctx)
-            fz_rethrow(ctx);
+        fz_catch(ctx) fz_rethrow(ctx);
         return link;
     }));
 }
@@ -170,14 +172,11 @@ void writeContentToPage(const PdeContent& content, HostDocument& document, pdf_o
         contents.reset(mupdf::guarded([&](fz_context* ctx) { return pdf_new_indirect(ctx, pdf, number, 0); }));
         pdf_obj* link = contents.get();
         mupdf::guarded([&](fz_context* ctx) {
-            fz_buffer* bytes = fz_new_buffer_from_copied_data(
-                ctx, reinterpret_cast<const unsigned char*>(data.data()), data.size());
-            fz_try(ctx)
-                pdf_update_stream(ctx, pdf, link, bytes, 1);
-            fz_always(ctx)
-                fz_drop_buffer(ctx, bytes);
-            fz_catch(ctx)
-                fz_rethrow(ctx);
+            fz_buffer* bytes =
+                fz_new_buffer_from_copied_data(ctx, reinterpret_cast<const unsigned char*>(data.data()), data.size());
+            fz_try(ctx) pdf_update_stream(ctx, pdf, link, bytes, 1);
+            fz_always(ctx) fz_drop_buffer(ctx, bytes);
+            fz_catch(ctx) fz_rethrow(ctx);
         });
     }
     pdf_obj* link = contents.get();

@@ -57,8 +57,7 @@ void writeState(const PDEGraphicState& state, mupdf::ContentWriter& out, FormRes
         out << "] ";
         out.number(ASFixedToFloat(state.dash.dashPhase)) << " d\n";
     }
-    writeColor(state.fillColorSpec, flags & kPDEFillCSpaceWasSet, flags & kPDEFillCValueWasSet, false, out,
-               resources);
+    writeColor(state.fillColorSpec, flags & kPDEFillCSpaceWasSet, flags & kPDEFillCValueWasSet, false, out, resources);
     writeColor(state.strokeColorSpec, flags & kPDEStrokeCSpaceWasSet, flags & kPDEStrokeCValueWasSet, true, out,
                resources);
 }

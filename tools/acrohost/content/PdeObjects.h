@@ -16,7 +16,10 @@ namespace acrohost {
 // object it contains and goes when its last reference does.
 struct PdeObject
 {
-    explicit PdeObject(PDEType kind) : type(kind) {}
+    explicit PdeObject(PDEType kind)
+        : type(kind)
+    {
+    }
     virtual ~PdeObject() = default;
 
     PdeObject(const PdeObject&) = delete;
@@ -47,7 +50,10 @@ struct ContentSource
 
 struct PdeContent : PdeObject
 {
-    PdeContent() : PdeObject(kPDEContent) {}
+    PdeContent()
+        : PdeObject(kPDEContent)
+    {
+    }
     std::vector<PDEObject> held() const override { return elements; }
 
     // Whether the content is still what its source's operators draw.
@@ -60,7 +66,10 @@ struct PdeContent : PdeObject
 
 struct PdeImage : PdeObject
 {
-    PdeImage() : PdeObject(kPDEImage) {}
+    PdeImage()
+        : PdeObject(kPDEImage)
+    {
+    }
 
     PDEImageAttrs attrs{};
     // Maps the unit square into the space of the content that holds the image.
@@ -71,7 +80,10 @@ struct PdeImage : PdeObject
 
 struct PdeForm : PdeObject
 {
-    PdeForm() : PdeObject(kPDEForm) {}
+    PdeForm()
+        : PdeObject(kPDEForm)
+    {
+    }
     std::vector<PDEObject> held() const override;
 
     CosObj xobject{0};
@@ -87,7 +99,10 @@ struct PdeForm : PdeObject
 
 struct PdePath : PdeObject
 {
-    PdePath() : PdeObject(kPDEPath) {}
+    PdePath()
+        : PdeObject(kPDEPath)
+    {
+    }
     std::vector<PDEObject> held() const override;
 
     std::vector<ASInt32> data;
@@ -98,7 +113,10 @@ struct PdePath : PdeObject
 
 struct PdeClip : PdeObject
 {
-    PdeClip() : PdeObject(kPDEClip) {}
+    PdeClip()
+        : PdeObject(kPDEClip)
+    {
+    }
     std::vector<PDEObject> held() const override { return elements; }
 
     std::vector<PDEObject> elements;
@@ -107,7 +125,11 @@ struct PdeClip : PdeObject
 // Overprint settings: an ExtGState dictionary of the document it was made for.
 struct PdeExtGState : PdeObject
 {
-    explicit PdeExtGState(CosObj made) : PdeObject(kPDEExtGState), dictionary(made) {}
+    explicit PdeExtGState(CosObj made)
+        : PdeObject(kPDEExtGState)
+        , dictionary(made)
+    {
+    }
 
     const CosObj dictionary;
 };
@@ -116,7 +138,11 @@ struct PdeExtGState : PdeObject
 // content of their own.
 struct PdeNesting : PdeObject
 {
-    PdeNesting(PDEType kind, PDEObject nested) : PdeObject(kind), content(nested) {}
+    PdeNesting(PDEType kind, PDEObject nested)
+        : PdeObject(kind)
+        , content(nested)
+    {
+    }
     std::vector<PDEObject> held() const override { return {content}; }
 
     const PDEObject content;
@@ -125,7 +151,10 @@ struct PdeNesting : PdeObject
 struct PdeColorSpace : PdeObject
 {
     PdeColorSpace(std::string familyName, int componentCount, CosObj made)
-        : PdeObject(kPDEColorSpace), family(std::move(familyName)), components(componentCount), cosObj(made)
+        : PdeObject(kPDEColorSpace)
+        , family(std::move(familyName))
+        , components(componentCount)
+        , cosObj(made)
     {
     }
 
@@ -139,7 +168,9 @@ struct PdeColorSpace : PdeObject
 struct PdeFont : PdeObject
 {
     PdeFont(std::string name, ASUns32 creationFlags)
-        : PdeObject(kPDEFont), baseFont(std::move(name)), flags(creationFlags)
+        : PdeObject(kPDEFont)
+        , baseFont(std::move(name))
+        , flags(creationFlags)
     {
     }
 

@@ -18,8 +18,7 @@ bool isEmpty(const Box& box)
 
 Box clipped(const Box& box, const Box& clip)
 {
-    return {std::max(box.x0, clip.x0), std::max(box.y0, clip.y0), std::min(box.x1, clip.x1),
-            std::min(box.y1, clip.y1)};
+    return {std::max(box.x0, clip.x0), std::max(box.y0, clip.y0), std::min(box.x1, clip.x1), std::min(box.y1, clip.y1)};
 }
 
 // The stated box clipped to the media box; fallback when that leaves nothing.

@@ -33,9 +33,8 @@ CosReadStream::CosReadStream(pdf_document* document, pdf_obj* streamLink)
 std::size_t CosReadStream::read(char* buffer, std::size_t length)
 {
     fz_stream* stream = m_stream.get();
-    return mupdf::guarded([&](fz_context* ctx) {
-        return fz_read(ctx, stream, reinterpret_cast<unsigned char*>(buffer), length);
-    });
+    return mupdf::guarded(
+        [&](fz_context* ctx) { return fz_read(ctx, stream, reinterpret_cast<unsigned char*>(buffer), length); });
 }
 
 } // namespace acrohost

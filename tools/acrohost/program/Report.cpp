@@ -14,8 +14,7 @@ void print(const Report& report, std::ostream& out)
     for (const std::string& window : report.windows)
         out << "window: \"" << window << "\"\n";
     for (const Host::MenuItemState& item : report.items)
-        out << "item: " << item.name << " \"" << item.title << "\" " << (item.enabled ? "enabled" : "disabled")
-            << "\n";
+        out << "item: " << item.name << " \"" << item.title << "\" " << (item.enabled ? "enabled" : "disabled") << "\n";
     for (const Report::Shown& shown : report.shown)
         out << "shown: " << (shown.file.empty() ? "-" : shown.file) << " \"" << shown.title << "\"\n";
     out.flush();

@@ -12,7 +12,11 @@ namespace {
 class HandledRaise
 {
 public:
-    explicit HandledRaise(ASErrorCode code) : m_raises(hostState().handledRaises) { m_raises.push_back(code); }
+    explicit HandledRaise(ASErrorCode code)
+        : m_raises(hostState().handledRaises)
+    {
+        m_raises.push_back(code);
+    }
     ~HandledRaise() { m_raises.pop_back(); }
 
     HandledRaise(const HandledRaise&) = delete;

@@ -16,7 +16,11 @@ namespace {
 class ShallowCopier
 {
 public:
-    ShallowCopier(pdf_document* target, bool keepReferences) : m_target(target), m_keepReferences(keepReferences) {}
+    ShallowCopier(pdf_document* target, bool keepReferences)
+        : m_target(target)
+        , m_keepReferences(keepReferences)
+    {
+    }
 
     mupdf::ObjHandle copy(pdf_obj* value)
     {

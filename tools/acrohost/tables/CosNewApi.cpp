@@ -66,8 +66,7 @@ CosObj CosNewString(CosDoc doc, ASBool indirect, const char* bytes, ASTArraySize
     if (length < 0 || (!bytes && length > 0))
         throw Failure("A string needs its bytes.");
     const auto size = static_cast<size_t>(length);
-    return newObject(doc, indirect,
-                     [&](fz_context* ctx, pdf_document*) { return pdf_new_string(ctx, bytes, size); });
+    return newObject(doc, indirect, [&](fz_context* ctx, pdf_document*) { return pdf_new_string(ctx, bytes, size); });
 }
 
 CosObj CosNewArray(CosDoc doc, ASBool indirect, ASTArraySize nElements)

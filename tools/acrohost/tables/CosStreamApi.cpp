@@ -43,8 +43,8 @@ CosTarget streamOf(CosObj obj)
 
 // The data is stored as given: it must already be encoded as the attributes'
 // filters say.
-CosObj CosNewStream(CosDoc doc, ASBool indirect, ASStm stm, CosStreamStartAndCode sourceStart,
-                    ASBool sourceHasFilters, CosObj attributesDict, CosObj, CosByteMax sourceLength)
+CosObj CosNewStream(CosDoc doc, ASBool indirect, ASStm stm, CosStreamStartAndCode sourceStart, ASBool sourceHasFilters,
+                    CosObj attributesDict, CosObj, CosByteMax sourceLength)
 {
     HostDocument& document = documentOf(doc);
     if (!indirect)

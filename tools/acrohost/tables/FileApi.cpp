@@ -61,8 +61,7 @@ void ASFileSysReleasePath(ASFileSys fileSys, ASPathName path)
 }
 
 // Answers an error code, not a raise, for a path it cannot give as text.
-ASInt32 ASFileSysDIPathFromPathEx(ASFileSys fileSys, ASPathName path, ASPathName relativeToThisPath,
-                                  ASText diPathText)
+ASInt32 ASFileSysDIPathFromPathEx(ASFileSys fileSys, ASPathName path, ASPathName relativeToThisPath, ASText diPathText)
 {
     requireDefaultFileSys(fileSys);
     HostState& state = hostState();

@@ -19,8 +19,9 @@ void requireFormXObject(const CosTarget& xobject)
 {
     requireType(xobject, CosStream, "The form");
     pdf_obj* stream = xobject.object.get();
-    const bool isForm = mupdf::guarded(
-        [&](fz_context* ctx) { return pdf_name_eq(ctx, pdf_dict_get(ctx, stream, PDF_NAME(Subtype)), PDF_NAME(Form)); });
+    const bool isForm = mupdf::guarded([&](fz_context* ctx) {
+        return pdf_name_eq(ctx, pdf_dict_get(ctx, stream, PDF_NAME(Subtype)), PDF_NAME(Form));
+    });
     if (!isForm)
         throw Failure("The stream is not a form XObject.");
 }

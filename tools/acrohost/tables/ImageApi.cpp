@@ -39,7 +39,8 @@ struct Storage
 
 Storage storageOf(const PDEFilterArray* filters)
 {
-    if (!filters || filters->numFilters != 1 || std::string(hostState().atoms.text(filters->spec[0].name)) != "DCTDecode")
+    if (!filters || filters->numFilters != 1 ||
+        std::string(hostState().atoms.text(filters->spec[0].name)) != "DCTDecode")
         throw Failure("The host stores images with the one filter DCTDecode.");
     const CosTarget parameters = resolveCos(filters->spec[0].decodeParms);
     if (!parameters.document)
@@ -71,8 +72,8 @@ QByteArray jpegOf(const ASUns8* samples, int width, int height, int quality)
 // The host makes DeviceRGB image XObjects of 8-bit samples, which it
 // compresses with the DCT filter at once.
 PDEImage PDEImageCreate(const PDEImageAttrs* attrs, ASUns32 attrsSize, const ASFixedMatrix* matrix, ASUns32 flags,
-                        PDEColorSpace colorSpace, const PDEColorValueRec*, const PDEFilterArray* filters,
-                        ASStm dataStm, const ASUns8* data, ASUns32 encodedLen)
+                        PDEColorSpace colorSpace, const PDEColorValueRec*, const PDEFilterArray* filters, ASStm dataStm,
+                        const ASUns8* data, ASUns32 encodedLen)
 {
     if (!attrs || attrsSize != sizeof(PDEImageAttrs))
         throw Failure("The image attributes need a record of " + std::to_string(sizeof(PDEImageAttrs)) + " bytes.");

@@ -22,9 +22,10 @@ PDOCG PDOCGGetFromCosObj(CosObj group)
 {
     const CosTarget target = resolveCos(group);
     pdf_obj* value = resolvedValue(target);
-    const bool isGroup = target.indirect && mupdf::guarded([&](fz_context* ctx) {
-        return pdf_is_dict(ctx, value) && pdf_name_eq(ctx, pdf_dict_get(ctx, value, PDF_NAME(Type)), PDF_NAME(OCG));
-    });
+    const bool isGroup =
+        target.indirect && mupdf::guarded([&](fz_context* ctx) {
+            return pdf_is_dict(ctx, value) && pdf_name_eq(ctx, pdf_dict_get(ctx, value, PDF_NAME(Type)), PDF_NAME(OCG));
+        });
     if (!isGroup)
         throw Failure("The Cos object is no optional-content group.");
     HostState& state = hostState();

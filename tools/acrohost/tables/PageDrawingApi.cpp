@@ -56,8 +56,8 @@ bool isEmpty(const ASRealRect* rect)
 void copyRowsReversed(const unsigned char* from, unsigned char* to, const Layout& layout)
 {
     for (int row = 0; row < layout.height; ++row)
-        std::memcpy(to + std::size_t(layout.height - 1 - row) * layout.stride,
-                    from + std::size_t(row) * layout.stride, std::size_t(layout.stride));
+        std::memcpy(to + std::size_t(layout.height - 1 - row) * layout.stride, from + std::size_t(row) * layout.stride,
+                    std::size_t(layout.stride));
 }
 
 // Draws the page as the in-process engine does, onto rows from the top.
@@ -89,8 +89,8 @@ ASInt32 PDPageDrawContentsToMemory(PDPage page, CosObj colorSpace, ASAtom colorS
     HostState& state = hostState();
     const HostPage& held = state.pages.get(page);
     HostDocument& document = documentOf(held.document);
-    if (colorSpace.id != 0 || std::string(state.atoms.text(colorSpaceName)) != "DeviceRGB" || drawFlags != 0 ||
-        alpha || bitsPerComponent != 8 || ocFlags != 0 || ocContext || !isEmpty(updateRect) || progressMonitor)
+    if (colorSpace.id != 0 || std::string(state.atoms.text(colorSpaceName)) != "DeviceRGB" || drawFlags != 0 || alpha ||
+        bitsPerComponent != 8 || ocFlags != 0 || ocContext || !isEmpty(updateRect) || progressMonitor)
         throw Failure("The host draws only DeviceRGB at 8 bits without alpha, the whole destination, with the "
                       "optional content the document shows.");
     if (!matrix || !destRect)
@@ -107,9 +107,8 @@ ASInt32 PDPageDrawContentsToMemory(PDPage page, CosObj colorSpace, ASAtom colorS
     auto* pixels = reinterpret_cast<unsigned char*>(buffer);
     if (option(options, "DoLazyErase"))
         copyRowsReversed(pixels, topDown.data(), layout);
-    const pdf::Transform2D placed =
-        pdf::Transform2D(matrix->a, matrix->b, matrix->c, matrix->d, matrix->h, matrix->v)
-            .translate(-destRect->left, -destRect->bottom);
+    const pdf::Transform2D placed = pdf::Transform2D(matrix->a, matrix->b, matrix->c, matrix->d, matrix->h, matrix->v)
+                                        .translate(-destRect->left, -destRect->bottom);
     const mupdf::PixelSurface surface{topDown.data(), layout.width, layout.height, layout.stride,
                                       option(options, "SwapComponents") ? mupdf::PixelSurface::Format::BGR
                                                                         : mupdf::PixelSurface::Format::RGB};

@@ -124,8 +124,8 @@ void PDEElementSetMatrix(PDEElement element, const ASFixedMatrix* matrix)
     path.matrix = fromFixed(*matrix);
 }
 
-void PDEContentToCosObj(PDEContent content, ASUns32 flags, const PDEContentAttrs* attrs, ASUns32 attrsSize,
-                        CosDoc doc, const PDEFilterArray* filters, CosObj* contents, CosObj* resources)
+void PDEContentToCosObj(PDEContent content, ASUns32 flags, const PDEContentAttrs* attrs, ASUns32 attrsSize, CosDoc doc,
+                        const PDEFilterArray* filters, CosObj* contents, CosObj* resources)
 {
     const PdeContent& source = objects().get<PdeContent>(content, kPDEContent);
     HostDocument& document = documentOf(doc);

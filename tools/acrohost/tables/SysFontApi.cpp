@@ -74,7 +74,8 @@ void PDSysFontGetAttrs(PDSysFont sysFont, PDEFontAttrs* attrs, ASUns32 attrsSize
 PDEFont PDEFontCreateFromSysFont(PDSysFont sysFont, ASUns32 flags)
 {
     const SystemFont& font = systemFont(sysFont);
-    constexpr ASUns32 known = kPDEFontCreateEmbedded | kPDEFontWillSubset | kPDEFontDoNotEmbed | kPDEFontCreateWithWidths;
+    constexpr ASUns32 known =
+        kPDEFontCreateEmbedded | kPDEFontWillSubset | kPDEFontDoNotEmbed | kPDEFontCreateWithWidths;
     if (flags & ~known)
         throw Failure("Unknown font creation flags " + std::to_string(flags) + ".");
     if ((flags & kPDEFontDoNotEmbed) && (flags & (kPDEFontCreateEmbedded | kPDEFontWillSubset)))

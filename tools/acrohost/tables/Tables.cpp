@@ -66,14 +66,14 @@ Table makeTable();
 
 #define ACROHOST_FILL(ret, name, params) table.name = &Entry<tableSystem, &api::name>::call;
 
-#define ACROHOST_DEFINE_TABLE(Table, PROCS, system)                                                                  \
-    template <>                                                                                                      \
-    Table makeTable<Table>()                                                                                         \
-    {                                                                                                                \
-        constexpr ASInt32 tableSystem = system;                                                                      \
-        Table table{};                                                                                               \
-        PROCS(ACROHOST_FILL)                                                                                         \
-        return table;                                                                                                \
+#define ACROHOST_DEFINE_TABLE(Table, PROCS, system)                                                                    \
+    template <>                                                                                                        \
+    Table makeTable<Table>()                                                                                           \
+    {                                                                                                                  \
+        constexpr ASInt32 tableSystem = system;                                                                        \
+        Table table{};                                                                                                 \
+        PROCS(ACROHOST_FILL)                                                                                           \
+        return table;                                                                                                  \
     }
 
 ACROHOST_DEFINE_TABLE(CoreHFT, CORE_PROCS, ErrSysXtnMgr)
@@ -126,20 +126,13 @@ Offer offerEmpty(ASVersion version)
 const void* Host::lookupTable(const char* tableName, ASVersion version)
 {
     static const Offer offers[] = {
-        offer<CoreHFT>(0x50000),
-        offer<AcroSupportHFT>(0x80000),
-        offer<ASExtraHFT>(0x60000),
-        offer<CosHFT>(0x60000),
-        offer<PDModelHFT>(0xA0000),
-        offer<PDMetadataHFT>(0x60000),
-        offer<PDFEditReadHFT>(0x60000),
-        offer<PDFEditWriteHFT>(0x60000),
-        offer<PDSysFontHFT>(0x40000),
-        offer<PagePDEContentHFT>(0x60000),
-        offer<AcroViewHFT>(0xA0000),
-        offerEmpty<PDSReadHFT>(0x60000),
-        offerEmpty<PDSWriteHFT>(0x60000),
-        offer<PlatformHFT>(0x20002),
+        offer<CoreHFT>(0x50000),          offer<AcroSupportHFT>(0x80000),
+        offer<ASExtraHFT>(0x60000),       offer<CosHFT>(0x60000),
+        offer<PDModelHFT>(0xA0000),       offer<PDMetadataHFT>(0x60000),
+        offer<PDFEditReadHFT>(0x60000),   offer<PDFEditWriteHFT>(0x60000),
+        offer<PDSysFontHFT>(0x40000),     offer<PagePDEContentHFT>(0x60000),
+        offer<AcroViewHFT>(0xA0000),      offerEmpty<PDSReadHFT>(0x60000),
+        offerEmpty<PDSWriteHFT>(0x60000), offer<PlatformHFT>(0x20002),
     };
     if (hostAccess() != HostAccess::Ready)
         return nullptr;

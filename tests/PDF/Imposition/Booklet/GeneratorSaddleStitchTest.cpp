@@ -15,8 +15,8 @@ namespace pdf::imposition::booklet {
 
 void PrintTo(const sCollatingAnchor& anchor, std::ostream* out)
 {
-    *out << "signature " << anchor.signatureIndex << " (" << anchor.anchors.rowA << ", " << anchor.anchors.colA
-         << ") (" << anchor.anchors.rowB << ", " << anchor.anchors.colB << ")";
+    *out << "signature " << anchor.signatureIndex << " (" << anchor.anchors.rowA << ", " << anchor.anchors.colA << ") ("
+         << anchor.anchors.rowB << ", " << anchor.anchors.colB << ")";
 }
 
 } // namespace pdf::imposition::booklet
@@ -275,10 +275,8 @@ TEST(GeneratorSaddleStitch, FoldsInsideSpreadsAndCutsBetweenThem)
     const std::vector<sExpectedGap> expected = {
         {{210, 0, 230, 406}, true, pdf::eGapType::Crop},  // between the two spreads
         {{0, 200, 460, 206}, false, pdf::eGapType::Crop}, // between the rows
-        {{100, 206, 110, 406}, true, pdf::eGapType::Fold},
-        {{330, 206, 360, 406}, true, pdf::eGapType::Fold},
-        {{100, 0, 110, 200}, true, pdf::eGapType::Fold},
-        {{330, 0, 360, 200}, true, pdf::eGapType::Fold},
+        {{100, 206, 110, 406}, true, pdf::eGapType::Fold}, {{330, 206, 360, 406}, true, pdf::eGapType::Fold},
+        {{100, 0, 110, 200}, true, pdf::eGapType::Fold},   {{330, 0, 360, 200}, true, pdf::eGapType::Fold},
     };
     ASSERT_EQ(sheet.gaps.size(), expected.size());
     for (std::size_t k = 0; k < expected.size(); ++k) {

@@ -77,20 +77,37 @@ TEST(SignatureBender, PageOrderOfEveryTypeAndMode)
     const std::vector<sPageOrderCase> cases = {
         {"2-up sheetwise, 8 pages", {1, 2, 8}, end, false, {"8 1", "2 7", "6 3", "4 5"}},
         {"2-up sheetwise, 8 pages, right to left", {1, 2, 8}, end, true, {"1 8", "7 2", "3 6", "5 4"}},
-        {"4-up sheetwise, 16 pages", {2, 2, 16}, end, false,
+        {"4-up sheetwise, 16 pages",
+         {2, 2, 16},
+         end,
+         false,
          {"9r 8r / 16 1", "7r 10r / 2 15", "11r 6r / 14 3", "5r 12r / 4 13"}},
-        {"4-up sheetwise, 12 pages, fillers on the stitch", {2, 2, 12}, stitch, false,
+        {"4-up sheetwise, 12 pages, fillers on the stitch",
+         {2, 2, 12},
+         stitch,
+         false,
          {"-r -r / 12 1", "-r -r / 2 11", "7r 6r / 10 3", "5r 8r / 4 9"}},
-        {"4-up sheetwise, 12 pages, fillers at the end", {2, 2, 12}, end, false,
+        {"4-up sheetwise, 12 pages, fillers at the end",
+         {2, 2, 12},
+         end,
+         false,
          {"9r 8r / - 1", "7r 10r / 2 -", "11r 6r / - 3", "5r 12r / 4 -"}},
-        {"8-up sheetwise, 16 pages", {3, 1, 16}, end, false,
-         {"5r 12r 9r 8r / 4 13 16 1", "7r 10r 11r 6r / 2 15 14 3"}},
-        {"4-up work and turn, 8 pages", {1, 2, 8, P::BackBeside}, end, false,
+        {"8-up sheetwise, 16 pages", {3, 1, 16}, end, false, {"5r 12r 9r 8r / 4 13 16 1", "7r 10r 11r 6r / 2 15 14 3"}},
+        {"4-up work and turn, 8 pages",
+         {1, 2, 8, P::BackBeside},
+         end,
+         false,
          {"8 1 2 7", "8 1 2 7", "6 3 4 5", "6 3 4 5"}},
-        {"4-up work and tumble, 8 pages", {1, 2, 8, P::BackBelowRotated}, end, false,
+        {"4-up work and tumble, 8 pages",
+         {1, 2, 8, P::BackBelowRotated},
+         end,
+         false,
          {"8 1 / 7r 2r", "8 1 / 7r 2r", "6 3 / 5r 4r", "6 3 / 5r 4r"}},
         {"2-up work and turn, no fold", {0, 2, 4, P::BackBeside}, end, false, {"1 2", "1 2", "3 4", "3 4"}},
-        {"2-up sheetwise, 10 of 12 pages on the stitch: too few blanks to move", {1, 3, 10}, stitch, false,
+        {"2-up sheetwise, 10 of 12 pages on the stitch: too few blanks to move",
+         {1, 3, 10},
+         stitch,
+         false,
          {"- 1", "2 -", "10 3", "4 9", "8 5", "6 7"}},
     };
     for (const sPageOrderCase& test : cases) {
@@ -215,8 +232,8 @@ TEST(SignatureBender, PaperUnitsNeverFallBelowOne)
 
 const pdf::imposition::LayoutPageDescriptor& cellOfPage(const SignatureBender::sLayout& layout, std::int64_t page)
 {
-    const auto found = std::find_if(layout.cells.begin(), layout.cells.end(),
-                                    [&](const auto& cell) { return cell.page == page; });
+    const auto found =
+        std::find_if(layout.cells.begin(), layout.cells.end(), [&](const auto& cell) { return cell.page == page; });
     EXPECT_NE(found, layout.cells.end()) << page;
     return *found;
 }
@@ -248,16 +265,11 @@ struct sCreepCase
 TEST(SignatureBender, CreepMovesTheEdgesOfTheMode)
 {
     const std::vector<sCreepCase> cases = {
-        {eCreepMode::Both, 0, 2, 7, {-1, 0, -1, 0}},
-        {eCreepMode::Both, 0, 2, 0, {1, 0, 1, 0}},
-        {eCreepMode::Both, 0, 2, 3, {0, 0, 0, 0}},
-        {eCreepMode::Both, 0, 2, 4, {0, 0, 0, 0}},
-        {eCreepMode::Inner, 1, 3, 7, {0, 0, -1.5, 0}},
-        {eCreepMode::Inner, 1, 3, 0, {1.5, 0, 0, 0}},
-        {eCreepMode::Inner, 1, 3, 3, {0, 0, -0.5, 0}},
-        {eCreepMode::Inner, 1, 3, 4, {0.5, 0, 0, 0}},
-        {eCreepMode::Outer, 1, 3, 7, {-1.5, 0, 0, 0}},
-        {eCreepMode::Outer, 1, 3, 0, {0, 0, 1.5, 0}},
+        {eCreepMode::Both, 0, 2, 7, {-1, 0, -1, 0}},   {eCreepMode::Both, 0, 2, 0, {1, 0, 1, 0}},
+        {eCreepMode::Both, 0, 2, 3, {0, 0, 0, 0}},     {eCreepMode::Both, 0, 2, 4, {0, 0, 0, 0}},
+        {eCreepMode::Inner, 1, 3, 7, {0, 0, -1.5, 0}}, {eCreepMode::Inner, 1, 3, 0, {1.5, 0, 0, 0}},
+        {eCreepMode::Inner, 1, 3, 3, {0, 0, -0.5, 0}}, {eCreepMode::Inner, 1, 3, 4, {0.5, 0, 0, 0}},
+        {eCreepMode::Outer, 1, 3, 7, {-1.5, 0, 0, 0}}, {eCreepMode::Outer, 1, 3, 0, {0, 0, 1.5, 0}},
     };
     for (const sCreepCase& test : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(test.mode) << ", page " << test.page + 1);

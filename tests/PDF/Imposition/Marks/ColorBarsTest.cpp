@@ -46,9 +46,9 @@ Sheet drawn(const ISheetProcessor& processor, Sheet sheet = sheetWithContent(), 
 TEST(ColorBars, AutoBarOnTopIsLevelWithTheFirstColourLeft)
 {
     const Sheet sheet = drawn(fiveColours(eSheetSide::Top));
-    EXPECT_EQ(patches(sheet), (Texts{"[100 500 110 510] $Cmyk::Cyan", "[112 500 122 510] $Cmyk::Magenta",
-                                     "[124 500 134 510] $Cmyk::Yellow", "[136 500 146 510] $Cmyk::Black",
-                                     "[148 500 158 510] Gold"}));
+    EXPECT_EQ(patches(sheet),
+              (Texts{"[100 500 110 510] $Cmyk::Cyan", "[112 500 122 510] $Cmyk::Magenta",
+                     "[124 500 134 510] $Cmyk::Yellow", "[136 500 146 510] $Cmyk::Black", "[148 500 158 510] Gold"}));
     for (const pdf::RectParameters& patch : sheet.rects) {
         EXPECT_EQ(patch.strokeColor, "$Null");
         EXPECT_EQ(patch.strokeWidth, 0);
@@ -93,8 +93,8 @@ TEST(ColorBars, PdfBarStripPerSideAndAlignment)
     };
     for (const Case& c : cases) {
         // The artwork stands upright, so it is turned on the level sides.
-        const SheetProcessor_AddPDFColorBar bar(c.sheetRelative, c.side, c.alignment, true, false, "bar.pdf",
-                                                {10, 40}, 5, 3, 4, {});
+        const SheetProcessor_AddPDFColorBar bar(c.sheetRelative, c.side, c.alignment, true, false, "bar.pdf", {10, 40},
+                                                5, 3, 4, {});
         EXPECT_EQ(describeMarks(drawn(bar)), c.image)
             << "side " << static_cast<int>(c.side) << " sheet " << c.sheetRelative;
     }
@@ -106,10 +106,10 @@ TEST(ColorBars, NothingToDraw)
                                                     "bar.pdf", {40, 10}, 0, 0, 0, {});
     const SheetProcessor_AddPDFColorBar flatArtwork(true, eSheetSide::Top, eSheetSideAlign::Near, false, false,
                                                     "bar.pdf", {40, 0}, 5, 0, 0, {});
-    const SheetProcessor_AddPDFColorBar noPath(true, eSheetSide::Top, eSheetSideAlign::Near, false, false, "",
-                                               {40, 10}, 5, 0, 0, {});
-    const SheetProcessor_AddAutoColorBar noColours(true, eSheetSide::Top, eSheetSideAlign::Near, false, 10, 0, 0,
-                                                   {}, false, {}, 0);
+    const SheetProcessor_AddPDFColorBar noPath(true, eSheetSide::Top, eSheetSideAlign::Near, false, false, "", {40, 10},
+                                               5, 0, 0, {});
+    const SheetProcessor_AddAutoColorBar noColours(true, eSheetSide::Top, eSheetSideAlign::Near, false, 10, 0, 0, {},
+                                                   false, {}, 0);
     for (const ISheetProcessor* processor :
          std::vector<const ISheetProcessor*>{&noThickness, &flatArtwork, &noPath, &noColours})
         EXPECT_EQ(describeMarks(drawn(*processor)), "");
@@ -122,8 +122,8 @@ TEST(ColorBars, NothingToDraw)
 
 TEST(ColorBars, TiledAutoBarRepeatsTheColoursAndClipsTheLastPatch)
 {
-    const SheetProcessor_AddAutoColorBar bar(false, eSheetSide::Top, eSheetSideAlign::Near, true, 10, 0, 0, {},
-                                             false, {"A", "B", "C"}, 2);
+    const SheetProcessor_AddAutoColorBar bar(false, eSheetSide::Top, eSheetSideAlign::Near, true, 10, 0, 0, {}, false,
+                                             {"A", "B", "C"}, 2);
     const Texts texts = patches(drawn(bar));
     ASSERT_EQ(texts.size(), 17u); // 100 + 12 i below 300
     EXPECT_EQ(texts[0], "[100 500 110 510] A");
@@ -135,8 +135,8 @@ TEST(ColorBars, TiledAutoBarStopsAtAThousandPatches)
 {
     Sheet wide;
     wide.size = {5000, 100};
-    const SheetProcessor_AddAutoColorBar bar(true, eSheetSide::Bottom, eSheetSideAlign::Near, true, 1, 0, 0, {},
-                                             true, {}, 0);
+    const SheetProcessor_AddAutoColorBar bar(true, eSheetSide::Bottom, eSheetSideAlign::Near, true, 1, 0, 0, {}, true,
+                                             {}, 0);
     const std::size_t cap = SheetProcessor_AddAutoColorBar::kMaxTiledPatches;
     EXPECT_EQ(drawn(bar, wide).rects.size(), cap); // 5004 would fit
 }

@@ -73,10 +73,10 @@ void addEveryMark(SheetBuilder& builder)
         false, eSheetSide::Top, eSheetSideAlign::Near, false, 6, 0, 14, pdf::PointTemplate<double>(), true, spots, 1));
     builder.AddProcessor(std::make_unique<SheetProcessor_AddStarTarget>(
         "Star Targets/star.pdf", Size(20, 20), true, true, true, true, 6, 1, true, pdf::PointTemplate<double>()));
-    builder.AddProcessor(std::make_unique<SheetProcessor_AddBullEye>("Bull Eyes/eye.pdf", Size(16, 16), true, false,
-                                                                     5, 1, false, pdf::PointTemplate<double>()));
-    builder.AddProcessor(std::make_unique<SheetProcessor_AddAngleMark>(eCornerPosition::LeftBottom, 10, 10, 20, 1,
-                                                                       false));
+    builder.AddProcessor(std::make_unique<SheetProcessor_AddBullEye>("Bull Eyes/eye.pdf", Size(16, 16), true, false, 5,
+                                                                     1, false, pdf::PointTemplate<double>()));
+    builder.AddProcessor(
+        std::make_unique<SheetProcessor_AddAngleMark>(eCornerPosition::LeftBottom, 10, 10, 20, 1, false));
     builder.AddProcessor(std::make_unique<SheetProcessor_AddCustomMark>(
         false, eSheetSide::Right, eSheetSideAlign::Far, pdf::eRotation::Rotation90, "Custom Marks/logo.pdf",
         Size(60, 20), 1, 5, 5, pdf::PointTemplate<double>(), false, true, false));

@@ -71,12 +71,13 @@ TEST(PageProcessor_AddCropmarks, MaskAndOuterEdgesChooseThePositions)
         {cellEdges::All, 0, true, {}}, // an inner cell
         {cellEdges::All, cellEdges::Left, true, {"[97 500 87 500]", "[97 200 87 200]"}},
         // Booklet spine: the mask drops the marks the edge flags would allow.
-        {cellEdges::All & ~cellEdges::Right, cellEdges::Right | cellEdges::Top, true, {"[100 503 100 513]",
-                                                                                         "[300 503 300 513]"}},
+        {cellEdges::All & ~cellEdges::Right,
+         cellEdges::Right | cellEdges::Top,
+         true,
+         {"[100 503 100 513]", "[300 503 300 513]"}},
     };
     for (const Case& c : cases) {
-        const PageProcessor_AddCropmarks processor(3, 10, 0.5, false, false, c.outsideOnly, 0,
-                                                   pdf::eColor::CmykBlack);
+        const PageProcessor_AddCropmarks processor(3, 10, 0.5, false, false, c.outsideOnly, 0, pdf::eColor::CmykBlack);
         EXPECT_EQ(markSegments(cropMarks(processor, cell(0, c.cropMarks, c.edgeFlags))), c.expected)
             << "mask " << c.cropMarks << " edges " << c.edgeFlags;
     }
@@ -87,9 +88,9 @@ TEST(PageProcessor_AddCropmarks, InvertedMarksRunIntoThePageFromTheCorner)
     const PageProcessor_AddCropmarks processor(0, 10, 0.5, true, false, false, 0, pdf::eColor::CmykBlack);
     const Sheet sheet = cropMarks(processor, cell(0));
 
-    EXPECT_EQ(markSegments(sheet), (Segments{"[100 500 110 500]", "[100 500 100 490]", "[300 500 290 500]",
-                                             "[300 500 300 490]", "[100 200 110 200]", "[100 200 100 210]",
-                                             "[300 200 290 200]", "[300 200 300 210]"}));
+    EXPECT_EQ(markSegments(sheet),
+              (Segments{"[100 500 110 500]", "[100 500 100 490]", "[300 500 290 500]", "[300 500 300 490]",
+                        "[100 200 110 200]", "[100 200 100 210]", "[300 200 290 200]", "[300 200 300 210]"}));
     for (const pdf::LineParameters& line : sheet.lines) {
         EXPECT_TRUE(line.shrinkTest);
         EXPECT_FALSE(line.keepUnfiltered);

@@ -26,15 +26,15 @@ Sheet perforate(const PageProcessor_AddPerforationMarks& processor, const Layout
 PageProcessor_AddPerforationMarks leftEdge(std::vector<double> intervals, bool outsideOnly = false,
                                            bool quarterTurn = false, bool dashed = true)
 {
-    return PageProcessor_AddPerforationMarks(pdf::ePageSide::Left, std::move(intervals), 3, 10, 1, outsideOnly,
-                                             dashed, quarterTurn, pdf::eColor::CmykMagenta);
+    return PageProcessor_AddPerforationMarks(pdf::ePageSide::Left, std::move(intervals), 3, 10, 1, outsideOnly, dashed,
+                                             quarterTurn, pdf::eColor::CmykMagenta);
 }
 
 TEST(PageProcessor_AddPerforationMarks, MarksAboveAndBelowEachLineMeasuredFromTheLeftEdge)
 {
     const Sheet sheet = perforate(leftEdge({20, 30}), cell(0));
-    EXPECT_EQ(markSegments(sheet), (Segments{"[120 503 120 513]", "[120 197 120 187]", "[150 503 150 513]",
-                                             "[150 197 150 187]"}));
+    EXPECT_EQ(markSegments(sheet),
+              (Segments{"[120 503 120 513]", "[120 197 120 187]", "[150 503 150 513]", "[150 197 150 187]"}));
     ASSERT_EQ(sheet.lines.size(), 8u);
     const pdf::LineParameters& underlay = sheet.lines[0];
     EXPECT_EQ(underlay.color, "$Separation::AllEmpty");
@@ -66,8 +66,8 @@ TEST(PageProcessor_AddPerforationMarks, TurnedCellsMeasureFromTheSideTheyShow)
     const Segments fromRight = {"[280 503 280 513]", "[280 197 280 187]"};
     const Segments fromBottom = {"[97 220 87 220]", "[303 220 313 220]"};
     const std::vector<Case> cases = {
-        {90, false, fromTop},   {180, false, fromRight}, {270, false, fromBottom},
-        {-90, false, fromBottom}, {0, true, fromTop},    {270, true, {"[120 503 120 513]", "[120 197 120 187]"}},
+        {90, false, fromTop},     {180, false, fromRight}, {270, false, fromBottom},
+        {-90, false, fromBottom}, {0, true, fromTop},      {270, true, {"[120 503 120 513]", "[120 197 120 187]"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(markSegments(perforate(leftEdge({20}, false, c.quarterTurn), cell(0, 0xFF, 0, c.rotation))),

@@ -40,14 +40,14 @@ Texts targets(const ISheetProcessor& processor, Sheet sheet = sheetWithContent()
 SheetProcessor_AddStarTarget stars(bool relativeToContent, double distance = 4,
                                    const pdf::PointTemplate<double>& backShift = {})
 {
-    return SheetProcessor_AddStarTarget("mark.pdf", {20, 10}, true, true, true, true, distance, 1.5,
-                                        relativeToContent, backShift);
+    return SheetProcessor_AddStarTarget("mark.pdf", {20, 10}, true, true, true, true, distance, 1.5, relativeToContent,
+                                        backShift);
 }
 
 TEST(StarTargets, OutsideTheContentCornersOrInsideTheSheetCorners)
 {
-    EXPECT_EQ(targets(stars(true)), (Texts{"[66 504 96 519]", "[304 504 334 519]", "[66 181 96 196]",
-                                           "[304 181 334 196]"}));
+    EXPECT_EQ(targets(stars(true)),
+              (Texts{"[66 504 96 519]", "[304 504 334 519]", "[66 181 96 196]", "[304 181 334 196]"}));
     EXPECT_EQ(targets(stars(false)), (Texts{"[4 781 34 796]", "[566 781 596 796]", "[4 4 34 19]", "[566 4 596 19]"}));
 }
 
@@ -67,8 +67,8 @@ TEST(StarTargets, OnlyTheChosenCorners)
 
 TEST(StarTargets, NothingWithoutArtworkOrContent)
 {
-    EXPECT_TRUE(targets(SheetProcessor_AddStarTarget(nullptr, {20, 10}, true, true, true, true, 4, 1, false, {}))
-                    .empty());
+    EXPECT_TRUE(
+        targets(SheetProcessor_AddStarTarget(nullptr, {20, 10}, true, true, true, true, 4, 1, false, {})).empty());
     EXPECT_TRUE(targets(SheetProcessor_AddStarTarget("", {20, 10}, true, true, true, true, 4, 1, false, {})).empty());
     EXPECT_TRUE(
         targets(SheetProcessor_AddStarTarget("mark.pdf", {0, 10}, true, true, true, true, 4, 1, false, {})).empty());
@@ -90,10 +90,18 @@ TEST(BullEyes, CornersAndCentresAgainstTheContent)
     const SheetProcessor_AddBullEye both("mark.pdf", {20, 10}, true, true, 4, 1.5, true, {});
     EXPECT_EQ(targets(both), (Texts{
                                  // two at each corner, outside each edge that meets there
-                                 "[104 504 134 519]", "[66 481 96 496]", "[304 481 334 496]", "[266 504 296 519]",
-                                 "[66 204 96 219]", "[104 181 134 196]", "[304 204 334 219]", "[266 181 296 196]",
+                                 "[104 504 134 519]",
+                                 "[66 481 96 496]",
+                                 "[304 481 334 496]",
+                                 "[266 504 296 519]",
+                                 "[66 204 96 219]",
+                                 "[104 181 134 196]",
+                                 "[304 204 334 219]",
+                                 "[266 181 296 196]",
                                  // the middles of the top, bottom, left and right edges
-                                 "[185 504 215 519]", "[185 181 215 196]", "[66 342.5 96 357.5]",
+                                 "[185 504 215 519]",
+                                 "[185 181 215 196]",
+                                 "[66 342.5 96 357.5]",
                                  "[304 342.5 334 357.5]",
                              }));
 }
@@ -101,9 +109,9 @@ TEST(BullEyes, CornersAndCentresAgainstTheContent)
 TEST(BullEyes, CornersAndCentresInsideTheSheet)
 {
     const SheetProcessor_AddBullEye both("mark.pdf", {20, 10}, true, true, 4, 1.5, false, {});
-    EXPECT_EQ(targets(both), (Texts{"[4 781 34 796]", "[566 781 596 796]", "[4 4 34 19]", "[566 4 596 19]",
-                                    "[285 781 315 796]", "[285 4 315 19]", "[4 392.5 34 407.5]",
-                                    "[566 392.5 596 407.5]"}));
+    EXPECT_EQ(targets(both),
+              (Texts{"[4 781 34 796]", "[566 781 596 796]", "[4 4 34 19]", "[566 4 596 19]", "[285 781 315 796]",
+                     "[285 4 315 19]", "[4 392.5 34 407.5]", "[566 392.5 596 407.5]"}));
     const SheetProcessor_AddBullEye centres("mark.pdf", {20, 10}, true, false, 4, 1.5, false, {2, 3});
     EXPECT_EQ(targets(centres, sheetWithContent(), 1).front(), "[287 784 317 799]");
 }

@@ -1,6 +1,6 @@
+#include "PDF/Imposition/Marks/SheetProcessor_AddCollatingMark.h"
 #include "PDF/Imposition/Booklet/GeneratorSaddleStitch.h"
 #include "PDF/Imposition/GeneratorNUp.h"
-#include "PDF/Imposition/Marks/SheetProcessor_AddCollatingMark.h"
 
 #include "tests/PDF/Imposition/Marks/MarkRecords.h"
 
@@ -61,8 +61,7 @@ TEST(SheetProcessor_AddCollatingMark, SquaresStepDownTheSpineAndStartAgain)
     for (const auto& c : cases) {
         const Sheet sheet = collate(c.signature, 6, 100);
         ASSERT_EQ(sheet.rects.size(), 1u);
-        EXPECT_EQ(rectText(sheet.rects[0].rect),
-                  rectText(Rect(297, 47 - c.drop, 303, 53 - c.drop)))
+        EXPECT_EQ(rectText(sheet.rects[0].rect), rectText(Rect(297, 47 - c.drop, 303, 53 - c.drop)))
             << "signature " << c.signature;
         EXPECT_EQ(sheet.rects[0].fillColor, "$Cmyk::Black");
         EXPECT_EQ(sheet.rects[0].strokeColor, "$Null");

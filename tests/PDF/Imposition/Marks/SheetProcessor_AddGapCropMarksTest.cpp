@@ -57,16 +57,15 @@ TEST(SheetProcessor_AddGapCropMarks, CropMarksAtBothEndsOfTheirStrips)
 TEST(SheetProcessor_AddGapCropMarks, FoldMarksAreDashedAndIgnoreCropStrips)
 {
     const Sheet sheet = gapMarks(pdf::eGapType::Fold, false);
-    EXPECT_EQ(markSegments(sheet), (Segments{"[155 763 155 773]", "[155 607 155 597]", "[155 593 155 603]",
-                                             "[155 437 155 427]"}));
+    EXPECT_EQ(markSegments(sheet),
+              (Segments{"[155 763 155 773]", "[155 607 155 597]", "[155 593 155 603]", "[155 437 155 427]"}));
     EXPECT_TRUE(sheet.lines[0].dashes.empty()); // the underlay stays solid
     EXPECT_EQ(sheet.lines[1].dashes, (std::vector<float>{static_cast<float>(10.0 / 7), static_cast<float>(10.0 / 7)}));
 }
 
 TEST(SheetProcessor_AddGapCropMarks, OutsideOnlyDropsTheMarksAtCrossings)
 {
-    EXPECT_EQ(markSegments(gapMarks(pdf::eGapType::Fold, true)),
-              (Segments{"[155 763 155 773]", "[155 437 155 427]"}));
+    EXPECT_EQ(markSegments(gapMarks(pdf::eGapType::Fold, true)), (Segments{"[155 763 155 773]", "[155 437 155 427]"}));
     EXPECT_EQ(markSegments(gapMarks(pdf::eGapType::Crop, true)), (Segments{"[47 600 37 600]", "[263 600 273 600]"}));
 }
 

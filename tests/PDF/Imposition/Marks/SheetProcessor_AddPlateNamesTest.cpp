@@ -25,9 +25,12 @@ TEST(SheetProcessor_AddPlateNames, ProcessPlatesThenSpotsAllAtOnePlace)
                                                  {"Gold", "Blue"});
     Sheet sheet = sheetWithContent();
     processor.Process(sheet, {0, 1}, {});
-    const char* const plates[][2] = {{"Cyan", "$Cmyk::Cyan"},     {"Magenta", "$Cmyk::Magenta"},
-                                     {"Yellow", "$Cmyk::Yellow"}, {"Black", "$Cmyk::Black"},
-                                     {"Blue", "Blue"},            {"Gold", "Gold"}};
+    const char* const plates[][2] = {{"Cyan", "$Cmyk::Cyan"},
+                                     {"Magenta", "$Cmyk::Magenta"},
+                                     {"Yellow", "$Cmyk::Yellow"},
+                                     {"Black", "$Cmyk::Black"},
+                                     {"Blue", "Blue"},
+                                     {"Gold", "Gold"}};
     std::string expected;
     for (const auto& [name, color] : plates)
         expected += std::string("text \"") + name + "\" font 1 size 6 [100 502 500 508] angle 0 align 2 " + color +
@@ -51,8 +54,8 @@ TEST(SheetProcessor_AddPlateNames, SpotsOnlyWithoutCmykAndNothingWithoutContent)
 
 TEST(SheetProcessor_AddPlateNames, SheetNamesSitInsideTheEdgeAndShiftOnBacks)
 {
-    const SheetProcessor_AddPlateNamesToSheet processor(eSheetSide::Bottom, eSheetSideAlign::Near, 10, 4, 6,
-                                                        {-2, 1}, false, false, {"Gold"});
+    const SheetProcessor_AddPlateNamesToSheet processor(eSheetSide::Bottom, eSheetSideAlign::Near, 10, 4, 6, {-2, 1},
+                                                        false, false, {"Gold"});
     Sheet front = sheetWithContent();
     processor.Process(front, {0, 2}, {});
     Sheet back = sheetWithContent();

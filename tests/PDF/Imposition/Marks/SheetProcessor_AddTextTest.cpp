@@ -1,5 +1,5 @@
-#include "PDF/Imposition/Booklet/GeneratorSaddleStitch.h"
 #include "PDF/Imposition/Marks/SheetProcessor_AddText.h"
+#include "PDF/Imposition/Booklet/GeneratorSaddleStitch.h"
 
 #include "tests/PDF/Imposition/Marks/MarkRecords.h"
 
@@ -122,8 +122,8 @@ TEST(SheetProcessor_AddText, FlipTurnsTheTextAndSwapsTheEndsOfUprightSides)
     };
     for (const Case& c : cases) {
         Sheet sheet = sheetWithContent();
-        const SheetProcessor_AddText processor(c.side, c.alignment, 0, 0, formatter("t"), 10,
-                                               pdf::eColor::CmykBlack, true, {});
+        const SheetProcessor_AddText processor(c.side, c.alignment, 0, 0, formatter("t"), 10, pdf::eColor::CmykBlack,
+                                               true, {});
         processor.Process(sheet, {0, 1}, {});
         ASSERT_EQ(sheet.texts.size(), 1u);
         EXPECT_EQ(sheet.texts[0].angle, c.angle) << "side " << static_cast<int>(c.side);

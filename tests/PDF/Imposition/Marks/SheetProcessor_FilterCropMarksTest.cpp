@@ -1,5 +1,5 @@
-#include "PDF/Imposition/Marks/PageProcessor_AddCropmarks.h"
 #include "PDF/Imposition/Marks/SheetProcessor_FilterCropMarks.h"
+#include "PDF/Imposition/Marks/PageProcessor_AddCropmarks.h"
 
 #include "tests/PDF/Imposition/Marks/MarkRecords.h"
 
@@ -70,10 +70,10 @@ TEST(SheetProcessor_FilterCropMarks, KeptLinesSurviveAndSurvivorsKeepTheirOrder)
 {
     Sheet sheet = onePage();
     sheet.lines.push_back(line({50, 250}, {250, 250}, 1, true)); // right across the page
-    sheet.lines.push_back(line({90, 250}, {80, 250}));         // away from the page
-    sheet.lines.push_back(line({95, 250}, {105, 250}));        // into the page
-    sheet.lines.push_back(line({215, 250}, {205, 250}));       // towards it, reaching it within twice its length
-    sheet.lines.push_back(line({230, 250}, {220, 250}));       // towards it, out of reach
+    sheet.lines.push_back(line({90, 250}, {80, 250}));           // away from the page
+    sheet.lines.push_back(line({95, 250}, {105, 250}));          // into the page
+    sheet.lines.push_back(line({215, 250}, {205, 250}));         // towards it, reaching it within twice its length
+    sheet.lines.push_back(line({230, 250}, {220, 250}));         // towards it, out of reach
     sheet.lines.push_back(line({310, 250}, {320, 250}));
     EXPECT_EQ(filtered(sheet),
               (Segments{"[50 250 250 250]", "[90 250 80 250]", "[230 250 220 250]", "[310 250 320 250]"}));
@@ -100,15 +100,31 @@ TEST(SheetProcessor_FilterCropMarks, CropMarksOfNeighbouringCellsMeetTheirNeighb
     }
     EXPECT_EQ(filtered(sheet), (Segments{
                                    // left cell: no rightwards marks
-                                   "[97 300 87 300]", "[97 300 87 300]", "[100 303 100 313]", "[100 303 100 313]",
-                                   "[200 303 200 313]", "[200 303 200 313]", "[97 200 87 200]", "[97 200 87 200]",
-                                   "[100 197 100 187]", "[100 197 100 187]", "[200 197 200 187]",
+                                   "[97 300 87 300]",
+                                   "[97 300 87 300]",
+                                   "[100 303 100 313]",
+                                   "[100 303 100 313]",
+                                   "[200 303 200 313]",
+                                   "[200 303 200 313]",
+                                   "[97 200 87 200]",
+                                   "[97 200 87 200]",
+                                   "[100 197 100 187]",
+                                   "[100 197 100 187]",
+                                   "[200 197 200 187]",
                                    "[200 197 200 187]",
                                    // right cell: no leftwards marks
-                                   "[200 303 200 313]", "[200 303 200 313]", "[303 300 313 300]",
-                                   "[303 300 313 300]", "[300 303 300 313]", "[300 303 300 313]",
-                                   "[200 197 200 187]", "[200 197 200 187]", "[303 200 313 200]",
-                                   "[303 200 313 200]", "[300 197 300 187]", "[300 197 300 187]",
+                                   "[200 303 200 313]",
+                                   "[200 303 200 313]",
+                                   "[303 300 313 300]",
+                                   "[303 300 313 300]",
+                                   "[300 303 300 313]",
+                                   "[300 303 300 313]",
+                                   "[200 197 200 187]",
+                                   "[200 197 200 187]",
+                                   "[303 200 313 200]",
+                                   "[303 200 313 200]",
+                                   "[300 197 300 187]",
+                                   "[300 197 300 187]",
                                }));
 }
 

@@ -94,7 +94,7 @@ TEST(SheetProcessor_RotateContent, PivotsPlaceTheTurnedContent)
     const Case cases[] = {
         {Pivot::Far, Pivot::Far, false, "[300 400 400 500]"},       // right and bottom edges of the content
         {Pivot::Center, Pivot::Center, false, "[200 300 300 400]"}, // about the centre
-        {Pivot::Near, Pivot::Near, true, "[300 200 400 300]"},   // a back side swaps left and right
+        {Pivot::Near, Pivot::Near, true, "[300 200 400 300]"},      // a back side swaps left and right
         {Pivot::Far, Pivot::Near, true, "[100 200 200 300]"},
     };
     for (const Case& c : cases) {

@@ -82,15 +82,15 @@ TEST_F(PageBox, ScaleByPercentageScalesEveryBox)
     PageEntry page = a4WithBleed();
     page.scaleX = 2;
     const std::vector<PageEntry> scaled = applied({blankEntry({0, 0, 8, 4}), page}, item);
-    EXPECT_EQ(describe(scaled), "- landscape scale 0.5 0.5 [0 0 4 2] [0 0 4 2] [0 0 4 2] [0 0 4 2] [0 0 4 2]\n" +
-                                    describe({[] {
-                                        PageEntry half = pageEntry(0, mmRect(0, 0, 108, 151.5));
-                                        half.box(ePageBoxType::TrimBox) = mmRect(1.5, 1.5, 106.5, 150);
-                                        half.box(ePageBoxType::ArtBox) = mmRect(1.5, 1.5, 106.5, 150);
-                                        half.scaleX = 1;
-                                        half.scaleY = 0.5;
-                                        return half;
-                                    }()}));
+    EXPECT_EQ(describe(scaled),
+              "- landscape scale 0.5 0.5 [0 0 4 2] [0 0 4 2] [0 0 4 2] [0 0 4 2] [0 0 4 2]\n" + describe({[] {
+                  PageEntry half = pageEntry(0, mmRect(0, 0, 108, 151.5));
+                  half.box(ePageBoxType::TrimBox) = mmRect(1.5, 1.5, 106.5, 150);
+                  half.box(ePageBoxType::ArtBox) = mmRect(1.5, 1.5, 106.5, 150);
+                  half.scaleX = 1;
+                  half.scaleY = 0.5;
+                  return half;
+              }()}));
     EXPECT_EQ(sizeText(item->inputWidth(), item->inputHeight()), boxText({0, 0, 210, 297}));
     EXPECT_EQ(sizeText(item->outputWidth(), item->outputHeight()), boxText({0, 0, 105, 148.5}));
 }
@@ -147,7 +147,8 @@ TEST_F(PageBox, EmptyTrimBoxIsRefusedBeforeAnyResize)
     for (const PreprocessorParametersPtr& item :
          {PreprocessorParametersPtr(resizer<PageScaleParameters>(PageScaleParameters::ScaleWithSize, 100, 100)),
           PreprocessorParametersPtr(resizer<PageScaleParameters>(PageScaleParameters::ScaleWithPercentage, 1, 1, 2)),
-          PreprocessorParametersPtr(resizer<CenterAndCropParameters>(CenterAndCropParameters::ResizeWithSize, 100, 100))})
+          PreprocessorParametersPtr(
+              resizer<CenterAndCropParameters>(CenterAndCropParameters::ResizeWithSize, 100, 100))})
         EXPECT_EQ(failureOf(entries, item), "L: page 2 has an empty trim box and cannot be resized.");
 }
 
@@ -186,8 +187,8 @@ TEST_F(PageBox, OverrideBoxOffsetsFollowTheDisplayedSides)
         std::int32_t angle;
         const char* bleed;
     } examples[] = {
-        {0, "[99 96 202 203]"},    {90, "[97 99 204 202]"},  {180, "[98 97 201 204]"},
-        {270, "[96 98 203 201]"},  {-90, "[96 98 203 201]"}, {450, "[97 99 204 202]"},
+        {0, "[99 96 202 203]"},   {90, "[97 99 204 202]"},  {180, "[98 97 201 204]"},
+        {270, "[96 98 203 201]"}, {-90, "[96 98 203 201]"}, {450, "[97 99 204 202]"},
     };
     for (const auto& example : examples) {
         PageEntry page = pageEntry(0, {0, 0, 300, 300}, example.angle);
@@ -234,7 +235,7 @@ TEST_F(PageBox, InformationReportsTheFirstRealPage)
     EXPECT_EQ(item->pages(), 3);
     const auto inPoints = [](const toolbox::paper::universal_t& length) { return double(length.get(units::pt)); };
     EXPECT_EQ(boxText({inPoints(item->cropWidth()), inPoints(item->cropHeight()), inPoints(item->bleedWidth()),
-                        inPoints(item->bleedHeight())}),
+                       inPoints(item->bleedHeight())}),
               "[800 600 780 580]");
     EXPECT_EQ(boxText({inPoints(item->trimWidth()), inPoints(item->trimHeight()), 0, 0}), "[740 560 0 0]");
 

@@ -49,8 +49,7 @@ TEST_F(PageOrder, DuplicatorModes)
 {
     EXPECT_EQ(applied(pages(5), duplicator("10 20 30", DuplicatorParameters::Loop)), "1x10 2x20 3x30 4x10 5x20");
     EXPECT_EQ(applied(pages(5), duplicator("10 20 30", DuplicatorParameters::Once)), "1x10 2x20 3x30");
-    EXPECT_EQ(applied(pages(5), duplicator(" 10  20 30 ", DuplicatorParameters::OnceCopyRest)),
-              "1x10 2x20 3x30 4 5");
+    EXPECT_EQ(applied(pages(5), duplicator(" 10  20 30 ", DuplicatorParameters::OnceCopyRest)), "1x10 2x20 3x30 4 5");
 }
 
 TEST_F(PageOrder, DuplicatorRepeatsWholeGroups)

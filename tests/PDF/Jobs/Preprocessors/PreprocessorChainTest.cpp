@@ -106,7 +106,7 @@ public:
         std::ifstream status("/proc/self/status");
         std::string field;
         rlim_t kilobytes = 0;
-        while (status >> field && field != "VmSize:") {}
+        while (status >> field && field != "VmSize:") { }
         status >> kilobytes;
         const rlimit limit{kilobytes * 1024 + headroom, m_previous.rlim_max};
         setrlimit(RLIMIT_AS, &limit);

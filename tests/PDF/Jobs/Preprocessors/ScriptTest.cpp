@@ -26,7 +26,10 @@ protected:
         return entries;
     }
 
-    QString failure(std::vector<PageEntry> entries, const char* text) { return failureOf(std::move(entries), script(text)); }
+    QString failure(std::vector<PageEntry> entries, const char* text)
+    {
+        return failureOf(std::move(entries), script(text));
+    }
 
     // Two pages: a portrait one with a trim box inside its media box, and a landscape one.
     static std::vector<PageEntry> twoPages()
@@ -41,8 +44,7 @@ TEST_F(ScriptPreprocessor, AddedPagesInTheScriptsOrder)
 {
     EXPECT_EQ(pageRuns(applied(pages(3), "for (var i = fv.pages.length - 1; i >= 0; --i) fv.add(fv.pages[i]);")),
               "3 2 1");
-    EXPECT_EQ(pageRuns(applied(pages(2), "var p = fv.pages[1];\nfv.add(p);\np.angle = -90;\nfv.add(p);")),
-              "2 2@-90");
+    EXPECT_EQ(pageRuns(applied(pages(2), "var p = fv.pages[1];\nfv.add(p);\np.angle = -90;\nfv.add(p);")), "2 2@-90");
     EXPECT_EQ(pageRuns(applied(pages(2), "fv.pages[0].angle = 450; fv.add(fv.pages[0]); fv.add(fv.pages[0].clone())")),
               "1@450x2");
 }
@@ -110,7 +112,8 @@ TEST_F(ScriptPreprocessor, ErrorsThrownIntoTheScript)
         {"fv.pages[0].box('Trim')", "Error: invalid box name: Trim"},
         {"fv.pages[0].setBox('', [0, 0, 1, 1])", "Error: need a valid box name"},
         {"fv.pages[0].setBox('trim', [0, 0, 1])", "Error: invalid content of box 'trim': need to have 4 numbers"},
-        {"fv.pages[0].setBox('bleed', [0, 0, 1, 'a'])", "Error: invalid content of box 'bleed': need to have 4 numbers"},
+        {"fv.pages[0].setBox('bleed', [0, 0, 1, 'a'])",
+         "Error: invalid content of box 'bleed': need to have 4 numbers"},
         {"fv.pages[0].setBox('bleed', fv.expandBox([0, 0, 1, 1e308], 0, 0, 0, 1e308))",
          "Error: invalid content of box 'bleed': need to have 4 numbers"},
         {"fv.pages[0].scalePage(0.5, 100)", "Error: invalid page size (0.5, 100): both dimensions must be positive"},

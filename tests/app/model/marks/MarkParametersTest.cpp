@@ -189,8 +189,8 @@ TEST_F(MarkItems, NewMarksPrintOnBothSidesExceptTheAngleMark)
     forEachMarkKind([this](auto kind) {
         using Kind = typename decltype(kind)::type;
         const auto item = fixture.make<Kind>();
-        const auto expected = std::is_same_v<Kind, AngleMarkParameters> ? MarkParameters::FrontsOnly
-                                                                        : MarkParameters::BothSides;
+        const auto expected =
+            std::is_same_v<Kind, AngleMarkParameters> ? MarkParameters::FrontsOnly : MarkParameters::BothSides;
         EXPECT_EQ(item->get_printOn(), expected) << item->typeName().toStdString();
         EXPECT_TRUE(item->get_enabled());
     });

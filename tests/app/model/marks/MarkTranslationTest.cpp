@@ -17,8 +17,7 @@ using namespace app::model;
 class TaggingTranslator : public QTranslator
 {
 public:
-    QString translate(const char* context, const char* sourceText, const char* disambiguation,
-                      int /*n*/) const override
+    QString translate(const char* context, const char* sourceText, const char* disambiguation, int /*n*/) const override
     {
         QString tag = QString::fromLatin1(context);
         if (disambiguation)

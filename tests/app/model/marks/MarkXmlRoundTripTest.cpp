@@ -30,7 +30,8 @@ TEST_F(MarkXmlRoundTrip, EveryKindReadsBackItsDefaults)
 {
     forEachMarkKind([this](auto kind) {
         const auto item = fixture.make<typename decltype(kind)::type>();
-        EXPECT_EQ(marks_test::typedValues(reload(item)), marks_test::typedValues(item)) << item->typeName().toStdString();
+        EXPECT_EQ(marks_test::typedValues(reload(item)), marks_test::typedValues(item))
+            << item->typeName().toStdString();
     });
 }
 
@@ -64,8 +65,8 @@ TEST_F(MarkXmlRoundTrip, EditedValuesKeepTypesAndUnits)
     const auto angle = fixture.make<AngleMarkParameters>();
     angle->set_position(pdf::imposition::eCornerPosition::RightBottom);
 
-    for (const toolbox::qt::model::DataStorePtr& item : std::initializer_list<toolbox::qt::model::DataStorePtr>{
-             perforation, custom, star, barcode, plates, angle}) {
+    for (const toolbox::qt::model::DataStorePtr& item :
+         std::initializer_list<toolbox::qt::model::DataStorePtr>{perforation, custom, star, barcode, plates, angle}) {
         const auto loaded = reload(item);
         EXPECT_EQ(marks_test::typedValues(loaded), marks_test::typedValues(item)) << item->metaObject()->className();
     }

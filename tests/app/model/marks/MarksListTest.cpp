@@ -60,12 +60,12 @@ class PublicationCounter
 public:
     explicit PublicationCounter(const MarksList* list)
     {
-        m_connection = MessageDispatcher::instance().registerListener(
-            QString::fromLatin1(MarksList::changedSubject), [this, list](void* sender, const QVariant& data) {
-                EXPECT_EQ(sender, list);
-                EXPECT_FALSE(data.isValid());
-                ++count;
-            });
+        m_connection = MessageDispatcher::instance().registerListener(QString::fromLatin1(MarksList::changedSubject),
+                                                                      [this, list](void* sender, const QVariant& data) {
+                                                                          EXPECT_EQ(sender, list);
+                                                                          EXPECT_FALSE(data.isValid());
+                                                                          ++count;
+                                                                      });
     }
     ~PublicationCounter() { QObject::disconnect(m_connection); }
 
@@ -127,9 +127,8 @@ TEST_F(MarksListTest, EveryCatalogKindIsEnumeratedAndAccepted)
             catalogKinds.insert(id);
     }
     QSet<QString> enumerated;
-    forEachMarkKind([&](auto kind) {
-        enumerated.insert(QString::fromLatin1(decltype(kind)::type::staticMetaObject.className()));
-    });
+    forEachMarkKind(
+        [&](auto kind) { enumerated.insert(QString::fromLatin1(decltype(kind)::type::staticMetaObject.className())); });
     EXPECT_EQ(enumerated, catalogKinds);
 
     for (const QString& kind : catalogKinds)

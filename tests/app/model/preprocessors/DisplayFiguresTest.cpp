@@ -23,8 +23,7 @@ toolbox::paper::universal_t points(double figure)
 }
 
 class DisplayFigures : public PreprocessorFixture
-{
-};
+{ };
 
 TEST_F(DisplayFigures, NewItemsShowZeroPoints)
 {

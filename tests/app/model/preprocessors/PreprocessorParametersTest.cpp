@@ -8,8 +8,7 @@ using namespace app::model;
 using preprocessortests::PreprocessorFixture;
 
 class PreprocessorItem : public PreprocessorFixture
-{
-};
+{ };
 
 TEST_F(PreprocessorItem, TypeNameIsTheMostDerivedClassName)
 {

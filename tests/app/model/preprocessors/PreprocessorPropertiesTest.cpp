@@ -84,10 +84,10 @@ const std::vector<sPropertyRow>& propertyTable()
 }
 
 const char* const kindClassNames[] = {
-    "app::model::DuplicatorParameters",  "app::model::Nplus1Parameters",      "app::model::SplitterParameters",
-    "app::model::ShuffleParameters",     "app::model::OverrideBoxParameters", "app::model::SetupBleedsParameters",
-    "app::model::PageScaleParameters",   "app::model::CenterAndCropParameters", "app::model::RotatorParameters",
-    "app::model::SlicingParameters",     "app::model::ScriptParameters",      "app::model::InformationParameters",
+    "app::model::DuplicatorParameters", "app::model::Nplus1Parameters",        "app::model::SplitterParameters",
+    "app::model::ShuffleParameters",    "app::model::OverrideBoxParameters",   "app::model::SetupBleedsParameters",
+    "app::model::PageScaleParameters",  "app::model::CenterAndCropParameters", "app::model::RotatorParameters",
+    "app::model::SlicingParameters",    "app::model::ScriptParameters",        "app::model::InformationParameters",
 };
 
 // Expects the same variant type and, for lengths, the same unit and figure.
@@ -101,8 +101,7 @@ void expectSameValue(const QVariant& actual, const QVariant& expected, const QSt
 }
 
 class PreprocessorProperties : public PreprocessorFixture
-{
-};
+{ };
 
 TEST_F(PreprocessorProperties, EveryKindHoldsExactlyItsPropertiesWithDefaultsAndBounds)
 {
@@ -187,8 +186,7 @@ TEST_F(PreprocessorProperties, TypedAccessorsReadAndWriteTheDataProperties)
 {
     const auto clone = make<DuplicatorParameters>();
     clone->setMode(DuplicatorParameters::OnceCopyRest);
-    EXPECT_EQ(clone->get_dataProperty(QStringLiteral("mode")),
-              QVariant::fromValue(DuplicatorParameters::OnceCopyRest));
+    EXPECT_EQ(clone->get_dataProperty(QStringLiteral("mode")), QVariant::fromValue(DuplicatorParameters::OnceCopyRest));
     EXPECT_EQ(clone->mode(), DuplicatorParameters::OnceCopyRest);
 
     const auto slicing = make<SlicingParameters>();

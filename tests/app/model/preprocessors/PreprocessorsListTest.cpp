@@ -97,8 +97,7 @@ TEST_F(PreprocessorsListTest, EveryCatalogKindIsAddedWithItsNumberedLabel)
 TEST_F(PreprocessorsListTest, TheRegisteredKindsAreTheCatalogKinds)
 {
     QStringList registered;
-    forEachPreprocessorKind(
-        [&](auto kind) { registered.append(decltype(kind)::type::staticMetaObject.className()); });
+    forEachPreprocessorKind([&](auto kind) { registered.append(decltype(kind)::type::staticMetaObject.className()); });
     QStringList catalog;
     for (const QVariant& entry : list->supportedTypeNames()) {
         if (!entry.toMap().value("id").toString().isEmpty())
@@ -228,7 +227,8 @@ TEST_F(PreprocessorsListTest, MoveSwapsWithTheNeighbourOrRefuses)
         list->erase(0, list->count());
         for (int i = 0; i < c.count; ++i)
             appendAll({"app::model::ScriptParameters"});
-        EXPECT_EQ(list->move(c.index, c.up), c.result) << c.count << " items, move " << c.index << (c.up ? " up" : " down");
+        EXPECT_EQ(list->move(c.index, c.up), c.result)
+            << c.count << " items, move " << c.index << (c.up ? " up" : " down");
         EXPECT_EQ(labels(), c.order) << c.count << " items, move " << c.index << (c.up ? " up" : " down");
     }
 }

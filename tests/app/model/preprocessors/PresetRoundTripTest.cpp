@@ -18,7 +18,8 @@ class PresetRoundTrip : public PreprocessorFixture
 protected:
     std::shared_ptr<PreprocessorsList> listIn(Document& target)
     {
-        const auto list = std::dynamic_pointer_cast<PreprocessorsList>(target.construct("app::model::PreprocessorsList"));
+        const auto list =
+            std::dynamic_pointer_cast<PreprocessorsList>(target.construct("app::model::PreprocessorsList"));
         target.setRoot(list);
         return list;
     }

@@ -14,8 +14,7 @@ using marks_test::valueLines;
 using namespace upgrades_test;
 
 class UpgradesTo20240517 : public StepTest
-{
-};
+{ };
 
 QVariantMap marksRoot(const QVariantList& items)
 {
@@ -55,9 +54,9 @@ TEST_F(UpgradesTo20240517, AngleMarksPrintOnTheSidesTheirFrontOnlySwitchGave)
 TEST_F(UpgradesTo20240517, DocumentWithoutMarksIsCopiedUnchanged)
 {
     const app::model::Version310to20220327 step(nullptr);
-    for (const QVariantMap& in : {documentMap({{"columns", 3}}, 310),
-                                  documentMap({{"columns", 3}, {"marksList", QVariantMap()}}, 310),
-                                  QVariantMap{{"version", 310}}}) {
+    for (const QVariantMap& in :
+         {documentMap({{"columns", 3}}, 310), documentMap({{"columns", 3}, {"marksList", QVariantMap()}}, 310),
+          QVariantMap{{"version", 310}}}) {
         SCOPED_TRACE(valueLines(in).join(", ").toStdString());
         EXPECT_EQ(valueLines(upgraded(step, in)), valueLines(in));
     }
@@ -110,14 +109,16 @@ TEST_F(UpgradesTo20240517, ContentPlacementBecomesTheFourMargins)
          {{"contentPlacement", "2"}, {"contentPlacementPadding", "7_mm"}},
          {"7_mm", "7_mm", "7_mm", "7_mm"}},
         {"minimal without padding", {{"contentPlacement", "MinimalSheet"}}, {{}, {}, {}, {}}},
-        {"fixed without offsets", {{"contentPlacement", "FixedSheet"}},
+        {"fixed without offsets",
+         {{"contentPlacement", "FixedSheet"}},
          {length("null"), length("0_pt"), length("null"), length("0_pt")}},
         {"centered with an offset that is no length",
          {{"contentPlacement", "CenteredSheet"},
           {"contentPlacementOffsetHorizontal", "5_furlong"},
           {"contentPlacementOffsetVertical", QVariantList{1}}},
          {length("null"), length("0_pt"), length("null"), length("0_pt")}},
-        {"another letter case", {{"contentPlacement", "minimalsheet"}, {"contentPlacementPadding", length("5_mm")}},
+        {"another letter case",
+         {{"contentPlacement", "minimalsheet"}, {"contentPlacementPadding", length("5_mm")}},
          unchanged},
         {"a number no mode has", {{"contentPlacement", 3}}, unchanged},
         {"no mode", {}, unchanged},
@@ -138,8 +139,7 @@ TEST_F(UpgradesTo20240517, ContentPlacementBecomesTheFourMargins)
         }
 
         ReportedEvents reported;
-        EXPECT_EQ(valueLines(upgraded(step, documentMap(root, 20220327))),
-                  valueLines(documentMap(expected, 20220327)));
+        EXPECT_EQ(valueLines(upgraded(step, documentMap(root, 20220327))), valueLines(documentMap(expected, 20220327)));
         EXPECT_EQ(reported.lines("Version20220327to20240221"),
                   c.margins.isEmpty() ? QStringList{stopping(unknownPlacement)} : QStringList());
     }
@@ -166,7 +166,9 @@ TEST_F(UpgradesTo20240517, NegativeTrimOffsetsAreResetWithOneWarning)
 TEST_F(UpgradesTo20240517, TrimOffsetsThatAreNotNegativeStayAsTheyAre)
 {
     const QVariantMap roots[] = {
-        {{"trimLeft", length("0_mm")}, {"trimRight", length("3_mm")}, {"trimTop", length("0_pt")},
+        {{"trimLeft", length("0_mm")},
+         {"trimRight", length("3_mm")},
+         {"trimTop", length("0_pt")},
          {"trimBottom", length("1_in")}},
         {{"trimLeft", length("null")}, {"trimRight", "abc"}, {"columns", 2}},
         {},

@@ -15,8 +15,7 @@ using marks_test::valueLines;
 using namespace upgrades_test;
 
 class UpgradesTo20250405 : public StepTest
-{
-};
+{ };
 
 QVariantMap list(const char* modelType, const QVariantList& items)
 {
@@ -84,14 +83,10 @@ TEST_F(UpgradesTo20250405, BleedsAndCollatingSwitchesBecomeItemsAfterTheExisting
 TEST_F(UpgradesTo20250405, AllFourSwitchesGiveTheirItemsInTableOrder)
 {
     // Keys a switch copies stay invalid where the root lacks them.
-    const QVariantMap switches{{"bookletCollatingMarks", 1},
-                               {"bleedOverride", "true"},
-                               {"manualPageSize", true},
-                               {"trimOverride", true},
-                               {"trimLeft", length("1_mm")},
-                               {"trimTop", length("2_mm")},
-                               {"trimRight", "3_mm"},
-                               {"pageWidth", length("100_mm")}};
+    const QVariantMap switches{{"bookletCollatingMarks", 1}, {"bleedOverride", "true"},
+                               {"manualPageSize", true},     {"trimOverride", true},
+                               {"trimLeft", length("1_mm")}, {"trimTop", length("2_mm")},
+                               {"trimRight", "3_mm"},        {"pageWidth", length("100_mm")}};
     const QVariantMap trim{{"enabled", true},
                            {"label", "Imported Trim Override"},
                            {"referenceBox", 1},
@@ -221,8 +216,9 @@ TEST_F(UpgradesTo20250405, ContentPlacementBecomesTheAlignmentBothWays)
         QVariant placement; // invalid: no key
         const char* alignment;
     } cases[] = {
-        {"FixedSheet", "Near"}, {"0", "Near"},   {0, "Near"},         {"MinimalSheet", "Minimal"}, {"2", "Minimal"},
-        {"Center", "Center"},   {"1", "Center"}, {QVariant(), "Center"}, {"fixedsheet", "Center"},
+        {"FixedSheet", "Near"},   {"0", "Near"},        {0, "Near"},     {"MinimalSheet", "Minimal"},
+        {"2", "Minimal"},         {"Center", "Center"}, {"1", "Center"}, {QVariant(), "Center"},
+        {"fixedsheet", "Center"},
     };
     const app::model::Version20250402to20250405 step(nullptr);
     for (const auto& c : cases) {

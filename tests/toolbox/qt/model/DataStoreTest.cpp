@@ -41,32 +41,44 @@ struct WriteCase
 TEST_F(DataStoreTest, WritesAreConvertedClampedAndCompared)
 {
     const std::vector<WriteCase> cases = {
-        {"count", {}, 20, 10, true, false},                          // above the maximum
-        {"count", {}, 0, 1, true, false},                            // below the minimum
+        {"count", {}, 20, 10, true, false}, // above the maximum
+        {"count", {}, 0, 1, true, false},   // below the minimum
         {"count", {}, 10, 10, true, false},
-        {"count", {}, 5, 5, false, false},                           // equal to the current value
-        {"count", {}, 7.6, 8, true, false},                          // converted to the registered type
-        {"count", {}, QStringLiteral("8"), 8, true, false},          // a text holding a number
-        {"count", 7, QStringLiteral("abc"), 5, true, true},          // not a number: the default
-        {"count", 7, QVariant(), 5, true, true},                     // invalid: the default
-        {"ratio", {}, -3.0, -3.0, true, false},                      // a single bound clamps nothing
+        {"count", {}, 5, 5, false, false},                  // equal to the current value
+        {"count", {}, 7.6, 8, true, false},                 // converted to the registered type
+        {"count", {}, QStringLiteral("8"), 8, true, false}, // a text holding a number
+        {"count", 7, QStringLiteral("abc"), 5, true, true}, // not a number: the default
+        {"count", 7, QVariant(), 5, true, true},            // invalid: the default
+        {"ratio", {}, -3.0, -3.0, true, false},             // a single bound clamps nothing
         {"ratio", {}, 1e9, 1e9, true, false},
         {"scale", {}, 1e9, 1000.0, true, false},
-        {"scale", 2.0, std::nan(""), 1.0, true, false},              // unordered: the default, not the value
-        {"scale", 2.0, QStringLiteral("nan"), 1.0, true, false},     // as a damaged preset spells it
+        {"scale", 2.0, std::nan(""), 1.0, true, false},          // unordered: the default, not the value
+        {"scale", 2.0, QStringLiteral("nan"), 1.0, true, false}, // as a damaged preset spells it
         {"scale", {}, QStringLiteral("-inf"), 0.001, true, false},
-        {"code", {}, QStringLiteral("z"), QStringLiteral("z"), true, false}, // strings are never clamped
+        {"code", {}, QStringLiteral("z"), QStringLiteral("z"), true, false},      // strings are never clamped
         {"bytes", QByteArray("x"), QByteArray(), QByteArray("abc"), true, false}, // null of its own type
         {"flag", {}, true, true, true, false},
-        {"margin", {}, QStringLiteral("1_in"), QVariant::fromValue(toolbox::paper::universal_t::fromString("1_in")), true,
-         false},                                                     // through the text converter
-        {"margin", {}, QStringLiteral("10_xx"), QVariant::fromValue(toolbox::paper::universal_t::fromString("10_mm")),
-         false, true},                                               // the converter throws: the default
+        {"margin",
+         {},
+         QStringLiteral("1_in"),
+         QVariant::fromValue(toolbox::paper::universal_t::fromString("1_in")),
+         true,
+         false}, // through the text converter
+        {"margin",
+         {},
+         QStringLiteral("10_xx"),
+         QVariant::fromValue(toolbox::paper::universal_t::fromString("10_mm")),
+         false,
+         true}, // the converter throws: the default
         {"size", QVariant::fromValue(toolbox::paper::multi_t::fromString("300_mm")),
          QVariant::fromValue(toolbox::paper::universal_t::fromString("250_mm")),
          QVariant::fromValue(toolbox::paper::multi_t::fromString("210_mm")), true, true}, // another length type
-        {"margin", {}, QVariant::fromValue(toolbox::paper::multi_t::fromString("5_mm")),
-         QVariant::fromValue(toolbox::paper::universal_t::fromString("10_mm")), false, true},
+        {"margin",
+         {},
+         QVariant::fromValue(toolbox::paper::multi_t::fromString("5_mm")),
+         QVariant::fromValue(toolbox::paper::universal_t::fromString("10_mm")),
+         false,
+         true},
     };
     for (const WriteCase& c : cases) {
         SCOPED_TRACE(std::string(c.property) + " <- " + c.written.toString().toStdString());
@@ -90,8 +102,8 @@ TEST_F(DataStoreTest, WritesAreConvertedClampedAndCompared)
             EXPECT_EQ(e.eventType(), 9);
             EXPECT_NE(e.where().function.find("DataStore::assignProperty("), std::string::npos) << e.where().function;
             EXPECT_EQ(e.message(), e.description());
-            EXPECT_EQ(e.message(), "Provided QVariant is of the wrong type: " + std::string(c.property) + " = "
-                                       + old.toString().toStdString() + " -> " + c.written.toString().toStdString());
+            EXPECT_EQ(e.message(), "Provided QVariant is of the wrong type: " + std::string(c.property) + " = " +
+                                       old.toString().toStdString() + " -> " + c.written.toString().toStdString());
         }
     }
 }
@@ -106,13 +118,12 @@ TEST_F(DataStoreTest, LengthsAreClampedInLengthOrder)
         QString written;
         QString stored;
     } cases[] = {
-        {"margin", "2_in", "72_pt"},   // above the maximum: the bound itself
-        {"margin", "-1_mm", "0_pt"},
-        {"margin", "20_mm", "20_mm"},  // inside: keeps its unit
-        {"margin", "null", "null"},    // an empty length is not clamped
-        {"margin", "1_in", "1_in"},    // 72 pt exactly
-        {"size", "10_mm;", "100_pt;"}, // below the minimum
-        {"size", "5000_mm;", "5000_mm;"}, // the empty maximum is ignored
+        {"margin", "2_in", "72_pt"},                                    // above the maximum: the bound itself
+        {"margin", "-1_mm", "0_pt"},      {"margin", "20_mm", "20_mm"}, // inside: keeps its unit
+        {"margin", "null", "null"},                                     // an empty length is not clamped
+        {"margin", "1_in", "1_in"},                                     // 72 pt exactly
+        {"size", "10_mm;", "100_pt;"},                                  // below the minimum
+        {"size", "5000_mm;", "5000_mm;"},                               // the empty maximum is ignored
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.property) + " <- " + c.written.toStdString());

@@ -204,7 +204,8 @@ TEST_F(DocumentFileTest, FailedRootReadLeavesEverythingUntouched)
     const QVariantMap stored{
         {"type", "toolbox::qt::model::Document"},
         {"version", 2},
-        {"root", QVariantMap{{"model_type", "teststores::Sheet"}, {"child", QVariantMap{{"model_type", "teststores::Sheet"}}}}},
+        {"root",
+         QVariantMap{{"model_type", "teststores::Sheet"}, {"child", QVariantMap{{"model_type", "teststores::Sheet"}}}}},
     };
     expectUntouchedAfter([&] { document.deserialize(std::make_shared<MapSerializer>(format, stored), nullptr); },
                          document, *stack,
@@ -222,7 +223,8 @@ TEST_F(DocumentFileTest, UpgradeFailureLeavesEverythingUntouched)
 {
     const QVariantMap future{{"type", "toolbox::qt::model::Document"}, {"version", 3}, {"root", QVariantMap()}};
     expectUntouchedAfter([&] { document.deserialize(std::make_shared<MapSerializer>(format, future), nullptr); },
-                         document, *stack, "There is no converter available for the required outdated preset format 3.");
+                         document, *stack,
+                         "There is no converter available for the required outdated preset format 3.");
 }
 
 TEST_F(DocumentFileTest, ListsSurviveTheXmlForm)

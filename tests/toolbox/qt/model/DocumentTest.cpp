@@ -18,8 +18,7 @@ using toolbox::qt::model::UndoStackPtr;
 namespace {
 
 class DocumentTest : public ::testing::Test, public ModelFixture
-{
-};
+{ };
 
 void expectException(const std::function<void()>& action, const char* message, bool fatal)
 {
@@ -47,10 +46,9 @@ TEST_F(DocumentTest, ConstructionFailuresAreFatal)
 {
     expectException([&] { document.construct(QStringLiteral("teststores::Missing")); },
                     "teststores::Missing* is unknown to the meta system.", true);
-    expectException([&] { document.construct(QMetaType::Int); }, "Can not retrieve QMetaObject for given type.",
+    expectException([&] { document.construct(QMetaType::Int); }, "Can not retrieve QMetaObject for given type.", true);
+    expectException([&] { document.construct(QStringLiteral("teststores::NotAStore")); }, "Object construction failed.",
                     true);
-    expectException([&] { document.construct(QStringLiteral("teststores::NotAStore")); },
-                    "Object construction failed.", true);
     EXPECT_EQ(NotAStore::alive, 0);
 }
 
@@ -140,7 +138,9 @@ TEST_F(DocumentTest, NestedSilencersRestoreTheFlag)
     EXPECT_TRUE(document.isUndoEnabled());
 
     document.setUndoEnabled(false);
-    { const auto quiet = document.silencer(); }
+    {
+        const auto quiet = document.silencer();
+    }
     EXPECT_FALSE(document.isUndoEnabled());
 }
 
@@ -254,9 +254,8 @@ TEST_F(DocumentTest, InPlaceResetOpensItsGroupEvenWithUndoOff)
 TEST_F(DocumentTest, ValidatorsSeeEveryStoreBelowTheRoot)
 {
     std::vector<std::pair<int, DataStore*>> seen;
-    Document checked(nullptr,
-                     {std::make_shared<RecordingValidator>(1, seen), std::make_shared<RecordingValidator>(2, seen)},
-                     stack);
+    Document checked(
+        nullptr, {std::make_shared<RecordingValidator>(1, seen), std::make_shared<RecordingValidator>(2, seen)}, stack);
     auto root = std::dynamic_pointer_cast<Board>(checked.construct(QStringLiteral("teststores::Board")));
     root->marks()->append(QStringLiteral("teststores::Leaf"));
     checked.setRoot(root);

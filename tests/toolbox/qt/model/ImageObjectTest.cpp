@@ -1,5 +1,5 @@
-#include "toolbox/qt/model/Blob.h"
 #include "toolbox/qt/model/ImageObject.h"
+#include "toolbox/qt/model/Blob.h"
 
 #include "tests/toolbox/qt/model/TestStores.h"
 
@@ -139,7 +139,8 @@ TEST_F(Images, RoundTripThroughTheStoredMap)
 TEST_F(Images, AReplacedBlobIsFollowedAndTheOldOneLetGo)
 {
     image->set_image(red);
-    const auto oldBlob = std::dynamic_pointer_cast<Blob>(toolbox::qt::model::storeIn(image->get_dataProperty("encodedImage")));
+    const auto oldBlob =
+        std::dynamic_pointer_cast<Blob>(toolbox::qt::model::storeIn(image->get_dataProperty("encodedImage")));
     auto newBlob = make<Blob>();
     ImageObject source(&document, blue);
     newBlob->set_data(source.pngData());

@@ -1,5 +1,5 @@
-#include "toolbox/qt/model/MultiListener.h"
 #include "toolbox/qt/model/PathListener.h"
+#include "toolbox/qt/model/MultiListener.h"
 
 #include "tests/support/QStringPrinting.h"
 #include "tests/toolbox/qt/model/TestStores.h"

@@ -328,7 +328,8 @@ TEST_F(SubmodelsListTest, BadStoredItemsLeaveTheListUnchanged)
         {{{"value", 1}}, "Every item of sub-models list must have proper model type entry.", true},
         {{{"model_type", "teststores::Gone"}}, "teststores::Gone* is unknown to the meta system.", true},
         {{{"model_type", "teststores::Sheet"}},
-         "Items of class 'teststores::Sheet' do not belong in a list of class 'teststores::PickyList'.", false},
+         "Items of class 'teststores::Sheet' do not belong in a list of class 'teststores::PickyList'.",
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);

@@ -29,10 +29,10 @@ Sheet::Sheet(toolbox::qt::model::Document* doc)
     registerDataProperty("bytes", QByteArray("abc"), boundNone(), boundNone(), Value);
     registerDataProperty("flag", false, boundNone(), boundNone(), Value);
     registerDataProperty("items", QVariantList(), boundNone(), boundNone(), Value);
-    registerDataProperty("child", QVariant::fromValue(doc->construct(QStringLiteral("teststores::Leaf"))),
-                         boundNone(), boundNone(), Submodel);
-    registerDataProperty("quiet", QVariant::fromValue(doc->construct(QStringLiteral("teststores::Leaf"))),
-                         boundNone(), boundNone(), Submodel);
+    registerDataProperty("child", QVariant::fromValue(doc->construct(QStringLiteral("teststores::Leaf"))), boundNone(),
+                         boundNone(), Submodel);
+    registerDataProperty("quiet", QVariant::fromValue(doc->construct(QStringLiteral("teststores::Leaf"))), boundNone(),
+                         boundNone(), Submodel);
     setDataPropertyParticipation("quiet", participatesInSerialization);
     registerDataProperty("spare", QVariant::fromValue(DataStorePtr()), boundNone(), boundNone(), Submodel);
     using toolbox::paper::multi_t;

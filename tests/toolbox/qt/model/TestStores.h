@@ -104,8 +104,7 @@ private:
 
 // Declares a property of a type the meta-type system does not know.
 struct Opaque
-{
-};
+{ };
 
 class Broken : public DataStore
 {
@@ -198,7 +197,7 @@ struct ModelFixture
 {
     ModelFixture();
 
-    template<typename T>
+    template <typename T>
     std::shared_ptr<T> make()
     {
         return std::dynamic_pointer_cast<T>(document.construct(QString::fromLatin1(T::staticMetaObject.className())));

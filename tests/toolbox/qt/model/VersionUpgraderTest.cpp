@@ -75,15 +75,12 @@ TEST(VersionUpgrader, RenamesMovesAndDropsKeys)
                             {"dropped", 2},
                             {"root", QVariantMap{{"width", "210_mm"}, {"gone", 3}}},
                             {"other", QVariantMap{{"kept", 4}}}};
-    const QVariantMap expected{{"new", 1},
-                               {"root", QVariantMap{{"sheetWidth", "210_mm"}}},
-                               {"other", QVariantMap{}}};
+    const QVariantMap expected{{"new", 1}, {"root", QVariantMap{{"sheetWidth", "210_mm"}}}, {"other", QVariantMap{}}};
     EXPECT_EQ(step.run(input), expected);
 
     // With unmapped keys pushed, the nested layer without a table keeps its keys.
     const TableStep pushing(true, {{"Root", "other", "other"}});
-    EXPECT_EQ(pushing.run({{"other", QVariantMap{{"kept", 4}}}}),
-              (QVariantMap{{"other", QVariantMap{{"kept", 4}}}}));
+    EXPECT_EQ(pushing.run({{"other", QVariantMap{{"kept", 4}}}}), (QVariantMap{{"other", QVariantMap{{"kept", 4}}}}));
 }
 
 TEST(VersionUpgrader, NestedLayerPathUsesTheNewKey)

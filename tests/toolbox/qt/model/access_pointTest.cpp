@@ -32,10 +32,10 @@ protected:
     {
         std::vector<std::string> result;
         for (const auto& [store, key] : traced) {
-            const char* owner = store == sheet.get() ? "sheet"
-                                : store == first.get() ? "first"
-                                : store == second.get() ? "second"
-                                : store == third.get() ? "third"
+            const char* owner = store == sheet.get()            ? "sheet"
+                                : store == first.get()          ? "first"
+                                : store == second.get()         ? "second"
+                                : store == third.get()          ? "third"
                                 : store == sheet->child().get() ? "child"
                                                                 : "other";
             result.push_back(std::string(owner) + "." + key.toStdString());

@@ -14,8 +14,7 @@ struct NamesCase
 };
 
 class DisplayNames : public testing::TestWithParam<NamesCase>
-{
-};
+{ };
 
 } // namespace
 
@@ -28,18 +27,18 @@ TEST_P(DisplayNames, AreTheShortestThatTellEntriesApart)
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, DisplayNames,
-    testing::Values(
-        NamesCase{{"/Users/ann/jobs/2024/brochure.pdf", "/Users/ann/jobs/2025/brochure.pdf", "/Users/ann/print/flyer.pdf"},
-                  {".../2024/brochure.pdf", ".../2025/brochure.pdf", "flyer.pdf"}},
-        // Eliding would make the name longer than the path.
-        NamesCase{{"/a/x/f.pdf", "/b/x/f.pdf"}, {"/a/x/f.pdf", "/b/x/f.pdf"}},
-        NamesCase{{"/only/one.pdf"}, {"one.pdf"}},
-        // File names are grouped case-sensitively.
-        NamesCase{{"/a/Doc.pdf", "/b/doc.pdf"}, {"Doc.pdf", "doc.pdf"}},
-        // The longer entry keeps the pieces the shorter one does not reach.
-        NamesCase{{"/jobs/deep/er/f.pdf", "/jobs/f.pdf"}, {".../deep/er/f.pdf", ".../f.pdf"}},
-        // Copies of one path are kept and share one name.
-        NamesCase{{"/same/place/f.pdf", "/same/place/f.pdf"}, {".../f.pdf", ".../f.pdf"}}));
+    testing::Values(NamesCase{{"/Users/ann/jobs/2024/brochure.pdf", "/Users/ann/jobs/2025/brochure.pdf",
+                               "/Users/ann/print/flyer.pdf"},
+                              {".../2024/brochure.pdf", ".../2025/brochure.pdf", "flyer.pdf"}},
+                    // Eliding would make the name longer than the path.
+                    NamesCase{{"/a/x/f.pdf", "/b/x/f.pdf"}, {"/a/x/f.pdf", "/b/x/f.pdf"}},
+                    NamesCase{{"/only/one.pdf"}, {"one.pdf"}},
+                    // File names are grouped case-sensitively.
+                    NamesCase{{"/a/Doc.pdf", "/b/doc.pdf"}, {"Doc.pdf", "doc.pdf"}},
+                    // The longer entry keeps the pieces the shorter one does not reach.
+                    NamesCase{{"/jobs/deep/er/f.pdf", "/jobs/f.pdf"}, {".../deep/er/f.pdf", ".../f.pdf"}},
+                    // Copies of one path are kept and share one name.
+                    NamesCase{{"/same/place/f.pdf", "/same/place/f.pdf"}, {".../f.pdf", ".../f.pdf"}}));
 
 TEST(PathsToConvenientNames, AddFileMovesAPathInAnotherCaseToTheFront)
 {

@@ -51,7 +51,8 @@ public:
     template <typename Signal>
     SignalCount(LongOperation* operation, Signal signal)
     {
-        QObject::connect(operation, signal, &m_context, [this] { ++m_count; }, Qt::DirectConnection);
+        QObject::connect(
+            operation, signal, &m_context, [this] { ++m_count; }, Qt::DirectConnection);
     }
 
     int count() const { return m_count; }
@@ -78,7 +79,12 @@ OperationResultPtr runUntilCanceled(LongOperation* operation)
 TEST(LongOperation, StartedTwiceRunsItsTaskOnce)
 {
     std::atomic<int> runs{0};
-    LongOperation operation([&runs](LongOperation*) { ++runs; return success(); }, "Exporting PDF", false);
+    LongOperation operation(
+        [&runs](LongOperation*) {
+            ++runs;
+            return success();
+        },
+        "Exporting PDF", false);
     EXPECT_FALSE(operation.isStarted());
     EXPECT_FALSE(operation.isRunning());
 
@@ -116,8 +122,12 @@ TEST(LongOperation, ProgressIsClampedAndAnnouncedOnlyWhenItChanges)
 TEST(LongOperation, CancelSetsTheFlagOnceAndDoesNotWaitForAnUnstartedTask)
 {
     std::atomic<bool> sawCancel{false};
-    LongOperation operation([&sawCancel](LongOperation* op) { sawCancel = op->canceled(); return success(); }, "t",
-                            false);
+    LongOperation operation(
+        [&sawCancel](LongOperation* op) {
+            sawCancel = op->canceled();
+            return success();
+        },
+        "t", false);
     QSignalSpy canceled(&operation, &LongOperation::canceledChanged);
 
     operation.cancel(true);
@@ -191,8 +201,7 @@ TEST(LongOperation, AThrowingTaskEndsWithAFailedResultAndAWarning)
         events.push_back(e);
     });
     LongOperation operation(
-        [](LongOperation*) -> OperationResultPtr { throw toolbox::error::exception("Disk full", false); }, "t",
-        false);
+        [](LongOperation*) -> OperationResultPtr { throw toolbox::error::exception("Disk full", false); }, "t", false);
     operation.start();
     waitForResult(operation);
 
@@ -211,7 +220,8 @@ TEST(LongOperation, AThrowingTaskEndsWithAFailedResultAndAWarning)
 TEST(LongOperation, ATaskWithoutResultStillFinishesButKeepsRunning)
 {
     OperationManager manager;
-    LongOperation* operation = manager.prepareOperation([](LongOperation*) { return OperationResultPtr(); }, "t", false);
+    LongOperation* operation =
+        manager.prepareOperation([](LongOperation*) { return OperationResultPtr(); }, "t", false);
     SignalCount finished(operation, &LongOperation::finished);
     operation->start();
     ASSERT_TRUE(finished.waitForFirst());

@@ -21,7 +21,10 @@ struct MenuFixture : testing::Test
     bool canSave = false;
     bool canReopen = false;
     int evaluations = 0;
-    QAction* save = file->addItem("Save", {}, [this] { ++evaluations; return canSave; });
+    QAction* save = file->addItem("Save", {}, [this] {
+        ++evaluations;
+        return canSave;
+    });
     QAction* quit = file->addItem("Quit", {});
     QAction* reopen = recent->addItem("brochure.pdf", {}, [this] { return canReopen; });
 

@@ -55,9 +55,9 @@ TEST(Acrohost, LoadsThePluginReportsItsMenuAndUnloadsIt)
 {
     const HostRun run = runHost({"--plugin", pluginWithoutApplication(), "--open", onePagePdf("a.pdf")});
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    EXPECT_THAT(run.report, ElementsAre("plugin: FVV3:Imposition", runEnabled,
-                                        "item: FVV3:Imposition_Separator \"-\" enabled",
-                                        "item: FVV3:Menu:Website \"Website\" enabled"));
+    EXPECT_THAT(run.report,
+                ElementsAre("plugin: FVV3:Imposition", runEnabled, "item: FVV3:Imposition_Separator \"-\" enabled",
+                            "item: FVV3:Menu:Website \"Website\" enabled"));
     EXPECT_EQ(pluginLog(), (QStringList{"INFORMATION: Plug-in initialization started",
                                         "INFORMATION: Folvane v3.6.5 Beta", "INFORMATION: Plugin initialization done",
                                         "INFORMATION: Unloading plugin...", "INFORMATION: Plugin unloaded"}));
@@ -65,8 +65,8 @@ TEST(Acrohost, LoadsThePluginReportsItsMenuAndUnloadsIt)
 
 TEST(Acrohost, TheWebsiteItemHandsOverTheAddress)
 {
-    const HostRun run = runHost({"--plugin", pluginWithoutApplication(), "--open", onePagePdf("a.pdf"), "--invoke",
-                                 "FVV3:Menu:Website"});
+    const HostRun run = runHost(
+        {"--plugin", pluginWithoutApplication(), "--open", onePagePdf("a.pdf"), "--invoke", "FVV3:Menu:Website"});
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
     EXPECT_THAT(run.report, Contains("url: https://www.quillmoor.example/folvane"));
 }
@@ -74,8 +74,8 @@ TEST(Acrohost, TheWebsiteItemHandsOverTheAddress)
 TEST(Acrohost, ADocumentWithoutPageCopyingGetsThePermissionAlertAndLaunchesNothing)
 {
     const QString locked = QDir::temp().filePath("nocopy.pdf");
-    ASSERT_EQ(mupdf::test::runTool("qpdf", {"--encrypt", "", "owner", "256", "--extract=n", "--",
-                                            onePagePdf("plain.pdf"), locked}),
+    ASSERT_EQ(mupdf::test::runTool(
+                  "qpdf", {"--encrypt", "", "owner", "256", "--extract=n", "--", onePagePdf("plain.pdf"), locked}),
               0);
     const HostRun run = runHost({"--plugin", pluginWithScriptedPeer({"close"}), "--open", onePagePdf("other.pdf"),
                                  locked, "--invoke", "FVV3:Menu:Run"});
@@ -89,8 +89,8 @@ TEST(Acrohost, ADocumentWithoutPageCopyingGetsThePermissionAlertAndLaunchesNothi
 
 TEST(Acrohost, ALaunchThatFailsShowsNoWindowAndOneError)
 {
-    const HostRun run = runHost({"--plugin", pluginWithoutApplication(), "--open", onePagePdf("a.pdf"), "--invoke",
-                                 "FVV3:Menu:Run"});
+    const HostRun run =
+        runHost({"--plugin", pluginWithoutApplication(), "--open", onePagePdf("a.pdf"), "--invoke", "FVV3:Menu:Run"});
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
     EXPECT_THAT(reportLines(run, "alert: "),
                 ElementsAre(AllOf(StartsWith("alert: Error: Unable to start Folvane\\nConsider re-installing the "
@@ -104,8 +104,8 @@ TEST(Acrohost, ALaunchThatFailsShowsNoWindowAndOneError)
 TEST(Acrohost, ClosingOrExitingEndsTheRunWithoutAnAlert)
 {
     for (const char* ending : {"close", "exit"}) {
-        const HostRun run = runHost({"--plugin", pluginWithScriptedPeer({ending}), "--open", onePagePdf("a.pdf"),
-                                     "--invoke", "FVV3:Menu:Run"});
+        const HostRun run = runHost(
+            {"--plugin", pluginWithScriptedPeer({ending}), "--open", onePagePdf("a.pdf"), "--invoke", "FVV3:Menu:Run"});
         EXPECT_EQ(run.exitCode, 0) << ending << run.errors.toStdString();
         EXPECT_THAT(reportLines(run, "alert: "), ElementsAre()) << ending;
         EXPECT_THAT(run.report, IsSupersetOf({progressWindow, runEnabled})) << ending;

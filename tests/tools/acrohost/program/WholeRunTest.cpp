@@ -88,8 +88,8 @@ TEST(WholeRun, ShownDocumentsAreSavedInRequestOrderTwiceWhenShownTwiceAndAfterTh
         "close",
     });
     const QString shown = QDir::temp().filePath("shown");
-    const HostRun run = runHost({"--plugin", plugin, "--open", onePagePdf("active.pdf"), "--invoke",
-                                 "FVV3:Menu:Run", "--shown", shown});
+    const HostRun run = runHost(
+        {"--plugin", plugin, "--open", onePagePdf("active.pdf"), "--invoke", "FVV3:Menu:Run", "--shown", shown});
 
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
     EXPECT_THAT(answers(peerReplies()),
@@ -114,16 +114,15 @@ TEST(WholeRun, AFailingRequestIsAnsweredThenEndsTheRunWithItsTextInTheAlert)
         step(naming<fvpipe::RequestDocumentGetPageCount>("document_0")),
         "close",
     });
-    const HostRun run =
-        runHost({"--plugin", plugin, "--open", onePagePdf("active.pdf"), "--invoke", "FVV3:Menu:Run"});
+    const HostRun run = runHost({"--plugin", plugin, "--open", onePagePdf("active.pdf"), "--invoke", "FVV3:Menu:Run"});
 
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
     const std::string failure = "AcrobatFactory: passed handle does not belong to known object: document_9";
     EXPECT_THAT(answers(peerReplies()),
                 ElementsAre("document_0", "OK", "error: fvpipe.RequestDocumentGetPageCount: " + failure))
         << "nothing is served after the failure";
-    EXPECT_THAT(reportLines(run, "alert: "),
-                ElementsAre(AllOf(StartsWith("alert: Error: Unable to start Folvane\\n"), EndsWith("\\n\\n" + failure))));
+    EXPECT_THAT(reportLines(run, "alert: "), ElementsAre(AllOf(StartsWith("alert: Error: Unable to start Folvane\\n"),
+                                                               EndsWith("\\n\\n" + failure))));
     EXPECT_THAT(reportLines(run, "shown: "), ElementsAre("shown: - \"Before\""))
         << "what was shown before the failure still opens";
     EXPECT_THAT(run.report, Contains("item: FVV3:Menu:Run \"Impose...\" enabled"));

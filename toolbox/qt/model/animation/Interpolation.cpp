@@ -25,9 +25,9 @@ void Interpolation::registerInterpolator(const std::string& name, int typeId, co
 {
     auto& named = m_interpolators[typeId];
     if (named.count(name)) {
-        const std::string text = "Name " + name
-                                 + " is already taken for the interpolation function, each interpolator must have "
-                                   "unique name.";
+        const std::string text = "Name " + name +
+                                 " is already taken for the interpolation function, each interpolator must have "
+                                 "unique name.";
         throw error::exception(text.c_str(), false);
     }
     named.emplace(name, interpolator);

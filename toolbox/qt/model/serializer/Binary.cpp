@@ -167,7 +167,8 @@ private:
             break;
         }
         if (!isPlainType(typeId))
-            fail(QStringLiteral("values of type %1 are not stored").arg(QString::fromLatin1(QMetaType::typeName(typeId))));
+            fail(QStringLiteral("values of type %1 are not stored")
+                     .arg(QString::fromLatin1(QMetaType::typeName(typeId))));
         QVariant value(typeId, nullptr);
         try {
             if (!QMetaType::load(m_stream, typeId, value.data()))
@@ -199,11 +200,11 @@ void checkStreamable(const QString& key, const QVariant& value)
         QByteArray probe;
         QDataStream stream(&probe, QIODevice::WriteOnly);
         if (!QMetaType::save(stream, value.userType(), value.constData())) {
-            throw error::exception(("Plain value '" + key + "' of type " + value.typeName()
-                                    + " can not be written to a data stream.")
-                                       .toUtf8()
-                                       .constData(),
-                                   false);
+            throw error::exception(
+                ("Plain value '" + key + "' of type " + value.typeName() + " can not be written to a data stream.")
+                    .toUtf8()
+                    .constData(),
+                false);
         }
     }
 }

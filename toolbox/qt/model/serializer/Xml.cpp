@@ -22,10 +22,8 @@ const QString nullText = QStringLiteral("null");
 
 [[noreturn]] void throwNotXml(const QString& reason, qint64 line, qint64 column)
 {
-    const QString text = QStringLiteral("Provided data does not represent XML document.\n%1: %2, %3")
-                             .arg(reason)
-                             .arg(line)
-                             .arg(column);
+    const QString text =
+        QStringLiteral("Provided data does not represent XML document.\n%1: %2, %3").arg(reason).arg(line).arg(column);
     throw error::exception(text.toUtf8().constData(), false);
 }
 
@@ -52,10 +50,8 @@ QString xmlText(const QString& key, const QString& text)
 {
     for (const QChar c : text) {
         if (c.unicode() == 0xFFFE || c.unicode() == 0xFFFF) {
-            throw error::exception(("Plain value '" + key + "' holds a character that XML can not carry.")
-                                       .toUtf8()
-                                       .constData(),
-                                   false);
+            throw error::exception(
+                ("Plain value '" + key + "' holds a character that XML can not carry.").toUtf8().constData(), false);
         }
     }
     return text;

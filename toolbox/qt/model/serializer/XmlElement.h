@@ -13,7 +13,10 @@ namespace toolbox::qt::model::serializer {
 // they are written, and its child elements.
 struct XmlElement
 {
-    explicit XmlElement(QString elementName) : name(std::move(elementName)) {}
+    explicit XmlElement(QString elementName)
+        : name(std::move(elementName))
+    {
+    }
 
     XmlElement& appendChild(const QString& childName)
     {

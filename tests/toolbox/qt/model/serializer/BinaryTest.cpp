@@ -1,6 +1,6 @@
+#include "toolbox/qt/model/serializer/Binary.h"
 #include "tests/toolbox/qt/model/serializer/SerializerTestSupport.h"
 #include "toolbox/error/exception.h"
-#include "toolbox/qt/model/serializer/Binary.h"
 #include "toolbox/units/length_types.h"
 #include "toolbox/units/multi_unit.h"
 

@@ -10,8 +10,8 @@
 
 namespace {
 
-using toolbox::qt::model::serializer::XmlElement;
 using toolbox::qt::model::serializer::writeXmlElement;
+using toolbox::qt::model::serializer::XmlElement;
 
 // Both writers' bytes for the same tree of elements with one attribute each
 // (QDom's order of several is not fixed).
@@ -76,7 +76,8 @@ TEST(XmlElementWriter, WritesTheBytesQDomWrites)
 TEST(XmlElementWriter, AttributesKeepTheirOrder)
 {
     XmlElement element(QStringLiteral("w"));
-    element.attributes = {{QStringLiteral("type"), QStringLiteral("int")}, {QStringLiteral("value"), QStringLiteral("3")}};
+    element.attributes = {{QStringLiteral("type"), QStringLiteral("int")},
+                          {QStringLiteral("value"), QStringLiteral("3")}};
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

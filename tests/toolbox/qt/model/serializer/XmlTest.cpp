@@ -1,7 +1,7 @@
+#include "toolbox/qt/model/serializer/Xml.h"
 #include "tests/support/LogFile.h"
 #include "tests/toolbox/qt/model/serializer/SerializerTestSupport.h"
 #include "toolbox/error/exception.h"
-#include "toolbox/qt/model/serializer/Xml.h"
 #include "toolbox/units/length_types.h"
 #include "toolbox/units/multi_unit.h"
 
@@ -80,11 +80,8 @@ TEST_F(XmlSerializer, WritesThePresetFormat)
     universal_t width;
     width.set(toolbox::physical::units::mm, 210);
     const QVariantList items{QVariantMap{{"model_type", "E"}, {"n", 1}}, QVariantMap{{"model_type", "F"}, {"n", 2}}};
-    const QVariantMap root{{"model_type", "R"},
-                           {"d", 12.5},
-                           {"s", "abc"},
-                           {"w", QVariant::fromValue(width)},
-                           {"items", items}};
+    const QVariantMap root{
+        {"model_type", "R"}, {"d", 12.5}, {"s", "abc"}, {"w", QVariant::fromValue(width)}, {"items", items}};
     const QByteArray xml = write({{"root", root}, {"type", "D"}, {"version", 20250405}});
 
     EXPECT_EQ(elementOutline(xml), (QStringList{

@@ -51,7 +51,8 @@ int main(int argc, char** argv)
                 client.receive_MessageFromServer();
                 return 0;
             }
-            const QByteArray request = QByteArray::fromBase64(QByteArray::fromStdString(step.substr(step.find(' ') + 1)));
+            const QByteArray request =
+                QByteArray::fromBase64(QByteArray::fromStdString(step.substr(step.find(' ') + 1)));
             client.send_MessageToServer(request.toStdString());
             const std::string reply = client.receive_MessageFromServer();
             if (reply.empty())
