@@ -28,13 +28,14 @@ fz_image* transparentImage(fz_context* ctx)
 {
     fz_pixmap* pixel = fz_new_pixmap(ctx, nullptr, 1, 1, nullptr, 1);
     fz_image* image = nullptr;
-    fz_try(ctx)
-    {
+    fz_try(ctx) {
         fz_clear_pixmap(ctx, pixel);
         image = fz_new_image_from_pixmap(ctx, pixel, nullptr);
     }
-    fz_always(ctx) fz_drop_pixmap(ctx, pixel);
-    fz_catch(ctx) fz_rethrow(ctx);
+    fz_always(ctx)
+        fz_drop_pixmap(ctx, pixel);
+    fz_catch(ctx)
+        fz_rethrow(ctx);
     return image;
 }
 
@@ -88,9 +89,9 @@ void BrokenImageStandIns::standInIfBroken(pdf_obj* image)
     m_standIns.emplace_back(guarded([&](fz_context* ctx) {
         fz_image* standIn = transparentImage(ctx);
         // The store takes a reference of its own.
-        fz_try(ctx) pdf_store_item(ctx, image, standIn, 1);
-        fz_catch(ctx)
-        {
+        fz_try(ctx)
+            pdf_store_item(ctx, image, standIn, 1);
+        fz_catch(ctx) {
             fz_drop_image(ctx, standIn);
             fz_rethrow(ctx);
         }

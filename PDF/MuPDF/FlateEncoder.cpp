@@ -49,18 +49,17 @@ int addFlateStream(pdf_document* document, const std::string& encoded, pdf_obj* 
         int added = 0;
         fz_var(added);
         fz_var(stream);
-        fz_try(ctx)
-        {
+        fz_try(ctx) {
             pdf_dict_put(ctx, dictionary, PDF_NAME(Filter), PDF_NAME(FlateDecode));
             stream = pdf_add_stream(ctx, document, buffer, dictionary, 1);
             added = pdf_to_num(ctx, stream);
         }
-        fz_always(ctx)
-        {
+        fz_always(ctx) {
             pdf_drop_obj(ctx, stream);
             fz_drop_buffer(ctx, buffer);
         }
-        fz_catch(ctx) fz_rethrow(ctx);
+        fz_catch(ctx)
+            fz_rethrow(ctx);
         return added;
     });
 }

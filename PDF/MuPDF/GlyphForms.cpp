@@ -58,8 +58,7 @@ int addForm(pdf_document* document, const std::string& content, const fz_rect& b
 {
     ObjHandle dictionary(guarded([&](fz_context* ctx) {
         pdf_obj* dict = pdf_new_dict(ctx, document, 5);
-        fz_try(ctx)
-        {
+        fz_try(ctx) {
             pdf_dict_put(ctx, dict, PDF_NAME(Subtype), PDF_NAME(Form));
             pdf_dict_put_rect(ctx, dict, PDF_NAME(BBox), bounds);
             if (resources)
@@ -67,8 +66,7 @@ int addForm(pdf_document* document, const std::string& content, const fz_rect& b
             else
                 pdf_dict_put_dict(ctx, dict, PDF_NAME(Resources), 0);
         }
-        fz_catch(ctx)
-        {
+        fz_catch(ctx) {
             pdf_drop_obj(ctx, dict);
             fz_rethrow(ctx);
         }
@@ -118,9 +116,12 @@ const GlyphForms::GlyphForm* GlyphForms::glyphForm(const std::vector<pdf::OStrea
     const char* name = form.name.c_str();
     guarded([&](fz_context* ctx) {
         pdf_obj* link = pdf_new_indirect(ctx, document, number, 0);
-        fz_try(ctx) pdf_dict_puts(ctx, names, name, link);
-        fz_always(ctx) pdf_drop_obj(ctx, link);
-        fz_catch(ctx) fz_rethrow(ctx);
+        fz_try(ctx)
+            pdf_dict_puts(ctx, names, name, link);
+        fz_always(ctx)
+            pdf_drop_obj(ctx, link);
+        fz_catch(ctx)
+            fz_rethrow(ctx);
     });
     const GlyphForm& entered = m_forms.emplace(key, std::move(form)).first->second;
     m_byNumber[entered.number] = &entered;
@@ -133,9 +134,9 @@ pdf_obj* GlyphForms::sharedXObjects()
     if (!m_resources) {
         ObjHandle resources(guarded([&](fz_context* ctx) {
             pdf_obj* dict = pdf_new_dict(ctx, document, 1);
-            fz_try(ctx) pdf_dict_put_dict(ctx, dict, PDF_NAME(XObject), 16);
-            fz_catch(ctx)
-            {
+            fz_try(ctx)
+                pdf_dict_put_dict(ctx, dict, PDF_NAME(XObject), 16);
+            fz_catch(ctx) {
                 pdf_drop_obj(ctx, dict);
                 fz_rethrow(ctx);
             }

@@ -16,8 +16,10 @@ void runGuarded(GuardedBody body, void* data)
 {
     fz_context* ctx = context();
     bool failed = false;
-    fz_try(ctx) body(ctx, data);
-    fz_catch(ctx) failed = true;
+    fz_try(ctx)
+        body(ctx, data);
+    fz_catch(ctx)
+        failed = true;
     // Thrown outside the catch block, where MuPDF's try frame is gone.
     if (failed)
         throw Error(fz_caught(ctx), fz_caught_message(ctx));

@@ -80,14 +80,15 @@ void mergeOptionalContent(pdf_document* output, const std::map<std::string, Inpu
             const bool isOn = on;
             guarded([&](fz_context* ctx) {
                 pdf_obj* group = pdf_new_indirect(ctx, output, number, 0);
-                fz_try(ctx)
-                {
+                fz_try(ctx) {
                     pdf_array_push(ctx, isOn ? lists.on : lists.off, group);
                     pdf_array_push(ctx, lists.ocgs, group);
                     pdf_array_push(ctx, lists.order, group);
                 }
-                fz_always(ctx) pdf_drop_obj(ctx, group);
-                fz_catch(ctx) fz_rethrow(ctx);
+                fz_always(ctx)
+                    pdf_drop_obj(ctx, group);
+                fz_catch(ctx)
+                    fz_rethrow(ctx);
             });
         }
     }

@@ -100,8 +100,7 @@ ObjHandle makeJpegImage(pdf_document* target, const QByteArray& jpeg, const QByt
         pdf_obj* image = nullptr;
         fz_var(dictionary);
         fz_var(image);
-        fz_try(ctx)
-        {
+        fz_try(ctx) {
             dictionary = pdf_new_dict(ctx, target, 10);
             pdf_dict_put(ctx, dictionary, PDF_NAME(Type), PDF_NAME(XObject));
             pdf_dict_put(ctx, dictionary, PDF_NAME(Subtype), PDF_NAME(Image));
@@ -123,12 +122,12 @@ ObjHandle makeJpegImage(pdf_document* target, const QByteArray& jpeg, const QByt
             }
             image = pdf_add_stream(ctx, target, data, dictionary, 1);
         }
-        fz_always(ctx)
-        {
+        fz_always(ctx) {
             pdf_drop_obj(ctx, dictionary);
             fz_drop_buffer(ctx, data);
         }
-        fz_catch(ctx) fz_rethrow(ctx);
+        fz_catch(ctx)
+            fz_rethrow(ctx);
         return image;
     }));
 }

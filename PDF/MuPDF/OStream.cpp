@@ -109,8 +109,7 @@ void OStream::beginPage(const pdf::RectTemplate<double>& mediaBox, pdf::eRotatio
             pdf_obj* dictionary = pdf_new_dict(ctx, document, 5);
             pdf_obj* link = nullptr;
             fz_var(link);
-            fz_try(ctx)
-            {
+            fz_try(ctx) {
                 pdf_dict_put(ctx, dictionary, PDF_NAME(Type), PDF_NAME(Page));
                 pdf_dict_put(ctx, dictionary, PDF_NAME(Parent), tree);
                 putMediaBox(ctx, tree, dictionary, media);
@@ -120,9 +119,9 @@ void OStream::beginPage(const pdf::RectTemplate<double>& mediaBox, pdf::eRotatio
                 link = pdf_add_object(ctx, document, dictionary);
                 pdf_array_push(ctx, pdf_dict_get(ctx, tree, PDF_NAME(Kids)), link);
             }
-            fz_always(ctx) pdf_drop_obj(ctx, dictionary);
-            fz_catch(ctx)
-            {
+            fz_always(ctx)
+                pdf_drop_obj(ctx, dictionary);
+            fz_catch(ctx) {
                 pdf_drop_obj(ctx, link);
                 fz_rethrow(ctx);
             }

@@ -92,18 +92,17 @@ bool ObjectCopier::copyInto(int number, pdf_obj* sourceLink)
         fz_buffer* data = pdf_load_raw_stream(ctx, sourceLink);
         pdf_obj* link = nullptr;
         fz_var(link);
-        fz_try(ctx)
-        {
+        fz_try(ctx) {
             link = pdf_new_indirect(ctx, target, number, 0);
             // Still filtered: the copied dictionary keeps its /Filter.
             pdf_update_stream(ctx, target, link, data, 1);
         }
-        fz_always(ctx)
-        {
+        fz_always(ctx) {
             pdf_drop_obj(ctx, link);
             fz_drop_buffer(ctx, data);
         }
-        fz_catch(ctx) fz_rethrow(ctx);
+        fz_catch(ctx)
+            fz_rethrow(ctx);
     });
     return value != nullptr;
 }
@@ -194,9 +193,12 @@ void ObjectCopier::resolveDeferredLinks()
         const int number = copied->second;
         guarded([&](fz_context* ctx) {
             pdf_obj* reference = pdf_new_indirect(ctx, target, number, 0);
-            fz_try(ctx) pdf_dict_put(ctx, link.dictionary.get(), link.key.get(), reference);
-            fz_always(ctx) pdf_drop_obj(ctx, reference);
-            fz_catch(ctx) fz_rethrow(ctx);
+            fz_try(ctx)
+                pdf_dict_put(ctx, link.dictionary.get(), link.key.get(), reference);
+            fz_always(ctx)
+                pdf_drop_obj(ctx, reference);
+            fz_catch(ctx)
+                fz_rethrow(ctx);
         });
     }
     m_deferred.clear();

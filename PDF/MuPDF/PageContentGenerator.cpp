@@ -200,16 +200,14 @@ std::string PageContentGenerator::extGStateName(const OverprintState& overprint)
     pdf_document* document = m_document;
     ObjHandle dictionary(guarded([&](fz_context* ctx) {
         pdf_obj* dict = pdf_new_dict(ctx, document, 4);
-        fz_try(ctx)
-        {
+        fz_try(ctx) {
             if (overprint.stroke)
                 pdf_dict_put_bool(ctx, dict, PDF_NAME(OP), 1);
             pdf_dict_put_bool(ctx, dict, PDF_NAME(op), overprint.fill);
             pdf_dict_put_int(ctx, dict, PDF_NAME(OPM), overprint.mode);
             pdf_dict_put(ctx, dict, PDF_NAME(Type), PDF_NAME(ExtGState));
         }
-        fz_catch(ctx)
-        {
+        fz_catch(ctx) {
             pdf_drop_obj(ctx, dict);
             fz_rethrow(ctx);
         }
@@ -244,9 +242,12 @@ std::string PageContentGenerator::realizeResource(pdf_obj* object, const char* t
             continue;
         guarded([&](fz_context* ctx) {
             pdf_obj* link = pdf_new_indirect(ctx, document, pdf_to_num(ctx, object), 0);
-            fz_try(ctx) pdf_dict_puts(ctx, resources, key, link);
-            fz_always(ctx) pdf_drop_obj(ctx, link);
-            fz_catch(ctx) fz_rethrow(ctx);
+            fz_try(ctx)
+                pdf_dict_puts(ctx, resources, key, link);
+            fz_always(ctx)
+                pdf_drop_obj(ctx, link);
+            fz_catch(ctx)
+                fz_rethrow(ctx);
         });
         return name;
     }

@@ -17,8 +17,7 @@ void drawPageContents(pdf_page* page, float userUnit, const pdf::Transform2D& ma
                                                     surface.stride, surface.samples);
         fz_device* device = nullptr;
         fz_var(device);
-        fz_try(ctx)
-        {
+        fz_try(ctx) {
             // Undo MuPDF's page transform, scale user space units to points,
             // then turn the y axis down the rows.
             fz_matrix pageTransform;
@@ -30,12 +29,12 @@ void drawPageContents(pdf_page* page, float userUnit, const pdf::Transform2D& ma
             pdf_run_page_contents_with_usage(ctx, page, device, ctm, "View", nullptr);
             fz_close_device(ctx, device);
         }
-        fz_always(ctx)
-        {
+        fz_always(ctx) {
             fz_drop_device(ctx, device);
             fz_drop_pixmap(ctx, pixmap);
         }
-        fz_catch(ctx) fz_rethrow(ctx);
+        fz_catch(ctx)
+            fz_rethrow(ctx);
     });
 }
 

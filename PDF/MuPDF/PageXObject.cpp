@@ -16,8 +16,7 @@ fz_buffer* contentData(fz_context* ctx, pdf_obj* contents)
     if (pdf_is_stream(ctx, contents))
         return pdf_load_raw_stream(ctx, contents);
     fz_buffer* data = fz_new_buffer(ctx, 1024);
-    fz_try(ctx)
-    {
+    fz_try(ctx) {
         for (int i = 0; i < pdf_array_len(ctx, contents); ++i) {
             pdf_obj* part = pdf_array_get(ctx, contents, i);
             if (!pdf_is_stream(ctx, part))
@@ -28,8 +27,7 @@ fz_buffer* contentData(fz_context* ctx, pdf_obj* contents)
             fz_append_byte(ctx, data, '\n');
         }
     }
-    fz_catch(ctx)
-    {
+    fz_catch(ctx) {
         fz_drop_buffer(ctx, data);
         fz_rethrow(ctx);
     }
@@ -76,8 +74,7 @@ void makeXObjectFromPage(ObjectCopier& copier, int number, pdf_obj* page, const 
         pdf_obj* link = nullptr;
         fz_var(dictionary);
         fz_var(link);
-        fz_try(ctx)
-        {
+        fz_try(ctx) {
             dictionary = pdf_new_dict(ctx, target, 6);
             pdf_dict_put(ctx, dictionary, PDF_NAME(Subtype), PDF_NAME(Form));
             pdf_dict_put_rect(ctx, dictionary, PDF_NAME(BBox), bbox);
@@ -95,13 +92,13 @@ void makeXObjectFromPage(ObjectCopier& copier, int number, pdf_obj* page, const 
             link = pdf_new_indirect(ctx, target, number, 0);
             pdf_update_stream(ctx, target, link, data, contents.single);
         }
-        fz_always(ctx)
-        {
+        fz_always(ctx) {
             pdf_drop_obj(ctx, link);
             pdf_drop_obj(ctx, dictionary);
             fz_drop_buffer(ctx, data);
         }
-        fz_catch(ctx) fz_rethrow(ctx);
+        fz_catch(ctx)
+            fz_rethrow(ctx);
     });
 }
 

@@ -292,14 +292,15 @@ void readInto(PdeContent& content, const ContentSource& source)
     pdf_obj* dictionary = resolvedValue(resolveCos(source.resources));
     try {
         mupdf::guarded([&](fz_context* ctx) {
-            fz_try(ctx)
-            {
+            fz_try(ctx) {
                 // MuPDF takes the resources first, whatever its header names the parameters.
                 pdf_process_contents(ctx, &processor->super, pdf, dictionary, operators, nullptr);
                 pdf_close_processor(ctx, &processor->super);
             }
-            fz_always(ctx) pdf_drop_processor(ctx, &processor->super);
-            fz_catch(ctx) fz_rethrow(ctx);
+            fz_always(ctx)
+                pdf_drop_processor(ctx, &processor->super);
+            fz_catch(ctx)
+                fz_rethrow(ctx);
         });
     } catch (const mupdf::Error&) {
         if (!failure)

@@ -106,19 +106,18 @@ mupdf::ObjHandle addFlateStream(pdf_document* pdf, const std::string& data, cons
         pdf_obj* link = nullptr;
         fz_var(dictionary);
         fz_var(link);
-        fz_try(ctx)
-        {
+        fz_try(ctx) {
             dictionary = pdf_new_dict(ctx, pdf, 6);
             entries(ctx, dictionary);
             pdf_dict_put(ctx, dictionary, PDF_NAME(Filter), PDF_NAME(FlateDecode));
             link = pdf_add_stream(ctx, pdf, bytes, dictionary, 1);
         }
-        fz_always(ctx)
-        {
+        fz_always(ctx) {
             pdf_drop_obj(ctx, dictionary);
             fz_drop_buffer(ctx, bytes);
         }
-        fz_catch(ctx) fz_rethrow(ctx);
+        fz_catch(ctx)
+            fz_rethrow(ctx);
         return link;
     }));
 }
@@ -174,9 +173,12 @@ void writeContentToPage(const PdeContent& content, HostDocument& document, pdf_o
         mupdf::guarded([&](fz_context* ctx) {
             fz_buffer* bytes =
                 fz_new_buffer_from_copied_data(ctx, reinterpret_cast<const unsigned char*>(data.data()), data.size());
-            fz_try(ctx) pdf_update_stream(ctx, pdf, link, bytes, 1);
-            fz_always(ctx) fz_drop_buffer(ctx, bytes);
-            fz_catch(ctx) fz_rethrow(ctx);
+            fz_try(ctx)
+                pdf_update_stream(ctx, pdf, link, bytes, 1);
+            fz_always(ctx)
+                fz_drop_buffer(ctx, bytes);
+            fz_catch(ctx)
+                fz_rethrow(ctx);
         });
     }
     pdf_obj* link = contents.get();

@@ -29,13 +29,14 @@ PDEExtGState PDEExtGStateCreateNew(CosDoc doc)
         pdf_obj* dictionary = pdf_new_dict(ctx, pdf, 4);
         pdf_obj* link = nullptr;
         fz_var(link);
-        fz_try(ctx)
-        {
+        fz_try(ctx) {
             pdf_dict_put(ctx, dictionary, PDF_NAME(Type), PDF_NAME(ExtGState));
             link = pdf_add_object(ctx, pdf, dictionary);
         }
-        fz_always(ctx) pdf_drop_obj(ctx, dictionary);
-        fz_catch(ctx) fz_rethrow(ctx);
+        fz_always(ctx)
+            pdf_drop_obj(ctx, dictionary);
+        fz_catch(ctx)
+            fz_rethrow(ctx);
         return link;
     }));
     return hostState().pde.add(std::make_unique<PdeExtGState>(cosHandle(document, made.get())));

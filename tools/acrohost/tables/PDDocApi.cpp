@@ -95,17 +95,16 @@ PDPage PDDocCreatePage(PDDoc doc, PDPageNumber afterPageNum, ASFixedRect mediaBo
         pdf_obj* dictionary = pdf_new_dict(ctx, pdf, 4);
         pdf_obj* link = nullptr;
         fz_var(link);
-        fz_try(ctx)
-        {
+        fz_try(ctx) {
             pdf_dict_put(ctx, dictionary, PDF_NAME(Type), PDF_NAME(Page));
             pdf_dict_put_rect(ctx, dictionary, PDF_NAME(MediaBox), media);
             pdf_dict_put_dict(ctx, dictionary, PDF_NAME(Resources), 1);
             link = pdf_add_object(ctx, pdf, dictionary);
             pdf_insert_page(ctx, pdf, afterPageNum + 1, link);
         }
-        fz_always(ctx) pdf_drop_obj(ctx, dictionary);
-        fz_catch(ctx)
-        {
+        fz_always(ctx)
+            pdf_drop_obj(ctx, dictionary);
+        fz_catch(ctx) {
             pdf_drop_obj(ctx, link);
             fz_rethrow(ctx);
         }
@@ -132,13 +131,14 @@ void PDDocInsertPages(PDDoc doc, PDPageNumber mergeAfterThisPage, PDDoc sourceDo
     target.pagesMayHaveChanged();
     mupdf::guarded([&](fz_context* ctx) {
         pdf_graft_map* map = pdf_new_graft_map(ctx, to);
-        fz_try(ctx)
-        {
+        fz_try(ctx) {
             for (int i = 0; i < numPages; ++i)
                 pdf_graft_mapped_page(ctx, map, at + i, from, startPage + i);
         }
-        fz_always(ctx) pdf_drop_graft_map(ctx, map);
-        fz_catch(ctx) fz_rethrow(ctx);
+        fz_always(ctx)
+            pdf_drop_graft_map(ctx, map);
+        fz_catch(ctx)
+            fz_rethrow(ctx);
     });
 }
 
