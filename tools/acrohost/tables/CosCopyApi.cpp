@@ -113,7 +113,7 @@ CosObj CosObjCopy(CosObj srcObj, CosDoc destDoc, ASBool copyIndirect)
     if (!source.document)
         return {0};
     pdf_document* pdf = target.pdf();
-    pdf_obj* object = source.object.get();
+    pdf_obj* object = source.object;
     const bool sameDocument = source.document == &target;
     mupdf::ObjHandle copy;
     ShallowCopier copier(pdf, sameDocument);
