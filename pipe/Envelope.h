@@ -23,9 +23,12 @@ const google::protobuf::FieldDescriptor* envelopeMember(const google::protobuf::
 const google::protobuf::FieldDescriptor* envelopeMember(const google::protobuf::Descriptor& envelope,
                                                         const google::protobuf::Descriptor& type);
 
-// Copies `content` into the member of its type in `envelope`; false, with the
-// envelope untouched, when the envelope has no member of that type.
-bool putIntoEnvelope(google::protobuf::Message& envelope, const google::protobuf::Message& content);
+// The bytes of a Bottle whose request (or response) holds `content` in the
+// member of its type, the same as encodeBottle gives for that Bottle; nothing
+// when the envelope has no member of that type. The content is written
+// straight into the bytes, never copied into an envelope first.
+std::optional<std::string> encodeRequest(const google::protobuf::Message& content);
+std::optional<std::string> encodeResponse(const google::protobuf::Message& content);
 
 // What a reply envelope answers to a request that expects a reply of type
 // `expected`: the plug-in's error, or the member of the expected type. Both

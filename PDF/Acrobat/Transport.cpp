@@ -78,17 +78,14 @@ error_ptr Transport::exchange(const google::protobuf::Message& request, google::
 {
     if (m_broken)
         throw std::runtime_error(kInvalidState);
-    fvpipe::Bottle envelope;
-    if (!fvpipe::putIntoEnvelope(*envelope.mutable_request(), request))
+    const std::optional<std::string> message = fvpipe::encodeRequest(request);
+    if (!message)
         throw std::runtime_error(
             "Internal error within Transportable, given message type is not supported by the Bottle.");
-    const std::string message = fvpipe::encodeBottle(envelope);
-    if (message.empty())
-        throw std::runtime_error("Output message has zero length, check protocol data.");
 
     error_ptr error;
     try {
-        error = readAnswer(sendAndWait(message), output);
+        error = readAnswer(sendAndWait(*message), output);
     } catch (const std::exception& e) {
         m_broken = true;
         throw toolbox::error::exception(e.what(), true);

@@ -59,12 +59,10 @@ std::string failureText(const std::exception_ptr& failure)
 
 MessagesProcessor::sMessageReply MessagesProcessor::processSingleMessage(const std::string& bytes)
 {
-    std::string requestName;
     std::exception_ptr failure;
     Request request;
     try {
         request = requestOf(bytes);
-        requestName = getRequestName(request);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -75,6 +73,8 @@ MessagesProcessor::sMessageReply MessagesProcessor::processSingleMessage(const s
             failure = std::current_exception();
         }
     }
+    // Named only for the report: a name per request was a cost of every reply.
+    const std::string requestName = getRequestName(request);
     const std::string text = failureText(failure);
     const std::string described = requestName + " => " + text;
     toolbox::error::report(described, described,
