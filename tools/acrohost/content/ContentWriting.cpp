@@ -1,7 +1,6 @@
 #include "tools/acrohost/content/ContentWriting.h"
 
 #include "PDF/MuPDF/ContentWriter.h"
-#include "PDF/MuPDF/FlateEncoder.h"
 #include "PDF/MuPDF/Guarded.h"
 #include "tools/acrohost/HostState.h"
 #include "tools/acrohost/content/ElementWriting.h"
@@ -91,7 +90,8 @@ CosTarget compressedSourceStream(const PdeContent& content)
 std::string compressedOperators(const PdeContent& content, FormResources& resources)
 {
     const CosTarget stream = compressedSourceStream(content);
-    return stream.object ? streamData(stream.object, false) : mupdf::flateEncode(operatorsOf(content, resources));
+    return stream.object ? streamData(stream.object, false)
+                         : hostState().compressions.compressed(operatorsOf(content, resources));
 }
 
 // A new compressed stream of document with the data, its dictionary filled by
