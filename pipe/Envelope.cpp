@@ -109,12 +109,20 @@ std::string encodeBottle(const Bottle& bottle)
     return bottle.SerializePartialAsString();
 }
 
-std::optional<Bottle> decodeBottle(const std::string& bytes)
+DecodedBottle::DecodedBottle(const std::string& bytes)
+    : m_arena(firstBlock(m_block, sizeof m_block))
 {
-    Bottle bottle;
-    if (!bottle.ParseFromString(bytes))
-        return std::nullopt;
-    return bottle;
+    Bottle* bottle = google::protobuf::Arena::CreateMessage<Bottle>(&m_arena);
+    if (bottle->ParseFromString(bytes))
+        m_bottle = bottle;
+}
+
+google::protobuf::ArenaOptions DecodedBottle::firstBlock(char* block, std::size_t size)
+{
+    google::protobuf::ArenaOptions options;
+    options.initial_block = block;
+    options.initial_block_size = size;
+    return options;
 }
 
 } // namespace fvpipe

@@ -2,6 +2,9 @@
 
 #include "pipe/messages.pb.h"
 
+#include <google/protobuf/arena.h>
+
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -46,7 +49,27 @@ ReplyContent readReply(const Bottle& reply, const google::protobuf::Descriptor& 
 std::string encodeBottle(const Bottle& bottle);
 
 // The envelope in one received message, or nothing when the bytes do not
-// decode cleanly (truncated, garbled, a required field missing anywhere).
-std::optional<Bottle> decodeBottle(const std::string& bytes);
+// decode cleanly (truncated, garbled, a required field missing anywhere). It
+// is decoded on an arena whose first block is part of this object, so that a
+// small message is decoded without a call to the heap per member.
+class DecodedBottle
+{
+public:
+    explicit DecodedBottle(const std::string& bytes);
+
+    DecodedBottle(const DecodedBottle&) = delete;
+    DecodedBottle& operator=(const DecodedBottle&) = delete;
+
+    explicit operator bool() const { return m_bottle != nullptr; }
+    const Bottle& operator*() const { return *m_bottle; }
+    const Bottle* operator->() const { return m_bottle; }
+
+private:
+    static google::protobuf::ArenaOptions firstBlock(char* block, std::size_t size);
+
+    alignas(std::max_align_t) char m_block[2048];
+    google::protobuf::Arena m_arena;
+    const Bottle* m_bottle = nullptr;
+};
 
 } // namespace fvpipe

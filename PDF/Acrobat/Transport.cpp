@@ -31,7 +31,7 @@ error_ptr readAnswer(const std::string& reply, google::protobuf::Message& output
                                  "' is not supported by the Bottle.");
     // Anything but the expected answer or an error would be read as an answer
     // of default values (an empty handle, zero sizes) and pass as success.
-    if (const std::optional<fvpipe::Bottle> envelope = fvpipe::decodeBottle(reply)) {
+    if (const fvpipe::DecodedBottle envelope(reply); envelope) {
         const fvpipe::ReplyContent content = fvpipe::readReply(*envelope, expected);
         if (content.error)
             return std::make_shared<fvpipe::ResponseError>(*content.error);

@@ -105,9 +105,12 @@ TEST(Envelope, EncodesTheBottleOfItsMemberOnly)
     EXPECT_EQ(fvpipe::encodeRequest(boxRequest), fvpipe::encodeBottle(box));
     EXPECT_EQ(fvpipe::encodeResponse(fvpipe::ResponseOK()), fvpipe::encodeBottle(ok)) << "an empty member";
     EXPECT_EQ(fvpipe::encodeResponse(pixels), fvpipe::encodeBottle(bitmap)) << "lengths of several bytes";
-    const std::optional<fvpipe::Bottle> decoded = fvpipe::decodeBottle(fvpipe::encodeRequest(boxRequest).value());
-    ASSERT_TRUE(decoded.has_value());
+    const fvpipe::DecodedBottle decoded(fvpipe::encodeRequest(boxRequest).value());
+    ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->request().pagegetbox().page().index(), 3u);
+    const fvpipe::DecodedBottle large(fvpipe::encodeResponse(pixels).value());
+    ASSERT_TRUE(large) << "beyond the decoder's first block";
+    EXPECT_EQ(large->response().bitmap().data(), pixels.data());
 
     // A reply used as a request, or a request as a reply, has no member to go into.
     EXPECT_FALSE(fvpipe::encodeRequest(fvpipe::ResponseOK()).has_value());
@@ -153,8 +156,8 @@ TEST(Envelope, DecodingReportsBrokenMessages)
     box.mutable_request()->mutable_pagegetbox()->set_boxtype(fvpipe::CropBox);
     const std::string whole = fvpipe::encodeBottle(box);
 
-    const std::optional<fvpipe::Bottle> decoded = fvpipe::decodeBottle(whole);
-    ASSERT_TRUE(decoded.has_value());
+    const fvpipe::DecodedBottle decoded(whole);
+    ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->request().pagegetbox().boxtype(), fvpipe::CropBox);
 
     fvpipe::Bottle missingIndex;
@@ -163,7 +166,7 @@ TEST(Envelope, DecodingReportsBrokenMessages)
 
     for (const std::string& broken :
          {whole.substr(0, whole.size() - 1), std::string("#!send:nothing"), fvpipe::encodeBottle(missingIndex)}) {
-        EXPECT_FALSE(fvpipe::decodeBottle(broken).has_value()) << broken;
+        EXPECT_FALSE(fvpipe::DecodedBottle(broken)) << broken;
     }
 
     // What the decoder leaves behind holds no member: nothing to act on by mistake.

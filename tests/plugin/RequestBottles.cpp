@@ -15,7 +15,7 @@ std::string requestBytes(const google::protobuf::Message& request)
 
 fvpipe::Bottle::Response responseOf(const fv::MessagesProcessor::sMessageReply& reply)
 {
-    const std::optional<fvpipe::Bottle> bottle = fvpipe::decodeBottle(reply.message);
+    const fvpipe::DecodedBottle bottle(reply.message);
     EXPECT_TRUE(bottle && bottle->has_response()) << "the reply is a response Bottle";
     return bottle ? bottle->response() : fvpipe::Bottle::Response();
 }
