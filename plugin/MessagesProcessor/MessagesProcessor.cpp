@@ -107,9 +107,11 @@ MessagesProcessor::sMessageReply MessagesProcessor::responseHandle(const std::st
     return constructResponseMessage(object);
 }
 
+// The most frequent reply, the same bytes each time.
 MessagesProcessor::sMessageReply MessagesProcessor::responseOK()
 {
-    return constructResponseMessage(fvpipe::ResponseOK());
+    static const std::string ok = constructResponseMessage(fvpipe::ResponseOK()).message;
+    return {ok, nullptr};
 }
 
 MessagesProcessor::sMessageReply MessagesProcessor::responseString(const std::string& value)

@@ -1,5 +1,6 @@
 #include "tools/acrohost/document/CosHandles.h"
 
+#include "PDF/MuPDF/Context.h"
 #include "PDF/MuPDF/Guarded.h"
 #include "tools/acrohost/Failure.h"
 #include "tools/acrohost/document/Documents.h"
@@ -25,6 +26,27 @@ const char* typeName(CosType type)
     static const char* const names[] = {"null",     "an integer",   "a real",   "a boolean", "a name",
                                         "a string", "a dictionary", "an array", "a stream"};
     return type >= 0 && type <= CosStream ? names[type] : "unknown";
+}
+
+// The type of a value, references followed; made of MuPDF calls only.
+TypedValue typedValueIn(fz_context* ctx, pdf_obj* object, bool indirect)
+{
+    pdf_obj* value = pdf_resolve_indirect_chain(ctx, object);
+    if (pdf_is_int(ctx, value))
+        return TypedValue{value, CosInteger};
+    if (pdf_is_real(ctx, value))
+        return TypedValue{value, CosReal};
+    if (pdf_is_bool(ctx, value))
+        return TypedValue{value, CosBoolean};
+    if (pdf_is_name(ctx, value))
+        return TypedValue{value, CosName};
+    if (pdf_is_string(ctx, value))
+        return TypedValue{value, CosString};
+    if (pdf_is_array(ctx, value))
+        return TypedValue{value, CosArray};
+    if (pdf_is_dict(ctx, value))
+        return TypedValue{value, indirect && pdf_is_stream(ctx, object) ? CosStream : CosDict};
+    return TypedValue{value, CosNull};
 }
 
 } // namespace
@@ -119,24 +141,10 @@ TypedValue typedValueOf(const CosTarget& target)
     if (!object)
         return {};
     const bool indirect = target.indirect;
-    return mupdf::guarded([&](fz_context* ctx) {
-        pdf_obj* value = pdf_resolve_indirect_chain(ctx, object);
-        if (pdf_is_int(ctx, value))
-            return TypedValue{value, CosInteger};
-        if (pdf_is_real(ctx, value))
-            return TypedValue{value, CosReal};
-        if (pdf_is_bool(ctx, value))
-            return TypedValue{value, CosBoolean};
-        if (pdf_is_name(ctx, value))
-            return TypedValue{value, CosName};
-        if (pdf_is_string(ctx, value))
-            return TypedValue{value, CosString};
-        if (pdf_is_array(ctx, value))
-            return TypedValue{value, CosArray};
-        if (pdf_is_dict(ctx, value))
-            return TypedValue{value, indirect && pdf_is_stream(ctx, object) ? CosStream : CosDict};
-        return TypedValue{value, CosNull};
-    });
+    // A direct value is there already: nothing can fail that needs MuPDF's frame.
+    if (!indirect)
+        return typedValueIn(mupdf::context(), object, false);
+    return mupdf::guarded([&](fz_context* ctx) { return typedValueIn(ctx, object, true); });
 }
 
 CosType cosTypeOf(const CosTarget& target)
