@@ -5,7 +5,6 @@
 
 #include <mupdf/pdf.h>
 
-#include <cstring>
 #include <limits>
 
 namespace acrohost {
@@ -34,7 +33,9 @@ HostDocument::DirectValue HostDocument::directValueOf(fz_context* ctx, pdf_obj* 
     } else if (pdf_is_real(ctx, object)) {
         value.kind = DirectValue::Kind::Real;
         value.real = pdf_to_real(ctx, object);
-    } else if (pdf_is_name(ctx, object)) {
+    } else if (pdf_is_name(ctx, object) && object >= PDF_LIMIT) {
+        // MuPDF makes each name it knows one constant object: that is found
+        // by its address, faster than by its text.
         value.kind = DirectValue::Kind::Name;
         value.name = pdf_to_name(ctx, object);
     }
@@ -43,24 +44,21 @@ HostDocument::DirectValue HostDocument::directValueOf(fz_context* ctx, pdf_obj* 
 
 std::uint32_t HostDocument::internDirect(pdf_obj* object, const DirectValue& value)
 {
-    const auto intern = [&](auto& index, const auto& key) {
-        const auto known = index.find(key);
-        return known != index.end() ? known->second : index.emplace(key, keep(object)).first->second;
-    };
+    const auto keepObject = [&] { return keep(object); };
     switch (value.kind) {
     case DirectValue::Kind::Integer:
-        return intern(m_directIntegers, value.integer);
-    case DirectValue::Kind::Real: {
-        std::uint32_t bits = 0;
-        std::memcpy(&bits, &value.real, sizeof bits);
-        return intern(m_directReals, bits);
+        return m_directIntegers.findOrAdd(value.integer, keepObject);
+    case DirectValue::Kind::Real:
+        return m_directReals.findOrAdd(value.real, keepObject);
+    case DirectValue::Kind::Name: {
+        const auto known = m_directNames.find(value.name);
+        return known != m_directNames.end() ? known->second
+                                            : m_directNames.emplace(value.name, keep(object)).first->second;
     }
-    case DirectValue::Kind::Name:
-        return intern(m_directNames, std::string(value.name));
     case DirectValue::Kind::Address:
         break;
     }
-    return intern(m_directByAddress, object);
+    return m_directByAddress.findOrAdd(object, keepObject);
 }
 
 std::uint32_t HostDocument::keep(pdf_obj* object)

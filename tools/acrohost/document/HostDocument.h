@@ -3,6 +3,7 @@
 #include "PDF/MuPDF/Handle.h"
 #include "PDF/MuPDF/PageMap.h"
 #include "plugin/sdk/ASTypes.h"
+#include "tools/acrohost/document/InsertOnlyIndex.h"
 
 typedef struct fz_context fz_context;
 
@@ -46,7 +47,8 @@ public:
     void pagesMayHaveChanged() { m_pagesMapped = false; }
 
     // What a direct object is known by when it is handed out: a number or a
-    // name by its value, anything else by its address.
+    // name by its value (a name MuPDF knows is one object, its address is its
+    // value), anything else by its address.
     struct DirectValue
     {
         enum class Kind : char { Address, Integer, Real, Name };
@@ -84,9 +86,9 @@ private:
     mupdf::DocumentHandle m_pdf;
     std::string m_path;
     std::vector<mupdf::ObjHandle> m_direct;
-    std::unordered_map<pdf_obj*, std::uint32_t> m_directByAddress;
-    std::unordered_map<std::int64_t, std::uint32_t> m_directIntegers;
-    std::unordered_map<std::uint32_t, std::uint32_t> m_directReals; // by their bits
+    InsertOnlyIndex<pdf_obj*> m_directByAddress;
+    InsertOnlyIndex<std::int64_t> m_directIntegers;
+    InsertOnlyIndex<float> m_directReals; // by their bits
     std::unordered_map<std::string, std::uint32_t> m_directNames;
     // By object number, up to the length the cross-reference table had when
     // each was made; the few beyond it, links to nothing, apart.
