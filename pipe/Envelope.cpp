@@ -1,8 +1,11 @@
 #include "pipe/Envelope.h"
 
 #include <google/protobuf/descriptor.h>
+#include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/message.h>
+#include <google/protobuf/wire_format_lite.h>
 
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -12,6 +15,42 @@ namespace fvpipe {
 namespace {
 
 const char kMembers[] = "data";
+
+// The tag of a field that holds a message: its number and the wire type of a
+// length-delimited value.
+std::uint32_t messageTag(int number)
+{
+    return google::protobuf::internal::WireFormatLite::MakeTag(
+        number, google::protobuf::internal::WireFormatLite::WIRETYPE_LENGTH_DELIMITED);
+}
+
+std::size_t messageFieldSize(int number, std::size_t contentSize)
+{
+    return google::protobuf::io::CodedOutputStream::VarintSize32(messageTag(number)) +
+           google::protobuf::io::CodedOutputStream::VarintSize64(contentSize) + contentSize;
+}
+
+// A Bottle with only its field `letter` set, a message of type `envelope`
+// with only the member of content's type set: the tag and length of each,
+// then the content.
+std::optional<std::string> encodeLetter(int letter, const google::protobuf::Descriptor& envelope,
+                                        const google::protobuf::Message& content)
+{
+    const google::protobuf::FieldDescriptor* member = envelopeMember(envelope, *content.GetDescriptor());
+    if (!member)
+        return std::nullopt;
+    const std::size_t contentSize = content.ByteSizeLong();
+    const std::size_t envelopeSize = messageFieldSize(member->number(), contentSize);
+    using google::protobuf::io::CodedOutputStream;
+    std::string bytes(messageFieldSize(letter, envelopeSize), '\0');
+    auto* target = reinterpret_cast<std::uint8_t*>(bytes.data());
+    target = CodedOutputStream::WriteTagToArray(messageTag(letter), target);
+    target = CodedOutputStream::WriteVarint64ToArray(envelopeSize, target);
+    target = CodedOutputStream::WriteTagToArray(messageTag(member->number()), target);
+    target = CodedOutputStream::WriteVarint64ToArray(contentSize, target);
+    content.SerializeWithCachedSizesToArray(target);
+    return bytes;
+}
 
 } // namespace
 
@@ -42,14 +81,14 @@ const google::protobuf::FieldDescriptor* envelopeMember(const google::protobuf::
     return members.emplace(Pair{&envelope, &type}, envelopeMember(envelope, type.full_name())).first->second;
 }
 
-bool putIntoEnvelope(google::protobuf::Message& envelope, const google::protobuf::Message& content)
+std::optional<std::string> encodeRequest(const google::protobuf::Message& content)
 {
-    const google::protobuf::FieldDescriptor* member =
-        envelopeMember(*envelope.GetDescriptor(), *content.GetDescriptor());
-    if (!member)
-        return false;
-    envelope.GetReflection()->MutableMessage(&envelope, member)->CopyFrom(content);
-    return true;
+    return encodeLetter(Bottle::kRequestFieldNumber, *Bottle_Request::descriptor(), content);
+}
+
+std::optional<std::string> encodeResponse(const google::protobuf::Message& content)
+{
+    return encodeLetter(Bottle::kResponseFieldNumber, *Bottle_Response::descriptor(), content);
 }
 
 ReplyContent readReply(const Bottle& reply, const google::protobuf::Descriptor& expected)
@@ -70,12 +109,20 @@ std::string encodeBottle(const Bottle& bottle)
     return bottle.SerializePartialAsString();
 }
 
-std::optional<Bottle> decodeBottle(const std::string& bytes)
+DecodedBottle::DecodedBottle(const std::string& bytes)
+    : m_arena(firstBlock(m_block, sizeof m_block))
 {
-    Bottle bottle;
-    if (!bottle.ParseFromString(bytes))
-        return std::nullopt;
-    return bottle;
+    Bottle* bottle = google::protobuf::Arena::CreateMessage<Bottle>(&m_arena);
+    if (bottle->ParseFromString(bytes))
+        m_bottle = bottle;
+}
+
+google::protobuf::ArenaOptions DecodedBottle::firstBlock(char* block, std::size_t size)
+{
+    google::protobuf::ArenaOptions options;
+    options.initial_block = block;
+    options.initial_block_size = size;
+    return options;
 }
 
 } // namespace fvpipe

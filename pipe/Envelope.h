@@ -2,6 +2,9 @@
 
 #include "pipe/messages.pb.h"
 
+#include <google/protobuf/arena.h>
+
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -23,9 +26,12 @@ const google::protobuf::FieldDescriptor* envelopeMember(const google::protobuf::
 const google::protobuf::FieldDescriptor* envelopeMember(const google::protobuf::Descriptor& envelope,
                                                         const google::protobuf::Descriptor& type);
 
-// Copies `content` into the member of its type in `envelope`; false, with the
-// envelope untouched, when the envelope has no member of that type.
-bool putIntoEnvelope(google::protobuf::Message& envelope, const google::protobuf::Message& content);
+// The bytes of a Bottle whose request (or response) holds `content` in the
+// member of its type, the same as encodeBottle gives for that Bottle; nothing
+// when the envelope has no member of that type. The content is written
+// straight into the bytes, never copied into an envelope first.
+std::optional<std::string> encodeRequest(const google::protobuf::Message& content);
+std::optional<std::string> encodeResponse(const google::protobuf::Message& content);
 
 // What a reply envelope answers to a request that expects a reply of type
 // `expected`: the plug-in's error, or the member of the expected type. Both
@@ -43,7 +49,27 @@ ReplyContent readReply(const Bottle& reply, const google::protobuf::Descriptor& 
 std::string encodeBottle(const Bottle& bottle);
 
 // The envelope in one received message, or nothing when the bytes do not
-// decode cleanly (truncated, garbled, a required field missing anywhere).
-std::optional<Bottle> decodeBottle(const std::string& bytes);
+// decode cleanly (truncated, garbled, a required field missing anywhere). It
+// is decoded on an arena whose first block is part of this object, so that a
+// small message is decoded without a call to the heap per member.
+class DecodedBottle
+{
+public:
+    explicit DecodedBottle(const std::string& bytes);
+
+    DecodedBottle(const DecodedBottle&) = delete;
+    DecodedBottle& operator=(const DecodedBottle&) = delete;
+
+    explicit operator bool() const { return m_bottle != nullptr; }
+    const Bottle& operator*() const { return *m_bottle; }
+    const Bottle* operator->() const { return m_bottle; }
+
+private:
+    static google::protobuf::ArenaOptions firstBlock(char* block, std::size_t size);
+
+    alignas(std::max_align_t) char m_block[2048];
+    google::protobuf::Arena m_arena;
+    const Bottle* m_bottle = nullptr;
+};
 
 } // namespace fvpipe

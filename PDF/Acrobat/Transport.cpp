@@ -31,7 +31,7 @@ error_ptr readAnswer(const std::string& reply, google::protobuf::Message& output
                                  "' is not supported by the Bottle.");
     // Anything but the expected answer or an error would be read as an answer
     // of default values (an empty handle, zero sizes) and pass as success.
-    if (const std::optional<fvpipe::Bottle> envelope = fvpipe::decodeBottle(reply)) {
+    if (const fvpipe::DecodedBottle envelope(reply); envelope) {
         const fvpipe::ReplyContent content = fvpipe::readReply(*envelope, expected);
         if (content.error)
             return std::make_shared<fvpipe::ResponseError>(*content.error);
@@ -78,17 +78,14 @@ error_ptr Transport::exchange(const google::protobuf::Message& request, google::
 {
     if (m_broken)
         throw std::runtime_error(kInvalidState);
-    fvpipe::Bottle envelope;
-    if (!fvpipe::putIntoEnvelope(*envelope.mutable_request(), request))
+    const std::optional<std::string> message = fvpipe::encodeRequest(request);
+    if (!message)
         throw std::runtime_error(
             "Internal error within Transportable, given message type is not supported by the Bottle.");
-    const std::string message = fvpipe::encodeBottle(envelope);
-    if (message.empty())
-        throw std::runtime_error("Output message has zero length, check protocol data.");
 
     error_ptr error;
     try {
-        error = readAnswer(sendAndWait(message), output);
+        error = readAnswer(sendAndWait(*message), output);
     } catch (const std::exception& e) {
         m_broken = true;
         throw toolbox::error::exception(e.what(), true);

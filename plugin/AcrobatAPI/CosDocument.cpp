@@ -12,9 +12,6 @@
 namespace acrobat::cos {
 namespace {
 
-// The position that CosArrayInsert reads as the end.
-constexpr ASTArraySize kAppend = 0x7FFFFFFE;
-
 // A container's entries, taken in one enumeration: the key (null for an array
 // element) and the value of each.
 using Entries = std::vector<std::pair<CosObj, CosObj>>;
@@ -67,75 +64,68 @@ std::shared_ptr<object> document::recursiveClone(const std::shared_ptr<object>& 
 
 document::Copy document::cloneHandle(CosObj source, CloneMap& map, bool keepNull)
 {
-    const bool indirect = CosObjIsIndirect(source);
-    std::uint32_t number = 0;
-    if (indirect) {
-        number = CosObjGetID(source);
-        const auto known = map.find(number);
-        if (known != map.end())
-            return {CosDocGetObjByID(m_handle, known->second), false};
-    }
+    return CosObjIsIndirect(source) ? cloneIndirect(source, map, keepNull) : cloneValue(source, 0, map, keepNull);
+}
+
+document::Copy document::cloneIndirect(CosObj source, CloneMap& map, bool keepNull)
+{
+    const std::uint32_t number = CosObjGetID(source);
+    const auto known = map.find(number);
+    if (known != map.end())
+        return {CosDocGetObjByID(m_handle, known->second), false};
+    return cloneValue(source, number, map, keepNull);
+}
+
+// number: the source's object number, 0 for a direct source.
+document::Copy document::cloneValue(CosObj source, std::uint32_t number, CloneMap& map, bool keepNull)
+{
+    const CosType type = CosObjGetType(source);
+    if (type == CosNull && !keepNull)
+        return {CosObj{0}, false};
+    const CosObj copy = CosObjCopy(source, m_handle, false);
+    // The source's copy is entered in the map as soon as it exists.
+    if (number != 0 && CosObjIsIndirect(copy))
+        map.emplace(number, CosObjGetID(copy));
+    if (type == CosDict || type == CosArray)
+        cloneReferences(source, copy, type == CosArray, map);
+    else if (type == CosStream)
+        cloneReferences(CosStreamDict(source), CosStreamDict(copy), false, map);
+    return {copy, true};
+}
+
+// Entries whose value is the null object are left out of dictionaries.
+void document::cloneReferences(CosObj source, CosObj copy, bool isArray, CloneMap& map)
+{
     if (m_depth >= kMaxNesting)
         throw std::runtime_error("The objects to copy nest too deeply.");
     const Deeper deeper(m_depth);
-    return cloneContents(source, indirect, number, map, keepNull);
-}
-
-document::Copy document::cloneContents(CosObj source, bool indirect, std::uint32_t number, CloneMap& map, bool keepNull)
-{
-    // The source's copy is entered in the map as soon as it exists.
-    const auto remember = [&](CosObj copy) {
-        if (indirect && CosObjIsIndirect(copy))
-            map.emplace(number, CosObjGetID(copy));
-        return copy;
-    };
-    switch (CosObjGetType(source)) {
-    case CosNull:
-        if (!keepNull)
-            return {CosObj{0}, false};
-        return {remember(CosObjCopy(source, m_handle, false)), true};
-    case CosDict: {
-        const CosObj copy = remember(CosNewDict(m_handle, indirect, 0));
-        copyEntries(source, copy, map);
-        return {copy, true};
-    }
-    case CosArray: {
-        const CosObj copy = remember(CosNewArray(m_handle, indirect, 0));
-        copyElements(source, copy, map);
-        return {copy, true};
-    }
-    case CosStream: {
-        // The host brings the data and the dictionary; the dictionary's values
-        // are then replaced by their clones.
-        const CosObj copy = remember(CosObjCopy(source, m_handle, false));
-        copyEntries(CosStreamDict(source), CosStreamDict(copy), map);
-        return {copy, true};
-    }
-    default:
-        return {remember(CosObjCopy(source, m_handle, false)), true};
-    }
-}
-
-// Entries whose value is the null object are left out.
-void document::copyEntries(CosObj sourceDictionary, CosObj copyDictionary, CloneMap& map)
-{
-    for (const auto& [key, value] : entriesOf(sourceDictionary)) {
-        const Copy copy = cloneHandle(value, map, false);
-        if (copy.handle.id == 0)
+    const Entries entries = entriesOf(source);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const CosObj value = isArray ? entries[i].first : entries[i].second;
+        const auto index = static_cast<ASTArraySize>(i);
+        if (CosObjIsIndirect(value)) {
+            const Copy clone = cloneIndirect(value, map, isArray);
+            if (isArray) {
+                // A link to nothing is the null element the host left there.
+                if (clone.handle.id != 0)
+                    CosArrayPut(copy, index, clone.handle);
+            } else if (clone.handle.id != 0) {
+                CosDictPutKeyString(copy, nameOf(entries[i].first).c_str(), clone.handle);
+            } else {
+                CosDictRemoveKeyString(copy, nameOf(entries[i].first).c_str());
+            }
+            if (clone.made)
+                CosObjRelease(clone.handle);
             continue;
-        CosDictPutKeyString(copyDictionary, nameOf(key).c_str(), copy.handle);
-        if (copy.made)
-            CosObjRelease(copy.handle);
-    }
-}
-
-void document::copyElements(CosObj sourceArray, CosObj copyArray, CloneMap& map)
-{
-    for (const auto& element : entriesOf(sourceArray)) {
-        const Copy copy = cloneHandle(element.first, map, true);
-        CosArrayInsert(copyArray, kAppend, copy.handle);
-        if (copy.made)
-            CosObjRelease(copy.handle);
+        }
+        const CosType type = CosObjGetType(value);
+        if (type == CosDict || type == CosArray) {
+            const CosObj inner =
+                isArray ? CosArrayGet(copy, index) : CosDictGetKeyString(copy, nameOf(entries[i].first).c_str());
+            cloneReferences(value, inner, type == CosArray, map);
+        } else if (type == CosNull && !isArray) {
+            CosDictRemoveKeyString(copy, nameOf(entries[i].first).c_str());
+        }
     }
 }
 

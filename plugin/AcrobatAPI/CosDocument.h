@@ -53,9 +53,12 @@ private:
     // keepNull: a null source (or a link to nothing) is copied too; without it
     // the copy is the null handle, not made.
     Copy cloneHandle(CosObj source, CloneMap& map, bool keepNull);
-    Copy cloneContents(CosObj source, bool indirect, std::uint32_t number, CloneMap& map, bool keepNull);
-    void copyEntries(CosObj sourceDictionary, CosObj copyDictionary, CloneMap& map);
-    void copyElements(CosObj sourceArray, CosObj copyArray, CloneMap& map);
+    Copy cloneIndirect(CosObj source, CloneMap& map, bool keepNull);
+    Copy cloneValue(CosObj source, std::uint32_t number, CloneMap& map, bool keepNull);
+    // The host copies a container whole without following its references:
+    // only those, and the direct containers holding them, are walked here,
+    // and each reference in copy is replaced by the clone of its object.
+    void cloneReferences(CosObj source, CosObj copy, bool isArray, CloneMap& map);
 
     CosDoc m_handle;
     int m_depth = 0;

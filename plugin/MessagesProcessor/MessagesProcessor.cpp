@@ -13,16 +13,15 @@ namespace {
 
 using Request = fvpipe::Bottle::Request;
 
-// The bottle's request; std::runtime_error for a message that does not parse
+// The bottle's request; std::runtime_error for a message that did not parse
 // or carries no request.
-Request requestOf(const std::string& bytes)
+const Request& requestOf(const fvpipe::DecodedBottle& bottle)
 {
-    std::optional<fvpipe::Bottle> bottle = fvpipe::decodeBottle(bytes);
     if (!bottle)
         throw std::runtime_error("Received Bottle could not be parsed.");
     if (!bottle->has_request())
         throw std::runtime_error("Received Bottle has no request.");
-    return std::move(*bottle->mutable_request());
+    return bottle->request();
 }
 
 // Runs body; a host raise inside it becomes a std::runtime_error with the
@@ -59,22 +58,23 @@ std::string failureText(const std::exception_ptr& failure)
 
 MessagesProcessor::sMessageReply MessagesProcessor::processSingleMessage(const std::string& bytes)
 {
-    std::string requestName;
     std::exception_ptr failure;
-    Request request;
+    const fvpipe::DecodedBottle bottle(bytes);
+    const Request* request = nullptr;
     try {
-        request = requestOf(bytes);
-        requestName = getRequestName(request);
+        request = &requestOf(bottle);
     } catch (...) {
         failure = std::current_exception();
     }
     if (!failure) {
         try {
-            return runRaisingHostFailures([&] { return processRequest(request); });
+            return runRaisingHostFailures([&] { return processRequest(*request); });
         } catch (...) {
             failure = std::current_exception();
         }
     }
+    // Named only for the report: a name per request was a cost of every reply.
+    const std::string requestName = request ? getRequestName(*request) : std::string();
     const std::string text = failureText(failure);
     const std::string described = requestName + " => " + text;
     toolbox::error::report(described, described,
@@ -107,9 +107,11 @@ MessagesProcessor::sMessageReply MessagesProcessor::responseHandle(const std::st
     return constructResponseMessage(object);
 }
 
+// The most frequent reply, the same bytes each time.
 MessagesProcessor::sMessageReply MessagesProcessor::responseOK()
 {
-    return constructResponseMessage(fvpipe::ResponseOK());
+    static const std::string ok = constructResponseMessage(fvpipe::ResponseOK()).message;
+    return {ok, nullptr};
 }
 
 MessagesProcessor::sMessageReply MessagesProcessor::responseString(const std::string& value)

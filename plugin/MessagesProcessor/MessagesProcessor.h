@@ -101,10 +101,10 @@ template <class T>
 MessagesProcessor::sMessageReply MessagesProcessor::constructResponseMessage(const T& response,
                                                                              std::exception_ptr exception)
 {
-    fvpipe::Bottle bottle;
-    if (!fvpipe::putIntoEnvelope(*bottle.mutable_response(), response))
+    std::optional<std::string> bytes = fvpipe::encodeResponse(response);
+    if (!bytes)
         throw std::runtime_error("Bottle does not support provided response type: " + response.GetTypeName());
-    return {fvpipe::encodeBottle(bottle), std::move(exception)};
+    return {std::move(*bytes), std::move(exception)};
 }
 
 template <class T>

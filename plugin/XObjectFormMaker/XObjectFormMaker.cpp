@@ -1,6 +1,7 @@
 #include "plugin/XObjectFormMaker/XObjectFormMaker.h"
 
 #include "plugin/AcrobatAPI/PDEObject.h"
+#include "plugin/sdk/PICalls.h"
 
 namespace acrobat {
 
@@ -34,7 +35,9 @@ std::uint32_t XObjectFormMakerProduction::makeXFormFromPage(const AcrobatPagePtr
         const auto content = pde::content::create(contents, *resources);
         const ASFixedRect mediaBox = page->pageObject()->box(fvpipe::MediaBox);
         const auto [form, formResources] = content->convertToCos(*output(), mediaBox);
-        form->dictionary()->putObjectForKey(cos::constants::resources, *formResources);
+        // Put straight through the host: the wrapper's put reads every key of
+        // the form first, for a cache nothing here asks.
+        CosDictPutKeyString(form->dictionary()->cosObject(), cos::constants::resources, formResources->cosObject());
         number = form->cosId();
     }
     output()->destroyCopies(contentIds);

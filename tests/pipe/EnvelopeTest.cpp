@@ -85,28 +85,39 @@ TEST(Envelope, FindsEveryRequestAndReplyAtItsNumber)
     }
 }
 
-TEST(Envelope, CarriesOnlyTheTypesOfItsMembers)
+// The content goes straight into the bytes; they are those of the Bottle
+// holding it, whatever the lengths take to write.
+TEST(Envelope, EncodesTheBottleOfItsMemberOnly)
 {
-    fvpipe::RequestPageGetBox box;
-    box.mutable_page()->set_dochandle("doc-1");
-    box.mutable_page()->set_index(3);
-    box.set_boxtype(fvpipe::TrimBox);
-    fvpipe::Bottle bottle;
-    ASSERT_TRUE(fvpipe::putIntoEnvelope(*bottle.mutable_request(), box));
-    EXPECT_EQ(bottle.request().data_case(), fvpipe::Bottle_Request::kPageGetBox);
-    EXPECT_EQ(bottle.request().pagegetbox().SerializeAsString(), box.SerializeAsString());
+    fvpipe::Bottle box;
+    fvpipe::RequestPageGetBox& boxRequest = *box.mutable_request()->mutable_pagegetbox();
+    boxRequest.mutable_page()->set_dochandle("doc-1");
+    boxRequest.mutable_page()->set_index(3);
+    boxRequest.set_boxtype(fvpipe::TrimBox);
+    fvpipe::Bottle ok;
+    ok.mutable_response()->mutable_ok();
+    fvpipe::Bottle bitmap;
+    fvpipe::BitmapRGB& pixels = *bitmap.mutable_response()->mutable_bitmap();
+    pixels.set_width(100);
+    pixels.set_height(100);
+    pixels.set_data(std::string(30000, 'x'));
 
-    // A reply used as a request has no member to go into.
-    fvpipe::Bottle refused;
-    EXPECT_FALSE(fvpipe::putIntoEnvelope(*refused.mutable_request(), fvpipe::ResponseOK()));
-    EXPECT_EQ(refused.request().data_case(), fvpipe::Bottle_Request::DATA_NOT_SET);
+    EXPECT_EQ(fvpipe::encodeRequest(boxRequest), fvpipe::encodeBottle(box));
+    EXPECT_EQ(fvpipe::encodeResponse(fvpipe::ResponseOK()), fvpipe::encodeBottle(ok)) << "an empty member";
+    EXPECT_EQ(fvpipe::encodeResponse(pixels), fvpipe::encodeBottle(bitmap)) << "lengths of several bytes";
+    const fvpipe::DecodedBottle decoded(fvpipe::encodeRequest(boxRequest).value());
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->request().pagegetbox().page().index(), 3u);
+    const fvpipe::DecodedBottle large(fvpipe::encodeResponse(pixels).value());
+    ASSERT_TRUE(large) << "beyond the decoder's first block";
+    EXPECT_EQ(large->response().bitmap().data(), pixels.data());
+
+    // A reply used as a request, or a request as a reply, has no member to go into.
+    EXPECT_FALSE(fvpipe::encodeRequest(fvpipe::ResponseOK()).has_value());
+    EXPECT_FALSE(fvpipe::encodeResponse(boxRequest).has_value());
+    EXPECT_FALSE(fvpipe::encodeRequest(box).has_value()) << "a Bottle is no member";
     EXPECT_EQ(fvpipe::envelopeMember(*fvpipe::Bottle_Request::descriptor(), "fvpipe.ResponseOK"), nullptr);
     EXPECT_EQ(fvpipe::envelopeMember(*fvpipe::Bottle::descriptor(), "fvpipe.Bottle.Request"), nullptr);
-
-    // The last member set wins.
-    ASSERT_TRUE(fvpipe::putIntoEnvelope(*bottle.mutable_response(), fvpipe::ResponseOK()));
-    EXPECT_FALSE(bottle.has_request());
-    EXPECT_TRUE(bottle.response().has_ok());
 }
 
 TEST(Envelope, ReadsTheErrorOrTheExpectedMember)
@@ -145,8 +156,8 @@ TEST(Envelope, DecodingReportsBrokenMessages)
     box.mutable_request()->mutable_pagegetbox()->set_boxtype(fvpipe::CropBox);
     const std::string whole = fvpipe::encodeBottle(box);
 
-    const std::optional<fvpipe::Bottle> decoded = fvpipe::decodeBottle(whole);
-    ASSERT_TRUE(decoded.has_value());
+    const fvpipe::DecodedBottle decoded(whole);
+    ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->request().pagegetbox().boxtype(), fvpipe::CropBox);
 
     fvpipe::Bottle missingIndex;
@@ -155,7 +166,7 @@ TEST(Envelope, DecodingReportsBrokenMessages)
 
     for (const std::string& broken :
          {whole.substr(0, whole.size() - 1), std::string("#!send:nothing"), fvpipe::encodeBottle(missingIndex)}) {
-        EXPECT_FALSE(fvpipe::decodeBottle(broken).has_value()) << broken;
+        EXPECT_FALSE(fvpipe::DecodedBottle(broken)) << broken;
     }
 
     // What the decoder leaves behind holds no member: nothing to act on by mistake.

@@ -8,14 +8,14 @@ namespace acrohost::test {
 
 std::string requestBytes(const google::protobuf::Message& request)
 {
-    fvpipe::Bottle bottle;
-    EXPECT_TRUE(fvpipe::putIntoEnvelope(*bottle.mutable_request(), request)) << request.GetTypeName();
-    return fvpipe::encodeBottle(bottle);
+    const std::optional<std::string> bytes = fvpipe::encodeRequest(request);
+    EXPECT_TRUE(bytes) << request.GetTypeName();
+    return bytes.value_or(std::string());
 }
 
 fvpipe::Bottle::Response responseOf(const fv::MessagesProcessor::sMessageReply& reply)
 {
-    const std::optional<fvpipe::Bottle> bottle = fvpipe::decodeBottle(reply.message);
+    const fvpipe::DecodedBottle bottle(reply.message);
     EXPECT_TRUE(bottle && bottle->has_response()) << "the reply is a response Bottle";
     return bottle ? bottle->response() : fvpipe::Bottle::Response();
 }

@@ -6,6 +6,7 @@
 #include "tools/acrohost/Registry.h"
 #include "tools/acrohost/Viewer.h"
 #include "tools/acrohost/content/PdeObjects.h"
+#include "tools/acrohost/content/RecentCompressions.h"
 #include "tools/acrohost/document/HostDocument.h"
 #include "tools/acrohost/document/HostObjects.h"
 #include "tools/acrohost/document/ReadStreams.h"
@@ -43,6 +44,7 @@ struct HostState
     PdeObjects pde;
     // By the Cos handle of the page's dictionary.
     std::map<ASUns64, AcquiredPageContent> pageContents;
+    RecentCompressions compressions;
     Viewer viewer;
     Menus menus;
 };

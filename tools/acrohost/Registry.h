@@ -37,19 +37,32 @@ public:
         throw Failure(std::string("Unknown ") + m_kind + ".");
     }
 
+    // The object found last is found again without a look-up: calls come in
+    // runs on one object, a document's Cos objects above all.
     Object* find(Key k) const
     {
+        if (k == m_lastKey)
+            return m_last;
         const auto it = m_objects.find(k);
-        return it == m_objects.end() ? nullptr : it->second.get();
+        if (it == m_objects.end())
+            return nullptr;
+        m_lastKey = k;
+        m_last = it->second.get();
+        return m_last;
     }
 
     // Unregisters the object; it goes when the caller lets go of it.
     std::unique_ptr<Object> take(Handle h)
     {
         get(h);
-        const auto it = m_objects.find(key(h));
+        const Key k = key(h);
+        const auto it = m_objects.find(k);
         std::unique_ptr<Object> object = std::move(it->second);
         m_objects.erase(it);
+        if (k == m_lastKey) {
+            m_lastKey = 0;
+            m_last = nullptr;
+        }
         return object;
     }
 
@@ -60,6 +73,9 @@ private:
     const char* m_kind;
     Key m_next = 1;
     std::unordered_map<Key, std::unique_ptr<Object>> m_objects;
+    // Keys start at 1: 0 finds nothing.
+    mutable Key m_lastKey = 0;
+    mutable Object* m_last = nullptr;
 };
 
 } // namespace acrohost

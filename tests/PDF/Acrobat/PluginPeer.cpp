@@ -35,10 +35,10 @@ std::string errorEnvelope(const std::string& text)
 
 Answer Answer::reply(const google::protobuf::Message& response)
 {
-    fvpipe::Bottle reply;
-    if (!fvpipe::putIntoEnvelope(*reply.mutable_response(), response))
+    const std::optional<std::string> reply = fvpipe::encodeResponse(response);
+    if (!reply)
         throw std::logic_error("no reply member for " + response.GetTypeName());
-    return {Kind::Send, fvpipe::encodeBottle(reply)};
+    return {Kind::Send, *reply};
 }
 
 Answer Answer::error(const std::string& text)

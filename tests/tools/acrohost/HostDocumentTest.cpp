@@ -142,6 +142,47 @@ TEST(HostDocument, PagesAreCreatedAfterANumber)
     EXPECT_NE(raiseMessage([&] { PDDocAcquirePage(document, -1); }), "no raise");
 }
 
+// A page appended goes after the last page, in that page's parent, and every
+// count above it grows: straight into a flat tree, through MuPDF into a
+// deeper one.
+TEST(HostDocument, AppendedPagesJoinTheParentOfTheLastPage)
+{
+    HostSession session;
+    const auto append = [](PDDoc document, int width) {
+        const ASFixedRect media{0, FloatToASFixed(50), FloatToASFixed(width), 0};
+        const PDPage page = PDDocCreatePage(document, PDDocGetNumPages(document) - 1, media);
+        const CosObj parent = CosDictGetKeyString(PDPageGetCosObj(page), "Parent");
+        PDPageRelease(page);
+        return parent;
+    };
+    const auto count = [](CosObj node) { return CosIntegerValue(CosDictGetKeyString(node, "Count")); };
+    const PDDoc document = PDDocCreate();
+    const CosDoc cos = PDDocGetCosDoc(document);
+    const CosObj root = CosDictGetKeyString(CosDocGetRoot(cos), "Pages");
+    append(document, 100);
+    EXPECT_TRUE(CosObjEqual(append(document, 200), root));
+    EXPECT_EQ(CosArrayLength(CosDictGetKeyString(root, "Kids")), 2);
+    EXPECT_EQ(count(root), 2);
+
+    // The two pages moved into a node of their own below the root.
+    const CosObj node = CosNewDict(cos, true, 4);
+    CosDictPutKeyString(node, "Type", CosNewNameFromString(cos, false, "Pages"));
+    CosDictPutKeyString(node, "Kids", CosDictGetKeyString(root, "Kids"));
+    CosDictPutKeyString(node, "Count", CosNewInteger(cos, false, 2));
+    CosDictPutKeyString(node, "Parent", root);
+    for (ASTArraySize i = 0; i < 2; ++i)
+        CosDictPutKeyString(CosArrayGet(CosDictGetKeyString(node, "Kids"), i), "Parent", node);
+    const CosObj kids = CosNewArray(cos, false, 1);
+    CosArrayInsert(kids, 0, node);
+    CosDictPutKeyString(root, "Kids", kids);
+
+    EXPECT_TRUE(CosObjEqual(append(document, 300), node));
+    EXPECT_EQ(widths(document), (std::vector<int>{100, 200, 300}));
+    EXPECT_EQ(count(node), 3);
+    EXPECT_EQ(count(root), 3);
+    EXPECT_EQ(CosArrayLength(CosDictGetKeyString(root, "Kids")), 1);
+}
+
 TEST(HostDocument, PagesAreInsertedFromAnotherDocumentAndDeletedInRanges)
 {
     HostSession session;

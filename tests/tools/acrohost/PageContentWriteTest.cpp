@@ -186,6 +186,22 @@ TEST(PageContentWriting, AddedPathsAreWrittenFromTheirRecords)
         << "the page's own resources are not changed";
 }
 
+// Whole numbers at both ends of the fixed-point range and fractions next to
+// them: each written as its shortest decimal.
+TEST(PageContentWriting, NumbersAreWrittenAsTheirShortestDecimals)
+{
+    Session s;
+    const PDEContent content = PDEContentCreate();
+    const PDEPath path = PDEPathCreate();
+    PDEPathSetPaintOp(path, kPDEStroke);
+    PDEPathAddSegment(path, kPDEMoveTo, FloatToASFixed(-7), FloatToASFixed(32767), 0, 0, 0, 0);
+    PDEPathAddSegment(path, kPDELineTo, FloatToASFixed(-0.25), ASFixed(0x80000000), 0, 0, 0, 0);
+    PDEPathAddSegment(path, kPDELineTo, FloatToASFixed(-1.5), FloatToASFixed(1.0 / 65536), 0, 0, 0, 0);
+    PDEContentAddElem(content, kPDEAfterLast, path);
+    PDERelease(path);
+    EXPECT_EQ(decodedStream(s.write(content).first), "q\n-7 32767 m\n-0.25 -32768 l\n-1.5 0.000015258789 l\nS\nQ\n");
+}
+
 TEST(PageContentWriting, ElementsStayWhileAContentHoldsThem)
 {
     Session s;

@@ -288,7 +288,7 @@ void readInto(PdeContent& content, const ContentSource& source)
     processor->failure = &failure;
 
     pdf_document* pdf = contents.document->pdf();
-    pdf_obj* operators = contents.object.get();
+    pdf_obj* operators = contents.object;
     pdf_obj* dictionary = resolvedValue(resolveCos(source.resources));
     try {
         mupdf::guarded([&](fz_context* ctx) {
@@ -312,14 +312,14 @@ void readInto(PdeContent& content, const ContentSource& source)
 
 int objectNumber(const CosTarget& target)
 {
-    pdf_obj* object = target.object.get();
+    pdf_obj* object = target.object;
     return mupdf::guarded([&](fz_context* ctx) { return pdf_to_num(ctx, object); });
 }
 
 // The form's own resources, else those of the content that draws it.
 CosObj formResources(const PdeForm& form, const CosTarget& xobject)
 {
-    pdf_obj* stream = xobject.object.get();
+    pdf_obj* stream = xobject.object;
     pdf_obj* own = mupdf::guarded([&](fz_context* ctx) {
         pdf_obj* resources = pdf_dict_get(ctx, stream, PDF_NAME(Resources));
         return pdf_is_dict(ctx, resources) ? resources : nullptr;

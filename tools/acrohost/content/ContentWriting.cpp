@@ -1,7 +1,6 @@
 #include "tools/acrohost/content/ContentWriting.h"
 
 #include "PDF/MuPDF/ContentWriter.h"
-#include "PDF/MuPDF/FlateEncoder.h"
 #include "PDF/MuPDF/Guarded.h"
 #include "tools/acrohost/HostState.h"
 #include "tools/acrohost/content/ElementWriting.h"
@@ -32,7 +31,7 @@ std::string streamData(pdf_obj* stream, bool decode)
 std::string sourceOperators(const ContentSource& source)
 {
     const CosTarget contents = resolveCos(source.contents);
-    pdf_obj* value = contents.object.get();
+    pdf_obj* value = contents.object;
     if (!value)
         return {};
     const int parts =
@@ -72,7 +71,7 @@ CosTarget compressedSourceStream(const PdeContent& content)
     if (!content.keepsSource())
         return {};
     CosTarget contents = resolveCos(content.source->contents);
-    pdf_obj* value = contents.object.get();
+    pdf_obj* value = contents.object;
     const bool flateOnly =
         value && mupdf::guarded([&](fz_context* ctx) {
             pdf_obj* dictionary = pdf_resolve_indirect_chain(ctx, value);
@@ -91,7 +90,8 @@ CosTarget compressedSourceStream(const PdeContent& content)
 std::string compressedOperators(const PdeContent& content, FormResources& resources)
 {
     const CosTarget stream = compressedSourceStream(content);
-    return stream.object ? streamData(stream.object.get(), false) : mupdf::flateEncode(operatorsOf(content, resources));
+    return stream.object ? streamData(stream.object, false)
+                         : hostState().compressions.compressed(operatorsOf(content, resources));
 }
 
 // A new compressed stream of document with the data, its dictionary filled by

@@ -42,7 +42,7 @@ void writeEditedContents(HostDocument& document)
         const ASUns64 key = *document.editedPages.begin();
         AcquiredPageContent& entry = state.pageContents.at(key);
         const CosTarget page = resolveCos(CosObj{key});
-        writeContentToPage(state.pde.get<PdeContent>(entry.content, kPDEContent), document, page.object.get(),
+        writeContentToPage(state.pde.get<PdeContent>(entry.content, kPDEContent), document, page.object,
                            entry.writtenStream);
         document.editedPages.erase(document.editedPages.begin());
         entry.edited = false;

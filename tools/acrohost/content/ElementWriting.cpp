@@ -5,8 +5,21 @@
 #include "tools/acrohost/content/FormResources.h"
 #include "tools/acrohost/content/PathData.h"
 
+#include <charconv>
+
 namespace acrohost {
 namespace {
+
+// A fixed-point value as the writer writes it as a float: a whole one, most of
+// what the host writes, turned into its digits straight away.
+mupdf::ContentWriter& number(mupdf::ContentWriter& out, ASFixed value)
+{
+    if ((value & 0xFFFF) != 0)
+        return out.number(ASFixedToFloat(value));
+    char digits[16];
+    *std::to_chars(digits, digits + sizeof digits - 1, value >> 16).ptr = '\0';
+    return out << digits;
+}
 
 bool isDeviceFamily(const std::string& family)
 {
@@ -28,7 +41,7 @@ void writeColor(const PDEColorSpec& spec, bool spaceSet, bool valueSet, bool str
         if (space.components > 4)
             throw Failure("The host writes colours of at most four components.");
         for (int i = 0; i < space.components; ++i)
-            out.number(ASFixedToFloat(spec.value.color[i])) << " ";
+            number(out, spec.value.color[i]) << " ";
         out << (stroke ? "SC\n" : "sc\n");
     }
 }
@@ -41,11 +54,11 @@ void writeState(const PDEGraphicState& state, mupdf::ContentWriter& out, FormRes
         out << "/" << resources.nameFor("ExtGState", "GS", extGState.dictionary) << " gs\n";
     }
     if (flags & kPDELineWidthWasSet)
-        out.number(ASFixedToFloat(state.lineWidth)) << " w\n";
+        number(out, state.lineWidth) << " w\n";
     if (flags & kPDEMiterLimitWasSet)
-        out.number(ASFixedToFloat(state.miterLimit)) << " M\n";
+        number(out, state.miterLimit) << " M\n";
     if (flags & kPDEFlatnessWasSet)
-        out.number(ASFixedToFloat(state.flatness)) << " i\n";
+        number(out, state.flatness) << " i\n";
     if (flags & kPDELineCapWasSet)
         out << std::to_string(state.lineCap) << " J\n";
     if (flags & kPDELineJoinWasSet)
@@ -53,9 +66,9 @@ void writeState(const PDEGraphicState& state, mupdf::ContentWriter& out, FormRes
     if (flags & kPDEDashWasSet) {
         out << "[";
         for (ASInt32 i = 0; i < state.dash.dashLen; ++i)
-            (out << (i > 0 ? " " : "")).number(ASFixedToFloat(state.dash.dashes[i]));
+            number(out << (i > 0 ? " " : ""), state.dash.dashes[i]);
         out << "] ";
-        out.number(ASFixedToFloat(state.dash.dashPhase)) << " d\n";
+        number(out, state.dash.dashPhase) << " d\n";
     }
     writeColor(state.fillColorSpec, flags & kPDEFillCSpaceWasSet, flags & kPDEFillCValueWasSet, false, out, resources);
     writeColor(state.strokeColorSpec, flags & kPDEStrokeCSpaceWasSet, flags & kPDEStrokeCValueWasSet, true, out,
@@ -67,7 +80,7 @@ void writeSegments(const std::vector<ASInt32>& data, mupdf::ContentWriter& out)
     static const char* const operators[] = {" m\n", " l\n", " c\n", " v\n", " y\n", " re\n", "h\n"};
     forEachSegment(data, [&](PDEPathElementType type, const ASFixed* coordinates) {
         for (int i = 0; i < coordinateCount(type); ++i)
-            (out << (i > 0 ? " " : "")).number(ASFixedToFloat(coordinates[i]));
+            number(out << (i > 0 ? " " : ""), coordinates[i]);
         out << operators[type];
     });
 }

@@ -1,5 +1,6 @@
 #include "tools/acrohost/document/CosHandles.h"
 
+#include "PDF/MuPDF/Context.h"
 #include "PDF/MuPDF/Guarded.h"
 #include "tools/acrohost/Failure.h"
 #include "tools/acrohost/document/Documents.h"
@@ -27,6 +28,27 @@ const char* typeName(CosType type)
     return type >= 0 && type <= CosStream ? names[type] : "unknown";
 }
 
+// The type of a value, references followed; made of MuPDF calls only.
+TypedValue typedValueIn(fz_context* ctx, pdf_obj* object, bool indirect)
+{
+    pdf_obj* value = pdf_resolve_indirect_chain(ctx, object);
+    if (pdf_is_int(ctx, value))
+        return TypedValue{value, CosInteger};
+    if (pdf_is_real(ctx, value))
+        return TypedValue{value, CosReal};
+    if (pdf_is_bool(ctx, value))
+        return TypedValue{value, CosBoolean};
+    if (pdf_is_name(ctx, value))
+        return TypedValue{value, CosName};
+    if (pdf_is_string(ctx, value))
+        return TypedValue{value, CosString};
+    if (pdf_is_array(ctx, value))
+        return TypedValue{value, CosArray};
+    if (pdf_is_dict(ctx, value))
+        return TypedValue{value, indirect && pdf_is_stream(ctx, object) ? CosStream : CosDict};
+    return TypedValue{value, CosNull};
+}
+
 } // namespace
 
 std::uint32_t documentSerialOf(CosObj obj)
@@ -45,14 +67,12 @@ CosTarget resolveCos(CosObj obj)
         throw Failure("The Cos object is unknown or its document has closed.");
     target.indirect = (obj.id & kIndirect) != 0;
     if (target.indirect) {
-        pdf_document* pdf = target.document->pdf();
-        const int number = static_cast<int>(low);
-        target.object.reset(mupdf::guarded([&](fz_context* ctx) { return pdf_new_indirect(ctx, pdf, number, 0); }));
+        target.number = static_cast<int>(low);
+        target.object = target.document->reference(target.number);
     } else {
-        pdf_obj* direct = target.document->direct(low);
-        if (!direct)
+        target.object = target.document->direct(low);
+        if (!target.object)
             throw Failure("The Cos object is unknown or its document has closed.");
-        target.object.reset(mupdf::guarded([&](fz_context* ctx) { return pdf_keep_obj(ctx, direct); }));
     }
     return target;
 }
@@ -62,23 +82,33 @@ CosObj indirectHandle(const HostDocument& document, int number)
     return makeHandle(true, document.serial, static_cast<std::uint32_t>(number));
 }
 
+StoredValue storedValueOf(fz_context* ctx, pdf_obj* stored)
+{
+    StoredValue value;
+    if (!stored)
+        return value;
+    if (pdf_is_indirect(ctx, stored)) {
+        value.isNull = false;
+        value.number = pdf_to_num(ctx, stored);
+    } else if (!pdf_is_null(ctx, stored)) {
+        value.isNull = false;
+        value.direct = HostDocument::directValueOf(ctx, stored);
+    }
+    return value;
+}
+
+CosObj cosHandle(HostDocument& document, pdf_obj* stored, const StoredValue& value)
+{
+    if (value.isNull)
+        return {0};
+    if (value.number > 0)
+        return indirectHandle(document, value.number);
+    return makeHandle(false, document.serial, document.internDirect(stored, value.direct));
+}
+
 CosObj cosHandle(HostDocument& document, pdf_obj* stored)
 {
-    struct Kind
-    {
-        int isNull;
-        int number;
-    };
-    const Kind kind = mupdf::guarded([&](fz_context* ctx) {
-        if (!stored || (!pdf_is_indirect(ctx, stored) && pdf_is_null(ctx, stored)))
-            return Kind{1, 0};
-        return Kind{0, pdf_is_indirect(ctx, stored) ? pdf_to_num(ctx, stored) : 0};
-    });
-    if (kind.isNull)
-        return {0};
-    if (kind.number > 0)
-        return indirectHandle(document, kind.number);
-    return makeHandle(false, document.serial, document.internDirect(stored));
+    return cosHandle(document, stored, mupdf::guarded([&](fz_context* ctx) { return storedValueOf(ctx, stored); }));
 }
 
 CosObj cosHandleOfResolved(HostDocument& document, pdf_obj* resolved)
@@ -99,7 +129,7 @@ CosObj cosHandleOfResolved(HostDocument& document, pdf_obj* resolved)
 
 pdf_obj* resolvedValue(const CosTarget& target)
 {
-    pdf_obj* object = target.object.get();
+    pdf_obj* object = target.object;
     if (!object)
         return nullptr;
     return mupdf::guarded([&](fz_context* ctx) { return pdf_resolve_indirect_chain(ctx, object); });
@@ -107,28 +137,14 @@ pdf_obj* resolvedValue(const CosTarget& target)
 
 TypedValue typedValueOf(const CosTarget& target)
 {
-    pdf_obj* object = target.object.get();
+    pdf_obj* object = target.object;
     if (!object)
         return {};
     const bool indirect = target.indirect;
-    return mupdf::guarded([&](fz_context* ctx) {
-        pdf_obj* value = pdf_resolve_indirect_chain(ctx, object);
-        if (pdf_is_int(ctx, value))
-            return TypedValue{value, CosInteger};
-        if (pdf_is_real(ctx, value))
-            return TypedValue{value, CosReal};
-        if (pdf_is_bool(ctx, value))
-            return TypedValue{value, CosBoolean};
-        if (pdf_is_name(ctx, value))
-            return TypedValue{value, CosName};
-        if (pdf_is_string(ctx, value))
-            return TypedValue{value, CosString};
-        if (pdf_is_array(ctx, value))
-            return TypedValue{value, CosArray};
-        if (pdf_is_dict(ctx, value))
-            return TypedValue{value, indirect && pdf_is_stream(ctx, object) ? CosStream : CosDict};
-        return TypedValue{value, CosNull};
-    });
+    // A direct value is there already: nothing can fail that needs MuPDF's frame.
+    if (!indirect)
+        return typedValueIn(mupdf::context(), object, false);
+    return mupdf::guarded([&](fz_context* ctx) { return typedValueIn(ctx, object, true); });
 }
 
 CosType cosTypeOf(const CosTarget& target)
@@ -153,7 +169,7 @@ pdf_obj* storableIn(const HostDocument& document, const CosTarget& value)
         return PDF_NULL;
     if (value.document != &document)
         throw Failure("The Cos object belongs to another document.");
-    return value.object.get();
+    return value.object;
 }
 
 } // namespace acrohost

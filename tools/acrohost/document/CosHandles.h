@@ -2,18 +2,20 @@
 
 #include "PDF/MuPDF/Handle.h"
 #include "plugin/sdk/CosTypes.h"
+#include "tools/acrohost/document/HostDocument.h"
 
 namespace acrohost {
-
-class HostDocument;
 
 // A Cos handle taken apart. An indirect object is its document and number;
 // a direct object is one the document handed out (HostDocument::internDirect).
 struct CosTarget
 {
     HostDocument* document = nullptr; // null for the null object
-    mupdf::ObjHandle object;          // a reference to an indirect object, or the direct object
+    // A reference to an indirect object, or the direct object; borrowed from
+    // the document, which keeps both until it closes.
+    pdf_obj* object = nullptr;
     bool indirect = false;
+    int number = 0; // of an indirect object
 };
 
 // Failure for a handle the host never gave out or whose document has closed.
@@ -26,6 +28,17 @@ std::uint32_t documentSerialOf(CosObj obj);
 // The handle of a value as a container stores it: a reference stands for the
 // indirect object, PDF null (or no value) for the null object.
 CosObj cosHandle(HostDocument& document, pdf_obj* stored);
+
+// cosHandle in two steps, so that many values can be looked at inside one
+// MuPDF frame: what a stored value is, read there, then its handle.
+struct StoredValue
+{
+    bool isNull = true;
+    int number = 0; // of an indirect object
+    HostDocument::DirectValue direct;
+};
+StoredValue storedValueOf(fz_context* ctx, pdf_obj* stored);
+CosObj cosHandle(HostDocument& document, pdf_obj* stored, const StoredValue& value);
 
 // The handle of the indirect object number of document.
 CosObj indirectHandle(const HostDocument& document, int number);

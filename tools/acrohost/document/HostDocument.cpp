@@ -8,41 +8,6 @@
 #include <limits>
 
 namespace acrohost {
-namespace {
-
-// The value of a number or a name as a key, its kind first; empty for any
-// other object.
-std::string valueKey(pdf_obj* object)
-{
-    struct Value
-    {
-        char kind = 0;
-        std::int64_t integer = 0;
-        float real = 0;
-        const char* name = nullptr;
-    };
-    const Value value = mupdf::guarded([&](fz_context* ctx) {
-        if (pdf_is_int(ctx, object))
-            return Value{'i', pdf_to_int64(ctx, object)};
-        if (pdf_is_real(ctx, object))
-            return Value{'r', 0, pdf_to_real(ctx, object)};
-        if (pdf_is_name(ctx, object))
-            return Value{'n', 0, 0, pdf_to_name(ctx, object)};
-        return Value{};
-    });
-    switch (value.kind) {
-    case 'i':
-        return 'i' + std::string(reinterpret_cast<const char*>(&value.integer), sizeof value.integer);
-    case 'r':
-        return 'r' + std::string(reinterpret_cast<const char*>(&value.real), sizeof value.real);
-    case 'n':
-        return 'n' + std::string(value.name);
-    default:
-        return {};
-    }
-}
-
-} // namespace
 
 HostDocument::HostDocument(mupdf::DocumentHandle pdf, std::string path)
     : m_pdf(std::move(pdf))
@@ -59,15 +24,41 @@ pdf_obj* HostDocument::page(std::uint64_t index)
     return m_pages.page(index);
 }
 
-std::uint32_t HostDocument::internDirect(pdf_obj* object)
+HostDocument::DirectValue HostDocument::directValueOf(fz_context* ctx, pdf_obj* object)
 {
-    const std::string value = valueKey(object);
-    if (value.empty()) {
-        const auto known = m_directIndex.find(object);
-        return known != m_directIndex.end() ? known->second : m_directIndex.emplace(object, keep(object)).first->second;
+    DirectValue value;
+    if (pdf_is_int(ctx, object)) {
+        value.kind = DirectValue::Kind::Integer;
+        value.integer = pdf_to_int64(ctx, object);
+    } else if (pdf_is_real(ctx, object)) {
+        value.kind = DirectValue::Kind::Real;
+        value.real = pdf_to_real(ctx, object);
+    } else if (pdf_is_name(ctx, object) && object >= PDF_LIMIT) {
+        // MuPDF makes each name it knows one constant object: that is found
+        // by its address, faster than by its text.
+        value.kind = DirectValue::Kind::Name;
+        value.name = pdf_to_name(ctx, object);
     }
-    const auto known = m_valueIndex.find(value);
-    return known != m_valueIndex.end() ? known->second : m_valueIndex.emplace(value, keep(object)).first->second;
+    return value;
+}
+
+std::uint32_t HostDocument::internDirect(pdf_obj* object, const DirectValue& value)
+{
+    const auto keepObject = [&] { return keep(object); };
+    switch (value.kind) {
+    case DirectValue::Kind::Integer:
+        return m_directIntegers.findOrAdd(value.integer, keepObject);
+    case DirectValue::Kind::Real:
+        return m_directReals.findOrAdd(value.real, keepObject);
+    case DirectValue::Kind::Name: {
+        const auto known = m_directNames.find(value.name);
+        return known != m_directNames.end() ? known->second
+                                            : m_directNames.emplace(value.name, keep(object)).first->second;
+    }
+    case DirectValue::Kind::Address:
+        break;
+    }
+    return m_directByAddress.findOrAdd(object, keepObject);
 }
 
 std::uint32_t HostDocument::keep(pdf_obj* object)
@@ -78,9 +69,26 @@ std::uint32_t HostDocument::keep(pdf_obj* object)
     return static_cast<std::uint32_t>(m_direct.size() - 1);
 }
 
-pdf_obj* HostDocument::direct(std::uint32_t index) const
+pdf_obj* HostDocument::newReference(int number)
 {
-    return index < m_direct.size() ? m_direct[index].get() : nullptr;
+    if (number <= 0)
+        throw Failure("The Cos object is unknown or its document has closed.");
+    pdf_document* document = pdf();
+    struct Made
+    {
+        pdf_obj* reference;
+        int objects;
+    };
+    const Made made = mupdf::guarded([&](fz_context* ctx) {
+        return Made{pdf_new_indirect(ctx, document, number, 0), pdf_xref_len(ctx, document)};
+    });
+    mupdf::ObjHandle reference(made.reference);
+    if (number >= made.objects)
+        return m_referencesBeyond.try_emplace(number, std::move(reference)).first->second.get();
+    if (m_references.size() < static_cast<std::size_t>(made.objects))
+        m_references.resize(static_cast<std::size_t>(made.objects));
+    m_references[number] = std::move(reference);
+    return m_references[number].get();
 }
 
 } // namespace acrohost

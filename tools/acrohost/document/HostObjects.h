@@ -15,6 +15,8 @@ struct HostPage
 {
     PDDoc document;
     mupdf::ObjHandle object;
+    // The handle of the page's dictionary, asked for with every edit.
+    CosObj cosObj{0};
     int references = 1;
 };
 

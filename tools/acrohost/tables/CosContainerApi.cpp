@@ -51,10 +51,10 @@ void place(CosObj array, ASTArraySize index, CosObj obj, Placement placement)
     const CosTarget element = resolveCos(obj);
     pdf_obj* stored = storableIn(*container.target.document, element);
     container.target.document->pagesMayHaveChanged();
-    const int length = lengthOf(container);
-    const bool append = placement == Placement::Replace ? index == length : index >= length;
     pdf_obj* value = container.value;
     mupdf::guarded([&](fz_context* ctx) {
+        const int length = pdf_array_len(ctx, value);
+        const bool append = placement == Placement::Replace ? index == length : index >= length;
         if (append)
             pdf_array_push(ctx, value, stored);
         else if (placement == Placement::Replace)

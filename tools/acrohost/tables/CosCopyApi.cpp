@@ -7,98 +7,95 @@
 
 #include <mupdf/pdf.h>
 
+#include <algorithm>
+
 namespace acrohost::api {
 namespace {
 
-// Copies a value without following its references: a copy within the source
-// document keeps them, a copy into another document gets the null object in
-// their place.
-class ShallowCopier
+// The copies below are made inside one MuPDF frame each: a copy element by
+// element through a frame per MuPDF call was most of what copying cost.
+
+// A copy of value without its entries: a scalar whole, a container empty. A
+// reference stays (a copy within its document) or becomes the null object.
+pdf_obj* copyLevel(fz_context* ctx, pdf_document* target, pdf_obj* value, bool keepReferences)
 {
-public:
-    ShallowCopier(pdf_document* target, bool keepReferences)
-        : m_target(target)
-        , m_keepReferences(keepReferences)
-    {
-    }
+    if (pdf_is_indirect(ctx, value))
+        return keepReferences ? pdf_keep_obj(ctx, value) : PDF_NULL;
+    if (pdf_is_array(ctx, value))
+        return pdf_new_array(ctx, target, std::max(1, pdf_array_len(ctx, value)));
+    if (pdf_is_dict(ctx, value))
+        return pdf_new_dict(ctx, target, std::max(1, pdf_dict_len(ctx, value)));
+    return pdf_deep_copy_obj(ctx, value);
+}
 
-    mupdf::ObjHandle copy(pdf_obj* value)
-    {
-        if (m_depth.exhausted())
-            throw Failure("The Cos object nests too deeply to be copied.");
-        const mupdf::NestingDepth::Guard deeper(m_depth);
-        enum class Kind { Reference, Array, Dictionary, Scalar };
-        const Kind kind = mupdf::guarded([&](fz_context* ctx) {
-            if (pdf_is_indirect(ctx, value))
-                return Kind::Reference;
-            if (pdf_is_array(ctx, value))
-                return Kind::Array;
-            return pdf_is_dict(ctx, value) ? Kind::Dictionary : Kind::Scalar;
-        });
-        switch (kind) {
-        case Kind::Reference:
-            if (!m_keepReferences)
-                return mupdf::ObjHandle(PDF_NULL);
-            break;
-        case Kind::Array:
-            return copyArray(value);
-        case Kind::Dictionary:
-            return copyDictionary(value);
-        case Kind::Scalar:
-            break;
-        }
-        return mupdf::ObjHandle(mupdf::guarded([&](fz_context* ctx) { return pdf_deep_copy_obj(ctx, value); }));
-    }
-
-private:
-    mupdf::ObjHandle copyArray(pdf_obj* array)
-    {
-        mupdf::ObjHandle result(mupdf::guarded([&](fz_context* ctx) { return pdf_new_array(ctx, m_target, 4); }));
-        pdf_obj* copyArray = result.get();
-        const int length = mupdf::guarded([&](fz_context* ctx) { return pdf_array_len(ctx, array); });
-        for (int i = 0; i < length; ++i) {
-            pdf_obj* element = mupdf::guarded([&](fz_context* ctx) { return pdf_array_get(ctx, array, i); });
-            const mupdf::ObjHandle copied = copy(element);
-            pdf_obj* stored = copied.get();
-            mupdf::guarded([&](fz_context* ctx) { pdf_array_push(ctx, copyArray, stored); });
-        }
-        return result;
-    }
-
-    mupdf::ObjHandle copyDictionary(pdf_obj* dictionary)
-    {
-        mupdf::ObjHandle result(mupdf::guarded([&](fz_context* ctx) { return pdf_new_dict(ctx, m_target, 4); }));
-        pdf_obj* copyDictionary = result.get();
-        const int length = mupdf::guarded([&](fz_context* ctx) { return pdf_dict_len(ctx, dictionary); });
-        for (int i = 0; i < length; ++i) {
-            pdf_obj* key = mupdf::guarded([&](fz_context* ctx) { return pdf_dict_get_key(ctx, dictionary, i); });
-            pdf_obj* value = mupdf::guarded([&](fz_context* ctx) { return pdf_dict_get_val(ctx, dictionary, i); });
-            const mupdf::ObjHandle copied = copy(value);
-            pdf_obj* stored = copied.get();
-            mupdf::guarded([&](fz_context* ctx) { pdf_dict_put(ctx, copyDictionary, key, stored); });
-        }
-        return result;
-    }
-
-    pdf_document* m_target;
-    bool m_keepReferences;
-    mupdf::NestingDepth m_depth;
-};
-
-// A copy of an indirect object: a new indirect object of the target, a stream
-// with its data as stored (decrypted, still encoded).
-mupdf::ObjHandle copyIndirectObject(ShallowCopier& copier, pdf_document* target, pdf_obj* link)
+// Fills copy, made by copyLevel from source, with copies of source's entries.
+// Each copy enters its container before it is filled, so that whatever fails
+// leaves everything made so far to the topmost copy.
+void fill(fz_context* ctx, pdf_document* target, pdf_obj* source, pdf_obj* copy, bool keepReferences, int depth)
 {
-    pdf_obj* value = mupdf::guarded([&](fz_context* ctx) { return pdf_resolve_indirect_chain(ctx, link); });
-    const mupdf::ObjHandle copied = copier.copy(value);
-    pdf_obj* copy = copied.get();
-    const bool isStream = mupdf::guarded([&](fz_context* ctx) { return pdf_is_stream(ctx, link) != 0; });
-    if (!isStream)
-        return mupdf::ObjHandle(mupdf::guarded([&](fz_context* ctx) { return pdf_add_object(ctx, target, copy); }));
-    mupdf::Handle<fz_buffer> data(mupdf::guarded([&](fz_context* ctx) { return pdf_load_raw_stream(ctx, link); }));
-    fz_buffer* bytes = data.get();
-    return mupdf::ObjHandle(
-        mupdf::guarded([&](fz_context* ctx) { return pdf_add_stream(ctx, target, bytes, copy, 1); }));
+    if (pdf_is_indirect(ctx, source))
+        return;
+    if (depth >= mupdf::NestingDepth::kLimit)
+        fz_throw(ctx, FZ_ERROR_GENERIC, "The Cos object nests too deeply to be copied.");
+    if (pdf_is_array(ctx, source)) {
+        const int length = pdf_array_len(ctx, source);
+        for (int i = 0; i < length; ++i) {
+            pdf_obj* element = pdf_array_get(ctx, source, i);
+            pdf_obj* made = copyLevel(ctx, target, element, keepReferences);
+            pdf_array_push_drop(ctx, copy, made);
+            fill(ctx, target, element, made, keepReferences, depth + 1);
+        }
+    } else if (pdf_is_dict(ctx, source)) {
+        const int length = pdf_dict_len(ctx, source);
+        for (int i = 0; i < length; ++i) {
+            pdf_obj* value = pdf_dict_get_val(ctx, source, i);
+            pdf_obj* made = copyLevel(ctx, target, value, keepReferences);
+            pdf_dict_put_drop(ctx, copy, pdf_dict_get_key(ctx, source, i), made);
+            fill(ctx, target, value, made, keepReferences, depth + 1);
+        }
+    }
+}
+
+// A copy of value that does not follow its references: a copy within the
+// source document keeps them, a copy into another document gets the null
+// object in their place.
+pdf_obj* shallowCopy(fz_context* ctx, pdf_document* target, pdf_obj* value, bool keepReferences)
+{
+    pdf_obj* copy = copyLevel(ctx, target, value, keepReferences);
+    fz_try(ctx) fill(ctx, target, value, copy, keepReferences, 1);
+    fz_catch(ctx)
+    {
+        pdf_drop_obj(ctx, copy);
+        fz_rethrow(ctx);
+    }
+    return copy;
+}
+
+// A copy of an indirect object as shallowCopy makes it: a new indirect object
+// of the target, a stream with its data as stored (decrypted, still encoded).
+pdf_obj* copyIndirectObject(fz_context* ctx, pdf_document* target, pdf_obj* link, bool keepReferences)
+{
+    pdf_obj* copy = shallowCopy(ctx, target, pdf_resolve_indirect_chain(ctx, link), keepReferences);
+    fz_buffer* data = nullptr;
+    pdf_obj* added = nullptr;
+    fz_var(data);
+    fz_var(added);
+    fz_try(ctx)
+    {
+        if (pdf_is_stream(ctx, link)) {
+            data = pdf_load_raw_stream(ctx, link);
+            added = pdf_add_stream(ctx, target, data, copy, 1);
+        } else {
+            added = pdf_add_object(ctx, target, copy);
+        }
+    }
+    fz_always(ctx)
+    {
+        fz_drop_buffer(ctx, data);
+        pdf_drop_obj(ctx, copy);
+    }
+    fz_catch(ctx) fz_rethrow(ctx);
+    return added;
 }
 
 } // namespace
@@ -113,16 +110,16 @@ CosObj CosObjCopy(CosObj srcObj, CosDoc destDoc, ASBool copyIndirect)
     if (!source.document)
         return {0};
     pdf_document* pdf = target.pdf();
-    pdf_obj* object = source.object.get();
+    pdf_obj* object = source.object;
+    const bool indirect = source.indirect;
     const bool sameDocument = source.document == &target;
-    mupdf::ObjHandle copy;
-    ShallowCopier copier(pdf, sameDocument);
-    if (copyIndirect && !sameDocument)
-        copy.reset(mupdf::guarded([&](fz_context* ctx) { return pdf_graft_object(ctx, pdf, object); }));
-    else if (source.indirect)
-        copy = copyIndirectObject(copier, pdf, object);
-    else
-        copy = copier.copy(object);
+    const mupdf::ObjHandle copy(mupdf::guarded([&](fz_context* ctx) {
+        if (copyIndirect && !sameDocument)
+            return pdf_graft_object(ctx, pdf, object);
+        if (indirect)
+            return copyIndirectObject(ctx, pdf, object, sameDocument);
+        return shallowCopy(ctx, pdf, object, sameDocument);
+    }));
     return cosHandle(target, copy.get());
 }
 

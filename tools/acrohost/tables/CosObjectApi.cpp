@@ -31,8 +31,8 @@ void CosObjDestroy(CosObj obj)
     if (!target.indirect)
         throw Failure("Only an indirect object can be destroyed.");
     pdf_document* pdf = target.document->pdf();
-    pdf_obj* link = target.object.get();
-    mupdf::guarded([&](fz_context* ctx) { pdf_delete_object(ctx, pdf, pdf_to_num(ctx, link)); });
+    const int number = target.number;
+    mupdf::guarded([&](fz_context* ctx) { pdf_delete_object(ctx, pdf, number); });
 }
 
 CosType CosObjGetType(CosObj obj)
@@ -48,10 +48,7 @@ ASBool CosObjIsIndirect(CosObj obj)
 ASUns32 CosObjGetID(CosObj obj)
 {
     const CosTarget target = resolveCos(obj);
-    if (!target.indirect)
-        return 0;
-    pdf_obj* link = target.object.get();
-    return static_cast<ASUns32>(mupdf::guarded([&](fz_context* ctx) { return pdf_to_num(ctx, link); }));
+    return target.indirect ? static_cast<ASUns32>(target.number) : 0;
 }
 
 CosDoc CosObjGetDoc(CosObj obj)
@@ -75,8 +72,8 @@ ASBool CosObjEqual(CosObj obj1, CosObj obj2)
     const CosType type = cosTypeOf(first);
     if (type != cosTypeOf(second) || type == CosArray || type == CosDict)
         return false;
-    pdf_obj* a = first.object.get();
-    pdf_obj* b = second.object.get();
+    pdf_obj* a = first.object;
+    pdf_obj* b = second.object;
     return mupdf::guarded([&](fz_context* ctx) { return pdf_objcmp(ctx, a, b) == 0; });
 }
 
@@ -96,22 +93,40 @@ ASBool CosObjEnum(CosObj obj, CosObjEnumProc proc, void* clientData)
     const int count = mupdf::guarded([&](fz_context* ctx) {
         return type == CosArray ? pdf_array_len(ctx, container) : pdf_dict_len(ctx, container);
     });
-    // Borrowed from the container, which the target keeps; the handles are made
-    // after. Sized first: nothing inside MuPDF's frame may throw.
-    std::vector<std::pair<pdf_obj*, pdf_obj*>> stored(static_cast<std::size_t>(count));
-    std::pair<pdf_obj*, pdf_obj*>* slots = stored.data();
+    // Borrowed from the container, which its document keeps; the handles are
+    // made after. Sized first: nothing inside MuPDF's frame may throw.
+    struct Entry
+    {
+        pdf_obj* key = nullptr; // none for an array element
+        pdf_obj* value = nullptr;
+        StoredValue keyValue;
+        StoredValue valueValue;
+    };
+    std::vector<Entry> stored(static_cast<std::size_t>(count));
+    Entry* slots = stored.data();
     mupdf::guarded([&](fz_context* ctx) {
         for (int i = 0; i < count; ++i) {
-            if (type == CosArray)
-                slots[i] = {pdf_array_get(ctx, container, i), nullptr};
-            else
-                slots[i] = {pdf_dict_get_key(ctx, container, i), pdf_dict_get_val(ctx, container, i)};
+            Entry& entry = slots[i];
+            if (type == CosArray) {
+                entry.value = pdf_array_get(ctx, container, i);
+            } else {
+                entry.key = pdf_dict_get_key(ctx, container, i);
+                entry.value = pdf_dict_get_val(ctx, container, i);
+                entry.keyValue = storedValueOf(ctx, entry.key);
+            }
+            entry.valueValue = storedValueOf(ctx, entry.value);
         }
     });
+    // An element of an array comes alone, a key of a dictionary with its value.
     std::vector<std::pair<CosObj, CosObj>> entries;
     entries.reserve(stored.size());
-    for (const auto& [first, second] : stored)
-        entries.emplace_back(cosHandle(document, first), second ? cosHandle(document, second) : CosObj{0});
+    for (const Entry& entry : stored) {
+        const CosObj value = cosHandle(document, entry.value, entry.valueValue);
+        if (entry.key)
+            entries.emplace_back(cosHandle(document, entry.key, entry.keyValue), value);
+        else
+            entries.emplace_back(value, CosObj{0});
+    }
     for (const auto& [first, second] : entries) {
         if (!proc(first, second, clientData))
             return false;

@@ -87,7 +87,7 @@ ASStm CosStreamOpenStm(CosObj stream, CosStreamOpenMode mode)
     const CosTarget target = streamOf(stream);
     if (mode != cosOpenFiltered)
         throw Failure("The host opens streams only with their filters applied.");
-    return hostState().streams.add(std::make_unique<CosReadStream>(target.document->pdf(), target.object.get()));
+    return hostState().streams.add(std::make_unique<CosReadStream>(target.document->pdf(), target.object));
 }
 
 } // namespace acrohost::api

@@ -14,7 +14,7 @@ template <class Put>
 void setEntry(PDEExtGState extGState, const Put& put)
 {
     const CosTarget dictionary = resolveCos(hostState().pde.get<PdeExtGState>(extGState, kPDEExtGState).dictionary);
-    pdf_obj* object = dictionary.object.get();
+    pdf_obj* object = dictionary.object;
     mupdf::guarded([&](fz_context* ctx) { put(ctx, object); });
 }
 

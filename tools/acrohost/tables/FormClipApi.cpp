@@ -18,7 +18,7 @@ PdeObjects& objects()
 void requireFormXObject(const CosTarget& xobject)
 {
     requireType(xobject, CosStream, "The form");
-    pdf_obj* stream = xobject.object.get();
+    pdf_obj* stream = xobject.object;
     const bool isForm = mupdf::guarded([&](fz_context* ctx) {
         return pdf_name_eq(ctx, pdf_dict_get(ctx, stream, PDF_NAME(Subtype)), PDF_NAME(Form));
     });

@@ -48,7 +48,7 @@ void PDOCContextSetOCGStates(PDOCContext context, const PDOCG* groups, const ASB
         const CosTarget group = resolveCos(hostState().groups.get(groups[i]));
         if (group.document != &document)
             throw Failure("The optional-content group belongs to another document.");
-        pdf_obj* link = group.object.get();
+        pdf_obj* link = group.object;
         numbers.push_back(mupdf::guarded([&](fz_context* ctx) { return pdf_to_num(ctx, link); }));
     }
     for (std::size_t i = 0; i < numbers.size(); ++i)

@@ -33,6 +33,23 @@ PDPageNumber pageCount(const HostDocument& document)
     return static_cast<PDPageNumber>(std::min<std::uint64_t>(count, std::numeric_limits<PDPageNumber>::max()));
 }
 
+// Appends page to the root's kids when the last of them is a page, as
+// MuPDF's insertion does after finding that page by a walk over all kids
+// before it; false, with nothing changed, for any other tree.
+bool appendToFlatTree(fz_context* ctx, pdf_document* pdf, pdf_obj* page)
+{
+    pdf_obj* root = pdf_dict_getp(ctx, pdf_trailer(ctx, pdf), "Root/Pages");
+    pdf_obj* kids = pdf_dict_get(ctx, root, PDF_NAME(Kids));
+    const int length = pdf_array_len(ctx, kids);
+    if (length == 0 || pdf_dict_get(ctx, root, PDF_NAME(Parent)) ||
+        !pdf_name_eq(ctx, pdf_dict_get(ctx, pdf_array_get(ctx, kids, length - 1), PDF_NAME(Type)), PDF_NAME(Page)))
+        return false;
+    pdf_array_push(ctx, kids, page);
+    pdf_dict_put(ctx, page, PDF_NAME(Parent), root);
+    pdf_dict_put_int(ctx, root, PDF_NAME(Count), pdf_dict_get_int(ctx, root, PDF_NAME(Count)) + 1);
+    return true;
+}
+
 } // namespace
 
 PDDoc PDDocCreate()
@@ -82,7 +99,8 @@ PDPage PDDocAcquirePage(PDDoc doc, PDPageNumber pageNum)
 PDPage PDDocCreatePage(PDDoc doc, PDPageNumber afterPageNum, ASFixedRect mediaBox)
 {
     HostDocument& document = documentOf(doc);
-    if (afterPageNum < PDBeforeFirstPage || afterPageNum >= pageCount(document))
+    const PDPageNumber count = pageCount(document);
+    if (afterPageNum < PDBeforeFirstPage || afterPageNum >= count)
         throw Failure("The document has no page " + std::to_string(afterPageNum) + " to insert after.");
     const float left = ASFixedToFloat(mediaBox.left);
     const float right = ASFixedToFloat(mediaBox.right);
@@ -100,7 +118,8 @@ PDPage PDDocCreatePage(PDDoc doc, PDPageNumber afterPageNum, ASFixedRect mediaBo
             pdf_dict_put_rect(ctx, dictionary, PDF_NAME(MediaBox), media);
             pdf_dict_put_dict(ctx, dictionary, PDF_NAME(Resources), 1);
             link = pdf_add_object(ctx, pdf, dictionary);
-            pdf_insert_page(ctx, pdf, afterPageNum + 1, link);
+            if (!(afterPageNum + 1 == count && appendToFlatTree(ctx, pdf, link)))
+                pdf_insert_page(ctx, pdf, afterPageNum + 1, link);
         }
         fz_always(ctx)
             pdf_drop_obj(ctx, dictionary);

@@ -17,6 +17,7 @@ PDPage acquirePage(HostDocument& document, pdf_obj* pageObject)
     auto page = std::make_unique<HostPage>();
     page->document = pdDocOf(document);
     page->object.reset(mupdf::guarded([&](fz_context* ctx) { return pdf_keep_obj(ctx, pageObject); }));
+    page->cosObj = cosHandleOfResolved(document, pageObject);
     const PDPage handle = hostState().pages.add(std::move(page));
     ++document.references;
     return handle;
@@ -24,8 +25,7 @@ PDPage acquirePage(HostDocument& document, pdf_obj* pageObject)
 
 CosObj pageCosObj(PDPage page)
 {
-    HostPage& held = hostState().pages.get(page);
-    return cosHandleOfResolved(documentOf(held.document), held.object.get());
+    return hostState().pages.get(page).cosObj;
 }
 
 CosObj pageCosResources(PDPage page)

@@ -54,7 +54,7 @@ Bounds pathBounds(const PdePath& path)
 Bounds formBounds(const PdeForm& form)
 {
     const CosTarget xobject = resolveCos(form.xobject);
-    pdf_obj* stream = xobject.object.get();
+    pdf_obj* stream = xobject.object;
     struct Geometry
     {
         fz_rect box;
