@@ -62,9 +62,9 @@ void fill(fz_context* ctx, pdf_document* target, pdf_obj* source, pdf_obj* copy,
 pdf_obj* shallowCopy(fz_context* ctx, pdf_document* target, pdf_obj* value, bool keepReferences)
 {
     pdf_obj* copy = copyLevel(ctx, target, value, keepReferences);
-    fz_try(ctx) fill(ctx, target, value, copy, keepReferences, 1);
-    fz_catch(ctx)
-    {
+    fz_try(ctx)
+        fill(ctx, target, value, copy, keepReferences, 1);
+    fz_catch(ctx) {
         pdf_drop_obj(ctx, copy);
         fz_rethrow(ctx);
     }
@@ -80,8 +80,7 @@ pdf_obj* copyIndirectObject(fz_context* ctx, pdf_document* target, pdf_obj* link
     pdf_obj* added = nullptr;
     fz_var(data);
     fz_var(added);
-    fz_try(ctx)
-    {
+    fz_try(ctx) {
         if (pdf_is_stream(ctx, link)) {
             data = pdf_load_raw_stream(ctx, link);
             added = pdf_add_stream(ctx, target, data, copy, 1);
@@ -89,12 +88,12 @@ pdf_obj* copyIndirectObject(fz_context* ctx, pdf_document* target, pdf_obj* link
             added = pdf_add_object(ctx, target, copy);
         }
     }
-    fz_always(ctx)
-    {
+    fz_always(ctx) {
         fz_drop_buffer(ctx, data);
         pdf_drop_obj(ctx, copy);
     }
-    fz_catch(ctx) fz_rethrow(ctx);
+    fz_catch(ctx)
+        fz_rethrow(ctx);
     return added;
 }
 
