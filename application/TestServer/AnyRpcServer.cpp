@@ -1,10 +1,34 @@
 #include "application/TestServer/AnyRpcServer.h"
 
 #include "application/TestServer/HttpConnection.h"
+#include "application/TestServer/PeerUser.h"
+#include "toolbox/logger/log.h"
 
 #include <QTcpServer>
+#include <QTcpSocket>
+
+#include <unistd.h>
 
 namespace spix {
+
+namespace {
+
+// Any local user can reach 127.0.0.1, and a call runs with this program's
+// rights (a screenshot writes where the caller says): only processes of this
+// program's user are served, and one whose user cannot be told is refused too.
+bool isOwnUsersConnection(const QTcpSocket& socket)
+{
+    const std::optional<uint> user = localPeerUser(socket);
+    if (user == ::geteuid())
+        return true;
+    toolbox::logger::warn()
+        << "Spix server refused the connection from port " << socket.peerPort() << ": "
+        << (user ? QStringLiteral("its process runs as user %1, not as user %2").arg(*user).arg(::geteuid())
+                 : QStringLiteral("its user is not in /proc/net/tcp or /proc/net/tcp6"));
+    return false;
+}
+
+} // namespace
 
 AnyRpcServer::AnyRpcServer(int port)
     : m_port(port)
@@ -43,8 +67,14 @@ bool AnyRpcServer::listen(QObject* handlerContext, RpcHandler handler)
     const RpcEndpoint endpoint{handlerContext, std::move(handler)};
     QObject::connect(listener, &QTcpServer::newConnection, listener, [listener, endpoint] {
         // Each connection is the listener's child and deletes itself when its client leaves.
-        while (QTcpSocket* socket = listener->nextPendingConnection())
-            new HttpConnection(socket, endpoint, listener);
+        while (QTcpSocket* socket = listener->nextPendingConnection()) {
+            if (isOwnUsersConnection(*socket)) {
+                new HttpConnection(socket, endpoint, listener);
+            } else {
+                socket->abort();
+                socket->deleteLater();
+            }
+        }
     });
     m_thread.start();
 

@@ -11,9 +11,11 @@ class QTcpServer;
 namespace spix {
 
 // The test server's transport: JSON-RPC 2.0 over HTTP/1.1 POST on 127.0.0.1
-// only, so no other host can drive the program. Sockets live on a thread of
-// their own; each request is handed to the handler on the handler context's
-// thread and answered when it returns, one request at a time per connection.
+// only, so no other host can drive the program, and to processes of the
+// program's own user only, so no other local user can either. Sockets live on
+// a thread of their own; each request is handed to the handler on the handler
+// context's thread and answered when it returns, one request at a time per
+// connection.
 class AnyRpcServer
 {
 public:
