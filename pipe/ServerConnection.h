@@ -31,8 +31,12 @@ private:
 };
 
 // How long the application waits for a reply that has not started or has
-// stopped coming: a plug-in silent for so long is taken for hung.
-constexpr SilenceLimit kReplySilenceLimit = std::chrono::seconds(60);
+// stopped coming: a plug-in silent for so long is taken for hung. The editor
+// answers on its main thread, which may be busy for minutes (a large document
+// saved or opened, a swapping machine, the editor stopped for a while), so the
+// limit lies far beyond any honest wait; an editor that exits or closes its end
+// fails the wait at once.
+constexpr SilenceLimit kReplySilenceLimit = std::chrono::minutes(30);
 
 // The application's entry to the pipe: a connection to the socket of
 // `pipeName`, or std::runtime_error("connect_server:Can't connect to socket")

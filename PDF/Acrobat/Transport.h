@@ -27,7 +27,9 @@ using error_ptr = std::shared_ptr<fvpipe::ResponseError>;
 // callers' threads, one on the wire at a time; the transport's own thread pings
 // the plug-in and raises the fatal event once the link has broken. A reply that
 // falls silent for longer than the connection's limit breaks the link, as the
-// ping cannot run while a request holds it. A broken link stays broken.
+// ping cannot run while a request holds it; a ping waits for its reply as long
+// as a request does, so a busy editor is waited for and only one that has gone
+// away or hangs for good breaks the link. A broken link stays broken.
 class Transport : public QThread
 {
     Q_OBJECT

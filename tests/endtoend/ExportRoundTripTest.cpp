@@ -6,7 +6,6 @@
 #include "tests/application/TestServer/RpcClient.h"
 #include "tests/endtoend/ImpositionRun.h"
 #include "tests/endtoend/RunningApplications.h"
-#include "tests/support/DialogLog.h"
 #include "tests/support/PixelDifference.h"
 #include "tests/support/QStringPrinting.h"
 
@@ -20,7 +19,9 @@
 #include <QSettings>
 #include <QTest>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -57,6 +58,13 @@ public:
     }
     ~BusyEditor() { signal(SIGCONT); }
 
+    // Ends the editor as a crash would, in the middle of its work.
+    void kill()
+    {
+        signal(SIGKILL);
+        m_hosts.clear();
+    }
+
 private:
     void signal(int number) const
     {
@@ -64,8 +72,21 @@ private:
             ::kill(host.pid, number);
     }
 
-    const std::vector<RunningApplication> m_hosts;
+    std::vector<RunningApplication> m_hosts;
 };
+
+const QJsonArray generatePdfButton{"mainWindow/generatePDFButton"};
+const char notResponding[] = "VozaruzAro - Acrobat plug-in is not responding, closing the connection.";
+
+// Once the editor's document is the working one: from then on the main
+// thread waits for the editor no more, and the click goes through.
+bool waitForTheWorkingDocument(testserver_test::RpcClient& client)
+{
+    return QTest::qWaitFor([&] {
+        return client.call("getStringProperty", QJsonArray{"mainWindow/view", "source"})["result"] ==
+               "qrc:/qml/CentralWidget/CentralWidget.qml";
+    });
+}
 
 // The pages as mutool draws them, at a resolution that shows misplaced content.
 QList<QImage> renderedPages(const QString& pdf, const QString& name)
@@ -190,6 +211,69 @@ TEST_F(ExportRoundTrip, ACancelledExportShowsNothingAndTheApplicationStaysUntilI
     EXPECT_EQ(run.applicationLog.filter(QRegularExpression("^(ERROR|WARNING):.*(PDF|export)")), QStringList());
 }
 
+// Longer than the minute a silent editor was once given: the export waits for
+// it, as do the pings, and goes on where it stood.
+TEST_F(ExportRoundTrip, AnEditorStoppedForNinetySecondsIsWaitedForAndShowsTheExportOnceItGoesOn)
+{
+    QSettings("Quillmoor", "Folvane").setValue("RunPreflightOnImposition", false);
+    bool ready = false;
+    bool exporting = false;
+    bool waiting = false;
+    const ImpositionRun run = runImposition(
+        pluginInBundle(FOLVANE_PROGRAM), onePagePdf("a.pdf"),
+        [&] {
+            testserver_test::RpcClient client(testServerPort());
+            ready = waitForTheWorkingDocument(client);
+            const BusyEditor busy;
+            client.call("mouseClick", generatePdfButton);
+            exporting = client.call("existsAndVisible", QJsonArray{"mainWindow/cancelExportButton"})["result"].toBool();
+            std::this_thread::sleep_for(std::chrono::seconds(90));
+            waiting = runningApplications().size() == 1;
+        },
+        600);
+
+    ASSERT_TRUE(ready);
+    EXPECT_TRUE(exporting) << "the click did not start the export";
+    EXPECT_TRUE(waiting) << "the application did not wait for the stopped editor";
+    EXPECT_EQ(run.host.exitCode, 0) << run.host.errors.toStdString();
+    EXPECT_THAT(reportLines(run.host, "alert: "), IsEmpty());
+    EXPECT_THAT(applicationAlerts(), IsEmpty());
+    EXPECT_EQ(run.applicationLog.filter(QRegularExpression("^(ERROR|WARNING):")), QStringList());
+    const std::vector<std::string> shown = reportLines(run.host, "shown: ");
+    ASSERT_THAT(shown, SizeIs(1)) << run.applicationLog.join("\n").toStdString();
+    const program_test::ImposedPdf imposed = program_test::readImposedPdf(shownFile(shown.front()));
+    EXPECT_TRUE(imposed.valid);
+    EXPECT_EQ(imposed.pages, 2);
+    EXPECT_TRUE(QTest::qWaitFor([] { return runningApplications().empty(); }, 30000))
+        << "the application quits once the export succeeded";
+}
+
+// However long the application would wait for a busy editor, one that is gone
+// ends the link as soon as its end of the socket closes.
+TEST_F(ExportRoundTrip, AnEditorKilledDuringTheExportBreaksTheLinkAtOnce)
+{
+    QSettings("Quillmoor", "Folvane").setValue("RunPreflightOnImposition", false);
+    bool ready = false;
+    bool exporting = false;
+    bool ended = false;
+    const ImpositionRun run = runImposition(pluginInBundle(FOLVANE_PROGRAM), onePagePdf("a.pdf"), [&] {
+        testserver_test::RpcClient client(testServerPort());
+        ready = waitForTheWorkingDocument(client);
+        BusyEditor busy;
+        client.call("mouseClick", generatePdfButton);
+        exporting = client.call("existsAndVisible", QJsonArray{"mainWindow/cancelExportButton"})["result"].toBool();
+        busy.kill();
+        ended = QTest::qWaitFor([] { return runningApplications().empty(); }, 30000);
+    });
+
+    ASSERT_TRUE(ready);
+    EXPECT_TRUE(exporting) << "the click did not start the export";
+    EXPECT_TRUE(ended) << "the application still waits for an editor that is gone";
+    EXPECT_THAT(run.applicationLog, Contains(QString("ERROR:       Fatal event: ") + notResponding));
+    const QStringList alerts = applicationAlerts();
+    EXPECT_EQ(alerts.filter("A fatal error has occurred").size(), 1) << alerts.join("\n").toStdString();
+}
+
 // The editor would end the link on a file it cannot open: one that is no PDF,
 // and one whose first bytes pass for a PDF but that is damaged inside.
 TEST_F(ExportRoundTrip, MarkFilesThatDoNotOpenAreLeftOutNamedToTheUserAndTheRunStillExports)
@@ -219,12 +303,7 @@ TEST_F(ExportRoundTrip, MarkFilesThatDoNotOpenAreLeftOutNamedToTheUserAndTheRunS
     EXPECT_EQ(run.host.exitCode, 0) << run.host.errors.toStdString();
     EXPECT_THAT(reportLines(run.host, "alert: "), IsEmpty());
     EXPECT_THAT(reportLines(run.host, "shown: "), SizeIs(1)) << run.applicationLog.join("\n").toStdString();
-    QStringList alerted;
-    for (const QJsonObject& call : folvane::test::dialogLogLines(qEnvironmentVariable("FOLVANE_UI_LOG"))) {
-        if (call["kind"] == "alert")
-            alerted.append(call["text"].toString());
-    }
-    EXPECT_THAT(alerted, testing::UnorderedElementsAre("System file '" + paths[0] + "' failed to load",
-                                                       "System file '" + paths[1] + "' failed to load"));
+    EXPECT_THAT(applicationAlerts(), testing::UnorderedElementsAre("System file '" + paths[0] + "' failed to load",
+                                                                   "System file '" + paths[1] + "' failed to load"));
     EXPECT_TRUE(QTest::qWaitFor([] { return runningApplications().empty(); }, 30000));
 }

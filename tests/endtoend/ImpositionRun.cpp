@@ -3,6 +3,7 @@
 #include "tests/application/Folvane/ChildProgram.h"
 #include "tests/application/TestServer/RpcClient.h"
 #include "tests/endtoend/RunningApplications.h"
+#include "tests/support/DialogLog.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,7 +36,8 @@ RunTest::~RunTest()
     killRunningApplications();
 }
 
-ImpositionRun runImposition(const QString& plugin, const QString& pdf, const std::function<void()>& whileRunning)
+ImpositionRun runImposition(const QString& plugin, const QString& pdf, const std::function<void()>& whileRunning,
+                            int hostTimeoutSeconds)
 {
     // The plug-in hands its host's environment on to the application.
     qputenv("FOLVANE_SPIX_PORT", "0");
@@ -47,8 +49,9 @@ ImpositionRun runImposition(const QString& plugin, const QString& pdf, const std
     const QString shown = QDir::temp().filePath(QStringLiteral("shown%1").arg(++runs));
     ImpositionRun run;
     std::thread host([&] {
-        run.host = acrohost::program_test::runHost(
-            {"--plugin", plugin, "--open", pdf, "--invoke", "FVV3:Menu:Run", "--shown", shown});
+        run.host =
+            acrohost::program_test::runHost({"--plugin", plugin, "--open", pdf, "--invoke", "FVV3:Menu:Run", "--shown",
+                                             shown, "--timeout", QString::number(hostTimeoutSeconds)});
     });
     if (whileRunning)
         whileRunning();
@@ -56,6 +59,16 @@ ImpositionRun runImposition(const QString& plugin, const QString& pdf, const std
     run.pluginLog = program_test::logEntries(pluginLog());
     run.applicationLog = program_test::logEntries(program_test::defaultLog());
     return run;
+}
+
+QStringList applicationAlerts()
+{
+    QStringList alerts;
+    for (const QJsonObject& call : folvane::test::dialogLogLines(qEnvironmentVariable("FOLVANE_UI_LOG"))) {
+        if (call["kind"] == "alert")
+            alerts.append(call["text"].toString());
+    }
+    return alerts;
 }
 
 void quitApplication()

@@ -34,11 +34,15 @@ protected:
 // acrohost with the plug-in (see pluginInBundle), the PDF as the active
 // document, and "Impose..." clicked, saving what the plug-in shows;
 // `whileRunning` is called as soon as the host has started, then the host is
-// waited for: the host's own time-out of a minute ends a run that hangs, with
-// exit code 2. The application's test server listens on a port of its own
-// choosing (see testServerPort), and the application's update check stays off
-// the network.
-ImpositionRun runImposition(const QString& plugin, const QString& pdf, const std::function<void()>& whileRunning = {});
+// waited for: the host's own time-out ends a run that hangs, with exit code 2,
+// after `hostTimeoutSeconds`. The application's test
+// server listens on a port of its own choosing (see testServerPort), and the
+// application's update check stays off the network.
+ImpositionRun runImposition(const QString& plugin, const QString& pdf, const std::function<void()>& whileRunning = {},
+                            int hostTimeoutSeconds = 60);
+
+// The texts of the alerts the application showed, from its scripted dialogs.
+QStringList applicationAlerts();
 
 // The port the application's test server listens on, read from its log.
 using program_test::testServerPort;

@@ -4,7 +4,6 @@
 #include "tests/application/Folvane/ChildProgram.h"
 #include "tests/application/TestServer/RpcClient.h"
 #include "tests/endtoend/ImpositionRun.h"
-#include "tests/support/DialogLog.h"
 #include "tests/support/QStringPrinting.h"
 
 #include <QDir>
@@ -64,13 +63,9 @@ TEST_F(RemoteSourceDocument, TheJobBuiltFromTheEditorsDocumentIsTheJobOfTheSameF
     // the user is told so; nothing of the package is shown in the editor.
     EXPECT_THAT(reportLines(run.host, "shown: "), IsEmpty());
     EXPECT_FALSE(QFile::exists(package + "/reference-01.png"));
-    QStringList alerts;
-    for (const QJsonObject& call : folvane::test::dialogLogLines(qEnvironmentVariable("FOLVANE_UI_LOG"))) {
-        if (call["kind"] == "alert")
-            alerts.append(call["text"].toString());
-    }
-    EXPECT_THAT(alerts, testing::Contains("The test package holds no reference images: while Acrobat drives "
-                                          "Folvane, the imposed PDF stays in Acrobat."));
+    EXPECT_THAT(applicationAlerts(),
+                testing::Contains("The test package holds no reference images: while Acrobat drives "
+                                  "Folvane, the imposed PDF stays in Acrobat."));
 
     // The editor names its document by a display path, which the package
     // cannot copy from: the file it opened is the one compared with.

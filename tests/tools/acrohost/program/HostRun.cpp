@@ -34,6 +34,13 @@ QString peerFile(const char* name)
     return QDir::temp().filePath(name);
 }
 
+// The host's own limit, which ends a run that hangs.
+int hostTimeoutSeconds(const QStringList& arguments)
+{
+    const int option = arguments.indexOf("--timeout");
+    return option >= 0 && option + 1 < arguments.size() ? arguments[option + 1].toInt() : 60;
+}
+
 } // namespace
 
 HostRun runHost(const QStringList& arguments)
@@ -44,7 +51,7 @@ HostRun runHost(const QStringList& arguments)
     environment.insert("FOLVANE_PEER_REPLIES", peerFile("peer-replies.txt"));
     host.setProcessEnvironment(environment);
     host.start(ACROHOST_PROGRAM, arguments);
-    EXPECT_TRUE(host.waitForFinished(120000));
+    EXPECT_TRUE(host.waitForFinished((hostTimeoutSeconds(arguments) + 60) * 1000));
     HostRun run;
     run.exitCode = host.exitStatus() == QProcess::NormalExit ? host.exitCode() : -1;
     // The plug-in's log shares the output.

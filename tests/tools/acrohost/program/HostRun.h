@@ -25,7 +25,7 @@ inline const std::string progressWindow = "window: \"\"";
 std::vector<std::string> reportLines(const HostRun& run, const std::string& prefix);
 
 // The built acrohost run to its end with the arguments, in the test's
-// environment.
+// environment; given up a minute after the host's own --timeout.
 HostRun runHost(const QStringList& arguments);
 
 // A copy of the built plug-in file alone in a new folder: no application
