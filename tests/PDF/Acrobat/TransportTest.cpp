@@ -12,6 +12,7 @@
 #include "tests/pipe/ServedPipe.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <gmock/gmock.h>
@@ -333,8 +334,18 @@ TEST(TransportWaits, ACanceledOperationStopsWaitingAndLaterRequestsGetTheirOwnRe
         const std::size_t eventsBefore = ReportedEvents::instance().all().size();
         PluginPeer peer;
         const TransportPtr transport(new Transport(peer.pipeName()));
-        peer.stall();
+        std::promise<std::string> ended;
+        LongOperation operation(
+            [&](LongOperation*) {
+                ended.set_value(failureOf([&] { transport->call<fvpipe::ResponseObjectHandle>(openActive()); }));
+                return std::make_shared<OperationResult>();
+            },
+            "Exporting PDF", false);
         std::future<std::string> earlier;
+        peer.stall();
+        // Whatever fails, nothing waits for the peer once the test ends.
+        const auto goOn = qScopeGuard([&] { peer.resume(); });
+
         if (queued) {
             peer.script<fvpipe::RequestDocumentOpen>(handle("earlier"));
             earlier = std::async(std::launch::async,
@@ -344,14 +355,6 @@ TEST(TransportWaits, ACanceledOperationStopsWaitingAndLaterRequestsGetTheirOwnRe
             peer.script<fvpipe::RequestDocumentOpen>(handle("given up"));
         }
         peer.script<fvpipe::RequestDocumentOpen>(handle("own"));
-
-        std::promise<std::string> ended;
-        LongOperation operation(
-            [&](LongOperation*) {
-                ended.set_value(failureOf([&] { transport->call<fvpipe::ResponseObjectHandle>(openActive()); }));
-                return std::make_shared<OperationResult>();
-            },
-            "Exporting PDF", false);
         operation.start();
         if (!queued) {
             ASSERT_TRUE(peer.waitForRequests(1));
@@ -380,11 +383,14 @@ TEST(TransportWaits, APingWaitingForASilentPlugInDoesNotHoldUpTheTransportsEnd)
     ReportedEvents::instance();
     const std::size_t eventsBefore = ReportedEvents::instance().all().size();
     PluginPeer peer;
-    peer.stall();
     auto transport = std::make_unique<Transport>(peer.pipeName(), [] {});
+    std::future<void> gone;
+    peer.stall();
+    const auto goOn = qScopeGuard([&] { peer.resume(); });
+
     transport->start();
     ASSERT_TRUE(peer.waitForRequests(1));
-    std::future<void> gone = std::async(std::launch::async, [&] { transport.reset(); });
+    gone = std::async(std::launch::async, [&] { transport.reset(); });
     EXPECT_EQ(gone.wait_for(std::chrono::seconds(10)), std::future_status::ready);
     peer.resume();
     gone.wait();
@@ -397,9 +403,12 @@ TEST(TransportWaits, APingWaitingForASilentPlugInDoesNotHoldUpTheTransportsEnd)
 TEST(TransportWaits, AnExchangeWaitingWhenTheProgramQuitsIsGivenUp)
 {
     PluginPeer peer;
-    peer.stall();
     Transport transport(peer.pipeName());
-    std::future<std::string> waiting = std::async(std::launch::async, [&] {
+    std::future<std::string> waiting;
+    peer.stall();
+    const auto goOn = qScopeGuard([&] { peer.resume(); });
+
+    waiting = std::async(std::launch::async, [&] {
         return failureOf([&] { transport.call<fvpipe::ResponseObjectHandle>(openActive()); });
     });
     ASSERT_TRUE(peer.waitForRequests(1));
@@ -408,5 +417,4 @@ TEST(TransportWaits, AnExchangeWaitingWhenTheProgramQuitsIsGivenUp)
     ASSERT_EQ(waiting.wait_for(std::chrono::seconds(10)), std::future_status::ready);
     EXPECT_EQ(waiting.get(), kGivenUp);
     EXPECT_FALSE(transport.isBroken());
-    peer.resume();
 }
