@@ -86,8 +86,7 @@ bool SafeFileWriter::checkTarget()
         return fail(qt_error_string(EISDIR));
     if (S_ISLNK(status.st_mode))
         return fail(qt_error_string(ELOOP));
-    // Put a regular file in the place of a device, a pipe or a socket, and what
-    // used them finds a file.
+    // A file in place of a device, a pipe or a socket breaks what uses them.
     if (!S_ISREG(status.st_mode))
         return fail(QStringLiteral("Not a regular file"));
     if (::faccessat(m_folder.get(), m_target.constData(), W_OK, AT_EACCESS) != 0)
