@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+// Where a job's child writes its output: a hidden folder beside the target, on
+// the target's file system. The target's folder gains no file, let alone one
+// ending in ".pdf", so nothing that watches it takes a run that is still to
+// fail for a result, and the target changes only when commit puts the output
+// in its place. The folder goes, with whatever is left in it, when the object
+// goes.
+class StagedOutput
+{
+public:
+    explicit StagedOutput(const QString& target);
+
+    // Empty when the folder was made; otherwise why not, for the job's log.
+    QString problem() const;
+    QString target() const { return m_target; }
+    // The file the child is to write: the target's name inside the folder.
+    QString path() const { return m_path; }
+
+    // Puts the output in the target's place, with the replaced file's
+    // permission bits and, for root, its owner and group, and syncs the
+    // target's folder. Empty on success; otherwise why not, and the output is
+    // still at path.
+    QString commit();
+
+private:
+    const QString m_target;
+    QTemporaryDir m_folder;
+    const QString m_path;
+};

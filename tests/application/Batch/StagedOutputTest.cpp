@@ -1,0 +1,111 @@
+#include "application/Batch/StagedOutput.h"
+#include "tests/application/Batch/FolderContents.h"
+#include "tests/support/QStringPrinting.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace folvane::test;
+
+namespace {
+
+class StagedOutputTest : public testing::Test
+{
+protected:
+    static void write(const QString& path, const QByteArray& content)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(content), content.size());
+    }
+
+    static struct stat status(const QString& path)
+    {
+        struct stat result
+        { };
+        ::stat(QFile::encodeName(path).constData(), &result);
+        return result;
+    }
+
+    QTemporaryDir folder;
+    const QString target = folder.filePath("a_Imposed.pdf");
+};
+
+TEST_F(StagedOutputTest, OutputIsHiddenBesideTheTargetUnderTheTargetsName)
+{
+    const StagedOutput output(target);
+
+    EXPECT_EQ(output.problem(), "");
+    EXPECT_EQ(QFileInfo(output.path()).fileName(), "a_Imposed.pdf");
+    const QFileInfo stagingFolder(QFileInfo(output.path()).path());
+    EXPECT_EQ(stagingFolder.path(), folder.path());
+    EXPECT_TRUE(stagingFolder.isHidden());
+}
+
+// A shared output folder may hand its group on through the set-group-id bit;
+// root runs a print shop's automation, and would otherwise own every output.
+TEST_F(StagedOutputTest, OutputTakesTheTargetsPlaceWithItsPermissionsAndOwner)
+{
+    write(target, "an earlier result");
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 02640), 0);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(QFile::encodeName(target).constData(), 4321, 4322), 0);
+    }
+    {
+        StagedOutput output(target);
+        write(output.path(), "the new result");
+
+        EXPECT_EQ(output.commit(), "");
+    }
+
+    EXPECT_EQ(fileText(target), "the new result");
+    EXPECT_EQ(status(target).st_mode & 07777, 02640u);
+    if (root) {
+        EXPECT_EQ(status(target).st_uid, 4321u);
+        EXPECT_EQ(status(target).st_gid, 4322u);
+    }
+    EXPECT_EQ(everythingIn(folder.path()), QStringList{"a_Imposed.pdf"});
+}
+
+// The owner took the write permission away to keep the file.
+TEST_F(StagedOutputTest, ProtectedTargetStaysAndTheOutputWaits)
+{
+    write(target, "kept");
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    StagedOutput output(target);
+    write(output.path(), "the new result");
+
+    EXPECT_EQ(output.commit(), "Target file already exists and is protected from writing");
+
+    EXPECT_EQ(fileText(target), "kept");
+    EXPECT_EQ(fileText(output.path()), "the new result");
+}
+
+TEST_F(StagedOutputTest, FolderGoesWithEverythingLeftInIt)
+{
+    {
+        const StagedOutput output(target);
+        write(output.path(), "a failed result");
+        write(output.path() + ".tmp", "what a killed child left");
+    }
+
+    EXPECT_EQ(everythingIn(folder.path()), QStringList());
+}
+
+TEST_F(StagedOutputTest, NoFolderBesideATargetInAMissingFolderSaysWhy)
+{
+    const StagedOutput output(folder.filePath("missing/a_Imposed.pdf"));
+
+    EXPECT_THAT(output.problem().toStdString(),
+                testing::StartsWith("Can't make a folder for the output beside the target file: "));
+    EXPECT_GT(output.problem().size(), QString("Can't make a folder for the output beside the target file: ").size());
+}
+
+} // namespace
