@@ -14,10 +14,12 @@
 
 namespace {
 
+// Named after the target, so that whoever finds one left by a program that
+// was killed knows what it is, and short enough for any target's name.
 QString folderTemplate(const QString& target)
 {
     const QFileInfo file(target);
-    return file.absoluteDir().filePath(QStringLiteral(".%1-XXXXXX").arg(file.fileName()));
+    return file.absoluteDir().filePath(QStringLiteral(".%1-XXXXXX").arg(file.fileName().left(64)));
 }
 
 // A file its owner may not write is protected, even from a job with the
@@ -33,7 +35,7 @@ bool takeOverAccess(const QByteArray& replaced, const QByteArray& output)
 {
     struct stat status;
     if (::stat(replaced.constData(), &status) != 0)
-        return errno == ENOENT;
+        return false;
     // A change of owner clears the set-id bits: it comes first.
     if (::geteuid() == 0 && ::chown(output.constData(), status.st_uid, status.st_gid) != 0)
         return false;
@@ -74,9 +76,10 @@ QString StagedOutput::commit()
     if (isProtected(target))
         return translate("Batch", "Target file already exists and is protected from writing");
     const QByteArray targetName = QFile::encodeName(m_target);
+    const QByteArray outputName = QFile::encodeName(m_path);
     // rename replaces the target in one step, which QFile::rename refuses to do.
-    if (!takeOverAccess(targetName, QFile::encodeName(m_path)) ||
-        ::rename(QFile::encodeName(m_path).constData(), targetName.constData()) != 0) {
+    if ((target.isFile() && !takeOverAccess(targetName, outputName)) ||
+        ::rename(outputName.constData(), targetName.constData()) != 0) {
         return translate("Batch", "The output could not take the target file's place: %1").arg(qt_error_string(errno));
     }
     syncFolder(target.absolutePath());

@@ -109,6 +109,7 @@ void HotFolder::noteFailure(const HotFolderJob& job, const FileState& seen)
             return;
         file->failedAs = seen;
     }
+    // The watcher belongs to the interface thread.
     QMetaObject::invokeMethod(
         this, [this, source] { watchFailedFile(source); }, Qt::QueuedConnection);
 }
