@@ -1,6 +1,7 @@
 #include "application/Batch/StagedOutput.h"
 
 #include "application/Basics/Translate.h"
+#include "application/Batch/TargetNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,12 +15,13 @@
 
 namespace {
 
-// Named after the target, so that whoever finds one left by a program that
-// was killed knows what it is, and short enough for any target's name.
-QString folderTemplate(const QString& target)
+// Named after the target, so that the logs of two runs read the same and
+// whoever finds one that a killed program left knows what it is; short enough
+// for any target's name.
+QString folderFor(const QString& target)
 {
     const QFileInfo file(target);
-    return file.absoluteDir().filePath(QStringLiteral(".%1-XXXXXX").arg(file.fileName().left(64)));
+    return file.absoluteDir().filePath(QStringLiteral(".%1.part").arg(file.fileName().left(64)));
 }
 
 // A file its owner may not write is protected, even from a job with the
@@ -57,17 +59,38 @@ void syncFolder(const QString& folder)
 
 StagedOutput::StagedOutput(const QString& target)
     : m_target(target)
-    , m_folder(folderTemplate(target))
-    , m_path(m_folder.isValid() ? m_folder.filePath(QFileInfo(target).fileName()) : QString())
 {
+    const QString first = folderFor(target);
+    // Another job may be writing the same target: each takes a folder of its own.
+    for (;;) {
+        const QString folder = somethingAt(first) ? freeNumberedPath(first) : first;
+        if (folder.isEmpty()) {
+            m_problem = qt_error_string(EEXIST);
+            break;
+        }
+        if (::mkdir(QFile::encodeName(folder).constData(), 0700) == 0) {
+            m_folder = folder;
+            m_path = QDir(folder).filePath(QFileInfo(target).fileName());
+            break;
+        }
+        if (errno != EEXIST) {
+            m_problem = qt_error_string(errno);
+            break;
+        }
+    }
+}
+
+StagedOutput::~StagedOutput()
+{
+    if (!m_folder.isEmpty())
+        QDir(m_folder).removeRecursively();
 }
 
 QString StagedOutput::problem() const
 {
-    if (m_folder.isValid())
+    if (m_problem.isEmpty())
         return QString();
-    return translate("Batch", "Can't make a folder for the output beside the target file: %1")
-        .arg(m_folder.errorString());
+    return translate("Batch", "Can't make a folder for the output beside the target file: %1").arg(m_problem);
 }
 
 QString StagedOutput::commit()

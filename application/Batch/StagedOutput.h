@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QTemporaryDir>
 
 // Where a job's child writes its output: a hidden folder beside the target, on
 // the target's file system. The target's folder gains no file, let alone one
@@ -13,6 +12,10 @@ class StagedOutput
 {
 public:
     explicit StagedOutput(const QString& target);
+    ~StagedOutput();
+
+    StagedOutput(const StagedOutput&) = delete;
+    StagedOutput& operator=(const StagedOutput&) = delete;
 
     // Empty when the folder was made; otherwise why not, for the job's log.
     QString problem() const;
@@ -28,6 +31,8 @@ public:
 
 private:
     const QString m_target;
-    QTemporaryDir m_folder;
-    const QString m_path;
+    // Empty when it could not be made, and m_problem says why.
+    QString m_folder;
+    QString m_problem;
+    QString m_path;
 };

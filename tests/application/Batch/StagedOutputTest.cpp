@@ -37,15 +37,17 @@ protected:
     const QString target = folder.filePath("a_Imposed.pdf");
 };
 
-TEST_F(StagedOutputTest, OutputIsHiddenBesideTheTargetUnderTheTargetsName)
+// Named alike on every run, so that two runs' logs read the same; two jobs
+// writing one target at once each have their own.
+TEST_F(StagedOutputTest, OutputIsInAHiddenFolderBesideTheTargetUnderTheTargetsName)
 {
     const StagedOutput output(target);
+    const StagedOutput another(target);
 
     EXPECT_EQ(output.problem(), "");
-    EXPECT_EQ(QFileInfo(output.path()).fileName(), "a_Imposed.pdf");
-    const QFileInfo stagingFolder(QFileInfo(output.path()).path());
-    EXPECT_EQ(stagingFolder.path(), folder.path());
-    EXPECT_TRUE(stagingFolder.isHidden());
+    EXPECT_EQ(output.path(), folder.filePath(".a_Imposed.pdf.part/a_Imposed.pdf"));
+    EXPECT_EQ(another.path(), folder.filePath(".a_Imposed.pdf 1.part/a_Imposed.pdf"));
+    EXPECT_EQ(everythingIn(folder.path()), QStringList({".a_Imposed.pdf 1.part", ".a_Imposed.pdf.part"}));
 }
 
 // A shared output folder may hand its group on through the set-group-id bit;
