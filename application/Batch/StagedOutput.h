@@ -6,8 +6,9 @@
 // the target's file system. The target's folder gains no file, let alone one
 // ending in ".pdf", so nothing that watches it takes a run that is still to
 // fail for a result, and the target changes only when commit puts the output
-// in its place. The folder goes, with whatever is left in it, when the object
-// goes.
+// in its place. A target that is a symbolic link is replaced where the link
+// leads, as the file writer does. The folder goes, with whatever is left in
+// it, when the object goes.
 class StagedOutput
 {
 public:
@@ -25,12 +26,15 @@ public:
 
     // Puts the output in the target's place, with the replaced file's
     // permission bits and, for root, its owner and group, and syncs the
-    // target's folder. Empty on success; otherwise why not, and the output is
+    // target's folder. A target that is no regular file, or that its owner may
+    // not write, stays. Empty on success; otherwise why not, and the output is
     // still at path.
     QString commit();
 
 private:
     const QString m_target;
+    // The file the target names once links are followed.
+    const QString m_destination;
     // Empty when it could not be made, and m_problem says why.
     QString m_folder;
     QString m_problem;

@@ -2,11 +2,15 @@
 #include "tests/application/Batch/FolderContents.h"
 #include "tests/support/QStringPrinting.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
+
+#include <functional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,16 +19,16 @@ using namespace folvane::test;
 
 namespace {
 
+void write(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(content), content.size());
+}
+
 class StagedOutputTest : public testing::Test
 {
 protected:
-    static void write(const QString& path, const QByteArray& content)
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(content), content.size());
-    }
-
     static struct stat status(const QString& path)
     {
         struct stat result
@@ -76,19 +80,70 @@ TEST_F(StagedOutputTest, OutputTakesTheTargetsPlaceWithItsPermissionsAndOwner)
     EXPECT_EQ(everythingIn(folder.path()), QStringList{"a_Imposed.pdf"});
 }
 
-// The owner took the write permission away to keep the file.
-TEST_F(StagedOutputTest, ProtectedTargetStaysAndTheOutputWaits)
+// A link is followed, as the file writer follows it.
+TEST_F(StagedOutputTest, TargetThatIsALinkIsReplacedWhereItLeads)
 {
-    write(target, "kept");
-    QFile::setPermissions(target, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    QDir(folder.path()).mkdir("real");
+    write(folder.filePath("real/report.pdf"), "an earlier result");
+    ASSERT_TRUE(QFile::link(folder.filePath("real/report.pdf"), target));
+    {
+        StagedOutput output(target);
+        write(output.path(), "the new result");
+
+        EXPECT_EQ(output.commit(), "");
+    }
+
+    EXPECT_TRUE(QFileInfo(target).isSymLink());
+    EXPECT_EQ(fileText(folder.filePath("real/report.pdf")), "the new result");
+    EXPECT_EQ(everythingIn(folder.filePath("real")), QStringList{"report.pdf"});
+}
+
+struct KeptTargetCase
+{
+    const char* name;
+    std::function<void(const QString& target)> make;
+    QString problem;
+};
+
+void PrintTo(const KeptTargetCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class StagedOutputKeptTargetTest : public StagedOutputTest, public testing::WithParamInterface<KeptTargetCase>
+{ };
+
+TEST_P(StagedOutputKeptTargetTest, StaysAndTheOutputWaits)
+{
+    GetParam().make(target);
+    const QFileInfo before(target);
     StagedOutput output(target);
     write(output.path(), "the new result");
 
-    EXPECT_EQ(output.commit(), "Target file already exists and is protected from writing");
+    EXPECT_EQ(output.commit(), GetParam().problem);
 
-    EXPECT_EQ(fileText(target), "kept");
+    const QFileInfo after(target);
+    EXPECT_EQ(after.lastModified(), before.lastModified());
+    EXPECT_EQ(after.isFile(), before.isFile());
     EXPECT_EQ(fileText(output.path()), "the new result");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, StagedOutputKeptTargetTest,
+    testing::Values(
+        // Its owner took the write permission away to keep it.
+        KeptTargetCase{"Protected",
+                       [](const QString& target) {
+                           write(target, "kept");
+                           QFile::setPermissions(target, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+                       },
+                       "Target file already exists and is protected from writing"},
+        KeptTargetCase{"Folder", [](const QString& target) { QDir().mkdir(target); },
+                       "The output could not take the target file's place: Is a directory"},
+        // Whatever reads the pipe would read a file no more.
+        KeptTargetCase{"Pipe", [](const QString& target) { ::mkfifo(QFile::encodeName(target).constData(), 0644); },
+                       "The output could not take the target file's place: Not a regular file"}),
+    [](const testing::TestParamInfo<KeptTargetCase>& info) { return info.param.name; });
 
 TEST_F(StagedOutputTest, FolderGoesWithEverythingLeftInIt)
 {
