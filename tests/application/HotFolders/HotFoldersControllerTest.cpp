@@ -90,13 +90,13 @@ protected:
             [&hotFolders, index] { return hotFolders.statuses().value(index) == HotFolderJob::Processing; });
     }
 
-    // The status of the job of each source file.
-    static QMap<QString, int> statusesBySource(const ScriptedHotFolders& hotFolders)
+    // The job of each source file, by the file's name.
+    static QMap<QString, const HotFolderJob*> jobsBySource(const ScriptedHotFolders& hotFolders)
     {
-        QMap<QString, int> statuses;
+        QMap<QString, const HotFolderJob*> jobs;
         for (const HotFolderJob* job : hotFolders.jobs())
-            statuses.insert(QFileInfo(job->source()).fileName(), job->status());
-        return statuses;
+            jobs.insert(QFileInfo(job->source()).fileName(), job);
+        return jobs;
     }
 
     // Appends to the file, as a copy in progress does.
@@ -473,13 +473,15 @@ TEST_F(HotFoldersControllerTest, WaitingFilesHoldNoReadyFileInAnyFolder)
                std::count_if(jobs.begin(), jobs.end(), [](const HotFolderJob* job) { return hasEnded(*job); }) == 5;
     }));
 
-    const QMap<QString, int> statuses = statusesBySource(hotFolders);
-    EXPECT_EQ(statuses.value("1-empty.pdf"), HotFolderJob::Waiting);
-    EXPECT_EQ(statuses.value("2-text.pdf"), HotFolderJob::Waiting);
+    const QMap<QString, const HotFolderJob*> jobs = jobsBySource(hotFolders);
+    ASSERT_EQ(jobs.size(), 7);
+    for (const char* waiting : {"1-empty.pdf", "2-text.pdf"})
+        EXPECT_EQ(jobs[waiting]->status(), HotFolderJob::Waiting) << waiting;
     for (const char* imposed : {"3-repaired.pdf", "4-good.pdf", "5-good.pdf", "6-good.pdf", "other.pdf"})
-        EXPECT_EQ(statuses.value(imposed), HotFolderJob::Done) << imposed;
-    EXPECT_EQ(everythingIn(input), QStringList({"1-empty.pdf", "2-text.pdf", "3-repaired.pdf"}));
+        EXPECT_EQ(jobs[imposed]->status(), HotFolderJob::Done) << imposed;
+    EXPECT_TRUE(jobs["3-repaired.pdf"]->log().contains("\nthe source was damaged and repaired; check the output\n"));
     EXPECT_EQ(pageCount(path("out/3-repaired_Imposed.pdf")), 4);
+    EXPECT_EQ(everythingIn(input), QStringList({"1-empty.pdf", "2-text.pdf", "3-repaired.pdf"}));
     EXPECT_TRUE(stops(hotFolders));
 }
 
