@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QProcess>
@@ -60,6 +61,15 @@ TEST_F(ProgramRuns, HelpPrintsTheUsage)
     EXPECT_EQ(entries.last(), "INFORMATION: If run without options, default user interface pops up");
 }
 
+// Nothing of an interface run may leave the machine.
+void stayOffTheNetwork()
+{
+    QSettings settings("Quillmoor", "Folvane");
+    settings.setValue("CheckUpdatesDisabled", true);
+    settings.setValue("UpdateServiceUrl", "http://127.0.0.1:9/");
+    settings.sync();
+}
+
 // The pids of crash-report viewers started for a dump in the test's home.
 QStringList crashViewers()
 {
@@ -80,11 +90,7 @@ QStringList crashViewers()
 // user's working settings alone.
 TEST_F(ProgramRuns, TheInterfaceRunComesUpUnderTheTestServerAndQuits)
 {
-    // Nothing of the run may leave the machine.
-    QSettings settings("Quillmoor", "Folvane");
-    settings.setValue("CheckUpdatesDisabled", true);
-    settings.setValue("UpdateServiceUrl", "http://127.0.0.1:9/");
-    settings.sync();
+    stayOffTheNetwork();
     const QString sample = FOLVANE_ROOT "/examples/sample.pdf";
     for (const QStringList& arguments : {QStringList(), QStringList{"x.pdf"}, QStringList{sample}}) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
@@ -111,6 +117,85 @@ TEST_F(ProgramRuns, TheInterfaceRunComesUpUnderTheTestServerAndQuits)
         EXPECT_EQ(QDir(dataFolder() + "/logs").entryList({"*.dmp"}), QStringList());
         EXPECT_EQ(crashViewers(), QStringList());
     }
+}
+
+// Without a display the program chooses the offscreen platform itself. An
+// interface run there without the test server has nobody to see its window:
+// whatever command line chose it, it says so with the usage and ends at once,
+// without setting anything of the interface up.
+TEST_F(ProgramRuns, AnInterfaceRunNobodyCanSeeSaysSoWithTheUsageAndEnds)
+{
+    const QString noDisplay = "ERROR:       No display: the interface needs one. A job runs with: "
+                              "Folvane --impose [--preset=P] in.pdf out.pdf";
+    QProcessEnvironment environment = program_test::environmentWithoutDisplay();
+    environment.remove("FOLVANE_SPIX_PORT");
+    const QStringList commandLines[] = {
+        {"in.pdf", "out.pdf", "--impose", "--preset=P"}, {"-h"}, {"help"}, {}, {"--spix"}, {"--pipe=fv"}};
+    for (const QStringList& arguments : commandLines) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.start(FOLVANE_PROGRAM, arguments);
+        const bool ended = child.waitForFinished(30000);
+        if (!ended)
+            child.kill();
+        ASSERT_TRUE(ended) << "the run waits for a window nobody can see";
+        EXPECT_EQ(child.exitCode(), 255);
+        EXPECT_EQ(QString::fromUtf8(child.readAllStandardError()).split('\n').filter("ERROR:"), QStringList{noDisplay});
+        const QString output = QString::fromUtf8(child.readAllStandardOutput());
+        EXPECT_THAT(output.toStdString(), HasSubstr("Usage: Folvane [options] [*.pdf]"));
+        EXPECT_THAT(logEntries(defaultLog()), Contains(noDisplay));
+        EXPECT_FALSE(QFile::exists(dataFolder() + "/presets_v3"));
+    }
+}
+
+// The test server's port given by the environment, as for a launch from the
+// plug-in, brings the interface up without a display, as the option does.
+TEST_F(ProgramRuns, ATestServerPortFromTheEnvironmentBringsTheInterfaceUp)
+{
+    stayOffTheNetwork();
+    QFile::remove(defaultLog());
+    QProcessEnvironment environment = program_test::environmentWithoutDisplay();
+    environment.insert("FOLVANE_SPIX_PORT", "0");
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(FOLVANE_PROGRAM, QStringList());
+    ASSERT_TRUE(child.waitForStarted());
+
+    const int port = testServerPort();
+    ASSERT_NE(port, -1) << child.readAllStandardError().toStdString();
+    testserver_test::RpcClient server(port);
+    ASSERT_TRUE(server.isConnected());
+    EXPECT_EQ(server.call("existsAndVisible", QJsonArray{"mainWindow"}).value("result"), QJsonValue(true));
+    server.call("quit");
+    ASSERT_TRUE(child.waitForFinished(60000));
+    EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
+}
+
+// A platform the caller chose is the caller's to look at: without a display
+// the interface comes up on it all the same, as the interface tests need.
+TEST_F(ProgramRuns, AnInterfaceRunOnThePlatformTheCallerChoseComesUp)
+{
+    stayOffTheNetwork();
+    QFile::remove(defaultLog());
+    QProcessEnvironment environment = program_test::environmentWithoutDisplay();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(FOLVANE_PROGRAM, QStringList());
+    ASSERT_TRUE(child.waitForStarted());
+    // The presets are set up after the point where an unseen run ends.
+    const auto presetsLooked = [] {
+        return logEntries(defaultLog()).join('\n').contains("Looking for presets folder");
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (!presetsLooked() && child.state() == QProcess::Running && waited.elapsed() < 60000)
+        child.waitForFinished(20);
+    EXPECT_TRUE(presetsLooked()) << child.readAllStandardError().toStdString();
+    EXPECT_EQ(child.state(), QProcess::Running);
+    child.kill();
+    child.waitForFinished();
 }
 
 TEST_F(ProgramRuns, AnUnknownEngineEndsTheRunBeforeAnyEngineStarts)
