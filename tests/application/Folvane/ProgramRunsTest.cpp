@@ -198,13 +198,16 @@ TEST_F(ProgramRuns, AnInterfaceRunOnThePlatformTheCallerChoseComesUp)
     child.waitForFinished();
 }
 
+// The console names the engines there are.
 TEST_F(ProgramRuns, AnUnknownEngineEndsTheRunBeforeAnyEngineStarts)
 {
     const ProgramRun stopped = runChild({"--engine=foo", "--impose", "a.pdf", "b.pdf"});
     EXPECT_EQ(stopped.exitCode, 255);
+    const QString message = "Incorrect engine name specified: --engine=foo; the engines are acrobat, mupdf";
+    EXPECT_EQ(stopped.errors.split('\n').filter("ERROR:"), QStringList{"ERROR:       " + message});
     const QStringList entries = logEntries(defaultLog());
     ASSERT_FALSE(entries.isEmpty());
-    EXPECT_EQ(entries.last(), "ERROR:       Non-fatal event: Incorrect engine name specified");
+    EXPECT_EQ(entries.last(), "ERROR:       Non-fatal event: " + message);
 }
 
 TEST_F(ProgramRuns, TheLogFileOptionMovesTheLog)
