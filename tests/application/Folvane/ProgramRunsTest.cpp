@@ -61,13 +61,35 @@ TEST_F(ProgramRuns, HelpPrintsTheUsage)
     EXPECT_EQ(entries.last(), "INFORMATION: If run without options, default user interface pops up");
 }
 
-// Nothing of an interface run may leave the machine.
-void stayOffTheNetwork()
+// The interface run as a child process in `environment`, the test's without a
+// display unless given, after removing the log of an earlier run. Nothing of
+// the run may leave the machine.
+void startInterfaceRun(QProcess& child, const QStringList& arguments,
+                       const QProcessEnvironment& environment = program_test::environmentWithoutDisplay())
 {
     QSettings settings("Quillmoor", "Folvane");
     settings.setValue("CheckUpdatesDisabled", true);
     settings.setValue("UpdateServiceUrl", "http://127.0.0.1:9/");
     settings.sync();
+    QFile::remove(defaultLog());
+    child.setProcessEnvironment(environment);
+    child.start(FOLVANE_PROGRAM, arguments);
+    ASSERT_TRUE(child.waitForStarted());
+}
+
+// The run's main window is shown, as its test server says; told to quit there,
+// the run ends normally with 0.
+void quitThroughTheTestServer(QProcess& child)
+{
+    const int port = testServerPort();
+    ASSERT_NE(port, -1) << child.readAllStandardError().toStdString();
+    testserver_test::RpcClient server(port);
+    ASSERT_TRUE(server.isConnected());
+    EXPECT_EQ(server.call("existsAndVisible", QJsonArray{"mainWindow"}).value("result"), QJsonValue(true));
+    server.call("quit");
+    ASSERT_TRUE(child.waitForFinished(60000));
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
 }
 
 // The pids of crash-report viewers started for a dump in the test's home.
@@ -90,28 +112,15 @@ QStringList crashViewers()
 // user's working settings alone.
 TEST_F(ProgramRuns, TheInterfaceRunComesUpUnderTheTestServerAndQuits)
 {
-    stayOffTheNetwork();
     const QString sample = FOLVANE_ROOT "/examples/sample.pdf";
     for (const QStringList& arguments : {QStringList(), QStringList{"x.pdf"}, QStringList{sample}}) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
         const QString mainPreset = dataFolder() + "/presets_v3/_current";
         QFile::remove(mainPreset);
-        QFile::remove(defaultLog());
         QProcess child;
-        child.setProcessEnvironment(program_test::environmentWithoutDisplay());
         // Port 0: the program binds a free port and logs it, so no other process can take it first.
-        child.start(FOLVANE_PROGRAM, QStringList{"--spix=0"} + arguments);
-        ASSERT_TRUE(child.waitForStarted());
-
-        const int port = testServerPort();
-        ASSERT_NE(port, -1) << child.readAllStandardError().toStdString();
-        testserver_test::RpcClient server(port);
-        ASSERT_TRUE(server.isConnected());
-        EXPECT_EQ(server.call("existsAndVisible", QJsonArray{"mainWindow"}).value("result"), QJsonValue(true));
-        server.call("quit");
-        ASSERT_TRUE(child.waitForFinished(60000));
-        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
+        startInterfaceRun(child, QStringList{"--spix=0"} + arguments);
+        quitThroughTheTestServer(child);
         EXPECT_EQ(readFile(defaultLog()).contains("Can't open file x.pdf"), arguments == QStringList{"x.pdf"});
         EXPECT_FALSE(QFile::exists(mainPreset));
         EXPECT_EQ(QDir(dataFolder() + "/logs").entryList({"*.dmp"}), QStringList());
@@ -134,8 +143,7 @@ TEST_F(ProgramRuns, AnInterfaceRunNobodyCanSeeSaysSoWithTheUsageAndEnds)
     for (const QStringList& arguments : commandLines) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
         QProcess child;
-        child.setProcessEnvironment(environment);
-        child.start(FOLVANE_PROGRAM, arguments);
+        startInterfaceRun(child, arguments, environment);
         const bool ended = child.waitForFinished(30000);
         if (!ended)
             child.kill();
@@ -153,37 +161,21 @@ TEST_F(ProgramRuns, AnInterfaceRunNobodyCanSeeSaysSoWithTheUsageAndEnds)
 // plug-in, brings the interface up without a display, as the option does.
 TEST_F(ProgramRuns, ATestServerPortFromTheEnvironmentBringsTheInterfaceUp)
 {
-    stayOffTheNetwork();
-    QFile::remove(defaultLog());
     QProcessEnvironment environment = program_test::environmentWithoutDisplay();
     environment.insert("FOLVANE_SPIX_PORT", "0");
     QProcess child;
-    child.setProcessEnvironment(environment);
-    child.start(FOLVANE_PROGRAM, QStringList());
-    ASSERT_TRUE(child.waitForStarted());
-
-    const int port = testServerPort();
-    ASSERT_NE(port, -1) << child.readAllStandardError().toStdString();
-    testserver_test::RpcClient server(port);
-    ASSERT_TRUE(server.isConnected());
-    EXPECT_EQ(server.call("existsAndVisible", QJsonArray{"mainWindow"}).value("result"), QJsonValue(true));
-    server.call("quit");
-    ASSERT_TRUE(child.waitForFinished(60000));
-    EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
+    startInterfaceRun(child, {}, environment);
+    quitThroughTheTestServer(child);
 }
 
 // A platform the caller chose is the caller's to look at: without a display
 // the interface comes up on it all the same, as the interface tests need.
 TEST_F(ProgramRuns, AnInterfaceRunOnThePlatformTheCallerChoseComesUp)
 {
-    stayOffTheNetwork();
-    QFile::remove(defaultLog());
     QProcessEnvironment environment = program_test::environmentWithoutDisplay();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     QProcess child;
-    child.setProcessEnvironment(environment);
-    child.start(FOLVANE_PROGRAM, QStringList());
-    ASSERT_TRUE(child.waitForStarted());
+    startInterfaceRun(child, {}, environment);
     // The presets are set up after the point where an unseen run ends.
     const auto presetsLooked = [] {
         return logEntries(defaultLog()).join('\n').contains("Looking for presets folder");
