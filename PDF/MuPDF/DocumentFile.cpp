@@ -48,8 +48,10 @@ DocumentHandle openDocument(std::unique_ptr<SeekableReadStream> source, const st
     case PageTreeShape::Sound:
         break;
     }
-    // MuPDF numbers the pages up to the tree's /Count; every page is given a
-    // place up front, so a count beyond the pages there are must not be taken.
+    if (walk.countsAgree)
+        return document;
+    // MuPDF then numbers the pages up to the tree's /Count; every page is given
+    // a place up front, so a count beyond the pages there are must not be taken.
     const int counted = guarded([&](fz_context* ctx) { return pdf_count_pages(ctx, opened); });
     if (counted < 0 || std::uint64_t(counted) > walk.pages) {
         failLoading(name, LoadError::Format,
