@@ -49,9 +49,8 @@ bool imageCanBeMade(const pdf::SizeTemplate<int>& size)
 void savePng(const QImage& image, const QString& file)
 {
     aux::SafeFileWriter out(file);
-    const bool opened = out.open();
-    if (!opened || !image.save(&out, "PNG") || !out.commit()) {
-        const std::string reason = opened ? ": " + out.errorString().toStdString() : std::string();
+    if (!out.open() || !image.save(&out, "PNG") || !out.commit()) {
+        const std::string reason = out.errorString().isEmpty() ? std::string() : ": " + out.errorString().toStdString();
         const std::string message = "Failed to save output PNG file to '" + file.toStdString() + "'" + reason;
         throw toolbox::error::exception(message.c_str(), true);
     }

@@ -165,11 +165,31 @@ bool SafeFileWriter::putInPlace()
         return abandon();
     m_temporary.clear();
     m_file.reset();
+    return flushFolder();
+}
+
+bool SafeFileWriter::flushFolder()
+{
     // The rename reaches the disk with the folder. A file system that cannot
     // flush a folder says EINVAL, a folder opened as a path only EBADF.
     if (::fsync(m_folder.get()) == 0 || errno == EINVAL || errno == EBADF)
         return true;
     return failWithErrno();
+}
+
+QString SafeFileWriter::replaceWith(const QString& path, const QString& finished)
+{
+    SafeFileWriter writer(path);
+    const QByteArray from = QFile::encodeName(finished);
+    writer.m_file.reset(::open(from.constData(), O_RDONLY | O_CLOEXEC));
+    if (!writer.m_file)
+        return qt_error_string(errno);
+    if (!writer.openFolder() || !writer.checkTarget())
+        return writer.errorString();
+    if (!writer.keepPermissions() || ::fsync(writer.m_file.get()) != 0 ||
+        ::renameat(AT_FDCWD, from.constData(), writer.m_folder.get(), writer.m_target.constData()) != 0)
+        return qt_error_string(errno);
+    return writer.flushFolder() ? QString() : writer.errorString();
 }
 
 bool SafeFileWriter::fail(const QString& reason)

@@ -39,6 +39,12 @@ public:
 
     // Removes what writers of the file that died left behind.
     static void removeLeftovers(const QString& path);
+    // Puts a finished file, on the target's file system, in the target's place
+    // as commit puts a written one: a target that is no regular file one may
+    // write stays, the replaced file's permissions and owner are kept, and the
+    // folder is flushed. Empty on success; otherwise the system's reason, the
+    // finished file staying where it is.
+    static QString replaceWith(const QString& path, const QString& finished);
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override;
@@ -57,6 +63,7 @@ private:
     bool createTemporary();
     bool keepPermissions();
     bool putInPlace();
+    bool flushFolder();
     bool fail(const QString& reason);
     bool failWithErrno();
     // Both remove the temporary file; the first with errno as the reason.

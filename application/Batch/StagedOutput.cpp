@@ -1,17 +1,19 @@
 #include "application/Batch/StagedOutput.h"
 
+#include "application/Basics/SafeFileWriter.h"
 #include "application/Basics/Translate.h"
 #include "application/Batch/TargetNames.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cerrno>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -24,22 +26,40 @@ QString destinationOf(const QString& target)
 }
 
 // Named after the target, so that the logs of two runs read the same and
-// whoever finds one that a killed program left knows what it is; short enough
-// for any target's name.
+// whoever finds one knows what it is; short enough for any target's name.
 QString folderFor(const QString& destination)
 {
     const QFileInfo file(destination);
     return file.absoluteDir().filePath(QStringLiteral(".%1.part").arg(file.fileName().left(64)));
 }
 
-// The output gets what the replaced file had: its permission bits, the set-id
-// ones too, and for root, which would otherwise own it, its owner and group.
-bool takeOverAccess(const struct stat& replaced, const QByteArray& output)
+aux::FileDescriptor openFolder(const QString& folder)
 {
-    // A change of owner clears the set-id bits: it comes first.
-    if (::geteuid() == 0 && ::chown(output.constData(), replaced.st_uid, replaced.st_gid) != 0)
-        return false;
-    return ::chmod(output.constData(), replaced.st_mode & 07777) == 0;
+    return aux::FileDescriptor(
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+}
+
+bool isGone(const aux::FileDescriptor& folder)
+{
+    struct stat status = {};
+    return ::fstat(folder.get(), &status) != 0 || status.st_nlink == 0;
+}
+
+// Removes the folders of the target that the jobs of a killed program left.
+void removeAbandonedFolders(const QString& first)
+{
+    const QFileInfo folder(first);
+    const QRegularExpression ownName(QStringLiteral("^%1( \\d+)?\\.%2$")
+                                         .arg(QRegularExpression::escape(folder.completeBaseName()), folder.suffix()));
+    const QDir parent = folder.absoluteDir();
+    for (const QString& name : parent.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        if (!ownName.match(name).hasMatch())
+            continue;
+        const QString path = parent.filePath(name);
+        const aux::FileDescriptor abandoned = openFolder(path);
+        if (abandoned && ::flock(abandoned.get(), LOCK_EX | LOCK_NB) == 0)
+            QDir(path).removeRecursively();
+    }
 }
 
 QString cannotTakeThePlace(const QString& reason)
@@ -47,24 +67,13 @@ QString cannotTakeThePlace(const QString& reason)
     return translate("Batch", "The output could not take the target file's place: %1").arg(reason);
 }
 
-// The rename is on the disk once the folder that holds it is. The output is in
-// place by then: a folder that cannot be synced fails nothing.
-void syncFolder(const QString& folder)
-{
-    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (descriptor < 0)
-        return;
-    ::fsync(descriptor);
-    ::close(descriptor);
-}
-
 } // namespace
 
 StagedOutput::StagedOutput(const QString& target)
     : m_target(target)
-    , m_destination(destinationOf(target))
 {
-    const QString first = folderFor(m_destination);
+    const QString first = folderFor(destinationOf(target));
+    removeAbandonedFolders(first);
     // Another job may be writing the same target: each takes a folder of its own.
     for (;;) {
         const QString folder = somethingAt(first) ? freeNumberedPath(first) : first;
@@ -72,15 +81,28 @@ StagedOutput::StagedOutput(const QString& target)
             m_problem = qt_error_string(EEXIST);
             break;
         }
-        if (::mkdir(QFile::encodeName(folder).constData(), 0700) == 0) {
-            m_folder = folder;
-            m_path = QDir(folder).filePath(QFileInfo(target).fileName());
-            break;
-        }
-        if (errno != EEXIST) {
+        if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0) {
+            if (errno == EEXIST)
+                continue;
             m_problem = qt_error_string(errno);
             break;
         }
+        m_lock = openFolder(folder);
+        if (!m_lock) {
+            m_problem = qt_error_string(errno);
+            ::rmdir(QFile::encodeName(folder).constData());
+            break;
+        }
+        // Locked while the job holds it, so that a later job of the target tells
+        // a folder a killed program left from one in use. A file system without
+        // locks leaves it unlocked, and then no job takes it for abandoned.
+        ::flock(m_lock.get(), LOCK_EX);
+        // Another job may have taken it for abandoned before it was locked.
+        if (isGone(m_lock))
+            continue;
+        m_folder = folder;
+        m_path = QDir(folder).filePath(QFileInfo(target).fileName());
+        break;
     }
 }
 
@@ -99,23 +121,10 @@ QString StagedOutput::problem() const
 
 QString StagedOutput::commit()
 {
-    const QByteArray destination = QFile::encodeName(m_destination);
-    const QByteArray output = QFile::encodeName(m_path);
-    struct stat replaced;
-    if (::stat(destination.constData(), &replaced) == 0) {
-        // A file in place of a folder, a device, a pipe or a socket breaks what uses them.
-        if (!S_ISREG(replaced.st_mode))
-            return cannotTakeThePlace(S_ISDIR(replaced.st_mode) ? qt_error_string(EISDIR)
-                                                                : QStringLiteral("Not a regular file"));
-        // Its owner took the write permission away to keep it, even from root.
-        if (!(replaced.st_mode & S_IWUSR) || ::access(destination.constData(), W_OK) != 0)
-            return translate("Batch", "Target file already exists and is protected from writing");
-        if (!takeOverAccess(replaced, output))
-            return cannotTakeThePlace(qt_error_string(errno));
-    }
-    // rename replaces the target in one step, which QFile::rename refuses to do.
-    if (::rename(output.constData(), destination.constData()) != 0)
-        return cannotTakeThePlace(qt_error_string(errno));
-    syncFolder(QFileInfo(m_destination).absolutePath());
-    return QString();
+    // Its owner took the write permission away to keep it, even from root.
+    const QFileInfo replaced(m_target);
+    if (replaced.isFile() && !replaced.permission(QFileDevice::WriteOwner))
+        return translate("Batch", "Target file already exists and is protected from writing");
+    const QString reason = aux::SafeFileWriter::replaceWith(m_target, m_path);
+    return reason.isEmpty() ? QString() : cannotTakeThePlace(reason);
 }

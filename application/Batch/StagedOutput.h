@@ -1,5 +1,7 @@
 #pragma once
 
+#include "application/Basics/FileDescriptor.h"
+
 #include <QString>
 
 // Where a job's child writes its output: a hidden folder beside the target, on
@@ -8,7 +10,8 @@
 // fail for a result, and the target changes only when commit puts the output
 // in its place. A target that is a symbolic link is replaced where the link
 // leads, as the file writer does. The folder goes, with whatever is left in
-// it, when the object goes.
+// it, when the object goes; one that a killed program left goes with the next
+// job of the target.
 class StagedOutput
 {
 public:
@@ -33,10 +36,10 @@ public:
 
 private:
     const QString m_target;
-    // The file the target names once links are followed.
-    const QString m_destination;
     // Empty when it could not be made, and m_problem says why.
     QString m_folder;
+    // The folder, locked while it is in use.
+    aux::FileDescriptor m_lock;
     QString m_problem;
     QString m_path;
 };

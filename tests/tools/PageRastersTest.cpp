@@ -163,14 +163,15 @@ TEST_F(PageRasters, PixelsCoverTheShownCropBoxWithoutAlpha)
     EXPECT_EQ(raster("r-01.png").size(), QSize(595, 842));
 }
 
-TEST_F(PageRasters, MissingPrefixFolderFailsTheFirstSave)
+TEST_F(PageRasters, MissingPrefixFolderFailsTheFirstSaveWithItsReason)
 {
     const QString prefix = QDir::temp().filePath(QStringLiteral("missing/r"));
     try {
         test::rasterizePages(pdf::Services::instance(), writeSource("one.pdf", 1), prefix, 72, 1, -1);
         FAIL() << "no failure";
     } catch (const toolbox::error::exception& e) {
-        EXPECT_EQ(e.what(), "Failed to save output PNG file to '" + prefix.toStdString() + "-01.png'");
+        EXPECT_EQ(e.what(),
+                  "Failed to save output PNG file to '" + prefix.toStdString() + "-01.png': No such file or directory");
         EXPECT_TRUE(e.isFatal());
     }
 }

@@ -54,6 +54,19 @@ TEST_F(StagedOutputTest, OutputIsInAHiddenFolderBesideTheTargetUnderTheTargetsNa
     EXPECT_EQ(everythingIn(folder.path()), QStringList({".a_Imposed.pdf 1.part", ".a_Imposed.pdf.part"}));
 }
 
+// A killed program holds no folder any more; a running job does (above).
+TEST_F(StagedOutputTest, FoldersThatAKilledProgramLeftGoWithTheNextJobOfTheTarget)
+{
+    for (const char* left : {".a_Imposed.pdf.part", ".a_Imposed.pdf 3.part", ".b_Imposed.pdf.part"})
+        ASSERT_TRUE(QDir(folder.path()).mkdir(left));
+    write(folder.filePath(".a_Imposed.pdf 3.part/a_Imposed.pdf"), "a killed run's output");
+
+    const StagedOutput output(target);
+
+    EXPECT_EQ(output.path(), folder.filePath(".a_Imposed.pdf.part/a_Imposed.pdf"));
+    EXPECT_EQ(everythingIn(folder.path()), QStringList({".a_Imposed.pdf.part", ".b_Imposed.pdf.part"}));
+}
+
 // A shared output folder may hand its group on through the set-group-id bit;
 // root runs a print shop's automation, and would otherwise own every output.
 TEST_F(StagedOutputTest, OutputTakesTheTargetsPlaceWithItsPermissionsAndOwner)
