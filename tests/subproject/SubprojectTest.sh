@@ -2,7 +2,8 @@
 # A project of three lines that adds this one with add_subdirectory configures it,
 # and there warnings stay warnings. Arguments: this project's folder, then targets
 # to build as well: none in the suite, where that would be a second full build;
-# `bash tests/subproject/SubprojectTest.sh . Folvane` builds the program by hand.
+# `CMAKE_BUILD_PARALLEL_LEVEL=8 bash tests/subproject/SubprojectTest.sh . Folvane`
+# builds the program by hand.
 set -euo pipefail
 root=$(cd "$1" && pwd)
 shift
@@ -24,7 +25,7 @@ grep -qx "FOLVANE_WARNINGS_AS_ERRORS:BOOL=OFF" "$work/build/CMakeCache.txt" ||
   { echo "warnings are errors in the outer project's build"; exit 1; }
 
 if (($# > 0)); then
-  cmake --build "$work/build" -j"$(nproc)" --target "$@"
+  cmake --build "$work/build" --target "$@"
   program="$work/build/folvane/Folvane 3.app/Contents/MacOS/Folvane"
   if [[ " $* " == *" Folvane "* ]]; then
     [[ -x "$program" ]] || { echo "no program at $program"; exit 1; }
