@@ -1,10 +1,11 @@
 # Build helpers shared by every layer and its tests.
 include(GoogleTest)
 
-set(FOLVANE_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
+# The project's own folders, also where another project adds this one as a subdirectory.
+cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH FOLVANE_ROOT)
 # The program's bundle in the build folder: Contents/MacOS holds the program,
 # Contents/Resources the plug-in.
-set(FOLVANE_BUNDLE_DIR "${CMAKE_BINARY_DIR}/Folvane 3.app")
+set(FOLVANE_BUNDLE_DIR "${PROJECT_BINARY_DIR}/Folvane 3.app")
 
 # folvane_glob_sources(<out>)
 # Every source in the current folder and below, except in subfolders that hold
@@ -48,7 +49,7 @@ endfunction()
 # folvane_layer_uses(<out>)
 # The libraries of the layers the current folder's layer may use.
 function(folvane_layer_uses out)
-  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  file(RELATIVE_PATH folder ${FOLVANE_ROOT} ${CMAKE_CURRENT_SOURCE_DIR})
   get_property(uses GLOBAL PROPERTY FOLVANE_LAYER_USES_${folder})
   set(libraries)
   foreach(used IN LISTS uses)
@@ -82,7 +83,7 @@ function(folvane_check_layer_links)
   set(problems)
   foreach(folder IN LISTS layers)
     get_property(uses GLOBAL PROPERTY FOLVANE_LAYER_USES_${folder})
-    set(directories ${CMAKE_SOURCE_DIR}/${folder})
+    set(directories ${FOLVANE_ROOT}/${folder})
     while(directories)
       list(POP_FRONT directories directory)
       get_property(nested DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)

@@ -28,10 +28,14 @@ thread_local Holds holds;
 const char* rankName(LockRank rank)
 {
     switch (rank) {
+    case LockRank::ImpositionManager:
+        return "imposition manager";
     case LockRank::ScannerQueue:
         return "scanner queue";
     case LockRank::Document:
         return "document";
+    case LockRank::MarkFile:
+        return "mark file";
     case LockRank::FileManager:
         return "file manager";
     case LockRank::SourceManager:
@@ -68,11 +72,6 @@ template <typename... Values>
     std::abort();
 }
 
-bool mayNest(LockRank held, LockRank taken)
-{
-    return held < taken || (held == taken && taken == LockRank::Document);
-}
-
 } // namespace
 
 void checkTaking(LockRank rank, const void* lock, const char* holder, bool recursive)
@@ -87,9 +86,10 @@ void checkTaking(LockRank rank, const void* lock, const char* holder, bool recur
     }
     for (int index = 0; index < holds.count; ++index) {
         const Hold& held = holds.entries[index];
-        if (!mayNest(held.rank, rank))
-            violated("%s takes the %s lock while this thread holds the %s lock for %s, which ranks after it.", holder,
-                     rankName(rank), rankName(held.rank), held.holder);
+        if (held.rank >= rank)
+            violated("%s takes the %s lock while this thread holds the %s lock for %s, which %s.", holder,
+                     rankName(rank), rankName(held.rank), held.holder,
+                     held.rank == rank ? "is of the same rank" : "ranks after it");
     }
 }
 

@@ -7,14 +7,16 @@
 namespace toolbox {
 
 // The ranks of the locks whose order is checked, in the order a thread may take
-// them: a thread that holds a lock takes only locks of a higher rank. The chart
-// of every lock of the program, checked or not, is docs/locks.md.
+// them: a thread that holds a lock takes only locks of a higher rank, never two
+// of one rank. The chart of every lock of the program, checked or not, is
+// docs/locks.md.
 enum class LockRank : std::uint8_t {
     ImpositionManager,
     ScannerQueue,
-    // The documents' own mutexes, through pdf::DocumentLock. The one exception to
-    // the strict order: a source document's holder may take a mark file's lock.
+    // The documents' own mutexes, through pdf::DocumentLock: the mark files rank
+    // after every other document, so a source's holder may take a mark file's lock.
     Document,
+    MarkFile,
     FileManager,
     SourceManager,
     ColorManager,
@@ -39,7 +41,7 @@ inline constexpr bool kLockOrderChecked = false;
 namespace lock_order {
 
 // Before a blocking lock: prints both holders and aborts when the thread holds
-// this lock already (unless it is recursive) or a lock that ranks after it.
+// this lock already (unless it is recursive), or a lock of this rank or after it.
 void checkTaking(LockRank rank, const void* lock, const char* holder, bool recursive);
 // After the lock is had; `holder` must outlive the hold.
 void noteTaken(LockRank rank, const void* lock, const char* holder);

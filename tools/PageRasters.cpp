@@ -33,13 +33,24 @@ pdf::SizeTemplate<int> fullRasterSize(pdf::Services& services, const pdf::IPDFPa
     return services.rasterSize(page, 1, INT_MAX, dpi);
 }
 
+// Whether a 24-bit image of the size can be made: Qt refuses one past its size
+// limit or when the memory for it cannot be had.
+bool imageCanBeMade(const pdf::SizeTemplate<int>& size)
+{
+    return !QImage(size.width, size.height, QImage::Format_RGB888).isNull();
+}
+
+[[noreturn]] void refuse(const QString& message)
+{
+    throw toolbox::error::exception(message.toStdString().c_str(), true);
+}
+
 // Written whole or not at all: a failed write keeps an earlier file of the name.
 void savePng(const QImage& image, const QString& file)
 {
     aux::SafeFileWriter out(file);
-    const bool opened = out.open();
-    if (!opened || !image.save(&out, "PNG") || !out.commit()) {
-        const std::string reason = opened ? ": " + out.errorString().toStdString() : std::string();
+    if (!out.open() || !image.save(&out, "PNG") || !out.commit()) {
+        const std::string reason = out.errorString().isEmpty() ? std::string() : ": " + out.errorString().toStdString();
         const std::string message = "Failed to save output PNG file to '" + file.toStdString() + "'" + reason;
         throw toolbox::error::exception(message.c_str(), true);
     }
@@ -54,12 +65,16 @@ std::string nativeAbsolutePath(const QString& path)
 
 void rasterizePages(pdf::Services& services, const QString& source, const QString& prefix, int dpi, int from, int count)
 {
+    if (dpi <= 0)
+        refuse(QStringLiteral("--dpi=%1: the resolution must be above 0").arg(dpi));
     const pdf::IPDFDocumentPtr document = services.library()->loadDocument(source.toStdString());
     if (!document)
         throw toolbox::error::exception(("Failed to load document " + source.toStdString()).c_str(), true);
 
     const auto pageCount = std::int64_t(document->getPageCount());
     const std::int64_t first = from >= 2 ? from : 1;
+    if (first > pageCount)
+        refuse(QStringLiteral("--from=%1 is past the last page (%2)").arg(first).arg(pageCount));
     const std::int64_t start = first - 1;
     const std::int64_t last = std::min(count >= 0 ? start + count : pageCount, pageCount);
     toolbox::logger::debug() << "Preparing to rasterize pages from " << start << " to " << last
@@ -70,8 +85,15 @@ void rasterizePages(pdf::Services& services, const QString& source, const QStrin
     const int width = fileNumberWidth(last);
     for (std::int64_t number = first; number <= last; ++number) {
         const pdf::IPDFPagePtr page = document->getPage(std::uint64_t(number - 1));
-        const pdf::IPDFBitmapPtr bitmap =
-            services.renderPage(page, fullRasterSize(services, page, dpi), pdf::ePageBoxType::CropBox);
+        const pdf::SizeTemplate<int> size = fullRasterSize(services, page, dpi);
+        if (size.width > 0 && size.height > 0 && !imageCanBeMade(size)) {
+            refuse(QStringLiteral("--dpi=%1 is too large: page %2 would be %3 × %4 pixels")
+                       .arg(dpi)
+                       .arg(number)
+                       .arg(size.width)
+                       .arg(size.height));
+        }
+        const pdf::IPDFBitmapPtr bitmap = services.renderPage(page, size, pdf::ePageBoxType::CropBox);
         const QImage image = bitmap->getImage().convertToFormat(QImage::Format_RGB888);
         // One pass, so a "%" in the prefix stays as it is.
         const QString file =

@@ -39,13 +39,24 @@ DocumentHandle openDocument(std::unique_ptr<SeekableReadStream> source, const st
     if (guarded([&](fz_context* ctx) { return pdf_needs_password(ctx, opened); }))
         failLoading(name, LoadError::Password);
     // Refused here rather than opened as a document of no pages, or of pages that fail one by one.
-    switch (walkPageTree(opened, [](pdf_obj*) {}).shape) {
+    const PageTreeWalk walk = walkPageTree(opened, [](pdf_obj*) {});
+    switch (walk.shape) {
     case PageTreeShape::Missing:
         failLoading(name, LoadError::Format, ": its page tree is damaged.");
     case PageTreeShape::Loops:
         failLoading(name, LoadError::Format, ": its page tree loops.");
     case PageTreeShape::Sound:
         break;
+    }
+    if (walk.countsAgree)
+        return document;
+    // MuPDF then numbers the pages up to the tree's /Count; every page is given
+    // a place up front, so a count beyond the pages there are must not be taken.
+    const int counted = guarded([&](fz_context* ctx) { return pdf_count_pages(ctx, opened); });
+    if (counted < 0 || std::uint64_t(counted) > walk.pages) {
+        failLoading(name, LoadError::Format,
+                    ": its page tree counts " + std::to_string(counted) + " pages but holds " +
+                        std::to_string(walk.pages) + ".");
     }
     return document;
 }

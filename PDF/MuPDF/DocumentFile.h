@@ -17,7 +17,9 @@ enum class LoadError { File = 1, Format = 2, Password = 3, Security = 4 };
 // returned error #<n> — <meaning>" for damaged input ("the file is not a PDF
 // or is damaged") and for a file that needs a password ("the file needs a
 // password"); for a page tree that cannot be found or that loops, the message
-// goes on ": its page tree is damaged." or ": its page tree loops.".
+// goes on ": its page tree is damaged." or ": its page tree loops.", and for a
+// page count that is negative or more than the tree holds, ": its page tree
+// counts <n> pages but holds <m>.".
 DocumentHandle openDocument(std::unique_ptr<SeekableReadStream> source, const std::string& name);
 
 // A new document with no pages.

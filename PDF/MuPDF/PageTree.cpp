@@ -61,14 +61,13 @@ PageTreeWalk walkPageTree(pdf_document* document, const std::function<void(pdf_o
         int next;
         std::uint64_t pagesBefore;
     };
-    std::uint64_t pages = 0;
     std::unordered_set<pdf_obj*> onPath{root};
     std::unordered_set<pdf_obj*> walked;
     std::vector<Level> path{{root, readNode(root), 0, 0}};
     while (!path.empty()) {
         Level& level = path.back();
         if (level.next == level.read.length) {
-            if (std::uint64_t(level.read.count) != pages - level.pagesBefore)
+            if (std::uint64_t(level.read.count) != walk.pages - level.pagesBefore)
                 walk.countsAgree = false;
             onPath.erase(level.node);
             walked.insert(level.node);
@@ -89,7 +88,7 @@ PageTreeWalk walkPageTree(pdf_document* document, const std::function<void(pdf_o
         });
         if (!kid.node) {
             onPage(kid.stored);
-            ++pages;
+            ++walk.pages;
             continue;
         }
         if (onPath.count(kid.node)) {
@@ -102,7 +101,7 @@ PageTreeWalk walkPageTree(pdf_document* document, const std::function<void(pdf_o
             continue;
         }
         onPath.insert(kid.node);
-        path.push_back({kid.node, readNode(kid.node), 0, pages});
+        path.push_back({kid.node, readNode(kid.node), 0, walk.pages});
     }
     return walk;
 }

@@ -16,6 +16,8 @@ struct PageTreeWalk
     // Every node's /Count is the number of pages below it and no node is met
     // twice, so the walk's page order is the order MuPDF numbers pages in.
     bool countsAgree = true;
+    // The pages found, a node met twice walked once: no sound tree numbers more.
+    std::uint64_t pages = 0;
 };
 
 // Walks the page tree once, as MuPDF's page lookup reads it (a node without

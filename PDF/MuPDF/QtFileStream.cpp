@@ -9,15 +9,14 @@ namespace mupdf {
 QtFileStream::QtFileStream(const std::string& path, QIODevice::OpenMode mode)
 {
     const QString name = QString::fromStdString(path);
-    bool opened = false;
     if (mode & QIODevice::WriteOnly) {
         m_writer = std::make_unique<aux::SafeFileWriter>(name);
-        opened = m_writer->open();
-    } else {
-        m_reader = std::make_unique<QFile>(name);
-        opened = m_reader->open(mode);
+        if (!m_writer->open())
+            throw std::runtime_error("Can't open file " + path + ": " + errorString());
+        return;
     }
-    if (!opened)
+    m_reader = std::make_unique<QFile>(name);
+    if (!m_reader->open(mode))
         throw std::runtime_error("Can't open file " + path);
 }
 

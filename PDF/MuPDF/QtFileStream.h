@@ -20,7 +20,8 @@ namespace mupdf {
 class QtFileStream : public SeekableReadStream, public WriteStream
 {
 public:
-    // Throws std::runtime_error "Can't open file <path>" when the file cannot be opened.
+    // Throws std::runtime_error "Can't open file <path>" when the file cannot be
+    // opened, followed by ": " and the system's reason when it was to be written.
     QtFileStream(const std::string& path, QIODevice::OpenMode mode);
     ~QtFileStream() override;
 

@@ -57,10 +57,11 @@ void waitFor(std::mutex& mutex, const std::string& caller)
 
 } // namespace
 
-DocumentLockPtr DocumentLock::acquire(std::mutex& mutex, std::string caller)
+DocumentLockPtr DocumentLock::acquire(DocumentMutex& mutex, std::string caller)
 {
+    const toolbox::LockRank rank = mutex.isMarkFile() ? toolbox::LockRank::MarkFile : toolbox::LockRank::Document;
     if constexpr (toolbox::kLockOrderChecked)
-        toolbox::lock_order::checkTaking(toolbox::LockRank::Document, &mutex, caller.c_str(), false);
+        toolbox::lock_order::checkTaking(rank, &mutex, caller.c_str(), false);
     if (!mutex.try_lock())
         waitFor(mutex, caller);
     Holders& table = holders();
@@ -69,7 +70,7 @@ DocumentLockPtr DocumentLock::acquire(std::mutex& mutex, std::string caller)
     holder = std::move(caller);
     // The table keeps the name until this thread lets the mutex go.
     if constexpr (toolbox::kLockOrderChecked)
-        toolbox::lock_order::noteTaken(toolbox::LockRank::Document, &mutex, holder.c_str());
+        toolbox::lock_order::noteTaken(rank, &mutex, holder.c_str());
     return DocumentLockPtr(new DocumentLock(mutex));
 }
 
@@ -86,7 +87,7 @@ void DocumentLock::setReportDelay(std::chrono::milliseconds delay)
     reportDelay = delay.count();
 }
 
-DocumentLock::DocumentLock(std::mutex& mutex)
+DocumentLock::DocumentLock(DocumentMutex& mutex)
     : m_mutex(mutex)
 {
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "PDF/Objects/DocumentMutex.h"
+
 #include <chrono>
 #include <memory>
-#include <mutex>
 #include <string>
 
 namespace pdf {
@@ -15,14 +16,15 @@ using DocumentLockPtr = std::unique_ptr<DocumentLock>;
 // "FileManager::removeSourceFile()", is recorded until the handle goes, so a
 // wait that lasts long can name who it waits for. Not recursive: a thread
 // holding a document's lock must not acquire it again. Where lock order is
-// checked (toolbox/LockRank.h), a thread that does, or that holds a lock ranking
-// after the documents, aborts, naming both holders.
+// checked (toolbox/LockRank.h), a thread that does, that holds a lock ranking
+// after the document's, or that holds another document's lock, aborts, naming
+// both holders. The one nesting allowed: a source's holder may lock a mark file.
 class DocumentLock
 {
 public:
     // Blocks until the mutex is locked; a wait longer than the report delay
     // is logged once as a warning naming the waiter and the holder.
-    static DocumentLockPtr acquire(std::mutex& mutex, std::string caller);
+    static DocumentLockPtr acquire(DocumentMutex& mutex, std::string caller);
     // The operation that holds the mutex through a DocumentLock; empty when none does.
     static std::string holder(const std::mutex& mutex);
     // Five seconds unless changed.
@@ -34,9 +36,9 @@ public:
 
 private:
     // Takes over the locked mutex.
-    explicit DocumentLock(std::mutex& mutex);
+    explicit DocumentLock(DocumentMutex& mutex);
 
-    std::mutex& m_mutex;
+    DocumentMutex& m_mutex;
 };
 
 } // namespace pdf

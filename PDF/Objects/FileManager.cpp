@@ -53,6 +53,7 @@ FileManager::sPDFFile resourceEntry(eResourceType type, IPDFDocumentPtr document
     file.kind = FileManager::ResourceFile;
     file.resourceType = type;
     file.pageSize = firstPageSize(document);
+    document->getMutex().setMarkFile();
     file.document = std::move(document);
     file.fileName = QFileInfo(path).fileName();
     return file;

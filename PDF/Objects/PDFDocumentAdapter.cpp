@@ -155,7 +155,7 @@ bool PDFDocumentAdapter::wasRepaired() const
     return m_source->wasRepaired();
 }
 
-std::mutex& PDFDocumentAdapter::getMutex()
+DocumentMutex& PDFDocumentAdapter::getMutex()
 {
     return m_source->getMutex();
 }

@@ -39,7 +39,7 @@ IPDFPagePtr PDFDocumentBase::getPage(std::uint64_t index)
     return slot;
 }
 
-std::mutex& PDFDocumentBase::getMutex()
+DocumentMutex& PDFDocumentBase::getMutex()
 {
     return m_mutex;
 }

@@ -1,6 +1,7 @@
 #include "application/Basics/Settings.h"
 
 #include "application/Basics/SettingsKeys.h"
+#include "application/Basics/SettingsLeftovers.h"
 #include "toolbox/logger/log.h"
 #include "toolbox/units/length.h"
 
@@ -30,6 +31,7 @@ Settings& Settings::instance()
 Settings::Settings()
     : m_settings(QSettings::UserScope, QCoreApplication::organizationName(), storeApplicationName())
 {
+    aux::removeSettingsLeftovers(m_settings.fileName());
 }
 
 QVariant Settings::get(const QString& paramName, const QVariant& def) const

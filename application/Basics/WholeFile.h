@@ -10,8 +10,9 @@ namespace aux {
 QByteArray readWholeFile(const QString& path);
 
 // Replaces the file's content all at once: the old content stays when the
-// write fails. Throws std::logic_error, "Can't write the data: <path>: <the
-// system's reason>" when writing fails; never creates the folder.
+// write fails. Throws std::logic_error, "Can't open the file: <path>: <the
+// system's reason>" when no file can be made there and "Can't write the data:
+// <path>: <the system's reason>" when writing fails; never creates the folder.
 void writeWholeFile(const QString& path, const QByteArray& data);
 
 } // namespace aux

@@ -4,6 +4,7 @@
 #include "application/Basics/SameFile.h"
 #include "application/Basics/Translate.h"
 #include "application/Batch/ImpositionProcess.h"
+#include "application/Batch/StagedOutput.h"
 
 #include <QFileInfo>
 
@@ -32,19 +33,24 @@ void BatchJob::run(const std::atomic_bool* stop)
     if (aux::isSameFile(m_source, m_target))
         return fail(translate("Batch", "Target file is the same as the source file"));
 
+    StagedOutput output(m_target);
+    if (!output.problem().isEmpty())
+        return fail(output.problem());
+
     appendLog(translate("Batch", "Source file: %1").arg(m_source));
     appendLog(translate("Batch", "Target file: %1").arg(m_target));
     appendLog(translate("Batch", "Preset file: %1").arg(m_presetPath));
     appendLog(blankLines);
     setStatus(Processing);
 
-    const FileState targetBefore = FileState::of(m_target);
-    const ImpositionProcessResult result = runImpositionSubprocess(m_source, m_presetPath, m_target, stop);
-    setStatus(result.ok ? Done : Failed);
+    const ImpositionProcessResult result = runImpositionSubprocess(m_source, m_presetPath, output.path(), stop);
+    const QString problem = result.ok ? output.commit() : QString();
+    const bool imposed = result.ok && problem.isEmpty();
+    setStatus(imposed ? Done : Failed);
     appendWarnings(translate("Batch", "WARNING!"),
-                   {result.errors, result.sourceRepaired ? repairedSourceWarning : QString()});
-    if (!result.ok)
-        moveFailedOutputAside(m_target, targetBefore);
+                   {result.errors, problem, result.sourceRepaired ? repairedSourceWarning : QString()});
+    if (!imposed)
+        keepFailedOutput(output);
     appendLog(banner(translate("Batch", "Imposition Log")));
     appendLog(result.output);
 }

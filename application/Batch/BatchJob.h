@@ -25,8 +25,9 @@ public:
     QString presetName() const;
 
     // Checks the job's files, runs the child and records the outcome; returns
-    // when the child has ended, which `stop` ends at once. A failed child's
-    // output does not stay under the target name. Throws nothing.
+    // when the child has ended, which `stop` ends at once. The target changes
+    // only when the job succeeds; a failed child's output is kept beside it.
+    // Throws nothing.
     void run(const std::atomic_bool* stop = nullptr);
 
 private:

@@ -4,15 +4,15 @@
 
 #include <QFile>
 
-FailedOutput setAsideFailedOutput(const QString& target, const FileState& before)
+FailedOutput setAsideFailedOutput(const QString& output, const QString& target)
 {
-    const FileState after = FileState::of(target);
-    if (!after.exists || after == before)
+    if (!somethingAt(output))
         return {};
     QString aside = target + QStringLiteral(".failed");
     if (somethingAt(aside))
         aside = freeNumberedPath(aside);
-    if (aside.isEmpty() || !QFile::rename(target, aside))
-        return {FailedOutput::LeftInPlace, target};
+    // QFile::rename never replaces what is there.
+    if (aside.isEmpty() || !QFile::rename(output, aside))
+        return {FailedOutput::Discarded, aside};
     return {FailedOutput::MovedAside, aside};
 }

@@ -1,27 +1,25 @@
 #pragma once
 
-#include "application/Batch/FileState.h"
-
 #include <QString>
 
-// What became of the file that a failed child left under its target name.
+// What became of the output of a failed child.
 struct FailedOutput
 {
     enum Fate {
-        // The child wrote nothing there: the target is as it was before.
+        // The child wrote none.
         NoneWritten,
         // Now at `path`.
         MovedAside,
-        // Still under the target name: moving it failed.
-        LeftInPlace,
+        // Moving it failed; it goes with the job's temporary folder.
+        Discarded,
     };
 
     Fate fate = NoneWritten;
     QString path;
 };
 
-// Moves what a failed child wrote at the target to "<target>.failed" (or
-// the first free numbered form of it), so that nothing that watches for the
-// target takes it for a result. `before` is the target as it was when the
-// child started. Throws nothing.
-FailedOutput setAsideFailedOutput(const QString& target, const FileState& before);
+// Moves what a failed child wrote at `output` to "<target>.failed" (or the
+// first free numbered form of it), beside the target, which stays as it was:
+// nothing that watches for the target takes it for a result, and whoever looks
+// into the failure finds it. Throws nothing.
+FailedOutput setAsideFailedOutput(const QString& output, const QString& target);

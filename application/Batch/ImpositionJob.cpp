@@ -2,6 +2,7 @@
 
 #include "application/Basics/Translate.h"
 #include "application/Batch/FailedOutput.h"
+#include "application/Batch/StagedOutput.h"
 
 #include <QMutexLocker>
 
@@ -68,17 +69,17 @@ void ImpositionJob::appendWarnings(const QString& title, const QStringList& warn
     appendLog(blankLines);
 }
 
-void ImpositionJob::moveFailedOutputAside(const QString& target, const FileState& before)
+void ImpositionJob::keepFailedOutput(const StagedOutput& output)
 {
-    const FailedOutput output = setAsideFailedOutput(target, before);
-    switch (output.fate) {
+    const FailedOutput failed = setAsideFailedOutput(output.path(), output.target());
+    switch (failed.fate) {
     case FailedOutput::NoneWritten:
         return;
     case FailedOutput::MovedAside:
-        appendLog(translate("Batch", "The output of the failed imposition was moved aside to: %1").arg(output.path));
+        appendLog(translate("Batch", "The output of the failed imposition was moved aside to: %1").arg(failed.path));
         break;
-    case FailedOutput::LeftInPlace:
-        appendLog(translate("Batch", "ERROR MOVING THE OUTPUT OF THE FAILED IMPOSITION ASIDE: %1").arg(output.path));
+    case FailedOutput::Discarded:
+        appendLog(translate("Batch", "ERROR MOVING THE OUTPUT OF THE FAILED IMPOSITION ASIDE: %1").arg(failed.path));
         break;
     }
     appendLog(blankLines);

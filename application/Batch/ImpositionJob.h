@@ -1,11 +1,11 @@
 #pragma once
 
-#include "application/Batch/FileState.h"
-
 #include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+
+class StagedOutput;
 
 // What the views show of an unattended imposition job: its status and its
 // log. The worker that runs the job writes them while the interface thread
@@ -40,9 +40,9 @@ protected:
     // The banner of the title, then each warning that is not empty, then the
     // empty lines; nothing when every warning is empty.
     void appendWarnings(const QString& title, const QStringList& warnings);
-    // After a failed child: what it left under the target name is moved aside,
-    // and the log says where. `before` is the target as the child found it.
-    void moveFailedOutputAside(const QString& target, const FileState& before);
+    // After a failed job: what its child wrote is kept beside the target, and
+    // the log says where.
+    void keepFailedOutput(const StagedOutput& output);
 
     // The framed title that heads a part of the log.
     static QString banner(const QString& title);

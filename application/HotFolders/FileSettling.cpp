@@ -16,20 +16,15 @@ FileSettling::Verdict FileSettling::look(const QDateTime& now, const MonitorTimi
         m_state = state;
         m_unchangedSince = now;
     }
-    if (settledAt(timing) > now)
+    if (m_unchangedSince.addMSecs(timing.settling.count()) > now)
         return Verdict::Waiting;
     if (!m_state.exists)
         return Verdict::Ready;
     if (m_checkedState != m_state) {
         m_checkedState = m_state;
-        m_whole = isWholePdf(m_path);
+        m_endsAsPdf = endsAsPdf(m_path);
     }
-    if (m_whole)
+    if (m_endsAsPdf)
         return Verdict::Ready;
     return m_unchangedSince.addMSecs(timing.incompleteLimit.count()) <= now ? Verdict::Incomplete : Verdict::Waiting;
-}
-
-QDateTime FileSettling::settledAt(const MonitorTiming& timing) const
-{
-    return m_unchangedSince.addMSecs(timing.settling.count());
 }

@@ -9,34 +9,33 @@
 #include <optional>
 
 // Tells when a file that may still be written can be taken: once it has
-// stayed the same for the settling time and is a whole PDF. A writer that
-// pauses halfway leaves a file that stays the same but is not whole.
+// stayed the same for the settling time and ends as a PDF. A writer that
+// pauses halfway leaves a file that stays the same but has no such end; a
+// whole but damaged PDF has one, and the imposition repairs it.
 class FileSettling
 {
 public:
     enum class Verdict {
-        // Look again at settledAt, or at the next pass when that has come.
+        // Look again at a later pass.
         Waiting,
-        // Settled and whole, or gone (its job says so).
+        // Settled with the end of a PDF, or gone (its job says so).
         Ready,
-        // The same for the incomplete limit and still not whole.
+        // The same for the incomplete limit and still without the end of a PDF.
         Incomplete,
     };
 
     // Looks at the file first at that time.
     FileSettling(const QString& path, const QDateTime& now);
 
-    // Looks at the file again; a change restarts the wait from now. The
-    // structure is read once for each state of the file.
+    // Looks at the file again; a change restarts the wait from now. The end
+    // of the file is read once for each state of the file.
     Verdict look(const QDateTime& now, const MonitorTiming& timing);
-    // From when the file counts as settled, unless it changes before then.
-    QDateTime settledAt(const MonitorTiming& timing) const;
 
 private:
     QString m_path;
     FileState m_state;
     QDateTime m_unchangedSince;
-    // The state whose structure was read, and whether it was whole.
+    // The state whose end was read, and whether it was the end of a PDF.
     std::optional<FileState> m_checkedState;
-    bool m_whole = false;
+    bool m_endsAsPdf = false;
 };

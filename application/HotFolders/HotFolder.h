@@ -1,5 +1,8 @@
 #pragma once
 
+#include "application/Batch/FileState.h"
+
+#include <QHash>
 #include <QMetaType>
 #include <QMutex>
 #include <QObject>
@@ -8,6 +11,7 @@
 #include <QVariantMap>
 
 #include <memory>
+#include <optional>
 
 class HotFolderJob;
 class QFileSystemWatcher;
@@ -112,6 +116,10 @@ public:
     // A job has written this target: a target in the source folder stays
     // known, so that the folder's own output is never imposed again.
     void noteOutput(const QString& target);
+    // The job failed, having found its source as `seen`: once the file is no
+    // longer so, it becomes a new job. A file that went and came back while
+    // the job ran has a newer job already.
+    void noteFailure(const HotFolderJob& job, const FileState& seen);
 
     // Empty when monitoring can start; otherwise "Error in '<name>': ...".
     // Creates a missing target folder.
@@ -119,7 +127,8 @@ public:
     // Watches the source folder of an enabled folder; without skipExistingFiles
     // the files present now become jobs at once.
     void startMonitoring();
-    // Every matching file not known yet becomes a job (newJob).
+    // Every matching file not known yet, and every one that changed since its
+    // job failed, becomes a job (newJob).
     void scan();
     void stopMonitoring();
 
@@ -130,8 +139,19 @@ signals:
 private:
     template <class T>
     void assign(T Settings::*setting, const T& value);
+    // The absolute path of the source folder's file of that name.
+    QString sourcePath(const QString& fileName) const;
     // The target's file name when the target lies in the source folder.
     QString nameInSourceFolder(const QString& target) const;
+    // On the interface thread: watches the file of a failed job, which the
+    // folder's watch does not report when it is rewritten in place, and
+    // scans for a change made before.
+    void watchFailedFile(const QString& path);
+    // The next three with the known files' lock held.
+    void makeJobFor(const QString& name);
+    bool changedSinceItsJobFailed(const QString& name);
+    // Forgets the jobs of the files that are no longer in the list.
+    void forgetFilesGone(const QStringList& files);
 
     Settings m_settings;
     // Taken by the scan on the interface thread and by the job notes on the
@@ -140,5 +160,13 @@ private:
     QStringList m_knownFiles;
     // Targets of jobs under way in the source folder; one entry per job.
     QStringList m_pendingOutputs;
+    // For each file that became a job: its latest job and, when that job
+    // failed, the file as the job found it.
+    struct FileJob
+    {
+        std::weak_ptr<HotFolderJob> latest;
+        std::optional<FileState> failedAs;
+    };
+    QHash<QString, FileJob> m_fileJobs;
     std::unique_ptr<QFileSystemWatcher> m_watcher;
 };

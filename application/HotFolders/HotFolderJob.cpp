@@ -4,6 +4,7 @@
 #include "application/Basics/SameFile.h"
 #include "application/Basics/Translate.h"
 #include "application/Batch/ImpositionProcess.h"
+#include "application/Batch/StagedOutput.h"
 #include "application/Batch/TargetNames.h"
 #include "application/HotFolders/HotFolder.h"
 #include "application/HotFolders/WholePdf.h"
@@ -62,15 +63,24 @@ bool HotFolderJob::sourceReady(const QDateTime& now, const MonitorTiming& timing
     case FileSettling::Verdict::Waiting:
         break;
     }
-    m_setup.due = m_sourceSettling.settledAt(timing);
     return false;
 }
 
 void HotFolderJob::run(const std::atomic_bool* stop)
 {
     clearLog();
-    // The source as the job found it: a change before its child has ended fails the job.
-    const FileState sourceBefore = FileState::of(m_setup.source);
+    // The source as the job found it: a change before its child has ended
+    // fails the job, and a change after a failure makes a new one.
+    const FileState seen = FileState::of(m_setup.source);
+    impose(seen, stop);
+    if (status() == Done)
+        return;
+    if (const auto folder = m_setup.folder.lock())
+        folder->noteFailure(*this, seen);
+}
+
+void HotFolderJob::impose(const FileState& seen, const std::atomic_bool* stop)
+{
     const QString preset = presetPath();
     if (!QFileInfo::exists(m_setup.source))
         return fail(translate("Hot Folders", "Source file does not exist"));
@@ -85,9 +95,12 @@ void HotFolderJob::run(const std::atomic_bool* stop)
     if (!m_setup.overwriteTargetFiles && somethingAt(target()) && !avoidOverwriting())
         return fail(translate("Hot Folders", "Can't find a free target name"));
     const QString target = this->target();
-    // The child removes an existing target first: that would be the source.
+    // The output would take the source's place.
     if (aux::isSameFile(m_setup.source, target))
         return fail(translate("Hot Folders", "Target file is the same as the source file"));
+    StagedOutput output(target);
+    if (!output.problem().isEmpty())
+        return fail(output.problem());
 
     appendLog(translate("Hot Folders", "Source file: %1").arg(m_setup.source));
     appendLog(translate("Hot Folders", "Target file: %1").arg(target));
@@ -95,20 +108,21 @@ void HotFolderJob::run(const std::atomic_bool* stop)
     appendLog(blankLines);
     setStatus(Processing);
 
-    const FileState targetBefore = FileState::of(target);
     if (const auto folder = m_setup.folder.lock())
         folder->notePendingOutput(target);
-    const ImpositionProcessResult result = runImpositionSubprocess(m_setup.source, preset, target, stop);
+    const ImpositionProcessResult result = runImpositionSubprocess(m_setup.source, preset, output.path(), stop);
+    QString problem = outcomeProblem(seen, result.ok, output.path());
+    if (result.ok && problem.isEmpty())
+        problem = output.commit();
     if (const auto folder = m_setup.folder.lock())
         folder->noteOutput(target);
 
-    const QString problem = outcomeProblem(sourceBefore, result.ok);
     const bool imposed = result.ok && problem.isEmpty();
     setStatus(imposed ? Done : Failed);
     appendWarnings(translate("Hot Folders", "WARNING!"),
                    {result.errors, problem, result.sourceRepaired ? repairedSourceWarning : QString()});
     if (!imposed)
-        moveFailedOutputAside(target, targetBefore);
+        keepFailedOutput(output);
     if (imposed && !result.sourceRepaired) {
         appendLog(translate("Hot Folders", "Source file was properly imposed"));
         appendLog(blankLines);
@@ -118,12 +132,12 @@ void HotFolderJob::run(const std::atomic_bool* stop)
     appendLog(result.output);
 }
 
-QString HotFolderJob::outcomeProblem(const FileState& sourceBefore, bool childImposed) const
+QString HotFolderJob::outcomeProblem(const FileState& seen, bool childImposed, const QString& output) const
 {
     // What was read may be neither the old nor the new content.
-    if (FileState::of(m_setup.source) != sourceBefore)
+    if (FileState::of(m_setup.source) != seen)
         return translate("Hot Folders", "Source file changed during the imposition");
-    if (childImposed && !isWholePdf(target()))
+    if (childImposed && !isWholePdf(output))
         return translate("Hot Folders", "Target file is missing, empty or cannot be opened");
     return QString();
 }

@@ -52,35 +52,39 @@ public:
     // name without its last suffix.
     QString presetName() const;
 
-    // When the monitor worker may run the job (UTC). Read and moved on by the
-    // worker only.
+    // When the folder's delay has passed and the monitor worker may run the
+    // job (UTC).
     QDateTime due() const { return m_setup.due; }
     // The local preset beside the source when the folder uses them and there
     // is one, else the folder's preset.
     QString presetPath() const;
-    // True when the job may run: its source has settled as a whole PDF, or
-    // stayed incomplete for so long that the job is to fail. Otherwise the due
-    // time moves to when the source may have settled. Opens the source.
+    // True when the job may run: its source has settled with the end of a
+    // PDF, or stayed without one for so long that the job is to fail. Reads
+    // the source's end. Called by the monitor worker only.
     bool sourceReady(const QDateTime& now, const MonitorTiming& timing);
 
     // Checks the job's files, runs the child and records the outcome; returns
     // when the child has ended, which `stop` ends at once. The source is
     // deleted only after a whole output of an unchanged, undamaged source; a
-    // failed child's output does not stay under the target name. Throws
-    // nothing.
+    // failed child's output is kept beside the target, which changes only when
+    // the job succeeds. A failed job tells its folder what it saw of the
+    // source. Throws nothing.
     void run(const std::atomic_bool* stop = nullptr);
 
 signals:
     void targetChanged();
 
 private:
+    // The job's checks, its child and the outcome; `seen` is the source as
+    // the job found it.
+    void impose(const FileState& seen, const std::atomic_bool* stop);
     void setTarget(const QString& target);
     // Picks a free name beside a target that must not be overwritten; false
     // when there is none.
     bool avoidOverwriting();
     // Why the job failed beyond its child's errors: a source that changed
     // while the child read it, or no whole output of a child that succeeded.
-    QString outcomeProblem(const FileState& sourceBefore, bool childImposed) const;
+    QString outcomeProblem(const FileState& seen, bool childImposed, const QString& output) const;
     // Deletes the source after the imposition when the folder asks for it.
     void removeSource(bool imposed, bool repaired);
 

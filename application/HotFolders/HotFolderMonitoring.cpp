@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QMutexLocker>
+#include <QSet>
 
 namespace {
 
@@ -50,7 +51,7 @@ HotFolderJobPtr HotFolder::makeJob(const QString& fileName)
 {
     HotFolderJobSetup setup;
     setup.hotFolderName = m_settings.name;
-    setup.source = QDir::toNativeSeparators(QDir(m_settings.sourceFolder).absoluteFilePath(fileName));
+    setup.source = sourcePath(fileName);
     setup.target = targetPath(fileName);
     setup.folderPreset = m_settings.preset;
     setup.localPresets = m_settings.localPresets;
@@ -59,6 +60,11 @@ HotFolderJobPtr HotFolder::makeJob(const QString& fileName)
     setup.overwriteTargetFiles = m_settings.overwriteTargetFiles;
     setup.folder = weak_from_this();
     return makeInterfaceObject<HotFolderJob>(std::move(setup));
+}
+
+QString HotFolder::sourcePath(const QString& fileName) const
+{
+    return QDir::toNativeSeparators(QDir(m_settings.sourceFolder).absoluteFilePath(fileName));
 }
 
 QStringList HotFolder::knownFiles() const
@@ -93,6 +99,30 @@ void HotFolder::noteOutput(const QString& target)
         m_knownFiles.append(name);
 }
 
+void HotFolder::noteFailure(const HotFolderJob& job, const FileState& seen)
+{
+    const QString source = job.source();
+    {
+        QMutexLocker lock(&m_knownFilesLock);
+        const auto file = m_fileJobs.find(QFileInfo(source).fileName());
+        if (file == m_fileJobs.end() || file->latest.lock().get() != &job)
+            return;
+        file->failedAs = seen;
+    }
+    // The watcher belongs to the interface thread.
+    QMetaObject::invokeMethod(
+        this, [this, source] { watchFailedFile(source); }, Qt::QueuedConnection);
+}
+
+void HotFolder::watchFailedFile(const QString& path)
+{
+    if (!m_watcher)
+        return;
+    if (QFileInfo::exists(path))
+        m_watcher->addPath(path);
+    scan();
+}
+
 void HotFolder::startMonitoring()
 {
     if (!m_settings.enabled)
@@ -100,9 +130,11 @@ void HotFolder::startMonitoring()
     {
         QMutexLocker lock(&m_knownFilesLock);
         m_knownFiles = m_settings.skipExistingFiles ? matchingFiles() : QStringList();
+        m_fileJobs.clear();
     }
     m_watcher = std::make_unique<QFileSystemWatcher>(QStringList{m_settings.sourceFolder});
     connect(m_watcher.get(), &QFileSystemWatcher::directoryChanged, this, &HotFolder::scan);
+    connect(m_watcher.get(), &QFileSystemWatcher::fileChanged, this, &HotFolder::scan);
     if (!m_settings.skipExistingFiles)
         scan();
 }
@@ -111,10 +143,11 @@ void HotFolder::scan()
 {
     QMutexLocker lock(&m_knownFilesLock);
     const QStringList files = matchingFiles();
+    forgetFilesGone(files);
     for (const QString& name : files) {
-        // The controller's queue lock is taken inside this one.
-        if (!m_knownFiles.contains(name) && !m_pendingOutputs.contains(name))
-            emit newJob(makeJob(name));
+        const bool unknown = !m_knownFiles.contains(name) && !m_pendingOutputs.contains(name);
+        if (unknown || changedSinceItsJobFailed(name))
+            makeJobFor(name);
     }
     // Names that went are forgotten, so that a file put back is a new job;
     // a job's output stays known while the job writes it.
@@ -122,6 +155,43 @@ void HotFolder::scan()
     for (const QString& pending : qAsConst(m_pendingOutputs)) {
         if (!m_knownFiles.contains(pending))
             m_knownFiles.append(pending);
+    }
+}
+
+void HotFolder::makeJobFor(const QString& name)
+{
+    const HotFolderJobPtr job = makeJob(name);
+    m_fileJobs.insert(name, {job, std::nullopt});
+    // The controller's queue lock is taken inside this one.
+    emit newJob(job);
+}
+
+bool HotFolder::changedSinceItsJobFailed(const QString& name)
+{
+    const auto file = m_fileJobs.constFind(name);
+    if (file == m_fileJobs.constEnd() || !file->failedAs)
+        return false;
+    const QString path = sourcePath(name);
+    if (FileState::of(path) == *file->failedAs)
+        return false;
+    if (m_watcher)
+        m_watcher->removePath(path);
+    return true;
+}
+
+void HotFolder::forgetFilesGone(const QStringList& files)
+{
+    if (m_fileJobs.isEmpty())
+        return;
+    const QSet<QString> present(files.begin(), files.end());
+    for (auto file = m_fileJobs.begin(); file != m_fileJobs.end();) {
+        if (present.contains(file.key())) {
+            ++file;
+            continue;
+        }
+        if (file->failedAs && m_watcher)
+            m_watcher->removePath(sourcePath(file.key()));
+        file = m_fileJobs.erase(file);
     }
 }
 

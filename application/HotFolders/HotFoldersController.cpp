@@ -180,22 +180,27 @@ void HotFoldersController::monitorLoop()
 HotFolderJobPtr HotFoldersController::takeDueJob()
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    HotFolderJobPtr head;
+    std::vector<HotFolderJobPtr> due;
     {
         QMutexLocker lock(&m_queueLock);
-        // Only the head is looked at: a job not due yet holds back the others.
-        if (m_queue.empty() || m_queue.front()->due() > now)
-            return nullptr;
-        head = m_queue.front();
+        // A job whose folder's delay has not passed holds back the jobs behind it.
+        for (const auto& job : m_queue) {
+            if (job->due() > now)
+                break;
+            due.push_back(job);
+        }
     }
-    // Without the lock: reading the source's structure takes a while.
-    if (!head->sourceReady(now, m_timing))
+    // Without the lock: reading the sources' ends takes a while. A source
+    // still being written holds back no job behind it.
+    const auto ready = std::find_if(
+        due.begin(), due.end(), [this, &now](const HotFolderJobPtr& job) { return job->sourceReady(now, m_timing); });
+    if (ready == due.end())
         return nullptr;
     QMutexLocker lock(&m_queueLock);
     // Only this worker takes jobs, and the queue is emptied only while it is
-    // not running; the head is still the head.
-    m_queue.pop_front();
-    return head;
+    // not running: the job is still queued.
+    m_queue.erase(std::find(m_queue.begin(), m_queue.end(), *ready));
+    return *ready;
 }
 
 void HotFoldersController::stopWatching()

@@ -67,9 +67,10 @@ private:
     // The reason start is refused; empty when it may go on.
     QString listProblem() const;
     bool workerRunning() const;
-    // On the worker: a pause, then the head of the queue when it is due.
+    // On the worker: a pause, then the first job that is due and ready.
     void monitorLoop();
-    // The head of the queue when it is due and its source is ready.
+    // The first job of the queue that is due and whose source is ready; the
+    // jobs behind one that is not due yet are not looked at.
     HotFolderJobPtr takeDueJob();
     void stopWatching();
 

@@ -5,12 +5,13 @@
 // The fixed times of hot-folder monitoring; tests give shorter ones.
 struct MonitorTiming
 {
-    // Between two looks of the worker at the head of the queue.
+    // Between two looks of the worker at the queue.
     std::chrono::milliseconds pause{std::chrono::seconds(1)};
     // How long a new file must stay the same before its job may run: the
     // watcher reports a file as soon as its copy begins.
     std::chrono::milliseconds settling{std::chrono::seconds(2)};
-    // How long a file that is no whole PDF may stay the same before its job
-    // gives up on it: a writer may pause, but not for ever.
+    // How long a file without the end of a PDF may stay the same before its
+    // job gives up on it: a writer may pause, or not have begun, but not for
+    // ever.
     std::chrono::milliseconds incompleteLimit{std::chrono::minutes(5)};
 };

@@ -8,7 +8,9 @@ namespace {
 
 constexpr qint64 endLength = 1024;
 
-bool endsAsAPdf(const QString& path)
+} // namespace
+
+bool endsAsPdf(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -18,9 +20,7 @@ bool endsAsAPdf(const QString& path)
     return file.read(endLength).contains("%%EOF");
 }
 
-} // namespace
-
 bool isWholePdf(const QString& path)
 {
-    return endsAsAPdf(path) && !mupdf::needsRepair(path.toStdString());
+    return endsAsPdf(path) && !mupdf::needsRepair(path.toStdString());
 }

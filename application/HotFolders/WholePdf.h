@@ -2,7 +2,11 @@
 
 #include <QString>
 
-// True when the file is a PDF complete by its own structure: "%%EOF" within
-// its last kilobyte, and the engine reads it without repairing it. A file
-// still being written, or cut, is not.
+// True when "%%EOF" is within the file's last kilobyte: a writer has reached
+// the end of a PDF, whole or damaged. A file still being written, cut, empty
+// or of another kind has no such end.
+bool endsAsPdf(const QString& path);
+
+// True when the file is a PDF complete by its own structure: it ends as a PDF
+// and the engine reads it without repairing it.
 bool isWholePdf(const QString& path);

@@ -33,6 +33,15 @@ const std::map<std::string, int>& engineTable()
     return table;
 }
 
+// "acrobat, mupdf"
+std::string engineNames()
+{
+    std::string names;
+    for (const auto& engine : engineTable())
+        names += (names.empty() ? "" : ", ") + engine.first;
+    return names;
+}
+
 pdf::ServiceHooks::eRunMode runModeOf(eApplicationMode mode)
 {
     switch (mode) {
@@ -53,9 +62,10 @@ int chosenEngine(const StartupOptions& options)
         const auto found = engineTable().find(name);
         if (found == engineTable().end()) {
             static const char* const signature = "void AppController::initializePDFEngine()";
-            toolbox::error::report("Incorrect engine name specified", "Engine name '" + name + "' is unknown",
-                                   toolbox::error::caller(signature, std::this_thread::get_id()),
-                                   toolbox::error::event::terminating);
+            toolbox::error::report(
+                "Incorrect engine name specified: --engine=" + name + "; the engines are " + engineNames(),
+                "Engine name '" + name + "' is unknown", toolbox::error::caller(signature, std::this_thread::get_id()),
+                toolbox::error::event::terminating);
         } else {
             engine = found->second;
         }

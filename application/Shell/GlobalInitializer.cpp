@@ -12,6 +12,7 @@
 #include "application/Shell/ErrorCouriers.h"
 #include "application/Shell/InterfaceHooks.h"
 #include "application/Shell/LowerLayers.h"
+#include "application/Shell/NoDisplay.h"
 #include "application/Shell/PresetsManager.h"
 #include "application/Shell/StartupOptions.h"
 #include "barcodes/Mutex.h"
@@ -96,7 +97,8 @@ void GlobalInitializer::runStartupSteps(Application& application)
     BreakpadLib::SetupHandler(QDir::toNativeSeparators(appDataLocation() + QStringLiteral("/logs")));
     application.initTranslation();
     printStartBanner(QCoreApplication::applicationVersion());
-    if (options.mode() == eApplicationMode::PluginInstall)
+    // An interface nobody can see is refused by its run, at once.
+    if (options.mode() == eApplicationMode::PluginInstall || isInterfaceUnseen(options))
         return;
 
     if (options.isGui()) {

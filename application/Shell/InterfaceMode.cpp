@@ -2,6 +2,7 @@
 
 #include "application/Shell/AppController.h"
 #include "application/Shell/InterfaceHooks.h"
+#include "application/Shell/NoDisplay.h"
 #include "application/Shell/StartupOptions.h"
 #include "application/TestServer/TestServer.h"
 #include "toolbox/error/event.h"
@@ -26,6 +27,8 @@ void openStartDocument()
 
 int runInterfaceMode(const StartupOptions& options)
 {
+    if (isInterfaceUnseen(options))
+        return refuseUnseenInterface();
     QWidget* window = AppController::mainWindow();
     if (!window) {
         const char* const unavailable = "The user interface is not available in this build.";

@@ -2,6 +2,7 @@
 
 #include "app/model/FVDocument.h"
 #include "application/Basics/FileNames.h"
+#include "application/Basics/SafeFileWriter.h"
 #include "application/Basics/Settings.h"
 #include "application/Basics/StandardFolders.h"
 #include "application/Basics/Translate.h"
@@ -75,6 +76,8 @@ PresetsManager::PresetsManager()
     // Its owner deletes it, never a script engine that was handed it.
     QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
     prepareFolder();
+    // What a run killed while saving the working document left behind.
+    aux::SafeFileWriter::removeLeftovers(mainPresetPath());
     rescan();
     m_watcher->addPath(m_folder.absolutePath());
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &PresetsManager::rescan);

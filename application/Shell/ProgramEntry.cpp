@@ -6,6 +6,7 @@
 #include "application/Shell/CrashReportMode.h"
 #include "application/Shell/GlobalInitializer.h"
 #include "application/Shell/InterfaceMode.h"
+#include "application/Shell/NoDisplay.h"
 #include "application/Shell/PluginInstallMode.h"
 #include "application/Shell/StartupOptions.h"
 
@@ -14,18 +15,6 @@
 namespace {
 
 constexpr char mainSignature[] = "int main(int, char **)";
-
-// Every mode must work on servers without a display. Qt Quick draws there
-// with the software scene graph: offscreen offers no OpenGL context.
-void useOffscreenWithoutDisplay()
-{
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
-        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-        qputenv("QT_QUICK_BACKEND", "software");
-}
 
 int runMode(const StartupOptions& options)
 {
@@ -57,7 +46,7 @@ std::shared_ptr<Application> createApplication(int& argc, char** argv)
 
 int runProgram(int& argc, char** argv)
 {
-    useOffscreenWithoutDisplay();
+    chooseOffscreenWithoutDisplay();
     std::shared_ptr<Application> application;
     try {
         application = createApplication(argc, argv);

@@ -2,41 +2,41 @@
 
 #include "toolbox/logger/log.h"
 
-#include <optional>
-
 namespace spix {
 
 namespace {
 
 constexpr char portVariable[] = "FOLVANE_SPIX_PORT";
 
-// The port to listen on, or none (after logging why, when it matters).
-std::optional<int> chosenPort(bool isSpixEnabled, int spixPort)
+// Why no port was found, when it matters.
+void logMissingPort(bool isSpixEnabled)
 {
-    if (isSpixEnabled && spixPort != -1)
-        return spixPort;
     const QString fromEnvironment = qEnvironmentVariable(portVariable).trimmed();
-    if (!fromEnvironment.isEmpty()) {
-        bool isNumber = false;
-        const int port = fromEnvironment.toInt(&isNumber);
-        if (isNumber)
-            return port;
+    if (!fromEnvironment.isEmpty())
         toolbox::logger::warn() << "Spix server not started: " << portVariable << " is no port number: '"
                                 << fromEnvironment << "'";
-        return std::nullopt;
-    }
-    if (isSpixEnabled)
+    else if (isSpixEnabled)
         toolbox::logger::warn() << "Spix server not started: no port given";
-    return std::nullopt;
 }
 
 } // namespace
 
+std::optional<int> testServerPort(bool isSpixEnabled, int spixPort)
+{
+    if (isSpixEnabled && spixPort != -1)
+        return spixPort;
+    bool isNumber = false;
+    const int port = qEnvironmentVariable(portVariable).trimmed().toInt(&isNumber);
+    return isNumber ? std::optional<int>(port) : std::nullopt;
+}
+
 std::unique_ptr<TestServer> startTestServer(bool isSpixEnabled, int spixPort)
 {
-    const std::optional<int> port = chosenPort(isSpixEnabled, spixPort);
-    if (!port)
+    const std::optional<int> port = testServerPort(isSpixEnabled, spixPort);
+    if (!port) {
+        logMissingPort(isSpixEnabled);
         return nullptr;
+    }
     std::unique_ptr<TestServer> server(new TestServer(*port));
     if (!server->m_bot.runTestServer(server->m_server)) {
         toolbox::logger::warn() << "Spix server not started on port " << *port << ": "

@@ -4,6 +4,7 @@
 #include "application/TestServer/QtQmlBot.h"
 
 #include <memory>
+#include <optional>
 
 namespace spix {
 
@@ -25,6 +26,11 @@ private:
     QtQmlBot m_bot;
     AnyRpcServer m_server;
 };
+
+// The port the test server of an interface run listens on: the command line's,
+// or, when the command line gives none, the one in FOLVANE_SPIX_PORT; none
+// when neither gives a port number.
+std::optional<int> testServerPort(bool isSpixEnabled, int spixPort);
 
 // Starts the test server for an interface run, on the command line's port, or,
 // when the command line gives none, on the port in FOLVANE_SPIX_PORT (a launch

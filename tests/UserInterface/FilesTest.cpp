@@ -126,10 +126,11 @@ TEST_F(AppTest, PresetsAreExportedOnlyToPresetFiles)
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_THAT(
         events(),
-        ElementsAre(
-            QString("5: Error exporting to file '%1' | Invalid file name").arg(pdf).toStdString(),
-            "5: Error exporting to file '' | Invalid file name",
-            QString("5: Error exporting to file '%1' | Can't open the file: %1").arg(missingFolder).toStdString()));
+        ElementsAre(QString("5: Error exporting to file '%1' | Invalid file name").arg(pdf).toStdString(),
+                    "5: Error exporting to file '' | Invalid file name",
+                    QString("5: Error exporting to file '%1' | Can't open the file: %1: No such file or directory")
+                        .arg(missingFolder)
+                        .toStdString()));
 }
 
 TEST_F(AppTest, RecentFilesComeWithShortNamesMostRecentFirst)

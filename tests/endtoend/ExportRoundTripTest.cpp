@@ -115,11 +115,11 @@ TEST_F(ExportRoundTrip, GeneratePdfSavesTheImposedDocumentInTheEditorAndEndsTheR
         // the gate's button turns from "Continue Anyway" to "Continue".
         if (!client.call("existsAndVisible", QJsonArray{"mainWindow/preflightContinue"})["result"].toBool())
             return;
-        QTest::qWaitFor([&] {
+        EXPECT_TRUE(QTest::qWaitFor([&] {
             gate = client.call("getStringProperty", QJsonArray{"mainWindow/preflightContinue", "text"})["result"]
                        .toString();
             return gate == "Continue";
-        });
+        }));
         clicked = client.call("mouseClick", QJsonArray{"mainWindow/preflightContinue"});
     });
 

@@ -57,7 +57,21 @@ TEST_F(LockRankTest, APlainMutexTakenAgainAbortsWhereItWouldHang)
         "Lock order violated: Preview takes a preview cache lock that this thread already holds for Preview\\.");
 }
 
-TEST_F(LockRankTest, TwoLocksOfOneRankDoNotNestExceptDocuments)
+// The lowest rank, and so the one most often reported as held after.
+TEST_F(LockRankTest, TheImpositionManagersRankIsNamed)
+{
+    EXPECT_DEATH(
+        {
+            RankedMutex<std::recursive_mutex> manager(LockRank::ImpositionManager, "ImpositionManager");
+            RankedMutex<std::mutex> scanner(LockRank::ScannerQueue, "Scanner");
+            const std::lock_guard held(scanner);
+            const std::lock_guard taken(manager);
+        },
+        "ImpositionManager takes the imposition manager lock while this thread holds the scanner queue lock for "
+        "Scanner, which ranks after it\\.");
+}
+
+TEST_F(LockRankTest, TwoLocksOfOneRankDoNotNest)
 {
     EXPECT_DEATH(
         {
@@ -66,7 +80,8 @@ TEST_F(LockRankTest, TwoLocksOfOneRankDoNotNestExceptDocuments)
             const std::lock_guard held(first);
             const std::lock_guard taken(second);
         },
-        "PhaseImage takes the preview picture lock while this thread holds the preview picture lock for PhaseImage");
+        "PhaseImage takes the preview picture lock while this thread holds the preview picture lock for PhaseImage, "
+        "which is of the same rank\\.");
 }
 
 } // namespace

@@ -85,9 +85,7 @@ TEST_F(PageRasters, FirstPageAndCountSelectThePages)
         {3, 2, numbered({"03", "04"})},
         {2, 100, numbered({"02", "03", "04", "05"})},
         {4, 0, {}},
-        {6, -1, {}},
-        {9, 2, {}},
-        {2147483647, 2147483647, {}},
+        {5, 2147483647, numbered({"05"})},
     };
     for (const auto& run : cases)
         EXPECT_EQ(rasterize(source, run.from, run.count), run.files) << "from " << run.from << ", count " << run.count;
@@ -113,10 +111,38 @@ TEST_F(PageRasters, FileNumbersArePaddedToTheLastPage)
     EXPECT_TRUE(QFileInfo::exists(prefix + "-120.png"));
 }
 
-// The width was once taken as log10 of the last page before the empty run was caught.
-TEST_F(PageRasters, EmptyDocumentWritesNothing)
+// Nothing done is no success: a request that cannot be done is refused in the
+// name of the command line's option, before anything is written.
+TEST_F(PageRasters, ARequestThatCannotBeDoneIsRefusedByItsOption)
 {
-    EXPECT_EQ(rasterize(writeSource("empty.pdf", 0), 1, -1), QStringList());
+    const QString five = writeSource("five.pdf", 5);
+    const struct
+    {
+        QString source;
+        int from;
+        int dpi;
+        std::string failure;
+    } cases[] = {
+        {five, 6, 72, "--from=6 is past the last page (5)"},
+        {five, 2147483647, 72, "--from=2147483647 is past the last page (5)"},
+        // The width was once taken as log10 of the last page before the empty run was caught.
+        {writeSource("empty.pdf", 0), 1, 72, "--from=1 is past the last page (0)"},
+        {five, 1, 0, "--dpi=0: the resolution must be above 0"},
+        {five, 1, -72, "--dpi=-72: the resolution must be above 0"},
+        // 8 × 4 points.
+        {five, 1, 10000000, "--dpi=10000000 is too large: page 1 would be 1111111 × 555556 pixels"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failure);
+        try {
+            rasterize(c.source, c.from, -1, c.dpi);
+            ADD_FAILURE() << "no failure";
+        } catch (const toolbox::error::exception& e) {
+            EXPECT_EQ(e.what(), c.failure);
+            EXPECT_TRUE(e.isFatal());
+        }
+        EXPECT_EQ(QDir(QDir::temp().filePath(QStringLiteral("rasters"))).entryList(QDir::Files), QStringList());
+    }
 }
 
 TEST_F(PageRasters, PixelsCoverTheShownCropBoxWithoutAlpha)
@@ -137,14 +163,15 @@ TEST_F(PageRasters, PixelsCoverTheShownCropBoxWithoutAlpha)
     EXPECT_EQ(raster("r-01.png").size(), QSize(595, 842));
 }
 
-TEST_F(PageRasters, MissingPrefixFolderFailsTheFirstSave)
+TEST_F(PageRasters, MissingPrefixFolderFailsTheFirstSaveWithItsReason)
 {
     const QString prefix = QDir::temp().filePath(QStringLiteral("missing/r"));
     try {
         test::rasterizePages(pdf::Services::instance(), writeSource("one.pdf", 1), prefix, 72, 1, -1);
         FAIL() << "no failure";
     } catch (const toolbox::error::exception& e) {
-        EXPECT_EQ(e.what(), "Failed to save output PNG file to '" + prefix.toStdString() + "-01.png'");
+        EXPECT_EQ(e.what(),
+                  "Failed to save output PNG file to '" + prefix.toStdString() + "-01.png': No such file or directory");
         EXPECT_TRUE(e.isFatal());
     }
 }

@@ -31,6 +31,10 @@
         <translation>批次拼版</translation>
     </message>
     <message>
+        <source>Can&apos;t make a folder for the output beside the target file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>關閉</translation>
     </message>
@@ -123,6 +127,10 @@ Batch processing cancelled.</source>
         <translation>停止</translation>
     </message>
     <message>
+        <source>Target file already exists and is protected from writing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Target file is not configured</source>
         <translation>未設定目標檔案</translation>
     </message>
@@ -133,6 +141,10 @@ Batch processing cancelled.</source>
     <message>
         <source>Target file: %1</source>
         <translation>目標檔案：%1</translation>
+    </message>
+    <message>
+        <source>The output could not take the target file&apos;s place: %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The output of the failed imposition was moved aside to: %1</source>

@@ -31,6 +31,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Can&apos;t make a folder for the output beside the target file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
@@ -121,6 +125,10 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Target file already exists and is protected from writing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Target file is not configured</source>
         <translation type="unfinished"></translation>
     </message>
@@ -130,6 +138,10 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Target file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The output could not take the target file&apos;s place: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -31,6 +31,10 @@
         <translation>Пакетный спуск полос</translation>
     </message>
     <message>
+        <source>Can&apos;t make a folder for the output beside the target file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>
@@ -123,6 +127,10 @@ Batch processing cancelled.</source>
         <translation>Остановить</translation>
     </message>
     <message>
+        <source>Target file already exists and is protected from writing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Target file is not configured</source>
         <translation>Файл результата не задан</translation>
     </message>
@@ -133,6 +141,10 @@ Batch processing cancelled.</source>
     <message>
         <source>Target file: %1</source>
         <translation>Файл результата: %1</translation>
+    </message>
+    <message>
+        <source>The output could not take the target file&apos;s place: %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The output of the failed imposition was moved aside to: %1</source>

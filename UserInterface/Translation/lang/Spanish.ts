@@ -31,6 +31,10 @@
         <translation>Imposición por lotes</translation>
     </message>
     <message>
+        <source>Can&apos;t make a folder for the output beside the target file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
@@ -123,6 +127,10 @@ Procesamiento por lotes cancelado.</translation>
         <translation>Detener</translation>
     </message>
     <message>
+        <source>Target file already exists and is protected from writing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Target file is not configured</source>
         <translation>No se ha configurado el archivo de destino</translation>
     </message>
@@ -133,6 +141,10 @@ Procesamiento por lotes cancelado.</translation>
     <message>
         <source>Target file: %1</source>
         <translation>Archivo de destino: %1</translation>
+    </message>
+    <message>
+        <source>The output could not take the target file&apos;s place: %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The output of the failed imposition was moved aside to: %1</source>

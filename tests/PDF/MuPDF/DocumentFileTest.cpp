@@ -185,7 +185,7 @@ TEST(DocumentFile, FailedSaveLeavesNoFile)
         saveDocument(document.get(), path);
         FAIL();
     } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()), "Can't open file " + path);
+        EXPECT_EQ(std::string(e.what()), "Can't open file " + path + ": No such file or directory");
     }
     EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
 }

@@ -123,7 +123,8 @@ TEST_F(LibraryTest, SavedDocumentsReload)
     EXPECT_EQ(widthsOf(*reloaded), std::vector<int>{200});
 }
 
-// A file whose pages cannot be found is refused, not opened empty; a tree that
+// A file whose pages cannot be found, or whose page count cannot be right, is
+// refused, not opened empty or with pages that are not there; a tree that
 // really holds no page opens.
 TEST_F(LibraryTest, DamagedPageTreesAreRefused)
 {
@@ -147,6 +148,16 @@ TEST_F(LibraryTest, DamagedPageTreesAreRefused)
          {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
           "<< /Type /Pages /Kids [4 0 R 2 0 R] /Count 1 /Parent 2 0 R >>", page(3)},
          ": its page tree loops."},
+        // A place for every page counted would not fit in memory, or could not be made at all.
+        {"count beyond memory",
+         {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 2147483647 >>", page(2)},
+         ": its page tree counts 2147483647 pages but holds 1."},
+        {"count below zero",
+         {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count -5 >>", page(2)},
+         ": its page tree counts -5 pages but holds 1."},
+        {"count past the pages",
+         {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 3 >>", page(2), page(2)},
+         ": its page tree counts 3 pages but holds 2."},
         {"no pages", {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [] /Count 0 >>"}, ""},
     };
     for (const auto& c : cases) {

@@ -1,5 +1,6 @@
 #include "PDF/MuPDF/QtFileStream.h"
 #include "PDF/MuPDF/QtMemoryStream.h"
+#include "tests/support/SmallDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+
+#include <sys/mount.h>
 
 using mupdf::QtFileStream;
 using mupdf::QtMemoryStream;
@@ -100,4 +103,20 @@ TEST(QtFileStream, WithoutCommitTheTargetStaysAndNoTemporaryRemains)
     }
     EXPECT_EQ(fileContent(path), "kept");
     EXPECT_EQ(QDir::temp().entryList({"kept*"}, QDir::Files | QDir::Hidden), QStringList{"kept.pdf"});
+}
+
+TEST(QtFileStream, AFileThatCannotBeMadeNamesTheSystemsReason)
+{
+    folvane::test::SmallDisk disk;
+    if (!disk.isMounted())
+        GTEST_SKIP() << disk.unavailable;
+    const std::string path = disk.filePath("out.pdf").toStdString();
+    ASSERT_EQ(::mount(nullptr, QFile::encodeName(disk.folder()).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr),
+              0);
+    try {
+        QtFileStream stream(path, QIODevice::WriteOnly | QIODevice::Truncate);
+        FAIL() << "opened a file on a read-only file system";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "Can't open file " + path + ": Read-only file system");
+    }
 }

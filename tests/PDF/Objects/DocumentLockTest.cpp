@@ -14,7 +14,7 @@ using pdf::test::lockedElsewhere;
 
 TEST(DocumentLock, HoldsTheMutexUntilTheHandleGoes)
 {
-    std::mutex mutex;
+    pdf::DocumentMutex mutex;
     pdf::DocumentLockPtr lock = DocumentLock::acquire(mutex, "PageScanTest::run()");
     ASSERT_TRUE(lock);
     EXPECT_TRUE(lockedElsewhere(mutex));
@@ -26,7 +26,7 @@ TEST(DocumentLock, HoldsTheMutexUntilTheHandleGoes)
 // A mutex is let go by the thread that took it.
 TEST(DocumentLock, WaitsForTheHolder)
 {
-    std::mutex mutex;
+    pdf::DocumentMutex mutex;
     pdf::DocumentLockPtr first = DocumentLock::acquire(mutex, "First::hold()");
     std::promise<void> started;
     auto second = std::async(std::launch::async, [&] {
@@ -43,7 +43,7 @@ TEST(DocumentLock, WaitsForTheHolder)
 
 TEST(DocumentLock, HolderIsNamedWhileItHoldsAndInTheLogOfALongWait)
 {
-    std::mutex mutex;
+    pdf::DocumentMutex mutex;
     EXPECT_EQ(DocumentLock::holder(mutex), "");
     pdf::DocumentLockPtr first = DocumentLock::acquire(mutex, "Preview::render()");
     EXPECT_EQ(DocumentLock::holder(mutex), "Preview::render()");
@@ -79,7 +79,7 @@ TEST_F(DocumentLockOrder, ADocumentLockTakenAgainByItsHolderAbortsNamingBoth)
 {
     EXPECT_DEATH(
         {
-            std::mutex document;
+            pdf::DocumentMutex document;
             const pdf::DocumentLockPtr rendering = DocumentLock::acquire(document, "Preview::renderSingleRequest()");
             DocumentLock::acquire(document, "MuPDFDocumentColorManager::separationColors()");
         },
@@ -91,7 +91,7 @@ TEST_F(DocumentLockOrder, ADocumentLockUnderALockRankedAfterTheDocumentsAborts)
 {
     EXPECT_DEATH(
         {
-            std::mutex document;
+            pdf::DocumentMutex document;
             toolbox::RankedMutex<std::mutex> colors(toolbox::LockRank::ColorManager, "ColorManager");
             const std::lock_guard held(colors);
             DocumentLock::acquire(document, "ColorManager::collectWhenDirty()");
@@ -100,15 +100,59 @@ TEST_F(DocumentLockOrder, ADocumentLockUnderALockRankedAfterTheDocumentsAborts)
         "lock for ColorManager, which ranks after it\\.");
 }
 
-// As the preview draws a mark file's page while it holds the source's lock.
-TEST_F(DocumentLockOrder, TheHolderOfOneDocumentMayLockAnotherAndThenTheFirstIsFreeAgain)
+// A mark file's mutex, as the file manager opens one.
+struct MarkFileMutex : pdf::DocumentMutex
 {
-    std::mutex source;
-    std::mutex markFile;
+    MarkFileMutex() { setMarkFile(); }
+};
+
+// As the preview draws a mark file's page while it holds the source's lock.
+TEST_F(DocumentLockOrder, TheHolderOfASourceMayLockAMarkFileAndThenTheSourceIsFreeAgain)
+{
+    pdf::DocumentMutex source;
+    MarkFileMutex markFile;
     pdf::DocumentLockPtr rendering = DocumentLock::acquire(source, "Preview::renderSingleRequest()");
     pdf::DocumentLockPtr drawing = DocumentLock::acquire(markFile, "Streamer::writeImage()");
     rendering.reset();
     drawing.reset();
     const pdf::DocumentLockPtr again = DocumentLock::acquire(source, "Streamer::writeSheet()");
     EXPECT_EQ(DocumentLock::holder(source), "Streamer::writeSheet()");
+}
+
+// A thread holding a mark file while it waits for a source would deadlock with the
+// preview, which holds the source while it waits for the mark file.
+TEST_F(DocumentLockOrder, ASourceLockedByAMarkFilesHolderAbortsNamingBoth)
+{
+    EXPECT_DEATH(
+        {
+            pdf::DocumentMutex source;
+            MarkFileMutex markFile;
+            const pdf::DocumentLockPtr drawing = DocumentLock::acquire(markFile, "Streamer::writeImage()");
+            DocumentLock::acquire(source, "Streamer::writeSheet()");
+        },
+        "Lock order violated: Streamer::writeSheet\\(\\) takes the document lock while this thread holds the mark "
+        "file lock for Streamer::writeImage\\(\\), which ranks after it\\.");
+}
+
+// Two threads taking two documents in opposite orders would wait for each other.
+TEST_F(DocumentLockOrder, TwoDocumentsOfOneKindNeverNest)
+{
+    EXPECT_DEATH(
+        {
+            pdf::DocumentMutex first;
+            pdf::DocumentMutex second;
+            const pdf::DocumentLockPtr held = DocumentLock::acquire(first, "Preview::renderSingleRequest()");
+            DocumentLock::acquire(second, "Scanner::scanSingleDocument()");
+        },
+        "Scanner::scanSingleDocument\\(\\) takes the document lock while this thread holds the document lock for "
+        "Preview::renderSingleRequest\\(\\), which is of the same rank\\.");
+    EXPECT_DEATH(
+        {
+            MarkFileMutex first;
+            MarkFileMutex second;
+            const pdf::DocumentLockPtr held = DocumentLock::acquire(first, "Streamer::writeImage()");
+            DocumentLock::acquire(second, "MuPDFDocumentColorManager::separationColors()");
+        },
+        "MuPDFDocumentColorManager::separationColors\\(\\) takes the mark file lock while this thread holds the mark "
+        "file lock for Streamer::writeImage\\(\\), which is of the same rank\\.");
 }

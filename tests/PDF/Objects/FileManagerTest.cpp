@@ -112,6 +112,17 @@ TEST_F(FileManagerTest, SourceFileIsOpenedOnceAndQueuedForTheScan)
     EXPECT_TRUE(document->isScanComplete());
 }
 
+// The lock checker lets a source's holder take a mark file's lock, never the reverse.
+TEST_F(FileManagerTest, MarkFilesAndPlaceholdersAloneLockAsMarkFiles)
+{
+    files().loadPlaceholders();
+    const IPDFDocumentPtr source = files().openSourceFile(sourcePdf("kinds.pdf"));
+    const QString star = addStarTarget("Kinds.pdf");
+    EXPECT_FALSE(source->getMutex().isMarkFile());
+    EXPECT_TRUE(files().findDocument(star)->getMutex().isMarkFile());
+    EXPECT_TRUE(files().placeholderFile(eResourceType::BullEye)->document->getMutex().isMarkFile());
+}
+
 TEST_F(FileManagerTest, RemovedSourceLeavesTheTableAndTheScanQueue)
 {
     const IPDFDocumentPtr document = files().openSourceFile(sourcePdf("source.pdf"));

@@ -158,5 +158,3 @@ TEST_F(RealDialogs, PopupMenuIsARealMenuWhoseChosenEntryRuns)
     EXPECT_EQ(ran, QStringList({"in", "rename"}));
     EXPECT_FALSE(menuWasOpen);
 }
-
-#include "RealDialogsTest.moc"

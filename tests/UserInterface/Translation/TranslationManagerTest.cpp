@@ -124,7 +124,7 @@ TEST(TranslationManager, SavingPassesOnTheWriteError)
         manager.saveUserTranslation("Mine", cloneInSwedish);
         FAIL() << "saved over a folder";
     } catch (const std::logic_error& error) {
-        EXPECT_EQ(QString(error.what()), "Can't open the file: " + userFile("Mine.ts"));
+        EXPECT_EQ(QString(error.what()), "Can't open the file: " + userFile("Mine.ts") + ": Is a directory");
     }
 }
 

@@ -383,7 +383,7 @@ TEST_F(TranslationEditor, AFailedSaveKeepsTheEditsModifiedAndRaisesTheWriteError
     edit(0, "Erste", true);
     QFile::remove(userFile("Mine"));
     QDir().mkpath(userFile("Mine"));
-    EXPECT_EQ(jsError("editor.saveEditing()"), "Can't open the file: " + userFile("Mine"));
+    EXPECT_EQ(jsError("editor.saveEditing()"), "Can't open the file: " + userFile("Mine") + ": Is a directory");
     EXPECT_EQ(modifiedRows(), 1);
 }
 

@@ -214,8 +214,9 @@ TEST_F(ExportFromView, AProblemOrARunningCheckAsksForThePreflightPopupUnlessItIs
         QObject* const popup = shownPopup();
         EXPECT_EQ(popup && popup->objectName() == "preflightPopup", c.gate) << c.status;
         EXPECT_EQ(askedDialogs().size(), c.gate ? 0 : 1) << c.status;
-        if (popup)
+        if (popup) {
             ASSERT_TRUE(closeShownPopup());
+        }
     }
 }
 

@@ -369,8 +369,9 @@ TEST_F(MainMenuCommands, CommandsForTheViewsAreHandedOnAsSignals)
         ASSERT_EQ(spy.count(), 1) << command.item.join(" > ").toStdString();
         EXPECT_EQ(spy.first(), command.arguments) << command.item.join(" > ").toStdString();
         // The root view opens a popup for some; the bar is back with it gone.
-        if (shownPopup())
+        if (shownPopup()) {
             ASSERT_TRUE(closeShownPopup());
+        }
     }
 
     QSignalSpy tutorials(&app(), &declarative::QMLController::menuHelpTutorials);

@@ -5,12 +5,16 @@
 #include "tests/application/Basics/SettingsStore.h"
 #include "tests/support/LogFile.h"
 #include "tests/support/SmallDisk.h"
+#include "tests/support/SystemCallFilters.h"
 
+#include <QDateTime>
 #include <QFileInfo>
+#include <QLockFile>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <csignal>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -223,4 +227,44 @@ TEST_F(SettingsStore, SavingOntoAFullDiskIsLoggedAndKeepsTheEarlierFile)
             << log.toStdString();
     }
     EXPECT_EQ(readAll(file), earlier);
+}
+
+TEST_F(SettingsStore, AStartRemovesWhatARunKilledWhileSavingLeftAndNothingElse)
+{
+    const QString file = QSettings("Quillmoor", "Folvane").fileName();
+    QSettings("Quillmoor", "Folvane").setValue("Language", "de");
+    const QDir folder = QFileInfo(file).dir();
+    // The user's own copy, of a name a temporary file might have, made long before.
+    const QString backup = file + ".backup";
+    ASSERT_TRUE(QFile::copy(file, backup));
+    QFile old(backup);
+    ASSERT_TRUE(old.open(QIODevice::ReadWrite));
+    old.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+    old.close();
+
+    // On a file system without anonymous files, killed between writing and renaming.
+    const auto killedWhileSaving = [] {
+        folvane::test::refuseAnonymousFiles();
+        folvane::test::killAtRename();
+        QSettings("Quillmoor", "Folvane").setValue("Language", "fr");
+    };
+    EXPECT_EXIT(killedWhileSaving(), testing::KilledBySignal(SIGKILL), "");
+    ASSERT_EQ(folder.entryList(QDir::Files | QDir::Hidden).size(), 4)
+        << folder.entryList(QDir::Files | QDir::Hidden).join(", ").toStdString();
+
+    EXPECT_EQ(Settings::instance().language(), "de");
+    EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), QStringList({"Folvane.conf", "Folvane.conf.backup"}));
+}
+
+TEST_F(SettingsStore, WhileAnotherRunSavesItsTemporaryFileIsKept)
+{
+    const QString file = QSettings("Quillmoor", "Folvane").fileName();
+    QSettings("Quillmoor", "Folvane").setValue("Language", "de");
+    QLockFile saving(file + ".lock");
+    ASSERT_TRUE(saving.lock());
+    const QString temporary = file + ".AbCdEf";
+    QFile(temporary).open(QIODevice::WriteOnly);
+
+    Settings::instance();
+    EXPECT_TRUE(QFile::exists(temporary));
 }

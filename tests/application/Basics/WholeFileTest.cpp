@@ -46,7 +46,8 @@ TEST(WholeFile, ReadingAMissingFileThrows)
 TEST(WholeFile, WritingIntoAMissingFolderFailsWithoutCreatingIt)
 {
     const QString path = tempFile("no-such-folder/preset.fvPreset");
-    expectLogicError([&] { aux::writeWholeFile(path, "data"); }, "Can't open the file: " + path);
+    expectLogicError([&] { aux::writeWholeFile(path, "data"); },
+                     "Can't open the file: " + path + ": No such file or directory");
     EXPECT_FALSE(QDir(tempFile("no-such-folder")).exists());
 }
 

@@ -1,6 +1,7 @@
 // Batches run by the built program itself, as the batch view runs them.
 #include "application/Basics/ProgramPath.h"
 #include "tests/application/Batch/BatchFixture.h"
+#include "tests/application/Batch/FolderContents.h"
 #include "tests/application/Batch/SamplePreset.h"
 #include "tests/application/Batch/SmallPdf.h"
 #include "tests/support/QStringPrinting.h"
@@ -103,6 +104,31 @@ TEST_F(BatchProgramTest, RunThatFailsAfterWritingLeavesNoFileUnderTheTargetName)
     EXPECT_THAT(
         log.toStdString(),
         HasSubstr(("The output of the failed imposition was moved aside to: " + target + ".failed\n").toStdString()));
+}
+
+// The new output fails its preflight after it was written; the one a print
+// shop may be printing from stays as it was.
+TEST_F(BatchProgramTest, FailedRunOfASourceAgainKeepsTheEarlierOutput)
+{
+    BatchModeController first;
+    prepare(first, {pdf("report.pdf", pagesPdf(8))});
+    first.start();
+    ASSERT_TRUE(finishes(first));
+    ASSERT_EQ(statuses(first), QList<int>{BatchJob::Done});
+    const QString target = targets(first).at(0);
+    const QByteArray earlier = fileBytes(target);
+
+    writePreflightFailingPreset(preset);
+    BatchModeController again;
+    prepare(again, {pdf("report.pdf", pagesPdf(8, 9))});
+    again.start();
+    ASSERT_TRUE(finishes(again));
+
+    ASSERT_EQ(statuses(again), QList<int>{BatchJob::Failed});
+    EXPECT_EQ(fileBytes(target), earlier);
+    EXPECT_EQ(qpdfCheck(target + ".failed"), 0);
+    EXPECT_NE(fileBytes(target + ".failed"), earlier);
+    EXPECT_EQ(everythingIn(output), QStringList({"report_Imposed.pdf", "report_Imposed.pdf.failed"}));
 }
 
 TEST_F(BatchProgramTest, RepairedSourceIsImposedWithTheWarning)

@@ -1,5 +1,6 @@
 #include "application/Batch/ImpositionProcess.h"
 #include "tests/application/Batch/BatchFixture.h"
+#include "tests/application/Batch/FolderContents.h"
 #include "tests/application/Batch/StandIn.h"
 #include "tests/support/QStringPrinting.h"
 
@@ -18,12 +19,6 @@ using namespace folvane::test;
 namespace {
 
 const QString frame = "======================================";
-
-QString fileText(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
 
 void create(const QString& path)
 {
@@ -74,8 +69,7 @@ TEST_F(BatchFixture, StopEndsTheJobUnderWayAndStartsNoOther)
                     ->log()
                     .contains(frame + "\nWARNING!\n" + frame + "\n - FATAL ERROR: Imposition process was stopped\n"));
     EXPECT_EQ(job(controller, 2)->log(), "");
-    EXPECT_FALSE(QFile::exists(output + "/2_Imposed.pdf"));
-    EXPECT_FALSE(QFile::exists(output + "/3_Imposed.pdf"));
+    EXPECT_EQ(everythingIn(output), QStringList{"1_Imposed.pdf"});
 }
 
 // Each job is ended when it passes its time, and the batch goes on.
@@ -94,8 +88,7 @@ TEST_F(BatchFixture, JobPastTheTimeLimitFailsAndTheNextOneRuns)
         job(controller, 0)
             ->log()
             .contains(" - FATAL ERROR: Imposition process timed out: it ran longer than 1 seconds and was ended\n"));
-    EXPECT_FALSE(QFile::exists(output + "/endless_Imposed.pdf"));
-    EXPECT_TRUE(QFile::exists(output + "/next_Imposed.pdf"));
+    EXPECT_EQ(everythingIn(output), QStringList{"next_Imposed.pdf"});
 }
 
 // Downstream automation takes whatever appears under the target name.
@@ -121,7 +114,8 @@ TEST_F(BatchFixture, FailedChildsOutputIsMovedAsideUnderAFailedName)
                       aside + "\n"));
 }
 
-// A child that fails before it writes leaves the target of an earlier run alone.
+// A child that fails before it writes leaves the target of an earlier run
+// alone, and nothing of its own.
 TEST_F(BatchFixture, FailedChildThatWroteNothingLeavesTheTargetAlone)
 {
     const QString target = output + "/report_Imposed.pdf";
@@ -138,7 +132,7 @@ TEST_F(BatchFixture, FailedChildThatWroteNothingLeavesTheTargetAlone)
 
     EXPECT_EQ(statuses(controller), QList<int>{BatchJob::Failed});
     EXPECT_EQ(fileText(target), "an earlier result");
-    EXPECT_EQ(QDir(output).entryList(QDir::Files), QStringList{"report_Imposed.pdf"});
+    EXPECT_EQ(everythingIn(output), QStringList{"report_Imposed.pdf"});
     EXPECT_FALSE(job(controller, 0)->log().contains("moved aside"));
 }
 
@@ -215,7 +209,9 @@ TEST_F(BatchFixture, TargetThatIsTheSourceIsRefusedWithoutAChild)
 
 TEST_F(BatchFixture, SourcesOfOneNameGetTargetsOfTheirOwn)
 {
-    const QStringList sources = {source("a/report.pdf"), source("b/report.pdf"), source("c/report.pdf")};
+    QStringList sources;
+    for (const char* folder : {"a", "b", "c"})
+        sources << source(QString(folder) + "/report.pdf", {QString("stdout ") + folder});
     BatchModeController controller;
     prepare(controller, sources);
 
@@ -226,7 +222,7 @@ TEST_F(BatchFixture, SourcesOfOneNameGetTargetsOfTheirOwn)
                                   output + "/report_Imposed 2.pdf"};
     ASSERT_EQ(targets(controller), expected);
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(standInArguments(expected[i]).value(2), sources[i]) << expected[i].toStdString();
+        EXPECT_EQ(fileText(expected[i]), fileText(sources[i])) << expected[i].toStdString();
 }
 
 // The worker would otherwise go on with a destroyed controller; quitting the

@@ -7,6 +7,9 @@ namespace folvane::test {
 // An A5 PDF of one page showing its number in text and a framed box.
 QByteArray onePagePdf(int number);
 
+// An A5 PDF of that many such pages, numbered from the first number on.
+QByteArray pagesPdf(int count, int firstNumber = 1);
+
 // The bundled sample, 16 pages.
 QByteArray samplePdf();
 

@@ -82,7 +82,10 @@ TEST_F(CommandLineRuns, TheRunChosenByTheOptionsAndTheNumberOfFiles)
     }
 }
 
-TEST_F(CommandLineRuns, RasterisingWithAnUnreadableResolutionWrites72DpiImagesNamedAfterTheSource)
+// Unreadable numbers keep their defaults: all pages at 72 dpi, named after the
+// source. A run that cannot be done is one line naming the option and its
+// value, and writes nothing.
+TEST_F(CommandLineRuns, RasterisingKeepsTheDefaultsOfUnreadableNumbersAndRefusesWhatCannotBeDone)
 {
     const std::vector<std::string> a4Pages(2, "/MediaBox [0 0 595 842]");
     const QString source = QString::fromStdString(
@@ -90,10 +93,32 @@ TEST_F(CommandLineRuns, RasterisingWithAnUnreadableResolutionWrites72DpiImagesNa
     const QString folder = temp("images");
     ASSERT_TRUE(QDir().mkpath(folder));
     QDir::setCurrent(folder);
-    const ProgramRun run = runChild({"--rasterize", "--dpi=abc", source});
+    const ProgramRun run = runChild({"--rasterize", "--dpi=abc", "--from=x", "--count=", source});
     EXPECT_EQ(run.exitCode, 0) << run.console().toStdString();
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList({"report-01.png", "report-02.png"}));
     EXPECT_EQ(QImageReader(folder + "/report-01.png").size(), QSize(595, 842));
+
+    const struct
+    {
+        const char* option;
+        QString error;
+    } refused[] = {
+        {"--from=3", "--from=3 is past the last page (2)"},
+        {"--dpi=0", "--dpi=0: the resolution must be above 0"},
+        {"--dpi=-72", "--dpi=-72: the resolution must be above 0"},
+        {"--dpi=100000", "--dpi=100000 is too large: page 1 would be 826389 × 1169444 pixels"},
+        {"--engine=pdfium", "Incorrect engine name specified: --engine=pdfium; the engines are acrobat, mupdf"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.option);
+        for (const QString& file : QDir(folder).entryList(QDir::Files))
+            QFile::remove(folder + "/" + file);
+        const ProgramRun failed = runChild({"--rasterize", c.option, source});
+        EXPECT_EQ(failed.exitCode, 255);
+        EXPECT_EQ(failed.errors.split('\n').filter("ERROR:"), QStringList{"ERROR:       " + c.error})
+            << failed.console().toStdString();
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList());
+    }
 }
 
 TEST_F(CommandLineRuns, TheEngineTestFilesAndTheRasterisedCopyAreWritten)

@@ -1,12 +1,15 @@
-// The command-line imposition onto a disk that is full: the run fails, says
-// why, and the output the user already had stays as it was.
+// The command-line imposition onto a disk that is full or read-only: the run
+// fails, says why, and the output the user already had stays as it was.
 #include "tests/application/Folvane/JobFiles.h"
 #include "tests/support/QStringPrinting.h"
 #include "tests/support/SmallDisk.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <gmock/gmock.h>
+
+#include <sys/mount.h>
 
 namespace {
 
@@ -50,6 +53,23 @@ TEST_F(FullDiskImposition, FailsWithTheSystemsReasonAndLeavesTheEarlierOutputWho
         EXPECT_EQ(fileBytes(output), earlierOutput);
         EXPECT_EQ(QDir(disk.folder()).entryList(QDir::Files | QDir::Hidden), QStringList({".filler", "OUT.pdf"}));
     }
+}
+
+TEST_F(FullDiskImposition, OntoAReadOnlyDiskFailsWithTheSystemsReason)
+{
+    folvane::test::SmallDisk disk;
+    if (!disk.isMounted())
+        GTEST_SKIP() << disk.unavailable;
+    ASSERT_EQ(::mount(nullptr, QFile::encodeName(disk.folder()).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr),
+              0);
+    const QString output = disk.filePath("OUT.pdf");
+    const QString preset = writePreset(temp("one-up.fvPreset"), oneUp);
+
+    const ProgramRun run = runChild({"--impose", "--preset=" + preset, writeSource("in.pdf", 1), output});
+    EXPECT_EQ(run.exitCode, 255) << run.console().toStdString();
+    EXPECT_THAT(consoleLines(run), Contains("ERROR:       Can't open file " + output + ": Read-only file system"))
+        << run.console().toStdString();
+    EXPECT_THAT(run.console().toStdString(), Not(HasSubstr("File successfully imposed")));
 }
 
 } // namespace

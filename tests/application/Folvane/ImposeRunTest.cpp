@@ -1,6 +1,7 @@
 // The command-line imposition of the built program, as a print shop's batch
 // starts it: a child process without a display, in the test's own home, on
 // files the test makes.
+#include "tests/PDF/MuPDF/PdfBuilder.h"
 #include "tests/application/Folvane/ImposedPdf.h"
 #include "tests/application/Folvane/JobFiles.h"
 #include "tests/support/QStringPrinting.h"
@@ -37,6 +38,15 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 using CommandLineImposition = CommandLineTest;
+
+// A one-page source whose page tree counts `count` pages.
+QString writeMiscountedSource(const char* name, const char* count)
+{
+    const std::vector<std::string> objects{"<< /Type /Catalog /Pages 2 0 R >>",
+                                           "<< /Type /Pages /Kids [3 0 R] /Count " + std::string(count) + " >>",
+                                           "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 420 595] >>"};
+    return QString::fromStdString(mupdf::test::writeTempFile(name, mupdf::test::buildPdf(objects)));
+}
 
 TEST_F(CommandLineImposition, TheImpositionWritesEverySheetSideWithItsTrimBoxAndLogsEachStep)
 {
@@ -121,6 +131,11 @@ TEST_F(CommandLineImposition, ARefusedImpositionSaysWhyAndLeavesEveryFileAsItWas
     const QString folder = temp("folder.pdf");
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString oldFormat = QStringLiteral(FOLVANE_ROOT "/tests/data/presets/format-20240221.xml");
+    const QString countBeyondMemory = writeMiscountedSource("count-beyond-memory.pdf", "2147483647");
+    const QString countBelowZero = writeMiscountedSource("count-below-zero.pdf", "-5");
+    const QString refusedLoad =
+        "' failed, pdf_open_document_with_stream() returned error #2 — the file is not a PDF or "
+        "is damaged";
 
     struct Case
     {
@@ -159,10 +174,13 @@ TEST_F(CommandLineImposition, ARefusedImpositionSaysWhyAndLeavesEveryFileAsItWas
         {"a text file",
          {"--preset=" + preset, source, temp("out.txt")},
          "There must be input and output PDF files for --impose command"},
-        {"damaged source",
-         {"--preset=" + preset, damaged, output},
-         "Loading file '" + damaged +
-             "' failed, pdf_open_document_with_stream() returned error #2 — the file is not a PDF or is damaged"},
+        {"damaged source", {"--preset=" + preset, damaged, output}, "Loading file '" + damaged + refusedLoad},
+        {"page count beyond memory",
+         {"--preset=" + preset, countBeyondMemory, output},
+         "Loading file '" + countBeyondMemory + refusedLoad + ": its page tree counts 2147483647 pages but holds 1."},
+        {"page count below zero",
+         {"--preset=" + preset, countBelowZero, output},
+         "Loading file '" + countBelowZero + refusedLoad + ": its page tree counts -5 pages but holds 1."},
         {"encrypted source",
          {"--preset=" + preset, encrypted, output},
          "Loading file '" + encrypted +

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QProcess>
@@ -60,6 +61,37 @@ TEST_F(ProgramRuns, HelpPrintsTheUsage)
     EXPECT_EQ(entries.last(), "INFORMATION: If run without options, default user interface pops up");
 }
 
+// The interface run as a child process in `environment`, the test's without a
+// display unless given, after removing the log of an earlier run. Nothing of
+// the run may leave the machine.
+void startInterfaceRun(QProcess& child, const QStringList& arguments,
+                       const QProcessEnvironment& environment = program_test::environmentWithoutDisplay())
+{
+    QSettings settings("Quillmoor", "Folvane");
+    settings.setValue("CheckUpdatesDisabled", true);
+    settings.setValue("UpdateServiceUrl", "http://127.0.0.1:9/");
+    settings.sync();
+    QFile::remove(defaultLog());
+    child.setProcessEnvironment(environment);
+    child.start(FOLVANE_PROGRAM, arguments);
+    ASSERT_TRUE(child.waitForStarted());
+}
+
+// The run's main window is shown, as its test server says; told to quit there,
+// the run ends normally with 0.
+void quitThroughTheTestServer(QProcess& child)
+{
+    const int port = testServerPort();
+    ASSERT_NE(port, -1) << child.readAllStandardError().toStdString();
+    testserver_test::RpcClient server(port);
+    ASSERT_TRUE(server.isConnected());
+    EXPECT_EQ(server.call("existsAndVisible", QJsonArray{"mainWindow"}).value("result"), QJsonValue(true));
+    server.call("quit");
+    ASSERT_TRUE(child.waitForFinished(60000));
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
+}
+
 // The pids of crash-report viewers started for a dump in the test's home.
 QStringList crashViewers()
 {
@@ -80,32 +112,15 @@ QStringList crashViewers()
 // user's working settings alone.
 TEST_F(ProgramRuns, TheInterfaceRunComesUpUnderTheTestServerAndQuits)
 {
-    // Nothing of the run may leave the machine.
-    QSettings settings("Quillmoor", "Folvane");
-    settings.setValue("CheckUpdatesDisabled", true);
-    settings.setValue("UpdateServiceUrl", "http://127.0.0.1:9/");
-    settings.sync();
     const QString sample = FOLVANE_ROOT "/examples/sample.pdf";
     for (const QStringList& arguments : {QStringList(), QStringList{"x.pdf"}, QStringList{sample}}) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
         const QString mainPreset = dataFolder() + "/presets_v3/_current";
         QFile::remove(mainPreset);
-        QFile::remove(defaultLog());
         QProcess child;
-        child.setProcessEnvironment(program_test::environmentWithoutDisplay());
         // Port 0: the program binds a free port and logs it, so no other process can take it first.
-        child.start(FOLVANE_PROGRAM, QStringList{"--spix=0"} + arguments);
-        ASSERT_TRUE(child.waitForStarted());
-
-        const int port = testServerPort();
-        ASSERT_NE(port, -1) << child.readAllStandardError().toStdString();
-        testserver_test::RpcClient server(port);
-        ASSERT_TRUE(server.isConnected());
-        EXPECT_EQ(server.call("existsAndVisible", QJsonArray{"mainWindow"}).value("result"), QJsonValue(true));
-        server.call("quit");
-        ASSERT_TRUE(child.waitForFinished(60000));
-        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
+        startInterfaceRun(child, QStringList{"--spix=0"} + arguments);
+        quitThroughTheTestServer(child);
         EXPECT_EQ(readFile(defaultLog()).contains("Can't open file x.pdf"), arguments == QStringList{"x.pdf"});
         EXPECT_FALSE(QFile::exists(mainPreset));
         EXPECT_EQ(QDir(dataFolder() + "/logs").entryList({"*.dmp"}), QStringList());
@@ -113,13 +128,78 @@ TEST_F(ProgramRuns, TheInterfaceRunComesUpUnderTheTestServerAndQuits)
     }
 }
 
+// Without a display the program chooses the offscreen platform itself. An
+// interface run there without the test server has nobody to see its window:
+// whatever command line chose it, it says so with the usage and ends at once,
+// without setting anything of the interface up.
+TEST_F(ProgramRuns, AnInterfaceRunNobodyCanSeeSaysSoWithTheUsageAndEnds)
+{
+    const QString noDisplay = "ERROR:       No display: the interface needs one. A job runs with: "
+                              "Folvane --impose [--preset=P] in.pdf out.pdf";
+    QProcessEnvironment environment = program_test::environmentWithoutDisplay();
+    environment.remove("FOLVANE_SPIX_PORT");
+    const QStringList commandLines[] = {
+        {"in.pdf", "out.pdf", "--impose", "--preset=P"}, {"-h"}, {"help"}, {}, {"--spix"}, {"--pipe=fv"}};
+    for (const QStringList& arguments : commandLines) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        QProcess child;
+        startInterfaceRun(child, arguments, environment);
+        const bool ended = child.waitForFinished(30000);
+        if (!ended)
+            child.kill();
+        ASSERT_TRUE(ended) << "the run waits for a window nobody can see";
+        EXPECT_EQ(child.exitCode(), 255);
+        EXPECT_EQ(QString::fromUtf8(child.readAllStandardError()).split('\n').filter("ERROR:"), QStringList{noDisplay});
+        const QString output = QString::fromUtf8(child.readAllStandardOutput());
+        EXPECT_THAT(output.toStdString(), HasSubstr("Usage: Folvane [options] [*.pdf]"));
+        EXPECT_THAT(logEntries(defaultLog()), Contains(noDisplay));
+        EXPECT_FALSE(QFile::exists(dataFolder() + "/presets_v3"));
+    }
+}
+
+// The test server's port given by the environment, as for a launch from the
+// plug-in, brings the interface up without a display, as the option does.
+TEST_F(ProgramRuns, ATestServerPortFromTheEnvironmentBringsTheInterfaceUp)
+{
+    QProcessEnvironment environment = program_test::environmentWithoutDisplay();
+    environment.insert("FOLVANE_SPIX_PORT", "0");
+    QProcess child;
+    startInterfaceRun(child, {}, environment);
+    quitThroughTheTestServer(child);
+}
+
+// A platform the caller chose is the caller's to look at: without a display
+// the interface comes up on it all the same, as the interface tests need.
+TEST_F(ProgramRuns, AnInterfaceRunOnThePlatformTheCallerChoseComesUp)
+{
+    QProcessEnvironment environment = program_test::environmentWithoutDisplay();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcess child;
+    startInterfaceRun(child, {}, environment);
+    // The presets are set up after the point where an unseen run ends.
+    const auto presetsLooked = [] {
+        return logEntries(defaultLog()).join('\n').contains("Looking for presets folder");
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (!presetsLooked() && child.state() == QProcess::Running && waited.elapsed() < 60000)
+        child.waitForFinished(20);
+    EXPECT_TRUE(presetsLooked()) << child.readAllStandardError().toStdString();
+    EXPECT_EQ(child.state(), QProcess::Running);
+    child.kill();
+    child.waitForFinished();
+}
+
+// The console names the engines there are.
 TEST_F(ProgramRuns, AnUnknownEngineEndsTheRunBeforeAnyEngineStarts)
 {
     const ProgramRun stopped = runChild({"--engine=foo", "--impose", "a.pdf", "b.pdf"});
     EXPECT_EQ(stopped.exitCode, 255);
+    const QString message = "Incorrect engine name specified: --engine=foo; the engines are acrobat, mupdf";
+    EXPECT_EQ(stopped.errors.split('\n').filter("ERROR:"), QStringList{"ERROR:       " + message});
     const QStringList entries = logEntries(defaultLog());
     ASSERT_FALSE(entries.isEmpty());
-    EXPECT_EQ(entries.last(), "ERROR:       Non-fatal event: Incorrect engine name specified");
+    EXPECT_EQ(entries.last(), "ERROR:       Non-fatal event: " + message);
 }
 
 TEST_F(ProgramRuns, TheLogFileOptionMovesTheLog)

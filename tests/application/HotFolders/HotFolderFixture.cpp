@@ -64,10 +64,4 @@ bool HotFolderFixture::eventually(const std::function<bool()>& condition)
     return QTest::qWaitFor(condition, 30000);
 }
 
-QString fileText(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
 } // namespace folvane::test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "application/HotFolders/HotFolder.h"
+#include "tests/application/Batch/FolderContents.h"
 
 #include <QByteArray>
 #include <QString>
@@ -46,7 +47,5 @@ protected:
     const QString input = path("in");
     const QString output = path("out");
 };
-
-QString fileText(const QString& path);
 
 } // namespace folvane::test

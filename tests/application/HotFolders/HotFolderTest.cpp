@@ -5,6 +5,7 @@
 #include "tests/application/HotFolders/HotFolderFixture.h"
 #include "tests/support/QStringPrinting.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -230,6 +231,37 @@ TEST_F(HotFolderTest, ScanMakesAJobForEveryNewNameAndForgetsNamesThatWent)
     EXPECT_LE(job.due(), after.addSecs(90));
 }
 
+// A writer may rewrite the file in place, which the folder's own watch does
+// not report; a file that went and came back while its job ran has a newer job.
+TEST_F(HotFolderTest, FileOfAFailedJobBecomesAJobOnceItChangesUnlessANewerJobHasIt)
+{
+    const auto folder = inbox();
+    collectJobs(*folder);
+    folder->startMonitoring();
+    const QString file = write("in/a.pdf", "first");
+    folder->scan();
+    ASSERT_EQ(jobs.size(), 1u);
+
+    folder->noteFailure(*jobs[0], FileState::of(file));
+    QCoreApplication::processEvents();
+    folder->scan();
+    EXPECT_EQ(jobs.size(), 1u);
+    write("in/a.pdf", "second");
+    ASSERT_TRUE(eventually([this] { return jobs.size() == 2; }));
+
+    QFile::remove(file);
+    folder->scan();
+    write("in/a.pdf", "third");
+    folder->scan();
+    ASSERT_EQ(jobs.size(), 3u);
+    folder->noteFailure(*jobs[1], FileState::of(file));
+    write("in/a.pdf", "fourth");
+    QCoreApplication::processEvents();
+    folder->scan();
+
+    EXPECT_EQ(jobSources(), QStringList({"a.pdf", "a.pdf", "a.pdf"}));
+}
+
 TEST_F(HotFolderTest, TimestampIsTheDueTimeInLocalTime)
 {
     const QDateTime detected(QDate(2024, 5, 17), QTime(10, 0, 0), Qt::LocalTime);
@@ -282,7 +314,7 @@ const MonitorTiming timing{std::chrono::seconds(1), std::chrono::seconds(2), std
 
 // A writer that pauses halfway leaves a file that stays the same for longer
 // than the settling time.
-TEST_F(HotFolderTest, FileIsReadyOnceUnchangedForTheSettlingTimeAndWhole)
+TEST_F(HotFolderTest, FileIsReadyOnceUnchangedForTheSettlingTimeWithThePdfEnd)
 {
     const QByteArray pdf = onePagePdf(1);
     const QString file = write("in/a.pdf", pdf.left(pdf.size() * 2 / 5));
@@ -290,12 +322,23 @@ TEST_F(HotFolderTest, FileIsReadyOnceUnchangedForTheSettlingTimeAndWhole)
     FileSettling settling(file, start);
 
     EXPECT_EQ(settling.look(start.addSecs(1), timing), FileSettling::Verdict::Waiting);
-    EXPECT_EQ(settling.settledAt(timing), start.addSecs(2));
     EXPECT_EQ(settling.look(start.addSecs(30), timing), FileSettling::Verdict::Waiting);
     write("in/a.pdf", pdf);
     EXPECT_EQ(settling.look(start.addSecs(31), timing), FileSettling::Verdict::Waiting);
-    EXPECT_EQ(settling.settledAt(timing), start.addSecs(33));
+    EXPECT_EQ(settling.look(start.addSecs(32), timing), FileSettling::Verdict::Waiting);
     EXPECT_EQ(settling.look(start.addSecs(33), timing), FileSettling::Verdict::Ready);
+}
+
+// Damaged PDFs are common, and the imposition repairs them: waiting would
+// only hold the file back.
+TEST_F(HotFolderTest, DamagedFileWithThePdfEndIsReadyOnceSettled)
+{
+    const QString file = write("in/a.pdf", QByteArray("%PDF-1.7\n% padding\n") + onePagePdf(1).mid(9));
+    const QDateTime start = QDateTime::currentDateTimeUtc();
+    FileSettling settling(file, start);
+
+    EXPECT_EQ(settling.look(start.addSecs(1), timing), FileSettling::Verdict::Waiting);
+    EXPECT_EQ(settling.look(start.addSecs(2), timing), FileSettling::Verdict::Ready);
 }
 
 TEST_F(HotFolderTest, FileThatStaysIncompleteIsGivenUpAfterTheLimit)
@@ -325,6 +368,7 @@ struct WholeCase
 {
     const char* name;
     std::function<QByteArray(const QByteArray& pdf)> content;
+    bool endsAsPdf;
     bool whole;
 };
 
@@ -336,25 +380,28 @@ void PrintTo(const WholeCase& c, std::ostream* out)
 class WholePdfTest : public HotFolderFixture, public testing::WithParamInterface<WholeCase>
 { };
 
-TEST_P(WholePdfTest, TellsAFileCompleteByItsStructure)
+TEST_P(WholePdfTest, TellsTheEndOfAPdfAndAFileCompleteByItsStructure)
 {
-    EXPECT_EQ(isWholePdf(write("in/a.pdf", GetParam().content(onePagePdf(1)))), GetParam().whole);
+    const QString file = write("in/a.pdf", GetParam().content(onePagePdf(1)));
+
+    EXPECT_EQ(endsAsPdf(file), GetParam().endsAsPdf);
+    EXPECT_EQ(isWholePdf(file), GetParam().whole);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, WholePdfTest,
     testing::Values(
-        WholeCase{"Whole", [](const QByteArray& pdf) { return pdf; }, true},
-        WholeCase{"FollowedByAShortText", [](const QByteArray& pdf) { return pdf + "exit 1\n"; }, true},
-        WholeCase{"CutBeforeItsEnd", [](const QByteArray& pdf) { return pdf.left(pdf.size() * 2 / 5); }, false},
-        WholeCase{"CutInItsLastLine", [](const QByteArray& pdf) { return pdf.chopped(3); }, false},
-        WholeCase{"Empty", [](const QByteArray&) { return QByteArray(); }, false},
+        WholeCase{"Whole", [](const QByteArray& pdf) { return pdf; }, true, true},
+        WholeCase{"FollowedByAShortText", [](const QByteArray& pdf) { return pdf + "exit 1\n"; }, true, true},
+        WholeCase{"CutBeforeItsEnd", [](const QByteArray& pdf) { return pdf.left(pdf.size() * 2 / 5); }, false, false},
+        WholeCase{"CutInItsLastLine", [](const QByteArray& pdf) { return pdf.chopped(3); }, false, false},
+        WholeCase{"Empty", [](const QByteArray&) { return QByteArray(); }, false, false},
         // Found only by a search of the whole file.
         WholeCase{"EndFarBeforeTheLastKilobyte", [](const QByteArray& pdf) { return pdf + QByteArray(2048, ' '); },
-                  false},
+                  false, false},
         // Its end is there, but the engine reads it only by repairing it.
         WholeCase{"CrossReferencesOffTheirObjects",
-                  [](const QByteArray& pdf) { return QByteArray("%PDF-1.7\n% padding\n") + pdf.mid(9); }, false}),
+                  [](const QByteArray& pdf) { return QByteArray("%PDF-1.7\n% padding\n") + pdf.mid(9); }, true, false}),
     [](const testing::TestParamInfo<WholeCase>& info) { return info.param.name; });
 
 } // namespace

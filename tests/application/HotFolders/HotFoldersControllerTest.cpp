@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
@@ -80,6 +81,22 @@ protected:
     {
         hotFolders.controller->stop();
         return eventually([&hotFolders] { return !hotFolders.controller->running(); });
+    }
+
+    // Lets events through until the job of that place in the list runs its child.
+    static bool processes(const ScriptedHotFolders& hotFolders, int index)
+    {
+        return eventually(
+            [&hotFolders, index] { return hotFolders.statuses().value(index) == HotFolderJob::Processing; });
+    }
+
+    // The job of each source file, by the file's name.
+    static QMap<QString, const HotFolderJob*> jobsBySource(const ScriptedHotFolders& hotFolders)
+    {
+        QMap<QString, const HotFolderJob*> jobs;
+        for (const HotFolderJob* job : hotFolders.jobs())
+            jobs.insert(QFileInfo(job->source()).fileName(), job);
+        return jobs;
     }
 
     // Appends to the file, as a copy in progress does.
@@ -213,8 +230,8 @@ TEST_F(HotFoldersControllerTest, WithoutSkippingEveryPresentFileIsAJobInNameOrde
     EXPECT_TRUE(stops(hotFolders));
 }
 
-// Only the head of the queue is looked at. The later job's child waits for the
-// earlier job's output: run first, it would hold the queue until its time is up.
+// The later job's child waits for the earlier job's output: run first, it
+// would hold the queue until its time is up.
 TEST_F(HotFoldersControllerTest, JobNotDueYetHoldsBackTheJobsBehindIt)
 {
     setImpositionTimeLimit(10s);
@@ -228,7 +245,7 @@ TEST_F(HotFoldersControllerTest, JobNotDueYetHoldsBackTheJobsBehindIt)
     ScriptedHotFolders hotFolders({slow, fast}, quick);
     hotFolders.controller->start();
 
-    source("fast/fast.pdf", {"wait " + output + "/slow_Imposed.pdf.args"});
+    source("fast/fast.pdf", {"wait " + output + "/slow_Imposed.pdf"});
     ASSERT_TRUE(jobsEnd(hotFolders, 2));
 
     EXPECT_EQ(hotFolders.jobSources(), QStringList({"slow.pdf", "fast.pdf"}));
@@ -253,7 +270,7 @@ TEST_F(HotFoldersControllerTest, StopEndsTheRunningJobThenEmptiesTheJobs)
         }
     });
     hotFolders.controller->start();
-    ASSERT_TRUE(eventually([&hotFolders] { return hotFolders.statuses().value(0) == HotFolderJob::Processing; }));
+    ASSERT_TRUE(processes(hotFolders, 0));
 
     hotFolders.controller->stop();
     source("in/c.pdf");
@@ -378,12 +395,35 @@ TEST_F(HotFoldersControllerTest, WriterThatPausesMidFileHasItsFileImposedOnceWho
     EXPECT_TRUE(stops(hotFolders));
 }
 
-// A writer that never finishes must not hold the folder for ever, nor have
-// part of its file imposed.
-TEST_F(HotFoldersControllerTest, FileThatStaysIncompleteFailsItsJobAndTheFolderGoesOn)
+// The PDF with its startxref that many bytes off its cross-reference table,
+// as many a writer leaves it: the engine reads it by repairing it.
+QByteArray withStartxrefOff(QByteArray pdf, int bytes)
+{
+    const int at = pdf.lastIndexOf("startxref\n") + int(qstrlen("startxref\n"));
+    const int length = pdf.indexOf('\n', at) - at;
+    return pdf.replace(at, length, QByteArray::number(pdf.mid(at, length).toInt() + bytes));
+}
+
+struct IncompleteCase
+{
+    const char* name;
+    QByteArray content;
+};
+
+void PrintTo(const IncompleteCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class HotFoldersIncompleteTest : public HotFoldersControllerTest, public testing::WithParamInterface<IncompleteCase>
+{ };
+
+// A writer that never finishes, or a copy that never began, must not hold the
+// folder for ever, nor have part of its file imposed.
+TEST_P(HotFoldersIncompleteTest, FileThatStaysIncompleteFailsItsJobAndTheFolderGoesOn)
 {
     useProgram();
-    const QString cut = write("in/a.pdf", cutSamplePdf(40));
+    const QString cut = write("in/a.pdf", GetParam().content);
     pdf("in/b.pdf");
     const auto folder = inbox();
     folder->setSkipExistingFiles(false);
@@ -395,14 +435,59 @@ TEST_F(HotFoldersControllerTest, FileThatStaysIncompleteFailsItsJobAndTheFolderG
     EXPECT_EQ(hotFolders.statuses(), QList<int>({HotFolderJob::Failed, HotFolderJob::Done}));
     EXPECT_EQ(hotFolders.jobs()[0]->log(),
               "Source file is incomplete: it stopped changing before it was a whole PDF\n");
-    EXPECT_EQ(QFileInfo(cut).size(), cutSamplePdf(40).size());
-    EXPECT_FALSE(QFileInfo::exists(path("out/a_Imposed.pdf")));
+    EXPECT_EQ(fileBytes(cut), GetParam().content);
+    EXPECT_EQ(everythingIn(output), QStringList{"b_Imposed.pdf"});
     EXPECT_TRUE(isWholePdf(path("out/b_Imposed.pdf")));
+    EXPECT_TRUE(stops(hotFolders));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HotFoldersIncompleteTest,
+                         testing::Values(IncompleteCase{"CutPdf", cutSamplePdf(40)}, IncompleteCase{"Empty", ""},
+                                         IncompleteCase{"Text", "a line of text\n"}),
+                         [](const testing::TestParamInfo<IncompleteCase>& info) { return info.param.name; });
+
+// Damaged PDFs are common, and the imposition repairs them; an empty file or
+// one of text may be a copy that has not begun. Neither holds the files behind
+// it, in its folder or another.
+TEST_F(HotFoldersControllerTest, WaitingFilesHoldNoReadyFileInAnyFolder)
+{
+    useProgram();
+    const auto first = inbox();
+    first->setDeleteSourceFiles(true);
+    QDir().mkpath(path("other"));
+    const auto other = inbox();
+    other->setSourceFolder(path("other"));
+    ScriptedHotFolders hotFolders({first, other}, {quick.pause, quick.settling, 10min});
+    hotFolders.controller->start();
+
+    write("in/1-empty.pdf", "");
+    write("in/2-text.pdf", "a line of text\n");
+    ASSERT_TRUE(eventually([&hotFolders] { return hotFolders.jobs().size() == 2; }));
+    write("in/3-repaired.pdf", withStartxrefOff(pagesPdf(8), 90));
+    for (int i = 4; i <= 6; ++i)
+        pdf(QString("in/%1-good.pdf").arg(i), i);
+    pdf("other/other.pdf");
+    ASSERT_TRUE(eventually([&hotFolders] {
+        const QList<HotFolderJob*> jobs = hotFolders.jobs();
+        return jobs.size() == 7 &&
+               std::count_if(jobs.begin(), jobs.end(), [](const HotFolderJob* job) { return hasEnded(*job); }) == 5;
+    }));
+
+    const QMap<QString, const HotFolderJob*> jobs = jobsBySource(hotFolders);
+    ASSERT_EQ(jobs.size(), 7);
+    for (const char* waiting : {"1-empty.pdf", "2-text.pdf"})
+        EXPECT_EQ(jobs[waiting]->status(), HotFolderJob::Waiting) << waiting;
+    for (const char* imposed : {"3-repaired.pdf", "4-good.pdf", "5-good.pdf", "6-good.pdf", "other.pdf"})
+        EXPECT_EQ(jobs[imposed]->status(), HotFolderJob::Done) << imposed;
+    EXPECT_TRUE(jobs["3-repaired.pdf"]->log().contains("\nthe source was damaged and repaired; check the output\n"));
+    EXPECT_EQ(pageCount(path("out/3-repaired_Imposed.pdf")), 4);
+    EXPECT_EQ(everythingIn(input), QStringList({"1-empty.pdf", "2-text.pdf", "3-repaired.pdf"}));
     EXPECT_TRUE(stops(hotFolders));
 }
 
 // The source is cut while its job runs, as a writer that starts over does; the
 // child, whose preset's script takes its time, reads what it can and succeeds.
+// The cut file is a new job, which waits for the rest.
 TEST_F(HotFoldersControllerTest, SourceCutDuringItsJobFailsItAndIsKept)
 {
     useProgram();
@@ -413,17 +498,89 @@ TEST_F(HotFoldersControllerTest, SourceCutDuringItsJobFailsItAndIsKept)
     ScriptedHotFolders hotFolders({folder}, quick);
     hotFolders.controller->start();
     const QString source = write("in/a.pdf", samplePdf());
-    ASSERT_TRUE(eventually([&hotFolders] { return hotFolders.statuses().value(0) == HotFolderJob::Processing; }));
+    ASSERT_TRUE(processes(hotFolders, 0));
 
     QFile(source).resize(cutSamplePdf().size());
 
-    ASSERT_TRUE(jobsEnd(hotFolders, 1));
-    EXPECT_EQ(hotFolders.statuses(), QList<int>{HotFolderJob::Failed});
+    ASSERT_TRUE(eventually([&hotFolders] { return hotFolders.jobs().size() == 2 && hasEnded(*hotFolders.jobs()[0]); }));
+    EXPECT_EQ(hotFolders.statuses(), QList<int>({HotFolderJob::Failed, HotFolderJob::Waiting}));
     const QString log = hotFolders.jobs()[0]->log();
     EXPECT_TRUE(log.contains("\nSource file changed during the imposition\n")) << log.toStdString();
     EXPECT_TRUE(log.contains("SOURCE FILE IS NOT DELETED AS THE IMPOSITION HAS FAILED")) << log.toStdString();
     EXPECT_TRUE(QFileInfo::exists(source));
     EXPECT_FALSE(QFileInfo::exists(path("out/a_Imposed.pdf")));
+    EXPECT_TRUE(stops(hotFolders));
+}
+
+// The big file is rewritten in place by a writer that starts over: the
+// folder's watch reports nothing, and the job has read neither the old file
+// nor the new one.
+TEST_F(HotFoldersControllerTest, SourceRewrittenDuringItsJobIsImposedAgainWhole)
+{
+    useProgram();
+    ScriptedHotFolders hotFolders({inbox()}, quick);
+    hotFolders.controller->start();
+    write("in/a.pdf", pagesPdf(3000));
+    ASSERT_TRUE(processes(hotFolders, 0));
+
+    write("in/a.pdf", pagesPdf(12));
+
+    ASSERT_TRUE(jobsEnd(hotFolders, 2));
+    EXPECT_EQ(hotFolders.statuses(), QList<int>({HotFolderJob::Failed, HotFolderJob::Done}));
+    const QString log = hotFolders.jobs()[0]->log();
+    EXPECT_TRUE(log.contains("\nSource file changed during the imposition\n")) << log.toStdString();
+    // Every sheet of the new file's booklet.
+    EXPECT_EQ(pageCount(path("out/a_Imposed.pdf")), 6);
+    EXPECT_TRUE(stops(hotFolders));
+}
+
+// Run again as it is, a failed file would only fail again; rewritten, in place
+// where the folder's watch does not see it, it may not.
+TEST_F(HotFoldersControllerTest, FailedFileBecomesAJobAgainOnlyOnceItChanges)
+{
+    ScriptedHotFolders hotFolders({inbox()}, quick);
+    hotFolders.controller->start();
+    source("in/a.pdf", {"exit 1"});
+    ASSERT_TRUE(jobsEnd(hotFolders, 1));
+    source("in/b.pdf");
+    ASSERT_TRUE(jobsEnd(hotFolders, 2));
+
+    source("in/a.pdf", {"stdout again\\n"});
+
+    ASSERT_TRUE(jobsEnd(hotFolders, 3));
+    EXPECT_EQ(hotFolders.jobSources(), QStringList({"a.pdf", "b.pdf", "a.pdf"}));
+    EXPECT_EQ(hotFolders.statuses(), QList<int>({HotFolderJob::Failed, HotFolderJob::Done, HotFolderJob::Done}));
+    EXPECT_EQ(everythingIn(output), QStringList({"a_Imposed.pdf", "a_Imposed.pdf.failed", "b_Imposed.pdf"}));
+    EXPECT_TRUE(stops(hotFolders));
+}
+
+// The new output fails its preflight after it was written; the one a print
+// shop may be printing from stays as it was.
+TEST_F(HotFoldersControllerTest, FailedRunOfASourceAgainKeepsTheEarlierOutput)
+{
+    useProgram();
+    const auto folder = inbox();
+    folder->setDeleteSourceFiles(true);
+    ScriptedHotFolders hotFolders({folder}, quick);
+    hotFolders.controller->start();
+    write("in/a.pdf", pagesPdf(8));
+    ASSERT_TRUE(jobsEnd(hotFolders, 1));
+    ASSERT_EQ(hotFolders.statuses(), QList<int>{HotFolderJob::Done});
+    const QString target = path("out/a_Imposed.pdf");
+    const QByteArray earlier = fileBytes(target);
+    // Its source is gone: a file of its name is a new one.
+    ASSERT_TRUE(eventually([&hotFolders] { return hotFolders.folder(0).knownFiles().isEmpty(); }));
+
+    writePreflightFailingPreset(preset);
+    const QString source = write("in/a.pdf", pagesPdf(8, 9));
+    ASSERT_TRUE(jobsEnd(hotFolders, 2));
+
+    EXPECT_EQ(hotFolders.statuses(), QList<int>({HotFolderJob::Done, HotFolderJob::Failed}));
+    EXPECT_EQ(fileBytes(target), earlier);
+    EXPECT_TRUE(isWholePdf(target + ".failed"));
+    EXPECT_NE(fileBytes(target + ".failed"), earlier);
+    EXPECT_EQ(everythingIn(output), QStringList({"a_Imposed.pdf", "a_Imposed.pdf.failed"}));
+    EXPECT_TRUE(QFileInfo::exists(source));
     EXPECT_TRUE(stops(hotFolders));
 }
 

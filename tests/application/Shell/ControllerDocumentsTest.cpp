@@ -132,7 +132,7 @@ TEST_F(ControllerDocuments, ShutdownLogsAFailedSaveAndStillFinalisesTheServices)
 
     AppController::instance().shutdown();
     EXPECT_THAT(log.entries(), Contains("ERROR: Failed to save the working settings to " + mainPreset +
-                                        ": Can't open the file: " + mainPreset));
+                                        ": Can't open the file: " + mainPreset + ": Is a directory"));
     EXPECT_EQ(pdf::Services::library(), nullptr);
     EXPECT_EQ(pdf::Services::sourceManager(), nullptr);
 }

@@ -113,7 +113,9 @@ TEST_F(ControllerStart, WithTheTestServerNoPresetIsLoaded)
 TEST_F(ControllerStart, AnUnknownEngineIsReportedAndMuPDFUsed)
 {
     startEngine({"--engine=foo"});
-    EXPECT_THAT(events(), ElementsAre("4: Incorrect engine name specified | Engine name 'foo' is unknown"));
+    EXPECT_THAT(events(),
+                ElementsAre("4: Incorrect engine name specified: --engine=foo; the engines are acrobat, mupdf | "
+                            "Engine name 'foo' is unknown"));
     EXPECT_EQ(engineName(), "mupdf");
 }
 

@@ -5,8 +5,10 @@
 #include "tests/application/Presets/PresetFiles.h"
 #include "tests/support/QStringPrinting.h"
 #include "tests/support/SmallDisk.h"
+#include "tests/support/SystemCallFilters.h"
 
 #include "app/model/FVDocument.h"
+#include "application/Basics/SafeFileWriter.h"
 #include "application/Basics/Settings.h"
 #include "application/Basics/StandardFolders.h"
 #include "application/Presets/DocumentXml.h"
@@ -25,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <csignal>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -308,7 +311,8 @@ TEST_F(PresetsFolder, FolderThatCannotBeMadeFailsSaves)
         manager.saveCurrentPreset("Job");
         ADD_FAILURE() << "saved";
     } catch (const std::logic_error& e) {
-        EXPECT_EQ(e.what(), "Can't open the file: " + (blocker + "/presets/Job.fvPreset").toStdString());
+        EXPECT_EQ(e.what(),
+                  "Can't open the file: " + (blocker + "/presets/Job.fvPreset").toStdString() + ": Not a directory");
     }
     EXPECT_TRUE(manager.list().isEmpty());
     EXPECT_EQ(changes.count(), 0);
@@ -335,6 +339,25 @@ TEST_F(PresetsFolder, SavingOntoAFullDiskFailsWithTheReasonAndKeepsTheEarlierPre
     QFile kept(disk.filePath("Job.fvPreset"));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), earlier);
+}
+
+TEST_F(PresetsFolder, AStartRemovesWhatARunKilledWhileSavingTheWorkingDocumentLeft)
+{
+    make(defaultFolder(), {{"_current", "<document/>"}});
+    // On a file system without anonymous files, killed while writing.
+    const auto killedWhileSaving = [] {
+        folvane::test::refuseAnonymousFiles();
+        aux::SafeFileWriter writer(defaultFolder() + "/_current");
+        writer.open();
+        writer.write("<doc");
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(killedWhileSaving(), testing::KilledBySignal(SIGKILL), "");
+    const QDir folder(defaultFolder());
+    ASSERT_EQ(folder.entryList(QDir::Files | QDir::Hidden).size(), 2);
+
+    PresetsManager manager;
+    EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), QStringList{"_current"});
 }
 
 TEST_F(PresetsFolder, CustomFolderMustBeAbsolute)

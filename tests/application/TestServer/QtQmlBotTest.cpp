@@ -21,6 +21,10 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 using testserver_test::RpcClient;
 
 namespace {
@@ -254,6 +258,24 @@ TEST_P(QtQmlBotOverSocket, AScreenshotOntoAFullDiskIsAnErrorAndKeepsTheEarlierFi
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
     EXPECT_EQ(earlier.readAll(), earlierBytes);
     EXPECT_EQ(QDir(disk.folder()).entryList(QDir::Files | QDir::Hidden), QStringList({".filler", "window.png"}));
+}
+
+TEST_P(QtQmlBotOverSocket, AScreenshotOntoADeviceIsAnErrorAndTheDeviceStays)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making a device node needs root";
+    QTemporaryDir folder;
+    const QString node = folder.filePath("full");
+    ASSERT_EQ(::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0666, makedev(1, 7)), 0);
+
+    EXPECT_EQ(error("takeScreenshot", {path(), node}),
+              "takeScreenshot: cannot write '" + node + "': Not a regular file");
+    struct stat status = {};
+    ASSERT_EQ(::lstat(QFile::encodeName(node).constData(), &status), 0);
+    EXPECT_TRUE(S_ISCHR(status.st_mode));
+    EXPECT_EQ(status.st_rdev, makedev(1, 7));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{"full"});
 }
 
 TEST_P(QtQmlBotOverSocket, GathersErrorsUntilTheyAreFetched)

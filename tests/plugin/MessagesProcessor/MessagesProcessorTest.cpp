@@ -302,8 +302,9 @@ TEST(MessagesProcessor, UnknownAndMistypedHandlesFail)
     }
     for (const auto& request : requestsNaming("document_0")) {
         const std::string name = request->GetTypeName();
-        if (name.find("OStream") != std::string::npos || name.find("DrawingContext") != std::string::npos)
+        if (name.find("OStream") != std::string::npos || name.find("DrawingContext") != std::string::npos) {
             EXPECT_EQ(sender.error(*request), registryText(*request, "found object has wrong type", "document_0"));
+        }
     }
 }
 

@@ -273,7 +273,9 @@ bool DataStore::assignValue(const QString& name, sDataPropertyInfo& info, const 
     const bool changed = valueShouldReplaceValue(converted, info, name);
     // A value read from a file that had to be brought into range is the file's
     // fault; said now, it does not surprise later as a sheet of another size.
-    if (m_deserializing && !given.isNull() && !sameValue(given, converted)) {
+    // A length without a figure is a value the file does not hold (an upgraded
+    // old preset leaves one for a setting it lacked): it takes the default unsaid.
+    if (m_deserializing && !given.isNull() && !holdsEmptyLength(given) && !sameValue(given, converted)) {
         const std::string text =
             utf8("Provided value is out of range: " + name + " = " + given.toString() + " -> " + converted.toString());
         error::report(text, text, where, error::event::show | error::event::warning);

@@ -374,8 +374,10 @@ TEST_F(DataStoreTest, DeserializeHandlesPartialAndInvalidMaps)
 }
 
 // What a damaged or hostile file holds is brought into range, and said, as a
-// value of the wrong type is; the same writes from elsewhere pass quietly.
-TEST_F(DataStoreTest, DeserializeReportsEveryValueBroughtIntoRange)
+// value of the wrong type is; the same writes from elsewhere pass quietly. A
+// length without a figure is no value the file holds: it takes the default
+// without a word.
+TEST_F(DataStoreTest, DeserializeReportsEveryFigureBroughtIntoRange)
 {
     using toolbox::paper::multi_t;
     using toolbox::paper::universal_t;
@@ -392,10 +394,12 @@ TEST_F(DataStoreTest, DeserializeReportsEveryValueBroughtIntoRange)
         {"scale", std::nan(""), "1", "scale = nan -> 1"},
         {"scale", QStringLiteral("-inf"), "0.001", "scale = -inf -> 0.001"},
         {"margin", QVariant::fromValue(universal_t::fromString("2_in")), "72_pt", "margin = 2_in -> 72_pt"},
-        // A figure that is NaN leaves the length without one: the default, as for a NaN number.
-        {"margin", QVariant::fromValue(universal_t::fromString("nan_mm")), "10_mm", "margin = null -> 10_mm"},
+        {"margin", QVariant::fromValue(universal_t()), "10_mm", ""},
+        // A figure that is NaN leaves the length without one.
+        {"margin", QVariant::fromValue(universal_t::fromString("nan_mm")), "10_mm", ""},
         {"size", QVariant::fromValue(multi_t::fromString("-500_mm")), "100_pt;", "size = -500_mm; -> 100_pt;"},
-        {"size", QVariant::fromValue(multi_t::fromString("nan_mm")), "210_mm;", "size = null -> 210_mm;"},
+        {"size", QVariant::fromValue(multi_t()), "210_mm;", ""},
+        {"size", QVariant::fromValue(multi_t::fromString("nan_mm")), "210_mm;", ""},
         {"size", QVariant::fromValue(multi_t::fromString("1e308_mm")), "1e+308_mm;", ""}, // no maximum
     };
     for (const auto& c : cases) {

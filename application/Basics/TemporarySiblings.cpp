@@ -1,0 +1,111 @@
+#include "application/Basics/TemporarySiblings.h"
+
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <climits>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+
+namespace aux {
+
+namespace {
+
+constexpr char marker[] = ".folvane-";
+constexpr int randomLength = 6;
+// A target's name is cut so that the longest name a folder takes still holds it.
+constexpr int longestTargetPart = NAME_MAX - 1 - (sizeof(marker) - 1) - randomLength;
+constexpr int attempts = 100;
+
+bool isLinked(int file)
+{
+    struct stat status = {};
+    return ::fstat(file, &status) == 0 && status.st_nlink > 0;
+}
+
+bool sameFile(const struct stat& first, const struct stat& second)
+{
+    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+// Removes the file when no writer holds its lock, and only the file that was locked.
+void removeIfAbandoned(int folder, const char* name)
+{
+    // Open for writing: a network file system locks only files open so.
+    const FileDescriptor file(::openat(folder, name, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat opened = {};
+    if (!file || ::fstat(file.get(), &opened) != 0 || !S_ISREG(opened.st_mode))
+        return;
+    if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0)
+        return;
+    struct stat named = {};
+    if (::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(named, opened))
+        ::unlinkat(folder, name, 0);
+}
+
+} // namespace
+
+TemporarySiblings::TemporarySiblings(int folder, const QByteArray& target)
+    : m_folder(folder)
+    , m_prefix('.' + target.left(longestTargetPart) + marker)
+{
+}
+
+QByteArray TemporarySiblings::newName() const
+{
+    static constexpr char characters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QByteArray name = m_prefix;
+    for (int i = 0; i < randomLength; ++i)
+        name += characters[QRandomGenerator::global()->bounded(int(sizeof(characters) - 1))];
+    return name;
+}
+
+void TemporarySiblings::removeLeftovers() const
+{
+    DIR* listing = ::fdopendir(::dup(m_folder));
+    if (!listing)
+        return;
+    while (const dirent* entry = ::readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        if (name.size() == m_prefix.size() + randomLength && name.startsWith(m_prefix))
+            removeIfAbandoned(m_folder, entry->d_name);
+    }
+    ::closedir(listing);
+}
+
+FileDescriptor TemporarySiblings::create(mode_t mode, QByteArray* name) const
+{
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        *name = newName();
+        FileDescriptor file(::openat(m_folder, name->constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+        if (!file && errno == EEXIST)
+            continue;
+        if (!file)
+            return file;
+        // Another writer may take it for a leftover before it is locked; a
+        // file system without locks keeps it unlocked.
+        ::flock(file.get(), LOCK_EX);
+        if (isLinked(file.get()))
+            return file;
+    }
+    errno = EEXIST;
+    return FileDescriptor();
+}
+
+bool TemporarySiblings::link(int file, QByteArray* name) const
+{
+    const QByteArray anonymous = "/proc/self/fd/" + QByteArray::number(file);
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        *name = newName();
+        if (::linkat(AT_FDCWD, anonymous.constData(), m_folder, name->constData(), AT_SYMLINK_FOLLOW) == 0)
+            return true;
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
+}
+
+} // namespace aux

@@ -1,0 +1,189 @@
+#include "application/Basics/SafeFileWriter.h"
+#include "application/Basics/WholeFile.h"
+#include "tests/support/QStringPrinting.h"
+#include "tests/support/SystemCallFilters.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstring>
+#include <thread>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+
+using aux::SafeFileWriter;
+
+namespace {
+
+QStringList entries(const QTemporaryDir& folder)
+{
+    return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+QByteArray encoded(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+struct stat statusOf(const QString& path)
+{
+    struct stat status = {};
+    EXPECT_EQ(::lstat(encoded(path).constData(), &status), 0) << path.toStdString();
+    return status;
+}
+
+int bindSocket(const char* path)
+{
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path, sizeof(address.sun_path) - 1);
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const int bound = ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    ::close(listener);
+    return bound;
+}
+
+// Writes part of the file and opens no anonymous file, as on a network file
+// system, then is killed.
+void killedWhileWriting(const QString& path)
+{
+    folvane::test::refuseAnonymousFiles();
+    SafeFileWriter writer(path);
+    writer.open();
+    writer.write("the first half of");
+    std::raise(SIGKILL);
+}
+
+// The writer, opened on a thread that gets no anonymous file.
+void openWithoutAnonymousFiles(SafeFileWriter& writer)
+{
+    std::thread([&writer] {
+        folvane::test::refuseAnonymousFiles();
+        ASSERT_TRUE(writer.open()) << writer.errorString().toStdString();
+    }).join();
+}
+
+} // namespace
+
+TEST(SafeFileWriter, AReplacedFileKeepsItsPermissionsAndUnderRootItsOwner)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("out.pdf");
+    aux::writeWholeFile(path, "old");
+    ASSERT_EQ(::chmod(encoded(path).constData(), 02640), 0);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(encoded(path).constData(), 1234, 5678), 0);
+    }
+
+    aux::writeWholeFile(path, "new");
+    EXPECT_EQ(aux::readWholeFile(path), "new");
+    const struct stat status = statusOf(path);
+    EXPECT_EQ(status.st_mode & 07777, 02640u);
+    if (root) {
+        EXPECT_EQ(status.st_uid, 1234u);
+        EXPECT_EQ(status.st_gid, 5678u);
+    }
+}
+
+TEST(SafeFileWriter, ANodeThatIsNoRegularFileIsRefusedAndStaysAsItWas)
+{
+    QTemporaryDir folder;
+    struct Case
+    {
+        const char* name;
+        int (*make)(const char* path);
+        mode_t type;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"folder", [](const char* path) { return ::mkdir(path, 0755); }, S_IFDIR, "Is a directory"},
+        {"pipe", [](const char* path) { return ::mkfifo(path, 0644); }, S_IFIFO, "Not a regular file"},
+        {"socket", bindSocket, S_IFSOCK, "Not a regular file"},
+        // /dev/full; making one needs root.
+        {"device", [](const char* path) { return ::mknod(path, S_IFCHR | 0666, makedev(1, 7)); }, S_IFCHR,
+         "Not a regular file"},
+    };
+    for (const Case& node : cases) {
+        SCOPED_TRACE(node.name);
+        const QString path = folder.filePath(node.name);
+        if (node.type == S_IFCHR && ::geteuid() != 0)
+            continue;
+        ASSERT_EQ(node.make(encoded(path).constData()), 0);
+        SafeFileWriter writer(path);
+        EXPECT_FALSE(writer.open());
+        EXPECT_EQ(writer.errorString(), node.reason);
+        EXPECT_EQ(statusOf(path).st_mode & S_IFMT, node.type);
+    }
+    // Nothing was made beside them.
+    EXPECT_EQ(entries(folder).size(), ::geteuid() == 0 ? 4 : 3) << entries(folder).join(", ").toStdString();
+}
+
+TEST(SafeFileWriter, AWriteThroughALinkReplacesTheFileItNamesAndKeepsTheLink)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath("real.pdf");
+    const QString link = folder.filePath("link.pdf");
+    aux::writeWholeFile(file, "old");
+    ASSERT_TRUE(QFile::link("real.pdf", link));
+
+    aux::writeWholeFile(link, "new");
+    EXPECT_TRUE(S_ISLNK(statusOf(link).st_mode));
+    EXPECT_EQ(aux::readWholeFile(file), "new");
+    EXPECT_EQ(entries(folder), QStringList({"link.pdf", "real.pdf"}));
+}
+
+TEST(SafeFileWriter, AWriterKilledWithoutAnonymousFilesLeavesNothingAfterTheNextWrite)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("out.pdf");
+    aux::writeWholeFile(path, "old");
+
+    EXPECT_EXIT(killedWhileWriting(path), testing::KilledBySignal(SIGKILL), "");
+    const QStringList left = entries(folder);
+    ASSERT_EQ(left.size(), 2) << "the killed writer wrote into a named temporary file";
+    // Hidden, and taken by no watcher of PDF files.
+    EXPECT_TRUE(left[0].startsWith('.') && !left[0].endsWith(".pdf")) << left[0].toStdString();
+    EXPECT_EQ(aux::readWholeFile(path), "old");
+
+    aux::writeWholeFile(path, "new");
+    EXPECT_EQ(aux::readWholeFile(path), "new");
+    EXPECT_EQ(entries(folder), QStringList{"out.pdf"});
+}
+
+TEST(SafeFileWriter, TheTemporaryFileOfAWriterStillWritingIsKept)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("_current");
+    SafeFileWriter first(path);
+    openWithoutAnonymousFiles(first);
+    first.write("first");
+
+    aux::writeWholeFile(path, "second");
+    EXPECT_EQ(entries(folder).size(), 2);
+    ASSERT_TRUE(first.commit()) << first.errorString().toStdString();
+    EXPECT_EQ(aux::readWholeFile(path), "first");
+    EXPECT_EQ(entries(folder), QStringList{"_current"});
+}
+
+TEST(SafeFileWriter, ANameAsLongAsAFolderTakesIsWrittenWithOrWithoutAnonymousFiles)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QString(NAME_MAX - 4, 'n') + ".pdf");
+    aux::writeWholeFile(path, "anonymous");
+    EXPECT_EQ(aux::readWholeFile(path), "anonymous");
+
+    SafeFileWriter named(path);
+    openWithoutAnonymousFiles(named);
+    named.write("named");
+    ASSERT_TRUE(named.commit()) << named.errorString().toStdString();
+    EXPECT_EQ(aux::readWholeFile(path), "named");
+    EXPECT_EQ(entries(folder).size(), 1);
+}
