@@ -88,6 +88,14 @@ bool waitForTheWorkingDocument(testserver_test::RpcClient& client)
     });
 }
 
+// The application's errors and warnings, but for its notes of a wait for the
+// source while a preview render held it, the render waiting for the stopped editor.
+QStringList problemsLogged(const ImpositionRun& run)
+{
+    return run.applicationLog.filter(
+        QRegularExpression("^(ERROR|WARNING):(?!.* has waited more than \\d+ ms for a document held by )"));
+}
+
 // The pages as mutool draws them, at a resolution that shows misplaced content.
 QList<QImage> renderedPages(const QString& pdf, const QString& name)
 {
@@ -220,7 +228,7 @@ TEST_F(ExportRoundTrip, AnExportCancelledWhileTheEditorIsStoppedEndsAtOnceAndThe
     EXPECT_THAT(reportLines(run.host, "alert: "), IsEmpty());
     EXPECT_THAT(run.host.report, Contains(runEnabled));
     EXPECT_THAT(applicationAlerts(), IsEmpty());
-    EXPECT_EQ(run.applicationLog.filter(QRegularExpression("^(ERROR|WARNING):")), QStringList());
+    EXPECT_EQ(problemsLogged(run), QStringList());
     const std::vector<std::string> shown = reportLines(run.host, "shown: ");
     ASSERT_THAT(shown, SizeIs(1)) << run.applicationLog.join("\n").toStdString();
     EXPECT_EQ(program_test::readImposedPdf(shownFile(shown.front())).pages, 2);
@@ -282,7 +290,7 @@ TEST_F(ExportRoundTrip, AnEditorStoppedForNinetySecondsIsWaitedForAndShowsTheExp
     EXPECT_THAT(reportLines(run.host, "alert: "), IsEmpty());
     EXPECT_THAT(run.host.report, Contains(runEnabled));
     EXPECT_THAT(applicationAlerts(), IsEmpty());
-    EXPECT_EQ(run.applicationLog.filter(QRegularExpression("^(ERROR|WARNING):")), QStringList());
+    EXPECT_EQ(problemsLogged(run), QStringList());
     const std::vector<std::string> shown = reportLines(run.host, "shown: ");
     ASSERT_THAT(shown, SizeIs(1)) << run.applicationLog.join("\n").toStdString();
     const program_test::ImposedPdf imposed = program_test::readImposedPdf(shownFile(shown.front()));
