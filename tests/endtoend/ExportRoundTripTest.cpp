@@ -88,12 +88,38 @@ bool waitForTheWorkingDocument(testserver_test::RpcClient& client)
     });
 }
 
+// Clicks "Generate PDF"; true once the export's popup is up.
+bool startExport(testserver_test::RpcClient& client)
+{
+    client.call("mouseClick", generatePdfButton);
+    return client.call("existsAndVisible", QJsonArray{"mainWindow/cancelExportButton"})["result"].toBool();
+}
+
 // The application's errors and warnings, but for its notes of a wait for the
 // source while a preview render held it, the render waiting for the stopped editor.
 QStringList problemsLogged(const ImpositionRun& run)
 {
     return run.applicationLog.filter(
         QRegularExpression("^(ERROR|WARNING):(?!.* has waited more than \\d+ ms for a document held by )"));
+}
+
+// The run ended as a successful export ends it: the editor was shown the
+// imposed document, nobody was alerted, nothing wrong was logged and the
+// application went by itself.
+void expectTheExportShownAndTheRunEnded(const ImpositionRun& run)
+{
+    EXPECT_EQ(run.host.exitCode, 0) << run.host.errors.toStdString();
+    EXPECT_THAT(reportLines(run.host, "alert: "), IsEmpty());
+    EXPECT_THAT(run.host.report, Contains(runEnabled));
+    EXPECT_THAT(applicationAlerts(), IsEmpty());
+    EXPECT_EQ(problemsLogged(run), QStringList());
+    const std::vector<std::string> shown = reportLines(run.host, "shown: ");
+    ASSERT_THAT(shown, SizeIs(1)) << run.applicationLog.join("\n").toStdString();
+    const program_test::ImposedPdf imposed = program_test::readImposedPdf(shownFile(shown.front()));
+    EXPECT_TRUE(imposed.valid);
+    EXPECT_EQ(imposed.pages, 2);
+    EXPECT_TRUE(QTest::qWaitFor([] { return runningApplications().empty(); }, 30000))
+        << "the application quits once the export succeeded";
 }
 
 // The pages as mutool draws them, at a resolution that shows misplaced content.
@@ -224,16 +250,7 @@ TEST_F(ExportRoundTrip, AnExportCancelledWhileTheEditorIsStoppedEndsAtOnceAndThe
     EXPECT_EQ(problems, QStringList());
     EXPECT_TRUE(endedWhileStopped) << "the cancelled export still waited for the editor";
     EXPECT_TRUE(stayed);
-    EXPECT_EQ(run.host.exitCode, 0) << run.host.errors.toStdString();
-    EXPECT_THAT(reportLines(run.host, "alert: "), IsEmpty());
-    EXPECT_THAT(run.host.report, Contains(runEnabled));
-    EXPECT_THAT(applicationAlerts(), IsEmpty());
-    EXPECT_EQ(problemsLogged(run), QStringList());
-    const std::vector<std::string> shown = reportLines(run.host, "shown: ");
-    ASSERT_THAT(shown, SizeIs(1)) << run.applicationLog.join("\n").toStdString();
-    EXPECT_EQ(program_test::readImposedPdf(shownFile(shown.front())).pages, 2);
-    EXPECT_TRUE(QTest::qWaitFor([] { return runningApplications().empty(); }, 30000))
-        << "the application quits once the second export succeeded";
+    expectTheExportShownAndTheRunEnded(run);
 }
 
 // Quitting does not wait for an editor that has fallen silent: the export
@@ -248,8 +265,7 @@ TEST_F(ExportRoundTrip, QuittingWhileTheEditorIsStoppedEndsTheApplicationWithinS
         testserver_test::RpcClient client(testServerPort());
         ready = waitForTheWorkingDocument(client);
         const BusyEditor busy;
-        client.call("mouseClick", generatePdfButton);
-        exporting = client.call("existsAndVisible", QJsonArray{"mainWindow/cancelExportButton"})["result"].toBool();
+        exporting = startExport(client);
         client.call("quit");
         ended = QTest::qWaitFor([] { return runningApplications().empty(); }, 15000);
     });
@@ -276,8 +292,7 @@ TEST_F(ExportRoundTrip, AnEditorStoppedForNinetySecondsIsWaitedForAndShowsTheExp
             testserver_test::RpcClient client(testServerPort());
             ready = waitForTheWorkingDocument(client);
             const BusyEditor busy;
-            client.call("mouseClick", generatePdfButton);
-            exporting = client.call("existsAndVisible", QJsonArray{"mainWindow/cancelExportButton"})["result"].toBool();
+            exporting = startExport(client);
             std::this_thread::sleep_for(std::chrono::seconds(90));
             waiting = runningApplications().size() == 1;
         },
@@ -286,18 +301,7 @@ TEST_F(ExportRoundTrip, AnEditorStoppedForNinetySecondsIsWaitedForAndShowsTheExp
     ASSERT_TRUE(ready);
     EXPECT_TRUE(exporting) << "the click did not start the export";
     EXPECT_TRUE(waiting) << "the application did not wait for the stopped editor";
-    EXPECT_EQ(run.host.exitCode, 0) << run.host.errors.toStdString();
-    EXPECT_THAT(reportLines(run.host, "alert: "), IsEmpty());
-    EXPECT_THAT(run.host.report, Contains(runEnabled));
-    EXPECT_THAT(applicationAlerts(), IsEmpty());
-    EXPECT_EQ(problemsLogged(run), QStringList());
-    const std::vector<std::string> shown = reportLines(run.host, "shown: ");
-    ASSERT_THAT(shown, SizeIs(1)) << run.applicationLog.join("\n").toStdString();
-    const program_test::ImposedPdf imposed = program_test::readImposedPdf(shownFile(shown.front()));
-    EXPECT_TRUE(imposed.valid);
-    EXPECT_EQ(imposed.pages, 2);
-    EXPECT_TRUE(QTest::qWaitFor([] { return runningApplications().empty(); }, 30000))
-        << "the application quits once the export succeeded";
+    expectTheExportShownAndTheRunEnded(run);
 }
 
 // However long the application would wait for a busy editor, one that is gone
@@ -312,8 +316,7 @@ TEST_F(ExportRoundTrip, AnEditorKilledDuringTheExportBreaksTheLinkAtOnce)
         testserver_test::RpcClient client(testServerPort());
         ready = waitForTheWorkingDocument(client);
         BusyEditor busy;
-        client.call("mouseClick", generatePdfButton);
-        exporting = client.call("existsAndVisible", QJsonArray{"mainWindow/cancelExportButton"})["result"].toBool();
+        exporting = startExport(client);
         busy.kill();
         ended = QTest::qWaitFor([] { return runningApplications().empty(); }, 30000);
     });
