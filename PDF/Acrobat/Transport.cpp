@@ -98,7 +98,7 @@ error_ptr Transport::exchange(const google::protobuf::Message& request, google::
     try {
         error = readAnswer(sendAndWait(*message), output);
     } catch (const toolbox::qt::ui::OperationCanceled&) {
-        // The link is whole: the reply comes later and is dropped then.
+        // The link is whole: a reply still owed is dropped when it comes.
         throw;
     } catch (const std::exception& e) {
         m_broken = true;
