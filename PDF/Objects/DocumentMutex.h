@@ -11,8 +11,9 @@ namespace pdf {
 class DocumentMutex : public std::mutex
 {
 public:
-    // As the document is opened as a mark file, before other threads see it.
-    void setMarkFile() { m_markFile = true; }
+    // As the document is opened as a mark file, before other threads see it,
+    // and again when a mark file is opened as the source, which it then is.
+    void setMarkFile(bool markFile) { m_markFile = markFile; }
     bool isMarkFile() const { return m_markFile; }
 
 private:

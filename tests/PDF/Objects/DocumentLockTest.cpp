@@ -103,7 +103,7 @@ TEST_F(DocumentLockOrder, ADocumentLockUnderALockRankedAfterTheDocumentsAborts)
 // A mark file's mutex, as the file manager opens one.
 struct MarkFileMutex : pdf::DocumentMutex
 {
-    MarkFileMutex() { setMarkFile(); }
+    MarkFileMutex() { setMarkFile(true); }
 };
 
 // As the preview draws a mark file's page while it holds the source's lock.

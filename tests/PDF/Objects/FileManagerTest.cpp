@@ -123,6 +123,21 @@ TEST_F(FileManagerTest, MarkFilesAndPlaceholdersAloneLockAsMarkFiles)
     EXPECT_TRUE(files().placeholderFile(eResourceType::BullEye)->document->getMutex().isMarkFile());
 }
 
+// Its holder draws the other marks; as a mark file it would rank with them.
+TEST_F(FileManagerTest, AMarkFileOpenedAsTheSourceLocksAsTheSource)
+{
+    files().loadPlaceholders();
+    const QString star = addStarTarget("Kinds.pdf");
+
+    const IPDFDocumentPtr source = files().openSourceFile(star);
+
+    EXPECT_EQ(source, files().findDocument(star));
+    EXPECT_FALSE(source->getMutex().isMarkFile());
+    const DocumentLockPtr sourceLock = DocumentLock::acquire(source->getMutex(), "the source's holder");
+    const DocumentLockPtr markLock = DocumentLock::acquire(
+        files().placeholderFile(eResourceType::BullEye)->document->getMutex(), "the source's holder");
+}
+
 TEST_F(FileManagerTest, RemovedSourceLeavesTheTableAndTheScanQueue)
 {
     const IPDFDocumentPtr document = files().openSourceFile(sourcePdf("source.pdf"));
