@@ -32,31 +32,55 @@ bool sendAll(int socket, const char* data, std::size_t size)
     return true;
 }
 
-enum class ReadEnd { Complete, EndOfStream, Failed, Silent };
+enum class ReadEnd { Complete, EndOfStream, Failed, Silent, Abandoned };
+enum class Wait { Ready, Silent, Abandoned };
 
-// False when no byte came within the limit.
-bool waitForBytes(int socket, SilenceLimit silenceLimit)
+// Whether a byte can be read before the peer has been silent for the limit;
+// `keepWaiting`, when given, is asked after each silent slice.
+Wait waitForBytes(int socket, SilenceLimit silenceLimit, const KeepWaiting* keepWaiting)
 {
-    if (silenceLimit < SilenceLimit::zero())
-        return true;
+    const bool limited = silenceLimit >= SilenceLimit::zero();
+    if (!limited && !keepWaiting)
+        return Wait::Ready;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point silentSince = Clock::now();
     pollfd watched = {socket, POLLIN, 0};
-    const int timeout = static_cast<int>(std::min<SilenceLimit::rep>(silenceLimit.count(), INT_MAX));
-    int ready = 0;
-    do {
-        ready = ::poll(&watched, 1, timeout);
-    } while (ready < 0 && errno == EINTR);
-    // A failed poll leaves the failure to the read.
-    return ready != 0;
+    for (;;) {
+        SilenceLimit wait = keepWaiting ? kWaitSlice : silenceLimit;
+        if (limited) {
+            const SilenceLimit left =
+                silenceLimit - std::chrono::duration_cast<SilenceLimit>(Clock::now() - silentSince);
+            if (left <= SilenceLimit::zero())
+                return Wait::Silent;
+            wait = std::min(wait, left);
+        }
+        const int ready = ::poll(&watched, 1, static_cast<int>(std::min<SilenceLimit::rep>(wait.count(), INT_MAX)));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        // A failed poll leaves the failure to the read.
+        if (ready != 0)
+            return Wait::Ready;
+        if (keepWaiting && !(*keepWaiting)())
+            return Wait::Abandoned;
+    }
 }
 
 // Reads `size` bytes unless the stream ends, a read fails or the peer falls
-// silent first; `received` counts the bytes read.
-ReadEnd receiveAll(int socket, char* data, std::size_t size, SilenceLimit silenceLimit, std::size_t& received)
+// silent first; `received` counts the bytes read. `keepWaiting` is asked only
+// until the first byte has come.
+ReadEnd receiveAll(int socket, char* data, std::size_t size, SilenceLimit silenceLimit, const KeepWaiting* keepWaiting,
+                   std::size_t& received)
 {
     received = 0;
     while (received < size) {
-        if (!waitForBytes(socket, silenceLimit))
+        switch (waitForBytes(socket, silenceLimit, received == 0 ? keepWaiting : nullptr)) {
+        case Wait::Ready:
+            break;
+        case Wait::Silent:
             return ReadEnd::Silent;
+        case Wait::Abandoned:
+            return ReadEnd::Abandoned;
+        }
         const ssize_t got = ::recv(socket, data + received, size - received, 0);
         if (got < 0) {
             if (errno == EINTR)
@@ -82,11 +106,12 @@ bool sendFrame(int socket, const std::string& message)
     return sendAll(socket, header, kHeaderSize) && sendAll(socket, message.data(), message.size());
 }
 
-Received receiveFrame(int socket, std::string& message, SilenceLimit silenceLimit)
+Received receiveFrame(int socket, std::string& message, SilenceLimit silenceLimit, const KeepWaiting& keepWaiting)
 {
     unsigned char header[kHeaderSize];
     std::size_t received = 0;
-    switch (receiveAll(socket, reinterpret_cast<char*>(header), kHeaderSize, silenceLimit, received)) {
+    switch (receiveAll(socket, reinterpret_cast<char*>(header), kHeaderSize, silenceLimit,
+                       keepWaiting ? &keepWaiting : nullptr, received)) {
     case ReadEnd::Complete:
         break;
     case ReadEnd::EndOfStream:
@@ -95,6 +120,8 @@ Received receiveFrame(int socket, std::string& message, SilenceLimit silenceLimi
         return Received::Broken;
     case ReadEnd::Silent:
         return Received::Silent;
+    case ReadEnd::Abandoned:
+        return Received::Abandoned;
     }
     const std::size_t length = (std::size_t(header[0]) << 24) | (std::size_t(header[1]) << 16) |
                                (std::size_t(header[2]) << 8) | std::size_t(header[3]);
@@ -105,13 +132,14 @@ Received receiveFrame(int socket, std::string& message, SilenceLimit silenceLimi
         const std::size_t before = message.size();
         const std::size_t step = std::min(kReadStep, length - before);
         message.resize(before + step);
-        switch (receiveAll(socket, message.data() + before, step, silenceLimit, received)) {
+        switch (receiveAll(socket, message.data() + before, step, silenceLimit, nullptr, received)) {
         case ReadEnd::Complete:
             break;
         case ReadEnd::Silent:
             return Received::Silent;
         case ReadEnd::EndOfStream:
         case ReadEnd::Failed:
+        case ReadEnd::Abandoned:
             return Received::Broken;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace fvpipe {
@@ -17,6 +18,12 @@ constexpr std::size_t kMaxMessageSize = std::size_t(1) << 30;
 using SilenceLimit = std::chrono::milliseconds;
 constexpr SilenceLimit kWaitForEver{-1};
 
+// Asked after every silent slice of a wait for a message that has not begun:
+// false gives the wait up. Never asked once a message's first byte has come, so
+// nothing is left half read.
+using KeepWaiting = std::function<bool()>;
+constexpr std::chrono::milliseconds kWaitSlice{100};
+
 // Sends one whole message; false when it is too long or the socket failed. A
 // closed peer fails the send instead of raising SIGPIPE.
 bool sendFrame(int socket, const std::string& message);
@@ -26,7 +33,9 @@ enum class Received {
     EndOfStream, // the peer closed its end between messages
     Broken,      // a failed read, an end inside a message, or a refused length
     Silent,      // no byte came within the silence limit
+    Abandoned,   // `keepWaiting` said no before the message began; nothing was read
 };
-Received receiveFrame(int socket, std::string& message, SilenceLimit silenceLimit = kWaitForEver);
+Received receiveFrame(int socket, std::string& message, SilenceLimit silenceLimit = kWaitForEver,
+                      const KeepWaiting& keepWaiting = {});
 
 } // namespace fvpipe

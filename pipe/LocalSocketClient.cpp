@@ -45,12 +45,12 @@ void LocalSocketClientImpl::send_MessageToServer(const std::string& message)
         throw std::runtime_error("send_MessageToServer:Can't send message to server");
 }
 
-std::string LocalSocketClientImpl::receive_MessageFromServer()
+std::string LocalSocketClientImpl::receive_MessageFromServer(const KeepWaiting& keepWaiting)
 {
     if (!m_connected)
         return {};
     std::string reply;
-    switch (receiveFrame(m_socket, reply, m_replySilenceLimit)) {
+    switch (receiveFrame(m_socket, reply, m_replySilenceLimit, keepWaiting)) {
     case Received::Message:
     case Received::EndOfStream:
         break;
@@ -59,6 +59,8 @@ std::string LocalSocketClientImpl::receive_MessageFromServer()
     case Received::Silent:
         throw std::runtime_error("receive_MessageFromServer:No reply for " +
                                  std::to_string(m_replySilenceLimit.count()) + " ms");
+    case Received::Abandoned:
+        throw wait_abandoned("receive_MessageFromServer:Reply given up");
     }
     std::printf("\nCLIENT READ: %d\n", static_cast<int>(reply.size()));
     std::fflush(stdout);

@@ -2,9 +2,17 @@
 
 #include "pipe/Framing.h"
 
+#include <stdexcept>
 #include <string>
 
 namespace fvpipe {
+
+// A reply given up before it began, at its reader's wish: the server still owes it.
+class wait_abandoned : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // The application's end of the pipe.
 class LocalSocketClient
@@ -14,8 +22,9 @@ public:
     virtual void connect_server() = 0;
     // Raises std::runtime_error when the message cannot be sent.
     virtual void send_MessageToServer(const std::string& message) = 0;
-    // One whole reply, or "" when the server closed the connection.
-    virtual std::string receive_MessageFromServer() = 0;
+    // One whole reply, or "" when the server closed the connection; raises
+    // wait_abandoned when `keepWaiting` said no before the reply began.
+    virtual std::string receive_MessageFromServer(const KeepWaiting& keepWaiting = {}) = 0;
 
 protected:
     ~LocalSocketClient() = default;
@@ -36,7 +45,7 @@ public:
     void connect_server() override;
     // Both do nothing (the reply is "") until connected.
     void send_MessageToServer(const std::string& message) override;
-    std::string receive_MessageFromServer() override;
+    std::string receive_MessageFromServer(const KeepWaiting& keepWaiting = {}) override;
 
 private:
     int m_socket = -1;

@@ -87,7 +87,8 @@ void LocalSocketServerImpl::connect(ProcessHandle* process)
         case Received::EndOfStream:
             throw client_exited();
         case Received::Broken:
-        case Received::Silent: // the server waits for requests without a limit
+        case Received::Silent:    // the server waits for requests without a limit
+        case Received::Abandoned: // and never gives a wait up
             throw network_error("connect:Can't recv connection");
         }
     }

@@ -2,6 +2,7 @@
 
 #include "pipe/LocalSocketClient.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -15,8 +16,10 @@ public:
     virtual ~IServerConnection() = default;
     // Sends one message and waits for its reply: "" once the plug-in has
     // closed the connection (after the close string, for one). Raises
-    // std::runtime_error when the link is broken or the reply falls silent.
-    virtual std::string SendMessage(const std::string& message) = 0;
+    // std::runtime_error when the link is broken or the reply falls silent, and
+    // wait_abandoned when `keepWaiting` gave the wait up: that reply is then
+    // read and dropped before the next message's.
+    virtual std::string SendMessage(const std::string& message, const KeepWaiting& keepWaiting = {}) = 0;
 };
 
 class ServerConnection final : public IServerConnection
@@ -24,10 +27,12 @@ class ServerConnection final : public IServerConnection
 public:
     // Connects at once; raises std::runtime_error when it cannot.
     ServerConnection(const std::string& pipeName, SilenceLimit replySilenceLimit);
-    std::string SendMessage(const std::string& message) override;
+    std::string SendMessage(const std::string& message, const KeepWaiting& keepWaiting = {}) override;
 
 private:
     LocalSocketClientImpl m_client;
+    // Replies still to come for messages whose wait was given up.
+    std::size_t m_owedReplies = 0;
 };
 
 // How long the application waits for a reply that has not started or has

@@ -2,6 +2,7 @@
 
 #include "toolbox/error/event.h"
 #include "toolbox/error/exception.h"
+#include "toolbox/qt/ui/LongOperation.h"
 
 namespace acrobat {
 
@@ -28,6 +29,8 @@ RemoteObject<FreeMessage>::~RemoteObject()
         FreeMessage request;
         request.set_handle(m_handle);
         transport()->template call<fvpipe::ResponseOK>(request);
+    } catch (const toolbox::qt::ui::OperationCanceled&) {
+        // Its operation was canceled or the program is closing: nothing went wrong.
     } catch (const std::exception& e) {
         toolbox::error::reportException(e, TOOLBOX_CALLER);
     } catch (...) {

@@ -7,10 +7,12 @@
 #include "toolbox/error/event.h"
 #include "toolbox/error/exception.h"
 #include "toolbox/logger/log.h"
+#include "toolbox/qt/ui/LongOperation.h"
 
-#include <QMutexLocker>
+#include <QCoreApplication>
 
 #include <climits>
+#include <mutex>
 #include <stdexcept>
 
 namespace acrobat {
@@ -19,6 +21,11 @@ namespace {
 
 const int kTurnsBetweenPings = 50;
 const char kInvalidState[] = "VozaruzAro - Transport is in invalid state, cannot communicate with Acrobat.";
+const char kGivenUp[] = "VozaruzAro - Stopped waiting for Acrobat.";
+// How long a stopping transport still waits for a silent plug-in: a live one
+// answers the last exchanges well within it, one that is stopped or hung does
+// not hold up the program's end.
+const std::chrono::seconds kPatienceAfterStop(3);
 
 // The plug-in's error, or nothing once `output` holds the expected answer.
 error_ptr readAnswer(const std::string& reply, google::protobuf::Message& output)
@@ -59,6 +66,10 @@ Transport::Transport(std::unique_ptr<fvpipe::IServerConnection> connection, Turn
     : m_connection(std::move(connection))
     , m_pause(std::move(pause))
 {
+    // The program quits without waiting long for a plug-in that has fallen silent.
+    if (const QCoreApplication* application = QCoreApplication::instance())
+        connect(
+            application, &QCoreApplication::aboutToQuit, this, [this] { requestStop(); }, Qt::DirectConnection);
 }
 
 Transport::~Transport()
@@ -86,6 +97,9 @@ error_ptr Transport::exchange(const google::protobuf::Message& request, google::
     error_ptr error;
     try {
         error = readAnswer(sendAndWait(*message), output);
+    } catch (const toolbox::qt::ui::OperationCanceled&) {
+        // The link is whole: a reply still owed is dropped when it comes.
+        throw;
     } catch (const std::exception& e) {
         m_broken = true;
         throw toolbox::error::exception(e.what(), true);
@@ -106,17 +120,33 @@ error_ptr Transport::exchange(const google::protobuf::Message& request, google::
 
 std::string Transport::sendAndWait(const std::string& message) const
 {
-    QMutexLocker lock(&m_mutex);
+    const fvpipe::KeepWaiting keepWaiting = [this] { return this->keepWaiting(); };
+    std::unique_lock<QMutex> lock(m_mutex, std::defer_lock);
+    // Behind another exchange, this one waits for the plug-in as well.
+    while (!lock.try_lock_for(fvpipe::kWaitSlice)) {
+        if (!keepWaiting())
+            throw toolbox::qt::ui::OperationCanceled(kGivenUp);
+    }
     // An exchange that waited here while another one broke the link (a ping
     // behind a request whose reply fell silent) must not wait in its turn.
     if (m_broken)
         throw std::runtime_error(kInvalidState);
     try {
-        return m_connection->SendMessage(message);
+        return m_connection->SendMessage(message, keepWaiting);
+    } catch (const fvpipe::wait_abandoned&) {
+        throw toolbox::qt::ui::OperationCanceled(kGivenUp);
     } catch (...) {
         m_broken = true;
         throw;
     }
+}
+
+bool Transport::keepWaiting() const
+{
+    const toolbox::qt::ui::LongOperation* operation = toolbox::qt::ui::LongOperation::current();
+    if (operation && operation->canceled())
+        return false;
+    return Clock::now() - kPatienceAfterStop < m_stoppedAt.load();
 }
 
 void Transport::sendCloseString()
@@ -125,14 +155,27 @@ void Transport::sendCloseString()
     try {
         // The plug-in closes the connection without answering.
         sendAndWait(fvpipe::kCloseConnection);
+    } catch (const toolbox::qt::ui::OperationCanceled&) {
+        toolbox::logger::info() << "VozaruzAro - Acrobat is silent; it reads the close message when it goes on";
     } catch (const std::exception& e) {
         toolbox::logger::warn() << "VozaruzAro - Closing the connection failed: " << e.what();
     }
 }
 
+void Transport::requestStop()
+{
+    Clock::time_point notYet = Clock::time_point::max();
+    m_stoppedAt.compare_exchange_strong(notYet, Clock::now());
+}
+
+bool Transport::stopRequested() const
+{
+    return m_stoppedAt.load() != Clock::time_point::max();
+}
+
 bool Transport::stop(unsigned long timeout)
 {
-    m_stopRequested = true;
+    requestStop();
     return wait(timeout);
 }
 
@@ -142,6 +185,9 @@ bool Transport::ping()
     request.set_code("child:ping");
     try {
         return !std::get<error_ptr>(communicate<fvpipe::ResponseOK>(request, ThrowPolicy::ReturnError));
+    } catch (const toolbox::qt::ui::OperationCanceled&) {
+        // Given up only as the transport stops: no sign of a broken link.
+        return true;
     } catch (...) {
         return false;
     }
@@ -159,7 +205,7 @@ bool Transport::handleFatalCommunicationError()
 void Transport::run()
 {
     int counter = 0;
-    while (!m_stopRequested) {
+    while (!stopRequested()) {
         if (counter >= kTurnsBetweenPings) {
             counter = 0;
             if (!ping())

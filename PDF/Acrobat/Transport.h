@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +31,12 @@ using error_ptr = std::shared_ptr<fvpipe::ResponseError>;
 // ping cannot run while a request holds it; a ping waits for its reply as long
 // as a request does, so a busy editor is waited for and only one that has gone
 // away or hangs for good breaks the link. A broken link stays broken.
+//
+// Waiting is given up, for the pipe as for a reply, once the long operation
+// running on the caller's thread is canceled, and a few seconds after the
+// transport is asked to stop (as the program quits, or the transport goes): the
+// exchange throws toolbox::qt::ui::OperationCanceled, the link stays whole and
+// the reply still owed is read and dropped before the next one.
 class Transport : public QThread
 {
     Q_OBJECT
@@ -74,7 +81,8 @@ public:
 
     // Asks the loop to end and waits for it at most `timeout` ms; true once it has ended.
     bool stop(unsigned long timeout);
-    // True when the plug-in answered the ping without error.
+    // True when the plug-in answered the ping without error, or the ping was
+    // given up as the transport stops.
     bool ping();
     // Reports the fatal event when the link has broken; true then.
     bool handleFatalCommunicationError();
@@ -90,8 +98,15 @@ private:
                        const char* signature) const;
     std::string sendAndWait(const std::string& message) const;
     void sendCloseString();
+    void requestStop();
+    bool stopRequested() const;
+    // Asked between slices of a wait: false once the caller's long operation
+    // is canceled, or the patience left after a stop has run out.
+    bool keepWaiting() const;
 
-    std::atomic<bool> m_stopRequested{false};
+    using Clock = std::chrono::steady_clock;
+    // The time of the first stop request; the largest value until then.
+    std::atomic<Clock::time_point> m_stoppedAt{Clock::time_point::max()};
     mutable std::atomic<bool> m_broken{false};
     mutable QMutex m_mutex;
     std::unique_ptr<fvpipe::IServerConnection> m_connection;

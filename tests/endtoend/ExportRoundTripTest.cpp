@@ -88,6 +88,40 @@ bool waitForTheWorkingDocument(testserver_test::RpcClient& client)
     });
 }
 
+// Clicks "Generate PDF"; true once the export's popup is up.
+bool startExport(testserver_test::RpcClient& client)
+{
+    client.call("mouseClick", generatePdfButton);
+    return client.call("existsAndVisible", QJsonArray{"mainWindow/cancelExportButton"})["result"].toBool();
+}
+
+// The application's errors and warnings, but for its notes of a wait for the
+// source while a preview render held it, the render waiting for the stopped editor.
+QStringList problemsLogged(const ImpositionRun& run)
+{
+    return run.applicationLog.filter(
+        QRegularExpression("^(ERROR|WARNING):(?!.* has waited more than \\d+ ms for a document held by )"));
+}
+
+// The run ended as a successful export ends it: the editor was shown the
+// imposed document, nobody was alerted, nothing wrong was logged and the
+// application went by itself.
+void expectTheExportShownAndTheRunEnded(const ImpositionRun& run)
+{
+    EXPECT_EQ(run.host.exitCode, 0) << run.host.errors.toStdString();
+    EXPECT_THAT(reportLines(run.host, "alert: "), IsEmpty());
+    EXPECT_THAT(run.host.report, Contains(runEnabled));
+    EXPECT_THAT(applicationAlerts(), IsEmpty());
+    EXPECT_EQ(problemsLogged(run), QStringList());
+    const std::vector<std::string> shown = reportLines(run.host, "shown: ");
+    ASSERT_THAT(shown, SizeIs(1)) << run.applicationLog.join("\n").toStdString();
+    const program_test::ImposedPdf imposed = program_test::readImposedPdf(shownFile(shown.front()));
+    EXPECT_TRUE(imposed.valid);
+    EXPECT_EQ(imposed.pages, 2);
+    EXPECT_TRUE(QTest::qWaitFor([] { return runningApplications().empty(); }, 30000))
+        << "the application quits once the export succeeded";
+}
+
 // The pages as mutool draws them, at a resolution that shows misplaced content.
 QList<QImage> renderedPages(const QString& pdf, const QString& name)
 {
@@ -179,36 +213,69 @@ TEST_F(ExportRoundTrip, TheSavedDocumentRendersLikeTheInProcessExportOfTheSameJo
     }
 }
 
-TEST_F(ExportRoundTrip, ACancelledExportShowsNothingAndTheApplicationStaysUntilItIsQuit)
+// Cancel does not wait for a busy editor: the export ends at once and shows
+// nothing, the application stays, and once the editor goes on the link still
+// answers each request with its own reply.
+TEST_F(ExportRoundTrip, AnExportCancelledWhileTheEditorIsStoppedEndsAtOnceAndTheNextOneIsShown)
 {
     QSettings("Quillmoor", "Folvane").setValue("RunPreflightOnImposition", false);
     QStringList problems;
+    bool ready = false;
+    bool endedWhileStopped = false;
     bool stayed = false;
     const ImpositionRun run = runImposition(pluginInBundle(FOLVANE_PROGRAM), onePagePdf("a.pdf"), [&] {
         testserver_test::RpcClient client(testServerPort());
-        {
-            // The export waits at its first sheet until the cancel is in.
-            const BusyEditor busy;
-            for (const char* button : {"mainWindow/generatePDFButton", "mainWindow/cancelExportButton"}) {
-                const QJsonObject clicked = client.call("mouseClick", QJsonArray{button});
-                if (clicked.contains("error"))
-                    problems.append(QJsonDocument(clicked).toJson());
-            }
-        }
-        const auto popupShown = [&] {
-            return client.call("existsAndVisible", QJsonArray{"mainWindow/cancelExportButton"})["result"].toBool();
+        ready = waitForTheWorkingDocument(client);
+        const auto click = [&](const char* button) {
+            const QJsonObject clicked = client.call("mouseClick", QJsonArray{button});
+            if (clicked.contains("error"))
+                problems.append(QJsonDocument(clicked).toJson());
         };
-        stayed = QTest::qWaitFor([&] { return !popupShown(); }, 30000) && runningApplications().size() == 1;
-        client.call("quit");
+        // Until it has faded out, the popup takes the clicks.
+        const auto popupShown = [&] {
+            return client.call("existsAndVisible", QJsonArray{"mainWindow/popupHost"})["result"].toBool();
+        };
+        {
+            // The export waits at its first request until the cancel is in.
+            const BusyEditor busy;
+            click("mainWindow/generatePDFButton");
+            click("mainWindow/cancelExportButton");
+            endedWhileStopped = QTest::qWaitFor([&] { return !popupShown(); }, 10000);
+        }
+        stayed = runningApplications().size() == 1;
+        click("mainWindow/generatePDFButton");
     });
 
+    ASSERT_TRUE(ready);
     EXPECT_EQ(problems, QStringList());
+    EXPECT_TRUE(endedWhileStopped) << "the cancelled export still waited for the editor";
     EXPECT_TRUE(stayed);
-    EXPECT_EQ(run.host.exitCode, 0) << run.host.errors.toStdString();
-    EXPECT_THAT(reportLines(run.host, "alert: "), IsEmpty());
+    expectTheExportShownAndTheRunEnded(run);
+}
+
+// Quitting does not wait for an editor that has fallen silent: the export
+// under way and every other request waiting for it are given up.
+TEST_F(ExportRoundTrip, QuittingWhileTheEditorIsStoppedEndsTheApplicationWithinSeconds)
+{
+    QSettings("Quillmoor", "Folvane").setValue("RunPreflightOnImposition", false);
+    bool ready = false;
+    bool exporting = false;
+    bool ended = false;
+    const ImpositionRun run = runImposition(pluginInBundle(FOLVANE_PROGRAM), onePagePdf("a.pdf"), [&] {
+        testserver_test::RpcClient client(testServerPort());
+        ready = waitForTheWorkingDocument(client);
+        const BusyEditor busy;
+        exporting = startExport(client);
+        client.call("quit");
+        ended = QTest::qWaitFor([] { return runningApplications().empty(); }, 15000);
+    });
+
+    ASSERT_TRUE(ready);
+    EXPECT_TRUE(exporting) << "the click did not start the export";
+    EXPECT_TRUE(ended) << "the application waited for the stopped editor";
+    EXPECT_THAT(applicationAlerts(), IsEmpty());
+    EXPECT_EQ(run.applicationLog.filter("Fatal event"), QStringList());
     EXPECT_THAT(reportLines(run.host, "shown: "), IsEmpty());
-    EXPECT_THAT(run.host.report, Contains(runEnabled));
-    EXPECT_EQ(run.applicationLog.filter(QRegularExpression("^(ERROR|WARNING):.*(PDF|export)")), QStringList());
 }
 
 // Longer than the minute a silent editor was once given: the export waits for
@@ -225,8 +292,7 @@ TEST_F(ExportRoundTrip, AnEditorStoppedForNinetySecondsIsWaitedForAndShowsTheExp
             testserver_test::RpcClient client(testServerPort());
             ready = waitForTheWorkingDocument(client);
             const BusyEditor busy;
-            client.call("mouseClick", generatePdfButton);
-            exporting = client.call("existsAndVisible", QJsonArray{"mainWindow/cancelExportButton"})["result"].toBool();
+            exporting = startExport(client);
             std::this_thread::sleep_for(std::chrono::seconds(90));
             waiting = runningApplications().size() == 1;
         },
@@ -235,17 +301,7 @@ TEST_F(ExportRoundTrip, AnEditorStoppedForNinetySecondsIsWaitedForAndShowsTheExp
     ASSERT_TRUE(ready);
     EXPECT_TRUE(exporting) << "the click did not start the export";
     EXPECT_TRUE(waiting) << "the application did not wait for the stopped editor";
-    EXPECT_EQ(run.host.exitCode, 0) << run.host.errors.toStdString();
-    EXPECT_THAT(reportLines(run.host, "alert: "), IsEmpty());
-    EXPECT_THAT(applicationAlerts(), IsEmpty());
-    EXPECT_EQ(run.applicationLog.filter(QRegularExpression("^(ERROR|WARNING):")), QStringList());
-    const std::vector<std::string> shown = reportLines(run.host, "shown: ");
-    ASSERT_THAT(shown, SizeIs(1)) << run.applicationLog.join("\n").toStdString();
-    const program_test::ImposedPdf imposed = program_test::readImposedPdf(shownFile(shown.front()));
-    EXPECT_TRUE(imposed.valid);
-    EXPECT_EQ(imposed.pages, 2);
-    EXPECT_TRUE(QTest::qWaitFor([] { return runningApplications().empty(); }, 30000))
-        << "the application quits once the export succeeded";
+    expectTheExportShownAndTheRunEnded(run);
 }
 
 // However long the application would wait for a busy editor, one that is gone
@@ -260,8 +316,7 @@ TEST_F(ExportRoundTrip, AnEditorKilledDuringTheExportBreaksTheLinkAtOnce)
         testserver_test::RpcClient client(testServerPort());
         ready = waitForTheWorkingDocument(client);
         BusyEditor busy;
-        client.call("mouseClick", generatePdfButton);
-        exporting = client.call("existsAndVisible", QJsonArray{"mainWindow/cancelExportButton"})["result"].toBool();
+        exporting = startExport(client);
         busy.kill();
         ended = QTest::qWaitFor([] { return runningApplications().empty(); }, 30000);
     });

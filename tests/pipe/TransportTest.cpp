@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <future>
 #include <thread>
 
 #include <sys/resource.h>
@@ -103,6 +104,42 @@ TEST(PipeFraming, ALengthWhoseBytesNeverComeCostsNoMemory)
     EXPECT_EQ(fvpipe::receiveFrame(ends[1], message), fvpipe::Received::Broken);
     ::close(ends[1]);
     EXPECT_LT(peakMemoryKiB() - before, 64 * 1024);
+}
+
+// A wait for a message may be given up between silent slices until the
+// message begins: one that has begun is read to its end, so the stream stays
+// in step; and the silence limit holds however often the wait goes on.
+TEST(PipeFraming, AWaitIsGivenUpOnlyBeforeTheMessageBegins)
+{
+    int ends[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+    std::string message;
+    int asked = 0;
+    EXPECT_EQ(fvpipe::receiveFrame(ends[1], message, fvpipe::kWaitForEver, [&] { return ++asked < 3; }),
+              fvpipe::Received::Abandoned);
+    EXPECT_EQ(asked, 3);
+
+    const std::string frame = lengthPrefix(5) + "hello";
+    ASSERT_TRUE(fvpipe::test::rawWrite(ends[0], frame.substr(0, 2)));
+    std::thread rest([&] {
+        std::this_thread::sleep_for(3 * fvpipe::kWaitSlice);
+        fvpipe::test::rawWrite(ends[0], frame.substr(2));
+    });
+    asked = 0;
+    EXPECT_EQ(fvpipe::receiveFrame(ends[1], message, fvpipe::kWaitForEver,
+                                   [&] {
+                                       ++asked;
+                                       return false;
+                                   }),
+              fvpipe::Received::Message);
+    rest.join();
+    EXPECT_EQ(message, "hello");
+    EXPECT_EQ(asked, 0);
+
+    EXPECT_EQ(fvpipe::receiveFrame(ends[1], message, std::chrono::milliseconds(300), [] { return true; }),
+              fvpipe::Received::Silent);
+    ::close(ends[0]);
+    ::close(ends[1]);
 }
 
 // Sizes around the old 4096-byte read chunks, where messages used to hang or be cut.
@@ -267,6 +304,42 @@ TEST(PipeTransport, AReplyFailsOnlyWhenItFallsSilentForTheLimit)
     });
     EXPECT_EQ(connection->SendMessage("first"), "abcdef");
     EXPECT_EQ(sendFailure(*connection, "second"), "receive_MessageFromServer:No reply for 1000 ms");
+    connection.reset();
+    plugin.join();
+    ::close(served);
+    ::close(listener);
+    ::unlink(fvpipe::socketPath(name).c_str());
+}
+
+// A reply given up on is still owed: it is read and dropped before the next
+// message's own, and the end of the stream ends every owed reply at once.
+TEST(PipeTransport, AReplyGivenUpOnIsDroppedBeforeTheNextMessagesOwn)
+{
+    ASSERT_TRUE(fvpipe::makeSocketFolder());
+    const std::string name = fvpipe::test::uniquePipeName();
+    const int listener = fvpipe::test::rawListen(fvpipe::socketPath(name));
+    ASSERT_GE(listener, 0);
+    auto connection = fvpipe::ConnectToServer(name);
+    const int served = ::accept(listener, nullptr, nullptr);
+    std::promise<void> gaveUp;
+    std::thread plugin([&] {
+        std::string request;
+        fvpipe::receiveFrame(served, request);
+        gaveUp.get_future().wait();
+        fvpipe::sendFrame(served, "reply to " + request);
+        fvpipe::receiveFrame(served, request);
+        fvpipe::sendFrame(served, "reply to " + request);
+        // The next two are never answered.
+        fvpipe::receiveFrame(served, request);
+        fvpipe::receiveFrame(served, request);
+        ::shutdown(served, SHUT_WR);
+    });
+    const auto giveUp = [] { return false; };
+    EXPECT_THROW(connection->SendMessage("first", giveUp), fvpipe::wait_abandoned);
+    gaveUp.set_value();
+    EXPECT_EQ(connection->SendMessage("second"), "reply to second");
+    EXPECT_THROW(connection->SendMessage("third", giveUp), fvpipe::wait_abandoned);
+    EXPECT_EQ(connection->SendMessage("fourth"), "");
     connection.reset();
     plugin.join();
     ::close(served);

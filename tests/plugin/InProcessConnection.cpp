@@ -4,7 +4,7 @@
 
 namespace acrohost::test {
 
-std::string InProcessConnection::SendMessage(const std::string& message)
+std::string InProcessConnection::SendMessage(const std::string& message, const fvpipe::KeepWaiting&)
 {
     if (fvpipe::isCloseRequest(message))
         return std::string();

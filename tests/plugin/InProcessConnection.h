@@ -16,7 +16,8 @@ public:
         : m_processor(processor)
     {
     }
-    std::string SendMessage(const std::string& message) override;
+    // Answers at once: there is nothing to wait for.
+    std::string SendMessage(const std::string& message, const fvpipe::KeepWaiting& keepWaiting = {}) override;
 
 private:
     fv::MessagesProcessor& m_processor;

@@ -105,12 +105,13 @@ PluginPeer::PluginPeer()
         std::lock_guard<std::mutex> lock(m_mutex);
         m_outcome = outcome;
         m_ended = true;
-        m_endChanged.notify_all();
+        m_changed.notify_all();
     });
 }
 
 PluginPeer::~PluginPeer()
 {
+    resume();
     if (!hasEnded()) {
         try {
             fvpipe::LocalSocketClientImpl closer(m_pipeName);
@@ -147,9 +148,28 @@ std::vector<std::string> PluginPeer::requestNames() const
 std::string PluginPeer::waitForEnd()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    if (!m_endChanged.wait_for(lock, std::chrono::seconds(10), [this] { return m_ended; }))
+    if (!m_changed.wait_for(lock, std::chrono::seconds(10), [this] { return m_ended; }))
         return "running";
     return fvpipe::test::outcomeOf(m_outcome);
+}
+
+bool PluginPeer::waitForRequests(std::size_t count) const
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, std::chrono::seconds(10), [&] { return m_requests.size() >= count; });
+}
+
+void PluginPeer::stall()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_stalled = true;
+}
+
+void PluginPeer::resume()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_stalled = false;
+    m_changed.notify_all();
 }
 
 bool PluginPeer::hasEnded() const
@@ -175,13 +195,15 @@ std::tuple<std::string, std::exception_ptr> PluginPeer::onMessage(const std::str
     const google::protobuf::Message* content = setMember(request);
     Answer answer = ok();
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::unique_lock<std::mutex> lock(m_mutex);
         m_requests.push_back(request);
+        m_changed.notify_all();
         std::deque<Answer>& script = m_scripts[content ? content->GetTypeName() : std::string()];
         if (!script.empty()) {
             answer = std::move(script.front());
             script.pop_front();
         }
+        m_changed.wait(lock, [this] { return !m_stalled; });
     }
     switch (answer.kind) {
     case Answer::Kind::Send:

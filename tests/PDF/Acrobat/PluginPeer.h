@@ -87,6 +87,13 @@ public:
     // tests write it ("client_exited", "runtime_error: ...", ...), or "running".
     std::string waitForEnd();
     bool hasEnded() const;
+    // Waits at most 10 s until the peer has taken `count` requests in all.
+    bool waitForRequests(std::size_t count) const;
+
+    // From stall to resume the peer takes each request and answers it only
+    // then, as an editor that is stopped or busy.
+    void stall();
+    void resume();
 
 private:
     template <typename Request>
@@ -104,11 +111,13 @@ private:
     fvpipe::ProcessHandle m_running;
     std::unique_ptr<fvpipe::LocalSocketServerImpl> m_server;
     mutable std::mutex m_mutex;
-    std::condition_variable m_endChanged;
+    // The end of the run, a request taken, the peer resumed.
+    mutable std::condition_variable m_changed;
     std::map<std::string, std::deque<Answer>> m_scripts;
     std::vector<fvpipe::Bottle_Request> m_requests;
     std::exception_ptr m_outcome;
     bool m_ended = false;
+    bool m_stalled = false;
     std::thread m_thread;
 };
 

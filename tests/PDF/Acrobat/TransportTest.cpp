@@ -5,10 +5,15 @@
 #include "pipe/ServerConnection.h"
 #include "pipe/SocketPath.h"
 #include "toolbox/error/exception.h"
+#include "toolbox/qt/ui/LongOperation.h"
 
 #include "tests/PDF/Acrobat/PeerTest.h"
 #include "tests/pipe/RawSockets.h"
 #include "tests/pipe/ServedPipe.h"
+
+#include <QCoreApplication>
+#include <QScopeGuard>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -21,12 +26,16 @@ using namespace acrobat;
 using namespace acrobat::test;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using toolbox::qt::ui::LongOperation;
+using toolbox::qt::ui::OperationCanceled;
+using toolbox::qt::ui::OperationResult;
 
 namespace {
 
 const char kInvalidState[] = "VozaruzAro - Transport is in invalid state, cannot communicate with Acrobat.";
 const char kNotResponding[] = "VozaruzAro - Acrobat plug-in is not responding, closing the connection.";
 const char kNoAnswer[] = "Acrobat plug-in sent a reply that does not answer the request.";
+const char kGivenUp[] = "VozaruzAro - Stopped waiting for Acrobat.";
 
 // The real connection, with every message it sends written down.
 class RecordingConnection : public fvpipe::IServerConnection
@@ -38,10 +47,10 @@ public:
     {
     }
 
-    std::string SendMessage(const std::string& message) override
+    std::string SendMessage(const std::string& message, const fvpipe::KeepWaiting& keepWaiting) override
     {
         m_sent.push_back(message);
-        return m_connection->SendMessage(message);
+        return m_connection->SendMessage(message, keepWaiting);
     }
 
 private:
@@ -312,4 +321,100 @@ TEST(TransportClosing, HealthyLinkSendsOneCloseStringBrokenLinkNone)
         EXPECT_EQ(sent.back() == fvpipe::kCloseConnection, !breaks);
         EXPECT_EQ(peer.waitForEnd(), breaks ? "runtime_error: hung up" : "client_exited");
     }
+}
+
+// A canceled operation stops waiting for the plug-in, for its reply or behind
+// another request's, while the plug-in still keeps silent; the link stays
+// whole, and once the plug-in goes on every request gets its own reply.
+TEST(TransportWaits, ACanceledOperationStopsWaitingAndLaterRequestsGetTheirOwnReplies)
+{
+    ReportedEvents::instance();
+    for (const bool queued : {false, true}) {
+        SCOPED_TRACE(queued ? "queued behind another request" : "waiting for its reply");
+        const std::size_t eventsBefore = ReportedEvents::instance().all().size();
+        PluginPeer peer;
+        const TransportPtr transport(new Transport(peer.pipeName()));
+        std::promise<std::string> ended;
+        LongOperation operation(
+            [&](LongOperation*) {
+                ended.set_value(failureOf([&] { transport->call<fvpipe::ResponseObjectHandle>(openActive()); }));
+                return std::make_shared<OperationResult>();
+            },
+            "Exporting PDF", false);
+        std::future<std::string> earlier;
+        peer.stall();
+        // Whatever fails, nothing waits for the peer once the test ends.
+        const auto goOn = qScopeGuard([&] { peer.resume(); });
+
+        if (queued) {
+            peer.script<fvpipe::RequestDocumentOpen>(handle("earlier"));
+            earlier = std::async(std::launch::async,
+                                 [&] { return transport->call<fvpipe::ResponseObjectHandle>(openActive())->handle(); });
+            ASSERT_TRUE(peer.waitForRequests(1));
+        } else {
+            peer.script<fvpipe::RequestDocumentOpen>(handle("given up"));
+        }
+        peer.script<fvpipe::RequestDocumentOpen>(handle("own"));
+        operation.start();
+        if (!queued) {
+            ASSERT_TRUE(peer.waitForRequests(1));
+        }
+        operation.cancel();
+        std::future<std::string> failure = ended.get_future();
+        ASSERT_EQ(failure.wait_for(std::chrono::seconds(10)), std::future_status::ready)
+            << "still waiting for the silent plug-in";
+        EXPECT_EQ(failure.get(), kGivenUp);
+        EXPECT_FALSE(transport->isBroken());
+
+        peer.resume();
+        if (queued) {
+            EXPECT_EQ(earlier.get(), "earlier");
+        }
+        EXPECT_EQ(transport->call<fvpipe::ResponseObjectHandle>(openActive())->handle(), "own");
+        EXPECT_EQ(peer.requests().size(), 2u);
+        EXPECT_EQ(ReportedEvents::instance().all().size(), eventsBefore);
+    }
+}
+
+// A stopping transport waits only a few seconds more for a silent plug-in:
+// the ping in flight is given up and the transport goes, reporting nothing.
+TEST(TransportWaits, APingWaitingForASilentPlugInDoesNotHoldUpTheTransportsEnd)
+{
+    ReportedEvents::instance();
+    const std::size_t eventsBefore = ReportedEvents::instance().all().size();
+    PluginPeer peer;
+    auto transport = std::make_unique<Transport>(peer.pipeName(), [] {});
+    std::future<void> gone;
+    peer.stall();
+    const auto goOn = qScopeGuard([&] { peer.resume(); });
+
+    transport->start();
+    ASSERT_TRUE(peer.waitForRequests(1));
+    gone = std::async(std::launch::async, [&] { transport.reset(); });
+    EXPECT_EQ(gone.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    peer.resume();
+    gone.wait();
+    EXPECT_THAT(peer.requestNames(), ElementsAre("RequestPing"));
+    EXPECT_EQ(ReportedEvents::instance().all().size(), eventsBefore);
+}
+
+// Nor does the program's end: an exchange still waiting when the program
+// quits is given up, and the link is not taken for broken.
+TEST(TransportWaits, AnExchangeWaitingWhenTheProgramQuitsIsGivenUp)
+{
+    PluginPeer peer;
+    Transport transport(peer.pipeName());
+    std::future<std::string> waiting;
+    peer.stall();
+    const auto goOn = qScopeGuard([&] { peer.resume(); });
+
+    waiting = std::async(std::launch::async, [&] {
+        return failureOf([&] { transport.call<fvpipe::ResponseObjectHandle>(openActive()); });
+    });
+    ASSERT_TRUE(peer.waitForRequests(1));
+    QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+    QCoreApplication::exec();
+    ASSERT_EQ(waiting.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_EQ(waiting.get(), kGivenUp);
+    EXPECT_FALSE(transport.isBroken());
 }

@@ -11,6 +11,8 @@ namespace toolbox::qt::ui {
 
 namespace {
 
+thread_local const LongOperation* t_current = nullptr;
+
 qint64 steadyNowMs()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -43,6 +45,11 @@ LongOperation::~LongOperation()
     emit destroying();
 }
 
+const LongOperation* LongOperation::current()
+{
+    return t_current;
+}
+
 void LongOperation::start()
 {
     if (m_started.exchange(true))
@@ -52,6 +59,7 @@ void LongOperation::start()
 
 void LongOperation::run()
 {
+    t_current = this;
     m_startedAtMs = steadyNowMs();
     task_t task;
     {
@@ -71,6 +79,7 @@ void LongOperation::run()
     emit finished();
     // The task and everything it captured go here, on the pool thread.
     task = nullptr;
+    t_current = nullptr;
 }
 
 bool LongOperation::isFinished() const

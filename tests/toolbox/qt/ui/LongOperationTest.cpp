@@ -6,6 +6,8 @@
 
 #include <QSignalSpy>
 #include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <gtest/gtest.h>
 
@@ -245,6 +247,31 @@ TEST(LongOperation, DestroyingARunningOperationCancelsAndWaitsForItsTask)
     operation->start();
     delete operation;
     EXPECT_TRUE(ended);
+}
+
+// Code deep inside a task finds the operation it runs for; any other code,
+// later work on the same pool thread included, finds none.
+TEST(LongOperation, CurrentIsTheOperationWhoseTaskRunsOnTheCallingThread)
+{
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const int threads = pool.maxThreadCount();
+    pool.setMaxThreadCount(1);
+    std::atomic<const LongOperation*> seen{nullptr};
+    {
+        LongOperation operation(
+            [&seen](LongOperation*) {
+                seen = LongOperation::current();
+                return success();
+            },
+            "t", false);
+        operation.start();
+        waitForResult(operation);
+        EXPECT_EQ(seen, &operation);
+        EXPECT_EQ(LongOperation::current(), nullptr);
+    }
+    const LongOperation* later = QtConcurrent::run([] { return LongOperation::current(); }).result();
+    pool.setMaxThreadCount(threads);
+    EXPECT_EQ(later, nullptr);
 }
 
 TEST(OperationManager, ListsOperationsUntilTheyFinishOrGo)
