@@ -98,8 +98,10 @@ ReadEnd receiveAll(int socket, char* data, std::size_t size, SilenceLimit silenc
 
 bool sendFrame(int socket, const std::string& message)
 {
-    if (message.size() > kMaxMessageSize)
+    if (message.size() > kMaxMessageSize) {
+        errno = EMSGSIZE;
         return false;
+    }
     const auto length = static_cast<std::uint32_t>(message.size());
     const char header[kHeaderSize] = {static_cast<char>(length >> 24), static_cast<char>(length >> 16),
                                       static_cast<char>(length >> 8), static_cast<char>(length)};

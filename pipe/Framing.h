@@ -24,8 +24,9 @@ constexpr SilenceLimit kWaitForEver{-1};
 using KeepWaiting = std::function<bool()>;
 constexpr std::chrono::milliseconds kWaitSlice{100};
 
-// Sends one whole message; false when it is too long or the socket failed. A
-// closed peer fails the send instead of raising SIGPIPE.
+// Sends one whole message; false when it is too long or the socket failed,
+// errno then saying why. A closed peer fails the send with EPIPE instead of
+// raising SIGPIPE.
 bool sendFrame(int socket, const std::string& message);
 
 enum class Received {

@@ -144,8 +144,13 @@ void LocalSocketServerImpl::processMessage(const std::string& message)
     auto [reply, failure] = m_callback->onMessage(message);
     if (reply.empty())
         reply = kNothingToSend;
-    if (!sendFrame(m_connectionSocket, reply))
+    if (!sendFrame(m_connectionSocket, reply)) {
+        // The application closed its end, as one that quit while the editor
+        // was busy has: the run is over, as at the end of its stream.
+        if (errno == EPIPE || errno == ECONNRESET)
+            throw client_exited();
         throw std::runtime_error("connect:Can't send reply to server");
+    }
     if (failure) {
         closeConnection();
         std::rethrow_exception(failure);

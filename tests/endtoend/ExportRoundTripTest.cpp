@@ -275,6 +275,9 @@ TEST_F(ExportRoundTrip, QuittingWhileTheEditorIsStoppedEndsTheApplicationWithinS
     EXPECT_TRUE(ended) << "the application waited for the stopped editor";
     EXPECT_THAT(applicationAlerts(), IsEmpty());
     EXPECT_EQ(run.applicationLog.filter("Fatal event"), QStringList());
+    // The editor goes on to answer an application that has ended: that is the run's end.
+    EXPECT_EQ(run.host.exitCode, 0) << run.host.errors.toStdString();
+    EXPECT_THAT(reportLines(run.host, "alert: "), IsEmpty());
     EXPECT_THAT(reportLines(run.host, "shown: "), IsEmpty());
 }
 
