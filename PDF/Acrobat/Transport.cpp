@@ -131,6 +131,11 @@ std::string Transport::sendAndWait(const std::string& message) const
     // behind a request whose reply fell silent) must not wait in its turn.
     if (m_broken)
         throw std::runtime_error(kInvalidState);
+    // Given up before it is sent: the requests that a canceled operation or the
+    // program's end goes on making would fill the socket of a silent plug-in,
+    // and a send would then wait for it.
+    if (!keepWaiting())
+        throw toolbox::qt::ui::OperationCanceled(kGivenUp);
     try {
         return m_connection->SendMessage(message, keepWaiting);
     } catch (const fvpipe::wait_abandoned&) {
@@ -156,7 +161,7 @@ void Transport::sendCloseString()
         // The plug-in closes the connection without answering.
         sendAndWait(fvpipe::kCloseConnection);
     } catch (const toolbox::qt::ui::OperationCanceled&) {
-        toolbox::logger::info() << "VozaruzAro - Acrobat is silent; it reads the close message when it goes on";
+        toolbox::logger::info() << "VozaruzAro - Acrobat is silent; the connection closes with the program";
     } catch (const std::exception& e) {
         toolbox::logger::warn() << "VozaruzAro - Closing the connection failed: " << e.what();
     }

@@ -272,7 +272,8 @@ TEST_F(ExportRoundTrip, QuittingWhileTheEditorIsStoppedEndsTheApplicationWithinS
 
     ASSERT_TRUE(ready);
     EXPECT_TRUE(exporting) << "the click did not start the export";
-    EXPECT_TRUE(ended) << "the application waited for the stopped editor";
+    EXPECT_TRUE(ended) << "the application waited for the stopped editor:\n"
+                       << run.applicationLog.join('\n').toStdString();
     EXPECT_THAT(applicationAlerts(), IsEmpty());
     EXPECT_EQ(run.applicationLog.filter("Fatal event"), QStringList());
     // The editor goes on to answer an application that has ended: that is the run's end.

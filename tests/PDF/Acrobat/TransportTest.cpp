@@ -376,6 +376,37 @@ TEST(TransportWaits, ACanceledOperationStopsWaitingAndLaterRequestsGetTheirOwnRe
     }
 }
 
+// A canceled export, or every release at the program's end, goes on making
+// requests; were they sent, they would fill the socket of a silent plug-in,
+// and the next send would wait for it after all.
+TEST(TransportWaits, ARequestMadeOnceWaitingIsGivenUpIsNotSent)
+{
+    PluginPeer peer;
+    const TransportPtr transport(new Transport(peer.pipeName()));
+    std::promise<int> givenUp;
+    LongOperation operation(
+        [&](LongOperation* self) {
+            while (!self->canceled())
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            int count = 0;
+            for (int request = 0; request < 20000; ++request)
+                count += failureOf([&] { transport->call<fvpipe::ResponseObjectHandle>(openActive()); }) == kGivenUp;
+            givenUp.set_value(count);
+            return std::make_shared<OperationResult>();
+        },
+        "Exporting PDF", false);
+    peer.stall();
+    const auto goOn = qScopeGuard([&] { peer.resume(); });
+
+    operation.start();
+    operation.cancel();
+    std::future<int> ended = givenUp.get_future();
+    ASSERT_EQ(ended.wait_for(std::chrono::seconds(20)), std::future_status::ready) << "a send waited for the plug-in";
+    EXPECT_EQ(ended.get(), 20000);
+    EXPECT_TRUE(peer.requests().empty());
+    EXPECT_FALSE(transport->isBroken());
+}
+
 // A stopping transport waits only a few seconds more for a silent plug-in:
 // the ping in flight is given up and the transport goes, reporting nothing.
 TEST(TransportWaits, APingWaitingForASilentPlugInDoesNotHoldUpTheTransportsEnd)
