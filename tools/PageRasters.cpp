@@ -40,7 +40,8 @@ bool imageCanBeMade(const pdf::SizeTemplate<int>& size)
     return !QImage(size.width, size.height, QImage::Format_RGB888).isNull();
 }
 
-[[noreturn]] void refuse(const QString& message)
+// Ends the run: the message is the one line the user sees.
+[[noreturn]] void fail(const QString& message)
 {
     throw toolbox::error::exception(message.toStdString().c_str(), true);
 }
@@ -50,9 +51,8 @@ void savePng(const QImage& image, const QString& file)
 {
     aux::SafeFileWriter out(file);
     if (!out.open() || !image.save(&out, "PNG") || !out.commit()) {
-        const std::string reason = out.errorString().isEmpty() ? std::string() : ": " + out.errorString().toStdString();
-        const std::string message = "Failed to save output PNG file to '" + file.toStdString() + "'" + reason;
-        throw toolbox::error::exception(message.c_str(), true);
+        const QString reason = out.errorString().isEmpty() ? QString() : ": " + out.errorString();
+        fail("Failed to save output PNG file to '" + file + "'" + reason);
     }
 }
 
@@ -66,7 +66,7 @@ std::string nativeAbsolutePath(const QString& path)
 void rasterizePages(pdf::Services& services, const QString& source, const QString& prefix, int dpi, int from, int count)
 {
     if (dpi <= 0)
-        refuse(QStringLiteral("--dpi=%1: the resolution must be above 0").arg(dpi));
+        fail(QStringLiteral("--dpi=%1: the resolution must be above 0").arg(dpi));
     const pdf::IPDFDocumentPtr document = services.library()->loadDocument(source.toStdString());
     if (!document)
         throw toolbox::error::exception(("Failed to load document " + source.toStdString()).c_str(), true);
@@ -74,7 +74,7 @@ void rasterizePages(pdf::Services& services, const QString& source, const QStrin
     const auto pageCount = std::int64_t(document->getPageCount());
     const std::int64_t first = from >= 2 ? from : 1;
     if (first > pageCount)
-        refuse(QStringLiteral("--from=%1 is past the last page (%2)").arg(first).arg(pageCount));
+        fail(QStringLiteral("--from=%1 is past the last page (%2)").arg(first).arg(pageCount));
     const std::int64_t start = first - 1;
     const std::int64_t last = std::min(count >= 0 ? start + count : pageCount, pageCount);
     toolbox::logger::debug() << "Preparing to rasterize pages from " << start << " to " << last
@@ -87,11 +87,11 @@ void rasterizePages(pdf::Services& services, const QString& source, const QStrin
         const pdf::IPDFPagePtr page = document->getPage(std::uint64_t(number - 1));
         const pdf::SizeTemplate<int> size = fullRasterSize(services, page, dpi);
         if (size.width > 0 && size.height > 0 && !imageCanBeMade(size)) {
-            refuse(QStringLiteral("--dpi=%1 is too large: page %2 would be %3 × %4 pixels")
-                       .arg(dpi)
-                       .arg(number)
-                       .arg(size.width)
-                       .arg(size.height));
+            fail(QStringLiteral("--dpi=%1 is too large: page %2 would be %3 × %4 pixels")
+                     .arg(dpi)
+                     .arg(number)
+                     .arg(size.width)
+                     .arg(size.height));
         }
         const pdf::IPDFBitmapPtr bitmap = services.renderPage(page, size, pdf::ePageBoxType::CropBox);
         const QImage image = bitmap->getImage().convertToFormat(QImage::Format_RGB888);

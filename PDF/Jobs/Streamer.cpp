@@ -200,35 +200,41 @@ void Streamer::exportToDestination(const QString& path, const SheetsProvider& pr
     const std::shared_ptr<Scanner> scanner = Services::scanner();
     const Scanner::PausePtr pause = scanner ? scanner->pause() : nullptr;
     try {
-        const IPDFOStreamPtr stream = required(Services::library())->createOStream(path.toUtf8().toStdString());
-        for (int place = 0; place < provider.count; ++place) {
-            const imposition::SheetPtr sheet = provider.sheet(place);
-            if (operation) {
-                // Dropping the stream unfinished writes nothing.
-                if (operation->canceled())
-                    return;
-                operation->setProgress(static_cast<double>(place) / provider.count);
-            }
-            writeSheet(stream, sheet, true);
-        }
-        // A cancel during the last sheet comes after the loop's last look.
-        if (operation && operation->canceled())
-            return;
-
-        IPDFDocumentPtr document;
-        {
-            const IPDFDocumentPtr source = currentSource();
-            const DocumentLockPtr lock =
-                source ? DocumentLock::acquire(source->getMutex(), "Streamer::exportToDestination()") : nullptr;
-            document = stream->finalizeAndReturnDocument();
-        }
-        if (const auto& show = ServiceHooks::instance().showExportedDocument)
-            show(document);
+        writeAndShow(path, provider, operation);
     } catch (const toolbox::qt::ui::OperationCanceled&) {
         // An engine waiting for its host gives up at the cancel: the export ends as between sheets.
         if (!operation)
             throw;
     }
+}
+
+void Streamer::writeAndShow(const QString& path, const SheetsProvider& provider,
+                            toolbox::qt::ui::LongOperation* operation) const
+{
+    const IPDFOStreamPtr stream = required(Services::library())->createOStream(path.toUtf8().toStdString());
+    for (int place = 0; place < provider.count; ++place) {
+        const imposition::SheetPtr sheet = provider.sheet(place);
+        if (operation) {
+            // Dropping the stream unfinished writes nothing.
+            if (operation->canceled())
+                return;
+            operation->setProgress(static_cast<double>(place) / provider.count);
+        }
+        writeSheet(stream, sheet, true);
+    }
+    // A cancel during the last sheet comes after the loop's last look.
+    if (operation && operation->canceled())
+        return;
+
+    IPDFDocumentPtr document;
+    {
+        const IPDFDocumentPtr source = currentSource();
+        const DocumentLockPtr lock =
+            source ? DocumentLock::acquire(source->getMutex(), "Streamer::exportToDestination()") : nullptr;
+        document = stream->finalizeAndReturnDocument();
+    }
+    if (const auto& show = ServiceHooks::instance().showExportedDocument)
+        show(document);
 }
 
 void Streamer::exportJobToDestination(const QString& path, const std::vector<imposition::SheetPtr>& sheets,

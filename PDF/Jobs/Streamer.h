@@ -71,6 +71,9 @@ public:
                                 toolbox::qt::ui::LongOperation* operation = nullptr) const;
 
 private:
+    // The export's work: every sheet written, then the document shown.
+    void writeAndShow(const QString& path, const SheetsProvider& provider,
+                      toolbox::qt::ui::LongOperation* operation) const;
     void writeDecoratedSheet(const IPDFOStreamPtr& stream, const imposition::SheetConstPtr& sheet,
                              const Decorations& decorations, bool forExport, AbortFlag abort) const;
     // heldByCaller: the mutex the caller holds, if any; a mark file sharing it is not locked again.
