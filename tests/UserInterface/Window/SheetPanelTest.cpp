@@ -154,8 +154,7 @@ TEST_F(SheetPanelFromInches, AfterAChangeOfUnitTheFieldsKeepTheRangeOfTheNewUnit
     for (const auto& change : changes) {
         SCOPED_TRACE(units::lengthToString(change.unit));
         chooseUnits(change.entry);
-        ASSERT_EQ(item("sheetWidth")->property("units").toString().toStdString(),
-                  units::lengthToString(change.unit));
+        ASSERT_EQ(item("sheetWidth")->property("units").toString().toStdString(), units::lengthToString(change.unit));
         const double edge = QString(change.edge).toDouble();
         const QString minus("-");
 
