@@ -55,11 +55,9 @@ void waitFor(std::mutex& mutex, const std::string& caller)
     }
 }
 
-} // namespace
-
-DocumentLockPtr DocumentLock::acquire(DocumentMutex& mutex, std::string caller)
+// Locks the mutex in the rank and notes its holder.
+void take(std::mutex& mutex, toolbox::LockRank rank, std::string caller)
 {
-    const toolbox::LockRank rank = mutex.isMarkFile() ? toolbox::LockRank::MarkFile : toolbox::LockRank::Document;
     if constexpr (toolbox::kLockOrderChecked)
         toolbox::lock_order::checkTaking(rank, &mutex, caller.c_str(), false);
     if (!mutex.try_lock())
@@ -71,6 +69,19 @@ DocumentLockPtr DocumentLock::acquire(DocumentMutex& mutex, std::string caller)
     // The table keeps the name until this thread lets the mutex go.
     if constexpr (toolbox::kLockOrderChecked)
         toolbox::lock_order::noteTaken(rank, &mutex, holder.c_str());
+}
+
+} // namespace
+
+DocumentLockPtr DocumentLock::acquire(std::mutex& mutex, std::string caller)
+{
+    take(mutex, toolbox::LockRank::Document, std::move(caller));
+    return DocumentLockPtr(new DocumentLock(mutex));
+}
+
+DocumentLockPtr DocumentLock::acquireMarkFile(std::mutex& mutex, std::string caller)
+{
+    take(mutex, toolbox::LockRank::MarkFile, std::move(caller));
     return DocumentLockPtr(new DocumentLock(mutex));
 }
 
@@ -87,7 +98,7 @@ void DocumentLock::setReportDelay(std::chrono::milliseconds delay)
     reportDelay = delay.count();
 }
 
-DocumentLock::DocumentLock(DocumentMutex& mutex)
+DocumentLock::DocumentLock(std::mutex& mutex)
     : m_mutex(mutex)
 {
 }

@@ -193,7 +193,7 @@ void Preview::render(Request request, const IPDFDocumentPtr& document)
     // locks, and the raster cache is made on its first look-up.
     const std::shared_ptr<Streamer> streamer = required(Services::streamer());
     const Streamer::RenderRequest drawing =
-        streamer->renderRequest(int(request.width), int(request.height), request.sheet);
+        streamer->renderRequest(int(request.width), int(request.height), request.sheet, document);
     const std::shared_ptr<RasterCache> rasterCache = Services::rasterCache();
     QImage image;
     {
