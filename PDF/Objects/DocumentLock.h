@@ -35,6 +35,8 @@ public:
     static DocumentLockPtr acquireMarkFile(std::mutex& mutex, std::string caller);
     // The operation that holds the mutex through a DocumentLock; empty when none does.
     static std::string holder(const std::mutex& mutex);
+    // Whether another thread waits for a document whose lock the calling thread holds.
+    static bool wantedElsewhere();
     // Five seconds unless changed.
     static void setReportDelay(std::chrono::milliseconds delay);
 

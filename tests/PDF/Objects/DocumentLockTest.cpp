@@ -71,6 +71,23 @@ TEST(DocumentLock, HolderIsNamedWhileItHoldsAndInTheLogOfALongWait)
     DocumentLock::setReportDelay(std::chrono::seconds(5));
 }
 
+// Work that holds a document and waits for someone else, as a preview render
+// waits for the host editor, gives up its wait for a thread that wants the document.
+TEST(DocumentLock, ItsHolderAloneLearnsThatAnotherThreadWaitsForTheDocument)
+{
+    std::mutex document;
+    pdf::DocumentLockPtr rendering = DocumentLock::acquire(document, "Preview::renderSingleRequest()");
+    EXPECT_FALSE(DocumentLock::wantedElsewhere());
+    auto closing = std::async(std::launch::async, [&document] {
+        const pdf::DocumentLockPtr taken = DocumentLock::acquire(document, "FileManager::removeSourceFile()");
+    });
+    EXPECT_TRUE(pdf::test::eventually([] { return DocumentLock::wantedElsewhere(); }));
+    EXPECT_FALSE(std::async(std::launch::async, [] { return DocumentLock::wantedElsewhere(); }).get());
+    rendering.reset();
+    closing.get();
+    EXPECT_FALSE(DocumentLock::wantedElsewhere());
+}
+
 class DocumentLockOrder : public folvane::test::LockOrderChecks
 { };
 
