@@ -1,5 +1,6 @@
 #include "PDF/Jobs/ImpositionManager.h"
 #include "PDF/Jobs/Streamer.h"
+#include "PDF/Objects/Dispatcher.h"
 #include "PDF/Objects/IPDFDocument.h"
 #include "PDF/Objects/IPDFPage.h"
 #include "PDF/Objects/ServiceHooks.h"
@@ -175,9 +176,10 @@ void dropThePreview(std::unique_ptr<Preview>& preview)
     preview.reset();
 }
 
+// The registry's end, which first stops the pool and waits for its loops.
 void quit(std::unique_ptr<Preview>&)
 {
-    Services::instance().finalize();
+    Services::dispatcher()->stop();
 }
 
 INSTANTIATE_TEST_SUITE_P(PreviewLoops, APreviewRenderWaitingForTheEditor,
