@@ -42,9 +42,9 @@ TestServerStart startTestServer(bool isSpixEnabled, int spixPort)
         return {nullptr, missingPort(isSpixEnabled)};
     std::unique_ptr<TestServer> server(new TestServer(*port));
     if (!server->m_bot.runTestServer(server->m_server))
-        return {nullptr, QStringLiteral("Spix server not started on port %1: %2")
-                             .arg(*port)
-                             .arg(server->m_server.errorString())};
+        return {
+            nullptr,
+            QStringLiteral("Spix server not started on port %1: %2").arg(*port).arg(server->m_server.errorString())};
     toolbox::logger::info() << "Spix server started on port " << server->port();
     return {std::move(server), QString()};
 }

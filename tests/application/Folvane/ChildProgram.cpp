@@ -2,10 +2,10 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHostAddress>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QHostAddress>
 #include <QTcpSocket>
 #include <QThread>
 

@@ -186,8 +186,8 @@ TEST_F(ProgramRuns, AnInterfaceRunNobodyCanSeeSaysWhyInOneLineWithTheUsageAndEnd
              "/wayland-99), and the X display cannot be opened (DISPLAY is not set)" + needsOne + job},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE((c.arguments.join(' ') + " " + environmentWith(c.environment).toStringList().join(' '))
-                         .toStdString());
+        SCOPED_TRACE(
+            (c.arguments.join(' ') + " " + environmentWith(c.environment).toStringList().join(' ')).toStdString());
         QProcess child;
         startInterfaceRun(child, c.arguments, environmentWith(c.environment));
         const bool ended = child.waitForFinished(30000);

@@ -26,7 +26,8 @@ aux::FileDescriptor listenAt(const QByteArray& path, bool abstract)
     std::memcpy(address.sun_path + offset, path.constData(), path.size());
     aux::FileDescriptor socket(::socket(AF_UNIX, SOCK_STREAM, 0));
     const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + path.size());
-    if (::bind(socket.get(), reinterpret_cast<const sockaddr*>(&address), length) != 0 || ::listen(socket.get(), 1) != 0)
+    if (::bind(socket.get(), reinterpret_cast<const sockaddr*>(&address), length) != 0 ||
+        ::listen(socket.get(), 1) != 0)
         return aux::FileDescriptor();
     return socket;
 }
