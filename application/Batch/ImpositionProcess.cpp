@@ -187,8 +187,8 @@ Ending awaitChild(QProcess& child, ChildOutput& output, const bool& failed, cons
 
 } // namespace
 
-ImpositionProcessResult runImpositionSubprocess(const QString& source, const QString& preset,
-                                                const OutputPlace& output, const std::atomic_bool* stop)
+ImpositionProcessResult runImpositionSubprocess(const QString& source, const QString& preset, const OutputPlace& output,
+                                                const std::atomic_bool* stop)
 {
     JobChild child(output.folder);
     bool failed = false;
@@ -201,10 +201,10 @@ ImpositionProcessResult runImpositionSubprocess(const QString& source, const QSt
     // The option parser takes the quotes off the preset path. The child works
     // in the output's folder: its own files are named relative to it, the
     // others absolute. A log of its own keeps it from emptying the program's.
-    child.start(programPath(), {QStringLiteral("--impose"),
-                                QStringLiteral("--preset=\"%1\"").arg(QFileInfo(preset).absoluteFilePath()),
-                                QStringLiteral("--log-file=./") + childLogName, QFileInfo(source).absoluteFilePath(),
-                                output.name});
+    child.start(programPath(),
+                {QStringLiteral("--impose"),
+                 QStringLiteral("--preset=\"%1\"").arg(QFileInfo(preset).absoluteFilePath()),
+                 QStringLiteral("--log-file=./") + childLogName, QFileInfo(source).absoluteFilePath(), output.name});
     ChildOutput printed;
     const Ending ending = awaitChild(child, printed, failed, stop, running, limit);
     printed.collect(child);

@@ -38,8 +38,8 @@ inline const QString childLogName = QStringLiteral("imposition.log");
 // it on the interface thread. The child ends with the program, whatever ends
 // it. A child that runs past the time limit, or that is still running when
 // `stop` is set, is ended, and the run fails saying so. Throws nothing.
-ImpositionProcessResult runImpositionSubprocess(const QString& source, const QString& preset,
-                                                const OutputPlace& output, const std::atomic_bool* stop = nullptr);
+ImpositionProcessResult runImpositionSubprocess(const QString& source, const QString& preset, const OutputPlace& output,
+                                                const std::atomic_bool* stop = nullptr);
 
 // How long a child may run: 30 minutes, unless a test has set another limit.
 std::chrono::milliseconds impositionTimeLimit();

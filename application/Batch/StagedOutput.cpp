@@ -59,7 +59,8 @@ void removeFolder(int parent, const QByteArray& name, int folder)
     bool onlyFiles = true;
     aux::forEachEntry(folder, [&](const char* entry) {
         struct stat status = {};
-        onlyFiles = onlyFiles && ::fstatat(folder, entry, &status, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(status.st_mode);
+        onlyFiles =
+            onlyFiles && ::fstatat(folder, entry, &status, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(status.st_mode);
         entries.append(entry);
     });
     if (!onlyFiles)
