@@ -106,23 +106,24 @@ void WriteTarget::follow()
             return failWith(Problem::Unreachable, errno);
         const auto [folder, name] = split(target);
         const bool absolute = target.startsWith('/');
-        if (!enter(absolute ? AT_FDCWD : m_folder.get(), folder))
-            return;
         const QString folderPath = QFile::decodeName(folder);
         m_folderPath = absolute ? folderPath : QDir::cleanPath(m_folderPath + QLatin1Char('/') + folderPath);
         m_name = name;
+        if (!enter(absolute ? AT_FDCWD : m_folder.get(), folder))
+            return;
     }
 }
 
 bool WriteTarget::enter(int base, const QByteArray& folder)
 {
     FileDescriptor opened = openFolder(base, folder);
-    if (!opened) {
-        failWith(errno == ENOENT || errno == ENOTDIR ? Problem::MissingFolder : Problem::Unreachable, errno);
-        return false;
-    }
+    const int error = errno;
+    // The base may be the folder replaced: it is closed only now.
     m_folder = std::move(opened);
-    return true;
+    if (m_folder)
+        return true;
+    failWith(error == ENOENT || error == ENOTDIR ? Problem::MissingFolder : Problem::Unreachable, error);
+    return false;
 }
 
 void WriteTarget::inspect(const struct stat& status)
