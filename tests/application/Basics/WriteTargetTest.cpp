@@ -162,8 +162,7 @@ TEST_F(WriteTargetTest, WhatIsAtTheTargetDecidesWhetherItMayBeReplaced)
         {"a file nobody may write", file(0444), Problem::Protected, "Protected from writing by its owner"},
         {"a file its group may write and its owner not", file(0464), Problem::Protected,
          "Protected from writing by its owner"},
-        {"a folder", [](const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); }, Problem::Folder,
-         "Is a directory"},
+        {"a folder", [](const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); }, Problem::Folder, "Is a directory"},
         {"a pipe", [](const QString& path) { ASSERT_EQ(::mkfifo(encoded(path).constData(), 0666), 0); },
          Problem::NotRegularFile, "Not a regular file"},
     };

@@ -286,9 +286,9 @@ TEST_F(CommandLineImposition, TheOutputIsWrittenWhereNoProcIsMounted)
     const QString output = temp("out.pdf");
     writeFile(output, "earlier output");
 
-    const ProgramRun run = runWithoutProc(
-        FOLVANE_PROGRAM,
-        {"--impose", "--preset=" + writePreset(temp("booklet.fvPreset"), booklet), writeSource("in.pdf", 4), output});
+    const ProgramRun run =
+        runWithoutProc(FOLVANE_PROGRAM, {"--impose", "--preset=" + writePreset(temp("booklet.fvPreset"), booklet),
+                                         writeSource("in.pdf", 4), output});
 
     EXPECT_EQ(run.exitCode, 0) << run.console().toStdString();
     EXPECT_THAT(consoleLines(run), Contains("File successfully imposed"));
