@@ -3,6 +3,7 @@
 // target's name that leads to a private file. The kernel follows such a link
 // only for its owner or the folder's; the program's writers neither, from the
 // command line or in a job.
+#include "tests/application/Batch/FolderContents.h"
 #include "tests/application/Folvane/JobFiles.h"
 #include "tests/application/Folvane/MonitoringProgram.h"
 #include "tests/support/QStringPrinting.h"
@@ -19,6 +20,7 @@
 namespace {
 
 using namespace std::chrono_literals;
+using folvane::test::everythingIn;
 using program_test::CommandLineTest;
 using program_test::fileBytes;
 using program_test::hotFolderEntry;
@@ -52,11 +54,6 @@ protected:
         return link;
     }
 
-    QStringList sharedFolder() const
-    {
-        return QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    }
-
     QTemporaryDir folder;
     const QString precious = folder.filePath("private/precious.pdf");
     const QString shared = folder.filePath("shared");
@@ -74,7 +71,7 @@ TEST_F(SharedFolderTest, TheCommandLineRefusesALinkAnotherUserPlantedInPlaceOfIt
     EXPECT_THAT(program_test::consoleLines(run),
                 Contains("ERROR:       Error: destination file can't be written: " + refusal));
     EXPECT_EQ(fileBytes(precious), "precious");
-    EXPECT_EQ(sharedFolder(), QStringList{"out.pdf"});
+    EXPECT_EQ(everythingIn(shared), QStringList{"out.pdf"});
 }
 
 TEST_F(SharedFolderTest, AHotFolderJobRefusesALinkAnotherUserPlantedInPlaceOfItsTarget)
@@ -91,7 +88,7 @@ TEST_F(SharedFolderTest, AHotFolderJobRefusesALinkAnotherUserPlantedInPlaceOfIts
     ASSERT_TRUE(waitUntil([&] { return program.jobStatus(0) == 3; }, 60s)) << program.jobLog(0).toStdString();
     EXPECT_THAT(program.jobLog(0).toStdString(), HasSubstr(("Target file can't be written: " + refusal).toStdString()));
     EXPECT_EQ(fileBytes(precious), "precious");
-    EXPECT_EQ(sharedFolder(), QStringList{"sample_Imposed.pdf"});
+    EXPECT_EQ(everythingIn(shared), QStringList{"sample_Imposed.pdf"});
     EXPECT_TRUE(program.quitWithin(10s));
 }
 

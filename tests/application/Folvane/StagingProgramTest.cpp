@@ -3,6 +3,7 @@
 // the job's folder swapped by someone who may write the output folder, and
 // what the program's own log keeps.
 #include "tests/application/Batch/ChildProcesses.h"
+#include "tests/application/Batch/FolderContents.h"
 #include "tests/application/Folvane/JobFiles.h"
 #include "tests/application/Folvane/MonitoringProgram.h"
 #include "tests/support/QStringPrinting.h"
@@ -24,6 +25,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using folvane::test::endsWithin;
+using folvane::test::everythingIn;
 using program_test::CommandLineTest;
 using program_test::fileBytes;
 using program_test::hotFolderEntry;
@@ -35,11 +37,6 @@ using ::testing::Not;
 
 const QString sample = FOLVANE_ROOT "/examples/sample.pdf";
 const QString staging = ".sample_Imposed.pdf.part";
-
-QStringList everythingIn(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
 
 class StagingProgramTest : public CommandLineTest
 {
