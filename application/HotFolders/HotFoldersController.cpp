@@ -76,8 +76,10 @@ void HotFoldersController::start()
 {
     if (m_running)
         return;
-    for (const auto& folder : m_folders)
-        StagedOutput::removeAbandoned(folder->targetFolder());
+    for (const auto& folder : m_folders) {
+        if (folder->enabled())
+            StagedOutput::removeAbandoned(folder->targetFolder());
+    }
     // The user's edits are kept even when monitoring cannot start.
     save();
     const QString problem = listProblem();
