@@ -1,7 +1,12 @@
 #pragma once
 
+#include <cerrno>
 #include <utility>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace aux {
@@ -38,5 +43,51 @@ public:
 private:
     int m_descriptor = -1;
 };
+
+// A second descriptor of the same open file that no child process inherits.
+inline int duplicate(int descriptor)
+{
+    return ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+}
+
+// flock, taken again when a signal interrupts the wait: an interrupted lock
+// would leave a file in use looking abandoned.
+inline int lockFile(int descriptor, int operation)
+{
+    int result;
+    do
+        result = ::flock(descriptor, operation);
+    while (result != 0 && errno == EINTR);
+    return result;
+}
+
+// Calls visit with the name of every entry of the folder but "." and "..",
+// read through a descriptor of its own; nothing for a folder that cannot be
+// listed.
+template <typename Visit>
+void forEachEntry(int folder, Visit visit)
+{
+    const int listed = duplicate(folder);
+    DIR* listing = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (!listing) {
+        if (listed >= 0)
+            ::close(listed);
+        return;
+    }
+    // The copy shares the folder's reading position with the descriptor.
+    ::rewinddir(listing);
+    while (const dirent* entry = ::readdir(listing)) {
+        const char* name = entry->d_name;
+        if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
+            continue;
+        visit(name);
+    }
+    ::closedir(listing);
+}
+
+inline bool isSameInode(const struct stat& first, const struct stat& second)
+{
+    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
 
 } // namespace aux

@@ -1,14 +1,11 @@
 #pragma once
 
 #include "application/Basics/FileDescriptor.h"
+#include "application/Basics/WriteTarget.h"
 
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
-
-#include <optional>
-
-#include <sys/types.h>
 
 namespace aux {
 
@@ -18,9 +15,10 @@ namespace aux {
 // abandoned write leaves the old file as it was and no temporary file behind;
 // errorString() then gives the system's reason, such as "No space left on
 // device". A replaced file keeps its permissions and, for a writer running as
-// root, its owner and group. A writer killed on a file system without
-// anonymous files leaves a temporary file, which the next write of the target
-// removes.
+// root, its owner and group. The temporary file has no name until commit
+// where the file system gives anonymous files and /proc can name them; a
+// writer killed elsewhere leaves a named one, which the next write of the
+// target removes.
 class SafeFileWriter : public QIODevice
 {
 public:
@@ -29,7 +27,9 @@ public:
 
     // False when no file can be made beside the target (the folder is not
     // made), or when the target is there and is not a regular file one may
-    // write (a folder, a device, a pipe or a socket).
+    // write (a folder, a device, a pipe or a socket, or a file its owner may
+    // not write, whoever the writer is), or is a link the writer may not
+    // follow (WriteTarget).
     bool open();
     // Puts the bytes in place of the target; false, with the target untouched,
     // when a write, the flush to the disk or the rename failed. False too when
@@ -39,31 +39,35 @@ public:
 
     // Removes what writers of the file that died left behind.
     static void removeLeftovers(const QString& path);
-    // Puts a finished file, on the target's file system, in the target's place
-    // as commit puts a written one: a target that is no regular file one may
-    // write stays, the replaced file's permissions and owner are kept, and the
-    // folder is flushed. Empty on success; otherwise the system's reason, the
-    // finished file staying where it is.
-    static QString replaceWith(const QString& path, const QString& finished);
+
+    // What putting a finished file in place did.
+    struct Replacement
+    {
+        enum Outcome {
+            // The target stays as it was, and the finished file where it was.
+            Refused,
+            Replaced,
+            // In place, but the folder could not be flushed to the disk: a
+            // crash of the system may still undo the rename.
+            ReplacedUnflushed,
+        };
+        Outcome outcome;
+        // The system's reason; empty when Replaced.
+        QString reason;
+    };
+    // Puts a finished file, named `finished` in `folder` on the target's file
+    // system, in the place of a target that may be replaced, as commit puts a
+    // written one: the replaced file's permissions and owner are kept, and the
+    // folder is flushed.
+    static Replacement replaceWith(const WriteTarget& target, int folder, const QByteArray& finished);
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override;
     qint64 writeData(const char* data, qint64 length) override;
 
 private:
-    struct Replaced
-    {
-        mode_t mode;
-        uid_t owner;
-        gid_t group;
-    };
-
-    bool openFolder();
-    bool checkTarget();
     bool createTemporary();
-    bool keepPermissions();
     bool putInPlace();
-    bool flushFolder();
     bool fail(const QString& reason);
     bool failWithErrno();
     // Both remove the temporary file; the first with errno as the reason.
@@ -71,10 +75,7 @@ private:
     bool discard();
     void removeTemporary();
 
-    QString m_path;
-    FileDescriptor m_folder;
-    QByteArray m_target;
-    std::optional<Replaced> m_replaced;
+    WriteTarget m_target;
     FileDescriptor m_file;
     // Empty while the file has no name.
     QByteArray m_temporary;

@@ -5,9 +5,7 @@
 #include <cerrno>
 #include <climits>
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 
 namespace aux {
@@ -26,11 +24,6 @@ bool isLinked(int file)
     return ::fstat(file, &status) == 0 && status.st_nlink > 0;
 }
 
-bool sameFile(const struct stat& first, const struct stat& second)
-{
-    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
-}
-
 // Removes the file when no writer holds its lock, and only the file that was locked.
 void removeIfAbandoned(int folder, const char* name)
 {
@@ -39,10 +32,10 @@ void removeIfAbandoned(int folder, const char* name)
     struct stat opened = {};
     if (!file || ::fstat(file.get(), &opened) != 0 || !S_ISREG(opened.st_mode))
         return;
-    if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0)
+    if (lockFile(file.get(), LOCK_EX | LOCK_NB) != 0)
         return;
     struct stat named = {};
-    if (::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(named, opened))
+    if (::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && isSameInode(named, opened))
         ::unlinkat(folder, name, 0);
 }
 
@@ -65,15 +58,11 @@ QByteArray TemporarySiblings::newName() const
 
 void TemporarySiblings::removeLeftovers() const
 {
-    DIR* listing = ::fdopendir(::dup(m_folder));
-    if (!listing)
-        return;
-    while (const dirent* entry = ::readdir(listing)) {
-        const QByteArray name(entry->d_name);
+    forEachEntry(m_folder, [this](const char* entry) {
+        const QByteArray name(entry);
         if (name.size() == m_prefix.size() + randomLength && name.startsWith(m_prefix))
-            removeIfAbandoned(m_folder, entry->d_name);
-    }
-    ::closedir(listing);
+            removeIfAbandoned(m_folder, entry);
+    });
 }
 
 FileDescriptor TemporarySiblings::create(mode_t mode, QByteArray* name) const
@@ -87,7 +76,7 @@ FileDescriptor TemporarySiblings::create(mode_t mode, QByteArray* name) const
             return file;
         // Another writer may take it for a leftover before it is locked; a
         // file system without locks keeps it unlocked.
-        ::flock(file.get(), LOCK_EX);
+        lockFile(file.get(), LOCK_EX);
         if (isLinked(file.get()))
             return file;
     }

@@ -43,12 +43,12 @@ void BatchJob::run(const std::atomic_bool* stop)
     appendLog(blankLines);
     setStatus(Processing);
 
-    const ImpositionProcessResult result = runImpositionSubprocess(m_source, m_presetPath, output.path(), stop);
-    const QString problem = result.ok ? output.commit() : QString();
-    const bool imposed = result.ok && problem.isEmpty();
+    const ImpositionProcessResult result = runImpositionSubprocess(m_source, m_presetPath, output.place(), stop);
+    const StagedOutput::Commit committed = result.ok ? output.commit() : StagedOutput::Commit();
+    const bool imposed = result.ok && committed.problem.isEmpty();
     setStatus(imposed ? Done : Failed);
-    appendWarnings(translate("Batch", "WARNING!"),
-                   {result.errors, problem, result.sourceRepaired ? repairedSourceWarning : QString()});
+    appendWarnings(translate("Batch", "WARNING!"), {result.errors, committed.problem, committed.warning,
+                                                    result.sourceRepaired ? repairedSourceWarning : QString()});
     if (!imposed)
         keepFailedOutput(output);
     appendLog(banner(translate("Batch", "Imposition Log")));

@@ -5,6 +5,7 @@
 #include "application/Batch/BatchJob.h"
 #include "application/Batch/InterfaceObject.h"
 #include "application/Batch/ScriptError.h"
+#include "application/Batch/StagedOutput.h"
 #include "application/Batch/TargetNames.h"
 
 #include <QDir>
@@ -94,6 +95,7 @@ void BatchModeController::dispose()
 
 void BatchModeController::start()
 {
+    StagedOutput::removeAbandoned(QDir::toNativeSeparators(m_outputFolder));
     if (workerRunning())
         return raiseScriptError(*this, translate("Batch", "Another batch is already running"));
 

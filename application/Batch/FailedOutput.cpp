@@ -1,18 +1,58 @@
 #include "application/Batch/FailedOutput.h"
 
-#include "application/Batch/TargetNames.h"
+#include "application/Basics/WriteTarget.h"
 
-#include <QFile>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <limits>
 
-FailedOutput setAsideFailedOutput(const QString& output, const QString& target)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// "report.pdf.failed", then "report.pdf 1.failed" and so on, the target's
+// name cut, at a whole character, where the folder would take no longer one.
+QByteArray failedName(const QByteArray& target, int n)
 {
-    if (!somethingAt(output))
+    const QByteArray ending = n == 0 ? QByteArray(".failed") : ' ' + QByteArray::number(n) + ".failed";
+    QByteArray stem = target;
+    int cut = NAME_MAX - ending.size();
+    if (stem.size() > cut) {
+        while (cut > 0 && (static_cast<unsigned char>(stem[cut]) & 0xc0) == 0x80)
+            --cut;
+        stem.truncate(cut);
+    }
+    return stem + ending;
+}
+
+// False, with errno EEXIST, when something has the name already.
+bool moveWithoutReplacing(int from, const QByteArray& name, int to, const QByteArray& newName)
+{
+    if (::renameat2(from, name.constData(), to, newName.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL)
+        return false;
+    // A file system that cannot rename so still refuses a link onto a name taken.
+    return ::linkat(from, name.constData(), to, newName.constData(), 0) == 0 &&
+           ::unlinkat(from, name.constData(), 0) == 0;
+}
+
+} // namespace
+
+FailedOutput setAsideFailedOutput(int from, const QByteArray& output, const aux::WriteTarget& target)
+{
+    struct stat status = {};
+    if (::fstatat(from, output.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
         return {};
-    QString aside = target + QStringLiteral(".failed");
-    if (somethingAt(aside))
-        aside = freeNumberedPath(aside);
-    // QFile::rename never replaces what is there.
-    if (aside.isEmpty() || !QFile::rename(output, aside))
-        return {FailedOutput::Discarded, aside};
-    return {FailedOutput::MovedAside, aside};
+    for (int n = 0; n < std::numeric_limits<int>::max(); ++n) {
+        const QByteArray aside = failedName(target.name(), n);
+        if (moveWithoutReplacing(from, output, target.folder(), aside))
+            return {FailedOutput::MovedAside, target.pathOf(aside)};
+        if (errno != EEXIST)
+            return {FailedOutput::Discarded, target.pathOf(aside)};
+    }
+    return {FailedOutput::Discarded, QString()};
 }

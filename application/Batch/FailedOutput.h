@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+namespace aux {
+class WriteTarget;
+}
 
 // What became of the output of a failed child.
 struct FailedOutput
@@ -18,8 +23,9 @@ struct FailedOutput
     QString path;
 };
 
-// Moves what a failed child wrote at `output` to "<target>.failed" (or the
-// first free numbered form of it), beside the target, which stays as it was:
-// nothing that watches for the target takes it for a result, and whoever looks
-// into the failure finds it. Throws nothing.
-FailedOutput setAsideFailedOutput(const QString& output, const QString& target);
+// Moves what a failed child wrote, the file `output` in the folder `from`, to
+// "<target>.failed" (or the first free numbered form of it) beside the
+// target, which stays as it was: nothing that watches for the target takes it
+// for a result, and whoever looks into the failure finds it. A name too long
+// for the folder is cut to fit. Throws nothing.
+FailedOutput setAsideFailedOutput(int from, const QByteArray& output, const aux::WriteTarget& target);

@@ -1,7 +1,6 @@
 #include "application/Batch/ImpositionJob.h"
 
 #include "application/Basics/Translate.h"
-#include "application/Batch/FailedOutput.h"
 #include "application/Batch/StagedOutput.h"
 
 #include <QMutexLocker>
@@ -71,7 +70,7 @@ void ImpositionJob::appendWarnings(const QString& title, const QStringList& warn
 
 void ImpositionJob::keepFailedOutput(const StagedOutput& output)
 {
-    const FailedOutput failed = setAsideFailedOutput(output.path(), output.target());
+    const FailedOutput failed = output.setAside();
     switch (failed.fate) {
     case FailedOutput::NoneWritten:
         return;

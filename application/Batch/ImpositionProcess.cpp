@@ -5,13 +5,18 @@
 #include "application/Batch/ImpositionErrors.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStringList>
 #include <QTextCodec>
 #include <QTextDecoder>
 
 #include <algorithm>
+#include <csignal>
 #include <memory>
+
+#include <sys/prctl.h>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 
@@ -49,6 +54,38 @@ const char* processErrorText(QProcess::ProcessError error)
     }
     return "Unknown error";
 }
+
+// The child process of a job. Before it runs the program it asks to be killed
+// when the thread that started it ends (that thread waits for it, so this is
+// when the program ends, killed or not), ends at once when the program ended
+// before it asked, and enters the folder of its output. It makes no call there
+// that the child of a program with threads may not make.
+class JobChild : public QProcess
+{
+public:
+    explicit JobChild(int outputFolder)
+        : m_outputFolder(outputFolder)
+        , m_parent(::getpid())
+    {
+    }
+
+protected:
+    void setupChildProcess() override
+    {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != m_parent)
+            ::_exit(1);
+        if (::fchdir(m_outputFolder) != 0) {
+            static const char message[] = "Imposition process could not enter the folder of its output\n";
+            [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, message, sizeof(message) - 1);
+            ::_exit(1);
+        }
+    }
+
+private:
+    const int m_outputFolder;
+    const pid_t m_parent;
+};
 
 // One channel of the child as text. Each block read ends at its first NUL
 // byte; the decoder keeps a character cut between two blocks until its end
@@ -150,10 +187,10 @@ Ending awaitChild(QProcess& child, ChildOutput& output, const bool& failed, cons
 
 } // namespace
 
-ImpositionProcessResult runImpositionSubprocess(const QString& source, const QString& preset, const QString& target,
+ImpositionProcessResult runImpositionSubprocess(const QString& source, const QString& preset, const OutputPlace& output,
                                                 const std::atomic_bool* stop)
 {
-    QProcess child;
+    JobChild child(output.folder);
     bool failed = false;
     // Delivered on this thread while the child starts or is waited for.
     QObject::connect(&child, &QProcess::errorOccurred, [&failed] { failed = true; });
@@ -161,27 +198,31 @@ ImpositionProcessResult runImpositionSubprocess(const QString& source, const QSt
     const std::chrono::milliseconds limit = impositionTimeLimit();
     QElapsedTimer running;
     running.start();
-    // The command line's option parser takes the quotes off the preset path.
+    // The option parser takes the quotes off the preset path. The child works
+    // in the output's folder: its own files are named relative to it, the
+    // others absolute. A log of its own keeps it from emptying the program's.
     child.start(programPath(),
-                {QStringLiteral("--impose"), QStringLiteral("--preset=\"%1\"").arg(preset), source, target});
-    ChildOutput output;
-    const Ending ending = awaitChild(child, output, failed, stop, running, limit);
-    output.collect(child);
+                {QStringLiteral("--impose"),
+                 QStringLiteral("--preset=\"%1\"").arg(QFileInfo(preset).absoluteFilePath()),
+                 QStringLiteral("--log-file=./") + childLogName, QFileInfo(source).absoluteFilePath(), output.name});
+    ChildOutput printed;
+    const Ending ending = awaitChild(child, printed, failed, stop, running, limit);
+    printed.collect(child);
 
     if (ending == Ending::Stop)
-        return {false, QStringLiteral(" - FATAL ERROR: Imposition process was stopped"), output.text()};
+        return {false, QStringLiteral(" - FATAL ERROR: Imposition process was stopped"), printed.text()};
     if (ending == Ending::TimeLimit) {
         return {false,
                 QStringLiteral(" - FATAL ERROR: Imposition process timed out: it ran longer than %1 and was ended")
                     .arg(durationText(limit)),
-                output.text()};
+                printed.text()};
     }
     if (failed)
         return {false, QStringLiteral(" - FATAL ERROR: %1").arg(QLatin1String(processErrorText(child.error()))), {}};
-    const bool repaired = reportsRepairedSource(output.text());
+    const bool repaired = reportsRepairedSource(printed.text());
     if (child.exitCode() == 0)
-        return {true, {}, output.text(), repaired};
-    return {false, impositionErrors(output.text()), output.text(), repaired};
+        return {true, {}, printed.text(), repaired};
+    return {false, impositionErrors(printed.text()), printed.text(), repaired};
 }
 
 std::chrono::milliseconds impositionTimeLimit()

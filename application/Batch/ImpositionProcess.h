@@ -19,12 +19,26 @@ struct ImpositionProcessResult
     bool sourceRepaired = false;
 };
 
-// Imposes the source with the preset into the target through the command-line
-// imposition of the program (programPath), run as a child process. Blocks the
-// calling thread until the child has ended, so never call it on the interface
-// thread. A child that runs past the time limit, or that is still running when
+// Where the child writes its output: a file name in a folder held open. The
+// child works in that folder, reached through the descriptor, so that nothing
+// done to the folder's path while it runs sends the output elsewhere; its own
+// log file goes there too.
+struct OutputPlace
+{
+    int folder = -1;
+    QString name;
+};
+
+// The name of the child's log file in the folder of its output.
+inline const QString childLogName = QStringLiteral("imposition.log");
+
+// Imposes the source with the preset into the output place through the
+// command-line imposition of the program (programPath), run as a child
+// process. Blocks the calling thread until the child has ended, so never call
+// it on the interface thread. The child ends with the program, whatever ends
+// it. A child that runs past the time limit, or that is still running when
 // `stop` is set, is ended, and the run fails saying so. Throws nothing.
-ImpositionProcessResult runImpositionSubprocess(const QString& source, const QString& preset, const QString& target,
+ImpositionProcessResult runImpositionSubprocess(const QString& source, const QString& preset, const OutputPlace& output,
                                                 const std::atomic_bool* stop = nullptr);
 
 // How long a child may run: 30 minutes, unless a test has set another limit.

@@ -2,64 +2,92 @@
 
 #include "application/Basics/SafeFileWriter.h"
 #include "application/Basics/Translate.h"
-#include "application/Batch/TargetNames.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QRegularExpression>
 
 #include <cerrno>
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+using aux::FileDescriptor;
+using aux::WriteTarget;
 
 namespace {
 
-// The file a path names once its links are followed; the path itself when
-// nothing is there.
-QString destinationOf(const QString& target)
-{
-    const QString canonical = QFileInfo(target).canonicalFilePath();
-    return canonical.isEmpty() ? target : canonical;
-}
+// The folders' mode, which the removal of abandoned ones looks for.
+constexpr mode_t folderMode = 0700;
+// Far more jobs of one target than run at once.
+constexpr int mostFolders = 10000;
 
 // Named after the target, so that the logs of two runs read the same and
 // whoever finds one knows what it is; short enough for any target's name.
-QString folderFor(const QString& destination)
+// Another job may be writing the same target: each takes a folder of its own.
+QByteArray folderName(const QByteArray& destination, int n)
 {
-    const QFileInfo file(destination);
-    return file.absoluteDir().filePath(QStringLiteral(".%1.part").arg(file.fileName().left(64)));
+    const QString name = QFile::decodeName(destination).left(64);
+    return QFile::encodeName(n == 0 ? QStringLiteral(".%1.part").arg(name)
+                                    : QStringLiteral(".%1 %2.part").arg(name).arg(n));
 }
 
-aux::FileDescriptor openFolder(const QString& folder)
+bool isOwnName(const char* name)
 {
-    return aux::FileDescriptor(
-        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    static const QRegularExpression ownName(QStringLiteral("^\\..+\\.part$"));
+    return ownName.match(QFile::decodeName(name)).hasMatch();
 }
 
-bool isGone(const aux::FileDescriptor& folder)
+// True while the name in the parent is the folder held.
+bool isAt(int parent, const QByteArray& name, int folder)
 {
-    struct stat status = {};
-    return ::fstat(folder.get(), &status) != 0 || status.st_nlink == 0;
+    struct stat named = {};
+    struct stat held = {};
+    return ::fstatat(parent, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(folder, &held) == 0 &&
+           aux::isSameInode(named, held);
 }
 
-// Removes the folders of the target that the jobs of a killed program left.
-void removeAbandonedFolders(const QString& first)
+// Empties the folder held through its descriptor, then removes it from the
+// parent while the name is still the folder's: nothing is reached through a
+// name that someone may have given something else. A folder that holds
+// folders is no job's and stays whole.
+void removeFolder(int parent, const QByteArray& name, int folder)
 {
-    const QFileInfo folder(first);
-    const QRegularExpression ownName(QStringLiteral("^%1( \\d+)?\\.%2$")
-                                         .arg(QRegularExpression::escape(folder.completeBaseName()), folder.suffix()));
-    const QDir parent = folder.absoluteDir();
-    for (const QString& name : parent.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
-        if (!ownName.match(name).hasMatch())
-            continue;
-        const QString path = parent.filePath(name);
-        const aux::FileDescriptor abandoned = openFolder(path);
-        if (abandoned && ::flock(abandoned.get(), LOCK_EX | LOCK_NB) == 0)
-            QDir(path).removeRecursively();
-    }
+    QList<QByteArray> entries;
+    bool onlyFiles = true;
+    aux::forEachEntry(folder, [&](const char* entry) {
+        struct stat status = {};
+        onlyFiles =
+            onlyFiles && ::fstatat(folder, entry, &status, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(status.st_mode);
+        entries.append(entry);
+    });
+    if (!onlyFiles)
+        return;
+    for (const QByteArray& entry : qAsConst(entries))
+        ::unlinkat(folder, entry.constData(), 0);
+    // A link put in its place is no folder: the removal fails on it.
+    if (isAt(parent, name, folder))
+        ::unlinkat(parent, name.constData(), AT_REMOVEDIR);
+}
+
+void removeAbandonedIn(int parent)
+{
+    aux::forEachEntry(parent, [parent](const char* entry) {
+        if (!isOwnName(entry))
+            return;
+        const FileDescriptor left(
+            ::openat(parent, entry, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat status = {};
+        if (!left || ::fstat(left.get(), &status) != 0 || status.st_uid != ::geteuid() ||
+            (status.st_mode & 07777) != folderMode)
+            return;
+        // A job under way holds its folder's lock. A file system without locks
+        // leaves every folder unlocked, and then none is taken for abandoned.
+        if (aux::lockFile(left.get(), LOCK_EX | LOCK_NB) == 0)
+            removeFolder(parent, entry, left.get());
+    });
 }
 
 QString cannotTakeThePlace(const QString& reason)
@@ -67,64 +95,118 @@ QString cannotTakeThePlace(const QString& reason)
     return translate("Batch", "The output could not take the target file's place: %1").arg(reason);
 }
 
+QString cannotMakeTheFolder(const QString& reason)
+{
+    return translate("Batch", "Can't make a folder for the output beside the target file: %1").arg(reason);
+}
+
 } // namespace
 
 StagedOutput::StagedOutput(const QString& target)
     : m_target(target)
+    , m_destination(target)
+    , m_name(QFileInfo(target).fileName())
 {
-    const QString first = folderFor(destinationOf(target));
-    removeAbandonedFolders(first);
-    // Another job may be writing the same target: each takes a folder of its own.
-    for (;;) {
-        const QString folder = somethingAt(first) ? freeNumberedPath(first) : first;
-        if (folder.isEmpty()) {
-            m_problem = qt_error_string(EEXIST);
-            break;
-        }
-        if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0) {
-            if (errno == EEXIST)
-                continue;
-            m_problem = qt_error_string(errno);
-            break;
-        }
-        m_lock = openFolder(folder);
-        if (!m_lock) {
-            m_problem = qt_error_string(errno);
-            ::rmdir(QFile::encodeName(folder).constData());
-            break;
-        }
-        // Locked while the job holds it, so that a later job of the target tells
-        // a folder a killed program left from one in use. A file system without
-        // locks leaves it unlocked, and then no job takes it for abandoned.
-        ::flock(m_lock.get(), LOCK_EX);
-        // Another job may have taken it for abandoned before it was locked.
-        if (isGone(m_lock))
-            continue;
-        m_folder = folder;
-        m_path = QDir(folder).filePath(QFileInfo(target).fileName());
+    switch (m_destination.problem()) {
+    case WriteTarget::Problem::MissingFolder:
+    case WriteTarget::Problem::Unreachable:
+        m_problem = cannotMakeTheFolder(m_destination.reason());
+        return;
+    case WriteTarget::Problem::ForeignLink:
+        m_problem = translate("Batch", "Target file can't be written: %1").arg(m_destination.reason());
+        return;
+    default:
+        // What is at the target now is judged when the output is to take its place.
         break;
     }
+    const int parent = m_destination.folder();
+    removeAbandonedIn(parent);
+    for (int n = 0; n < mostFolders; ++n) {
+        const QByteArray name = folderName(m_destination.name(), n);
+        if (::mkdirat(parent, name.constData(), folderMode) != 0) {
+            if (errno == EEXIST)
+                continue;
+            m_problem = cannotMakeTheFolder(qt_error_string(errno));
+            return;
+        }
+        FileDescriptor made(::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!made) {
+            m_problem = cannotMakeTheFolder(qt_error_string(errno));
+            ::unlinkat(parent, name.constData(), AT_REMOVEDIR);
+            return;
+        }
+        // Locked while the job holds it, so that a later job in the folder
+        // tells a folder a killed program left from one in use.
+        aux::lockFile(made.get(), LOCK_EX);
+        // Another job may have taken it for abandoned before it was locked.
+        if (!isAt(parent, name, made.get()))
+            continue;
+        m_folderName = name;
+        m_folder = std::move(made);
+        return;
+    }
+    m_problem = cannotMakeTheFolder(qt_error_string(EEXIST));
 }
 
 StagedOutput::~StagedOutput()
 {
-    if (!m_folder.isEmpty())
-        QDir(m_folder).removeRecursively();
+    if (m_folder)
+        removeFolder(m_destination.folder(), m_folderName, m_folder.get());
 }
 
-QString StagedOutput::problem() const
+QString StagedOutput::path() const
 {
-    if (m_problem.isEmpty())
+    return m_destination.pathOf(m_folderName + '/' + QFile::encodeName(m_name));
+}
+
+QString StagedOutput::replacedProblem() const
+{
+    if (!m_folder)
+        return m_problem;
+    if (isAt(m_destination.folder(), m_folderName, m_folder.get()))
         return QString();
-    return translate("Batch", "Can't make a folder for the output beside the target file: %1").arg(m_problem);
+    return translate("Batch", "The folder of the output was moved or replaced during the imposition: the output is "
+                              "not used");
 }
 
-QString StagedOutput::commit()
+StagedOutput::Commit StagedOutput::commit()
 {
-    // Its owner took the write permission away to keep it, even from root.
-    const QFileInfo replaced(m_target);
-    if (replaced.isFile() && !replaced.permission(QFileDevice::WriteOwner))
-        return translate("Batch", "Target file already exists and is protected from writing");
-    const QString reason = aux::SafeFileWriter::replaceWith(m_target, m_path);
-    return reason.isEmpty() ? QString() : cannotTakeThePlace(reason);
+    if (const QString replaced = replacedProblem(); !replaced.isEmpty())
+        return {replaced, {}};
+    switch (m_destination.lookAgain()) {
+    case WriteTarget::Problem::None:
+        break;
+    case WriteTarget::Problem::Protected:
+        return {translate("Batch", "Target file already exists and is protected from writing"), {}};
+    default:
+        return {cannotTakeThePlace(m_destination.reason()), {}};
+    }
+    const aux::SafeFileWriter::Replacement replacement =
+        aux::SafeFileWriter::replaceWith(m_destination, m_folder.get(), QFile::encodeName(m_name));
+    switch (replacement.outcome) {
+    case aux::SafeFileWriter::Replacement::Refused:
+        return {cannotTakeThePlace(replacement.reason), {}};
+    case aux::SafeFileWriter::Replacement::ReplacedUnflushed:
+        return {{},
+                translate("Batch", "The output took the target file's place, but its folder could not be flushed "
+                                   "to the disk: %1")
+                    .arg(replacement.reason)};
+    case aux::SafeFileWriter::Replacement::Replaced:
+        break;
+    }
+    return {};
+}
+
+FailedOutput StagedOutput::setAside() const
+{
+    if (!m_folder)
+        return {};
+    return setAsideFailedOutput(m_folder.get(), QFile::encodeName(m_name), m_destination);
+}
+
+void StagedOutput::removeAbandoned(const QString& folder)
+{
+    const FileDescriptor opened(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (opened)
+        removeAbandonedIn(opened.get());
 }

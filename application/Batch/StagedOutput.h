@@ -1,17 +1,25 @@
 #pragma once
 
 #include "application/Basics/FileDescriptor.h"
+#include "application/Basics/WriteTarget.h"
+#include "application/Batch/FailedOutput.h"
+#include "application/Batch/ImpositionProcess.h"
 
+#include <QByteArray>
 #include <QString>
 
 // Where a job's child writes its output: a hidden folder beside the target, on
-// the target's file system. The target's folder gains no file, let alone one
-// ending in ".pdf", so nothing that watches it takes a run that is still to
-// fail for a result, and the target changes only when commit puts the output
-// in its place. A target that is a symbolic link is replaced where the link
-// leads, as the file writer does. The folder goes, with whatever is left in
-// it, when the object goes; one that a killed program left goes with the next
-// job of the target.
+// the target's file system, made, used and removed through descriptors held
+// from its making. The target's folder gains no file, let alone one ending in
+// ".pdf", so nothing that watches it takes a run that is still to fail for a
+// result, and the target changes only when commit puts the output in its
+// place. The target is found as the file writer finds it (aux::WriteTarget).
+// Whoever may write the target's folder may move the folder away and put
+// something in its place while the child runs: the child still writes into
+// the folder made, the program reaches nothing through the name, and the job
+// fails. The folder goes, with what is in it, when the object goes; those a
+// killed program left go with the next job in the folder, or when a batch or
+// monitoring starts there.
 class StagedOutput
 {
 public:
@@ -22,24 +30,46 @@ public:
     StagedOutput& operator=(const StagedOutput&) = delete;
 
     // Empty when the folder was made; otherwise why not, for the job's log.
-    QString problem() const;
+    QString problem() const { return m_problem; }
     QString target() const { return m_target; }
-    // The file the child is to write: the target's name inside the folder.
-    QString path() const { return m_path; }
+    // Where the child is to write: the target's name in the folder.
+    OutputPlace place() const { return {m_folder.get(), m_name}; }
+    // The output's path, to read it once replacedProblem() has found nothing.
+    QString path() const;
 
+    // Empty while the folder at its name is the one made; otherwise why what
+    // is in it is not to be trusted.
+    QString replacedProblem() const;
+
+    struct Commit
+    {
+        // Why the output did not take the target's place; it is then still in the folder.
+        QString problem;
+        // What the job tells although the output took the target's place.
+        QString warning;
+    };
     // Puts the output in the target's place, with the replaced file's
     // permission bits and, for root, its owner and group, and syncs the
     // target's folder. A target that is no regular file, or that its owner may
-    // not write, stays. Empty on success; otherwise why not, and the output is
-    // still at path.
-    QString commit();
+    // not write, stays.
+    Commit commit();
+
+    // Moves what the child wrote beside the target (setAsideFailedOutput).
+    FailedOutput setAside() const;
+
+    // Removes the folders in the folder that jobs of killed programs left:
+    // hidden folders named as these are, that the running user owns with the
+    // mode given them, that no job holds, and that hold files only.
+    static void removeAbandoned(const QString& folder);
 
 private:
     const QString m_target;
-    // Empty when it could not be made, and m_problem says why.
-    QString m_folder;
+    aux::WriteTarget m_destination;
+    const QString m_name;
+    // Its name in the target's folder; empty when it could not be made, and
+    // m_problem says why.
+    QByteArray m_folderName;
     // The folder, locked while it is in use.
-    aux::FileDescriptor m_lock;
+    aux::FileDescriptor m_folder;
     QString m_problem;
-    QString m_path;
 };

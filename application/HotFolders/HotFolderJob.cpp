@@ -110,17 +110,20 @@ void HotFolderJob::impose(const FileState& seen, const std::atomic_bool* stop)
 
     if (const auto folder = m_setup.folder.lock())
         folder->notePendingOutput(target);
-    const ImpositionProcessResult result = runImpositionSubprocess(m_setup.source, preset, output.path(), stop);
-    QString problem = outcomeProblem(seen, result.ok, output.path());
-    if (result.ok && problem.isEmpty())
-        problem = output.commit();
+    const ImpositionProcessResult result = runImpositionSubprocess(m_setup.source, preset, output.place(), stop);
+    // Nothing in a folder that someone put in its place is read.
+    StagedOutput::Commit committed{output.replacedProblem(), {}};
+    if (committed.problem.isEmpty())
+        committed.problem = outcomeProblem(seen, result.ok, output.path());
+    if (result.ok && committed.problem.isEmpty())
+        committed = output.commit();
     if (const auto folder = m_setup.folder.lock())
         folder->noteOutput(target);
 
-    const bool imposed = result.ok && problem.isEmpty();
+    const bool imposed = result.ok && committed.problem.isEmpty();
     setStatus(imposed ? Done : Failed);
-    appendWarnings(translate("Hot Folders", "WARNING!"),
-                   {result.errors, problem, result.sourceRepaired ? repairedSourceWarning : QString()});
+    appendWarnings(translate("Hot Folders", "WARNING!"), {result.errors, committed.problem, committed.warning,
+                                                          result.sourceRepaired ? repairedSourceWarning : QString()});
     if (!imposed)
         keepFailedOutput(output);
     if (imposed && !result.sourceRepaired) {

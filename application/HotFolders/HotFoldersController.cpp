@@ -3,6 +3,7 @@
 #include "application/Basics/Translate.h"
 #include "application/Batch/InterfaceObject.h"
 #include "application/Batch/ScriptError.h"
+#include "application/Batch/StagedOutput.h"
 #include "application/HotFolders/HotFolderJob.h"
 
 #include <QMutexLocker>
@@ -75,6 +76,10 @@ void HotFoldersController::start()
 {
     if (m_running)
         return;
+    for (const auto& folder : m_folders) {
+        if (folder->enabled())
+            StagedOutput::removeAbandoned(folder->targetFolder());
+    }
     // The user's edits are kept even when monitoring cannot start.
     save();
     const QString problem = listProblem();

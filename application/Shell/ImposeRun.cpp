@@ -5,13 +5,13 @@
 
 #include "application/Basics/FileNames.h"
 #include "application/Basics/SameFile.h"
+#include "application/Basics/WriteTarget.h"
 #include "application/Shell/AppController.h"
 #include "application/Shell/ImposeRunOutcome.h"
 #include "application/Shell/ParametersParser.h"
 #include "application/Shell/RunJob.h"
 #include "toolbox/logger/log.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 using toolbox::logger::error;
@@ -19,29 +19,28 @@ using toolbox::logger::info;
 
 namespace {
 
-// A file its owner may not write is protected, even from a run with the
-// rights to replace it anyway.
-bool isReplaceable(const QFileInfo& file)
-{
-    return file.isFile() && file.isWritable() && file.permission(QFileDevice::WriteOwner);
-}
-
-// The reason the imposition of source into destination cannot start; null
-// when it can.
-const char* fileProblem(const QFileInfo& source, const QFileInfo& destination)
+// The reason the imposition of source into destination cannot start; empty
+// when it can. The destination is judged as the file writer judges it.
+QString fileProblem(const QFileInfo& source, const QString& destination)
 {
     if (!source.isFile())
-        return "Error: source file doesn't exist";
+        return QStringLiteral("Error: source file doesn't exist");
     // A batch name template can name the source itself.
-    if (aux::isSameFile(source.filePath(), destination.filePath()))
-        return "Error: destination file is the same as the source file";
-    if (!destination.absoluteDir().exists())
-        return "Error: destination path doesn't exist";
-    if (destination.isDir())
-        return "Error: destination is a folder";
-    if (destination.exists() && !isReplaceable(destination))
-        return "Error: destination file already exists and protected from writing";
-    return nullptr;
+    if (aux::isSameFile(source.filePath(), destination))
+        return QStringLiteral("Error: destination file is the same as the source file");
+    const aux::WriteTarget target(destination);
+    switch (target.problem()) {
+    case aux::WriteTarget::Problem::None:
+        return QString();
+    case aux::WriteTarget::Problem::MissingFolder:
+        return QStringLiteral("Error: destination path doesn't exist");
+    case aux::WriteTarget::Problem::Folder:
+        return QStringLiteral("Error: destination is a folder");
+    case aux::WriteTarget::Problem::Protected:
+        return QStringLiteral("Error: destination file already exists and protected from writing");
+    default:
+        return QStringLiteral("Error: destination file can't be written: ") + target.reason();
+    }
 }
 
 } // namespace
@@ -59,10 +58,12 @@ int runImposition(const ParametersParser& parser)
         return -1;
     }
     const QFileInfo source(QFileInfo(files[0]).absoluteFilePath());
-    const QFileInfo destination(QFileInfo(files[1]).absoluteFilePath());
+    // Written as named: a relative name is reached through the working folder
+    // itself, which a job's child holds, not through a path made of it.
+    const QString& destination = files[1];
     info() << "Source file: " << source.filePath();
-    info() << "Destination file: " << destination.filePath();
-    if (const char* problem = fileProblem(source, destination)) {
+    info() << "Destination file: " << QFileInfo(destination).absoluteFilePath();
+    if (const QString problem = fileProblem(source, destination); !problem.isEmpty()) {
         error() << problem;
         return -1;
     }
@@ -72,7 +73,7 @@ int runImposition(const ParametersParser& parser)
     loadRunJob(source.filePath(), *preset);
     if (!jobBuildsSheets())
         return -1;
-    AppController::instance().imposeWholeDocumentConsole(destination.filePath());
+    AppController::instance().imposeWholeDocumentConsole(destination);
     logImposeWarnings();
     info() << "File successfully imposed";
     return 0;

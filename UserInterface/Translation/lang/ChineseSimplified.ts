@@ -131,6 +131,10 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Target file can&apos;t be written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Target file is not configured</source>
         <translation>未配置目标文件</translation>
     </message>
@@ -143,11 +147,19 @@ Batch processing cancelled.</source>
         <translation>目标文件：%1</translation>
     </message>
     <message>
+        <source>The folder of the output was moved or replaced during the imposition: the output is not used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The output could not take the target file&apos;s place: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The output of the failed imposition was moved aside to: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The output took the target file&apos;s place, but its folder could not be flushed to the disk: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -126,6 +126,22 @@ TEST(SafeFileWriter, ANodeThatIsNoRegularFileIsRefusedAndStaysAsItWas)
     EXPECT_EQ(entries(folder).size(), ::geteuid() == 0 ? 4 : 3) << entries(folder).join(", ").toStdString();
 }
 
+// Its owner took the write permission away to keep it: every writer of the
+// program keeps it, whatever its rights.
+TEST(SafeFileWriter, AFileItsOwnerMayNotWriteIsRefusedEvenToRoot)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("kept.pdf");
+    aux::writeWholeFile(path, "kept");
+    ASSERT_EQ(::chmod(encoded(path).constData(), 0444), 0);
+
+    SafeFileWriter writer(path);
+    EXPECT_FALSE(writer.open());
+    EXPECT_EQ(writer.errorString(), "Protected from writing by its owner");
+    EXPECT_EQ(aux::readWholeFile(path), "kept");
+    EXPECT_EQ(entries(folder), QStringList{"kept.pdf"});
+}
+
 TEST(SafeFileWriter, AWriteThroughALinkReplacesTheFileItNamesAndKeepsTheLink)
 {
     QTemporaryDir folder;

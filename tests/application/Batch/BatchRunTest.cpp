@@ -184,6 +184,24 @@ TEST_F(BatchFixture, JobsWhoseFilesVanishedEndWithTheirOneLine)
     EXPECT_FALSE(QFile::exists(output + "/second_Imposed.pdf"));
 }
 
+// A killed program's job left its folder; no job of this batch gets as far as
+// making one of its own there.
+TEST_F(BatchFixture, StartRemovesTheFoldersThatJobsOfAKilledProgramLeftInTheOutputFolder)
+{
+    const QString left = output + "/.report_Imposed.pdf.part";
+    ASSERT_TRUE(QDir().mkpath(left));
+    ASSERT_TRUE(QFile::setPermissions(left, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    create(left + "/report_Imposed.pdf");
+    BatchModeController controller;
+    prepare(controller, {path("in/missing.pdf")});
+
+    controller.start();
+    ASSERT_TRUE(finishes(controller));
+
+    EXPECT_EQ(job(controller, 0)->log(), "Source file does not exist\n");
+    EXPECT_EQ(everythingIn(output), QStringList());
+}
+
 // A target that is the source, however the paths name it, would take the
 // source's place.
 TEST_F(BatchFixture, TargetThatIsTheSourceIsRefusedWithoutAChild)

@@ -1,5 +1,8 @@
 #include "application/Batch/ImpositionProcess.h"
+#include "application/Basics/FileDescriptor.h"
 #include "application/Basics/ProgramPath.h"
+#include "tests/application/Batch/ChildProcesses.h"
+#include "tests/application/Batch/FolderContents.h"
 #include "tests/application/Batch/StandIn.h"
 #include "tests/support/QStringPrinting.h"
 
@@ -9,8 +12,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
+#include <thread>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace folvane::test;
 
@@ -25,6 +33,7 @@ protected:
     {
         useStandIn();
         QDir(folder.path()).mkdir("out");
+        outputFolder.reset(::open(QFile::encodeName(folder.filePath("out")).constData(), O_RDONLY | O_DIRECTORY));
     }
     void TearDown() override { setImpositionTimeLimit(0ms); }
 
@@ -32,21 +41,74 @@ protected:
     ImpositionProcessResult run(const QStringList& script, const std::atomic_bool* stop = nullptr)
     {
         writeScript(source, script);
-        return runImpositionSubprocess(source, preset, target, stop);
+        return runImpositionSubprocess(source, preset, {outputFolder.get(), "job_Imposed.pdf"}, stop);
     }
 
     QTemporaryDir folder;
     const QString source = folder.filePath("job.pdf");
     const QString preset = folder.filePath("My Preset.fvPreset");
     const QString target = folder.filePath("out/job_Imposed.pdf");
+    aux::FileDescriptor outputFolder;
 };
 
-TEST_F(ImpositionProcessTest, StartsTheProgramWithThePresetQuotedInItsOption)
+// The child works in the output's folder, so the paths it is given from
+// elsewhere are absolute, and its log is a file of its own there.
+TEST_F(ImpositionProcessTest, StartsTheProgramInTheOutputsFolderWithThePresetQuotedInItsOption)
 {
-    const ImpositionProcessResult result = run({});
+    const QString workingFolder = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    writeScript(source, {});
+    const ImpositionProcessResult result =
+        runImpositionSubprocess("job.pdf", "My Preset.fvPreset", {outputFolder.get(), "job_Imposed.pdf"});
+    QDir::setCurrent(workingFolder);
 
     EXPECT_TRUE(result.ok);
-    EXPECT_EQ(standInArguments(target), QStringList({"--impose", "--preset=\"" + preset + "\"", source, target}));
+    EXPECT_EQ(standInArguments(target), QStringList({"--impose", "--preset=\"" + preset + "\"",
+                                                     "--log-file=./imposition.log", source, "job_Imposed.pdf"}));
+}
+
+// Whoever may write the output's parent may move the folder away and put
+// another in its place while the child runs.
+TEST_F(ImpositionProcessTest, ChildWritesIntoTheFolderHeldWhateverItsPathNamesNow)
+{
+    ASSERT_TRUE(QDir(folder.path()).rename("out", "moved"));
+    ASSERT_TRUE(QDir(folder.path()).mkdir("out"));
+
+    EXPECT_TRUE(run({}).ok);
+
+    EXPECT_EQ(everythingIn(folder.filePath("out")), QStringList());
+    EXPECT_EQ(everythingIn(folder.filePath("moved")), QStringList({"job_Imposed.pdf", "job_Imposed.pdf.args"}));
+}
+
+// A program killed while a job runs: the child would otherwise impose on
+// alone, with no limit and nobody to take its output.
+TEST_F(ImpositionProcessTest, ChildEndsWithTheProgram)
+{
+    const QString childFile = folder.filePath("child");
+    writeScript(source, {"wait " + folder.filePath("never")});
+
+    EXPECT_EXIT(
+        {
+            std::thread killer([&childFile] {
+                QList<qint64> children;
+                while ((children = childProcessesOf(::getpid())).isEmpty())
+                    std::this_thread::sleep_for(5ms);
+                QFile file(childFile);
+                file.open(QIODevice::WriteOnly);
+                file.write(QByteArray::number(children.first()));
+                file.close();
+                ::kill(::getpid(), SIGKILL);
+            });
+            runImpositionSubprocess(source, preset, {outputFolder.get(), "job_Imposed.pdf"});
+        },
+        testing::KilledBySignal(SIGKILL), "");
+
+    const qint64 child = fileText(childFile).toLongLong();
+    ASSERT_GT(child, 0);
+    const bool ended = endsWithin(child, 5s);
+    if (!ended)
+        ::kill(pid_t(child), SIGKILL);
+    EXPECT_TRUE(ended);
 }
 
 TEST_F(ImpositionProcessTest, ProgramThatCannotRunFailsToStart)

@@ -1,6 +1,8 @@
 #include "application/Batch/StagedOutput.h"
 #include "tests/application/Batch/FolderContents.h"
 #include "tests/support/QStringPrinting.h"
+#include "tests/support/SmallDisk.h"
+#include "tests/support/SystemCallFilters.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -10,8 +12,11 @@
 
 #include <gmock/gmock.h>
 
+#include <climits>
 #include <functional>
+#include <thread>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,6 +31,23 @@ void write(const QString& path, const QByteArray& content)
     ASSERT_EQ(file.write(content), content.size());
 }
 
+// What the child does: the output written into the folder it was given.
+void writeOutput(const StagedOutput& output, const QByteArray& content)
+{
+    const OutputPlace place = output.place();
+    const int file = ::openat(place.folder, QFile::encodeName(place.name).constData(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(file, 0);
+    ASSERT_EQ(::write(file, content.constData(), size_t(content.size())), content.size());
+    ::close(file);
+}
+
+// A job's folder as a killed program leaves it.
+void makeLeftFolder(const QString& path, mode_t mode = 0700)
+{
+    ASSERT_EQ(::mkdir(QFile::encodeName(path).constData(), mode), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+}
+
 class StagedOutputTest : public testing::Test
 {
 protected:
@@ -33,7 +55,7 @@ protected:
     {
         struct stat result
         { };
-        ::stat(QFile::encodeName(path).constData(), &result);
+        ::lstat(QFile::encodeName(path).constData(), &result);
         return result;
     }
 
@@ -50,21 +72,47 @@ TEST_F(StagedOutputTest, OutputIsInAHiddenFolderBesideTheTargetUnderTheTargetsNa
 
     EXPECT_EQ(output.problem(), "");
     EXPECT_EQ(output.path(), folder.filePath(".a_Imposed.pdf.part/a_Imposed.pdf"));
+    EXPECT_EQ(output.place().name, "a_Imposed.pdf");
     EXPECT_EQ(another.path(), folder.filePath(".a_Imposed.pdf 1.part/a_Imposed.pdf"));
     EXPECT_EQ(everythingIn(folder.path()), QStringList({".a_Imposed.pdf 1.part", ".a_Imposed.pdf.part"}));
+    EXPECT_EQ(status(folder.filePath(".a_Imposed.pdf.part")).st_mode & 07777, 0700u);
 }
 
-// A killed program holds no folder any more; a running job does (above).
-TEST_F(StagedOutputTest, FoldersThatAKilledProgramLeftGoWithTheNextJobOfTheTarget)
+// A killed program holds no folder any more; a running job does (above). Only
+// what the program's jobs leave is taken: its folders' names and mode, the
+// running user's, holding files only.
+TEST_F(StagedOutputTest, FoldersThatAKilledProgramLeftGoWithTheNextJobInTheFolder)
 {
     for (const char* left : {".a_Imposed.pdf.part", ".a_Imposed.pdf 3.part", ".b_Imposed.pdf.part"})
-        ASSERT_TRUE(QDir(folder.path()).mkdir(left));
+        makeLeftFolder(folder.filePath(left));
     write(folder.filePath(".a_Imposed.pdf 3.part/a_Imposed.pdf"), "a killed run's output");
+    write(folder.filePath(".a_Imposed.pdf 3.part/imposition.log"), "its log");
+    makeLeftFolder(folder.filePath(".open to all.part"), 0755);
+    makeLeftFolder(folder.filePath(".with a folder.part"));
+    makeLeftFolder(folder.filePath(".with a folder.part/inner"));
+    write(folder.filePath(".with a folder.part/notes.txt"), "kept");
+    makeLeftFolder(folder.filePath("visible.part"));
 
     const StagedOutput output(target);
 
     EXPECT_EQ(output.path(), folder.filePath(".a_Imposed.pdf.part/a_Imposed.pdf"));
+    EXPECT_EQ(everythingIn(folder.path()),
+              QStringList({".a_Imposed.pdf.part", ".open to all.part", ".with a folder.part", "visible.part"}));
+    EXPECT_EQ(fileText(folder.filePath(".with a folder.part/notes.txt")), "kept");
+}
+
+TEST_F(StagedOutputTest, FolderInUseByAnotherJobStays)
+{
+    auto running = std::make_unique<StagedOutput>(target);
+    ASSERT_EQ(running->problem(), "");
+
+    StagedOutput::removeAbandoned(folder.path());
+    const StagedOutput next(folder.filePath("b_Imposed.pdf"));
+
     EXPECT_EQ(everythingIn(folder.path()), QStringList({".a_Imposed.pdf.part", ".b_Imposed.pdf.part"}));
+    running.reset();
+    StagedOutput::removeAbandoned(folder.path());
+    EXPECT_EQ(everythingIn(folder.path()), QStringList({".b_Imposed.pdf.part"}));
 }
 
 // A shared output folder may hand its group on through the set-group-id bit;
@@ -79,9 +127,11 @@ TEST_F(StagedOutputTest, OutputTakesTheTargetsPlaceWithItsPermissionsAndOwner)
     }
     {
         StagedOutput output(target);
-        write(output.path(), "the new result");
+        writeOutput(output, "the new result");
 
-        EXPECT_EQ(output.commit(), "");
+        const StagedOutput::Commit committed = output.commit();
+        EXPECT_EQ(committed.problem, "");
+        EXPECT_EQ(committed.warning, "");
     }
 
     EXPECT_EQ(fileText(target), "the new result");
@@ -101,14 +151,35 @@ TEST_F(StagedOutputTest, TargetThatIsALinkIsReplacedWhereItLeads)
     ASSERT_TRUE(QFile::link(folder.filePath("real/report.pdf"), target));
     {
         StagedOutput output(target);
-        write(output.path(), "the new result");
+        writeOutput(output, "the new result");
 
-        EXPECT_EQ(output.commit(), "");
+        EXPECT_EQ(output.commit().problem, "");
     }
 
     EXPECT_TRUE(QFileInfo(target).isSymLink());
     EXPECT_EQ(fileText(folder.filePath("real/report.pdf")), "the new result");
     EXPECT_EQ(everythingIn(folder.filePath("real")), QStringList{"report.pdf"});
+}
+
+// The folder is made where the output is to go, so that the rename never
+// crosses file systems.
+TEST_F(StagedOutputTest, TargetThatIsALinkToANewFileOnAnotherDiskGetsTheOutput)
+{
+    SmallDisk disk;
+    if (!disk.isMounted())
+        GTEST_SKIP() << disk.unavailable;
+    ASSERT_TRUE(QFile::link(disk.filePath("new.pdf"), target));
+    {
+        StagedOutput output(target);
+        ASSERT_EQ(output.problem(), "");
+        writeOutput(output, "the new result");
+
+        EXPECT_EQ(output.commit().problem, "");
+    }
+
+    EXPECT_EQ(fileText(disk.filePath("new.pdf")), "the new result");
+    EXPECT_EQ(everythingIn(disk.folder()), QStringList{"new.pdf"});
+    EXPECT_EQ(everythingIn(folder.path()), QStringList{"a_Imposed.pdf"});
 }
 
 struct KeptTargetCase
@@ -126,14 +197,15 @@ void PrintTo(const KeptTargetCase& c, std::ostream* out)
 class StagedOutputKeptTargetTest : public StagedOutputTest, public testing::WithParamInterface<KeptTargetCase>
 { };
 
+// Also when it became so while the child ran.
 TEST_P(StagedOutputKeptTargetTest, StaysAndTheOutputWaits)
 {
+    StagedOutput output(target);
     GetParam().make(target);
     const QFileInfo before(target);
-    StagedOutput output(target);
-    write(output.path(), "the new result");
+    writeOutput(output, "the new result");
 
-    EXPECT_EQ(output.commit(), GetParam().problem);
+    EXPECT_EQ(output.commit().problem, GetParam().problem);
 
     const QFileInfo after(target);
     EXPECT_EQ(after.lastModified(), before.lastModified());
@@ -144,7 +216,7 @@ TEST_P(StagedOutputKeptTargetTest, StaysAndTheOutputWaits)
 INSTANTIATE_TEST_SUITE_P(
     Targets, StagedOutputKeptTargetTest,
     testing::Values(
-        // Its owner took the write permission away to keep it.
+        // Its owner took the write permission away to keep it, which holds for root too.
         KeptTargetCase{"Protected",
                        [](const QString& target) {
                            write(target, "kept");
@@ -158,11 +230,67 @@ INSTANTIATE_TEST_SUITE_P(
                        "The output could not take the target file's place: Not a regular file"}),
     [](const testing::TestParamInfo<KeptTargetCase>& info) { return info.param.name; });
 
+// Anyone who may write the target's folder may move the job's folder away
+// while the child runs and put a link to another folder of the user's in its
+// place; nothing of that folder is read, replaced or removed.
+TEST_F(StagedOutputTest, FolderReplacedByALinkFailsTheJobAndLeavesWhereTheLinkLeadsAlone)
+{
+    const QString mine = folder.filePath("mine");
+    ASSERT_TRUE(QDir().mkpath(mine));
+    for (const char* name : {"a_Imposed.pdf", "letter.pdf", "notes.txt"})
+        write(mine + '/' + name, QByteArray("my ") + name);
+    write(target, "an earlier result");
+    {
+        StagedOutput output(target);
+        writeOutput(output, "the new result");
+        ASSERT_TRUE(QDir(folder.path()).rename(".a_Imposed.pdf.part", "moved"));
+        ASSERT_TRUE(QFile::link(mine, folder.filePath(".a_Imposed.pdf.part")));
+
+        const QString replaced = output.replacedProblem();
+        EXPECT_EQ(replaced, "The folder of the output was moved or replaced during the imposition: the output is not "
+                            "used");
+        EXPECT_EQ(output.commit().problem, replaced);
+        const FailedOutput failed = output.setAside();
+        EXPECT_EQ(failed.fate, FailedOutput::MovedAside);
+        EXPECT_EQ(failed.path, target + ".failed");
+    }
+
+    EXPECT_EQ(everythingIn(mine), QStringList({"a_Imposed.pdf", "letter.pdf", "notes.txt"}));
+    for (const char* name : {"a_Imposed.pdf", "letter.pdf", "notes.txt"})
+        EXPECT_EQ(fileText(mine + '/' + name), QString("my ") + name);
+    EXPECT_EQ(fileText(target), "an earlier result");
+    EXPECT_EQ(fileText(target + ".failed"), "the new result");
+    EXPECT_TRUE(QFileInfo(folder.filePath(".a_Imposed.pdf.part")).isSymLink());
+    EXPECT_EQ(everythingIn(folder.filePath("moved")), QStringList());
+}
+
+// The rename has been made: the job has its output, and is told that a crash
+// of the system may still undo it.
+TEST_F(StagedOutputTest, FolderThatCannotBeFlushedAfterTheRenameIsAWarning)
+{
+    write(target, "an earlier result");
+    StagedOutput output(target);
+    writeOutput(output, "the new result");
+
+    StagedOutput::Commit committed;
+    std::thread([&] {
+        // The target's folder was opened before the job's: its descriptor is the lower.
+        ASSERT_TRUE(failFlushesBelow(output.place().folder));
+        committed = output.commit();
+    }).join();
+
+    EXPECT_EQ(committed.problem, "");
+    EXPECT_EQ(committed.warning,
+              "The output took the target file's place, but its folder could not be flushed to the disk: "
+              "Input/output error");
+    EXPECT_EQ(fileText(target), "the new result");
+}
+
 TEST_F(StagedOutputTest, FolderGoesWithEverythingLeftInIt)
 {
     {
         const StagedOutput output(target);
-        write(output.path(), "a failed result");
+        writeOutput(output, "a failed result");
         write(output.path() + ".tmp", "what a killed child left");
     }
 
@@ -173,9 +301,27 @@ TEST_F(StagedOutputTest, NoFolderBesideATargetInAMissingFolderSaysWhy)
 {
     const StagedOutput output(folder.filePath("missing/a_Imposed.pdf"));
 
-    EXPECT_THAT(output.problem().toStdString(),
-                testing::StartsWith("Can't make a folder for the output beside the target file: "));
-    EXPECT_GT(output.problem().size(), QString("Can't make a folder for the output beside the target file: ").size());
+    EXPECT_EQ(output.problem(), "Can't make a folder for the output beside the target file: No such file or directory");
+}
+
+// The failed output is kept whatever the length of the target's name; the name
+// is cut at a whole character.
+TEST_F(StagedOutputTest, FailedOutputOfATargetWithALongNameIsSetAsideUnderAShorterName)
+{
+    const QString e(QChar(0x00e9));
+    const QString longTarget = folder.filePath("x" + e.repeated(125) + ".pdf");
+    ASSERT_EQ(QFile::encodeName(QFileInfo(longTarget).fileName()).size(), NAME_MAX);
+    for (const QString& expected : {"x" + e.repeated(123) + ".failed", "x" + e.repeated(122) + " 1.failed"}) {
+        SCOPED_TRACE(expected.toStdString());
+        StagedOutput output(longTarget);
+        writeOutput(output, "a failed result");
+
+        const FailedOutput failed = output.setAside();
+
+        EXPECT_EQ(failed.fate, FailedOutput::MovedAside);
+        EXPECT_EQ(failed.path, folder.filePath(expected));
+        EXPECT_EQ(fileText(folder.filePath(expected)), "a failed result");
+    }
 }
 
 } // namespace

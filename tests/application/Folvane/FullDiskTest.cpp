@@ -20,6 +20,7 @@ using program_test::oneUp;
 using program_test::ProgramRun;
 using program_test::runChild;
 using program_test::temp;
+using program_test::writeFile;
 using program_test::writePreset;
 using program_test::writeSource;
 using ::testing::Contains;
@@ -60,16 +61,30 @@ TEST_F(FullDiskImposition, OntoAReadOnlyDiskFailsWithTheSystemsReason)
     folvane::test::SmallDisk disk;
     if (!disk.isMounted())
         GTEST_SKIP() << disk.unavailable;
+    const QString earlier = disk.filePath("EARLIER.pdf");
+    writeFile(earlier, "earlier output");
     ASSERT_EQ(::mount(nullptr, QFile::encodeName(disk.folder()).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr),
               0);
-    const QString output = disk.filePath("OUT.pdf");
     const QString preset = writePreset(temp("one-up.fvPreset"), oneUp);
-
-    const ProgramRun run = runChild({"--impose", "--preset=" + preset, writeSource("in.pdf", 1), output});
-    EXPECT_EQ(run.exitCode, 255) << run.console().toStdString();
-    EXPECT_THAT(consoleLines(run), Contains("ERROR:       Can't open file " + output + ": Read-only file system"))
-        << run.console().toStdString();
-    EXPECT_THAT(run.console().toStdString(), Not(HasSubstr("File successfully imposed")));
+    const QString output = disk.filePath("OUT.pdf");
+    struct Case
+    {
+        QString output;
+        QString error;
+    };
+    const Case cases[] = {
+        {output, "Can't open file " + output + ": Read-only file system"},
+        // Its owner may write it: it is the disk that is not to be written.
+        {earlier, "Error: destination file can't be written: Read-only file system"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.output.toStdString());
+        const ProgramRun run = runChild({"--impose", "--preset=" + preset, writeSource("in.pdf", 1), c.output});
+        EXPECT_EQ(run.exitCode, 255) << run.console().toStdString();
+        EXPECT_THAT(consoleLines(run), Contains("ERROR:       " + c.error)) << run.console().toStdString();
+        EXPECT_THAT(run.console().toStdString(), Not(HasSubstr("File successfully imposed")));
+    }
+    EXPECT_EQ(fileBytes(earlier), "earlier output");
 }
 
 } // namespace

@@ -16,6 +16,15 @@
 
 #include <gmock/gmock.h>
 
+#include <cstring>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 namespace {
 
 using program_test::booklet;
@@ -38,6 +47,46 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 using CommandLineImposition = CommandLineTest;
+
+bool bindSocket(const QString& path)
+{
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (size_t(name.size()) >= sizeof(address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+    ::close(listener);
+    return bound;
+}
+
+// A child that sees an empty folder in place of /proc, as in a chroot or a
+// sandbox: a mount namespace of its own, made before the program runs.
+class WithoutProc : public QProcess
+{
+public:
+    static constexpr int unavailable = 99;
+
+protected:
+    void setupChildProcess() override
+    {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("none", "/proc", "tmpfs", 0, nullptr) != 0)
+            ::_exit(unavailable);
+    }
+};
+
+ProgramRun runWithoutProc(const QString& program, const QStringList& arguments)
+{
+    WithoutProc child;
+    child.setProcessEnvironment(program_test::environmentWithoutDisplay());
+    child.start(program, arguments);
+    EXPECT_TRUE(child.waitForFinished(120000));
+    return {child.exitCode(), QString::fromUtf8(child.readAllStandardOutput()),
+            QString::fromUtf8(child.readAllStandardError())};
+}
 
 // A one-page source whose page tree counts `count` pages.
 QString writeMiscountedSource(const char* name, const char* count)
@@ -130,6 +179,12 @@ TEST_F(CommandLineImposition, ARefusedImpositionSaysWhyAndLeavesEveryFileAsItWas
     ASSERT_TRUE(QFile::copy(source, renamedPdf));
     const QString folder = temp("folder.pdf");
     ASSERT_TRUE(QDir().mkpath(folder));
+    const QString pipe = temp("pipe.pdf");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    const QString socket = temp("socket.pdf");
+    ASSERT_TRUE(bindSocket(socket));
+    const QString device = temp("device.pdf");
+    ASSERT_TRUE(QFile::link("/dev/null", device));
     const QString oldFormat = QStringLiteral(FOLVANE_ROOT "/tests/data/presets/format-20240221.xml");
     const QString countBeyondMemory = writeMiscountedSource("count-beyond-memory.pdf", "2147483647");
     const QString countBelowZero = writeMiscountedSource("count-below-zero.pdf", "-5");
@@ -165,6 +220,16 @@ TEST_F(CommandLineImposition, ARefusedImpositionSaysWhyAndLeavesEveryFileAsItWas
          {"--preset=" + preset, source, readOnly},
          "Error: destination file already exists and protected from writing"},
         {"destination is a folder", {"--preset=" + preset, source, folder}, "Error: destination is a folder"},
+        // A file in its place would break what reads or writes it.
+        {"destination is a pipe",
+         {"--preset=" + preset, source, pipe},
+         "Error: destination file can't be written: Not a regular file"},
+        {"destination is a socket",
+         {"--preset=" + preset, source, socket},
+         "Error: destination file can't be written: Not a regular file"},
+        {"destination links to a device",
+         {"--preset=" + preset, source, device},
+         "Error: destination file can't be written: Not a regular file"},
         {"destination is the source",
          {"--preset=" + preset, source, source},
          "Error: destination file is the same as the source file"},
@@ -207,6 +272,28 @@ TEST_F(CommandLineImposition, ARefusedImpositionSaysWhyAndLeavesEveryFileAsItWas
         EXPECT_EQ(fileBytes(source), sourceBytes);
         EXPECT_EQ(QDir::temp().entryList(QDir::Files | QDir::System), before);
     }
+}
+
+// The writer names its file through /proc only where /proc is there.
+TEST_F(CommandLineImposition, TheOutputIsWrittenWhereNoProcIsMounted)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a mount namespace of its own needs root";
+    const ProgramRun check = runWithoutProc("/bin/sh", {"-c", "test ! -e /proc/self/fd"});
+    if (check.exitCode == WithoutProc::unavailable)
+        GTEST_SKIP() << "no mount namespace can be made here";
+    ASSERT_EQ(check.exitCode, 0) << "the child still sees /proc";
+    const QString output = temp("out.pdf");
+    writeFile(output, "earlier output");
+
+    const ProgramRun run =
+        runWithoutProc(FOLVANE_PROGRAM, {"--impose", "--preset=" + writePreset(temp("booklet.fvPreset"), booklet),
+                                         writeSource("in.pdf", 4), output});
+
+    EXPECT_EQ(run.exitCode, 0) << run.console().toStdString();
+    EXPECT_THAT(consoleLines(run), Contains("File successfully imposed"));
+    EXPECT_EQ(readImposedPdf(output).pages, 2);
+    EXPECT_EQ(QDir::temp().entryList({"*out.pdf*"}, QDir::Files | QDir::Hidden), QStringList{"out.pdf"});
 }
 
 TEST_F(CommandLineImposition, APreflightProblemEndsTheRunAfterTheOutputIsWrittenUnlessIgnored)

@@ -1,5 +1,6 @@
 #include "tests/application/Folvane/MonitoringProgram.h"
 
+#include "tests/application/Batch/ChildProcesses.h"
 #include "tests/application/Folvane/ChildProgram.h"
 #include "tests/application/TestServer/RpcClient.h"
 #include "tests/support/DialogLog.h"
@@ -7,7 +8,6 @@
 #include "application/HotFolders/HotFolder.h"
 #include "application/HotFolders/HotFolderListFile.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
@@ -30,18 +30,6 @@ void writeHotFolderList(const QList<QVariantMap>& folders)
     QFile file(hotFoldersFilePath());
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(QJsonDocument(list).toJson());
-}
-
-// The process's parent as /proc/<pid>/stat gives it; the command name before
-// it may hold blanks and parentheses, so the fields are counted from its end.
-qint64 parentOf(const QString& pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray line = stat.readAll();
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    return fields.size() > 1 ? fields[1].toLongLong() : -1;
 }
 
 } // namespace
@@ -109,7 +97,8 @@ QString MonitoringProgram::startMonitoring()
     m_server = std::make_unique<testserver_test::RpcClient>(port);
     if (!m_server->isConnected())
         return QStringLiteral("the test server did not answer");
-    const QJsonObject chosen = call(QStringLiteral("chooseMenuItem"), {window + QStringLiteral("/File/Hot Folders...")});
+    const QJsonObject chosen =
+        call(QStringLiteral("chooseMenuItem"), {window + QStringLiteral("/File/Hot Folders...")});
     if (chosen.contains(QStringLiteral("error")))
         return QJsonDocument(chosen).toJson();
     const auto shown = [this](const QString& item) {
@@ -130,15 +119,7 @@ QString MonitoringProgram::startMonitoring()
 
 QList<qint64> MonitoringProgram::children() const
 {
-    const QString parent = QString::number(pid());
-    QList<qint64> found;
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        bool isPid = false;
-        const qint64 process = entry.toLongLong(&isPid);
-        if (isPid && parentOf(entry) == parent.toLongLong())
-            found.append(process);
-    }
-    return found;
+    return folvane::test::childProcessesOf(pid());
 }
 
 QJsonObject MonitoringProgram::call(const QString& method, const QJsonArray& params)

@@ -37,8 +37,7 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 class MonitoringProgram
 {
 public:
-    explicit MonitoringProgram(const QList<QVariantMap>& folders,
-                               const QStringList& arguments = {},
+    explicit MonitoringProgram(const QList<QVariantMap>& folders, const QStringList& arguments = {},
                                const QProcessEnvironment& environment = defaultEnvironment());
     ~MonitoringProgram();
 

@@ -1,7 +1,7 @@
 // Stands in for the program's command-line imposition where the real one
 // cannot show a case on demand. Called as the runner calls the program:
 //
-//   impose_stand_in --impose --preset="<preset>" <source> <target>
+//   impose_stand_in --impose --preset="<preset>" --log-file=<log> <source> <target>
 //
 // The source is a script, one command a line, lines that are none ignored (so
 // a script may follow a PDF):
@@ -69,9 +69,11 @@ void pause(int milliseconds)
 
 int main(int argc, char** argv)
 {
-    if (argc != 5)
+    if (argc != 6)
         return 99;
-    std::ifstream script(argv[3]);
+    const char* const source = argv[4];
+    const char* const target = argv[5];
+    std::ifstream script(source);
     int exitCode = 0;
     std::string line;
     while (std::getline(script, line)) {
@@ -94,9 +96,9 @@ int main(int argc, char** argv)
             break;
         }
     }
-    std::ifstream source(argv[3], std::ios::binary);
-    std::ofstream(argv[4], std::ios::binary) << source.rdbuf();
-    std::ofstream arguments(std::string(argv[4]) + ".args");
+    std::ifstream copied(source, std::ios::binary);
+    std::ofstream(target, std::ios::binary) << copied.rdbuf();
+    std::ofstream arguments(std::string(target) + ".args");
     for (int i = 1; i < argc; ++i)
         arguments << argv[i] << '\n';
     return exitCode;

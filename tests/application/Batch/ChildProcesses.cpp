@@ -1,0 +1,65 @@
+#include "tests/application/Batch/ChildProcesses.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+
+namespace folvane::test {
+
+namespace {
+
+struct ProcessState
+{
+    char state = 0;
+    qint64 parent = -1;
+};
+
+// From /proc/<pid>/stat; the command name before the fields may hold blanks
+// and parentheses, so they are counted from its end. Nothing when the process
+// is gone.
+ProcessState stateOf(const QString& process)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(process));
+    if (!stat.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 2 || fields[0].isEmpty())
+        return {};
+    return {fields[0][0], fields[1].toLongLong()};
+}
+
+} // namespace
+
+QList<qint64> childProcessesOf(qint64 parent)
+{
+    QList<qint64> found;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool isPid = false;
+        const qint64 process = entry.toLongLong(&isPid);
+        if (!isPid)
+            continue;
+        const ProcessState state = stateOf(entry);
+        if (state.parent == parent && state.state != 'Z')
+            found.append(process);
+    }
+    return found;
+}
+
+bool endsWithin(qint64 process, std::chrono::milliseconds limit)
+{
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        const char state = stateOf(QString::number(process)).state;
+        if (state == 0 || state == 'Z')
+            return true;
+        if (waited.elapsed() >= limit.count())
+            return false;
+        QThread::msleep(10);
+    }
+}
+
+} // namespace folvane::test

@@ -1,0 +1,165 @@
+// Hot-folder jobs of the interface left monitoring, each imposed by a real
+// child into a folder beside its target: the program killed during a job,
+// the job's folder swapped by someone who may write the output folder, and
+// what the program's own log keeps.
+#include "tests/application/Batch/ChildProcesses.h"
+#include "tests/application/Batch/FolderContents.h"
+#include "tests/application/Folvane/JobFiles.h"
+#include "tests/application/Folvane/MonitoringProgram.h"
+#include "tests/support/QStringPrinting.h"
+
+#include "app/model/preprocessors/PreprocessorsList.h"
+#include "app/model/preprocessors/ScriptParameters.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <cstring>
+
+namespace {
+
+using namespace std::chrono_literals;
+using folvane::test::endsWithin;
+using folvane::test::everythingIn;
+using program_test::CommandLineTest;
+using program_test::fileBytes;
+using program_test::hotFolderEntry;
+using program_test::MonitoringProgram;
+using program_test::waitUntil;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+const QString sample = FOLVANE_ROOT "/examples/sample.pdf";
+const QString staging = ".sample_Imposed.pdf.part";
+
+class StagingProgramTest : public CommandLineTest
+{
+protected:
+    void SetUp() override
+    {
+        CommandLineTest::SetUp();
+        ASSERT_TRUE(QDir().mkpath(input));
+        ASSERT_TRUE(QDir().mkpath(output));
+    }
+
+    // One page to a sheet, after a script that takes its time: the child
+    // runs for at least that long.
+    QString slowPreset(int milliseconds) const
+    {
+        return program_test::writePreset(
+            folder.filePath("slow.fvPreset"), [milliseconds](app::model::DocumentModel& model) {
+                program_test::oneUp(model);
+                app::model::PreprocessorsList& preprocessors = *model.preprocessorsListObject();
+                ASSERT_TRUE(preprocessors.append("app::model::ScriptParameters"));
+                std::dynamic_pointer_cast<app::model::ScriptParameters>(preprocessors.preprocessors().value(0))
+                    ->setScript(QString("var end = Date.now() + %1; while (Date.now() < end) {}\n"
+                                        "for (var i = 0; i < fv.pages.length; ++i) fv.add(fv.pages[i]);")
+                                    .arg(milliseconds));
+            });
+    }
+
+    // The job's child, once it runs; -1 when none did within a minute.
+    static qint64 jobChild(MonitoringProgram& program)
+    {
+        QList<qint64> children;
+        if (!waitUntil([&] { return !(children = program.children()).isEmpty(); }, 60s))
+            return -1;
+        return children.first();
+    }
+
+    QTemporaryDir folder;
+    const QString input = folder.filePath("in");
+    const QString output = folder.filePath("out");
+};
+
+// The child would impose on alone, and its folder would stay for good: at
+// the next start the source is an existing file, skipped, so that no job of
+// the target comes to remove it.
+TEST_F(StagingProgramTest, AKilledProgramTakesItsJobsChildAlongAndItsFolderGoesAtTheNextStart)
+{
+    const QString preset = slowPreset(8000);
+    for (const int signal : {SIGTERM, SIGKILL}) {
+        SCOPED_TRACE(::strsignal(signal));
+        {
+            MonitoringProgram program({hotFolderEntry(input, output, preset)});
+            ASSERT_EQ(program.problem(), "");
+            ASSERT_TRUE(QFile::copy(sample, input + "/sample.pdf"));
+            const qint64 child = jobChild(program);
+            ASSERT_GT(child, 0);
+
+            ASSERT_EQ(::kill(pid_t(program.pid()), signal), 0);
+            ASSERT_TRUE(program.process().waitForFinished(10000));
+
+            const bool ended = endsWithin(child, 1s);
+            if (!ended)
+                ::kill(pid_t(child), SIGKILL);
+            EXPECT_TRUE(ended);
+            EXPECT_THAT(everythingIn(output), Contains(staging));
+        }
+        MonitoringProgram again({hotFolderEntry(input, output, preset)});
+        ASSERT_EQ(again.problem(), "");
+        EXPECT_EQ(everythingIn(output), QStringList());
+        EXPECT_TRUE(again.quitWithin(10s));
+        ASSERT_TRUE(QFile::remove(input + "/sample.pdf"));
+    }
+}
+
+// Anyone who may write the output folder may move the job's folder away while
+// its child runs and put there a link to a folder of the job user's: nothing
+// there is written, replaced or removed, and the job fails saying why.
+TEST_F(StagingProgramTest, AJobFolderSwappedForALinkLeavesTheFolderItLeadsToAsItWas)
+{
+    const QString mine = folder.filePath("mine");
+    const QMap<QString, QByteArray> myFiles{
+        {"sample_Imposed.pdf", "my own imposition"}, {"letter.pdf", "my letter"}, {"notes.txt", "my notes"}};
+    for (auto file = myFiles.begin(); file != myFiles.end(); ++file)
+        program_test::writeFile(mine + '/' + file.key(), file.value());
+    MonitoringProgram program({hotFolderEntry(input, output, slowPreset(1500))});
+    ASSERT_EQ(program.problem(), "");
+    ASSERT_TRUE(QFile::copy(sample, input + "/sample.pdf"));
+    ASSERT_GT(jobChild(program), 0);
+
+    ASSERT_TRUE(QDir(output).rename(staging, "moved"));
+    ASSERT_TRUE(QFile::link(mine, output + '/' + staging));
+
+    ASSERT_TRUE(waitUntil([&] { return program.jobStatus(0) == 3; }, 60s)) << program.jobLog(0).toStdString();
+    EXPECT_THAT(program.jobLog(0).toStdString(),
+                HasSubstr("The folder of the output was moved or replaced during the imposition: the output is not "
+                          "used"));
+    EXPECT_EQ(everythingIn(mine), QStringList(myFiles.keys()));
+    for (auto file = myFiles.begin(); file != myFiles.end(); ++file)
+        EXPECT_EQ(fileBytes(mine + '/' + file.key()), file.value()) << file.key().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(output + "/sample_Imposed.pdf"));
+    EXPECT_TRUE(program.quitWithin(10s));
+}
+
+// A job's child is a start of the program too; it writes a log of its own,
+// while the job's log keeps all it printed.
+TEST_F(StagingProgramTest, TheProgramsLogKeepsItsStartLinesAfterTwoJobs)
+{
+    MonitoringProgram program({hotFolderEntry(
+        input, output, program_test::writePreset(folder.filePath("one-up.fvPreset"), program_test::oneUp))});
+    ASSERT_EQ(program.problem(), "");
+    const QStringList startLines = program_test::logEntries(program_test::defaultLog());
+    ASSERT_FALSE(startLines.filter("INFORMATION: Spix server started on port ").isEmpty());
+
+    for (int job = 0; job < 2; ++job) {
+        ASSERT_TRUE(QFile::copy(sample, input + QString("/sample-%1.pdf").arg(job)));
+        ASSERT_TRUE(waitUntil([&] { return program.jobStatus(job) == 2; }, 60s)) << program.jobLog(job).toStdString();
+        EXPECT_THAT(program.jobLog(job).toStdString(), HasSubstr("File successfully imposed"));
+    }
+
+    const QStringList entries = program_test::logEntries(program_test::defaultLog());
+    EXPECT_EQ(entries.mid(0, startLines.size()), startLines);
+    EXPECT_THAT(entries, Not(Contains(QString("INFORMATION: Command-line imposition mode started"))));
+    EXPECT_EQ(everythingIn(output), QStringList({"sample-0_Imposed.pdf", "sample-1_Imposed.pdf"}));
+    EXPECT_TRUE(program.quitWithin(10s));
+}
+
+} // namespace
