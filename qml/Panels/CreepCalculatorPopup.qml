@@ -16,6 +16,8 @@ Popup {
 
     // Read once, on opening.
     property string units: "??"
+    // The job's thickest paper, in `units`.
+    property real thicknessMaximum: 0
     readonly property int precision: 4
     property int pagesPerSignature: 0
     property real paperThickness: 0
@@ -81,6 +83,7 @@ Popup {
     Component.onCompleted: {
         var thickness = app.createProvider(job, "paperThickness")
         units = thickness.units
+        thicknessMaximum = thickness.maxBound
         paperThickness = thickness.value
         pagesPerSignature = app.pagesPerBookletSignature()
         creepScale = job.bookletCreepCalculatorScale
@@ -115,7 +118,7 @@ Popup {
                     units: calculator.units
                     precision: calculator.precision
                     from: 0.0001
-                    to: 10.0
+                    to: calculator.thicknessMaximum
                     step: 0.01
                     syncSource: calculator
                     syncProperty: "paperThickness"

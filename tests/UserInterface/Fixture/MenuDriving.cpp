@@ -109,6 +109,9 @@ void reactivateMainWindow()
     if (!window || !window->isVisible())
         return;
     QApplication::setActiveWindow(window);
+    // The offscreen platform leaves the focus with the closed menu's window,
+    // so the view would take no keys until the window is activated again.
+    window->activateWindow();
     static_cast<void>(QTest::qWaitForWindowActive(window));
 }
 

@@ -3,6 +3,7 @@
 #include "tests/UserInterface/Window/PanelTest.h"
 
 #include "UserInterface/Lumbrix/QmlWidget.h"
+#include "application/Basics/Settings.h"
 #include "application/Shell/AppController.h"
 #include "application/TestServer/ItemInput.h"
 #include "toolbox/units/multi_unit.h"
@@ -178,6 +179,32 @@ TEST_F(CreepCalculator, AFourPageSignatureHasNoCreepAndCancelWritesNothing)
     ASSERT_TRUE(QTest::qWaitFor([] { return shownPopup() && shownPopup()->objectName() == "creepCalculatorPopup"; }));
     EXPECT_EQ(row("pagesInSignature"), "-1");
     EXPECT_EQ(row("totalCreep"), "0.0000 mm");
+}
+
+// The job takes paper up to 10 mm thick, whatever unit the figure is typed in.
+TEST_F(CreepCalculator, TheThicknessReachesTheJobsGreatestInEveryUnit)
+{
+    const struct
+    {
+        const char* measurement;
+        const char* typed;
+        const char* shown;
+        double thicknessInMm;
+    } cases[] = {
+        {"points", "20", "20.0000", 20 / 2.834646},
+        {"inches", "1", "0.3937", 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.measurement);
+        setValues({0, 0, 0.1, 1, 0});
+        Settings::instance().setMeasurement(c.measurement);
+        open();
+        enter(item("paperThickness"), c.typed, Qt::Key_Tab);
+        EXPECT_EQ(shownText(item("paperThickness")), QString(c.shown));
+        closeWith(item("creepApply"));
+        EXPECT_NEAR(inMm(model().paperThickness()), c.thicknessInMm, 1e-6);
+        EXPECT_NEAR(inMm(model().bookletShiftOutsidePages()), 3 * c.thicknessInMm, 1e-6) << "16 pages, 100 %";
+    }
 }
 
 } // namespace

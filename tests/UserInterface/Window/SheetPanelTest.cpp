@@ -33,10 +33,17 @@ protected:
     static double widthInMm() { return static_cast<double>(model().sheetWidth().get(units::mm)); }
     static double heightInMm() { return static_cast<double>(model().sheetHeight().get(units::mm)); }
 
-    void openSettings()
+    // Chooses the entry of "Units of measurement" (0 points, 1 mm, 2 cm,
+    // 3 inches) in File > Settings... and confirms it with OK.
+    void chooseUnits(int entry)
     {
         ASSERT_TRUE(chooseMenuItem({"File", "Settings..."}));
-        ASSERT_NE(shownPopup(), nullptr);
+        QObject* popup = shownPopup();
+        ASSERT_NE(popup, nullptr);
+        choose(item("settingsMeasurement"), entry);
+        click(item("settingsOk"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shownPopup() != popup && menu().enabled(); }));
+        reactivateMainWindow();
     }
 };
 
@@ -110,17 +117,63 @@ TEST_F(SheetPanel, AMarginTypedInMillimetresReadsInInchesOnceTheUnitChanges)
     EXPECT_EQ(shownText(item("marginLeft")), "25.40");
     EXPECT_EQ(item("marginLeft")->property("units").toString(), "mm");
 
-    openSettings();
-    choose(item("settingsMeasurement"), 3);
-    QObject* popup = shownPopup();
-    click(item("settingsOk"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shownPopup() != popup && menu().enabled(); }));
-    reactivateMainWindow();
+    chooseUnits(3);
 
     EXPECT_EQ(item("marginLeft")->property("units").toString(), "in");
     EXPECT_NEAR(shownValue("marginLeft"), 1, 1e-9);
     EXPECT_EQ(shownText(item("marginLeft")), "1.000");
     EXPECT_NEAR(static_cast<double>(model().contentMarginLeft().get(units::mm)), 25.4, 1e-9);
+}
+
+class SheetPanelFromInches : public SheetPanel
+{
+protected:
+    void SetUp() override { startOnSample(2, "inches"); }
+};
+
+// The fields are made in the unit the program starts in (inches); after each
+// change of unit a figure at the edge of the range is kept as typed, and one
+// past it becomes the bound in the new unit. Sheets reach 14400 pt, margins
+// -14400 to 14400 pt (1 mm being 2.834646 pt, 5079.9994 mm).
+TEST_F(SheetPanelFromInches, AfterAChangeOfUnitTheFieldsKeepTheRangeOfTheNewUnit)
+{
+    const struct
+    {
+        int entry;
+        units::length unit;
+        const char* edge;
+        const char* pastBound;
+        const char* boundShown;
+    } changes[] = {
+        {1, units::mm, "5079.99", "6000", "5080.00"},
+        {0, units::pt, "14400", "20000", "14400.00"},
+        {2, units::cm, "507.999", "600", "508.000"},
+        {3, units::in, "200", "300", "200.000"},
+    };
+    const double mostPoints = 14400;
+    for (const auto& change : changes) {
+        SCOPED_TRACE(units::lengthToString(change.unit));
+        chooseUnits(change.entry);
+        ASSERT_EQ(item("sheetWidth")->property("units").toString().toStdString(), units::lengthToString(change.unit));
+        const double edge = QString(change.edge).toDouble();
+        const QString minus("-");
+
+        enter(item("sheetWidth"), change.edge);
+        EXPECT_NEAR(static_cast<double>(model().sheetWidth().get(change.unit)), edge, 1e-9);
+        enter(item("sheetWidth"), change.pastBound);
+        EXPECT_EQ(shownText(item("sheetWidth")), change.boundShown);
+        EXPECT_NEAR(static_cast<double>(model().sheetWidth().get(units::pt)), mostPoints, 1e-6);
+
+        enter(item("marginLeft"), minus + change.edge);
+        EXPECT_NEAR(static_cast<double>(model().contentMarginLeft().get(change.unit)), -edge, 1e-9);
+        enter(item("marginLeft"), minus + change.pastBound);
+        EXPECT_EQ(shownText(item("marginLeft")), minus + change.boundShown);
+        EXPECT_NEAR(static_cast<double>(model().contentMarginLeft().get(units::pt)), -mostPoints, 1e-6);
+        enter(item("marginLeft"), change.pastBound);
+        EXPECT_EQ(shownText(item("marginLeft")), change.boundShown);
+        EXPECT_NEAR(static_cast<double>(model().contentMarginLeft().get(units::pt)), mostPoints, 1e-6);
+        enter(item("marginLeft"), "0");
+    }
 }
 
 TEST_F(SheetPanel, TheFieldsShowAndEditAPresetLoadedUnderThem)

@@ -51,4 +51,13 @@ QVariant DataProvider::getMaxBound() const
     return held ? toInterface(access_point(const_cast<DataStore*>(held), key()).maxBound()) : QVariant(1);
 }
 
+void DataProvider::onSystemUnitsChanged()
+{
+    // The range first, so that a control that clamps its value to its range
+    // meets the new figure with the new range.
+    emit minBoundChanged();
+    emit maxBoundChanged();
+    DataProviderBase::onSystemUnitsChanged();
+}
+
 } // namespace toolbox::qt::ui

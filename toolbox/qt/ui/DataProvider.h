@@ -30,13 +30,17 @@ public:
     QVariant read() const override;
     void write(const QVariant& value) override;
 
-    // Shown in the current unit; 0 and 1 once the store is gone.
+    // Shown in the current unit, so they change with it; 0 and 1 once the
+    // store is gone.
     QVariant getMinBound() const;
     QVariant getMaxBound() const;
 
 signals:
     void minBoundChanged();
     void maxBoundChanged();
+
+protected slots:
+    void onSystemUnitsChanged() override;
 
 private:
     std::shared_ptr<toolbox::qt::model::PathListener> m_listener;

@@ -49,7 +49,8 @@ signals:
     void stepChanged();
 
 protected slots:
-    void onSystemUnitsChanged();
+    // Announces everything shown in the current unit.
+    virtual void onSystemUnitsChanged();
 
 protected:
     QObject* target() const { return m_target; }

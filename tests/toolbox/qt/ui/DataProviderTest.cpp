@@ -39,9 +39,11 @@ struct DataProviders : testing::Test, ModelFixture
 };
 
 // The provider's announcements by name, in order.
-std::shared_ptr<QStringList> recordSignals(DataProviderBase& provider)
+std::shared_ptr<QStringList> recordSignals(DataProvider& provider)
 {
     auto names = std::make_shared<QStringList>();
+    QObject::connect(&provider, &DataProvider::minBoundChanged, [names] { names->append("minBound"); });
+    QObject::connect(&provider, &DataProvider::maxBoundChanged, [names] { names->append("maxBound"); });
     QObject::connect(&provider, &DataProviderBase::valueChanged, [names] { names->append("value"); });
     QObject::connect(&provider, &DataProviderBase::unitsChanged, [names] { names->append("units"); });
     QObject::connect(&provider, &DataProviderBase::precisionChanged, [names] { names->append("precision"); });
@@ -80,8 +82,9 @@ TEST_F(DataProviders, ALengthFollowsTheUsersUnitAnnouncingInOrder)
     EXPECT_DOUBLE_EQ(provider->getMinBound().toDouble(), 0.0);
 
     DataProvidersManager::instance().setCurrentUnits(units::cm);
-    EXPECT_EQ(*announced, QStringList({"value", "units", "precision", "step"}));
+    EXPECT_EQ(*announced, QStringList({"minBound", "maxBound", "value", "units", "precision", "step"}));
     EXPECT_NEAR(provider->getValue().toDouble(), 2.54, 1e-9);
+    EXPECT_NEAR(provider->getMaxBound().toDouble(), 2.54, 1e-5);
     EXPECT_EQ(provider->getUnits(), "cm");
     EXPECT_EQ(provider->getPrecision(), 3);
     EXPECT_DOUBLE_EQ(provider->getStep(), 0.1);

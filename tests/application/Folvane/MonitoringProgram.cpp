@@ -1,0 +1,184 @@
+#include "tests/application/Folvane/MonitoringProgram.h"
+
+#include "tests/application/Folvane/ChildProgram.h"
+#include "tests/application/TestServer/RpcClient.h"
+#include "tests/support/DialogLog.h"
+
+#include "application/HotFolders/HotFolder.h"
+#include "application/HotFolders/HotFolderListFile.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QSettings>
+#include <QThread>
+
+using namespace std::chrono_literals;
+
+namespace program_test {
+
+namespace {
+
+const QString window = QStringLiteral("mainWindow");
+
+void writeHotFolderList(const QList<QVariantMap>& folders)
+{
+    QJsonArray list;
+    for (const QVariantMap& folder : folders)
+        list.append(QJsonObject::fromVariantMap(folder));
+    QFile file(hotFoldersFilePath());
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(QJsonDocument(list).toJson());
+}
+
+// The process's parent as /proc/<pid>/stat gives it; the command name before
+// it may hold blanks and parentheses, so the fields are counted from its end.
+qint64 parentOf(const QString& pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 1 ? fields[1].toLongLong() : -1;
+}
+
+} // namespace
+
+QVariantMap hotFolderEntry(const QString& source, const QString& target, const QString& preset)
+{
+    QVariantMap folder = HotFolder().toMap();
+    folder.insert(QStringLiteral("name"), QStringLiteral("Inbox"));
+    folder.insert(QStringLiteral("source-folder"), source);
+    folder.insert(QStringLiteral("target-folder"), target);
+    folder.insert(QStringLiteral("preset"), preset);
+    return folder;
+}
+
+bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!condition()) {
+        if (waited.elapsed() >= limit.count())
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+MonitoringProgram::MonitoringProgram(const QList<QVariantMap>& folders, const QStringList& arguments,
+                                     const QProcessEnvironment& environment)
+{
+    writeHotFolderList(folders);
+    // Nothing of the run may leave the machine.
+    QSettings settings(QStringLiteral("Quillmoor"), QStringLiteral("Folvane"));
+    settings.setValue(QStringLiteral("CheckUpdatesDisabled"), true);
+    settings.setValue(QStringLiteral("UpdateServiceUrl"), QStringLiteral("http://127.0.0.1:9/"));
+    settings.sync();
+    // The port is read from the log of this run.
+    QFile::remove(defaultLog());
+    m_process.setProcessEnvironment(environment);
+    // Port 0: the program binds a free port and logs it.
+    m_process.start(FOLVANE_PROGRAM, QStringList{QStringLiteral("--spix=0")} + arguments);
+    m_problem = startMonitoring();
+}
+
+MonitoringProgram::~MonitoringProgram()
+{
+    m_server.reset();
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+}
+
+QProcessEnvironment MonitoringProgram::defaultEnvironment()
+{
+    return environmentWithoutDisplay();
+}
+
+QString MonitoringProgram::startMonitoring()
+{
+    if (!m_process.waitForStarted())
+        return QStringLiteral("the program did not start");
+    const int port = testServerPort();
+    if (port < 0)
+        return QStringLiteral("no test server: ") + QString::fromUtf8(m_process.readAllStandardError());
+    m_server = std::make_unique<testserver_test::RpcClient>(port);
+    if (!m_server->isConnected())
+        return QStringLiteral("the test server did not answer");
+    const QJsonObject chosen = call(QStringLiteral("chooseMenuItem"), {window + QStringLiteral("/File/Hot Folders...")});
+    if (chosen.contains(QStringLiteral("error")))
+        return QJsonDocument(chosen).toJson();
+    const auto shown = [this](const QString& item) {
+        return call(QStringLiteral("existsAndVisible"), {window + '/' + item}).value(QStringLiteral("result")).toBool();
+    };
+    if (!waitUntil([&] { return shown(QStringLiteral("hotFoldersMonitor")); }, 30s))
+        return QStringLiteral("the hot-folders view did not open");
+    call(QStringLiteral("mouseClick"), {window + QStringLiteral("/hotFoldersMonitor")});
+    // While monitoring, the view's button stops it.
+    if (!waitUntil([this] { return property(QStringLiteral("hotFoldersClose"), QStringLiteral("text")) == "Stop"; },
+                   30s)) {
+        const QList<QJsonObject> asked = dialogs();
+        return QStringLiteral("monitoring did not start; the last dialog: ") +
+               (asked.isEmpty() ? QStringLiteral("none") : QString::fromUtf8(QJsonDocument(asked.last()).toJson()));
+    }
+    return QString();
+}
+
+QList<qint64> MonitoringProgram::children() const
+{
+    const QString parent = QString::number(pid());
+    QList<qint64> found;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool isPid = false;
+        const qint64 process = entry.toLongLong(&isPid);
+        if (isPid && parentOf(entry) == parent.toLongLong())
+            found.append(process);
+    }
+    return found;
+}
+
+QJsonObject MonitoringProgram::call(const QString& method, const QJsonArray& params)
+{
+    return m_server ? m_server->call(method, params) : QJsonObject();
+}
+
+QString MonitoringProgram::property(const QString& itemPath, const QString& name)
+{
+    return call(QStringLiteral("getStringProperty"), {window + '/' + itemPath, name})
+        .value(QStringLiteral("result"))
+        .toString();
+}
+
+int MonitoringProgram::jobStatus(int row)
+{
+    const QString status = property(QStringLiteral("job%1/taskIcon").arg(row), QStringLiteral("status"));
+    return status.isEmpty() ? -1 : status.toInt();
+}
+
+QString MonitoringProgram::jobLog(int row)
+{
+    call(QStringLiteral("mouseClick"), {window + QStringLiteral("/job%1").arg(row)});
+    return property(QStringLiteral("jobLog"), QStringLiteral("text"));
+}
+
+QList<QJsonObject> MonitoringProgram::dialogs()
+{
+    return folvane::test::dialogLogLines(qEnvironmentVariable("FOLVANE_UI_LOG"));
+}
+
+bool MonitoringProgram::quitWithin(std::chrono::milliseconds limit)
+{
+    call(QStringLiteral("quit"));
+    m_server.reset();
+    if (m_process.waitForFinished(static_cast<int>(limit.count())))
+        return true;
+    m_process.kill();
+    m_process.waitForFinished();
+    return false;
+}
+
+} // namespace program_test

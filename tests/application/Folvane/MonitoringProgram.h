@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+namespace testserver_test {
+class RpcClient;
+}
+
+namespace program_test {
+
+// A hot folder of the list file as the view makes a new one, but named Inbox
+// and watching `source` for PDFs imposed with `preset` into `target`. Other
+// settings go under the file's keys ("skip-existing-files", "delay-sec", ...).
+QVariantMap hotFolderEntry(const QString& source, const QString& target, const QString& preset);
+
+// Polls the condition every 20 ms until it holds; false when it still does
+// not after the limit.
+bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit);
+
+// The interface run as a child process without a display, in the test's home,
+// as a print shop leaves it running: the hot-folder list file holds the
+// folders, the hot-folders view is open and monitoring runs, every job
+// imposed by a real child. Dialogs answer from an empty queue, so none waits.
+// A run still going when the object goes is killed. Needs the test's
+// QCoreApplication, through which the test server is called.
+class MonitoringProgram
+{
+public:
+    explicit MonitoringProgram(const QList<QVariantMap>& folders,
+                               const QStringList& arguments = {},
+                               const QProcessEnvironment& environment = defaultEnvironment());
+    ~MonitoringProgram();
+
+    MonitoringProgram(const MonitoringProgram&) = delete;
+    MonitoringProgram& operator=(const MonitoringProgram&) = delete;
+
+    // The test's environment without a display.
+    static QProcessEnvironment defaultEnvironment();
+
+    // Empty once monitoring runs; otherwise why it does not.
+    QString problem() const { return m_problem; }
+    QProcess& process() { return m_process; }
+    qint64 pid() const { return m_process.processId(); }
+    // The processes the run has started and that still run: the jobs' children.
+    QList<qint64> children() const;
+
+    // A test-server call; its reply object.
+    QJsonObject call(const QString& method, const QJsonArray& params = {});
+    // A property of the item at the path below the main window, as text; empty
+    // when there is no such item.
+    QString property(const QString& itemPath, const QString& name);
+    // The status the job list shows in that row (0 waiting, 1 processing,
+    // 2 done, 3 error), -1 while the row is not shown; and the row's log, which
+    // selecting it shows.
+    int jobStatus(int row);
+    QString jobLog(int row);
+
+    // What the run's dialogs were asked, oldest first.
+    static QList<QJsonObject> dialogs();
+
+    // Asks the run to quit through the test server; true when it ended within
+    // the limit. A run that did not is killed.
+    bool quitWithin(std::chrono::milliseconds limit);
+
+private:
+    QString startMonitoring();
+
+    QProcess m_process;
+    std::unique_ptr<testserver_test::RpcClient> m_server;
+    QString m_problem;
+};
+
+} // namespace program_test
