@@ -37,7 +37,9 @@ ColumnLayout {
         jobAt: function(row) { return monitoring.jobs.at(row) }
         rowDelegate: HotFolderJob {}
 
-        onCountChanged: Qt.callLater(function() { jobList.selectedIndex = jobList.count - 1 })
+        // Once for the many jobs that may arrive at a time.
+        onCountChanged: Qt.callLater(selectNewest)
+        function selectNewest() { selectedIndex = count - 1 }
 
         Label {
             parent: jobList.listFrame
