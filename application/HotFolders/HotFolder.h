@@ -133,8 +133,8 @@ public:
     // Creates a missing target folder.
     QString validate() const;
     // Watches the source folder of an enabled folder; without skipExistingFiles
-    // the files present now become jobs at once. Besides what the watcher
-    // reports, the folder is listed at every look of the timing.
+    // the files present now become jobs at once. Besides when the watcher
+    // reports a change, the folder is listed every timing.folderLook.
     void startMonitoring(const MonitorTiming& timing = {});
     // Lists the source folder. A file not known yet, or unlike the one known
     // under its name, becomes a job (newJob); a listing that fails changes
