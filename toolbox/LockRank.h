@@ -13,8 +13,8 @@ namespace toolbox {
 enum class LockRank : std::uint8_t {
     ImpositionManager,
     ScannerQueue,
-    // The documents' own mutexes, through pdf::DocumentLock: the mark files rank
-    // after every other document, so a source's holder may take a mark file's lock.
+    // The documents' own mutexes, through pdf::DocumentLock, in the rank the
+    // locker names: a mark file drawn while a source is held ranks after it.
     Document,
     MarkFile,
     FileManager,

@@ -148,8 +148,7 @@ std::string Transport::sendAndWait(const std::string& message) const
 
 bool Transport::keepWaiting() const
 {
-    const toolbox::qt::ui::LongOperation* operation = toolbox::qt::ui::LongOperation::current();
-    if (operation && operation->canceled())
+    if (toolbox::qt::ui::ThreadWork::givenUp())
         return false;
     return Clock::now() - kPatienceAfterStop < m_stoppedAt.load();
 }

@@ -93,13 +93,13 @@ void placePage(IPDFOStream& stream, IPDFDocument& source, const imposition::sPla
 void Streamer::writeSheet(const IPDFOStreamPtr& stream, const imposition::SheetConstPtr& sheet, bool forExport,
                           AbortFlag abort) const
 {
-    writeDecoratedSheet(stream, sheet, resolveDecorations(*sheet), forExport, abort);
+    writeDecoratedSheet(stream, sheet, resolveDecorations(*sheet), currentSource(), forExport, abort);
 }
 
 void Streamer::writeDecoratedSheet(const IPDFOStreamPtr& stream, const imposition::SheetConstPtr& sheet,
-                                   const Decorations& decorations, bool forExport, AbortFlag abort) const
+                                   const Decorations& decorations, const IPDFDocumentPtr& source, bool forExport,
+                                   AbortFlag abort) const
 {
-    const IPDFDocumentPtr source = currentSource();
     const std::mutex* heldByCaller = !forExport && source ? &source->getMutex() : nullptr;
 
     stream->beginPage({0, 0, sheet->size.width, sheet->size.height},
@@ -155,9 +155,10 @@ void Streamer::writeImage(IPDFOStream& stream, const ImageParameters& image, Abo
         throw std::runtime_error("The mark file " + image.strImageName + " is not loaded.");
 
     IPDFDocument& document = *file->document;
+    // In the mark files' rank whatever else the file is: the caller may hold its source.
     DocumentLockPtr lock;
     if (&document.getMutex() != heldByCaller)
-        lock = DocumentLock::acquire(document.getMutex(), "Streamer::writeImage()");
+        lock = DocumentLock::acquireMarkFile(document.getMutex(), "Streamer::writeImage()");
     const std::uint64_t pages = document.getPageCount();
     if (pages == 0)
         return;
@@ -165,10 +166,11 @@ void Streamer::writeImage(IPDFOStream& stream, const ImageParameters& image, Abo
     stream.addImage({page, image.rectTarget, static_cast<eRotation>(image.angle), eFlip::None, image.tile});
 }
 
-Streamer::RenderRequest Streamer::renderRequest(int width, int height, imposition::SheetConstPtr sheet) const
+Streamer::RenderRequest Streamer::renderRequest(int width, int height, imposition::SheetConstPtr sheet,
+                                                IPDFDocumentPtr source) const
 {
     Decorations decorations = resolveDecorations(*sheet);
-    return {width, height, std::move(sheet), std::move(decorations)};
+    return {width, height, std::move(sheet), std::move(source), std::move(decorations)};
 }
 
 QImage Streamer::renderSheet(const RenderRequest& request, AbortFlag abort) const
@@ -176,7 +178,7 @@ QImage Streamer::renderSheet(const RenderRequest& request, AbortFlag abort) cons
     if (aborted(abort))
         return {};
     const IPDFOStreamPtr stream = required(Services::library())->createOStream("MEMORY");
-    writeDecoratedSheet(stream, request.sheet, request.decorations, false, abort);
+    writeDecoratedSheet(stream, request.sheet, request.decorations, request.source, false, abort);
     // An aborted page is left open; finishing the document would refuse it.
     if (aborted(abort))
         return {};

@@ -47,21 +47,24 @@ public:
         int width = 0;
         int height = 0;
         imposition::SheetConstPtr sheet;
+        // The source whose lock the caller holds while it renders: its pages are
+        // drawn, whatever source is current by then.
+        IPDFDocumentPtr source;
         // Resolved by `renderRequest`.
         Decorations decorations;
     };
 
-    // One page: marks drawn before the pages, the placed pages (for the preview
-    // without page previews, grey areas instead), the other marks, rectangles, lines
-    // and texts. An abort leaves the page unfinished.
+    // One page of the current source: marks drawn before the pages, the placed
+    // pages (for the preview without page previews, grey areas instead), the other
+    // marks, rectangles, lines and texts. An abort leaves the page unfinished.
     void writeSheet(const IPDFOStreamPtr& stream, const imposition::SheetConstPtr& sheet, bool forExport,
                     AbortFlag abort = nullptr) const;
-    // The request to draw the sheet at that size in pixels, its colours resolved: made
-    // before the caller takes the source document's lock.
-    RenderRequest renderRequest(int width, int height, imposition::SheetConstPtr sheet) const;
+    // The request to draw the sheet of the source at that size in pixels, its
+    // colours resolved: made before the caller takes the source document's lock.
+    RenderRequest renderRequest(int width, int height, imposition::SheetConstPtr sheet, IPDFDocumentPtr source) const;
     // The sheet drawn at the requested size; a null image when aborted. Throws
     // toolbox::error::exception "Page rendering returned empty image." when nothing
-    // could be rendered. The caller holds the source document's lock.
+    // could be rendered. The caller holds the request's source's lock.
     QImage renderSheet(const RenderRequest& request, AbortFlag abort = nullptr) const;
     // Writes every sheet of the provider into the file at the path, the page scanner
     // paused meanwhile. A cancelled operation writes nothing and leaves the path alone.
@@ -75,8 +78,10 @@ private:
     void writeAndShow(const QString& path, const SheetsProvider& provider,
                       toolbox::qt::ui::LongOperation* operation) const;
     void writeDecoratedSheet(const IPDFOStreamPtr& stream, const imposition::SheetConstPtr& sheet,
-                             const Decorations& decorations, bool forExport, AbortFlag abort) const;
-    // heldByCaller: the mutex the caller holds, if any; a mark file sharing it is not locked again.
+                             const Decorations& decorations, const IPDFDocumentPtr& source, bool forExport,
+                             AbortFlag abort) const;
+    // heldByCaller: the source's mutex when the caller holds it; a mark file
+    // sharing it is not locked again.
     void writeImage(IPDFOStream& stream, const ImageParameters& image, AbortFlag abort,
                     const std::mutex* heldByCaller) const;
 };

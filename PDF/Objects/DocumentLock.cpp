@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <thread>
 #include <unordered_map>
 
 namespace pdf {
@@ -12,13 +13,21 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The holders of every document mutex locked through a DocumentLock. Leaked:
-// pool threads may still release document locks during exit.
+struct Holder
+{
+    std::string name;
+    std::thread::id thread;
+};
+
+// The holders of every document mutex locked through a DocumentLock, and how
+// many threads wait for each. Leaked: pool threads may still release document
+// locks during exit.
 struct Holders
 {
     std::mutex mutex;
     std::condition_variable released;
-    std::unordered_map<const std::mutex*, std::string> names;
+    std::unordered_map<const std::mutex*, Holder> holders;
+    std::unordered_map<const std::mutex*, int> waiting;
 };
 
 Holders& holders()
@@ -40,37 +49,51 @@ void waitFor(std::mutex& mutex, const std::string& caller)
     const std::chrono::milliseconds delay(reportDelay.load());
     bool reported = false;
     std::unique_lock<std::mutex> lock(table.mutex);
+    ++table.waiting[&mutex];
     while (!mutex.try_lock()) {
         table.released.wait_for(lock, std::min(kRetry, delay));
         if (reported || Clock::now() - start < delay)
             continue;
         reported = true;
-        const auto named = table.names.find(&mutex);
+        const auto held = table.holders.find(&mutex);
         const std::string holder =
-            named != table.names.end() ? named->second : "an operation outside the document locks";
+            held != table.holders.end() ? held->second.name : "an operation outside the document locks";
         lock.unlock();
         toolbox::logger::warn() << caller << " has waited more than " << delay.count() << " ms for a document held by "
                                 << holder << ".";
         lock.lock();
     }
+    if (--table.waiting[&mutex] == 0)
+        table.waiting.erase(&mutex);
 }
 
-} // namespace
-
-DocumentLockPtr DocumentLock::acquire(DocumentMutex& mutex, std::string caller)
+// Locks the mutex in the rank and notes this thread as its holder.
+void take(std::mutex& mutex, toolbox::LockRank rank, std::string caller)
 {
-    const toolbox::LockRank rank = mutex.isMarkFile() ? toolbox::LockRank::MarkFile : toolbox::LockRank::Document;
     if constexpr (toolbox::kLockOrderChecked)
         toolbox::lock_order::checkTaking(rank, &mutex, caller.c_str(), false);
     if (!mutex.try_lock())
         waitFor(mutex, caller);
     Holders& table = holders();
     const std::lock_guard<std::mutex> lock(table.mutex);
-    std::string& holder = table.names[&mutex];
-    holder = std::move(caller);
+    Holder& holder = table.holders[&mutex];
+    holder = Holder{std::move(caller), std::this_thread::get_id()};
     // The table keeps the name until this thread lets the mutex go.
     if constexpr (toolbox::kLockOrderChecked)
-        toolbox::lock_order::noteTaken(rank, &mutex, holder.c_str());
+        toolbox::lock_order::noteTaken(rank, &mutex, holder.name.c_str());
+}
+
+} // namespace
+
+DocumentLockPtr DocumentLock::acquire(std::mutex& mutex, std::string caller)
+{
+    take(mutex, toolbox::LockRank::Document, std::move(caller));
+    return DocumentLockPtr(new DocumentLock(mutex));
+}
+
+DocumentLockPtr DocumentLock::acquireMarkFile(std::mutex& mutex, std::string caller)
+{
+    take(mutex, toolbox::LockRank::MarkFile, std::move(caller));
     return DocumentLockPtr(new DocumentLock(mutex));
 }
 
@@ -78,8 +101,20 @@ std::string DocumentLock::holder(const std::mutex& mutex)
 {
     Holders& table = holders();
     const std::lock_guard<std::mutex> lock(table.mutex);
-    const auto named = table.names.find(&mutex);
-    return named != table.names.end() ? named->second : std::string();
+    const auto held = table.holders.find(&mutex);
+    return held != table.holders.end() ? held->second.name : std::string();
+}
+
+bool DocumentLock::wantedElsewhere()
+{
+    Holders& table = holders();
+    const std::lock_guard<std::mutex> lock(table.mutex);
+    for (const auto& waited : table.waiting) {
+        const auto held = table.holders.find(waited.first);
+        if (held != table.holders.end() && held->second.thread == std::this_thread::get_id())
+            return true;
+    }
+    return false;
 }
 
 void DocumentLock::setReportDelay(std::chrono::milliseconds delay)
@@ -87,7 +122,7 @@ void DocumentLock::setReportDelay(std::chrono::milliseconds delay)
     reportDelay = delay.count();
 }
 
-DocumentLock::DocumentLock(DocumentMutex& mutex)
+DocumentLock::DocumentLock(std::mutex& mutex)
     : m_mutex(mutex)
 {
 }
@@ -101,7 +136,7 @@ DocumentLock::~DocumentLock()
         // Unlocked under the table's mutex, so a waiter between its failed try
         // and its wait cannot miss the notice.
         const std::lock_guard<std::mutex> lock(table.mutex);
-        table.names.erase(&m_mutex);
+        table.holders.erase(&m_mutex);
         m_mutex.unlock();
     }
     table.released.notify_all();

@@ -53,7 +53,6 @@ FileManager::sPDFFile resourceEntry(eResourceType type, IPDFDocumentPtr document
     file.kind = FileManager::ResourceFile;
     file.resourceType = type;
     file.pageSize = firstPageSize(document);
-    document->getMutex().setMarkFile(true);
     file.document = std::move(document);
     file.fileName = QFileInfo(path).fileName();
     return file;
@@ -82,12 +81,8 @@ void FileManager::loadPlaceholders()
 
 IPDFDocumentPtr FileManager::openSourceFile(const QString& path)
 {
-    if (IPDFDocumentPtr open = findDocument(path)) {
-        // A mark file opened as the source is held as the source: its holder
-        // draws the marks.
-        open->getMutex().setMarkFile(false);
+    if (IPDFDocumentPtr open = findDocument(path))
         return open;
-    }
 
     IPDFDocumentPtr document = engine()->loadDocument(path.toStdString());
     addSourceFile(document);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "PDF/Objects/DocumentMutex.h"
 #include "PDF/Objects/EnginePointers.h"
 #include "PDF/Objects/ScanStats.h"
 
 #include <QByteArray>
 
 #include <cstdint>
+#include <mutex>
 #include <string>
 
 namespace pdf {
@@ -36,7 +36,7 @@ public:
     // True once the engine had to repair the file to read it: what it reads
     // may lack parts of the original. The caller holds the document's mutex.
     virtual bool wasRepaired() const = 0;
-    virtual DocumentMutex& getMutex() = 0;
+    virtual std::mutex& getMutex() = 0;
     virtual bool isScanComplete() const = 0;
     virtual const ScanStats& getScanStats() const = 0;
     // Scans up to `count` more pages (all when negative); true when the scan is complete.

@@ -155,7 +155,7 @@ bool PDFDocumentAdapter::wasRepaired() const
     return m_source->wasRepaired();
 }
 
-DocumentMutex& PDFDocumentAdapter::getMutex()
+std::mutex& PDFDocumentAdapter::getMutex()
 {
     return m_source->getMutex();
 }

@@ -58,7 +58,7 @@ public:
     IPDFDocumentColorManagerPtr getColorManager() override;
     std::string pdfStandard() const override;
     bool wasRepaired() const override;
-    DocumentMutex& getMutex() override;
+    std::mutex& getMutex() override;
     bool isScanComplete() const override;
     // The adapter's own pages, blank ones left out, positions counted in the
     // adapter; computed once the source scan is complete. Callers hold the lock.

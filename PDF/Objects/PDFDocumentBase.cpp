@@ -39,7 +39,7 @@ IPDFPagePtr PDFDocumentBase::getPage(std::uint64_t index)
     return slot;
 }
 
-DocumentMutex& PDFDocumentBase::getMutex()
+std::mutex& PDFDocumentBase::getMutex()
 {
     return m_mutex;
 }

@@ -25,7 +25,7 @@ public:
     std::string pdfStandard() const override;
     // False: an engine that repairs files says so in its own documents.
     bool wasRepaired() const override;
-    DocumentMutex& getMutex() override;
+    std::mutex& getMutex() override;
     bool isScanComplete() const override;
     const ScanStats& getScanStats() const override;
     bool scanNextNPages(std::int32_t count) override;
@@ -51,7 +51,7 @@ private:
 
     static std::atomic<std::uint64_t> makeId;
 
-    DocumentMutex m_mutex;
+    std::mutex m_mutex;
     std::once_flag m_idAssigned;
     std::string m_id;
     std::int32_t m_scanCounter = 0;

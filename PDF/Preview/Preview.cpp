@@ -10,6 +10,7 @@
 #include "PDF/Preview/BackgroundFailure.h"
 #include "PDF/Preview/PhaseImage.h"
 #include "PDF/Preview/RasterCache.h"
+#include "toolbox/qt/ui/ThreadWork.h"
 
 #include <QThread>
 
@@ -159,6 +160,9 @@ std::int32_t Preview::generation() const
 
 bool Preview::requestPass()
 {
+    // Closing a document or an export must not wait behind a render that holds
+    // the document while the host editor keeps it waiting.
+    const toolbox::qt::ui::ThreadWork work([this] { return leaving() || DocumentLock::wantedElsewhere(); });
     if (renderSingleRequest())
         return true;
     const std::shared_ptr<RasterCache> rasterCache = Services::rasterCache();
@@ -177,10 +181,12 @@ bool Preview::renderSingleRequest()
     const IPDFDocumentPtr document = sources ? sources->document() : nullptr;
     if (!request || !document)
         return false;
+    // The sheet keeps what it had; the sheets on screen ask again.
     try {
         render(std::move(*request), document);
+    } catch (const toolbox::qt::ui::OperationCanceled&) {
+        // Given up: no failure of the sheet's.
     } catch (...) {
-        // The sheet keeps what it had; the sheets on screen ask again.
         reportBackgroundFailure(TOOLBOX_CALLER);
     }
     return true;
@@ -193,7 +199,7 @@ void Preview::render(Request request, const IPDFDocumentPtr& document)
     // locks, and the raster cache is made on its first look-up.
     const std::shared_ptr<Streamer> streamer = required(Services::streamer());
     const Streamer::RenderRequest drawing =
-        streamer->renderRequest(int(request.width), int(request.height), request.sheet);
+        streamer->renderRequest(int(request.width), int(request.height), request.sheet, document);
     const std::shared_ptr<RasterCache> rasterCache = Services::rasterCache();
     QImage image;
     {
@@ -286,7 +292,7 @@ bool Preview::restorePass()
 void Preview::runLoop(const std::function<bool()>& pass)
 {
     const auto pause = static_cast<unsigned long>(m_tuning.idleSleepMs);
-    while (!m_dispatcher->stopRequested() && !m_stopping) {
+    while (!leaving()) {
         bool busy = false;
         try {
             busy = pass();
@@ -297,6 +303,11 @@ void Preview::runLoop(const std::function<bool()>& pass)
             QThread::msleep(pause);
     }
     Lock loopEnd(m_loopEndMutex);
+}
+
+bool Preview::leaving() const
+{
+    return m_stopping || (m_dispatcher && m_dispatcher->stopRequested());
 }
 
 bool Preview::quiet() const

@@ -73,7 +73,9 @@ public:
     std::int32_t generation() const;
 
     // One pass of each loop; true when it did some work.
-    // Renders the pending request, or takes one step of the raster cache.
+    // Renders the pending request, or takes one step of the raster cache. Work
+    // that waits for the host editor meanwhile gives the wait up once a document
+    // it holds is wanted elsewhere, the preview goes or the program stops.
     bool requestPass();
     bool renderSingleRequest();
     // Drops idle pictures and compresses those off screen that are due.
@@ -94,6 +96,8 @@ private:
     // Runs the pass until the pool stops or the preview goes; pauses after an idle
     // pass. A pass that throws is reported and the loop goes on.
     void runLoop(const std::function<bool()>& pass);
+    // The preview is being destroyed or the pool stopped.
+    bool leaving() const;
     bool quiet() const;
     std::int64_t idleMilliseconds(const PhaseImage& picture, TimePoint now) const;
     // The first request of the current generation; older ones are dropped.

@@ -11,6 +11,7 @@
 #include "PDF/Objects/Services.h"
 #include "PDF/Preview/BackgroundFailure.h"
 #include "application/Basics/SystemInfo.h"
+#include "toolbox/qt/ui/ThreadWork.h"
 
 #include <QString>
 
@@ -105,8 +106,10 @@ bool RasterCache::investigateSingleHeavyPage()
             storeRaster(suspect->key, raster);
             m_retests.push_back(suspect->key);
         }
+    } catch (const toolbox::qt::ui::OperationCanceled&) {
+        // Given up, which is no failure; as after one, the page left the suspects
+        // without an entry, so a later slow sheet names it again.
     } catch (...) {
-        // The page left the suspects without an entry, so a later slow sheet names it again.
         reportBackgroundFailure(TOOLBOX_CALLER);
     }
     return true;
@@ -131,6 +134,8 @@ bool RasterCache::testNextCachedPagePerformance()
             m_rasterDocument->removePageAtIndex(cached.rasterPage->getIndex());
             cached = Entry();
         }
+    } catch (const toolbox::qt::ui::OperationCanceled&) {
+        // Given up: the copy stays without its test.
     } catch (...) {
         reportBackgroundFailure(TOOLBOX_CALLER);
     }

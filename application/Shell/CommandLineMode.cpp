@@ -61,6 +61,14 @@ bool asks(const ParametersParser& parser, const RunKind& kind)
     return parser.arg(QLatin1String(kind.option)).has_value();
 }
 
+// An option after the first file name is taken as one more file name.
+QString misplacedOptionsHint(const QStringList& files)
+{
+    if (std::any_of(files.begin(), files.end(), [](const QString& file) { return file.startsWith("--"); }))
+        return QStringLiteral("; options go before file names");
+    return QString();
+}
+
 // "--impose needs two file names, got 3: a.pdf, b.pdf, --dpi=9; options go before file names"
 QString wrongFileCount(const RunKind& kind, const QStringList& files)
 {
@@ -68,10 +76,22 @@ QString wrongFileCount(const RunKind& kind, const QStringList& files)
     QString text = QStringLiteral("--%1 needs %2, got %3").arg(QLatin1String(kind.option), needed).arg(files.size());
     if (!files.isEmpty())
         text += QStringLiteral(": ") + files.join(QStringLiteral(", "));
-    // An option after the first file name is taken as one more file name.
-    if (std::any_of(files.begin(), files.end(), [](const QString& file) { return file.startsWith("--"); }))
-        text += QStringLiteral("; options go before file names");
-    return text;
+    return text + misplacedOptionsHint(files);
+}
+
+// "no run asked for with in.pdf, out.pdf: add --impose, --imposition-test,
+// --rasterize, --internal-tests or --raster-pdf"
+QString noRunAskedFor(const QStringList& files)
+{
+    QStringList runs;
+    for (const RunKind& kind : runKinds)
+        runs.append(QStringLiteral("--") + QLatin1String(kind.option));
+    const QString last = runs.takeLast();
+    QString text = QStringLiteral("no run asked for");
+    if (!files.isEmpty())
+        text += QStringLiteral(" with ") + files.join(QStringLiteral(", "));
+    text += QStringLiteral(": add %1 or %2").arg(runs.join(QStringLiteral(", ")), last);
+    return text + misplacedOptionsHint(files);
 }
 
 QStringList unknownOptions(const ParametersParser& parser)
@@ -107,6 +127,12 @@ int runCommandLineMode(const StartupOptions& options)
             return -1;
         }
     }
+    // The usage is a run of its own only when asked for without file names.
+    if (parser.arg(QStringLiteral("help")) && files.isEmpty()) {
+        printUsage();
+        return 0;
+    }
+    toolbox::logger::error() << noRunAskedFor(files);
     printUsage();
-    return 0;
+    return -1;
 }

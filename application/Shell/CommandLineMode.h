@@ -2,7 +2,8 @@
 
 class StartupOptions;
 
-// The unattended run the command line asks for, or the usage text when it
-// asks for none; returns 0 or -1. An unknown option, or a run asked for with
-// the wrong number of file names, is logged in one line and gives -1.
+// The unattended run the command line asks for, or the usage text for --help;
+// returns 0 or -1. An unknown option, a run asked for with the wrong number of
+// file names, or options and file names that ask for no run, are logged in one
+// line and give -1, the last with the usage.
 int runCommandLineMode(const StartupOptions& options);

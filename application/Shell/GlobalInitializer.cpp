@@ -15,6 +15,7 @@
 #include "application/Shell/NoDisplay.h"
 #include "application/Shell/PresetsManager.h"
 #include "application/Shell/StartupOptions.h"
+#include "application/TestServer/TestServer.h"
 #include "barcodes/Mutex.h"
 #include "toolbox/logger/log.h"
 
@@ -62,6 +63,7 @@ GlobalInitializer::GlobalInitializer()
 
 GlobalInitializer::~GlobalInitializer()
 {
+    m_testServer.reset();
     if (!m_started)
         return;
     qInstallMessageHandler(nullptr);
@@ -81,8 +83,7 @@ void GlobalInitializer::initialize(Application& application)
 
 void GlobalInitializer::runStartupSteps(Application& application)
 {
-    StartupOptions& options = StartupOptions::instance();
-    options.parse(QCoreApplication::arguments());
+    const StartupOptions& options = StartupOptions::instance();
     // The viewer copies the crashed run's log, which must stay as it was.
     if (options.mode() == eApplicationMode::CrashReport)
         return;
@@ -97,11 +98,14 @@ void GlobalInitializer::runStartupSteps(Application& application)
     BreakpadLib::SetupHandler(QDir::toNativeSeparators(appDataLocation() + QStringLiteral("/logs")));
     application.initTranslation();
     printStartBanner(QCoreApplication::applicationVersion());
-    // An interface nobody can see is refused by its run, at once.
-    if (options.mode() == eApplicationMode::PluginInstall || isInterfaceUnseen(options))
+    if (options.mode() == eApplicationMode::PluginInstall)
         return;
 
     if (options.isGui()) {
+        m_testServer = startInterfaceTestServer(options);
+        // An interface nobody can see is refused by its run, at once.
+        if (unseenInterface())
+            return;
         storePlatformPreferences();
         BarcodesLib::getGlobalMutex();
         AppController::mainWindow();

@@ -3,8 +3,6 @@
 #include "application/Shell/AppController.h"
 #include "application/Shell/InterfaceHooks.h"
 #include "application/Shell/NoDisplay.h"
-#include "application/Shell/StartupOptions.h"
-#include "application/TestServer/TestServer.h"
 #include "toolbox/error/event.h"
 
 #include <QApplication>
@@ -25,9 +23,9 @@ void openStartDocument()
 
 } // namespace
 
-int runInterfaceMode(const StartupOptions& options)
+int runInterfaceMode()
 {
-    if (isInterfaceUnseen(options))
+    if (unseenInterface())
         return refuseUnseenInterface();
     QWidget* window = AppController::mainWindow();
     if (!window) {
@@ -39,7 +37,5 @@ int runInterfaceMode(const StartupOptions& options)
     if (const auto& initialize = InterfaceHooks::instance().initializeMainWindow)
         initialize(*window);
     window->show();
-    const std::unique_ptr<spix::TestServer> testServer =
-        spix::startTestServer(options.isSpixEnabled(), options.spixPort());
     return QApplication::exec();
 }

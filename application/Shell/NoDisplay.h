@@ -1,16 +1,36 @@
 #pragma once
 
+#include <QString>
+
+#include <memory>
+#include <optional>
+
 class StartupOptions;
 
-// Before the application object exists: when none of QT_QPA_PLATFORM, DISPLAY
-// and WAYLAND_DISPLAY is set, the program chooses the offscreen platform
-// itself, with Qt Quick's software scene graph (offscreen offers no OpenGL),
-// so that command-line runs work on servers.
-void chooseOffscreenWithoutDisplay();
+namespace spix {
+class TestServer;
+}
 
-// An interface run on the offscreen platform chosen above, without a port for
-// the test server, has nobody to see its window and would run for ever.
-bool isInterfaceUnseen(const StartupOptions& options);
+// Before the application object exists, once the command line is parsed.
+// Runs that show no window (the command line, the plug-in installer) use the
+// offscreen platform unless the user chose a platform, so that no display,
+// stale or not, can stop them. Runs that show one (the interface, the crash-
+// report viewer) use the display Qt connects to; when there is none, or it
+// cannot be opened, the offscreen platform as well, since Qt would abort.
+// Offscreen comes with Qt Quick's software scene graph (it offers no OpenGL).
+void choosePlatform(const StartupOptions& options);
 
-// Says so in one line, with the usage; returns the run's exit code, -1.
+// During the start-up of an interface run: starts the test server it asks for
+// and decides whether anybody can see the run. Nobody can when its display
+// cannot be opened (no server is started then), or when the program chose the
+// offscreen platform for want of a display and no test server listens. When
+// somebody can, a test server that does not listen is logged as a warning.
+// Keep the server until the event loop has returned.
+std::unique_ptr<spix::TestServer> startInterfaceTestServer(const StartupOptions& options);
+
+// Why nobody can see the interface run, as decided above; nothing when
+// somebody can.
+const std::optional<QString>& unseenInterface();
+
+// Says why in one line, with the usage; returns the run's exit code, -1.
 int refuseUnseenInterface();

@@ -16,6 +16,15 @@ namespace {
 
 constexpr char mainSignature[] = "int main(int, char **)";
 
+// As the application object reads them, before Qt has taken its own options out.
+QStringList commandLine(int argc, char** argv)
+{
+    QStringList words;
+    for (int word = 0; word < argc; ++word)
+        words.append(QString::fromLocal8Bit(argv[word]));
+    return words;
+}
+
 int runMode(const StartupOptions& options)
 {
     switch (options.mode()) {
@@ -25,7 +34,7 @@ int runMode(const StartupOptions& options)
         return runCommandLineMode(options);
     case eApplicationMode::Standalone:
     case eApplicationMode::AcrobatPipe:
-        return runInterfaceMode(options);
+        return runInterfaceMode();
     case eApplicationMode::PluginInstall:
         return runPluginInstallMode(options);
     case eApplicationMode::Unset:
@@ -38,6 +47,10 @@ int runMode(const StartupOptions& options)
 
 std::shared_ptr<Application> createApplication(int& argc, char** argv)
 {
+    // The mode decides the platform, which Qt reads when the application object is made.
+    StartupOptions& options = StartupOptions::instance();
+    options.parse(commandLine(argc, argv));
+    choosePlatform(options);
     const auto initializer = std::make_shared<GlobalInitializer>();
     const auto application = std::make_shared<Application>(argc, argv, initializer);
     initializer->initialize(*application);
@@ -46,7 +59,6 @@ std::shared_ptr<Application> createApplication(int& argc, char** argv)
 
 int runProgram(int& argc, char** argv)
 {
-    chooseOffscreenWithoutDisplay();
     std::shared_ptr<Application> application;
     try {
         application = createApplication(argc, argv);

@@ -4,9 +4,10 @@
 
 class Application;
 
-// Makes the start-up object and the application object, and runs the start-up
-// sequence. The application object then owns the start-up object; releasing it
-// shuts the program down.
+// Parses the command line and chooses the platform for its mode, makes the
+// start-up object and the application object, and runs the start-up sequence.
+// The application object then owns the start-up object; releasing it shuts
+// the program down.
 std::shared_ptr<Application> createApplication(int& argc, char** argv);
 
 // The whole program: start-up, the application mode's run and the shutdown.

@@ -26,9 +26,13 @@ void StartupOptions::detectMode()
     }
     const QStringList names = m_parser->args();
     const QStringList& files = m_parser->filenames();
-    if (names.isEmpty() || names == QStringList{QStringLiteral("spix")}) {
+    // The interface opens one PDF at most; any other file names ask for a
+    // run that is not there, which the command line reports.
+    const bool interfaceFiles =
+        files.isEmpty() || (files.size() == 1 && aux::hasSuffix(files.first(), QStringLiteral("pdf")));
+    if ((names.isEmpty() || names == QStringList{QStringLiteral("spix")}) && interfaceFiles) {
         m_mode = eApplicationMode::Standalone;
-        if (files.size() == 1 && aux::hasSuffix(files.first(), QStringLiteral("pdf")))
+        if (!files.isEmpty())
             m_sourcePDF = files.first();
     } else if (names == QStringList{QStringLiteral("pipe")} && files.isEmpty()) {
         m_pipeName = firstValue(QStringLiteral("pipe"));

@@ -2,25 +2,16 @@
 
 #include "toolbox/logger/log.h"
 
+#include <optional>
+
 namespace spix {
 
 namespace {
 
 constexpr char portVariable[] = "FOLVANE_SPIX_PORT";
 
-// Why no port was found, when it matters.
-void logMissingPort(bool isSpixEnabled)
-{
-    const QString fromEnvironment = qEnvironmentVariable(portVariable).trimmed();
-    if (!fromEnvironment.isEmpty())
-        toolbox::logger::warn() << "Spix server not started: " << portVariable << " is no port number: '"
-                                << fromEnvironment << "'";
-    else if (isSpixEnabled)
-        toolbox::logger::warn() << "Spix server not started: no port given";
-}
-
-} // namespace
-
+// The command line's port, or, when the command line gives none, the one in
+// FOLVANE_SPIX_PORT; none when neither gives a port number.
 std::optional<int> testServerPort(bool isSpixEnabled, int spixPort)
 {
     if (isSpixEnabled && spixPort != -1)
@@ -30,21 +21,32 @@ std::optional<int> testServerPort(bool isSpixEnabled, int spixPort)
     return isNumber ? std::optional<int>(port) : std::nullopt;
 }
 
-std::unique_ptr<TestServer> startTestServer(bool isSpixEnabled, int spixPort)
+// Why no port was found, when it matters.
+QString missingPort(bool isSpixEnabled)
+{
+    const QString fromEnvironment = qEnvironmentVariable(portVariable).trimmed();
+    if (!fromEnvironment.isEmpty())
+        return QStringLiteral("Spix server not started: %1 is no port number: '%2'")
+            .arg(QLatin1String(portVariable), fromEnvironment);
+    if (isSpixEnabled)
+        return QStringLiteral("Spix server not started: no port given");
+    return QString();
+}
+
+} // namespace
+
+TestServerStart startTestServer(bool isSpixEnabled, int spixPort)
 {
     const std::optional<int> port = testServerPort(isSpixEnabled, spixPort);
-    if (!port) {
-        logMissingPort(isSpixEnabled);
-        return nullptr;
-    }
+    if (!port)
+        return {nullptr, missingPort(isSpixEnabled)};
     std::unique_ptr<TestServer> server(new TestServer(*port));
-    if (!server->m_bot.runTestServer(server->m_server)) {
-        toolbox::logger::warn() << "Spix server not started on port " << *port << ": "
-                                << server->m_server.errorString();
-        return nullptr;
-    }
+    if (!server->m_bot.runTestServer(server->m_server))
+        return {
+            nullptr,
+            QStringLiteral("Spix server not started on port %1: %2").arg(*port).arg(server->m_server.errorString())};
     toolbox::logger::info() << "Spix server started on port " << server->port();
-    return server;
+    return {std::move(server), QString()};
 }
 
 } // namespace spix

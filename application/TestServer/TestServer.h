@@ -3,10 +3,13 @@
 #include "application/TestServer/AnyRpcServer.h"
 #include "application/TestServer/QtQmlBot.h"
 
+#include <QString>
+
 #include <memory>
-#include <optional>
 
 namespace spix {
+
+struct TestServerStart;
 
 // The running test server: the bot and the server that feeds it. Destroying
 // it releases the server, then the bot.
@@ -16,7 +19,7 @@ public:
     int port() const { return m_server.port(); }
 
 private:
-    friend std::unique_ptr<TestServer> startTestServer(bool, int);
+    friend TestServerStart startTestServer(bool, int);
 
     explicit TestServer(int port)
         : m_server(port)
@@ -27,17 +30,22 @@ private:
     AnyRpcServer m_server;
 };
 
-// The port the test server of an interface run listens on: the command line's,
-// or, when the command line gives none, the one in FOLVANE_SPIX_PORT; none
-// when neither gives a port number.
-std::optional<int> testServerPort(bool isSpixEnabled, int spixPort);
+// The test server of an interface run, or why none listens.
+struct TestServerStart
+{
+    // Null when none listens.
+    std::unique_ptr<TestServer> server;
+    // Why none listens although one was asked for: "Spix server not started
+    // ..."; empty when it listens or nothing asked for it.
+    QString failure;
+};
 
 // Starts the test server for an interface run, on the command line's port, or,
 // when the command line gives none, on the port in FOLVANE_SPIX_PORT (a launch
-// from the plug-in has a fixed command line). Logs "Spix server started on
-// port N"; when no port is given although the option asks for the server, or
-// the port cannot be bound, logs why and returns null: the program runs on
-// without it. Keep the result until the event loop has returned.
-std::unique_ptr<TestServer> startTestServer(bool isSpixEnabled, int spixPort);
+// from the plug-in has a fixed command line), and logs "Spix server started on
+// port N". No port given although the option asks for the server, or a port
+// that cannot be bound, is a failure, which the caller reports as the run
+// requires. Keep the server until the event loop has returned.
+TestServerStart startTestServer(bool isSpixEnabled, int spixPort);
 
 } // namespace spix

@@ -89,8 +89,8 @@ protected:
     QImage rendered(int width, int height, const pdf::imposition::SheetConstPtr& sheet,
                     pdf::Streamer::AbortFlag abort = nullptr) const
     {
-        const pdf::Streamer::RenderRequest request = streamer().renderRequest(width, height, sheet);
-        const pdf::DocumentLockPtr lock = pdf::DocumentLock::acquire(source()->getMutex(), "preview");
+        const pdf::Streamer::RenderRequest request = streamer().renderRequest(width, height, sheet, source());
+        const pdf::DocumentLockPtr lock = pdf::DocumentLock::acquire(request.source->getMutex(), "preview");
         return streamer().renderSheet(request, abort);
     }
 

@@ -118,6 +118,28 @@ protected:
 
     const pdf::Streamer& streamer() const { return *pdf::Services::streamer(); }
 
+    // A PDF of that many empty 20 x 20 pages.
+    static QString writePdf(const QString& path, int pages)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        const pdf::IPDFOStreamPtr output = pdf::Services::library()->createOStream(path.toStdString());
+        for (int page = 0; page < pages; ++page) {
+            output->beginPage({0, 0, 20, 20}, pdf::eRotation::Rotation0);
+            output->endPage();
+        }
+        output->finalizeAndReturnDocument();
+        return path;
+    }
+
+    // A custom mark file, loaded as the resource manager loads one.
+    static QString addCustomMark(const QString& name, int pages)
+    {
+        const QString path =
+            writePdf(pdf::resourceDirectory(pdf::eResourceType::CustomMark) + QDir::separator() + name, pages);
+        pdf::Services::fileManager()->addResourceFile(path, pdf::eResourceType::CustomMark);
+        return path;
+    }
+
     std::vector<std::string> written(const std::shared_ptr<Sheet>& sheet, bool forExport) const
     {
         const auto stream = std::make_shared<RecordingStream>();
@@ -230,16 +252,7 @@ TEST_F(Streamer, OnlyThePreviewDrawsSubstitutes)
 
 TEST_F(Streamer, MarkFilePagesWrapAroundAndUnknownNamesFail)
 {
-    const QString path =
-        pdf::resourceDirectory(pdf::eResourceType::CustomMark) + QDir::separator() + QStringLiteral("two.pdf");
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    const pdf::IPDFOStreamPtr output = pdf::Services::library()->createOStream(path.toStdString());
-    for (int page = 0; page < 2; ++page) {
-        output->beginPage({0, 0, 20, 20}, pdf::eRotation::Rotation0);
-        output->endPage();
-    }
-    output->finalizeAndReturnDocument();
-    pdf::Services::fileManager()->addResourceFile(path, pdf::eResourceType::CustomMark);
+    const QString path = addCustomMark(QStringLiteral("two.pdf"), 2);
 
     const auto sheet = twoPageSheet();
     sheet->images = {mark(path.toStdString(), false, 5)};
@@ -248,6 +261,59 @@ TEST_F(Streamer, MarkFilePagesWrapAroundAndUnknownNamesFail)
     sheet->images = {mark("Custom Marks/logo.pdf", false)};
     EXPECT_THAT([&] { written(sheet, true); },
                 testing::ThrowsMessage<std::exception>(testing::StrEq("Wrong placeholder name used for resource.")));
+}
+
+// The preview takes the source, makes its request and then takes the source's
+// lock: the source may change in between, and the render draws the one locked.
+TEST_F(Streamer, ARenderDrawsThePagesOfTheSourceItsCallerLocked)
+{
+    pdf::SourceManager& sources = *pdf::Services::sourceManager();
+    const pdf::IPDFDocumentPtr locked = sources.document();
+    const pdf::Streamer::RenderRequest request = streamer().renderRequest(300, 200, twoPageSheet(), locked);
+    sources.openSource(writePdf(QDir::temp().filePath(QStringLiteral("next.pdf")), 3));
+
+    std::vector<std::string> drawnFrom;
+    pdf::ServiceHooks::instance().previewPageSubstitute = [&drawnFrom](const pdf::IPDFPagePtr& page) {
+        drawnFrom.push_back(
+            QFileInfo(QString::fromStdString(page->getDocument()->getFilename())).fileName().toStdString());
+        return page;
+    };
+    const pdf::DocumentLockPtr rendering =
+        pdf::DocumentLock::acquire(locked->getMutex(), "Preview::renderSingleRequest()");
+    streamer().renderSheet(request);
+    EXPECT_THAT(drawnFrom, ElementsAre("source.pdf", "source.pdf"));
+}
+
+// One file can be a job's source and, to a render of the source before it, a
+// mark file: a render names the rank it locks each document in, so neither
+// breaks the lock order while the file becomes the source or after.
+TEST_F(Streamer, AMarkFileOpenedAsTheSourceDuringARenderOfTheSourceBeforeIt)
+{
+    const QString logo = addCustomMark(QStringLiteral("logo.pdf"), 3);
+    const auto sheet = twoPageSheet();
+    sheet->images = {mark(logo.toStdString(), true), mark(logo.toStdString(), false), mark(bullEye, false)};
+    using Calls = std::vector<std::string>;
+    const std::string logoDrawn = "image 0 of logo.pdf [0 0 20 20] angle 0";
+    const std::string bullEyeDrawn = "image 0 of missing-bull-eye.pdf [0 0 20 20] angle 0";
+    pdf::SourceManager& sources = *pdf::Services::sourceManager();
+
+    // As the source manager opens it, between the marks under the pages and those above.
+    pdf::ServiceHooks::instance().previewPageSubstitute = [&logo](const pdf::IPDFPagePtr& page) {
+        pdf::Services::fileManager()->openSourceFile(logo);
+        return page;
+    };
+    {
+        const pdf::DocumentLockPtr rendering =
+            pdf::DocumentLock::acquire(sources.document()->getMutex(), "Preview::renderSingleRequest()");
+        EXPECT_THAT(written(sheet, false), testing::IsSupersetOf(Calls{logoDrawn, logoDrawn, bullEyeDrawn}));
+    }
+    pdf::ServiceHooks::instance().previewPageSubstitute = nullptr;
+
+    sources.openSource(logo);
+    const pdf::DocumentLockPtr rendering =
+        pdf::DocumentLock::acquire(sources.document()->getMutex(), "Preview::renderSingleRequest()");
+    const std::string logoPlaced = "page 0 of logo.pdf [0 0 100 150] from [0 0 100 150] angle 0";
+    EXPECT_THAT(written(sheet, false), testing::IsSupersetOf(Calls{logoPlaced, logoDrawn, logoDrawn, bullEyeDrawn}));
 }
 
 // Placeholders are loaded at start-up; a sheet that names one before is refused.

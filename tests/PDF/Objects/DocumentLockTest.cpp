@@ -14,7 +14,7 @@ using pdf::test::lockedElsewhere;
 
 TEST(DocumentLock, HoldsTheMutexUntilTheHandleGoes)
 {
-    pdf::DocumentMutex mutex;
+    std::mutex mutex;
     pdf::DocumentLockPtr lock = DocumentLock::acquire(mutex, "PageScanTest::run()");
     ASSERT_TRUE(lock);
     EXPECT_TRUE(lockedElsewhere(mutex));
@@ -26,7 +26,7 @@ TEST(DocumentLock, HoldsTheMutexUntilTheHandleGoes)
 // A mutex is let go by the thread that took it.
 TEST(DocumentLock, WaitsForTheHolder)
 {
-    pdf::DocumentMutex mutex;
+    std::mutex mutex;
     pdf::DocumentLockPtr first = DocumentLock::acquire(mutex, "First::hold()");
     std::promise<void> started;
     auto second = std::async(std::launch::async, [&] {
@@ -43,7 +43,7 @@ TEST(DocumentLock, WaitsForTheHolder)
 
 TEST(DocumentLock, HolderIsNamedWhileItHoldsAndInTheLogOfALongWait)
 {
-    pdf::DocumentMutex mutex;
+    std::mutex mutex;
     EXPECT_EQ(DocumentLock::holder(mutex), "");
     pdf::DocumentLockPtr first = DocumentLock::acquire(mutex, "Preview::render()");
     EXPECT_EQ(DocumentLock::holder(mutex), "Preview::render()");
@@ -71,6 +71,23 @@ TEST(DocumentLock, HolderIsNamedWhileItHoldsAndInTheLogOfALongWait)
     DocumentLock::setReportDelay(std::chrono::seconds(5));
 }
 
+// Work that holds a document and waits for someone else, as a preview render
+// waits for the host editor, gives up its wait for a thread that wants the document.
+TEST(DocumentLock, ItsHolderAloneLearnsThatAnotherThreadWaitsForTheDocument)
+{
+    std::mutex document;
+    pdf::DocumentLockPtr rendering = DocumentLock::acquire(document, "Preview::renderSingleRequest()");
+    EXPECT_FALSE(DocumentLock::wantedElsewhere());
+    auto closing = std::async(std::launch::async, [&document] {
+        const pdf::DocumentLockPtr taken = DocumentLock::acquire(document, "FileManager::removeSourceFile()");
+    });
+    EXPECT_TRUE(pdf::test::eventually([] { return DocumentLock::wantedElsewhere(); }));
+    EXPECT_FALSE(std::async(std::launch::async, [] { return DocumentLock::wantedElsewhere(); }).get());
+    rendering.reset();
+    closing.get();
+    EXPECT_FALSE(DocumentLock::wantedElsewhere());
+}
+
 class DocumentLockOrder : public folvane::test::LockOrderChecks
 { };
 
@@ -79,7 +96,7 @@ TEST_F(DocumentLockOrder, ADocumentLockTakenAgainByItsHolderAbortsNamingBoth)
 {
     EXPECT_DEATH(
         {
-            pdf::DocumentMutex document;
+            std::mutex document;
             const pdf::DocumentLockPtr rendering = DocumentLock::acquire(document, "Preview::renderSingleRequest()");
             DocumentLock::acquire(document, "MuPDFDocumentColorManager::separationColors()");
         },
@@ -91,7 +108,7 @@ TEST_F(DocumentLockOrder, ADocumentLockUnderALockRankedAfterTheDocumentsAborts)
 {
     EXPECT_DEATH(
         {
-            pdf::DocumentMutex document;
+            std::mutex document;
             toolbox::RankedMutex<std::mutex> colors(toolbox::LockRank::ColorManager, "ColorManager");
             const std::lock_guard held(colors);
             DocumentLock::acquire(document, "ColorManager::collectWhenDirty()");
@@ -100,19 +117,13 @@ TEST_F(DocumentLockOrder, ADocumentLockUnderALockRankedAfterTheDocumentsAborts)
         "lock for ColorManager, which ranks after it\\.");
 }
 
-// A mark file's mutex, as the file manager opens one.
-struct MarkFileMutex : pdf::DocumentMutex
-{
-    MarkFileMutex() { setMarkFile(true); }
-};
-
 // As the preview draws a mark file's page while it holds the source's lock.
 TEST_F(DocumentLockOrder, TheHolderOfASourceMayLockAMarkFileAndThenTheSourceIsFreeAgain)
 {
-    pdf::DocumentMutex source;
-    MarkFileMutex markFile;
+    std::mutex source;
+    std::mutex markFile;
     pdf::DocumentLockPtr rendering = DocumentLock::acquire(source, "Preview::renderSingleRequest()");
-    pdf::DocumentLockPtr drawing = DocumentLock::acquire(markFile, "Streamer::writeImage()");
+    pdf::DocumentLockPtr drawing = DocumentLock::acquireMarkFile(markFile, "Streamer::writeImage()");
     rendering.reset();
     drawing.reset();
     const pdf::DocumentLockPtr again = DocumentLock::acquire(source, "Streamer::writeSheet()");
@@ -125,9 +136,9 @@ TEST_F(DocumentLockOrder, ASourceLockedByAMarkFilesHolderAbortsNamingBoth)
 {
     EXPECT_DEATH(
         {
-            pdf::DocumentMutex source;
-            MarkFileMutex markFile;
-            const pdf::DocumentLockPtr drawing = DocumentLock::acquire(markFile, "Streamer::writeImage()");
+            std::mutex source;
+            std::mutex markFile;
+            const pdf::DocumentLockPtr drawing = DocumentLock::acquireMarkFile(markFile, "Streamer::writeImage()");
             DocumentLock::acquire(source, "Streamer::writeSheet()");
         },
         "Lock order violated: Streamer::writeSheet\\(\\) takes the document lock while this thread holds the mark "
@@ -135,12 +146,12 @@ TEST_F(DocumentLockOrder, ASourceLockedByAMarkFilesHolderAbortsNamingBoth)
 }
 
 // Two threads taking two documents in opposite orders would wait for each other.
-TEST_F(DocumentLockOrder, TwoDocumentsOfOneKindNeverNest)
+TEST_F(DocumentLockOrder, TwoDocumentsInOneRankNeverNest)
 {
     EXPECT_DEATH(
         {
-            pdf::DocumentMutex first;
-            pdf::DocumentMutex second;
+            std::mutex first;
+            std::mutex second;
             const pdf::DocumentLockPtr held = DocumentLock::acquire(first, "Preview::renderSingleRequest()");
             DocumentLock::acquire(second, "Scanner::scanSingleDocument()");
         },
@@ -148,11 +159,11 @@ TEST_F(DocumentLockOrder, TwoDocumentsOfOneKindNeverNest)
         "Preview::renderSingleRequest\\(\\), which is of the same rank\\.");
     EXPECT_DEATH(
         {
-            MarkFileMutex first;
-            MarkFileMutex second;
-            const pdf::DocumentLockPtr held = DocumentLock::acquire(first, "Streamer::writeImage()");
-            DocumentLock::acquire(second, "MuPDFDocumentColorManager::separationColors()");
+            std::mutex first;
+            std::mutex second;
+            const pdf::DocumentLockPtr held = DocumentLock::acquireMarkFile(first, "Streamer::writeImage()");
+            DocumentLock::acquireMarkFile(second, "Streamer::writeImage()");
         },
-        "MuPDFDocumentColorManager::separationColors\\(\\) takes the mark file lock while this thread holds the mark "
-        "file lock for Streamer::writeImage\\(\\), which is of the same rank\\.");
+        "Streamer::writeImage\\(\\) takes the mark file lock while this thread holds the mark file lock for "
+        "Streamer::writeImage\\(\\), which is of the same rank\\.");
 }

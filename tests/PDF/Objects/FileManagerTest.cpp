@@ -112,32 +112,6 @@ TEST_F(FileManagerTest, SourceFileIsOpenedOnceAndQueuedForTheScan)
     EXPECT_TRUE(document->isScanComplete());
 }
 
-// The lock checker lets a source's holder take a mark file's lock, never the reverse.
-TEST_F(FileManagerTest, MarkFilesAndPlaceholdersAloneLockAsMarkFiles)
-{
-    files().loadPlaceholders();
-    const IPDFDocumentPtr source = files().openSourceFile(sourcePdf("kinds.pdf"));
-    const QString star = addStarTarget("Kinds.pdf");
-    EXPECT_FALSE(source->getMutex().isMarkFile());
-    EXPECT_TRUE(files().findDocument(star)->getMutex().isMarkFile());
-    EXPECT_TRUE(files().placeholderFile(eResourceType::BullEye)->document->getMutex().isMarkFile());
-}
-
-// Its holder draws the other marks; as a mark file it would rank with them.
-TEST_F(FileManagerTest, AMarkFileOpenedAsTheSourceLocksAsTheSource)
-{
-    files().loadPlaceholders();
-    const QString star = addStarTarget("Kinds.pdf");
-
-    const IPDFDocumentPtr source = files().openSourceFile(star);
-
-    EXPECT_EQ(source, files().findDocument(star));
-    EXPECT_FALSE(source->getMutex().isMarkFile());
-    const DocumentLockPtr sourceLock = DocumentLock::acquire(source->getMutex(), "the source's holder");
-    const DocumentLockPtr markLock = DocumentLock::acquire(
-        files().placeholderFile(eResourceType::BullEye)->document->getMutex(), "the source's holder");
-}
-
 TEST_F(FileManagerTest, RemovedSourceLeavesTheTableAndTheScanQueue)
 {
     const IPDFDocumentPtr document = files().openSourceFile(sourcePdf("source.pdf"));

@@ -89,7 +89,7 @@ ProgramRun::ProgramRun(ProgramStart start)
         // The interface run opens the start document and shows the window; its
         // event loop ends after one turn, the test's own waits take over.
         QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-        if (runInterfaceMode(StartupOptions::instance()) != 0)
+        if (runInterfaceMode() != 0)
             fail(QStringLiteral("the interface run failed"));
     }
     // Geometry kept from an earlier run wins.

@@ -2,9 +2,11 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHostAddress>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTcpSocket>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -19,10 +21,12 @@ QProcessEnvironment environmentWithoutDisplay()
     return environment;
 }
 
-ProgramRun runWithoutDisplay(const QString& program, const QStringList& arguments)
+namespace {
+
+ProgramRun run(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment)
 {
     QProcess child;
-    child.setProcessEnvironment(environmentWithoutDisplay());
+    child.setProcessEnvironment(environment);
     child.start(program, arguments);
     EXPECT_TRUE(child.waitForFinished(120000));
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
@@ -30,9 +34,34 @@ ProgramRun runWithoutDisplay(const QString& program, const QStringList& argument
             QString::fromUtf8(child.readAllStandardError())};
 }
 
-ProgramRun runChild(const QStringList& arguments)
+} // namespace
+
+ProgramRun runWithoutDisplay(const QString& program, const QStringList& arguments)
 {
-    return runWithoutDisplay(FOLVANE_PROGRAM, arguments);
+    return run(program, arguments, environmentWithoutDisplay());
+}
+
+ProgramRun runChild(const QStringList& arguments, const QProcessEnvironment& environment)
+{
+    return run(FOLVANE_PROGRAM, arguments, environment);
+}
+
+QString staleXDisplay()
+{
+    QFile listeningSockets("/proc/net/unix");
+    listeningSockets.open(QIODevice::ReadOnly);
+    const QByteArray listening = listeningSockets.readAll();
+    for (int number = 99; number < 200; ++number) {
+        const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
+        if (QFile::exists(socket) || listening.contains(socket.toUtf8()))
+            continue;
+        QTcpSocket tcp;
+        tcp.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(6000 + number));
+        if (!tcp.waitForConnected(1000))
+            return QStringLiteral(":%1").arg(number);
+    }
+    ADD_FAILURE() << "every X display from :99 to :199 answers";
+    return QString();
 }
 
 QString dataFolder()

@@ -23,8 +23,12 @@ QProcessEnvironment environmentWithoutDisplay();
 // A program run to its end as a child process without a display, in the
 // test's own home.
 ProgramRun runWithoutDisplay(const QString& program, const QStringList& arguments);
-// The built program so.
-ProgramRun runChild(const QStringList& arguments);
+// The built program so, or in the environment given.
+ProgramRun runChild(const QStringList& arguments, const QProcessEnvironment& environment = environmentWithoutDisplay());
+
+// ":N" naming an X display at which nothing listens, neither at its local
+// socket nor at its TCP port on localhost.
+QString staleXDisplay();
 
 // The program's data folder and its log in the test's home.
 QString dataFolder();

@@ -49,7 +49,10 @@ TEST_F(CommandLineRuns, TheRunChosenByTheOptionsAndTheNumberOfFiles)
     };
     const Case cases[] = {
         {{"--help"}, 0, "Usage: Folvane [options] [*.pdf]"},
-        {{"--engine=mupdf", "--dpi=300"}, 0, "Usage: Folvane [options] [*.pdf]"},
+        {{"--engine=mupdf", "--dpi=300"},
+         255,
+         "ERROR:       no run asked for: add --impose, --imposition-test, --rasterize, --internal-tests or "
+         "--raster-pdf"},
         {{"--impose", "a.pdf"}, 255, "ERROR:       --impose needs two file names, got 1: a.pdf"},
         {{"--impose"}, 255, "ERROR:       --impose needs two file names, got 0"},
         {{"--impose", "a.pdf", "b.pdf", "c.pdf"},

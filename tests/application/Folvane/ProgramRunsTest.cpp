@@ -1,6 +1,7 @@
 // The built program run as a child process without a display, in the test's
 // own home.
 #include "tests/application/Folvane/ChildProgram.h"
+#include "tests/application/Folvane/ImposedPdf.h"
 #include "tests/application/Folvane/JobFiles.h"
 #include "tests/application/TestServer/RpcClient.h"
 #include "tests/support/DialogLog.h"
@@ -14,6 +15,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QSysInfo>
+#include <QTcpServer>
 
 #include <gmock/gmock.h>
 
@@ -128,33 +130,104 @@ TEST_F(ProgramRuns, TheInterfaceRunComesUpUnderTheTestServerAndQuits)
     }
 }
 
-// Without a display the program chooses the offscreen platform itself. An
-// interface run there without the test server has nobody to see its window:
-// whatever command line chose it, it says so with the usage and ends at once,
-// without setting anything of the interface up.
-TEST_F(ProgramRuns, AnInterfaceRunNobodyCanSeeSaysSoWithTheUsageAndEnds)
+// The environment the test's without a display, with these variables set.
+QProcessEnvironment environmentWith(const std::vector<std::pair<QString, QString>>& variables)
 {
-    const QString noDisplay = "ERROR:       No display: the interface needs one. A job runs with: "
-                              "Folvane --impose [--preset=P] in.pdf out.pdf";
     QProcessEnvironment environment = program_test::environmentWithoutDisplay();
     environment.remove("FOLVANE_SPIX_PORT");
-    const QStringList commandLines[] = {
-        {"in.pdf", "out.pdf", "--impose", "--preset=P"}, {"-h"}, {"help"}, {}, {"--spix"}, {"--pipe=fv"}};
-    for (const QStringList& arguments : commandLines) {
-        SCOPED_TRACE(arguments.join(' ').toStdString());
+    for (const auto& [name, value] : variables)
+        environment.insert(name, value);
+    return environment;
+}
+
+// An interface run nobody can see, whatever chose it, says why in one line
+// with the usage and ends at once, with neither an abort nor anything of the
+// interface set up. The offscreen platform the program chose for want of a
+// display serves only a test server that listens; a display that cannot be
+// opened serves nothing, not even a test server or the user's platform.
+TEST_F(ProgramRuns, AnInterfaceRunNobodyCanSeeSaysWhyInOneLineWithTheUsageAndEnds)
+{
+    const QString needsOne = ": the interface needs one";
+    const QString job = ". A job runs with: Folvane --impose [--preset=P] in.pdf out.pdf";
+    const QString stale = program_test::staleXDisplay();
+    const QString staleX = QString("The X display %1 cannot be opened (nothing listens at /tmp/.X11-unix/X%2 or "
+                                   "localhost:%3)")
+                               .arg(stale, stale.mid(1))
+                               .arg(6000 + stale.mid(1).toInt());
+    const QString runtime = temp("runtime");
+    ASSERT_TRUE(QDir().mkpath(runtime));
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QTcpServer busy;
+    ASSERT_TRUE(busy.listen(QHostAddress::LocalHost));
+    const QString busyPort = QString::number(busy.serverPort());
+    struct Case
+    {
+        QStringList arguments;
+        std::vector<std::pair<QString, QString>> environment;
+        QString line;
+    };
+    const Case cases[] = {
+        {{}, {}, "No display" + needsOne + job},
+        {{"--pipe=fv"}, {}, "No display" + needsOne + job},
+        {{"--spix"}, {}, "No display" + needsOne + "; Spix server not started: no port given" + job},
+        {{},
+         {{"FOLVANE_SPIX_PORT", "99999"}},
+         "No display" + needsOne + "; Spix server not started on port 99999: 99999 is not a TCP port number" + job},
+        {{"--spix=" + busyPort},
+         {},
+         "No display" + needsOne + "; Spix server not started on port " + busyPort +
+             ": The bound address is already in use" + job},
+        {{}, {{"DISPLAY", stale}}, staleX + needsOne + job},
+        {{"--spix=0"}, {{"DISPLAY", stale}}, staleX + needsOne + job},
+        {{}, {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", stale}}, staleX + needsOne + job},
+        {{},
+         {{"XDG_SESSION_TYPE", "wayland"}, {"XDG_RUNTIME_DIR", runtime}, {"WAYLAND_DISPLAY", "wayland-99"}},
+         "The Wayland display wayland-99 cannot be opened (nothing listens at " + runtime +
+             "/wayland-99), and the X display cannot be opened (DISPLAY is not set)" + needsOne + job},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(
+            (c.arguments.join(' ') + " " + environmentWith(c.environment).toStringList().join(' ')).toStdString());
         QProcess child;
-        startInterfaceRun(child, arguments, environment);
+        startInterfaceRun(child, c.arguments, environmentWith(c.environment));
         const bool ended = child.waitForFinished(30000);
         if (!ended)
             child.kill();
         ASSERT_TRUE(ended) << "the run waits for a window nobody can see";
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(child.exitCode(), 255);
-        EXPECT_EQ(QString::fromUtf8(child.readAllStandardError()).split('\n').filter("ERROR:"), QStringList{noDisplay});
-        const QString output = QString::fromUtf8(child.readAllStandardOutput());
-        EXPECT_THAT(output.toStdString(), HasSubstr("Usage: Folvane [options] [*.pdf]"));
-        EXPECT_THAT(logEntries(defaultLog()), Contains(noDisplay));
+        EXPECT_EQ(QString::fromUtf8(child.readAllStandardError()).split('\n').filter("ERROR:"),
+                  QStringList{"ERROR:       " + c.line});
+        EXPECT_THAT(QString::fromUtf8(child.readAllStandardOutput()).toStdString(),
+                    HasSubstr("Usage: Folvane [options] [*.pdf]"));
+        EXPECT_THAT(logEntries(defaultLog()), Contains("ERROR:       " + c.line));
         EXPECT_FALSE(QFile::exists(dataFolder() + "/presets_v3"));
+        EXPECT_EQ(QDir(dataFolder() + "/logs").entryList({"*.dmp"}), QStringList());
     }
+}
+
+// A display that answers is the interface's, whether its server's socket is
+// in the file system or only in the abstract namespace.
+TEST_F(ProgramRuns, AnInterfaceRunOnADisplayThatAnswersComesUpThere)
+{
+    if (QStandardPaths::findExecutable("Xvfb").isEmpty())
+        GTEST_SKIP() << "no Xvfb";
+    QProcess server;
+    // Without a reset when a client leaves, the socket file taken away stays away.
+    server.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0", "800x600x24"});
+    ASSERT_TRUE(server.waitForReadyRead(30000)) << server.readAllStandardError().toStdString();
+    const QString number = QString::fromUtf8(server.readLine()).trimmed();
+    for (const bool fileSocket : {true, false}) {
+        SCOPED_TRACE(fileSocket ? "file socket" : "abstract socket only");
+        if (!fileSocket) {
+            ASSERT_TRUE(QFile::remove("/tmp/.X11-unix/X" + number));
+        }
+        QProcess child;
+        startInterfaceRun(child, {"--spix=0"}, environmentWith({{"DISPLAY", ":" + number}}));
+        quitThroughTheTestServer(child);
+    }
+    server.terminate();
+    server.waitForFinished();
 }
 
 // The test server's port given by the environment, as for a launch from the
@@ -257,6 +330,68 @@ TEST_F(ProgramRuns, TheCrashReportViewerWithoutADisplayWritesTheReportAndEnds)
     EXPECT_THAT(log.toStdString(), HasSubstr("1234-abcd.dmp\n                      1234-abcd_log.txt\n"));
     EXPECT_EQ(readFile(dumps + "/1234-abcd_log.txt"), "the crashed run\n");
     EXPECT_FALSE(QFile::exists(defaultLog()));
+}
+
+using ProgramJobs = program_test::CommandLineTest;
+
+// A job needs no display: one the environment names but nobody serves, stale
+// from a remote shell or kept by cron, cannot stop it.
+TEST_F(ProgramJobs, AJobRunsWhateverDisplayTheEnvironmentNames)
+{
+    const QString source = program_test::writeSource("in.pdf", 8);
+    const QString preset = program_test::writePreset(program_test::temp("booklet.fvPreset"), program_test::booklet);
+    const QString stale = program_test::staleXDisplay();
+    const std::vector<std::pair<QString, QString>> environments[] = {
+        {{"DISPLAY", stale}},
+        {{"WAYLAND_DISPLAY", "wayland-99"}},
+        {{"XDG_SESSION_TYPE", "wayland"}, {"WAYLAND_DISPLAY", "wayland-99"}, {"DISPLAY", stale}},
+    };
+    for (const auto& variables : environments) {
+        const QProcessEnvironment environment = environmentWith(variables);
+        SCOPED_TRACE(environment.toStringList().join(' ').toStdString());
+        const QString output = program_test::temp("out.pdf");
+        QFile::remove(output);
+        const ProgramRun run = runChild({"--impose", "--preset=" + preset, source, output}, environment);
+        EXPECT_EQ(run.exitCode, 0) << run.console().toStdString();
+        const program_test::ImposedPdf imposed = program_test::readImposedPdf(output);
+        EXPECT_TRUE(imposed.valid);
+        EXPECT_EQ(imposed.pages, 4);
+    }
+}
+
+// Options or file names that ask for no run are no job done: the run names
+// what is missing, with the usage, ends with 255 and writes nothing. Only
+// --help, without file names, is answered with the usage alone.
+TEST_F(ProgramJobs, OptionsOrFileNamesThatAskForNoRunAreRefusedWithTheUsage)
+{
+    const QString source = program_test::writeSource("in.pdf", 2);
+    const QByteArray sourceBytes = program_test::fileBytes(source);
+    const QString preset = program_test::writePreset(program_test::temp("booklet.fvPreset"), program_test::booklet);
+    const QString output = program_test::temp("out.pdf");
+    const QString missing = ": add --impose, --imposition-test, --rasterize, --internal-tests or --raster-pdf";
+    const QString withFiles = "no run asked for with " + source + ", " + output + missing;
+    const std::pair<QStringList, QString> cases[] = {
+        {{"--preset=" + preset, source, output}, withFiles},
+        {{"--engine=mupdf", "--ignore-preflight", source, output}, withFiles},
+        {{source, output}, withFiles},
+        {{source, output, "--impose", "--preset=" + preset},
+         "no run asked for with " + source + ", " + output + ", --impose, --preset=" + preset + missing +
+             "; options go before file names"},
+        {{"--pipe=fv", source}, "no run asked for with " + source + missing},
+        {{"--help", source}, "no run asked for with " + source + missing},
+        {{"-h"}, "no run asked for with -h" + missing},
+        {{"help"}, "no run asked for with help" + missing},
+        {{"--engine=mupdf"}, "no run asked for" + missing},
+    };
+    for (const auto& [arguments, line] : cases) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const ProgramRun run = runChild(arguments);
+        EXPECT_EQ(run.exitCode, 255);
+        EXPECT_EQ(run.errors.split('\n').filter("ERROR:"), QStringList{"ERROR:       " + line});
+        EXPECT_THAT(run.output.toStdString(), HasSubstr("Usage: Folvane [options] [*.pdf]"));
+        EXPECT_FALSE(QFile::exists(output));
+        EXPECT_EQ(program_test::fileBytes(source), sourceBytes);
+    }
 }
 
 TEST_F(ProgramRuns, PluginInstallationWithoutWorkEndsWith255)

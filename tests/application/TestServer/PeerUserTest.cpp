@@ -130,7 +130,7 @@ TEST(TestServerPeers, AClientOfAnotherUserGetsNoAnswerAndHasNothingWritten)
     QQuickView view(QUrl("qrc:/testserver/scene.qml"));
     view.setObjectName("view");
     view.show();
-    const std::unique_ptr<spix::TestServer> server = spix::startTestServer(true, 0);
+    const std::unique_ptr<spix::TestServer> server = spix::startTestServer(true, 0).server;
     ASSERT_TRUE(server);
     QTemporaryDir folder;
     const QString theirs = folder.filePath("theirs.png");

@@ -16,7 +16,7 @@ struct StartCase
     int spixPort;
     const char* environment; // FOLVANE_SPIX_PORT, or null for unset
     bool starts;
-    QString logged; // "%1" stands for the port listened on
+    QString outcome; // logged when it starts, "%1" standing for the port; else the failure
 };
 
 const StartCase startCases[] = {
@@ -24,13 +24,13 @@ const StartCase startCases[] = {
     {"CommandLineBeforeEnvironment", true, 0, "junk", true, "INFORMATION: Spix server started on port %1"},
     {"EnvironmentWithoutTheOption", false, -1, "0", true, "INFORMATION: Spix server started on port %1"},
     {"EnvironmentForTheOptionWithoutPort", true, -1, " 0 ", true, "INFORMATION: Spix server started on port %1"},
-    {"OptionWithoutPort", true, -1, nullptr, false, "WARNING: Spix server not started: no port given"},
+    {"OptionWithoutPort", true, -1, nullptr, false, "Spix server not started: no port given"},
     {"NothingAsked", false, -1, nullptr, false, {}},
     {"EmptyEnvironment", false, -1, "", false, {}},
     {"EnvironmentNotANumber", false, -1, "90x", false,
-     "WARNING: Spix server not started: FOLVANE_SPIX_PORT is no port number: '90x'"},
+     "Spix server not started: FOLVANE_SPIX_PORT is no port number: '90x'"},
     {"PortOutOfRange", true, 70000, nullptr, false,
-     "WARNING: Spix server not started on port 70000: 70000 is not a TCP port number"},
+     "Spix server not started on port 70000: 70000 is not a TCP port number"},
 };
 
 void PrintTo(const StartCase& startCase, std::ostream* out)
@@ -43,7 +43,8 @@ class StartTestServer : public testing::TestWithParam<StartCase>
 
 } // namespace
 
-TEST_P(StartTestServer, ChoosesThePortAndLogsTheOutcome)
+// A failure is the caller's to report: the run decides whether it matters.
+TEST_P(StartTestServer, ChoosesThePortAndTellsTheOutcome)
 {
     const StartCase& start = GetParam();
     if (start.environment)
@@ -52,13 +53,12 @@ TEST_P(StartTestServer, ChoosesThePortAndLogsTheOutcome)
         qunsetenv("FOLVANE_SPIX_PORT");
     presets_test::LogLines log;
 
-    const std::unique_ptr<spix::TestServer> server = spix::startTestServer(start.isSpixEnabled, start.spixPort);
+    const spix::TestServerStart started = spix::startTestServer(start.isSpixEnabled, start.spixPort);
+    const std::unique_ptr<spix::TestServer>& server = started.server;
 
     ASSERT_EQ(server != nullptr, start.starts);
-    const QStringList expected = start.logged.isEmpty() ? QStringList()
-                                 : server               ? QStringList{start.logged.arg(server->port())}
-                                                        : QStringList{start.logged};
-    EXPECT_EQ(log.entries(), expected);
+    EXPECT_EQ(log.entries(), server ? QStringList{start.outcome.arg(server->port())} : QStringList());
+    EXPECT_EQ(started.failure, server ? QString() : start.outcome);
     if (server) {
         EXPECT_GT(server->port(), 0);
         testserver_test::RpcClient client(server->port());
@@ -69,18 +69,17 @@ TEST_P(StartTestServer, ChoosesThePortAndLogsTheOutcome)
 INSTANTIATE_TEST_SUITE_P(TestServer, StartTestServer, testing::ValuesIn(startCases),
                          [](const testing::TestParamInfo<StartCase>& info) { return info.param.name; });
 
-TEST(TestServer, APortInUseIsLoggedAndReleasingTheServerFreesItsPort)
+TEST(TestServer, APortInUseIsAFailureAndReleasingTheServerFreesItsPort)
 {
     qunsetenv("FOLVANE_SPIX_PORT");
-    std::unique_ptr<spix::TestServer> first = spix::startTestServer(true, 0);
+    std::unique_ptr<spix::TestServer> first = spix::startTestServer(true, 0).server;
     ASSERT_TRUE(first);
     const int port = first->port();
 
-    presets_test::LogLines log;
-    EXPECT_EQ(spix::startTestServer(true, port), nullptr);
-    ASSERT_EQ(log.entries().size(), 1);
-    EXPECT_TRUE(log.entries()[0].startsWith(QString("WARNING: Spix server not started on port %1: ").arg(port)))
-        << log.entries()[0].toStdString();
+    const spix::TestServerStart second = spix::startTestServer(true, port);
+    EXPECT_EQ(second.server, nullptr);
+    EXPECT_TRUE(second.failure.startsWith(QString("Spix server not started on port %1: ").arg(port)))
+        << second.failure.toStdString();
 
     first.reset();
     EXPECT_FALSE(testserver_test::RpcClient(port).isConnected());

@@ -11,8 +11,6 @@ namespace toolbox::qt::ui {
 
 namespace {
 
-thread_local const LongOperation* t_current = nullptr;
-
 qint64 steadyNowMs()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -45,11 +43,6 @@ LongOperation::~LongOperation()
     emit destroying();
 }
 
-const LongOperation* LongOperation::current()
-{
-    return t_current;
-}
-
 void LongOperation::start()
 {
     if (m_started.exchange(true))
@@ -59,7 +52,9 @@ void LongOperation::start()
 
 void LongOperation::run()
 {
-    t_current = this;
+    // Also when the task runs in place on a thread inside other work, which is
+    // the thread's again once this ends.
+    const ThreadWork work([this] { return canceled(); });
     m_startedAtMs = steadyNowMs();
     task_t task;
     {
@@ -79,7 +74,6 @@ void LongOperation::run()
     emit finished();
     // The task and everything it captured go here, on the pool thread.
     task = nullptr;
-    t_current = nullptr;
 }
 
 bool LongOperation::isFinished() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolbox/qt/ui/OperationResult.h"
+#include "toolbox/qt/ui/ThreadWork.h"
 
 #include <QFuture>
 #include <QObject>
@@ -9,25 +10,16 @@
 #include <atomic>
 #include <functional>
 #include <mutex>
-#include <stdexcept>
 
 namespace toolbox::qt::ui {
-
-// Thrown by work that stops waiting because the operation it runs for was
-// canceled, or the program is closing: the work is given up, it did not fail.
-class OperationCanceled : public std::runtime_error
-{
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // A background task on the global thread pool that the interface can start,
 // watch and cancel. It counts as finished once a result is present.
 //
 // The task runs on a pool thread: it may call setProgress, setContinuous,
-// setTitle and setResult, polls canceled() and returns its result. Code deep
-// inside the task that waits for another party finds the operation through
-// current() and stops waiting once it is canceled.
+// setTitle and setResult, polls canceled() and returns its result. The task is
+// the thread's work (ThreadWork), given up once the operation is canceled: code
+// deep inside it that waits for another party stops waiting then.
 class LongOperation : public QObject
 {
     Q_OBJECT
@@ -44,9 +36,6 @@ public:
     LongOperation(task_t task, const QString& title, bool continuous);
     // Cancels a running task and waits for it to end.
     ~LongOperation() override;
-
-    // The operation whose task runs on the calling thread, or null.
-    static const LongOperation* current();
 
     // Runs the task once; later calls do nothing.
     Q_INVOKABLE void start();

@@ -15,12 +15,14 @@
 #include <chrono>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 using toolbox::qt::ui::LongOperation;
 using toolbox::qt::ui::OperationManager;
 using toolbox::qt::ui::OperationResult;
 using toolbox::qt::ui::OperationResultPtr;
+using toolbox::qt::ui::ThreadWork;
 
 namespace {
 
@@ -249,29 +251,89 @@ TEST(LongOperation, DestroyingARunningOperationCancelsAndWaitsForItsTask)
     EXPECT_TRUE(ended);
 }
 
-// Code deep inside a task finds the operation it runs for; any other code,
-// later work on the same pool thread included, finds none.
-TEST(LongOperation, CurrentIsTheOperationWhoseTaskRunsOnTheCallingThread)
+// Runs the test's body with the global pool down to one thread, as busy as a
+// full pool: an operation started from a task waits for that thread.
+class OnePoolThread
 {
-    QThreadPool& pool = *QThreadPool::globalInstance();
-    const int threads = pool.maxThreadCount();
-    pool.setMaxThreadCount(1);
-    std::atomic<const LongOperation*> seen{nullptr};
+public:
+    OnePoolThread()
+        : m_threads(QThreadPool::globalInstance()->maxThreadCount())
+    {
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
+    }
+    ~OnePoolThread() { QThreadPool::globalInstance()->setMaxThreadCount(m_threads); }
+
+    // Whether work on the pool's thread, after everything before it, is given up.
+    static bool laterWorkGivenUp()
+    {
+        return QtConcurrent::run([] { return ThreadWork::givenUp(); }).result();
+    }
+
+private:
+    const int m_threads;
+};
+
+// Code deep inside a task, waiting for another party, asks whether its work is
+// given up; later work on the same pool thread is not the canceled task's.
+TEST(LongOperation, ItsTaskIsGivenUpOnceTheOperationIsCanceledAndNothingAfterIt)
+{
+    const OnePoolThread pool;
+    std::atomic<bool> before{true};
+    std::atomic<bool> after{false};
     {
         LongOperation operation(
-            [&seen](LongOperation*) {
-                seen = LongOperation::current();
+            [&](LongOperation* self) {
+                before = ThreadWork::givenUp();
+                self->cancel();
+                after = ThreadWork::givenUp();
                 return success();
             },
             "t", false);
         operation.start();
         waitForResult(operation);
-        EXPECT_EQ(seen, &operation);
-        EXPECT_EQ(LongOperation::current(), nullptr);
+        EXPECT_TRUE(operation.canceled());
     }
-    const LongOperation* later = QtConcurrent::run([] { return LongOperation::current(); }).result();
-    pool.setMaxThreadCount(threads);
-    EXPECT_EQ(later, nullptr);
+    EXPECT_FALSE(before);
+    EXPECT_TRUE(after);
+    EXPECT_FALSE(ThreadWork::givenUp());
+    EXPECT_FALSE(OnePoolThread::laterWorkGivenUp());
+}
+
+// A task that waits for an operation nobody has run yet runs it in place, on
+// its own thread. However the inner task ends, the outer one's cancel is seen
+// after it, and nothing of either is left on the thread.
+TEST(LongOperation, AnOperationRunInPlaceInsideAnotherHandsTheThreadBackToTheOuterOne)
+{
+    const OnePoolThread pool;
+    for (const bool innerThrows : {false, true}) {
+        std::atomic<bool> ranInPlace{false};
+        std::atomic<bool> outerCancelSeen{false};
+        LongOperation outer(
+            [&](LongOperation* self) {
+                const std::thread::id outerThread = std::this_thread::get_id();
+                {
+                    LongOperation inner(
+                        [&](LongOperation*) -> OperationResultPtr {
+                            ranInPlace = std::this_thread::get_id() == outerThread;
+                            if (innerThrows)
+                                throw toolbox::error::exception("Disk full", false);
+                            return success();
+                        },
+                        "inner", false);
+                    inner.start();
+                    // Going, it waits for its task: the pool's one thread is this one.
+                }
+                self->cancel();
+                outerCancelSeen = ThreadWork::givenUp();
+                return success();
+            },
+            "outer", false);
+        outer.start();
+        waitForResult(outer);
+        EXPECT_TRUE(ranInPlace) << "inner task throws: " << innerThrows;
+        EXPECT_TRUE(outerCancelSeen) << "inner task throws: " << innerThrows;
+        EXPECT_FALSE(OnePoolThread::laterWorkGivenUp()) << "inner task throws: " << innerThrows;
+    }
 }
 
 TEST(OperationManager, ListsOperationsUntilTheyFinishOrGo)
