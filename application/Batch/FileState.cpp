@@ -1,16 +1,37 @@
 #include "application/Batch/FileState.h"
 
-#include <QFileInfo>
+#include <QFile>
+
+#include <sys/stat.h>
 
 FileState FileState::of(const QString& path)
 {
-    const QFileInfo file(path);
-    if (!file.exists())
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
         return {};
-    return {true, file.size(), file.lastModified()};
+    return of(status);
+}
+
+FileState FileState::of(const struct stat& status)
+{
+    FileState state;
+    state.exists = true;
+    state.size = status.st_size;
+    state.modified = QDateTime::fromMSecsSinceEpoch(
+        qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000, Qt::UTC);
+    state.device = status.st_dev;
+    state.inode = status.st_ino;
+    state.regular = S_ISREG(status.st_mode);
+    return state;
 }
 
 bool FileState::operator==(const FileState& other) const
 {
-    return exists == other.exists && size == other.size && modified == other.modified;
+    return exists == other.exists && size == other.size && modified == other.modified && device == other.device &&
+           inode == other.inode && regular == other.regular;
+}
+
+bool FileState::isSameFileAs(const FileState& other) const
+{
+    return exists && other.exists && device == other.device && inode == other.inode;
 }

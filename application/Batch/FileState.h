@@ -3,16 +3,26 @@
 #include <QDateTime>
 #include <QString>
 
-// What tells whether a file changed: whether something is there, its size
-// and its modification time.
+struct stat;
+
+// What tells whether a file changed: whether something is there, which file
+// it is (its device and inode), its size and its modification time. Links are
+// followed.
 struct FileState
 {
     bool exists = false;
     qint64 size = 0;
     QDateTime modified;
+    quint64 device = 0;
+    quint64 inode = 0;
+    // A regular file, not a folder, FIFO, device or socket.
+    bool regular = false;
 
     static FileState of(const QString& path);
+    static FileState of(const struct stat& status);
 
     bool operator==(const FileState& other) const;
     bool operator!=(const FileState& other) const { return !(*this == other); }
+    // Both are there and are one file, whatever its size and time.
+    bool isSameFileAs(const FileState& other) const;
 };

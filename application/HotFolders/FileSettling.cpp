@@ -18,7 +18,7 @@ FileSettling::Verdict FileSettling::look(const QDateTime& now, const MonitorTimi
     }
     if (m_unchangedSince.addMSecs(timing.settling.count()) > now)
         return Verdict::Waiting;
-    if (!m_state.exists)
+    if (!m_state.regular)
         return Verdict::Ready;
     if (m_checkedState != m_state) {
         m_checkedState = m_state;

@@ -18,7 +18,8 @@ public:
     enum class Verdict {
         // Look again at a later pass.
         Waiting,
-        // Settled with the end of a PDF, or gone (its job says so).
+        // Settled with the end of a PDF, or gone or no regular file (its job
+        // says so).
         Ready,
         // The same for the incomplete limit and still without the end of a PDF.
         Incomplete,

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "application/Batch/FileState.h"
+#include "application/HotFolders/FolderListing.h"
+#include "application/HotFolders/MonitorTiming.h"
 
 #include <QHash>
 #include <QMetaType>
@@ -8,10 +10,11 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QVariantMap>
 
 #include <memory>
-#include <optional>
+#include <vector>
 
 class HotFolderJob;
 class QFileSystemWatcher;
@@ -38,6 +41,7 @@ class HotFolder : public QObject, public std::enable_shared_from_this<HotFolder>
     Q_PROPERTY(bool sourceMaskIsRegex READ sourceMaskIsRegex WRITE setSourceMaskIsRegex NOTIFY changed)
     Q_PROPERTY(bool localPresets READ localPresets WRITE setLocalPresets NOTIFY changed)
     Q_PROPERTY(int delaySec READ delaySec WRITE setDelaySec NOTIFY changed)
+    Q_PROPERTY(QString sourceProblem READ sourceProblem NOTIFY sourceProblemChanged)
 
 public:
     // The thirteen settings as the list file stores them.
@@ -95,12 +99,12 @@ public:
     // Takes the settings of a list-file entry, leniently, without signals.
     void fromMap(const QVariantMap& map);
 
-    // The names of the plain, visible files directly in the source folder
-    // whose whole name matches the wildcard filter in any letter case, sorted
-    // by character code.
-    QStringList listFiles(const QString& nameFilter) const;
-    // The names of the source folder's files that the mask selects, sorted.
-    QStringList matchingFiles() const;
+    // The visible entries directly in the source folder whose whole name
+    // matches the wildcard filter in any letter case, sorted by character
+    // code; the folder's regular files (or links to them) among them.
+    FolderListing listFiles(const QString& nameFilter) const;
+    // The entries of the source folder that the mask selects.
+    FolderListing matchingFiles() const;
     // Where the output of the source file of that name goes.
     QString targetPath(const QString& sourceFileName) const;
 
@@ -108,33 +112,40 @@ public:
     // delay from now.
     HotFolderJobPtr makeJob(const QString& fileName);
 
-    // The source folder's names seen already.
+    // The source folder's names seen already, sorted.
     QStringList knownFiles() const;
     // A job is about to write this target: while it does, a scan takes the
     // file for no new source, even before noteOutput.
     void notePendingOutput(const QString& target);
-    // A job has written this target: a target in the source folder stays
-    // known, so that the folder's own output is never imposed again.
-    void noteOutput(const QString& target);
-    // The job failed, having found its source as `seen`: once the file is no
-    // longer so, it becomes a new job. A file that went and came back while
-    // the job ran has a newer job already.
-    void noteFailure(const HotFolderJob& job, const FileState& seen);
+    // A job has ended; when it wrote this target, a target in the source
+    // folder stays known as it is now, so that the folder's own output is
+    // never imposed again.
+    void noteOutput(const QString& target, bool written);
+    // The job begins with its source as `seen`: from now on a file of its
+    // name that is not so is a new one, and a new job.
+    void noteJobBegun(const HotFolderJob& job, const FileState& seen);
+
+    // Empty while the source folder is read; otherwise why monitoring cannot
+    // see its files (the folder is missing or cannot be read).
+    QString sourceProblem() const { return m_sourceProblem; }
 
     // Empty when monitoring can start; otherwise "Error in '<name>': ...".
     // Creates a missing target folder.
     QString validate() const;
     // Watches the source folder of an enabled folder; without skipExistingFiles
-    // the files present now become jobs at once.
-    void startMonitoring();
-    // Every matching file not known yet, and every one that changed since its
-    // job failed, becomes a job (newJob).
+    // the files present now become jobs at once. Besides when the watcher
+    // reports a change, the folder is listed every timing.folderLook.
+    void startMonitoring(const MonitorTiming& timing = {});
+    // Lists the source folder. A file not known yet, or unlike the one known
+    // under its name, becomes a job (newJob); a listing that fails changes
+    // nothing. A folder that came back, or was replaced, is watched anew.
     void scan();
     void stopMonitoring();
 
 signals:
     void newJob(HotFolderJobPtr job);
     void changed();
+    void sourceProblemChanged();
 
 private:
     template <class T>
@@ -143,30 +154,47 @@ private:
     QString sourcePath(const QString& fileName) const;
     // The target's file name when the target lies in the source folder.
     QString nameInSourceFolder(const QString& target) const;
-    // On the interface thread: watches the file of a failed job, which the
-    // folder's watch does not report when it is rewritten in place, and
-    // scans for a change made before.
-    void watchFailedFile(const QString& path);
-    // The next three with the known files' lock held.
-    void makeJobFor(const QString& name);
-    bool changedSinceItsJobFailed(const QString& name);
-    // Forgets the jobs of the files that are no longer in the list.
-    void forgetFilesGone(const QStringList& files);
+    // The next two with the known files' lock held.
+    // The new job for a listed file that is not known yet, or is unlike the
+    // one known under its name; null for a known one.
+    HotFolderJobPtr jobFor(const ListedEntry& file);
+    // Forgets the files no longer in the folder, but those whose job has not
+    // begun: they may come back before it does.
+    void forgetFilesGone(const FolderListing& listing);
+    // Watches the listed folder unless the watcher still watches it.
+    void watch(const FileState& folder);
+    // Logs each entry that is no file once.
+    void reportOthers(const std::vector<ListedEntry>& others);
+    void showSourceProblem(const QString& problem);
 
     Settings m_settings;
     // Taken by the scan on the interface thread and by the job notes on the
-    // monitor worker; before the controller's queue lock, never after it.
+    // monitor worker; a leaf: the scan emits newJob once it has let go.
     mutable QMutex m_knownFilesLock;
-    QStringList m_knownFiles;
-    // Targets of jobs under way in the source folder; one entry per job.
-    QStringList m_pendingOutputs;
-    // For each file that became a job: its latest job and, when that job
-    // failed, the file as the job found it.
-    struct FileJob
+    // A file seen in the source folder, by its name.
+    struct KnownFile
     {
-        std::weak_ptr<HotFolderJob> latest;
-        std::optional<FileState> failedAs;
+        FileState state;
+        // The job made for the file, until it begins: meanwhile `state`
+        // follows the file, which may still be arriving. Once it has begun,
+        // and for a file known without a job, a file unlike `state` is a new
+        // one.
+        std::weak_ptr<HotFolderJob> waitingJob;
     };
-    QHash<QString, FileJob> m_fileJobs;
+    QHash<QString, KnownFile> m_knownFiles;
+    // The files present at the start, to be known without jobs at the first
+    // listing that succeeds.
+    bool m_skipListedFiles = false;
+    // Targets of jobs under way in the source folder, with their number of jobs.
+    QHash<QString, int> m_pendingOutputs;
+    // The entries that are no file, as they were when they were logged.
+    QHash<QString, FileState> m_reportedOthers;
+    QString m_sourceProblem;
     std::unique_ptr<QFileSystemWatcher> m_watcher;
+    // The folder the watcher was given, which it stops watching when the
+    // folder goes.
+    FileState m_watchedFolder;
+    // Lists the folder soon after each report of the watcher, once for many.
+    QTimer m_scanSoon;
+    QTimer m_lookAgain;
 };

@@ -18,48 +18,33 @@ bool endsWithPdf(const QString& name)
     return name.endsWith(pdfSuffix, Qt::CaseInsensitive);
 }
 
-template <class Keep>
-QStringList namesWhere(const QStringList& names, Keep keep)
-{
-    QStringList kept;
-    for (const QString& name : names) {
-        if (keep(name))
-            kept.append(name);
-    }
-    return kept;
-}
-
 } // namespace
 
-QStringList HotFolder::listFiles(const QString& nameFilter) const
+FolderListing HotFolder::listFiles(const QString& nameFilter) const
 {
-    const QDir folder(m_settings.sourceFolder);
-    if (m_settings.sourceFolder.isEmpty() || !folder.exists())
-        return {};
-    // Name filters ignore letter case; hidden files are left out.
-    QStringList names = folder.entryList({nameFilter}, QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
-    names.sort(Qt::CaseSensitive);
-    return names;
+    return listFolder(m_settings.sourceFolder, nameFilter);
 }
 
-QStringList HotFolder::matchingFiles() const
+FolderListing HotFolder::matchingFiles() const
 {
     const QString mask = m_settings.sourceMask.trimmed();
     if (m_settings.sourceMaskIsRegex) {
-        const QStringList pdfs = listFiles(pdfFilter);
+        FolderListing pdfs = listFiles(pdfFilter);
         if (mask.isEmpty())
             return pdfs;
         const QRegularExpression expression(m_settings.sourceMask, QRegularExpression::CaseInsensitiveOption);
-        if (!expression.isValid())
-            return {};
-        return namesWhere(pdfs, [&expression](const QString& name) { return expression.match(name).hasMatch(); });
+        // An invalid expression selects nothing.
+        pdfs.keepNames(
+            [&expression](const QString& name) { return expression.isValid() && expression.match(name).hasMatch(); });
+        return pdfs;
     }
     if (mask.isEmpty() || mask == QLatin1String("*"))
         return listFiles(pdfFilter);
     if (mask.contains(QLatin1Char('*')) || mask.contains(QLatin1Char('?')))
         return listFiles(endsWithPdf(mask) ? mask : mask + pdfSuffix);
-    return namesWhere(listFiles(pdfFilter),
-                      [&mask](const QString& name) { return name.contains(mask, Qt::CaseInsensitive); });
+    FolderListing pdfs = listFiles(pdfFilter);
+    pdfs.keepNames([&mask](const QString& name) { return name.contains(mask, Qt::CaseInsensitive); });
+    return pdfs;
 }
 
 QString HotFolder::targetPath(const QString& sourceFileName) const

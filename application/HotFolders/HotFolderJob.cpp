@@ -70,26 +70,30 @@ void HotFolderJob::run(const std::atomic_bool* stop)
 {
     clearLog();
     // The source as the job found it: a change before its child has ended
-    // fails the job, and a change after a failure makes a new one.
+    // fails the job, and a file unlike it is a new job for the folder.
     const FileState seen = FileState::of(m_setup.source);
-    impose(seen, stop);
-    if (status() == Done)
-        return;
     if (const auto folder = m_setup.folder.lock())
-        folder->noteFailure(*this, seen);
+        folder->noteJobBegun(*this, seen);
+    impose(seen, stop);
 }
 
 void HotFolderJob::impose(const FileState& seen, const std::atomic_bool* stop)
 {
     const QString preset = presetPath();
-    if (!QFileInfo::exists(m_setup.source))
+    if (!seen.exists)
         return fail(translate("Hot Folders", "Source file does not exist"));
+    // Its child would wait on a FIFO, or read a device for ever.
+    if (!seen.regular)
+        return fail(translate("Hot Folders", "Source file is not a regular file"));
     // Imposing it would give part of the job, which someone may still be writing.
     if (m_sourceIncomplete)
         return fail(
             translate("Hot Folders", "Source file is incomplete: it stopped changing before it was a whole PDF"));
-    if (!QFileInfo::exists(preset))
+    const FileState presetFile = FileState::of(preset);
+    if (!presetFile.exists)
         return fail(translate("Hot Folders", "Preset file does not exist"));
+    if (!presetFile.regular)
+        return fail(translate("Hot Folders", "Preset file is not a regular file"));
     if (target().isEmpty())
         return fail(translate("Hot Folders", "Target file is not configured"));
     if (!m_setup.overwriteTargetFiles && somethingAt(target()) && !avoidOverwriting())
@@ -117,10 +121,10 @@ void HotFolderJob::impose(const FileState& seen, const std::atomic_bool* stop)
         committed.problem = outcomeProblem(seen, result.ok, output.path());
     if (result.ok && committed.problem.isEmpty())
         committed = output.commit();
-    if (const auto folder = m_setup.folder.lock())
-        folder->noteOutput(target);
-
     const bool imposed = result.ok && committed.problem.isEmpty();
+    if (const auto folder = m_setup.folder.lock())
+        folder->noteOutput(target, imposed);
+
     setStatus(imposed ? Done : Failed);
     appendWarnings(translate("Hot Folders", "WARNING!"), {result.errors, committed.problem, committed.warning,
                                                           result.sourceRepaired ? repairedSourceWarning : QString()});

@@ -67,8 +67,8 @@ public:
     // when the child has ended, which `stop` ends at once. The source is
     // deleted only after a whole output of an unchanged, undamaged source; a
     // failed child's output is kept beside the target, which changes only when
-    // the job succeeds. A failed job tells its folder what it saw of the
-    // source. Throws nothing.
+    // the job succeeds. The job tells its folder what it saw of the source as
+    // it began. Throws nothing.
     void run(const std::atomic_bool* stop = nullptr);
 
 signals:

@@ -5,12 +5,14 @@
 #include "application/Basics/Translate.h"
 #include "application/Batch/InterfaceObject.h"
 #include "application/HotFolders/HotFolderJob.h"
+#include "toolbox/logger/log.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QMutexLocker>
-#include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -33,6 +35,26 @@ QString folderProblem(const HotFolder::Settings& settings)
     if (!QFileInfo::exists(settings.preset))
         return translate("Hot Folders", "preset '%1' is not found").arg(settings.preset);
     return QString();
+}
+
+// What the job list says while a monitored folder's files cannot be seen.
+QString sourceFolderProblem(const HotFolder::Settings& settings, const FolderListing& listing)
+{
+    if (listing.missing)
+        return translate("Hot Folders", "%1: the source folder '%2' is missing; monitoring resumes when it is back")
+            .arg(settings.name, settings.sourceFolder);
+    return translate("Hot Folders", "%1: the source folder '%2' cannot be read (%3); monitoring resumes when it can")
+        .arg(settings.name, settings.sourceFolder, listing.problem);
+}
+
+const QString& nameOf(const ListedEntry& entry)
+{
+    return entry.name;
+}
+
+const QString& nameOf(const QString& name)
+{
+    return name;
 }
 
 } // namespace
@@ -70,7 +92,9 @@ QString HotFolder::sourcePath(const QString& fileName) const
 QStringList HotFolder::knownFiles() const
 {
     QMutexLocker lock(&m_knownFilesLock);
-    return m_knownFiles;
+    QStringList names = m_knownFiles.keys();
+    names.sort(Qt::CaseSensitive);
+    return names;
 }
 
 QString HotFolder::nameInSourceFolder(const QString& target) const
@@ -85,117 +109,161 @@ void HotFolder::notePendingOutput(const QString& target)
     if (name.isEmpty())
         return;
     QMutexLocker lock(&m_knownFilesLock);
-    m_pendingOutputs.append(name);
+    ++m_pendingOutputs[name];
 }
 
-void HotFolder::noteOutput(const QString& target)
+void HotFolder::noteOutput(const QString& target, bool written)
 {
     const QString name = nameInSourceFolder(target);
     if (name.isEmpty())
         return;
     QMutexLocker lock(&m_knownFilesLock);
-    m_pendingOutputs.removeOne(name);
-    if (!m_knownFiles.contains(name))
-        m_knownFiles.append(name);
+    const auto pending = m_pendingOutputs.find(name);
+    if (pending != m_pendingOutputs.end() && --*pending <= 0)
+        m_pendingOutputs.erase(pending);
+    const FileState output = FileState::of(target);
+    if (written && output.exists)
+        m_knownFiles.insert(name, {output, {}});
 }
 
-void HotFolder::noteFailure(const HotFolderJob& job, const FileState& seen)
+void HotFolder::noteJobBegun(const HotFolderJob& job, const FileState& seen)
 {
-    const QString source = job.source();
-    {
-        QMutexLocker lock(&m_knownFilesLock);
-        const auto file = m_fileJobs.find(QFileInfo(source).fileName());
-        if (file == m_fileJobs.end() || file->latest.lock().get() != &job)
-            return;
-        file->failedAs = seen;
-    }
-    // The watcher belongs to the interface thread.
-    QMetaObject::invokeMethod(
-        this, [this, source] { watchFailedFile(source); }, Qt::QueuedConnection);
-}
-
-void HotFolder::watchFailedFile(const QString& path)
-{
-    if (!m_watcher)
+    QMutexLocker lock(&m_knownFilesLock);
+    const auto known = m_knownFiles.find(QFileInfo(job.source()).fileName());
+    // A newer job has the name: the file went and came back meanwhile.
+    if (known == m_knownFiles.end() || known->waitingJob.lock().get() != &job)
         return;
-    if (QFileInfo::exists(path))
-        m_watcher->addPath(path);
-    scan();
+    known->state = seen;
+    known->waitingJob.reset();
 }
 
-void HotFolder::startMonitoring()
+void HotFolder::startMonitoring(const MonitorTiming& timing)
 {
     if (!m_settings.enabled)
         return;
     {
         QMutexLocker lock(&m_knownFilesLock);
-        m_knownFiles = m_settings.skipExistingFiles ? matchingFiles() : QStringList();
-        m_fileJobs.clear();
+        m_knownFiles.clear();
+        m_pendingOutputs.clear();
+        m_skipListedFiles = m_settings.skipExistingFiles;
     }
-    m_watcher = std::make_unique<QFileSystemWatcher>(QStringList{m_settings.sourceFolder});
-    connect(m_watcher.get(), &QFileSystemWatcher::directoryChanged, this, &HotFolder::scan);
-    connect(m_watcher.get(), &QFileSystemWatcher::fileChanged, this, &HotFolder::scan);
-    if (!m_settings.skipExistingFiles)
-        scan();
+    m_reportedOthers.clear();
+    m_watchedFolder = FileState();
+    m_watcher = std::make_unique<QFileSystemWatcher>();
+    connect(m_watcher.get(), &QFileSystemWatcher::directoryChanged, &m_scanSoon, qOverload<>(&QTimer::start));
+    m_scanSoon.setSingleShot(true);
+    m_scanSoon.setInterval(0);
+    connect(&m_scanSoon, &QTimer::timeout, this, &HotFolder::scan, Qt::UniqueConnection);
+    m_lookAgain.setInterval(int(timing.folderLook.count()));
+    connect(&m_lookAgain, &QTimer::timeout, this, &HotFolder::scan, Qt::UniqueConnection);
+    m_lookAgain.start();
+    scan();
 }
 
 void HotFolder::scan()
 {
     QMutexLocker lock(&m_knownFilesLock);
-    const QStringList files = matchingFiles();
-    forgetFilesGone(files);
-    for (const QString& name : files) {
-        const bool unknown = !m_knownFiles.contains(name) && !m_pendingOutputs.contains(name);
-        if (unknown || changedSinceItsJobFailed(name))
-            makeJobFor(name);
+    const FolderListing listing = matchingFiles();
+    if (listing.failed()) {
+        lock.unlock();
+        return showSourceProblem(sourceFolderProblem(m_settings, listing));
     }
-    // Names that went are forgotten, so that a file put back is a new job;
-    // a job's output stays known while the job writes it.
-    m_knownFiles = files;
-    for (const QString& pending : qAsConst(m_pendingOutputs)) {
-        if (!m_knownFiles.contains(pending))
-            m_knownFiles.append(pending);
+    watch(listing.folder);
+    if (m_skipListedFiles) {
+        for (const ListedEntry& file : listing.files)
+            m_knownFiles.insert(file.name, {file.state, {}});
+        m_skipListedFiles = false;
     }
+    forgetFilesGone(listing);
+    std::vector<HotFolderJobPtr> made;
+    for (const ListedEntry& file : listing.files) {
+        if (HotFolderJobPtr job = jobFor(file))
+            made.push_back(std::move(job));
+    }
+    lock.unlock();
+    for (const HotFolderJobPtr& job : made)
+        emit newJob(job);
+    reportOthers(listing.others);
+    showSourceProblem(QString());
 }
 
-void HotFolder::makeJobFor(const QString& name)
+HotFolderJobPtr HotFolder::jobFor(const ListedEntry& file)
 {
-    const HotFolderJobPtr job = makeJob(name);
-    m_fileJobs.insert(name, {job, std::nullopt});
-    // The controller's queue lock is taken inside this one.
-    emit newJob(job);
-}
-
-bool HotFolder::changedSinceItsJobFailed(const QString& name)
-{
-    const auto file = m_fileJobs.constFind(name);
-    if (file == m_fileJobs.constEnd() || !file->failedAs)
-        return false;
-    const QString path = sourcePath(name);
-    if (FileState::of(path) == *file->failedAs)
-        return false;
-    if (m_watcher)
-        m_watcher->removePath(path);
-    return true;
-}
-
-void HotFolder::forgetFilesGone(const QStringList& files)
-{
-    if (m_fileJobs.isEmpty())
-        return;
-    const QSet<QString> present(files.begin(), files.end());
-    for (auto file = m_fileJobs.begin(); file != m_fileJobs.end();) {
-        if (present.contains(file.key())) {
-            ++file;
-            continue;
+    if (m_pendingOutputs.contains(file.name))
+        return nullptr;
+    const auto known = m_knownFiles.find(file.name);
+    if (known != m_knownFiles.end()) {
+        if (!known->waitingJob.expired()) {
+            known->state = file.state;
+            return nullptr;
         }
-        if (file->failedAs && m_watcher)
-            m_watcher->removePath(sourcePath(file.key()));
-        file = m_fileJobs.erase(file);
+        if (known->state == file.state)
+            return nullptr;
     }
+    HotFolderJobPtr job = makeJob(file.name);
+    m_knownFiles.insert(file.name, {file.state, job});
+    return job;
+}
+
+void HotFolder::forgetFilesGone(const FolderListing& listing)
+{
+    const auto listed = [](const std::vector<ListedEntry>& entries, const QString& name) {
+        return std::binary_search(entries.begin(), entries.end(), name,
+                                  [](const auto& a, const auto& b) { return nameOf(a) < nameOf(b); });
+    };
+    for (auto known = m_knownFiles.begin(); known != m_knownFiles.end();) {
+        const bool gone = !listed(listing.files, known.key()) && !listed(listing.others, known.key());
+        if (gone && known->waitingJob.expired())
+            known = m_knownFiles.erase(known);
+        else
+            ++known;
+    }
+}
+
+void HotFolder::watch(const FileState& folder)
+{
+    if (!m_watcher)
+        return;
+    if (m_watchedFolder.isSameFileAs(folder) && !m_watcher->directories().isEmpty())
+        return;
+    m_watcher->removePath(m_settings.sourceFolder);
+    m_watcher->addPath(m_settings.sourceFolder);
+    m_watchedFolder = folder;
+}
+
+void HotFolder::reportOthers(const std::vector<ListedEntry>& others)
+{
+    QHash<QString, FileState> reported;
+    for (const ListedEntry& other : others) {
+        const auto earlier = m_reportedOthers.constFind(other.name);
+        if (earlier == m_reportedOthers.constEnd() || *earlier != other.state)
+            toolbox::logger::warn() << "Hot folder '" << m_settings.name << "': " << sourcePath(other.name) << " is "
+                                    << other.kind << ", no file to impose";
+        reported.insert(other.name, other.state);
+    }
+    m_reportedOthers.swap(reported);
+}
+
+void HotFolder::showSourceProblem(const QString& problem)
+{
+    if (problem == m_sourceProblem)
+        return;
+    if (problem.isEmpty())
+        toolbox::logger::info() << "Hot folder '" << m_settings.name << "': the source folder "
+                                << m_settings.sourceFolder << " is read again";
+    else
+        toolbox::logger::warn() << problem;
+    m_sourceProblem = problem;
+    emit sourceProblemChanged();
 }
 
 void HotFolder::stopMonitoring()
 {
     m_watcher.reset();
+    m_scanSoon.stop();
+    m_lookAgain.stop();
+    if (m_sourceProblem.isEmpty())
+        return;
+    m_sourceProblem.clear();
+    emit sourceProblemChanged();
 }

@@ -34,15 +34,6 @@ QVariantList HotFoldersController::folders() const
     return list;
 }
 
-QVariantList HotFoldersController::jobs() const
-{
-    QMutexLocker lock(&m_queueLock);
-    QVariantList list;
-    for (const auto& job : m_jobs)
-        list.append(QVariant::fromValue(job.get()));
-    return list;
-}
-
 void HotFoldersController::dispose()
 {
     if (workerRunning()) {
@@ -89,15 +80,15 @@ void HotFoldersController::start()
     {
         QMutexLocker lock(&m_queueLock);
         m_queue.clear();
-        m_jobs.clear();
     }
+    m_jobs.clear();
     m_running = true;
     m_stopRequested = false;
     emit runningChanged();
     m_workerFuture = QtConcurrent::run(QThreadPool::globalInstance(), [this] { monitorLoop(); });
     for (const auto& folder : m_folders) {
         connect(folder.get(), &HotFolder::newJob, this, &HotFoldersController::enqueueJob, Qt::UniqueConnection);
-        folder->startMonitoring();
+        folder->startMonitoring(m_timing);
     }
 }
 
@@ -117,15 +108,12 @@ void HotFoldersController::applyRunning(bool r)
     emit runningChanged();
     if (r)
         return;
-    // The view hears of the empty list before the jobs it shows are destroyed;
-    // queued jobs are dropped unrun.
-    std::vector<HotFolderJobPtr> released;
+    // Queued jobs are dropped unrun.
     {
         QMutexLocker lock(&m_queueLock);
-        released.swap(m_jobs);
         m_queue.clear();
     }
-    emit jobsChanged();
+    m_jobs.clear();
 }
 
 void HotFoldersController::enqueueJob(HotFolderJobPtr job)
@@ -133,9 +121,8 @@ void HotFoldersController::enqueueJob(HotFolderJobPtr job)
     {
         QMutexLocker lock(&m_queueLock);
         m_queue.push_back(job);
-        m_jobs.push_back(std::move(job));
     }
-    emit jobsChanged();
+    m_jobs.append(std::move(job));
 }
 
 void HotFoldersController::load()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "application/HotFolders/HotFolder.h"
+#include "application/HotFolders/HotFolderJobList.h"
 #include "application/HotFolders/HotFolderListFile.h"
 #include "application/HotFolders/MonitorTiming.h"
 
@@ -11,7 +12,6 @@
 
 #include <atomic>
 #include <deque>
-#include <vector>
 
 // The object behind the hot-folders view: owns the hot-folder list, read from
 // its file when made and written at start and dispose; while monitoring, it
@@ -24,7 +24,7 @@ class HotFoldersController : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QVariantList folders READ folders NOTIFY foldersChanged)
-    Q_PROPERTY(QVariantList jobs READ jobs NOTIFY jobsChanged)
+    Q_PROPERTY(HotFolderJobList* jobs READ jobs CONSTANT)
     Q_PROPERTY(bool running READ running NOTIFY runningChanged)
 
 public:
@@ -34,8 +34,8 @@ public:
 
     // Each a HotFolder*; the controller keeps owning them.
     QVariantList folders() const;
-    // Every job of this monitoring run, each a HotFolderJob*.
-    QVariantList jobs() const;
+    // Every job of this monitoring run.
+    HotFolderJobList* jobs() { return &m_jobs; }
     bool running() const { return m_running; }
 
     // Stops a running worker and waits until it has ended (a running child is
@@ -54,7 +54,6 @@ signals:
     // The worker's end, delivered queued on the interface thread.
     void setRunning(bool r, QPrivateSignal);
     void foldersChanged();
-    void jobsChanged();
     void runningChanged();
 
 private slots:
@@ -77,10 +76,10 @@ private:
     const MonitorTiming m_timing;
     HotFolderList m_folders;
     HotFolderListFile m_listFile;
-    // Guards the queue and the jobs; never held while a job runs.
+    // Guards the queue; never held while a job runs.
     mutable QMutex m_queueLock;
     std::deque<HotFolderJobPtr> m_queue;
-    std::vector<HotFolderJobPtr> m_jobs;
+    HotFolderJobList m_jobs;
     bool m_running = false;
     std::atomic_bool m_stopRequested{false};
     QFuture<void> m_workerFuture;

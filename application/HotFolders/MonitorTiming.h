@@ -14,4 +14,8 @@ struct MonitorTiming
     // job gives up on it: a writer may pause, or not have begun, but not for
     // ever.
     std::chrono::milliseconds incompleteLimit{std::chrono::minutes(5)};
+    // Between two listings of a watched folder besides those its watcher
+    // asks for: the watcher reports neither a folder that comes back nor a
+    // file rewritten in place.
+    std::chrono::milliseconds folderLook{std::chrono::seconds(1)};
 };

@@ -7,14 +7,18 @@ import LumbrixUI 2.0
 ColumnLayout {
     id: jobList
 
+    // An array of jobs, or a list model whose one role holds the job.
     property var jobs: []
+    // The job of a row: for a list model, what the model gives for it.
+    property var jobAt: function(row) { return jobs[row] }
+    readonly property alias count: list.count
     property real logHeight: 200
     // The row for each job; its `job` and `selected` are set.
     property Component rowDelegate: BatchJob {}
     // The selected row; none at first.
     property int selectedIndex: -1
 
-    readonly property var selectedJob: selectedIndex >= 0 && selectedIndex < jobs.length ? jobs[selectedIndex] : null
+    readonly property var selectedJob: selectedIndex >= 0 && selectedIndex < count ? jobAt(selectedIndex) : null
 
     // The frame of the list, for what a list shows over it.
     property alias listFrame: frame

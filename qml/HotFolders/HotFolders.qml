@@ -46,7 +46,8 @@ Item {
                 visible: hotFoldersView.running
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                jobs: hotFoldersView.hotFoldersController ? hotFoldersView.hotFoldersController.jobs : []
+                jobs: hotFoldersView.hotFoldersController ? hotFoldersView.hotFoldersController.jobs : null
+                folders: hotFoldersView.folders
                 logHeight: hotFoldersView.height / 2
             }
 

@@ -482,6 +482,14 @@ Batch processing cancelled.</source>
         <translation>%1（%2）</translation>
     </message>
     <message>
+        <source>%1: the source folder &apos;%2&apos; cannot be read (%3); monitoring resumes when it can</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the source folder &apos;%2&apos; is missing; monitoring resumes when it is back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>- new target: %1</source>
         <translation>- 新目標：%1</translation>
     </message>
@@ -604,6 +612,10 @@ Put a PDF file to a hot folder to begin</source>
         <translation>預設集檔案不存在</translation>
     </message>
     <message>
+        <source>Preset file is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Preset file: %1</source>
         <translation>預設集檔案：%1</translation>
     </message>
@@ -641,6 +653,10 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Source file is incomplete: it stopped changing before it was a whole PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source file is not a regular file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

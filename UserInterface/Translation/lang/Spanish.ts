@@ -482,6 +482,14 @@ Procesamiento por lotes cancelado.</translation>
         <translation>%1 (%2)</translation>
     </message>
     <message>
+        <source>%1: the source folder &apos;%2&apos; cannot be read (%3); monitoring resumes when it can</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the source folder &apos;%2&apos; is missing; monitoring resumes when it is back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>- new target: %1</source>
         <translation>- destino nuevo: %1</translation>
     </message>
@@ -604,6 +612,10 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
         <translation>El archivo del preajuste no existe</translation>
     </message>
     <message>
+        <source>Preset file is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Preset file: %1</source>
         <translation>Archivo de ajustes preestablecidos: %1</translation>
     </message>
@@ -641,6 +653,10 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
     </message>
     <message>
         <source>Source file is incomplete: it stopped changing before it was a whole PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source file is not a regular file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -168,8 +168,8 @@ TEST_F(HotFoldersView, MonitoringTurnsAPdfCopiedInIntoASelectedJobWithItsOutput)
 
     ASSERT_TRUE(QFile::copy(writeSourcePdf("arrived.pdf", 2), in.filePath("arrived.pdf")));
     ASSERT_TRUE(QTest::qWaitFor([] { return taskIconOf(0) == "task-done-s.png"; }, 60000));
-    ASSERT_EQ(controller().jobs().size(), 1);
-    auto* job = qvariant_cast<HotFolderJob*>(controller().jobs().value(0));
+    ASSERT_EQ(controller().jobs()->count(), 1);
+    const HotFolderJob* job = controller().jobs()->job(0);
     EXPECT_EQ(item("jobLog")->property("text").toString(), job->log());
     EXPECT_TRUE(QFile::exists(job->target()));
     EXPECT_TRUE(job->target().startsWith(out.path()));

@@ -57,7 +57,7 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 }
 
 MonitoringProgram::MonitoringProgram(const QList<QVariantMap>& folders, const QStringList& arguments,
-                                     const QProcessEnvironment& environment)
+                                     const QProcessEnvironment& environment, const QStringList& launcher)
 {
     writeHotFolderList(folders);
     // Nothing of the run may leave the machine.
@@ -69,7 +69,8 @@ MonitoringProgram::MonitoringProgram(const QList<QVariantMap>& folders, const QS
     QFile::remove(defaultLog());
     m_process.setProcessEnvironment(environment);
     // Port 0: the program binds a free port and logs it.
-    m_process.start(FOLVANE_PROGRAM, QStringList{QStringLiteral("--spix=0")} + arguments);
+    const QStringList command = launcher + QStringList{FOLVANE_PROGRAM, QStringLiteral("--spix=0")} + arguments;
+    m_process.start(command.first(), command.mid(1));
     m_problem = startMonitoring();
 }
 

@@ -33,12 +33,15 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 // folders, the hot-folders view is open and monitoring runs, every job
 // imposed by a real child. Dialogs answer from an empty queue, so none waits.
 // A run still going when the object goes is killed. Needs the test's
-// QCoreApplication, through which the test server is called.
+// QCoreApplication, through which the test server is called. A launcher (a
+// program and its arguments, as "setpriv ... --") runs the program in its
+// place, with the program's path and arguments after its own.
 class MonitoringProgram
 {
 public:
     explicit MonitoringProgram(const QList<QVariantMap>& folders, const QStringList& arguments = {},
-                               const QProcessEnvironment& environment = defaultEnvironment());
+                               const QProcessEnvironment& environment = defaultEnvironment(),
+                               const QStringList& launcher = {});
     ~MonitoringProgram();
 
     MonitoringProgram(const MonitoringProgram&) = delete;

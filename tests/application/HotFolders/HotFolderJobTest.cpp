@@ -15,6 +15,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 using namespace folvane::test;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
@@ -51,6 +53,11 @@ private:
     QString m_file;
     bool m_holds;
 };
+
+void makeFifo(const QString& path)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+}
 
 class HotFolderJobTest : public HotFolderFixture
 {
@@ -109,6 +116,19 @@ INSTANTIATE_TEST_SUITE_P(
                               "Source file does not exist\n"},
                     CheckCase{"PresetVanished", [](HotFolderJobSetup& setup) { QFile::remove(setup.folderPreset); },
                               "Preset file does not exist\n"},
+                    // A child would wait for a writer of the FIFO.
+                    CheckCase{"SourceSwappedForAFifo",
+                              [](HotFolderJobSetup& setup) {
+                                  QFile::remove(setup.source);
+                                  makeFifo(setup.source);
+                              },
+                              "Source file is not a regular file\n"},
+                    CheckCase{"LocalPresetIsAFifo",
+                              [](HotFolderJobSetup& setup) {
+                                  setup.localPresets = true;
+                                  makeFifo(setup.source + ".fvPreset");
+                              },
+                              "Preset file is not a regular file\n"},
                     CheckCase{"NoTarget", [](HotFolderJobSetup& setup) { setup.target.clear(); },
                               "Target file is not configured\n"}),
     [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });

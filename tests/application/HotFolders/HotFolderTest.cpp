@@ -3,6 +3,8 @@
 #include "application/HotFolders/WholePdf.h"
 #include "tests/application/Batch/SmallPdf.h"
 #include "tests/application/HotFolders/HotFolderFixture.h"
+#include "tests/application/HotFolders/PermissionBits.h"
+#include "tests/support/LogFile.h"
 #include "tests/support/QStringPrinting.h"
 
 #include <QCoreApplication>
@@ -11,11 +13,32 @@
 #include <QSignalSpy>
 
 #include <functional>
+
+#include <sys/stat.h>
 #include <vector>
 
 using namespace folvane::test;
+using namespace std::chrono_literals;
 
 namespace {
+
+// Only the scans a test asks for list the folder.
+const MonitorTiming lookOnlyWhenAsked{1s, 2s, 5min, 1h};
+
+// Writes the file in place: a file that is there keeps its inode.
+void rewrite(const QString& file, const QByteArray& bytes)
+{
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    ASSERT_EQ(out.write(bytes), bytes.size());
+}
+
+void setModified(const QString& file, const QDateTime& time)
+{
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(out.setFileTime(time, QFileDevice::FileModificationTime));
+}
 
 class HotFolderTest : public HotFolderFixture
 {
@@ -84,7 +107,7 @@ TEST_P(HotFolderMaskTest, SelectsTheNamesSortedByCharacterCode)
     folder->setSourceMask(GetParam().mask);
     folder->setSourceMaskIsRegex(GetParam().regex);
 
-    EXPECT_EQ(folder->matchingFiles(), GetParam().selected);
+    EXPECT_EQ(folder->matchingFiles().fileNames(), GetParam().selected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Masks, HotFolderMaskTest,
@@ -100,12 +123,15 @@ INSTANTIATE_TEST_SUITE_P(Masks, HotFolderMaskTest,
                                          MaskCase{"RegexEmpty", " ", true, everyPdf}),
                          [](const testing::TestParamInfo<MaskCase>& info) { return info.param.name; });
 
-TEST_F(HotFolderTest, MissingSourceFolderHasNoFiles)
+TEST_F(HotFolderTest, MissingSourceFolderFailsItsListing)
 {
     const auto folder = inbox();
     folder->setSourceFolder(path("gone"));
 
-    EXPECT_EQ(folder->matchingFiles(), QStringList());
+    const FolderListing listing = folder->matchingFiles();
+    EXPECT_TRUE(listing.failed());
+    EXPECT_TRUE(listing.missing);
+    EXPECT_EQ(listing.fileNames(), QStringList());
 }
 
 struct TargetCase
@@ -203,12 +229,12 @@ INSTANTIATE_TEST_SUITE_P(
                        "Error in 'Inbox': preset '%1/Gone.fvPreset' is not found"}),
     [](const testing::TestParamInfo<ValidationCase>& info) { return info.param.name; });
 
-TEST_F(HotFolderTest, ScanMakesAJobForEveryNewNameAndForgetsNamesThatWent)
+TEST_F(HotFolderTest, ScanMakesAJobForEveryNewNameInNameOrder)
 {
     const auto folder = inbox();
     folder->setDelaySec(90);
     collectJobs(*folder);
-    folder->startMonitoring();
+    folder->startMonitoring(lookOnlyWhenAsked);
     write("in/b.pdf", "x");
     write("in/a.pdf", "x");
 
@@ -216,12 +242,8 @@ TEST_F(HotFolderTest, ScanMakesAJobForEveryNewNameAndForgetsNamesThatWent)
     folder->scan();
     const QDateTime after = QDateTime::currentDateTimeUtc();
     folder->scan();
-    QFile::remove(path("in/a.pdf"));
-    folder->scan();
-    write("in/a.pdf", "changed");
-    folder->scan();
 
-    EXPECT_EQ(jobSources(), QStringList({"a.pdf", "b.pdf", "a.pdf"}));
+    EXPECT_EQ(jobSources(), QStringList({"a.pdf", "b.pdf"}));
     ASSERT_FALSE(jobs.empty());
     const HotFolderJob& job = *jobs[0];
     EXPECT_EQ(job.hotFolderName(), "Inbox");
@@ -231,35 +253,190 @@ TEST_F(HotFolderTest, ScanMakesAJobForEveryNewNameAndForgetsNamesThatWent)
     EXPECT_LE(job.due(), after.addSecs(90));
 }
 
-// A writer may rewrite the file in place, which the folder's own watch does
-// not report; a file that went and came back while its job ran has a newer job.
-TEST_F(HotFolderTest, FileOfAFailedJobBecomesAJobOnceItChangesUnlessANewerJobHasIt)
+struct IdentityCase
+{
+    const char* name;
+    // The file is there at the start and skipped; otherwise it becomes a job
+    // at the start.
+    bool skipped;
+    // Its job begins, seeing the file as it is, before the change.
+    bool jobBegins;
+    // What happens to the file, with scans between steps where they matter.
+    std::function<void(HotFolder&, const QString& file)> change;
+    // The jobs for the file in the end.
+    int jobs;
+};
+
+void PrintTo(const IdentityCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class HotFolderIdentityTest : public HotFolderTest, public testing::WithParamInterface<IdentityCase>
+{ };
+
+// A known file is the same file, not the same name: while its job waits the
+// record follows the file, which may still be arriving; once its job has
+// begun, a file unlike the one the job saw is a new one.
+TEST_P(HotFolderIdentityTest, FileUnlikeTheOneItsJobSawIsANewJob)
+{
+    const QString file = write("in/a.pdf", "first");
+    // A job begins only after its file has stayed the same for a while.
+    setModified(file, QDateTime::currentDateTime().addSecs(-10));
+    const auto folder = inbox();
+    folder->setSkipExistingFiles(GetParam().skipped);
+    collectJobs(*folder);
+    folder->startMonitoring(lookOnlyWhenAsked);
+    if (GetParam().jobBegins) {
+        ASSERT_EQ(jobs.size(), 1u);
+        folder->noteJobBegun(*jobs[0], FileState::of(file));
+    }
+
+    GetParam().change(*folder, file);
+    folder->scan();
+
+    EXPECT_EQ(jobs.size(), size_t(GetParam().jobs));
+    EXPECT_EQ(folder->knownFiles(), QStringList{"a.pdf"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, HotFolderIdentityTest,
+    testing::Values(IdentityCase{"UnchangedAfterItsJobBegan", false, true,
+                                 [](HotFolder& folder, const QString&) { folder.scan(); }, 1},
+                    IdentityCase{"GrowingWhileItsJobWaits", false, false,
+                                 [](HotFolder& folder, const QString& file) {
+                                     rewrite(file, "first and");
+                                     folder.scan();
+                                     rewrite(file, "first and more");
+                                 },
+                                 1},
+                    IdentityCase{"ReplacedWhileItsJobWaits", false, false,
+                                 [](HotFolder&, const QString& file) {
+                                     QFile::remove(file);
+                                     rewrite(file, "second");
+                                 },
+                                 1},
+                    IdentityCase{"GoneAndBackWhileItsJobWaits", false, false,
+                                 [](HotFolder& folder, const QString& file) {
+                                     QFile::remove(file);
+                                     folder.scan();
+                                     rewrite(file, "second");
+                                 },
+                                 1},
+                    IdentityCase{"RewrittenInPlaceAfterItsJobBegan", false, true,
+                                 [](HotFolder&, const QString& file) { rewrite(file, "second"); }, 2},
+                    // A producer writing the file again right after the job deleted it:
+                    // the name was never missing from a listing.
+                    IdentityCase{"ReplacedByTheSameBytesAfterItsJobBegan", false, true,
+                                 [](HotFolder&, const QString& file) {
+                                     QFile::remove(file);
+                                     rewrite(file, "first");
+                                 },
+                                 2},
+                    IdentityCase{"MovedAwayAndBackAfterItsJobBegan", false, true,
+                                 [](HotFolder& folder, const QString& file) {
+                                     const QString hidden = QFileInfo(file).dir().filePath(".a.pdf");
+                                     QFile::rename(file, hidden);
+                                     folder.scan();
+                                     QFile::rename(hidden, file);
+                                 },
+                                 2},
+                    IdentityCase{"SkippedAndUnchanged", true, false,
+                                 [](HotFolder& folder, const QString&) { folder.scan(); }, 0},
+                    IdentityCase{"SkippedAndRewrittenInPlace", true, false,
+                                 [](HotFolder&, const QString& file) { rewrite(file, "second"); }, 1}),
+    [](const testing::TestParamInfo<IdentityCase>& info) { return info.param.name; });
+
+// Mode 000 for a moment, as a share that drops: the files are the same
+// afterwards, and none of them is a new job.
+TEST_F(HotFolderTest, ListingThatFailsForgetsNoKnownFile)
+{
+    write("in/present.pdf", "skipped");
+    const auto folder = inbox();
+    collectJobs(*folder);
+    folder->startMonitoring(lookOnlyWhenAsked);
+    write("in/a.pdf", "arrived");
+    folder->scan();
+    ASSERT_EQ(jobs.size(), 1u);
+    folder->noteJobBegun(*jobs[0], FileState::of(path("in/a.pdf")));
+    PermissionBitsApply bits;
+    if (!bits.held())
+        GTEST_SKIP() << "this thread cannot give up reading what the permission bits deny";
+    QSignalSpy problem(folder.get(), &HotFolder::sourceProblemChanged);
+
+    ASSERT_TRUE(QFile::setPermissions(input, {}));
+    folder->scan();
+    EXPECT_EQ(folder->sourceProblem(), "Inbox: the source folder '" + input +
+                                           "' cannot be read (Permission denied); monitoring resumes when it can");
+    EXPECT_EQ(folder->knownFiles(), QStringList({"a.pdf", "present.pdf"}));
+    ASSERT_TRUE(QFile::setPermissions(input, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    folder->scan();
+
+    EXPECT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(folder->sourceProblem(), "");
+    EXPECT_EQ(problem.count(), 2);
+}
+
+// A folder a script removes and makes again, or a share that is remounted:
+// its watch went with the old folder.
+TEST_F(HotFolderTest, SourceFolderMadeAgainIsWatchedAgain)
 {
     const auto folder = inbox();
     collectJobs(*folder);
-    folder->startMonitoring();
-    const QString file = write("in/a.pdf", "first");
+    folder->startMonitoring(lookOnlyWhenAsked);
+    write("in/a.pdf", "first");
     folder->scan();
     ASSERT_EQ(jobs.size(), 1u);
+    folder->noteJobBegun(*jobs[0], FileState::of(path("in/a.pdf")));
 
-    folder->noteFailure(*jobs[0], FileState::of(file));
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(QDir(input).removeRecursively());
     folder->scan();
-    EXPECT_EQ(jobs.size(), 1u);
-    write("in/a.pdf", "second");
-    ASSERT_TRUE(eventually([this] { return jobs.size() == 2; }));
+    EXPECT_EQ(folder->sourceProblem(),
+              "Inbox: the source folder '" + input + "' is missing; monitoring resumes when it is back");
+    EXPECT_EQ(folder->knownFiles(), QStringList{"a.pdf"});
+    write("in/a.pdf", "again");
+    folder->scan();
+    EXPECT_EQ(folder->sourceProblem(), "");
+    EXPECT_EQ(jobSources(), QStringList({"a.pdf", "a.pdf"}));
 
-    QFile::remove(file);
-    folder->scan();
-    write("in/a.pdf", "third");
-    folder->scan();
-    ASSERT_EQ(jobs.size(), 3u);
-    folder->noteFailure(*jobs[1], FileState::of(file));
-    write("in/a.pdf", "fourth");
-    QCoreApplication::processEvents();
+    // Reported by the watcher alone.
+    write("in/b.pdf", "new");
+    EXPECT_TRUE(eventually([this] { return jobs.size() == 3; }));
+    EXPECT_EQ(jobSources(), QStringList({"a.pdf", "a.pdf", "b.pdf"}));
+}
+
+// Anyone who may write to the folder can put them there; reading a FIFO's
+// end would wait for a writer that never comes.
+TEST_F(HotFolderTest, EntryThatIsNoRegularFileIsNoJobAndLoggedOnce)
+{
+    logText();
+    const QString fifo = path("fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("in/pipe.pdf")).constData(), 0600), 0);
+    QFile::link(fifo, path("in/trap.pdf"));
+    QFile::link("/dev/zero", path("in/zero.pdf"));
+    QFile::link(path("nowhere.pdf"), path("in/later.pdf"));
+    QDir().mkpath(path("in/folder.pdf"));
+    write("in/good.pdf", "x");
+    const auto folder = inbox();
+    folder->setSkipExistingFiles(false);
+    collectJobs(*folder);
+
+    folder->startMonitoring(lookOnlyWhenAsked);
     folder->scan();
 
-    EXPECT_EQ(jobSources(), QStringList({"a.pdf", "a.pdf", "a.pdf"}));
+    EXPECT_EQ(jobSources(), QStringList{"good.pdf"});
+    QStringList logged;
+    for (const QString& line : logText().split('\n')) {
+        if (line.contains("no file to impose"))
+            logged.append(line.mid(line.indexOf("Hot folder")));
+    }
+    const QString prefix = "Hot folder 'Inbox': " + input;
+    EXPECT_EQ(logged, QStringList({prefix + "/folder.pdf is a folder, no file to impose",
+                                   prefix + "/pipe.pdf is a FIFO, no file to impose",
+                                   prefix + "/trap.pdf is a FIFO, no file to impose",
+                                   prefix + "/zero.pdf is a device, no file to impose"}));
+    EXPECT_FALSE(endsAsPdf(path("in/trap.pdf")));
 }
 
 TEST_F(HotFolderTest, TimestampIsTheDueTimeInLocalTime)
@@ -278,7 +455,7 @@ TEST_F(HotFolderTest, OutputOfAJobUnderWayIsNoNewSource)
     const auto folder = inbox();
     folder->setTargetFolder(input);
     collectJobs(*folder);
-    folder->startMonitoring();
+    folder->startMonitoring(lookOnlyWhenAsked);
     write("in/a.pdf", "x");
     folder->scan();
     ASSERT_EQ(jobs.size(), 1u);
@@ -288,26 +465,42 @@ TEST_F(HotFolderTest, OutputOfAJobUnderWayIsNoNewSource)
     folder->scan();
     write("in/a_Imposed.pdf", "imposed");
     folder->scan();
-    folder->noteOutput(target);
+    folder->noteOutput(target, true);
     folder->scan();
 
     EXPECT_EQ(jobSources(), QStringList{"a.pdf"});
     EXPECT_EQ(folder->knownFiles(), QStringList({"a.pdf", "a_Imposed.pdf"}));
 }
 
-TEST_F(HotFolderTest, NotedOutputInTheSourceFolderStaysKnown)
+// A job of a later run overwrites its output: that is no new source either,
+// while a file someone else puts under the name is.
+TEST_F(HotFolderTest, NotedOutputInTheSourceFolderStaysKnownAsItIs)
 {
     const auto folder = inbox();
     folder->setSourceFolder(input + "/");
     folder->setTargetFolder(input);
+    collectJobs(*folder);
+    folder->startMonitoring(lookOnlyWhenAsked);
+    const QString target = folder->targetPath("a.pdf");
     const auto elsewhere = inbox();
 
-    folder->noteOutput(folder->targetPath("a.pdf"));
-    folder->noteOutput(folder->targetPath("a.pdf"));
-    elsewhere->noteOutput(elsewhere->targetPath("a.pdf"));
-
+    for (const QByteArray& output : {QByteArray("first output"), QByteArray("second output")}) {
+        folder->notePendingOutput(target);
+        write("in/a_Imposed.pdf", output);
+        folder->scan();
+        folder->noteOutput(target, true);
+        folder->scan();
+    }
+    folder->notePendingOutput(folder->targetPath("b.pdf"));
+    folder->noteOutput(folder->targetPath("b.pdf"), false);
+    elsewhere->noteOutput(elsewhere->targetPath("a.pdf"), true);
     EXPECT_EQ(folder->knownFiles(), QStringList{"a_Imposed.pdf"});
     EXPECT_EQ(elsewhere->knownFiles(), QStringList());
+    EXPECT_TRUE(jobs.empty());
+
+    write("in/a_Imposed.pdf", "a file of someone else's");
+    folder->scan();
+    EXPECT_EQ(jobSources(), QStringList{"a_Imposed.pdf"});
 }
 
 const MonitorTiming timing{std::chrono::seconds(1), std::chrono::seconds(2), std::chrono::seconds(60)};

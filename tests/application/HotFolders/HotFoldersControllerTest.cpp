@@ -312,8 +312,8 @@ TEST_F(HotFoldersControllerTest, DestroyingTheControllerEndsTheRunningJob)
     auto controller = std::make_unique<HotFoldersController>(quick);
     controller->start();
     ASSERT_TRUE(eventually([&controller] {
-        const QVariantList jobs = controller->jobs();
-        return !jobs.isEmpty() && jobs[0].value<HotFolderJob*>()->status() == HotFolderJob::Processing;
+        const HotFolderJob* job = controller->jobs()->job(0);
+        return job && job->status() == HotFolderJob::Processing;
     }));
 
     controller.reset();

@@ -44,8 +44,8 @@ QStringList ScriptedHotFolders::folderNames() const
 QList<HotFolderJob*> ScriptedHotFolders::jobs() const
 {
     QList<HotFolderJob*> list;
-    for (const QVariant& job : controller->jobs())
-        list.append(job.value<HotFolderJob*>());
+    for (int row = 0; row < controller->jobs()->count(); ++row)
+        list.append(controller->jobs()->job(row));
     return list;
 }
 

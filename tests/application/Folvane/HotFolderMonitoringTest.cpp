@@ -1,0 +1,191 @@
+// Hot folders on folders that others write to, the interface monitoring them
+// as a print shop leaves it running and real children imposing: what another
+// user or program does to a folder stops no folder, hides no new file and
+// imposes no file twice.
+#include "tests/application/Folvane/MonitoringProgram.h"
+#include "tests/support/QStringPrinting.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+using program_test::hotFolderEntry;
+using program_test::MonitoringProgram;
+using program_test::waitUntil;
+
+const QString sample = FOLVANE_ROOT "/examples/sample.pdf";
+const QString preset = FOLVANE_ROOT "/examples/booklet.fvPreset";
+
+class HotFolderMonitoringTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir().mkpath(input));
+        ASSERT_TRUE(QDir().mkpath(output));
+    }
+
+    QVariantMap inbox() const { return hotFolderEntry(input, output, preset); }
+
+    static void copyIn(const QString& folder, const QString& name)
+    {
+        ASSERT_TRUE(QFile::copy(sample, folder + '/' + name));
+    }
+
+    static bool done(MonitoringProgram& program, QList<int> rows)
+    {
+        return waitUntil(
+            [&] { return std::all_of(rows.begin(), rows.end(), [&](int row) { return program.jobStatus(row) == 2; }); },
+            60s);
+    }
+
+    // What the job list says of the first folder's source folder; empty while
+    // it says nothing.
+    static QString shownProblem(MonitoringProgram& program)
+    {
+        if (program.property("sourceProblem0", "visible") != "true")
+            return QString();
+        return program.property("sourceProblem0", "text");
+    }
+
+    QStringList outputs() const
+    {
+        return QDir(output).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    int argc = 1;
+    char name[8] = "program";
+    char* argv[2] = {name, nullptr};
+    QCoreApplication application{argc, argv};
+    QTemporaryDir folder;
+    const QString input = folder.filePath("in");
+    const QString output = folder.filePath("out");
+};
+
+// Reading the end of a FIFO to see whether it has settled would wait for a
+// writer for ever, and every folder's jobs with it, and Quit for the worker.
+TEST_F(HotFolderMonitoringTest, ALinkToAFifoStopsNoFolderAndQuitDoesNotWait)
+{
+    const QString other = folder.filePath("other");
+    ASSERT_TRUE(QDir().mkpath(other));
+    QVariantMap second = hotFolderEntry(other, output, preset);
+    second.insert("name", "Other");
+    MonitoringProgram program({inbox(), second});
+    ASSERT_EQ(program.problem(), "");
+
+    const QString fifo = folder.filePath("fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
+    ASSERT_TRUE(QFile::link(fifo, input + "/trap.pdf"));
+    copyIn(input, "a.pdf");
+    copyIn(other, "b.pdf");
+
+    EXPECT_TRUE(done(program, {0, 1})) << program.jobLog(0).toStdString();
+    EXPECT_EQ(program.jobStatus(2), -1);
+    EXPECT_EQ(outputs(), QStringList({"a_Imposed.pdf", "b_Imposed.pdf"}));
+    EXPECT_TRUE(program.quitWithin(10s));
+}
+
+// A folder a script removes and makes again, or a share that is remounted.
+TEST_F(HotFolderMonitoringTest, ASourceFolderMadeAgainIsWatchedAgain)
+{
+    MonitoringProgram program({inbox()});
+    ASSERT_EQ(program.problem(), "");
+    copyIn(input, "a.pdf");
+    ASSERT_TRUE(done(program, {0}));
+
+    ASSERT_TRUE(QDir(input).removeRecursively());
+    EXPECT_TRUE(waitUntil([&] { return shownProblem(program).contains("is missing"); }, 10s));
+    ASSERT_TRUE(QDir().mkpath(input));
+    copyIn(input, "b.pdf");
+
+    EXPECT_TRUE(done(program, {1}));
+    EXPECT_EQ(program.jobStatus(2), -1);
+    EXPECT_EQ(shownProblem(program), "");
+    EXPECT_EQ(outputs(), QStringList({"a_Imposed.pdf", "b_Imposed.pdf"}));
+    EXPECT_TRUE(program.quitWithin(10s));
+}
+
+// Mode 000 for a moment, as a share that drops: the program, root as a
+// service runs it but without the power to read what the permission bits
+// deny, cannot list the folder.
+TEST_F(HotFolderMonitoringTest, AFolderUnreadableForAMomentImposesNothingAgain)
+{
+    QStringList launcher;
+    if (::geteuid() == 0) {
+        const QString setpriv = QStandardPaths::findExecutable("setpriv");
+        if (setpriv.isEmpty())
+            GTEST_SKIP() << "root always reads the folder, and setpriv is not there to keep it from doing so";
+        const QString capabilities = "-dac_override,-dac_read_search";
+        launcher = QStringList{setpriv, "--inh-caps=" + capabilities, "--bounding-set=" + capabilities, "--"};
+    }
+    QVariantMap folder = inbox();
+    folder.insert("overwrite-target-files", false);
+    MonitoringProgram program({folder}, {}, MonitoringProgram::defaultEnvironment(), launcher);
+    ASSERT_EQ(program.problem(), "");
+    copyIn(input, "a.pdf");
+    ASSERT_TRUE(done(program, {0}));
+
+    ASSERT_TRUE(QFile::setPermissions(input, {}));
+    EXPECT_TRUE(waitUntil([&] { return shownProblem(program).contains("cannot be read"); }, 10s));
+    ASSERT_TRUE(QFile::setPermissions(input, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    EXPECT_TRUE(waitUntil([&] { return shownProblem(program).isEmpty(); }, 10s));
+    copyIn(input, "b.pdf");
+
+    EXPECT_TRUE(done(program, {1}));
+    EXPECT_EQ(program.jobStatus(2), -1);
+    EXPECT_EQ(outputs(), QStringList({"a_Imposed.pdf", "b_Imposed.pdf"}));
+    EXPECT_TRUE(program.quitWithin(10s));
+}
+
+// A producer that writes its file again as soon as the hot folder has deleted
+// the last one: the name never went missing from a listing.
+TEST_F(HotFolderMonitoringTest, ASameNamedFileRightAfterItsPredecessorsDeletionIsImposed)
+{
+    QVariantMap folder = inbox();
+    folder.insert("delete-source-files", true);
+    MonitoringProgram program({folder});
+    ASSERT_EQ(program.problem(), "");
+    const QString source = input + "/job.pdf";
+    copyIn(input, "job.pdf");
+    QFile pdf(sample);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    std::atomic_bool stop{false};
+    std::atomic_bool rewritten{false};
+    std::thread producer([&] {
+        while (!stop && QFileInfo::exists(source))
+            std::this_thread::sleep_for(100us);
+        if (stop)
+            return;
+        QFile again(source);
+        rewritten = again.open(QIODevice::WriteOnly) && again.write(bytes) == bytes.size();
+    });
+
+    const bool bothDone = done(program, {0, 1});
+    stop = true;
+    producer.join();
+
+    EXPECT_TRUE(rewritten);
+    EXPECT_TRUE(bothDone) << program.jobLog(1).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(source));
+    EXPECT_EQ(outputs(), QStringList{"job_Imposed.pdf"});
+    EXPECT_TRUE(program.quitWithin(10s));
+}
+
+} // namespace
