@@ -95,7 +95,6 @@ void BatchModeController::dispose()
 
 void BatchModeController::start()
 {
-    StagedOutput::removeAbandoned(QDir::toNativeSeparators(m_outputFolder));
     if (workerRunning())
         return raiseScriptError(*this, translate("Batch", "Another batch is already running"));
 
@@ -133,6 +132,8 @@ void BatchModeController::start()
     settings.setBatchOutputFolder(outputPath);
     settings.setBatchOutputTemplate(nameTemplate);
 
+    // What the jobs of a killed program left there goes before the first job.
+    StagedOutput::removeAbandoned(outputPath);
     m_stopRequested = false;
     m_running = true;
     emit runningChanged();

@@ -72,6 +72,20 @@ void removeFolder(int parent, const QByteArray& name, int folder)
         ::unlinkat(parent, name.constData(), AT_REMOVEDIR);
 }
 
+// What a killed job leaves: nothing, before its child began, or what the
+// child wrote, its log among it. A user's own hidden folder that happens to be
+// named so holds no such log and stays.
+bool holdsWhatAJobLeft(int folder)
+{
+    bool empty = true;
+    bool childLog = false;
+    aux::forEachEntry(folder, [&](const char* entry) {
+        empty = false;
+        childLog = childLog || QFile::decodeName(entry) == childLogName;
+    });
+    return empty || childLog;
+}
+
 void removeAbandonedIn(int parent)
 {
     aux::forEachEntry(parent, [parent](const char* entry) {
@@ -85,7 +99,7 @@ void removeAbandonedIn(int parent)
             return;
         // A job under way holds its folder's lock. A file system without locks
         // leaves every folder unlocked, and then none is taken for abandoned.
-        if (aux::lockFile(left.get(), LOCK_EX | LOCK_NB) == 0)
+        if (aux::lockFile(left.get(), LOCK_EX | LOCK_NB) == 0 && holdsWhatAJobLeft(left.get()))
             removeFolder(parent, entry, left.get());
     });
 }

@@ -67,10 +67,6 @@ void HotFoldersController::start()
 {
     if (m_running)
         return;
-    for (const auto& folder : m_folders) {
-        if (folder->enabled())
-            StagedOutput::removeAbandoned(folder->targetFolder());
-    }
     // The user's edits are kept even when monitoring cannot start.
     save();
     const QString problem = listProblem();
@@ -88,6 +84,9 @@ void HotFoldersController::start()
     m_workerFuture = QtConcurrent::run(QThreadPool::globalInstance(), [this] { monitorLoop(); });
     for (const auto& folder : m_folders) {
         connect(folder.get(), &HotFolder::newJob, this, &HotFoldersController::enqueueJob, Qt::UniqueConnection);
+        // What the jobs of a killed program left there goes before the first job.
+        if (folder->enabled())
+            StagedOutput::removeAbandoned(folder->targetFolder());
         folder->startMonitoring(m_timing);
     }
 }

@@ -191,6 +191,7 @@ TEST_F(BatchFixture, StartRemovesTheFoldersThatJobsOfAKilledProgramLeftInTheOutp
     const QString left = output + "/.report_Imposed.pdf.part";
     ASSERT_TRUE(QDir().mkpath(left));
     ASSERT_TRUE(QFile::setPermissions(left, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    create(left + "/imposition.log");
     create(left + "/report_Imposed.pdf");
     BatchModeController controller;
     prepare(controller, {path("in/missing.pdf")});

@@ -80,7 +80,7 @@ TEST_F(StagedOutputTest, OutputIsInAHiddenFolderBesideTheTargetUnderTheTargetsNa
 
 // A killed program holds no folder any more; a running job does (above). Only
 // what the program's jobs leave is taken: its folders' names and mode, the
-// running user's, holding files only.
+// running user's, holding files only, nothing yet or its child's log.
 TEST_F(StagedOutputTest, FoldersThatAKilledProgramLeftGoWithTheNextJobInTheFolder)
 {
     for (const char* left : {".a_Imposed.pdf.part", ".a_Imposed.pdf 3.part", ".b_Imposed.pdf.part"})
@@ -92,13 +92,16 @@ TEST_F(StagedOutputTest, FoldersThatAKilledProgramLeftGoWithTheNextJobInTheFolde
     makeLeftFolder(folder.filePath(".with a folder.part/inner"));
     write(folder.filePath(".with a folder.part/notes.txt"), "kept");
     makeLeftFolder(folder.filePath("visible.part"));
+    makeLeftFolder(folder.filePath(".drafts.part"));
+    write(folder.filePath(".drafts.part/draft.pdf"), "a user's own");
 
     const StagedOutput output(target);
 
     EXPECT_EQ(output.path(), folder.filePath(".a_Imposed.pdf.part/a_Imposed.pdf"));
-    EXPECT_EQ(everythingIn(folder.path()),
-              QStringList({".a_Imposed.pdf.part", ".open to all.part", ".with a folder.part", "visible.part"}));
+    EXPECT_EQ(everythingIn(folder.path()), QStringList({".a_Imposed.pdf.part", ".drafts.part", ".open to all.part",
+                                                        ".with a folder.part", "visible.part"}));
     EXPECT_EQ(fileText(folder.filePath(".with a folder.part/notes.txt")), "kept");
+    EXPECT_EQ(fileText(folder.filePath(".drafts.part/draft.pdf")), "a user's own");
 }
 
 TEST_F(StagedOutputTest, FolderInUseByAnotherJobStays)
