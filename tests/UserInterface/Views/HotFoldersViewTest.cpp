@@ -179,5 +179,30 @@ TEST_F(HotFoldersView, MonitoringTurnsAPdfCopiedInIntoASelectedJobWithItsOutput)
     EXPECT_TRUE(item("hotFoldersList")->isVisible());
 }
 
+// A source folder removed while it is monitored is named above the jobs, red,
+// until it is made again.
+TEST_F(HotFoldersView, ASourceFolderThatGoesIsNamedAboveTheJobsUntilItIsBack)
+{
+    openView();
+    QDir in(QDir::temp().filePath("in"));
+    QDir().mkpath(in.path());
+    controller().addHotFolder();
+    folder(0).setName("Brochures");
+    folder(0).setSourceFolder(in.path());
+    folder(0).setTargetFolder(QDir::temp().filePath("out"));
+    folder(0).setPreset(bookletPath());
+    spix::clickItem(item("hotFoldersMonitor"));
+    ASSERT_TRUE(controller().running());
+    EXPECT_FALSE(item("sourceProblem0")->isVisible());
+
+    ASSERT_TRUE(in.removeRecursively());
+    ASSERT_TRUE(QTest::qWaitFor([] { return item("sourceProblem0")->isVisible(); }, 10000));
+    EXPECT_EQ(item("sourceProblem0")->property("text").toString(),
+              "Brochures: the source folder '" + in.path() + "' is missing; monitoring resumes when it is back");
+
+    ASSERT_TRUE(QDir().mkpath(in.path()));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !item("sourceProblem0")->isVisible(); }, 10000));
+}
+
 } // namespace
 } // namespace interface_test
