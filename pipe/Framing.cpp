@@ -7,6 +7,7 @@
 
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 
 namespace fvpipe {
 
@@ -17,26 +18,19 @@ const std::size_t kHeaderSize = 4;
 // bytes arrive, so a length whose bytes never come costs no memory.
 const std::size_t kReadStep = std::size_t(1) << 20;
 
-bool sendAll(int socket, const char* data, std::size_t size)
+// Until the socket takes bytes, at most one slice.
+void waitUntilWritable(int socket)
 {
-    while (size > 0) {
-        const ssize_t sent = ::send(socket, data, size, MSG_NOSIGNAL);
-        if (sent < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += sent;
-        size -= static_cast<std::size_t>(sent);
-    }
-    return true;
+    pollfd watched = {socket, POLLOUT, 0};
+    ::poll(&watched, 1, static_cast<int>(kWaitSlice.count()));
 }
 
 enum class ReadEnd { Complete, EndOfStream, Failed, Silent, Abandoned };
 enum class Wait { Ready, Silent, Abandoned };
 
-// Whether a byte can be read before the peer has been silent for the limit;
-// `keepWaiting`, when given, is asked after each silent slice.
+// Whether a byte can be read before the peer has been silent for the limit.
+// A byte already there is taken without asking; otherwise `keepWaiting`, when
+// given, is asked before each slice.
 Wait waitForBytes(int socket, SilenceLimit silenceLimit, const KeepWaiting* keepWaiting)
 {
     const bool limited = silenceLimit >= SilenceLimit::zero();
@@ -45,8 +39,15 @@ Wait waitForBytes(int socket, SilenceLimit silenceLimit, const KeepWaiting* keep
     using Clock = std::chrono::steady_clock;
     const Clock::time_point silentSince = Clock::now();
     pollfd watched = {socket, POLLIN, 0};
+    SilenceLimit wait = SilenceLimit::zero();
     for (;;) {
-        SilenceLimit wait = keepWaiting ? kWaitSlice : silenceLimit;
+        const int ready = ::poll(&watched, 1, static_cast<int>(std::min<SilenceLimit::rep>(wait.count(), INT_MAX)));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        // A failed poll leaves the failure to the read.
+        if (ready != 0)
+            return Wait::Ready;
+        wait = keepWaiting ? kWaitSlice : silenceLimit;
         if (limited) {
             const SilenceLimit left =
                 silenceLimit - std::chrono::duration_cast<SilenceLimit>(Clock::now() - silentSince);
@@ -54,12 +55,6 @@ Wait waitForBytes(int socket, SilenceLimit silenceLimit, const KeepWaiting* keep
                 return Wait::Silent;
             wait = std::min(wait, left);
         }
-        const int ready = ::poll(&watched, 1, static_cast<int>(std::min<SilenceLimit::rep>(wait.count(), INT_MAX)));
-        if (ready < 0 && errno == EINTR)
-            continue;
-        // A failed poll leaves the failure to the read.
-        if (ready != 0)
-            return Wait::Ready;
         if (keepWaiting && !(*keepWaiting)())
             return Wait::Abandoned;
     }
@@ -96,16 +91,47 @@ ReadEnd receiveAll(int socket, char* data, std::size_t size, SilenceLimit silenc
 
 } // namespace
 
-bool sendFrame(int socket, const std::string& message)
+Sent sendPart(int socket, const std::string& message, std::size_t& sent, const KeepWaiting& keepWaiting)
 {
     if (message.size() > kMaxMessageSize) {
         errno = EMSGSIZE;
-        return false;
+        return Sent::Failed;
     }
     const auto length = static_cast<std::uint32_t>(message.size());
-    const char header[kHeaderSize] = {static_cast<char>(length >> 24), static_cast<char>(length >> 16),
-                                      static_cast<char>(length >> 8), static_cast<char>(length)};
-    return sendAll(socket, header, kHeaderSize) && sendAll(socket, message.data(), message.size());
+    char header[kHeaderSize] = {static_cast<char>(length >> 24), static_cast<char>(length >> 16),
+                                static_cast<char>(length >> 8), static_cast<char>(length)};
+    const std::size_t frameSize = kHeaderSize + message.size();
+    while (sent < frameSize) {
+        iovec parts[2];
+        int count = 0;
+        if (sent < kHeaderSize)
+            parts[count++] = {header + sent, kHeaderSize - sent};
+        const std::size_t from = sent < kHeaderSize ? 0 : sent - kHeaderSize;
+        if (from < message.size())
+            parts[count++] = {const_cast<char*>(message.data()) + from, message.size() - from};
+        msghdr written = {};
+        written.msg_iov = parts;
+        written.msg_iovlen = static_cast<std::size_t>(count);
+        const ssize_t got = ::sendmsg(socket, &written, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (got > 0) {
+            sent += static_cast<std::size_t>(got);
+            continue;
+        }
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
+            return Sent::Failed;
+        if (keepWaiting && !keepWaiting())
+            return Sent::GivenUp;
+        waitUntilWritable(socket);
+    }
+    return Sent::Whole;
+}
+
+bool sendFrame(int socket, const std::string& message)
+{
+    std::size_t sent = 0;
+    return sendPart(socket, message, sent) == Sent::Whole;
 }
 
 Received receiveFrame(int socket, std::string& message, SilenceLimit silenceLimit, const KeepWaiting& keepWaiting)

@@ -18,15 +18,25 @@ constexpr std::size_t kMaxMessageSize = std::size_t(1) << 30;
 using SilenceLimit = std::chrono::milliseconds;
 constexpr SilenceLimit kWaitForEver{-1};
 
-// Asked after every silent slice of a wait for a message that has not begun:
-// false gives the wait up. Never asked once a message's first byte has come, so
-// nothing is left half read.
+// Asked whenever a wait would go on, before each slice of it: false gives the
+// wait up. A read asks only until a message's first byte has come, so nothing
+// is left half read.
 using KeepWaiting = std::function<bool()>;
 constexpr std::chrono::milliseconds kWaitSlice{100};
 
-// Sends one whole message; false when it is too long or the socket failed,
-// errno then saying why. A closed peer fails the send with EPIPE instead of
-// raising SIGPIPE.
+enum class Sent {
+    Whole,   // every byte of the message's frame is on the socket
+    GivenUp, // `keepWaiting` said no while the socket was full; `sent` tells how far it got
+    Failed,  // the socket failed, or the message is too long (EMSGSIZE); errno says why
+};
+// Writes the frame of `message` (its length, then its bytes) from frame byte
+// `sent` on as the socket takes it, waiting while the socket is full for as
+// long as `keepWaiting` says so (without it, for ever); `sent` moves on with
+// every write. A closed peer fails the send with EPIPE instead of raising SIGPIPE.
+Sent sendPart(int socket, const std::string& message, std::size_t& sent, const KeepWaiting& keepWaiting = {});
+
+// Sends one whole message, waiting as long as that takes; false when it is too
+// long (EMSGSIZE) or the socket failed.
 bool sendFrame(int socket, const std::string& message);
 
 enum class Received {

@@ -39,10 +39,41 @@ void LocalSocketClientImpl::connect_server()
     m_connected = true;
 }
 
-void LocalSocketClientImpl::send_MessageToServer(const std::string& message)
+bool LocalSocketClientImpl::send_MessageToServer(const std::string& message, const KeepWaiting& keepWaiting)
 {
-    if (m_connected && !sendFrame(m_socket, message))
+    if (!m_connected)
+        return true;
+    // The plug-in owes a reply from here on: its silence counts from now.
+    noteTraffic();
+    std::size_t sent = 0;
+    if (sendFrom(message, sent, keepWaiting))
+        return true;
+    if (sent > 0) {
+        m_unsent = message;
+        m_unsentFrom = sent;
+    }
+    return false;
+}
+
+bool LocalSocketClientImpl::finishSending(const KeepWaiting& keepWaiting)
+{
+    if (!m_unsent)
+        return true;
+    if (!sendFrom(*m_unsent, m_unsentFrom, keepWaiting))
+        return false;
+    m_unsent.reset();
+    return true;
+}
+
+bool LocalSocketClientImpl::sendFrom(const std::string& message, std::size_t& sent, const KeepWaiting& keepWaiting)
+{
+    const std::size_t before = sent;
+    const Sent outcome = sendPart(m_socket, message, sent, keepWaiting);
+    if (sent != before)
+        noteTraffic();
+    if (outcome == Sent::Failed)
         throw std::runtime_error("send_MessageToServer:Can't send message to server");
+    return outcome == Sent::Whole;
 }
 
 std::string LocalSocketClientImpl::receive_MessageFromServer(const KeepWaiting& keepWaiting)
@@ -62,6 +93,7 @@ std::string LocalSocketClientImpl::receive_MessageFromServer(const KeepWaiting& 
     case Received::Abandoned:
         throw wait_abandoned("receive_MessageFromServer:Reply given up");
     }
+    noteTraffic();
     std::printf("\nCLIENT READ: %d\n", static_cast<int>(reply.size()));
     std::fflush(stdout);
     return reply;

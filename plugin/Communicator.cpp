@@ -3,6 +3,7 @@
 #include "pipe/SpawnProcess.h"
 #include "plugin/PipeName.h"
 #include "plugin/VozaruzArorary/AcrobatDocument.h"
+#include "plugin/VozaruzArorary/AcrobatFactory.h"
 #include "plugin/utils/Path.h"
 #include "toolbox/error/event.h"
 #include "toolbox/logger/log.h"
@@ -27,6 +28,21 @@ void reportFailure(const std::string& what, const std::string& description)
                            toolbox::error::caller("auto fv::Communicator::run()::(anonymous class)::operator()() const",
                                                   std::this_thread::get_id()),
                            failureType);
+}
+
+// What the application left behind: every object it had made is freed by the
+// end of a run that went well.
+void logObjectsStillHeld()
+{
+    const std::vector<std::string> held = acrobat::AcrobatFactory::instance().handles();
+    if (held.empty()) {
+        toolbox::logger::info() << "The run ended with no object held for the application";
+        return;
+    }
+    std::string names;
+    for (const std::string& handle : held)
+        names += (names.empty() ? "" : ", ") + handle;
+    toolbox::logger::warn() << "The run ended with objects still held for the application: " << names;
 }
 
 } // namespace
@@ -63,7 +79,12 @@ void Communicator::end(std::shared_ptr<Communicator> self)
 {
     ICommunicatorDelegate* delegate = self->m_delegate;
     const toolbox::ThreadQueue queue;
-    queue.call([delegate] { delegate->onCommunicationDone(); }, true);
+    queue.call(
+        [delegate] {
+            logObjectsStillHeld();
+            delegate->onCommunicationDone();
+        },
+        true);
     // The documents and the communicator are let go of on the main thread:
     // releasing them calls the editor.
     std::vector<std::shared_ptr<acrobat::AcrobatDocument>> shown = self->m_processor.showList();

@@ -25,7 +25,19 @@ const char kGivenUp[] = "VozaruzAro - Stopped waiting for Acrobat.";
 // How long a stopping transport still waits for a silent plug-in: a live one
 // answers the last exchanges well within it, one that is stopped or hung does
 // not hold up the program's end.
-const std::chrono::seconds kPatienceAfterStop(3);
+const std::chrono::milliseconds kPatienceAfterStop(3000);
+// How long given-up work still waits for a plug-in that owes a reply: one that
+// answers does so well within it, so the releases that canceled work sends get
+// their replies; one silent for longer is not waited for.
+const std::chrono::milliseconds kPatienceWhenGivenUp(500);
+
+// Tests shorten the link's waits through the environment.
+std::chrono::milliseconds fromEnvironment(const char* name, std::chrono::milliseconds otherwise)
+{
+    bool valid = false;
+    const int value = qEnvironmentVariableIntValue(name, &valid);
+    return valid && value >= 0 ? std::chrono::milliseconds(value) : otherwise;
+}
 
 // The plug-in's error, or nothing once `output` holds the expected answer.
 error_ptr readAnswer(const std::string& reply, google::protobuf::Message& output)
@@ -58,12 +70,15 @@ void Transport::pauseOneTurn()
 }
 
 Transport::Transport(const std::string& pipeName, TurnPause pause)
-    : Transport(fvpipe::ConnectToServer(pipeName), std::move(pause))
+    : Transport(fvpipe::ConnectToServer(pipeName,
+                                        fromEnvironment("FOLVANE_LINK_SILENCE_LIMIT_MS", fvpipe::kReplySilenceLimit)),
+                std::move(pause))
 {
 }
 
 Transport::Transport(std::unique_ptr<fvpipe::IServerConnection> connection, TurnPause pause)
-    : m_connection(std::move(connection))
+    : m_patienceAfterStop(fromEnvironment("FOLVANE_LINK_STOP_PATIENCE_MS", kPatienceAfterStop))
+    , m_connection(std::move(connection))
     , m_pause(std::move(pause))
 {
     // The program quits without waiting long for a plug-in that has fallen silent.
@@ -96,7 +111,7 @@ error_ptr Transport::exchange(const google::protobuf::Message& request, google::
 
     error_ptr error;
     try {
-        error = readAnswer(sendAndWait(*message), output);
+        error = readAnswer(sendAndWait(*message, request.GetTypeName()), output);
     } catch (const toolbox::qt::ui::OperationCanceled&) {
         // The link is whole: a reply still owed is dropped when it comes.
         throw;
@@ -118,28 +133,27 @@ error_ptr Transport::exchange(const google::protobuf::Message& request, google::
     return error;
 }
 
-std::string Transport::sendAndWait(const std::string& message) const
+std::string Transport::sendAndWait(const std::string& message, const std::string& what) const
 {
     const fvpipe::KeepWaiting keepWaiting = [this] { return this->keepWaiting(); };
+    const auto giveUp = [&what] {
+        toolbox::logger::info() << "VozaruzAro - Acrobat is silent, " << what << " given up";
+        return toolbox::qt::ui::OperationCanceled(kGivenUp);
+    };
     std::unique_lock<QMutex> lock(m_mutex, std::defer_lock);
     // Behind another exchange, this one waits for the plug-in as well.
     while (!lock.try_lock_for(fvpipe::kWaitSlice)) {
         if (!keepWaiting())
-            throw toolbox::qt::ui::OperationCanceled(kGivenUp);
+            throw giveUp();
     }
     // An exchange that waited here while another one broke the link (a ping
     // behind a request whose reply fell silent) must not wait in its turn.
     if (m_broken)
         throw std::runtime_error(kInvalidState);
-    // Given up before it is sent: the requests that a canceled operation or the
-    // program's end goes on making would fill the socket of a silent plug-in,
-    // and a send would then wait for it.
-    if (!keepWaiting())
-        throw toolbox::qt::ui::OperationCanceled(kGivenUp);
     try {
         return m_connection->SendMessage(message, keepWaiting);
     } catch (const fvpipe::wait_abandoned&) {
-        throw toolbox::qt::ui::OperationCanceled(kGivenUp);
+        throw giveUp();
     } catch (...) {
         m_broken = true;
         throw;
@@ -148,9 +162,12 @@ std::string Transport::sendAndWait(const std::string& message) const
 
 bool Transport::keepWaiting() const
 {
+    // Work that is given up, or the program's end, still hears a plug-in that
+    // answers: only one that has owed a reply for a while is left.
+    const std::chrono::milliseconds silent = m_connection->silentFor();
     if (toolbox::qt::ui::ThreadWork::givenUp())
-        return false;
-    return Clock::now() - kPatienceAfterStop < m_stoppedAt.load();
+        return silent < kPatienceWhenGivenUp;
+    return !stopRequested() || silent < m_patienceAfterStop;
 }
 
 void Transport::sendCloseString()
@@ -158,9 +175,9 @@ void Transport::sendCloseString()
     toolbox::logger::debug() << "VozaruzAro - Sending close message";
     try {
         // The plug-in closes the connection without answering.
-        sendAndWait(fvpipe::kCloseConnection);
+        sendAndWait(fvpipe::kCloseConnection, "the close message");
     } catch (const toolbox::qt::ui::OperationCanceled&) {
-        toolbox::logger::info() << "VozaruzAro - Acrobat is silent; the connection closes with the program";
+        // The connection closes with the program.
     } catch (const std::exception& e) {
         toolbox::logger::warn() << "VozaruzAro - Closing the connection failed: " << e.what();
     }
@@ -168,13 +185,12 @@ void Transport::sendCloseString()
 
 void Transport::requestStop()
 {
-    Clock::time_point notYet = Clock::time_point::max();
-    m_stoppedAt.compare_exchange_strong(notYet, Clock::now());
+    m_stopRequested = true;
 }
 
 bool Transport::stopRequested() const
 {
-    return m_stoppedAt.load() != Clock::time_point::max();
+    return m_stopRequested;
 }
 
 bool Transport::stop(unsigned long timeout)

@@ -32,11 +32,14 @@ using error_ptr = std::shared_ptr<fvpipe::ResponseError>;
 // as a request does, so a busy editor is waited for and only one that has gone
 // away or hangs for good breaks the link. A broken link stays broken.
 //
-// Waiting is given up, for the pipe as for a reply, once the long operation
-// running on the caller's thread is canceled, and a few seconds after the
-// transport is asked to stop (as the program quits, or the transport goes): the
-// exchange throws toolbox::qt::ui::OperationCanceled, the link stays whole and
-// the reply still owed is read and dropped before the next one.
+// Work that is given up (a canceled long operation, a dropped preview) and
+// the program's end still send their requests to a plug-in that answers, and
+// wait a moment for its replies; what a plug-in that has owed a reply for
+// longer is asked is given up, sent or not: the exchange throws
+// toolbox::qt::ui::OperationCanceled, the link stays whole, and a reply still
+// owed is read and dropped before the next one. Tests shorten the silence limit
+// and the patience after a stop through FOLVANE_LINK_SILENCE_LIMIT_MS and
+// FOLVANE_LINK_STOP_PATIENCE_MS.
 class Transport : public QThread
 {
     Q_OBJECT
@@ -47,8 +50,8 @@ public:
     // 100 ms.
     static void pauseOneTurn();
 
-    // Connects at once, with fvpipe::kReplySilenceLimit; the connection's
-    // std::runtime_error leaves when it cannot.
+    // Connects at once, with fvpipe::kReplySilenceLimit unless the environment
+    // sets another; the connection's std::runtime_error leaves when it cannot.
     explicit Transport(const std::string& pipeName, TurnPause pause = pauseOneTurn);
     explicit Transport(std::unique_ptr<fvpipe::IServerConnection> connection, TurnPause pause = pauseOneTurn);
     // Stops the loop and sends the close string, unless the link is broken; in
@@ -96,17 +99,17 @@ private:
     // exchange in the warning.
     error_ptr exchange(const google::protobuf::Message& request, google::protobuf::Message& output, ThrowPolicy policy,
                        const char* signature) const;
-    std::string sendAndWait(const std::string& message) const;
+    // `what` names the message in the log when it is given up.
+    std::string sendAndWait(const std::string& message, const std::string& what) const;
     void sendCloseString();
     void requestStop();
     bool stopRequested() const;
-    // Asked between slices of a wait: false once the caller's long operation
-    // is canceled, or the patience left after a stop has run out.
+    // Asked between slices of a wait: false once the caller's work is given
+    // up or the transport stops, and the plug-in has owed a reply for long.
     bool keepWaiting() const;
 
-    using Clock = std::chrono::steady_clock;
-    // The time of the first stop request; the largest value until then.
-    std::atomic<Clock::time_point> m_stoppedAt{Clock::time_point::max()};
+    std::atomic<bool> m_stopRequested{false};
+    const std::chrono::milliseconds m_patienceAfterStop;
     mutable std::atomic<bool> m_broken{false};
     mutable QMutex m_mutex;
     std::unique_ptr<fvpipe::IServerConnection> m_connection;

@@ -1,5 +1,7 @@
 #include "plugin/VozaruzArorary/AcrobatFactory.h"
 
+#include <algorithm>
+
 namespace acrobat {
 
 AcrobatFactory& AcrobatFactory::instance()
@@ -12,6 +14,15 @@ AcrobatFactory& AcrobatFactory::instance()
 AcrobatFactory::~AcrobatFactory()
 {
     finalize();
+}
+
+std::vector<AcrobatHandle> AcrobatFactory::handles() const
+{
+    std::vector<AcrobatHandle> registered;
+    for (const auto& entry : m_handles)
+        registered.push_back(entry.first);
+    std::sort(registered.begin(), registered.end());
+    return registered;
 }
 
 AcrobatFontPtr AcrobatFactory::createFont(fvpipe::eFont kind)

@@ -13,6 +13,7 @@
 #include <tuple>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace acrobat {
 
@@ -58,6 +59,8 @@ public:
 
     // Whether an object is registered under handle.
     bool isRegistered(const AcrobatHandle& handle) const { return m_handles.count(handle) > 0; }
+    // Every handle registered, in order.
+    std::vector<AcrobatHandle> handles() const;
 
     // The page-content font of the kind, made once; empty when the host
     // failed to make it (reported to the user). std::runtime_error for a kind

@@ -1,6 +1,7 @@
 // "Generate PDF" in an application the editor started: the export goes to the
 // editor, which shows it, and the application ends the run by itself; after a
 // cancel it stays, with nothing shown.
+#include "tests/PDF/MuPDF/PdfBuilder.h"
 #include "tests/application/Folvane/ChildProgram.h"
 #include "tests/application/Folvane/ImposedPdf.h"
 #include "tests/application/TestServer/RpcClient.h"
@@ -16,6 +17,7 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTest>
 
@@ -122,6 +124,13 @@ void expectTheExportShownAndTheRunEnded(const ImpositionRun& run)
         << "the application quits once the export succeeded";
 }
 
+// Every object the application made in the editor was freed there.
+void expectNoObjectLeftInTheEditor(const ImpositionRun& run)
+{
+    EXPECT_THAT(run.pluginLog.filter("The run ended with no object held for the application"), SizeIs(1))
+        << run.pluginLog.join("\n").toStdString();
+}
+
 // The pages as mutool draws them, at a resolution that shows misplaced content.
 QList<QImage> renderedPages(const QString& pdf, const QString& name)
 {
@@ -170,6 +179,7 @@ TEST_F(ExportRoundTrip, GeneratePdfSavesTheImposedDocumentInTheEditorAndEndsTheR
     EXPECT_EQ(run.applicationLog.filter(QRegularExpression("^(ERROR|WARNING):")), QStringList());
     EXPECT_TRUE(QTest::qWaitFor([] { return runningApplications().empty(); }, 30000))
         << "the application quits once the export succeeded";
+    expectNoObjectLeftInTheEditor(run);
 }
 
 TEST_F(ExportRoundTrip, TheSavedDocumentRendersLikeTheInProcessExportOfTheSameJob)
@@ -211,6 +221,39 @@ TEST_F(ExportRoundTrip, TheSavedDocumentRendersLikeTheInProcessExportOfTheSameJo
         ASSERT_EQ(actual[page].size(), expected[page].size()) << page;
         EXPECT_LT(folvane::test::shareOfDifferentPixels(actual[page], expected[page]), 0.005) << page;
     }
+}
+
+// A cancel stops the export, not the link: what the export made in the editor
+// is freed there, and the plug-in holds nothing once the run ends.
+TEST_F(ExportRoundTrip, AnExportCancelledInAnEditorThatAnswersLeavesNoObjectInTheEditor)
+{
+    QSettings("Quillmoor", "Folvane").setValue("RunPreflightOnImposition", false);
+    // Enough pages for the cancel to come while the export runs.
+    const QString pdf = QString::fromStdString(mupdf::test::writeTempFile(
+        "many.pdf",
+        mupdf::test::buildPdf(mupdf::test::pageTree(std::vector<std::string>(400, "/MediaBox [0 0 100 50]")))));
+    bool ready = false;
+    bool exporting = false;
+    bool ended = false;
+    const ImpositionRun run = runImposition(pluginInBundle(FOLVANE_PROGRAM), pdf, [&] {
+        testserver_test::RpcClient client(testServerPort());
+        ready = waitForTheWorkingDocument(client);
+        exporting = startExport(client);
+        client.call("mouseClick", QJsonArray{"mainWindow/cancelExportButton"});
+        ended = QTest::qWaitFor(
+            [&] { return !client.call("existsAndVisible", QJsonArray{"mainWindow/popupHost"})["result"].toBool(); },
+            10000);
+        client.call("quit");
+    });
+
+    ASSERT_TRUE(ready);
+    ASSERT_TRUE(exporting) << "the click did not start the export";
+    ASSERT_THAT(reportLines(run.host, "shown: "), IsEmpty()) << "the export ended before the cancel";
+    EXPECT_TRUE(ended);
+    EXPECT_THAT(applicationAlerts(), IsEmpty());
+    EXPECT_EQ(problemsLogged(run), QStringList());
+    EXPECT_THAT(run.applicationLog.filter("silent"), IsEmpty());
+    expectNoObjectLeftInTheEditor(run);
 }
 
 // Cancel does not wait for a busy editor: the export ends at once and shows
@@ -258,6 +301,10 @@ TEST_F(ExportRoundTrip, AnExportCancelledWhileTheEditorIsStoppedEndsAtOnceAndThe
 TEST_F(ExportRoundTrip, QuittingWhileTheEditorIsStoppedEndsTheApplicationWithinSeconds)
 {
     QSettings("Quillmoor", "Folvane").setValue("RunPreflightOnImposition", false);
+    // What the application still waits for a stopped editor after a quit is
+    // seconds; a moment here.
+    qputenv("FOLVANE_LINK_STOP_PATIENCE_MS", "300");
+    const auto patience = qScopeGuard([] { qunsetenv("FOLVANE_LINK_STOP_PATIENCE_MS"); });
     bool ready = false;
     bool exporting = false;
     bool ended = false;
@@ -282,25 +329,26 @@ TEST_F(ExportRoundTrip, QuittingWhileTheEditorIsStoppedEndsTheApplicationWithinS
     EXPECT_THAT(reportLines(run.host, "shown: "), IsEmpty());
 }
 
-// Longer than the minute a silent editor was once given: the export waits for
-// it, as do the pings, and goes on where it stood.
-TEST_F(ExportRoundTrip, AnEditorStoppedForNinetySecondsIsWaitedForAndShowsTheExportOnceItGoesOn)
+// An editor stopped for less than the link's silence limit (half an hour,
+// shortened here) is waited for, the export as the pings, and the export
+// goes on where it stood.
+TEST_F(ExportRoundTrip, AnEditorStoppedForLessThanTheSilenceLimitIsWaitedForAndShowsTheExportOnceItGoesOn)
 {
     QSettings("Quillmoor", "Folvane").setValue("RunPreflightOnImposition", false);
+    qputenv("FOLVANE_LINK_SILENCE_LIMIT_MS", "30000");
+    const auto limit = qScopeGuard([] { qunsetenv("FOLVANE_LINK_SILENCE_LIMIT_MS"); });
     bool ready = false;
     bool exporting = false;
     bool waiting = false;
-    const ImpositionRun run = runImposition(
-        pluginInBundle(FOLVANE_PROGRAM), onePagePdf("a.pdf"),
-        [&] {
-            testserver_test::RpcClient client(testServerPort());
-            ready = waitForTheWorkingDocument(client);
-            const BusyEditor busy;
-            exporting = startExport(client);
-            std::this_thread::sleep_for(std::chrono::seconds(90));
-            waiting = runningApplications().size() == 1;
-        },
-        600);
+    const ImpositionRun run = runImposition(pluginInBundle(FOLVANE_PROGRAM), onePagePdf("a.pdf"), [&] {
+        testserver_test::RpcClient client(testServerPort());
+        ready = waitForTheWorkingDocument(client);
+        const BusyEditor busy;
+        exporting = startExport(client);
+        // Longer than the pause between two pings.
+        std::this_thread::sleep_for(std::chrono::seconds(8));
+        waiting = runningApplications().size() == 1;
+    });
 
     ASSERT_TRUE(ready);
     EXPECT_TRUE(exporting) << "the click did not start the export";

@@ -28,8 +28,11 @@ using testing::StartsWith;
 
 namespace {
 
-const QStringList cleanPluginLog{"INFORMATION: Plug-in initialization started", "INFORMATION: Folvane v3.6.5 Beta",
-                                 "INFORMATION: Plugin initialization done", "INFORMATION: Unloading plugin...",
+const QStringList cleanPluginLog{"INFORMATION: Plug-in initialization started",
+                                 "INFORMATION: Folvane v3.6.5 Beta",
+                                 "INFORMATION: Plugin initialization done",
+                                 "INFORMATION: The run ended with no object held for the application",
+                                 "INFORMATION: Unloading plugin...",
                                  "INFORMATION: Plugin unloaded"};
 
 // What a test sees of the application while it runs.

@@ -18,6 +18,7 @@ public:
     }
     // Answers at once: there is nothing to wait for.
     std::string SendMessage(const std::string& message, const fvpipe::KeepWaiting& keepWaiting = {}) override;
+    std::chrono::milliseconds silentFor() const override { return std::chrono::milliseconds::zero(); }
 
 private:
     fv::MessagesProcessor& m_processor;

@@ -52,6 +52,7 @@ public:
         m_sent.push_back(message);
         return m_connection->SendMessage(message, keepWaiting);
     }
+    std::chrono::milliseconds silentFor() const override { return m_connection->silentFor(); }
 
 private:
     std::unique_ptr<fvpipe::IServerConnection> m_connection;
@@ -97,6 +98,14 @@ private:
     std::vector<std::size_t> m_pingsAfterTurn;
     std::promise<void> m_done;
 };
+
+// A stopping transport made while the guard lives waits a second, not three,
+// for a silent plug-in.
+auto shortPatienceAfterStop()
+{
+    qputenv("FOLVANE_LINK_STOP_PATIENCE_MS", "1000");
+    return qScopeGuard([] { qunsetenv("FOLVANE_LINK_STOP_PATIENCE_MS"); });
+}
 
 } // namespace
 
@@ -377,9 +386,10 @@ TEST(TransportWaits, ACanceledOperationStopsWaitingAndLaterRequestsGetTheirOwnRe
 }
 
 // A canceled export, or every release at the program's end, goes on making
-// requests; were they sent, they would fill the socket of a silent plug-in,
-// and the next send would wait for it after all.
-TEST(TransportWaits, ARequestMadeOnceWaitingIsGivenUpIsNotSent)
+// requests; were they all sent, they would fill the socket of a silent
+// plug-in, and a send would then wait for it after all. Once the plug-in has
+// kept silent for a moment, they are given up unsent.
+TEST(TransportWaits, RequestsMadeOnceWaitingForASilentPlugInIsGivenUpAreNotSent)
 {
     PluginPeer peer;
     const TransportPtr transport(new Transport(peer.pipeName()));
@@ -403,8 +413,117 @@ TEST(TransportWaits, ARequestMadeOnceWaitingIsGivenUpIsNotSent)
     std::future<int> ended = givenUp.get_future();
     ASSERT_EQ(ended.wait_for(std::chrono::seconds(20)), std::future_status::ready) << "a send waited for the plug-in";
     EXPECT_EQ(ended.get(), 20000);
-    EXPECT_TRUE(peer.requests().empty());
+    EXPECT_LE(peer.requests().size(), 1u);
     EXPECT_FALSE(transport->isBroken());
+}
+
+// What canceled work or the program's end releases is still released in an
+// editor that answers, however long ago the program began to quit: the
+// requests go, and their replies come back.
+TEST(TransportWaits, ReleasesAfterACancelOrAQuitStillReachAPlugInThatAnswers)
+{
+    for (const bool quitting : {false, true}) {
+        SCOPED_TRACE(quitting ? "the program quits" : "the work is canceled");
+        const auto patience = shortPatienceAfterStop();
+        PluginPeer peer;
+        const TransportPtr transport(new Transport(peer.pipeName()));
+        const auto freeTwoDocuments = [&] {
+            return failureOf([&] {
+                for (const char* document : {"document_1", "document_2"}) {
+                    fvpipe::RequestDocumentFree free;
+                    free.set_handle(document);
+                    transport->call<fvpipe::ResponseOK>(free);
+                }
+            });
+        };
+        if (quitting) {
+            QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+            QCoreApplication::exec();
+            // Longer than the patience with a silent plug-in after a stop.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            EXPECT_EQ(freeTwoDocuments(), "");
+        } else {
+            std::promise<std::string> released;
+            LongOperation operation(
+                [&](LongOperation* self) {
+                    while (!self->canceled())
+                        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                    released.set_value(freeTwoDocuments());
+                    return std::make_shared<OperationResult>();
+                },
+                "Exporting PDF", false);
+            operation.start();
+            operation.cancel();
+            std::future<std::string> ended = released.get_future();
+            ASSERT_EQ(ended.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+            EXPECT_EQ(ended.get(), "");
+        }
+        const std::vector<fvpipe::RequestDocumentFree> frees = peer.requestsOf<fvpipe::RequestDocumentFree>();
+        ASSERT_EQ(frees.size(), 2u);
+        EXPECT_EQ(frees[1].handle(), "document_2");
+    }
+}
+
+// A request too long for the socket of an editor that has stopped reading is
+// given up half sent once the work is canceled or the program quits; the link
+// stays whole, the rest goes before the next request, and every request then
+// gets its own reply.
+TEST(TransportWaits, ARequestGivenUpHalfSentIsFinishedBeforeTheNextOne)
+{
+    for (const bool quitting : {false, true}) {
+        SCOPED_TRACE(quitting ? "the program quits" : "the work is canceled");
+        const auto patience = shortPatienceAfterStop();
+        PluginPeer peer;
+        const TransportPtr transport(new Transport(peer.pipeName()));
+        peer.script<fvpipe::RequestDocumentOpen>(handle("first"));
+        peer.script<fvpipe::RequestDocumentOpen>(handle("long"));
+        peer.script<fvpipe::RequestDocumentOpen>(handle("own"));
+        peer.stall();
+        const auto goOn = qScopeGuard([&] { peer.resume(); });
+        // The editor stops while it handles a first request, whose wait is given up.
+        std::string first;
+        LongOperation firstWork(
+            [&](LongOperation*) {
+                first = failureOf([&] { transport->call<fvpipe::ResponseObjectHandle>(openActive()); });
+                return std::make_shared<OperationResult>();
+            },
+            "Exporting PDF", false);
+        firstWork.start();
+        ASSERT_TRUE(peer.waitForRequests(1));
+        firstWork.cancel(true);
+        ASSERT_EQ(first, kGivenUp);
+
+        fvpipe::RequestDocumentOpen longRequest = openActive();
+        longRequest.set_data(std::string(8 << 20, 'x'));
+        std::promise<std::string> longEnded;
+        LongOperation longWork(
+            [&](LongOperation*) {
+                longEnded.set_value(failureOf([&] { transport->call<fvpipe::ResponseObjectHandle>(longRequest); }));
+                return std::make_shared<OperationResult>();
+            },
+            "Exporting PDF", false);
+        longWork.start();
+        // Long enough for the socket to fill up.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        if (quitting) {
+            QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+            QCoreApplication::exec();
+        } else {
+            longWork.cancel();
+        }
+        std::future<std::string> failure = longEnded.get_future();
+        ASSERT_EQ(failure.wait_for(std::chrono::seconds(10)), std::future_status::ready)
+            << "still sending to the stopped editor";
+        EXPECT_EQ(failure.get(), kGivenUp);
+        EXPECT_FALSE(transport->isBroken());
+
+        peer.resume();
+        EXPECT_EQ(transport->call<fvpipe::ResponseObjectHandle>(openActive())->handle(), "own");
+        const std::vector<fvpipe::RequestDocumentOpen> requests = peer.requestsOf<fvpipe::RequestDocumentOpen>();
+        ASSERT_EQ(requests.size(), 3u);
+        EXPECT_EQ(requests[1].data(), longRequest.data());
+        EXPECT_EQ(requests[2].data(), "RemoteSourceDocument");
+    }
 }
 
 // A stopping transport waits only a few seconds more for a silent plug-in:
@@ -413,6 +532,7 @@ TEST(TransportWaits, APingWaitingForASilentPlugInDoesNotHoldUpTheTransportsEnd)
 {
     ReportedEvents::instance();
     const std::size_t eventsBefore = ReportedEvents::instance().all().size();
+    const auto patience = shortPatienceAfterStop();
     PluginPeer peer;
     auto transport = std::make_unique<Transport>(peer.pipeName(), [] {});
     std::future<void> gone;
@@ -433,6 +553,7 @@ TEST(TransportWaits, APingWaitingForASilentPlugInDoesNotHoldUpTheTransportsEnd)
 // quits is given up, and the link is not taken for broken.
 TEST(TransportWaits, AnExchangeWaitingWhenTheProgramQuitsIsGivenUp)
 {
+    const auto patience = shortPatienceAfterStop();
     PluginPeer peer;
     Transport transport(peer.pipeName());
     std::future<std::string> waiting;
