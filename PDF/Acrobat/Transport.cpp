@@ -136,8 +136,12 @@ error_ptr Transport::exchange(const google::protobuf::Message& request, google::
 std::string Transport::sendAndWait(const std::string& message, const std::string& what) const
 {
     const fvpipe::KeepWaiting keepWaiting = [this] { return this->keepWaiting(); };
-    const auto giveUp = [&what] {
-        toolbox::logger::info() << "VozaruzAro - Acrobat is silent, " << what << " given up";
+    const auto giveUp = [this, &what] {
+        // Once for a silence, not for every release that canceled work goes on making.
+        if (!m_silenceLogged.exchange(true))
+            toolbox::logger::info() << "VozaruzAro - Acrobat is silent, " << what << " given up";
+        else
+            toolbox::logger::debug() << "VozaruzAro - Acrobat is still silent, " << what << " given up";
         return toolbox::qt::ui::OperationCanceled(kGivenUp);
     };
     std::unique_lock<QMutex> lock(m_mutex, std::defer_lock);
@@ -151,7 +155,9 @@ std::string Transport::sendAndWait(const std::string& message, const std::string
     if (m_broken)
         throw std::runtime_error(kInvalidState);
     try {
-        return m_connection->SendMessage(message, keepWaiting);
+        std::string reply = m_connection->SendMessage(message, keepWaiting);
+        m_silenceLogged = false;
+        return reply;
     } catch (const fvpipe::wait_abandoned&) {
         throw giveUp();
     } catch (...) {

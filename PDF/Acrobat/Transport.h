@@ -111,6 +111,8 @@ private:
     std::atomic<bool> m_stopRequested{false};
     const std::chrono::milliseconds m_patienceAfterStop;
     mutable std::atomic<bool> m_broken{false};
+    // Whether the plug-in's silence since the last reply is in the log.
+    mutable std::atomic<bool> m_silenceLogged{false};
     mutable QMutex m_mutex;
     std::unique_ptr<fvpipe::IServerConnection> m_connection;
     TurnPause m_pause;

@@ -10,6 +10,7 @@
 #include "tests/PDF/Acrobat/PeerTest.h"
 #include "tests/pipe/RawSockets.h"
 #include "tests/pipe/ServedPipe.h"
+#include "tests/support/LogFile.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
@@ -388,9 +389,10 @@ TEST(TransportWaits, ACanceledOperationStopsWaitingAndLaterRequestsGetTheirOwnRe
 // A canceled export, or every release at the program's end, goes on making
 // requests; were they all sent, they would fill the socket of a silent
 // plug-in, and a send would then wait for it after all. Once the plug-in has
-// kept silent for a moment, they are given up unsent.
+// kept silent for a moment, they are given up unsent, and the log says so once.
 TEST(TransportWaits, RequestsMadeOnceWaitingForASilentPlugInIsGivenUpAreNotSent)
 {
+    folvane::test::logText();
     PluginPeer peer;
     const TransportPtr transport(new Transport(peer.pipeName()));
     std::promise<int> givenUp;
@@ -415,6 +417,7 @@ TEST(TransportWaits, RequestsMadeOnceWaitingForASilentPlugInIsGivenUpAreNotSent)
     EXPECT_EQ(ended.get(), 20000);
     EXPECT_LE(peer.requests().size(), 1u);
     EXPECT_FALSE(transport->isBroken());
+    EXPECT_EQ(folvane::test::logText().count("Acrobat is silent"), 1);
 }
 
 // What canceled work or the program's end releases is still released in an
