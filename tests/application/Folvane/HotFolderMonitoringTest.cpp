@@ -5,12 +5,10 @@
 #include "tests/application/Folvane/MonitoringProgram.h"
 #include "tests/support/QStringPrinting.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -32,7 +30,7 @@ using program_test::waitUntil;
 const QString sample = FOLVANE_ROOT "/examples/sample.pdf";
 const QString preset = FOLVANE_ROOT "/examples/booklet.fvPreset";
 
-class HotFolderMonitoringTest : public ::testing::Test
+class HotFolderMonitoringTest : public program_test::MonitoringTest
 {
 protected:
     void SetUp() override
@@ -68,14 +66,6 @@ protected:
     {
         return QDir(output).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     }
-
-    int argc = 1;
-    char name[8] = "program";
-    char* argv[2] = {name, nullptr};
-    QCoreApplication application{argc, argv};
-    QTemporaryDir folder;
-    const QString input = folder.filePath("in");
-    const QString output = folder.filePath("out");
 };
 
 // Reading the end of a FIFO to see whether it has settled would wait for a

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -7,7 +8,10 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QVariantMap>
+
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <functional>
@@ -81,6 +85,20 @@ private:
     QProcess m_process;
     std::unique_ptr<testserver_test::RpcClient> m_server;
     QString m_problem;
+};
+
+// A test of the monitoring program: the application object it needs, and the
+// paths of an input and an output folder, not made yet, in a temporary folder.
+class MonitoringTest : public ::testing::Test
+{
+protected:
+    int argc = 1;
+    char name[8] = "program";
+    char* argv[2] = {name, nullptr};
+    QCoreApplication application{argc, argv};
+    QTemporaryDir folder;
+    const QString input = folder.filePath("in");
+    const QString output = folder.filePath("out");
 };
 
 } // namespace program_test

@@ -2,10 +2,8 @@
 #include "tests/application/Folvane/MonitoringProgram.h"
 #include "tests/support/QStringPrinting.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 
@@ -17,17 +15,7 @@ using program_test::MonitoringProgram;
 using program_test::waitUntil;
 using ::testing::HasSubstr;
 
-class MonitoringProgramTest : public ::testing::Test
-{
-protected:
-    int argc = 1;
-    char name[8] = "program";
-    char* argv[2] = {name, nullptr};
-    QCoreApplication application{argc, argv};
-    QTemporaryDir folder;
-    const QString input = folder.filePath("in");
-    const QString output = folder.filePath("out");
-};
+using MonitoringProgramTest = program_test::MonitoringTest;
 
 // A PDF copied into the watched folder is imposed by a child into the output
 // folder, the job list shows it done with its log, and the run quits at once.
