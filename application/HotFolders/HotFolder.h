@@ -158,11 +158,12 @@ private:
     // The new job for a listed file that is not known yet, or is unlike the
     // one known under its name; null for a known one.
     HotFolderJobPtr jobFor(const ListedEntry& file);
-    // Forgets the files no longer in the folder, but those whose job has not
-    // begun: they may come back before it does.
-    void forgetFilesGone(const FolderListing& listing);
+    // Forgets the files no longer in the folder, every file of a folder made
+    // again among them, but those whose job has not begun: they may come back
+    // before it does.
+    void forgetFilesGone(const FolderListing& listing, bool folderMadeAgain);
     // Watches the listed folder unless the watcher still watches it.
-    void watch(const FileState& folder);
+    void watch(bool folderMadeAgain);
     // Logs each entry that is no file once.
     void reportOthers(const std::vector<ListedEntry>& others);
     void showSourceProblem(const QString& problem);
@@ -191,9 +192,10 @@ private:
     QHash<QString, FileState> m_reportedOthers;
     QString m_sourceProblem;
     std::unique_ptr<QFileSystemWatcher> m_watcher;
-    // The folder the watcher was given, which it stops watching when the
-    // folder goes.
-    FileState m_watchedFolder;
+    // The folder of the last listing that succeeded since monitoring began,
+    // and whether a listing found it missing since.
+    FileState m_listedFolder;
+    bool m_folderWentMissing = false;
     // Lists the folder soon after each report of the watcher, once for many.
     QTimer m_scanSoon;
     QTimer m_lookAgain;

@@ -148,7 +148,8 @@ void HotFolder::startMonitoring(const MonitorTiming& timing)
         m_skipListedFiles = m_settings.skipExistingFiles;
     }
     m_reportedOthers.clear();
-    m_watchedFolder = FileState();
+    m_listedFolder = FileState();
+    m_folderWentMissing = false;
     m_watcher = std::make_unique<QFileSystemWatcher>();
     connect(m_watcher.get(), &QFileSystemWatcher::directoryChanged, &m_scanSoon, qOverload<>(&QTimer::start));
     m_scanSoon.setSingleShot(true);
@@ -165,16 +166,24 @@ void HotFolder::scan()
     QMutexLocker lock(&m_knownFilesLock);
     const FolderListing listing = matchingFiles();
     if (listing.failed()) {
+        m_folderWentMissing = m_folderWentMissing || listing.missing;
         lock.unlock();
         return showSourceProblem(sourceFolderProblem(m_settings, listing));
     }
-    watch(listing.folder);
+    // A folder made again holds other files, even one with a known file's
+    // name, size and time in the inode that a removed file freed. It may
+    // have the removed folder's inode too: one seen missing is made again.
+    const bool folderMadeAgain =
+        m_folderWentMissing || (m_listedFolder.exists && !m_listedFolder.isSameFileAs(listing.folder));
+    m_folderWentMissing = false;
+    m_listedFolder = listing.folder;
+    watch(folderMadeAgain);
     if (m_skipListedFiles) {
         for (const ListedEntry& file : listing.files)
             m_knownFiles.insert(file.name, {file.state, {}});
         m_skipListedFiles = false;
     }
-    forgetFilesGone(listing);
+    forgetFilesGone(listing, folderMadeAgain);
     std::vector<HotFolderJobPtr> made;
     for (const ListedEntry& file : listing.files) {
         if (HotFolderJobPtr job = jobFor(file))
@@ -205,14 +214,15 @@ HotFolderJobPtr HotFolder::jobFor(const ListedEntry& file)
     return job;
 }
 
-void HotFolder::forgetFilesGone(const FolderListing& listing)
+void HotFolder::forgetFilesGone(const FolderListing& listing, bool folderMadeAgain)
 {
     const auto listed = [](const std::vector<ListedEntry>& entries, const QString& name) {
         return std::binary_search(entries.begin(), entries.end(), name,
                                   [](const auto& a, const auto& b) { return nameOf(a) < nameOf(b); });
     };
     for (auto known = m_knownFiles.begin(); known != m_knownFiles.end();) {
-        const bool gone = !listed(listing.files, known.key()) && !listed(listing.others, known.key());
+        const bool gone =
+            folderMadeAgain || (!listed(listing.files, known.key()) && !listed(listing.others, known.key()));
         if (gone && known->waitingJob.expired())
             known = m_knownFiles.erase(known);
         else
@@ -220,15 +230,14 @@ void HotFolder::forgetFilesGone(const FolderListing& listing)
     }
 }
 
-void HotFolder::watch(const FileState& folder)
+void HotFolder::watch(bool folderMadeAgain)
 {
-    if (!m_watcher)
-        return;
-    if (m_watchedFolder.isSameFileAs(folder) && !m_watcher->directories().isEmpty())
+    // The watcher stops watching a folder that goes, and never sees the one
+    // made in its place.
+    if (!m_watcher || (!folderMadeAgain && !m_watcher->directories().isEmpty()))
         return;
     m_watcher->removePath(m_settings.sourceFolder);
     m_watcher->addPath(m_settings.sourceFolder);
-    m_watchedFolder = folder;
 }
 
 void HotFolder::reportOthers(const std::vector<ListedEntry>& others)

@@ -15,6 +15,7 @@
 #include <functional>
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace folvane::test;
@@ -378,7 +379,9 @@ TEST_F(HotFolderTest, ListingThatFailsForgetsNoKnownFile)
 }
 
 // A folder a script removes and makes again, or a share that is remounted:
-// its watch went with the old folder.
+// its watch went with the old folder, and its files are new files, even one
+// that is a known file's name, size and time in the inode a removed file
+// freed (here the very inode, linked back).
 TEST_F(HotFolderTest, SourceFolderMadeAgainIsWatchedAgain)
 {
     const auto folder = inbox();
@@ -388,13 +391,15 @@ TEST_F(HotFolderTest, SourceFolderMadeAgainIsWatchedAgain)
     folder->scan();
     ASSERT_EQ(jobs.size(), 1u);
     folder->noteJobBegun(*jobs[0], FileState::of(path("in/a.pdf")));
+    ASSERT_EQ(::link(QFile::encodeName(path("in/a.pdf")), QFile::encodeName(path("kept.pdf"))), 0);
 
     ASSERT_TRUE(QDir(input).removeRecursively());
     folder->scan();
     EXPECT_EQ(folder->sourceProblem(),
               "Inbox: the source folder '" + input + "' is missing; monitoring resumes when it is back");
     EXPECT_EQ(folder->knownFiles(), QStringList{"a.pdf"});
-    write("in/a.pdf", "again");
+    ASSERT_TRUE(QDir().mkpath(input));
+    ASSERT_EQ(::link(QFile::encodeName(path("kept.pdf")), QFile::encodeName(path("in/a.pdf"))), 0);
     folder->scan();
     EXPECT_EQ(folder->sourceProblem(), "");
     EXPECT_EQ(jobSources(), QStringList({"a.pdf", "a.pdf"}));
