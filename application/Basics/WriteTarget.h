@@ -1,6 +1,6 @@
 #pragma once
 
-#include "application/Basics/FileDescriptor.h"
+#include "application/Basics/PathWalk.h"
 
 #include <QByteArray>
 #include <QString>
@@ -13,12 +13,9 @@ namespace aux {
 
 // Where a write to a path lands, found the one way every writer of the program
 // finds it: the folder that holds the file, opened, and the file's name in it.
-// Links at the path are followed to the file they name as the kernel follows
-// them in a shared folder: in a folder that is sticky and that anyone may
-// write, a link is followed only when it belongs to the writer or to the
-// folder's owner, so that nobody else can send a write onto a file of the
-// writer's. A relative path stays relative to the working folder, reached
-// through "." and not through a path of it.
+// The path is walked, and links at it followed, as PathWalk does, so that
+// nobody who may write a folder on the way can send a write onto a file of the
+// writer's.
 class WriteTarget
 {
 public:
@@ -28,7 +25,7 @@ public:
         MissingFolder,
         // The folder cannot be opened, or the links go round: the system's reason.
         Unreachable,
-        // A link that another user made in a shared folder.
+        // A link that the shared-folder rule does not let the writer follow.
         ForeignLink,
         Folder,
         // A device, a pipe or a socket: a file in its place would break what uses it.
@@ -53,13 +50,13 @@ public:
     // Why it cannot be written, as the writer tells it; empty when it can.
     QString reason() const { return m_reason; }
 
-    // Invalid when the problem is a missing or unreachable folder.
-    int folder() const { return m_folder.get(); }
-    const QByteArray& name() const { return m_name; }
+    // Invalid when a folder on the way could not be entered.
+    int folder() const { return m_walk.folder(); }
+    const QByteArray& name() const { return m_walk.name(); }
     // The file's path as the links gave it, and that of another name in its
     // folder, for what users are told.
-    QString path() const { return pathOf(m_name); }
-    QString pathOf(const QByteArray& name) const;
+    QString path() const { return m_walk.path(); }
+    QString pathOf(const QByteArray& name) const { return m_walk.pathOf(name); }
     // The file a write replaces; nothing while there is none.
     const std::optional<Replaced>& replaced() const { return m_replaced; }
 
@@ -69,14 +66,11 @@ public:
 
 private:
     void follow();
-    bool enter(int base, const QByteArray& folder);
     void inspect(const struct stat& status);
     void fail(Problem problem, const QString& reason);
     void failWith(Problem problem, int error);
 
-    FileDescriptor m_folder;
-    QString m_folderPath;
-    QByteArray m_name;
+    PathWalk m_walk;
     Problem m_problem = Problem::None;
     QString m_reason;
     std::optional<Replaced> m_replaced;

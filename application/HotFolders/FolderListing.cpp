@@ -1,5 +1,7 @@
 #include "application/HotFolders/FolderListing.h"
 
+#include "application/Basics/FileKind.h"
+
 #include <QFile>
 #include <QRegularExpression>
 
@@ -18,19 +20,6 @@ QString systemError(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-QString kindOf(mode_t mode)
-{
-    if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
-    if (S_ISFIFO(mode))
-        return QStringLiteral("a FIFO");
-    if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("a device");
-    return QStringLiteral("no regular file");
-}
-
 struct DirectoryCloser
 {
     void operator()(DIR* directory) const { ::closedir(directory); }
@@ -45,7 +34,7 @@ int addEntry(FolderListing& listing, int folder, const char* encodedName, const 
         if (S_ISREG(status.st_mode))
             listing.files.push_back({name, FileState::of(status), QString()});
         else
-            listing.others.push_back({name, FileState::of(status), kindOf(status.st_mode)});
+            listing.others.push_back({name, FileState::of(status), aux::kindOf(status.st_mode)});
         return 0;
     }
     const int followError = errno;

@@ -65,16 +65,15 @@ inline bool killAtRename()
     return detail::installFilter(program);
 }
 
-// Every fsync of a descriptor below `first` fails with EIO, as on a disk that
-// fails its writes: a test that knows which descriptors it opened first makes
-// the flush of those fail alone.
-inline bool failFlushesBelow(int first)
+// Every fsync of the descriptor fails with EIO, as on a disk that fails its
+// writes: the flush of that one file or folder fails alone.
+inline bool failFlushesOf(int descriptor)
 {
     std::vector<sock_filter> program = detail::loadSystemCall();
     program.insert(program.end(), {
                                       BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fsync, 0, 3),
                                       BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[0])),
-                                      BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, static_cast<unsigned>(first), 1, 0),
+                                      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<unsigned>(descriptor), 0, 1),
                                       BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EIO),
                                       BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
                                   });

@@ -91,9 +91,9 @@ TEST_F(WriteTargetTest, LinksAreFollowedToTheFileTheyName)
     }
 }
 
-// fs.protected_symlinks, kept whether the system keeps it or not: in a folder
-// that is sticky and that anyone may write, another user's link is a trap.
-TEST_F(WriteTargetTest, ALinkInASharedFolderIsFollowedOnlyWhereTheKernelsRuleWouldFollowIt)
+// A link that someone else planted in a folder they may write is a trap,
+// whether it stands at the name or on the way to it.
+TEST_F(WriteTargetTest, ALinkInAFolderOthersMayWriteIsFollowedOnlyWhenItIsTheWritersOrRoots)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "links of another user are made as root";
@@ -112,9 +112,10 @@ TEST_F(WriteTargetTest, ALinkInASharedFolderIsFollowedOnlyWhereTheKernelsRuleWou
     const Case cases[] = {
         {"another user's link in a sticky folder anyone may write", 01777, 0, otherUser, false},
         {"the writer's own link there", 01777, 0, 0, true},
-        {"a link of the folder's owner", 01777, otherUser, otherUser, true},
-        {"another user's link in a folder that is not sticky", 0777, 0, otherUser, true},
-        {"another user's link in a sticky folder of a group", 01775, 0, otherUser, true},
+        {"a link of the folder's owner, who is another user", 0755, otherUser, otherUser, false},
+        {"another user's link in a folder anyone may write", 0777, 0, otherUser, false},
+        {"another user's link in a folder of a group", 02770, 0, otherUser, false},
+        {"a link in a folder only the writer may write", 0755, 0, otherUser, true},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -126,15 +127,24 @@ TEST_F(WriteTargetTest, ALinkInASharedFolderIsFollowedOnlyWhereTheKernelsRuleWou
         const QString planted = shared + "/out.pdf";
         ASSERT_TRUE(QFile::link(precious, planted));
         ASSERT_EQ(::lchown(encoded(planted).constData(), c.linkOwner, 0), 0);
+        const QString plantedFolder = shared + "/out";
+        ASSERT_TRUE(QFile::link(at("private"), plantedFolder));
+        ASSERT_EQ(::lchown(encoded(plantedFolder).constData(), c.linkOwner, 0), 0);
 
-        const WriteTarget target(planted);
+        const WriteTarget atTheName(planted);
+        const WriteTarget onTheWay(plantedFolder + "/precious.pdf");
 
         if (c.followed) {
-            EXPECT_EQ(target.problem(), Problem::None) << target.reason().toStdString();
-            EXPECT_EQ(target.path(), precious);
+            EXPECT_EQ(atTheName.problem(), Problem::None) << atTheName.reason().toStdString();
+            EXPECT_EQ(atTheName.path(), precious);
+            EXPECT_EQ(onTheWay.problem(), Problem::None) << onTheWay.reason().toStdString();
         } else {
-            EXPECT_EQ(target.problem(), Problem::ForeignLink);
-            EXPECT_EQ(target.reason(), "Not following a link that another user made in a shared folder");
+            EXPECT_EQ(atTheName.problem(), Problem::ForeignLink);
+            EXPECT_EQ(atTheName.reason(),
+                      QString("Not following the link %1 of user nobody (65534) in a folder that others may write")
+                          .arg(planted));
+            EXPECT_EQ(onTheWay.problem(), Problem::ForeignLink);
+            EXPECT_EQ(onTheWay.folder(), -1);
         }
     }
 }

@@ -41,6 +41,17 @@ void writeOutput(const StagedOutput& output, const QByteArray& content)
     ::close(file);
 }
 
+// The descriptor this process holds of the folder; -1 when it holds none.
+int descriptorOf(const QString& folder)
+{
+    for (const QFileInfo& held :
+         QDir("/proc/self/fd").entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        if (held.symLinkTarget() == folder)
+            return held.fileName().toInt();
+    }
+    return -1;
+}
+
 // A job's folder as a killed program leaves it.
 void makeLeftFolder(const QString& path, mode_t mode = 0700)
 {
@@ -277,8 +288,7 @@ TEST_F(StagedOutputTest, FolderThatCannotBeFlushedAfterTheRenameIsAWarning)
 
     StagedOutput::Commit committed;
     std::thread([&] {
-        // The target's folder was opened before the job's: its descriptor is the lower.
-        ASSERT_TRUE(failFlushesBelow(output.place().folder));
+        ASSERT_TRUE(failFlushesOf(descriptorOf(folder.path())));
         committed = output.commit();
     }).join();
 

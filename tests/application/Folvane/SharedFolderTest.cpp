@@ -1,8 +1,7 @@
 // The program run as root by a service onto a shared folder that is sticky and
 // that anyone may write, such as /tmp: another user plants a link under the
-// target's name that leads to a private file. The kernel follows such a link
-// only for its owner or the folder's; the program's writers neither, from the
-// command line or in a job.
+// target's name that leads to a private file. The program's writers follow
+// such a link neither from the command line nor in a job.
 #include "tests/application/Batch/FolderContents.h"
 #include "tests/application/Folvane/JobFiles.h"
 #include "tests/application/Folvane/MonitoringProgram.h"
@@ -29,7 +28,10 @@ using program_test::waitUntil;
 using ::testing::Contains;
 using ::testing::HasSubstr;
 
-const QString refusal = "Not following a link that another user made in a shared folder";
+QString refusal(const QString& link)
+{
+    return QString("Not following the link %1 of user nobody (65534) in a folder that others may write").arg(link);
+}
 
 class SharedFolderTest : public CommandLineTest
 {
@@ -69,7 +71,7 @@ TEST_F(SharedFolderTest, TheCommandLineRefusesALinkAnotherUserPlantedInPlaceOfIt
 
     EXPECT_EQ(run.exitCode, 255) << run.console().toStdString();
     EXPECT_THAT(program_test::consoleLines(run),
-                Contains("ERROR:       Error: destination file can't be written: " + refusal));
+                Contains("ERROR:       Error: destination file can't be written: " + refusal(planted)));
     EXPECT_EQ(fileBytes(precious), "precious");
     EXPECT_EQ(everythingIn(shared), QStringList{"out.pdf"});
 }
@@ -78,7 +80,7 @@ TEST_F(SharedFolderTest, AHotFolderJobRefusesALinkAnotherUserPlantedInPlaceOfIts
 {
     const QString input = folder.filePath("in");
     ASSERT_TRUE(QDir().mkpath(input));
-    plant("sample_Imposed.pdf");
+    const QString planted = plant("sample_Imposed.pdf");
     MonitoringProgram program({hotFolderEntry(
         input, shared, program_test::writePreset(folder.filePath("one-up.fvPreset"), program_test::oneUp))});
     ASSERT_EQ(program.problem(), "");
@@ -86,7 +88,8 @@ TEST_F(SharedFolderTest, AHotFolderJobRefusesALinkAnotherUserPlantedInPlaceOfIts
     ASSERT_TRUE(QFile::copy(FOLVANE_ROOT "/examples/sample.pdf", input + "/sample.pdf"));
 
     ASSERT_TRUE(waitUntil([&] { return program.jobStatus(0) == 3; }, 60s)) << program.jobLog(0).toStdString();
-    EXPECT_THAT(program.jobLog(0).toStdString(), HasSubstr(("Target file can't be written: " + refusal).toStdString()));
+    EXPECT_THAT(program.jobLog(0).toStdString(),
+                HasSubstr(("Target file can't be written: " + refusal(planted)).toStdString()));
     EXPECT_EQ(fileBytes(precious), "precious");
     EXPECT_EQ(everythingIn(shared), QStringList{"sample_Imposed.pdf"});
     EXPECT_TRUE(program.quitWithin(10s));

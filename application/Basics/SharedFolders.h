@@ -1,0 +1,21 @@
+#pragma once
+
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+namespace aux {
+
+// True when users other than the runner may put entries in the folder: it
+// belongs to another user, or its group or others may write it, sticky or not.
+bool othersMayWrite(const struct stat& folder, uid_t runner);
+
+// The rule every job's read and every write keeps for a symbolic link: in a
+// folder that others may write, a link is followed only when it belongs to the
+// runner or to root. Anyone who may write there could have planted it to lead
+// the runner onto a file of the runner's that they may not read or write
+// themselves; the folder's owner is no exception, since whoever owns a
+// folder's parent may put another folder in its place.
+bool mayFollowLink(const struct stat& folder, const struct stat& link, uid_t runner = ::geteuid());
+
+} // namespace aux

@@ -1,0 +1,118 @@
+#include "application/Basics/OpenToRead.h"
+#include "application/Basics/WholeFile.h"
+#include "tests/support/QStringPrinting.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using aux::OpenedFile;
+using Problem = aux::OpenedFile::Problem;
+
+namespace {
+
+QByteArray encoded(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+class OpenToReadTest : public testing::Test
+{
+protected:
+    QString at(const QString& name) const { return folder.filePath(name); }
+    void link(const QString& target, const QString& name) const { ASSERT_TRUE(QFile::link(target, at(name))); }
+
+    QTemporaryDir folder;
+};
+
+// What a job reads is opened only when it is a regular file, and never waits:
+// a FIFO nobody writes would hold it for ever.
+TEST_F(OpenToReadTest, OnlyARegularFileIsOpenedAndNothingWaits)
+{
+    aux::writeWholeFile(at("job.pdf"), "%PDF-1.7");
+    ASSERT_EQ(::mkfifo(encoded(at("fifo.pdf")).constData(), 0666), 0);
+    ASSERT_TRUE(QDir(folder.path()).mkdir("folder.pdf"));
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketPath = encoded(at("socket.pdf"));
+    ASSERT_LT(socketPath.size(), int(sizeof(address.sun_path)));
+    std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+    ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    link(at("fifo.pdf"), "link-to-fifo.pdf");
+    link("/dev/zero", "link-to-device.pdf");
+    link(at("job.pdf"), "link-to-job.pdf");
+    link(at("gone.pdf"), "dangling.pdf");
+
+    struct Case
+    {
+        const char* name;
+        Problem problem;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"job.pdf", Problem::None, ""},
+        {"link-to-job.pdf", Problem::None, ""},
+        {"fifo.pdf", Problem::NotRegularFile, "a FIFO"},
+        {"link-to-fifo.pdf", Problem::NotRegularFile, "a FIFO"},
+        {"link-to-device.pdf", Problem::NotRegularFile, "a device"},
+        {"folder.pdf", Problem::NotRegularFile, "a folder"},
+        {"socket.pdf", Problem::NotRegularFile, "a socket"},
+        {"missing.pdf", Problem::Missing, "No such file or directory"},
+        {"dangling.pdf", Problem::Missing, "No such file or directory"},
+        {"missing/job.pdf", Problem::Missing, "No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const OpenedFile file = aux::openToRead(at(c.name));
+        EXPECT_EQ(file.problem, c.problem);
+        EXPECT_EQ(file.reason, c.reason);
+        EXPECT_EQ(bool(file.descriptor), c.problem == Problem::None);
+        if (c.problem == Problem::None) {
+            char bytes[8] = {};
+            EXPECT_EQ(::pread(file.descriptor.get(), bytes, sizeof(bytes), 0), 8);
+            EXPECT_TRUE(S_ISREG(file.status.st_mode));
+            EXPECT_NE(::fcntl(file.descriptor.get(), F_GETFD) & FD_CLOEXEC, 0);
+        }
+    }
+    ::close(listening);
+}
+
+// Another user's link in a folder others may write leads to nothing read, on
+// the way to the file as at its name.
+TEST_F(OpenToReadTest, AnotherUsersLinkInASharedFolderIsNotFollowed)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "links of another user are made as root";
+    ASSERT_TRUE(QDir(folder.path()).mkpath("private"));
+    aux::writeWholeFile(at("private/secret.pdf"), "secret");
+    ASSERT_TRUE(QDir(folder.path()).mkpath("drop"));
+    ASSERT_EQ(::chmod(encoded(at("drop")).constData(), 0777), 0);
+    for (const char* name : {"drop/x.pdf", "drop/folder"}) {
+        link(QString(name).endsWith(".pdf") ? at("private/secret.pdf") : at("private"), name);
+        ASSERT_EQ(::lchown(encoded(at(name)).constData(), 65534, 65534), 0);
+    }
+    link(at("private/secret.pdf"), "drop/own.pdf");
+
+    const OpenedFile atTheName = aux::openToRead(at("drop/x.pdf"));
+    const OpenedFile onTheWay = aux::openToRead(at("drop/folder/secret.pdf"));
+    const OpenedFile own = aux::openToRead(at("drop/own.pdf"));
+
+    EXPECT_EQ(atTheName.problem, Problem::ForeignLink);
+    EXPECT_EQ(atTheName.reason, "Not following the link " + at("drop/x.pdf") +
+                                    " of user nobody (65534) in a folder that others may write");
+    EXPECT_FALSE(atTheName.descriptor);
+    EXPECT_EQ(onTheWay.problem, Problem::ForeignLink);
+    EXPECT_EQ(own.problem, Problem::None);
+}
+
+} // namespace

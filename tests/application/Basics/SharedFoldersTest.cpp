@@ -1,0 +1,62 @@
+#include "application/Basics/SharedFolders.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr uid_t root = 0;
+constexpr uid_t runner = 1001;
+constexpr uid_t colleague = 1002;
+
+struct stat folder(uid_t owner, mode_t mode)
+{
+    struct stat status = {};
+    status.st_uid = owner;
+    status.st_mode = S_IFDIR | mode;
+    return status;
+}
+
+struct stat link(uid_t owner)
+{
+    struct stat status = {};
+    status.st_uid = owner;
+    status.st_mode = S_IFLNK | 0777;
+    return status;
+}
+
+// Whoever else may put an entry in the folder may have put the link there;
+// only the runner's own links and root's are taken at their word.
+TEST(SharedFolders, ALinkIsFollowedInAFolderOthersMayWriteOnlyWhenItIsTheRunnersOrRoots)
+{
+    struct Case
+    {
+        const char* what;
+        uid_t runningAs;
+        struct stat folder;
+        uid_t linkOwner;
+        bool followed;
+    };
+    const Case cases[] = {
+        {"the runner's private folder, a link of another user", runner, folder(runner, 0755), colleague, true},
+        {"a folder of the runner's that the group may write", runner, folder(runner, 0775), colleague, false},
+        {"a folder of the runner's that anyone may write", runner, folder(runner, 0757), colleague, false},
+        {"a sticky folder anyone may write", runner, folder(root, 01777), colleague, false},
+        {"a shared group folder with the group's id bit", runner, folder(root, 02770), colleague, false},
+        {"a sticky shared group folder", runner, folder(root, 03770), colleague, false},
+        {"a folder anyone may write, not sticky", runner, folder(root, 0777), colleague, false},
+        {"a folder of another user, a link of that user", runner, folder(colleague, 0755), colleague, false},
+        {"a folder of another user, the runner's own link", runner, folder(colleague, 0777), runner, true},
+        {"a folder of another user, a link of root", runner, folder(colleague, 0777), root, true},
+        {"a folder of root only root may write", runner, folder(root, 0755), root, true},
+        {"root's private folder, a link of another user", root, folder(root, 0700), colleague, true},
+        {"root in a folder of another user", root, folder(colleague, 0755), colleague, false},
+        {"root in a group folder", root, folder(root, 02770), colleague, false},
+        {"root in a sticky folder, its own link", root, folder(root, 01777), root, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(aux::mayFollowLink(c.folder, link(c.linkOwner), c.runningAs), c.followed);
+    }
+}
+
+} // namespace
