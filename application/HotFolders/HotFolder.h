@@ -109,7 +109,9 @@ public:
     QString sourcePath(const QString& fileName) const;
 
     // The job for the file of that name in the source folder, due after the
-    // delay from now.
+    // delay from now; `encodedName` is the name as the folder holds it.
+    HotFolderJobPtr makeJob(const QString& fileName, const QByteArray& encodedName);
+    // The same for a name the folder holds encoded as file names are.
     HotFolderJobPtr makeJob(const QString& fileName);
 
     // Empty when monitoring can start; otherwise "Error in '<name>': ...".
@@ -126,7 +128,7 @@ public:
     void stopMonitoring();
     QStringList knownFiles() const;
     void notePendingOutput(const QString& target);
-    void noteOutput(const QString& target, bool written);
+    void noteOutput(const QString& target, const FileState& written);
     void noteJobBegun(const HotFolderJob& job, const FileState& seen);
 
 signals:

@@ -5,9 +5,11 @@
 #include "application/HotFolders/HotFolderJob.h"
 #include "toolbox/logger/log.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QMutexLocker>
+#include <QSet>
 
 #include <algorithm>
 
@@ -21,16 +23,6 @@ QString sourceFolderProblem(const HotFolder& folder, const FolderListing& listin
             .arg(folder.name(), folder.sourceFolder());
     return translate("Hot Folders", "%1: the source folder '%2' cannot be read (%3); monitoring resumes when it can")
         .arg(folder.name(), folder.sourceFolder(), listing.problem);
-}
-
-const QString& nameOf(const ListedEntry& entry)
-{
-    return entry.name;
-}
-
-const QString& nameOf(const QString& name)
-{
-    return name;
 }
 
 } // namespace
@@ -49,46 +41,49 @@ HotFolderMonitor::~HotFolderMonitor() = default;
 QStringList HotFolderMonitor::knownFiles() const
 {
     QMutexLocker lock(&m_knownFilesLock);
-    QStringList names = m_knownFiles.keys();
+    QStringList names;
+    for (auto known = m_knownFiles.cbegin(); known != m_knownFiles.cend(); ++known)
+        names.append(QFile::decodeName(known.key()));
     names.sort(Qt::CaseSensitive);
     return names;
 }
 
-QString HotFolderMonitor::nameInSourceFolder(const QString& target) const
+QByteArray HotFolderMonitor::nameInSourceFolder(const QString& target) const
 {
     const QFileInfo file(target);
-    return aux::isSameFile(m_folder.sourceFolder(), file.absolutePath()) ? file.fileName() : QString();
+    return aux::isSameFile(m_folder.sourceFolder(), file.absolutePath()) ? QFile::encodeName(file.fileName())
+                                                                         : QByteArray();
 }
 
 void HotFolderMonitor::notePendingOutput(const QString& target)
 {
-    const QString name = nameInSourceFolder(target);
+    const QByteArray name = nameInSourceFolder(target);
     if (name.isEmpty())
         return;
     QMutexLocker lock(&m_knownFilesLock);
     ++m_pendingOutputs[name];
 }
 
-void HotFolderMonitor::noteOutput(const QString& target, bool written)
+void HotFolderMonitor::noteOutput(const QString& target, const FileState& written)
 {
-    const QString name = nameInSourceFolder(target);
+    const QByteArray name = nameInSourceFolder(target);
     if (name.isEmpty())
         return;
     QMutexLocker lock(&m_knownFilesLock);
     const auto pending = m_pendingOutputs.find(name);
     if (pending != m_pendingOutputs.end() && --*pending <= 0)
         m_pendingOutputs.erase(pending);
-    const FileState output = FileState::of(target);
-    if (written && output.exists)
-        m_knownFiles.insert(name, {output, {}});
+    if (written.exists)
+        m_knownFiles.insert(name, {written, {}});
 }
 
 void HotFolderMonitor::noteJobBegun(const HotFolderJob& job, const FileState& seen)
 {
     QMutexLocker lock(&m_knownFilesLock);
-    const auto known = m_knownFiles.find(QFileInfo(job.source()).fileName());
-    // A newer job has the name: the file went and came back meanwhile.
-    if (known == m_knownFiles.end() || known->waitingJob.lock().get() != &job)
+    // None when a newer job has the name: the file went and came back meanwhile.
+    const auto known = std::find_if(m_knownFiles.begin(), m_knownFiles.end(),
+                                    [&job](const KnownFile& file) { return file.waitingJob.lock().get() == &job; });
+    if (known == m_knownFiles.end())
         return;
     known->state = seen;
     known->waitingJob.reset();
@@ -133,7 +128,7 @@ void HotFolderMonitor::scan()
     watch(folderMadeAgain);
     if (m_skipListedFiles) {
         for (const ListedEntry& file : listing.files)
-            m_knownFiles.insert(file.name, {file.state, {}});
+            m_knownFiles.insert(file.encodedName, {file.state, {}});
         m_skipListedFiles = false;
     }
     forgetFilesGone(listing, folderMadeAgain);
@@ -151,9 +146,9 @@ void HotFolderMonitor::scan()
 
 HotFolderJobPtr HotFolderMonitor::jobFor(const ListedEntry& file)
 {
-    if (m_pendingOutputs.contains(file.name))
+    if (m_pendingOutputs.contains(file.encodedName))
         return nullptr;
-    const auto known = m_knownFiles.find(file.name);
+    const auto known = m_knownFiles.find(file.encodedName);
     if (known != m_knownFiles.end()) {
         if (!known->waitingJob.expired()) {
             known->state = file.state;
@@ -162,20 +157,20 @@ HotFolderJobPtr HotFolderMonitor::jobFor(const ListedEntry& file)
         if (known->state == file.state)
             return nullptr;
     }
-    HotFolderJobPtr job = m_folder.makeJob(file.name);
-    m_knownFiles.insert(file.name, {file.state, job});
+    HotFolderJobPtr job = m_folder.makeJob(file.name, file.encodedName);
+    m_knownFiles.insert(file.encodedName, {file.state, job});
     return job;
 }
 
 void HotFolderMonitor::forgetFilesGone(const FolderListing& listing, bool folderMadeAgain)
 {
-    const auto listed = [](const std::vector<ListedEntry>& entries, const QString& name) {
-        return std::binary_search(entries.begin(), entries.end(), name,
-                                  [](const auto& a, const auto& b) { return nameOf(a) < nameOf(b); });
-    };
+    QSet<QByteArray> listed;
+    for (const std::vector<ListedEntry>* entries : {&listing.files, &listing.others}) {
+        for (const ListedEntry& entry : *entries)
+            listed.insert(entry.encodedName);
+    }
     for (auto known = m_knownFiles.begin(); known != m_knownFiles.end();) {
-        const bool gone =
-            folderMadeAgain || (!listed(listing.files, known.key()) && !listed(listing.others, known.key()));
+        const bool gone = folderMadeAgain || !listed.contains(known.key());
         if (gone && known->waitingJob.expired())
             known = m_knownFiles.erase(known);
         else
@@ -195,13 +190,13 @@ void HotFolderMonitor::watch(bool folderMadeAgain)
 
 void HotFolderMonitor::reportOthers(const std::vector<ListedEntry>& others)
 {
-    QHash<QString, FileState> reported;
+    QHash<QByteArray, FileState> reported;
     for (const ListedEntry& other : others) {
-        const auto earlier = m_reportedOthers.constFind(other.name);
+        const auto earlier = m_reportedOthers.constFind(other.encodedName);
         if (earlier == m_reportedOthers.constEnd() || *earlier != other.state)
             toolbox::logger::warn() << "Hot folder '" << m_folder.name() << "': " << m_folder.sourcePath(other.name)
                                     << " is " << other.kind << ", no file to impose";
-        reported.insert(other.name, other.state);
+        reported.insert(other.encodedName, other.state);
     }
     m_reportedOthers.swap(reported);
 }

@@ -5,6 +5,7 @@
 #include "application/HotFolders/HotFolder.h"
 #include "application/HotFolders/MonitorTiming.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QMutex>
 #include <QObject>
@@ -43,10 +44,10 @@ public:
     // A job is about to write this target: while it does, a scan takes the
     // file for no new source, even before noteOutput.
     void notePendingOutput(const QString& target);
-    // A job has ended; when it wrote this target, a target in the source
-    // folder stays known as it is now, so that the folder's own output is
-    // never imposed again.
-    void noteOutput(const QString& target, bool written);
+    // A job has ended, and wrote the target as `written` (which does not
+    // exist when it wrote nothing): a target in the source folder stays
+    // known so, and the folder's own output is never imposed again.
+    void noteOutput(const QString& target, const FileState& written);
     // The job begins with its source as `seen`: from now on a file of its
     // name that is not so is a new one, and a new job.
     void noteJobBegun(const HotFolderJob& job, const FileState& seen);
@@ -60,8 +61,9 @@ signals:
     void sourceProblemChanged();
 
 private:
-    // The target's file name when the target lies in the source folder.
-    QString nameInSourceFolder(const QString& target) const;
+    // The target's name as the source folder holds it when the target lies
+    // there; empty otherwise.
+    QByteArray nameInSourceFolder(const QString& target) const;
     // The next two with the known files' lock held.
     // The new job for a listed file that is not known yet, or is unlike the
     // one known under its name; null for a known one.
@@ -80,7 +82,7 @@ private:
     // Taken by the scan on the interface thread and by the job notes on the
     // monitor worker; a leaf: the scan emits newJob once it has let go.
     mutable QMutex m_knownFilesLock;
-    // A file seen in the source folder, by its name.
+    // A file seen in the source folder, by its name as the folder holds it.
     struct KnownFile
     {
         FileState state;
@@ -90,14 +92,14 @@ private:
         // one.
         std::weak_ptr<HotFolderJob> waitingJob;
     };
-    QHash<QString, KnownFile> m_knownFiles;
+    QHash<QByteArray, KnownFile> m_knownFiles;
     // The files present at the start, to be known without jobs at the first
     // listing that succeeds.
     bool m_skipListedFiles = false;
     // Targets of jobs under way in the source folder, with their number of jobs.
-    QHash<QString, int> m_pendingOutputs;
+    QHash<QByteArray, int> m_pendingOutputs;
     // The entries that are no file, as they were when they were logged.
-    QHash<QString, FileState> m_reportedOthers;
+    QHash<QByteArray, FileState> m_reportedOthers;
     QString m_sourceProblem;
     std::unique_ptr<QFileSystemWatcher> m_watcher;
     // The folder of the last listing that succeeded since monitoring began,

@@ -7,6 +7,7 @@
 #include "application/HotFolders/HotFolderMonitor.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -44,11 +45,12 @@ QString HotFolder::validate() const
     return translate("Hot Folders", "Error in '%1': %2").arg(m_settings.name, problem);
 }
 
-HotFolderJobPtr HotFolder::makeJob(const QString& fileName)
+HotFolderJobPtr HotFolder::makeJob(const QString& fileName, const QByteArray& encodedName)
 {
     HotFolderJobSetup setup;
     setup.hotFolderName = m_settings.name;
     setup.source = sourcePath(fileName);
+    setup.sourceName = encodedName;
     setup.target = targetPath(fileName);
     setup.folderPreset = m_settings.preset;
     setup.localPresets = m_settings.localPresets;
@@ -57,6 +59,11 @@ HotFolderJobPtr HotFolder::makeJob(const QString& fileName)
     setup.overwriteTargetFiles = m_settings.overwriteTargetFiles;
     setup.folder = weak_from_this();
     return makeInterfaceObject<HotFolderJob>(std::move(setup));
+}
+
+HotFolderJobPtr HotFolder::makeJob(const QString& fileName)
+{
+    return makeJob(fileName, QFile::encodeName(fileName));
 }
 
 QString HotFolder::sourcePath(const QString& fileName) const
@@ -94,7 +101,7 @@ void HotFolder::notePendingOutput(const QString& target)
     m_monitor->notePendingOutput(target);
 }
 
-void HotFolder::noteOutput(const QString& target, bool written)
+void HotFolder::noteOutput(const QString& target, const FileState& written)
 {
     m_monitor->noteOutput(target, written);
 }
