@@ -123,7 +123,7 @@ void HotFolderJob::impose(const FileState& seen, const std::atomic_bool* stop)
         committed = output.commit();
     const bool imposed = result.ok && committed.problem.isEmpty();
     if (const auto folder = m_setup.folder.lock())
-        folder->noteOutput(target, imposed);
+        folder->noteOutput(target, imposed ? FileState::of(target) : FileState());
 
     setStatus(imposed ? Done : Failed);
     appendWarnings(translate("Hot Folders", "WARNING!"), {result.errors, committed.problem, committed.warning,

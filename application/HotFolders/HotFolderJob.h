@@ -18,6 +18,8 @@ struct HotFolderJobSetup
 {
     QString hotFolderName;
     QString source;
+    // The source's name as its folder holds it, which need not be valid UTF-8.
+    QByteArray sourceName;
     QString target;
     QString folderPreset;
     bool localPresets = false;
