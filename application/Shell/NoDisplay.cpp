@@ -52,7 +52,7 @@ QString whyNoPlatformConnects()
 {
     QStringList failures;
     for (const QString& platform : platformsQtTries()) {
-        const std::optional<QString> failure = unreachableDisplay(platform);
+        const std::optional<QString> failure = unopenableDisplay(platform);
         if (!failure)
             return QString();
         failures.append(*failure);
