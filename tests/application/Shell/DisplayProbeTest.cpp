@@ -35,10 +35,11 @@ aux::FileDescriptor listenAt(const QByteArray& path, bool abstract)
 }
 
 // A display number whose abstract X socket and local TCP port this test can
-// take, so that nothing else listens there.
-int freeDisplayNumber()
+// take, so that nothing else listens there; tests that run side by side look
+// from numbers of their own.
+int freeDisplayNumber(int from = 150)
 {
-    for (int number = 150; number < 300; ++number) {
+    for (int number = from; number < from + 150; ++number) {
         QTcpServer tcp;
         if (listenAt("/tmp/.X11-unix/X" + QByteArray::number(number), true) &&
             !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)) &&
@@ -155,7 +156,7 @@ TEST(DisplayProbe, AWaylandDisplayByNameNeedsTheRuntimeFolder)
 // up on in time; one hangs up at once.
 TEST(XServerProbe, AServerThatTakesTheConnectionButFailsItIsNamedSo)
 {
-    const int number = freeDisplayNumber();
+    const int number = freeDisplayNumber(400);
     ASSERT_NE(number, -1);
     qputenv("DISPLAY", QByteArray(":") + QByteArray::number(number));
     const QByteArray socket = "/tmp/.X11-unix/X" + QByteArray::number(number);
