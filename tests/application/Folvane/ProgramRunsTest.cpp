@@ -29,6 +29,7 @@ using program_test::runChild;
 using program_test::testServerPort;
 using ::testing::Contains;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 QString readFile(const QString& path)
 {
@@ -451,6 +452,29 @@ TEST_F(ProgramJobs, AJobRunsWhateverDisplayTheEnvironmentNames)
         EXPECT_TRUE(imposed.valid);
         EXPECT_EQ(imposed.pages, 4);
     }
+}
+
+// A job loads none of the interface's libraries, which only the interface
+// modes load with the interface module: every object the dynamic loader
+// maps during the run, the platform's plug-in included, is looked at.
+TEST_F(ProgramJobs, AJobLoadsNoneOfTheInterfacesLibraries)
+{
+    const QString source = program_test::writeSource("in.pdf", 4);
+    const QString preset = program_test::writePreset(program_test::temp("booklet.fvPreset"), program_test::booklet);
+    const QString loaded = program_test::temp("loaded");
+    QProcessEnvironment environment = environmentWith({{"LD_DEBUG", "files"}, {"LD_DEBUG_OUTPUT", loaded}});
+    const ProgramRun run =
+        runChild({"--impose", "--preset=" + preset, source, program_test::temp("out.pdf")}, environment);
+    ASSERT_EQ(run.exitCode, 0) << run.console().toStdString();
+
+    const QStringList traces = QDir(QDir::tempPath()).entryList({"loaded.*"});
+    ASSERT_EQ(traces.size(), 1);
+    const QString trace = readFile(program_test::temp(traces.front()));
+    EXPECT_THAT(trace.toStdString(), HasSubstr("libQt5Widgets.so"));
+    EXPECT_THAT(trace.toStdString(), HasSubstr("libqoffscreen.so"));
+    for (const char* library : {"libQt5Quick.so", "libQt5QuickWidgets.so", "libQt5QuickControls2.so", "libQt5DBus.so",
+                                "libFolvaneInterface.so"})
+        EXPECT_THAT(trace.toStdString(), Not(HasSubstr(library)));
 }
 
 // Options or file names that ask for no run are no job done: the run names
