@@ -104,8 +104,7 @@ void syncFile(const std::filesystem::path& path)
     if (path.empty())
         return;
     const aux::FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    struct stat status
-    { };
+    struct stat status = {};
     if (file && ::fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode))
         ::fdatasync(file.get());
 }
