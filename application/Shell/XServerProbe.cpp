@@ -84,9 +84,11 @@ QString refusal(int error, const QByteArray& said)
 {
     switch (error) {
     case XCB_CONN_ERROR: {
+        // An X11 forwarding that rejects the cookie hangs up without a word.
         const QString reason = QString::fromLocal8Bit(said).simplified();
         if (reason.isEmpty())
-            return QStringLiteral("the connection to the X server broke off before the server answered");
+            return QStringLiteral("the connection to the X server broke off before the server answered; %1")
+                .arg(cookieSource());
         return QStringLiteral("the X server refused the connection: %1; %2").arg(reason, cookieSource());
     }
     case XCB_CONN_CLOSED_PARSE_ERR:

@@ -168,8 +168,10 @@ TEST(XServerProbe, AServerThatTakesTheConnectionButFailsItIsNamedSo)
     }
     const aux::FileDescriptor hangingUp = listenAt(socket, true);
     ASSERT_TRUE(hangingUp);
+    const QString cookies = QDir::temp().filePath("cookies");
+    qputenv("XAUTHORITY", QFile::encodeName(cookies));
     std::thread hangUp([&hangingUp] { ::close(::accept(hangingUp.get(), nullptr, nullptr)); });
-    EXPECT_EQ(xServerRefusal(std::chrono::seconds(30)),
-              QString("the connection to the X server broke off before the server answered"));
+    const QString brokeOff = "the connection to the X server broke off before the server answered";
+    EXPECT_EQ(xServerRefusal(std::chrono::seconds(30)), brokeOff + "; there is no file of cookies at " + cookies);
     hangUp.join();
 }
