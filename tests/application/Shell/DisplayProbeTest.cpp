@@ -1,4 +1,5 @@
 #include "application/Shell/DisplayProbe.h"
+#include "application/Shell/XServerProbe.h"
 #include "tests/support/QStringPrinting.h"
 
 #include "application/Basics/FileDescriptor.h"
@@ -9,6 +10,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <thread>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -33,10 +35,11 @@ aux::FileDescriptor listenAt(const QByteArray& path, bool abstract)
 }
 
 // A display number whose abstract X socket and local TCP port this test can
-// take, so that nothing else listens there.
-int freeDisplayNumber()
+// take, so that nothing else listens there; tests that run side by side look
+// from numbers of their own.
+int freeDisplayNumber(int from = 150)
 {
-    for (int number = 150; number < 300; ++number) {
+    for (int number = from; number < from + 150; ++number) {
         QTcpServer tcp;
         if (listenAt("/tmp/.X11-unix/X" + QByteArray::number(number), true) &&
             !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)) &&
@@ -146,4 +149,29 @@ TEST(DisplayProbe, AWaylandDisplayByNameNeedsTheRuntimeFolder)
     qunsetenv("XDG_RUNTIME_DIR");
     EXPECT_EQ(unreachableDisplay("wayland"),
               QString("the Wayland display wayland-0 cannot be opened (XDG_RUNTIME_DIR is not set)"));
+}
+
+// The X library asked in a child process, as Qt will ask it, about servers
+// that take the connection and then fail it: one never answers, and is given
+// up on in time; one hangs up at once.
+TEST(XServerProbe, AServerThatTakesTheConnectionButFailsItIsNamedSo)
+{
+    const int number = freeDisplayNumber(400);
+    ASSERT_NE(number, -1);
+    qputenv("DISPLAY", QByteArray(":") + QByteArray::number(number));
+    const QByteArray socket = "/tmp/.X11-unix/X" + QByteArray::number(number);
+    {
+        const aux::FileDescriptor silent = listenAt(socket, true);
+        ASSERT_TRUE(silent);
+        EXPECT_EQ(xServerRefusal(std::chrono::milliseconds(300)),
+                  QString("the X server took the connection but did not answer within 0.3 s"));
+    }
+    const aux::FileDescriptor hangingUp = listenAt(socket, true);
+    ASSERT_TRUE(hangingUp);
+    const QString cookies = QDir::temp().filePath("cookies");
+    qputenv("XAUTHORITY", QFile::encodeName(cookies));
+    std::thread hangUp([&hangingUp] { ::close(::accept(hangingUp.get(), nullptr, nullptr)); });
+    const QString brokeOff = "the connection to the X server broke off before the server answered";
+    EXPECT_EQ(xServerRefusal(std::chrono::seconds(30)), brokeOff + "; there is no file of cookies at " + cookies);
+    hangUp.join();
 }
