@@ -34,19 +34,30 @@ aux::FileDescriptor listenAt(const QByteArray& path, bool abstract)
     return socket;
 }
 
-// A display number whose abstract X socket and local TCP port this test can
-// take, so that nothing else listens there; tests that run side by side look
-// from numbers of their own.
-int freeDisplayNumber(int from = 150)
+// A display number this test holds while it runs: tests run side by side, and
+// each takes a number only under a lock of a file named after it, which it
+// keeps until it ends; nothing else listens at the number's abstract X socket
+// or local TCP port. Invalid when no number from `from` on is free.
+struct HeldDisplay
+{
+    int number = -1;
+    aux::FileDescriptor lock;
+};
+
+HeldDisplay freeDisplayNumber(int from = 150)
 {
     for (int number = from; number < from + 150; ++number) {
+        const QByteArray lockPath = "/tmp/folvane-test-display-" + QByteArray::number(number) + ".lock";
+        aux::FileDescriptor lock(::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
+        if (!lock || aux::lockFile(lock.get(), LOCK_EX | LOCK_NB) != 0)
+            continue;
         QTcpServer tcp;
         if (listenAt("/tmp/.X11-unix/X" + QByteArray::number(number), true) &&
             !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)) &&
             tcp.listen(QHostAddress::LocalHost, static_cast<quint16>(6000 + number)))
-            return number;
+            return {number, std::move(lock)};
     }
-    return -1;
+    return {};
 }
 
 enum class Listener { None, Abstract, LocalTcp, Path };
@@ -101,7 +112,8 @@ void PrintTo(const Case& c, std::ostream* out)
 TEST_P(DisplayProbe, FindsWhetherAnythingListensWhereThePlatformConnects)
 {
     const Case& c = GetParam();
-    const int number = freeDisplayNumber();
+    const HeldDisplay held = freeDisplayNumber();
+    const int number = held.number;
     ASSERT_NE(number, -1);
     const QString folder = QDir::tempPath();
     const auto filled = [&](QString text) {
@@ -156,7 +168,8 @@ TEST(DisplayProbe, AWaylandDisplayByNameNeedsTheRuntimeFolder)
 // up on in time; one hangs up at once.
 TEST(XServerProbe, AServerThatTakesTheConnectionButFailsItIsNamedSo)
 {
-    const int number = freeDisplayNumber(400);
+    const HeldDisplay held = freeDisplayNumber(400);
+    const int number = held.number;
     ASSERT_NE(number, -1);
     qputenv("DISPLAY", QByteArray(":") + QByteArray::number(number));
     const QByteArray socket = "/tmp/.X11-unix/X" + QByteArray::number(number);
