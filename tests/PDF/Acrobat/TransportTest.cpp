@@ -125,8 +125,13 @@ TEST_F(TransportTest, RequestTravelsInItsEnvelopeAndTheExpectedMemberComesBack)
     EXPECT_TRUE(eventTexts().empty());
 }
 
-TEST_F(TransportTest, ErrorReplyIsOneWarningThenThrownOrReturned)
+// Without the loop: a ping after the plug-in has closed the connection would
+// break the link and add its event to those counted here.
+TEST(TransportReplies, ErrorReplyIsOneWarningThenThrownOrReturned)
 {
+    ReportedEvents::instance();
+    PluginPeer peer;
+    const TransportPtr transport(new Transport(peer.pipeName()));
     fvpipe::RequestPageGetBox box;
     box.mutable_page()->set_dochandle("document_1");
     box.mutable_page()->set_index(0);
