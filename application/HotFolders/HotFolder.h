@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 
 class HotFolderJob;
@@ -91,6 +92,8 @@ public:
     // Below 0 stores 0.
     void setDelaySec(int delaySec);
 
+    const Settings& settings() const { return m_settings; }
+
     // The settings under their keys in the list file.
     QVariantMap toMap() const;
     // Takes the settings of a list-file entry, leniently, without signals.
@@ -102,6 +105,9 @@ public:
     FolderListing listFiles(const QString& nameFilter) const;
     // The entries of the source folder that the mask selects.
     FolderListing matchingFiles() const;
+    // The same for a copy of the settings, on a thread that may wait on the
+    // folder; `opened` as listFolder has it.
+    static FolderListing matchingFiles(const Settings& settings, const std::function<void(int folder)>& opened = {});
     // Where the output of the source file of that name goes.
     QString targetPath(const QString& sourceFileName) const;
 
@@ -135,6 +141,9 @@ signals:
     void newJob(HotFolderJobPtr job);
     void changed();
     void sourceProblemChanged();
+    // What the source folder held when the last scan was asked for has been
+    // taken.
+    void scanned();
 
 private:
     template <class T>

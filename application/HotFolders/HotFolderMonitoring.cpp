@@ -1,6 +1,7 @@
 // Checking a folder before it is monitored, and the jobs of its files.
 #include "application/HotFolders/HotFolder.h"
 
+#include "application/Basics/PathWalk.h"
 #include "application/Basics/Translate.h"
 #include "application/Batch/InterfaceObject.h"
 #include "application/HotFolders/HotFolderJob.h"
@@ -10,21 +11,51 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <optional>
+
+#include <sys/stat.h>
+
 namespace {
+
+// What is at a folder's path, reached as the jobs reach it.
+struct FolderAt
+{
+    aux::PathWalk::Problem problem;
+    QString reason;
+    std::optional<struct stat> found;
+
+    bool isFolder() const { return found && S_ISDIR(found->st_mode); }
+};
+
+FolderAt folderAt(const QString& path)
+{
+    aux::PathWalk walk(QFile::encodeName(path));
+    std::optional<struct stat> found;
+    walk.followLinks(found);
+    return {walk.problem(), walk.reason(), found};
+}
 
 // Why monitoring of the folder cannot start; empty when it can.
 QString folderProblem(const HotFolder::Settings& settings)
 {
     if (settings.sourceFolder.isEmpty())
         return translate("Hot Folders", "source folder is empty");
-    const QFileInfo source(settings.sourceFolder);
-    if (!source.exists())
+    const FolderAt source = folderAt(settings.sourceFolder);
+    if (source.problem == aux::PathWalk::Problem::ForeignLink)
+        return translate("Hot Folders", "source folder '%1' is not used: %2").arg(settings.sourceFolder, source.reason);
+    if (!source.found)
         return translate("Hot Folders", "source folder '%1' does not exist").arg(settings.sourceFolder);
-    if (!source.isDir())
+    if (!source.isFolder())
         return translate("Hot Folders", "source folder '%1' is not a folder").arg(settings.sourceFolder);
-    if (!QFileInfo::exists(settings.targetFolder) && !QDir().mkpath(settings.targetFolder))
-        return translate("Hot Folders", "unable to create output folder '%1'").arg(settings.targetFolder);
-    if (!QFileInfo(settings.targetFolder).isDir())
+    FolderAt target = folderAt(settings.targetFolder);
+    if (target.problem == aux::PathWalk::Problem::ForeignLink)
+        return translate("Hot Folders", "output folder '%1' is not used: %2").arg(settings.targetFolder, target.reason);
+    if (settings.targetFolder.isEmpty() || !target.found) {
+        if (!QDir().mkpath(settings.targetFolder))
+            return translate("Hot Folders", "unable to create output folder '%1'").arg(settings.targetFolder);
+        target = folderAt(settings.targetFolder);
+    }
+    if (!target.isFolder())
         return translate("Hot Folders", "output folder '%1' does not exist").arg(settings.targetFolder);
     if (settings.preset.isEmpty())
         return translate("Hot Folders", "preset is not selected");

@@ -81,12 +81,20 @@ void HotFoldersController::start()
     m_running = true;
     m_stopRequested = false;
     emit runningChanged();
-    m_workerFuture = QtConcurrent::run(QThreadPool::globalInstance(), [this] { monitorLoop(); });
+    QStringList targetFolders;
+    for (const auto& folder : m_folders) {
+        if (folder->enabled())
+            targetFolders.append(folder->targetFolder());
+    }
+    m_workerFuture = QtConcurrent::run(QThreadPool::globalInstance(), [this, targetFolders] {
+        // What the jobs of a killed program left there goes before the first
+        // job, away from the interface.
+        for (const QString& folder : targetFolders)
+            StagedOutput::removeAbandoned(folder);
+        monitorLoop();
+    });
     for (const auto& folder : m_folders) {
         connect(folder.get(), &HotFolder::newJob, this, &HotFoldersController::enqueueJob, Qt::UniqueConnection);
-        // What the jobs of a killed program left there goes before the first job.
-        if (folder->enabled())
-            StagedOutput::removeAbandoned(folder->targetFolder());
         folder->startMonitoring(m_timing);
     }
 }

@@ -236,14 +236,14 @@ TEST_F(HotFolderTest, ScanMakesAJobForEveryNewNameInNameOrder)
     const auto folder = inbox();
     folder->setDelaySec(90);
     collectJobs(*folder);
-    folder->startMonitoring(lookOnlyWhenAsked);
+    ASSERT_TRUE(monitoring(*folder, lookOnlyWhenAsked));
     write("in/b.pdf", "x");
     write("in/a.pdf", "x");
 
     const QDateTime before = QDateTime::currentDateTimeUtc();
-    folder->scan();
+    ASSERT_TRUE(scanned(*folder));
     const QDateTime after = QDateTime::currentDateTimeUtc();
-    folder->scan();
+    ASSERT_TRUE(scanned(*folder));
 
     EXPECT_EQ(jobSources(), QStringList({"a.pdf", "b.pdf"}));
     ASSERT_FALSE(jobs.empty());
@@ -288,14 +288,14 @@ TEST_P(HotFolderIdentityTest, FileUnlikeTheOneItsJobSawIsANewJob)
     const auto folder = inbox();
     folder->setSkipExistingFiles(GetParam().skipped);
     collectJobs(*folder);
-    folder->startMonitoring(lookOnlyWhenAsked);
+    ASSERT_TRUE(monitoring(*folder, lookOnlyWhenAsked));
     if (GetParam().jobBegins) {
         ASSERT_EQ(jobs.size(), 1u);
         folder->noteJobBegun(*jobs[0], FileState::of(file));
     }
 
     GetParam().change(*folder, file);
-    folder->scan();
+    ASSERT_TRUE(scanned(*folder));
 
     EXPECT_EQ(jobs.size(), size_t(GetParam().jobs));
     EXPECT_EQ(folder->knownFiles(), QStringList{"a.pdf"});
@@ -304,11 +304,11 @@ TEST_P(HotFolderIdentityTest, FileUnlikeTheOneItsJobSawIsANewJob)
 INSTANTIATE_TEST_SUITE_P(
     Files, HotFolderIdentityTest,
     testing::Values(IdentityCase{"UnchangedAfterItsJobBegan", false, true,
-                                 [](HotFolder& folder, const QString&) { folder.scan(); }, 1},
+                                 [](HotFolder& folder, const QString&) { EXPECT_TRUE(scanned(folder)); }, 1},
                     IdentityCase{"GrowingWhileItsJobWaits", false, false,
                                  [](HotFolder& folder, const QString& file) {
                                      rewrite(file, "first and");
-                                     folder.scan();
+                                     EXPECT_TRUE(scanned(folder));
                                      rewrite(file, "first and more");
                                  },
                                  1},
@@ -321,7 +321,7 @@ INSTANTIATE_TEST_SUITE_P(
                     IdentityCase{"GoneAndBackWhileItsJobWaits", false, false,
                                  [](HotFolder& folder, const QString& file) {
                                      QFile::remove(file);
-                                     folder.scan();
+                                     EXPECT_TRUE(scanned(folder));
                                      rewrite(file, "second");
                                  },
                                  1},
@@ -339,12 +339,12 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](HotFolder& folder, const QString& file) {
                                      const QString hidden = QFileInfo(file).dir().filePath(".a.pdf");
                                      QFile::rename(file, hidden);
-                                     folder.scan();
+                                     EXPECT_TRUE(scanned(folder));
                                      QFile::rename(hidden, file);
                                  },
                                  2},
                     IdentityCase{"SkippedAndUnchanged", true, false,
-                                 [](HotFolder& folder, const QString&) { folder.scan(); }, 0},
+                                 [](HotFolder& folder, const QString&) { EXPECT_TRUE(scanned(folder)); }, 0},
                     IdentityCase{"SkippedAndRewrittenInPlace", true, false,
                                  [](HotFolder&, const QString& file) { rewrite(file, "second"); }, 1}),
     [](const testing::TestParamInfo<IdentityCase>& info) { return info.param.name; });
@@ -356,9 +356,9 @@ TEST_F(HotFolderTest, ListingThatFailsForgetsNoKnownFile)
     write("in/present.pdf", "skipped");
     const auto folder = inbox();
     collectJobs(*folder);
-    folder->startMonitoring(lookOnlyWhenAsked);
+    ASSERT_TRUE(monitoring(*folder, lookOnlyWhenAsked));
     write("in/a.pdf", "arrived");
-    folder->scan();
+    ASSERT_TRUE(scanned(*folder));
     ASSERT_EQ(jobs.size(), 1u);
     folder->noteJobBegun(*jobs[0], FileState::of(path("in/a.pdf")));
     PermissionBitsApply bits;
@@ -367,12 +367,12 @@ TEST_F(HotFolderTest, ListingThatFailsForgetsNoKnownFile)
     QSignalSpy problem(folder.get(), &HotFolder::sourceProblemChanged);
 
     ASSERT_TRUE(QFile::setPermissions(input, {}));
-    folder->scan();
+    ASSERT_TRUE(scanned(*folder));
     EXPECT_EQ(folder->sourceProblem(), "Inbox: the source folder '" + input +
                                            "' cannot be read (Permission denied); monitoring resumes when it can");
     EXPECT_EQ(folder->knownFiles(), QStringList({"a.pdf", "present.pdf"}));
     ASSERT_TRUE(QFile::setPermissions(input, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    folder->scan();
+    ASSERT_TRUE(scanned(*folder));
 
     EXPECT_EQ(jobs.size(), 1u);
     EXPECT_EQ(folder->sourceProblem(), "");
@@ -387,21 +387,21 @@ TEST_F(HotFolderTest, SourceFolderMadeAgainIsWatchedAgain)
 {
     const auto folder = inbox();
     collectJobs(*folder);
-    folder->startMonitoring(lookOnlyWhenAsked);
+    ASSERT_TRUE(monitoring(*folder, lookOnlyWhenAsked));
     write("in/a.pdf", "first");
-    folder->scan();
+    ASSERT_TRUE(scanned(*folder));
     ASSERT_EQ(jobs.size(), 1u);
     folder->noteJobBegun(*jobs[0], FileState::of(path("in/a.pdf")));
     ASSERT_EQ(::link(QFile::encodeName(path("in/a.pdf")), QFile::encodeName(path("kept.pdf"))), 0);
 
     ASSERT_TRUE(QDir(input).removeRecursively());
-    folder->scan();
+    ASSERT_TRUE(scanned(*folder));
     EXPECT_EQ(folder->sourceProblem(),
               "Inbox: the source folder '" + input + "' is missing; monitoring resumes when it is back");
     EXPECT_EQ(folder->knownFiles(), QStringList{"a.pdf"});
     ASSERT_TRUE(QDir().mkpath(input));
     ASSERT_EQ(::link(QFile::encodeName(path("kept.pdf")), QFile::encodeName(path("in/a.pdf"))), 0);
-    folder->scan();
+    ASSERT_TRUE(scanned(*folder));
     EXPECT_EQ(folder->sourceProblem(), "");
     EXPECT_EQ(jobSources(), QStringList({"a.pdf", "a.pdf"}));
 
@@ -428,8 +428,8 @@ TEST_F(HotFolderTest, EntryThatIsNoRegularFileIsNoJobAndLoggedOnce)
     folder->setSkipExistingFiles(false);
     collectJobs(*folder);
 
-    folder->startMonitoring(lookOnlyWhenAsked);
-    folder->scan();
+    ASSERT_TRUE(monitoring(*folder, lookOnlyWhenAsked));
+    ASSERT_TRUE(scanned(*folder));
 
     EXPECT_EQ(jobSources(), QStringList{"good.pdf"});
     QStringList logged;
@@ -460,8 +460,8 @@ TEST_F(HotFolderTest, NamesThatAreNoUtf8AreFilesOfTheirOwn)
     folder->setSkipExistingFiles(false);
     collectJobs(*folder);
 
-    folder->startMonitoring(lookOnlyWhenAsked);
-    folder->scan();
+    ASSERT_TRUE(monitoring(*folder, lookOnlyWhenAsked));
+    ASSERT_TRUE(scanned(*folder));
 
     QList<QByteArray> listed;
     for (const ListedEntry& file : folder->matchingFiles().files)
@@ -487,18 +487,18 @@ TEST_F(HotFolderTest, OutputOfAJobUnderWayIsNoNewSource)
     const auto folder = inbox();
     folder->setTargetFolder(input);
     collectJobs(*folder);
-    folder->startMonitoring(lookOnlyWhenAsked);
+    ASSERT_TRUE(monitoring(*folder, lookOnlyWhenAsked));
     write("in/a.pdf", "x");
-    folder->scan();
+    ASSERT_TRUE(scanned(*folder));
     ASSERT_EQ(jobs.size(), 1u);
     const QString target = jobs[0]->target();
 
     folder->notePendingOutput(target);
-    folder->scan();
+    ASSERT_TRUE(scanned(*folder));
     write("in/a_Imposed.pdf", "imposed");
-    folder->scan();
+    ASSERT_TRUE(scanned(*folder));
     folder->noteOutput(target, FileState::of(target));
-    folder->scan();
+    ASSERT_TRUE(scanned(*folder));
 
     EXPECT_EQ(jobSources(), QStringList{"a.pdf"});
     EXPECT_EQ(folder->knownFiles(), QStringList({"a.pdf", "a_Imposed.pdf"}));
@@ -512,16 +512,16 @@ TEST_F(HotFolderTest, NotedOutputInTheSourceFolderStaysKnownAsItIs)
     folder->setSourceFolder(input + "/");
     folder->setTargetFolder(input);
     collectJobs(*folder);
-    folder->startMonitoring(lookOnlyWhenAsked);
+    ASSERT_TRUE(monitoring(*folder, lookOnlyWhenAsked));
     const QString target = folder->targetPath("a.pdf");
     const auto elsewhere = inbox();
 
     for (const QByteArray& output : {QByteArray("first output"), QByteArray("second output")}) {
         folder->notePendingOutput(target);
         write("in/a_Imposed.pdf", output);
-        folder->scan();
+        ASSERT_TRUE(scanned(*folder));
         folder->noteOutput(target, FileState::of(target));
-        folder->scan();
+        ASSERT_TRUE(scanned(*folder));
     }
     folder->notePendingOutput(folder->targetPath("b.pdf"));
     folder->noteOutput(folder->targetPath("b.pdf"), FileState());
@@ -531,7 +531,7 @@ TEST_F(HotFolderTest, NotedOutputInTheSourceFolderStaysKnownAsItIs)
     EXPECT_TRUE(jobs.empty());
 
     write("in/a_Imposed.pdf", "a file of someone else's");
-    folder->scan();
+    ASSERT_TRUE(scanned(*folder));
     EXPECT_EQ(jobSources(), QStringList{"a_Imposed.pdf"});
 }
 

@@ -204,7 +204,7 @@ TEST_F(HotFoldersControllerTest, SkippedFilesNeverBecomeJobsAndACopiedOneBecomes
     source("in/present.pdf");
     const auto folder = inbox();
     ScriptedHotFolders hotFolders({folder}, quick);
-    hotFolders.controller->start();
+    ASSERT_TRUE(hotFolders.start());
 
     source("in/later.pdf");
     ASSERT_TRUE(jobsEnd(hotFolders, 1));
@@ -223,7 +223,7 @@ TEST_F(HotFoldersControllerTest, WithoutSkippingEveryPresentFileIsAJobInNameOrde
     folder->setSkipExistingFiles(false);
     ScriptedHotFolders hotFolders({folder}, quick);
 
-    hotFolders.controller->start();
+    ASSERT_TRUE(hotFolders.start());
     EXPECT_EQ(hotFolders.jobSources(), QStringList({"C.pdf", "a.pdf", "b.pdf"}));
     ASSERT_TRUE(jobsEnd(hotFolders, 3));
     EXPECT_EQ(hotFolders.statuses(), QList<int>({HotFolderJob::Done, HotFolderJob::Done, HotFolderJob::Done}));
@@ -243,7 +243,7 @@ TEST_F(HotFoldersControllerTest, JobNotDueYetHoldsBackTheJobsBehindIt)
     const auto fast = inbox();
     fast->setSourceFolder(path("fast"));
     ScriptedHotFolders hotFolders({slow, fast}, quick);
-    hotFolders.controller->start();
+    ASSERT_TRUE(hotFolders.start());
 
     source("fast/fast.pdf", {"wait " + output + "/slow_Imposed.pdf"});
     ASSERT_TRUE(jobsEnd(hotFolders, 2));
@@ -269,7 +269,7 @@ TEST_F(HotFoldersControllerTest, StopEndsTheRunningJobThenEmptiesTheJobs)
             logAtTheEnd = hotFolders.jobs().value(0)->log();
         }
     });
-    hotFolders.controller->start();
+    ASSERT_TRUE(hotFolders.start());
     ASSERT_TRUE(processes(hotFolders, 0));
 
     hotFolders.controller->stop();
@@ -291,7 +291,7 @@ TEST_F(HotFoldersControllerTest, StopWhileNotMonitoringOrAgainDoesNothing)
 
     hotFolders.controller->stop();
     EXPECT_EQ(running.count(), 0);
-    hotFolders.controller->start();
+    ASSERT_TRUE(hotFolders.start());
     hotFolders.controller->stop();
     hotFolders.controller->stop();
 
@@ -336,7 +336,7 @@ TEST_F(HotFoldersControllerTest, LocalPresetWhoseScriptLoopsForeverEndsOnlyItsJo
     folder->setSkipExistingFiles(false);
     folder->setLocalPresets(true);
     ScriptedHotFolders hotFolders({folder}, quick);
-    hotFolders.controller->start();
+    ASSERT_TRUE(hotFolders.start());
 
     ASSERT_TRUE(jobsEnd(hotFolders, 2));
     EXPECT_EQ(hotFolders.statuses(), QList<int>({HotFolderJob::Failed, HotFolderJob::Done}));
@@ -353,12 +353,12 @@ TEST_F(HotFoldersControllerTest, OutputInTheWatchedFolderIsNotImposedAgain)
     const auto folder = inbox();
     folder->setTargetFolder(input);
     ScriptedHotFolders hotFolders({folder}, quick);
-    hotFolders.controller->start();
+    ASSERT_TRUE(hotFolders.start());
 
     pdf("in/a.pdf");
     ASSERT_TRUE(jobsEnd(hotFolders, 1));
     // As the watcher does on the output's arrival.
-    hotFolders.folder(0).scan();
+    ASSERT_TRUE(scanned(hotFolders.folder(0)));
 
     EXPECT_EQ(hotFolders.jobSources(), QStringList{"a.pdf"});
     EXPECT_EQ(hotFolders.statuses(), QList<int>{HotFolderJob::Done});
@@ -374,7 +374,7 @@ TEST_F(HotFoldersControllerTest, WriterThatPausesMidFileHasItsFileImposedOnceWho
     const auto folder = inbox();
     folder->setDeleteSourceFiles(true);
     ScriptedHotFolders hotFolders({folder}, quick);
-    hotFolders.controller->start();
+    ASSERT_TRUE(hotFolders.start());
     const QByteArray bytes = samplePdf();
     const int piece = bytes.size() * 2 / 5;
 
@@ -429,7 +429,7 @@ TEST_P(HotFoldersIncompleteTest, FileThatStaysIncompleteFailsItsJobAndTheFolderG
     folder->setSkipExistingFiles(false);
     folder->setDeleteSourceFiles(true);
     ScriptedHotFolders hotFolders({folder}, {quick.pause, quick.settling, 1s});
-    hotFolders.controller->start();
+    ASSERT_TRUE(hotFolders.start());
 
     ASSERT_TRUE(jobsEnd(hotFolders, 2));
     EXPECT_EQ(hotFolders.statuses(), QList<int>({HotFolderJob::Failed, HotFolderJob::Done}));
@@ -458,7 +458,7 @@ TEST_F(HotFoldersControllerTest, WaitingFilesHoldNoReadyFileInAnyFolder)
     const auto other = inbox();
     other->setSourceFolder(path("other"));
     ScriptedHotFolders hotFolders({first, other}, {quick.pause, quick.settling, 10min});
-    hotFolders.controller->start();
+    ASSERT_TRUE(hotFolders.start());
 
     write("in/1-empty.pdf", "");
     write("in/2-text.pdf", "a line of text\n");
@@ -496,7 +496,7 @@ TEST_F(HotFoldersControllerTest, SourceCutDuringItsJobFailsItAndIsKept)
     const auto folder = inbox();
     folder->setDeleteSourceFiles(true);
     ScriptedHotFolders hotFolders({folder}, quick);
-    hotFolders.controller->start();
+    ASSERT_TRUE(hotFolders.start());
     const QString source = write("in/a.pdf", samplePdf());
     ASSERT_TRUE(processes(hotFolders, 0));
 
@@ -519,7 +519,7 @@ TEST_F(HotFoldersControllerTest, SourceRewrittenDuringItsJobIsImposedAgainWhole)
 {
     useProgram();
     ScriptedHotFolders hotFolders({inbox()}, quick);
-    hotFolders.controller->start();
+    ASSERT_TRUE(hotFolders.start());
     write("in/a.pdf", pagesPdf(3000));
     ASSERT_TRUE(processes(hotFolders, 0));
 
@@ -539,7 +539,7 @@ TEST_F(HotFoldersControllerTest, SourceRewrittenDuringItsJobIsImposedAgainWhole)
 TEST_F(HotFoldersControllerTest, FailedFileBecomesAJobAgainOnlyOnceItChanges)
 {
     ScriptedHotFolders hotFolders({inbox()}, quick);
-    hotFolders.controller->start();
+    ASSERT_TRUE(hotFolders.start());
     source("in/a.pdf", {"exit 1"});
     ASSERT_TRUE(jobsEnd(hotFolders, 1));
     source("in/b.pdf");
@@ -562,7 +562,7 @@ TEST_F(HotFoldersControllerTest, FailedRunOfASourceAgainKeepsTheEarlierOutput)
     const auto folder = inbox();
     folder->setDeleteSourceFiles(true);
     ScriptedHotFolders hotFolders({folder}, quick);
-    hotFolders.controller->start();
+    ASSERT_TRUE(hotFolders.start());
     write("in/a.pdf", pagesPdf(8));
     ASSERT_TRUE(jobsEnd(hotFolders, 1));
     ASSERT_EQ(hotFolders.statuses(), QList<int>{HotFolderJob::Done});
@@ -593,7 +593,7 @@ TEST_F(HotFoldersControllerTest, RunThatFailsAfterWritingLeavesNoFileUnderTheTar
     const auto folder = inbox();
     folder->setDeleteSourceFiles(true);
     ScriptedHotFolders hotFolders({folder}, quick);
-    hotFolders.controller->start();
+    ASSERT_TRUE(hotFolders.start());
 
     const QString source = pdf("in/a.pdf");
     ASSERT_TRUE(jobsEnd(hotFolders, 1));
