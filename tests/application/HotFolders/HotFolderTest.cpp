@@ -6,6 +6,7 @@
 #include "tests/application/HotFolders/PermissionBits.h"
 #include "tests/support/LogFile.h"
 #include "tests/support/QStringPrinting.h"
+#include "tests/support/TestFileSystem.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -409,6 +410,112 @@ TEST_F(HotFolderTest, SourceFolderMadeAgainIsWatchedAgain)
     write("in/b.pdf", "new");
     EXPECT_TRUE(eventually([this] { return jobs.size() == 3; }));
     EXPECT_EQ(jobSources(), QStringList({"a.pdf", "a.pdf", "b.pdf"}));
+}
+
+// A folder renamed away and back, as a script that tidies up may do: its
+// files are the files known, and none of them is a job again.
+TEST_F(HotFolderTest, SourceFolderRenamedAwayAndBackKeepsItsFiles)
+{
+    const auto folder = inbox();
+    collectJobs(*folder);
+    ASSERT_TRUE(monitoring(*folder, lookOnlyWhenAsked));
+    write("in/a.pdf", "first");
+    ASSERT_TRUE(scanned(*folder));
+    ASSERT_EQ(jobs.size(), 1u);
+    folder->noteJobBegun(*jobs[0], FileState::of(path("in/a.pdf")));
+
+    ASSERT_TRUE(QDir().rename(input, path("away")));
+    ASSERT_TRUE(scanned(*folder));
+    EXPECT_EQ(folder->sourceProblem(),
+              "Inbox: the source folder '" + input + "' is missing; monitoring resumes when it is back");
+    ASSERT_TRUE(QDir().rename(path("away"), input));
+    ASSERT_TRUE(scanned(*folder));
+    EXPECT_EQ(folder->sourceProblem(), "");
+    EXPECT_EQ(jobSources(), QStringList{"a.pdf"});
+
+    // Reported by the watcher alone.
+    write("in/b.pdf", "new");
+    EXPECT_TRUE(eventually([this] { return jobs.size() == 2; }));
+    EXPECT_EQ(jobSources(), QStringList({"a.pdf", "b.pdf"}));
+}
+
+// A source folder on a share that went dead: its listing never comes back,
+// and the folder is named as not answering until it does.
+TEST_F(HotFolderTest, SourceFolderThatDoesNotAnswerIsNamedSoUntilItDoes)
+{
+    TestFileSystem dead(path("dead"));
+    if (!dead.unavailable().isEmpty())
+        GTEST_SKIP() << dead.unavailable().toStdString();
+    const auto folder = inbox();
+    folder->setSourceFolder(dead.mountPoint());
+    collectJobs(*folder);
+    QSignalSpy listed(folder.get(), &HotFolder::scanned);
+
+    folder->startMonitoring({1s, 2s, 5min, 1h, 100ms});
+    EXPECT_TRUE(eventually([&] {
+        return folder->sourceProblem() ==
+               "Inbox: the source folder '" + dead.mountPoint() + "' does not answer; monitoring resumes when it does";
+    }));
+    folder->scan();
+    EXPECT_TRUE(listed.isEmpty());
+    dead.stop();
+    EXPECT_TRUE(listed.wait(30000));
+    ASSERT_TRUE(scanned(*folder));
+
+    EXPECT_EQ(folder->sourceProblem(), "");
+    EXPECT_TRUE(jobs.empty());
+}
+
+// In a folder anyone may write, another user's link is no job: it may lead to
+// a file of the runner's that its owner may neither read nor remove.
+TEST_F(HotFolderTest, AnotherUsersLinkInASharedFolderIsNoJobAndLoggedOnce)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another user's link is planted as root";
+    logText();
+    ASSERT_EQ(::chmod(QFile::encodeName(input).constData(), 01777), 0);
+    const QString secret = write("private/secret.pdf", "secret");
+    ASSERT_TRUE(QFile::link(secret, path("in/planted.pdf")));
+    ASSERT_EQ(::lchown(QFile::encodeName(path("in/planted.pdf")).constData(), 65534, 65534), 0);
+    ASSERT_TRUE(QFile::link(secret, path("in/own.pdf")));
+    const auto folder = inbox();
+    folder->setSkipExistingFiles(false);
+    collectJobs(*folder);
+
+    ASSERT_TRUE(monitoring(*folder, lookOnlyWhenAsked));
+    ASSERT_TRUE(scanned(*folder));
+
+    EXPECT_EQ(jobSources(), QStringList{"own.pdf"});
+    EXPECT_EQ(logText().split('\n').filter("planted.pdf").size(), 1);
+    EXPECT_TRUE(logText().contains("Hot folder 'Inbox': " + path("in/planted.pdf") +
+                                   " is a link of user nobody (65534), not followed in a folder that others may "
+                                   "write, no file to impose"));
+}
+
+// The source folder itself reached through such a link is not used: start
+// refuses it, and monitoring names it while it is so.
+TEST_F(HotFolderTest, SourceFolderReachedThroughAnotherUsersLinkIsNotListed)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another user's link is planted as root";
+    write("in/a.pdf", "x");
+    ASSERT_TRUE(QDir().mkpath(path("shared")));
+    ASSERT_EQ(::chmod(QFile::encodeName(path("shared")).constData(), 01777), 0);
+    const QString link = path("shared/in");
+    ASSERT_TRUE(QFile::link(input, link));
+    ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), 65534, 65534), 0);
+    const auto folder = inbox();
+    folder->setSourceFolder(link);
+    folder->setSkipExistingFiles(false);
+    collectJobs(*folder);
+    const QString refusal =
+        "Not following the link " + link + " of user nobody (65534) in a folder that others may write";
+
+    EXPECT_EQ(folder->validate(), "Error in 'Inbox': source folder '" + link + "' is not used: " + refusal);
+    ASSERT_TRUE(monitoring(*folder, lookOnlyWhenAsked));
+    EXPECT_EQ(folder->sourceProblem(), "Inbox: the source folder '" + link + "' cannot be read (" + refusal +
+                                           "); monitoring resumes when it can");
+    EXPECT_TRUE(jobs.empty());
 }
 
 // Anyone who may write to the folder can put them there; reading a FIFO's
