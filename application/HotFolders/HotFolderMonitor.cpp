@@ -10,6 +10,7 @@
 #include <QMetaObject>
 #include <QMutexLocker>
 #include <QSet>
+#include <QWaitCondition>
 
 #include <algorithm>
 #include <system_error>
@@ -47,15 +48,27 @@ public:
     {
     }
 
+    void expect(bool listing)
+    {
+        QMutexLocker lock(&m_lock);
+        m_expected = listing;
+    }
+
+    // A listing about to end is let end first, for a little while: as the
+    // program ends, what it uses goes. One that does not answer is left.
     void close()
     {
         QMutexLocker lock(&m_lock);
         m_monitor = nullptr;
+        if (m_expected)
+            m_delivered.wait(&m_lock, 500);
     }
 
     void deliver(Listed listed)
     {
         QMutexLocker lock(&m_lock);
+        m_expected = false;
+        m_delivered.wakeAll();
         if (!m_monitor)
             return;
         // Queued calls to an object go with it, and it goes only after it
@@ -67,7 +80,9 @@ public:
 
 private:
     QMutex m_lock;
+    QWaitCondition m_delivered;
     HotFolderMonitor* m_monitor;
+    bool m_expected = false;
 };
 
 HotFolderMonitor::HotFolderMonitor(HotFolder& folder)
@@ -180,6 +195,7 @@ void HotFolderMonitor::beginListing()
     m_listing = true;
     m_listAgain = false;
     m_notAnswering.start();
+    m_mailbox->expect(true);
     // Not a thread of the global pool: the program waits for those as it
     // ends, and a thread caught in a file system that does not answer can be
     // neither ended nor waited for.
@@ -193,6 +209,7 @@ void HotFolderMonitor::beginListing()
         }).detach();
     } catch (const std::system_error&) {
         // No thread to be had now: the next look tries again.
+        m_mailbox->expect(false);
         m_listing = false;
         m_notAnswering.stop();
     }
