@@ -123,6 +123,11 @@ public:
     // Empty when monitoring can start; otherwise "Error in '<name>': ...".
     // Creates a missing target folder.
     QString validate() const;
+    // The same for a copy of the settings, on a thread that may wait on the
+    // folders; `asking` is told each path before the file system is asked.
+    static QString validate(const Settings& settings, const std::function<void(const QString& path)>& asking);
+    // "Error in '<name>': <problem>".
+    static QString validationError(const Settings& settings, const QString& problem);
 
     // Empty while the source folder is read; otherwise why monitoring cannot
     // see its files (the folder is missing or cannot be read).

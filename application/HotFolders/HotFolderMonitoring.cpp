@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
 #include <optional>
 
 #include <sys/stat.h>
@@ -36,10 +37,11 @@ FolderAt folderAt(const QString& path)
 }
 
 // Why monitoring of the folder cannot start; empty when it can.
-QString folderProblem(const HotFolder::Settings& settings)
+QString folderProblem(const HotFolder::Settings& settings, const std::function<void(const QString& path)>& asking)
 {
     if (settings.sourceFolder.isEmpty())
         return translate("Hot Folders", "source folder is empty");
+    asking(settings.sourceFolder);
     const FolderAt source = folderAt(settings.sourceFolder);
     if (source.problem == aux::PathWalk::Problem::ForeignLink)
         return translate("Hot Folders", "source folder '%1' is not used: %2").arg(settings.sourceFolder, source.reason);
@@ -47,6 +49,7 @@ QString folderProblem(const HotFolder::Settings& settings)
         return translate("Hot Folders", "source folder '%1' does not exist").arg(settings.sourceFolder);
     if (!source.isFolder())
         return translate("Hot Folders", "source folder '%1' is not a folder").arg(settings.sourceFolder);
+    asking(settings.targetFolder);
     FolderAt target = folderAt(settings.targetFolder);
     if (target.problem == aux::PathWalk::Problem::ForeignLink)
         return translate("Hot Folders", "output folder '%1' is not used: %2").arg(settings.targetFolder, target.reason);
@@ -59,6 +62,7 @@ QString folderProblem(const HotFolder::Settings& settings)
         return translate("Hot Folders", "output folder '%1' does not exist").arg(settings.targetFolder);
     if (settings.preset.isEmpty())
         return translate("Hot Folders", "preset is not selected");
+    asking(settings.preset);
     if (!QFileInfo::exists(settings.preset))
         return translate("Hot Folders", "preset '%1' is not found").arg(settings.preset);
     return QString();
@@ -68,12 +72,22 @@ QString folderProblem(const HotFolder::Settings& settings)
 
 QString HotFolder::validate() const
 {
-    if (!m_settings.enabled)
+    return validate(m_settings, [](const QString&) {});
+}
+
+QString HotFolder::validate(const Settings& settings, const std::function<void(const QString& path)>& asking)
+{
+    if (!settings.enabled)
         return QString();
-    const QString problem = folderProblem(m_settings);
+    const QString problem = folderProblem(settings, asking);
     if (problem.isEmpty())
         return QString();
-    return translate("Hot Folders", "Error in '%1': %2").arg(m_settings.name, problem);
+    return validationError(settings, problem);
+}
+
+QString HotFolder::validationError(const Settings& settings, const QString& problem)
+{
+    return translate("Hot Folders", "Error in '%1': %2").arg(settings.name, problem);
 }
 
 HotFolderJobPtr HotFolder::makeJob(const QString& fileName, const QByteArray& encodedName)

@@ -494,6 +494,10 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&apos;%1&apos; does not answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>- new target: %1</source>
         <translation>- 新目標：%1</translation>
     </message>

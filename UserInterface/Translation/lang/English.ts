@@ -490,6 +490,10 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&apos;%1&apos; does not answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>- new target: %1</source>
         <translation type="unfinished"></translation>
     </message>

@@ -494,6 +494,10 @@ Procesamiento por lotes cancelado.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&apos;%1&apos; does not answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>- new target: %1</source>
         <translation>- destino nuevo: %1</translation>
     </message>

@@ -10,6 +10,7 @@
 #include "tests/application/HotFolders/HotFolderFixture.h"
 #include "tests/application/HotFolders/ScriptedHotFolders.h"
 #include "tests/support/QStringPrinting.h"
+#include "tests/support/TestFileSystem.h"
 
 #include <QDir>
 #include <QFile>
@@ -179,6 +180,22 @@ TEST_F(HotFoldersControllerTest, DisabledFolderIsNotCheckedAndAMissingTargetIsMa
     EXPECT_EQ(running.count(), 1);
     EXPECT_TRUE(QFileInfo(path("out/deep/er")).isDir());
     EXPECT_TRUE(stops(hotFolders));
+}
+
+// The source folder on a share that went dead: start says so after a while,
+// instead of waiting on it with the window.
+TEST_F(HotFoldersControllerTest, StartRefusesAFolderThatDoesNotAnswer)
+{
+    TestFileSystem dead(path("dead"));
+    if (!dead.unavailable().isEmpty())
+        GTEST_SKIP() << dead.unavailable().toStdString();
+    const auto folder = inbox();
+    folder->setSourceFolder(dead.mountPoint());
+    ScriptedHotFolders hotFolders({folder}, {20ms, 300ms, 30s, 1s, 200ms});
+
+    EXPECT_EQ(hotFolders.evaluate("hotFolders.start()"),
+              "error: Error in 'Inbox': '" + dead.mountPoint() + "' does not answer");
+    EXPECT_FALSE(hotFolders.controller->running());
 }
 
 TEST_F(HotFoldersControllerTest, AddedFoldersAreNumberedAfterTheList)
