@@ -165,6 +165,7 @@ void HotFolderMonitor::start(const MonitorTiming& timing)
     }
     m_reportedOthers.clear();
     m_listedFolder.reset();
+    m_earlierFolder.reset();
     m_folderWentMissing = false;
     ++m_run;
     m_running = true;
@@ -246,7 +247,7 @@ void HotFolderMonitor::takeFiles(const FolderListing& listing)
         moveToDevice(m_listedFolder->device, listing.folder.device);
     // A folder made again holds other files, even one with a known file's
     // name, size and time in the inode that a removed file freed.
-    const bool folderMadeAgain = folderReturn == FolderReturn::Other;
+    const bool folderMadeAgain = folderReturn == FolderReturn::Other && !takeBackEarlierFolder(listing.folder);
     m_folderWentMissing = false;
     m_listedFolder = listing.folder;
     if (m_skipListedFiles) {
@@ -307,6 +308,32 @@ void HotFolderMonitor::forgetFilesGone(const FolderListing& listing, bool folder
         else
             ++known;
     }
+}
+
+bool HotFolderMonitor::takeBackEarlierFolder(const FolderIdentity& listed)
+{
+    std::optional<EarlierFolder> earlier = std::move(m_earlierFolder);
+    m_earlierFolder = EarlierFolder{*m_listedFolder, {}};
+    for (auto known = m_knownFiles.begin(); known != m_knownFiles.end();) {
+        if (known->waitingJob.expired()) {
+            m_earlierFolder->files.insert(known.key(), *known);
+            known = m_knownFiles.erase(known);
+        } else {
+            ++known;
+        }
+    }
+    // The path showed another folder meanwhile: this one was away.
+    const FolderReturn back = earlier ? compareFolders(earlier->folder, listed, true) : FolderReturn::Other;
+    if (back == FolderReturn::Other)
+        return false;
+    for (auto file = earlier->files.begin(); file != earlier->files.end(); ++file) {
+        if (back == FolderReturn::Remounted && file->state.device == earlier->folder.device)
+            file->state.device = listed.device;
+        // A file whose job waits is known as it is now.
+        if (!m_knownFiles.contains(file.key()))
+            m_knownFiles.insert(file.key(), *file);
+    }
+    return true;
 }
 
 void HotFolderMonitor::moveToDevice(quint64 from, quint64 to)

@@ -81,7 +81,7 @@ private:
     // The target's name as the source folder holds it when the target lies
     // there; empty otherwise.
     QByteArray nameInSourceFolder(const QString& target) const;
-    // The next three with the known files' lock held.
+    // The next four with the known files' lock held.
     // The new job for a listed file that is not known yet, or is unlike the
     // one known under its name; null for a known one.
     HotFolderJobPtr jobFor(const ListedEntry& file);
@@ -91,6 +91,10 @@ private:
     void forgetFilesGone(const FolderListing& listing, bool folderMadeAgain);
     // The known files of a share mounted again, under its new device.
     void moveToDevice(quint64 from, quint64 to);
+    // The folder listed is another than the one before: the known files are
+    // set aside with that one, and those of the one before it taken back
+    // when the folder listed is that one; true then.
+    bool takeBackEarlierFolder(const FolderIdentity& listed);
     // Logs each entry that is no file once.
     void reportOthers(const std::vector<ListedEntry>& others);
     void showSourceProblem(const QString& problem);
@@ -110,6 +114,14 @@ private:
         std::weak_ptr<HotFolderJob> waitingJob;
     };
     QHash<QByteArray, KnownFile> m_knownFiles;
+    // The files known of the folder listed before another was: a share's
+    // mount point shows the folder under it while the share is away.
+    struct EarlierFolder
+    {
+        FolderIdentity folder;
+        QHash<QByteArray, KnownFile> files;
+    };
+    std::optional<EarlierFolder> m_earlierFolder;
     // The files present at the start, to be known without jobs at the first
     // listing that succeeds.
     bool m_skipListedFiles = false;

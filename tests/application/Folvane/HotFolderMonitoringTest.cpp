@@ -338,6 +338,40 @@ TEST_F(HotFolderMonitoringTest, AShareMountedAgainImposesNothingAgain)
     EXPECT_TRUE(program.quitWithin(10s));
 }
 
+// The same with the share itself watched: while it is away, its mount point
+// shows the folder under it, whose files are other files.
+TEST_F(HotFolderMonitoringTest, AShareWatchedAtItsMountPointAndMountedAgainImposesNothingAgain)
+{
+    const QString share = folder.filePath("share");
+    const QString mount = folder.filePath("mnt");
+    ASSERT_TRUE(QDir().mkpath(share));
+    ASSERT_TRUE(QDir().mkpath(mount));
+    copyIn(mount, "under.pdf");
+    auto mirror = std::make_unique<TestFileSystem>(mount, share);
+    if (!mirror->unavailable().isEmpty())
+        GTEST_SKIP() << mirror->unavailable().toStdString();
+    QVariantMap folder = hotFolderEntry(mount, output, preset);
+    folder.insert("overwrite-target-files", false);
+    MonitoringProgram program({folder});
+    ASSERT_EQ(program.problem(), "");
+    copyIn(share, "a.pdf");
+    ASSERT_TRUE(done(program, {0}));
+
+    const int first = ::open(QFile::encodeName(mount).constData(), O_PATH | O_CLOEXEC);
+    ASSERT_GE(first, 0);
+    mirror->stop();
+    EXPECT_TRUE(done(program, {1}));
+    mirror = std::make_unique<TestFileSystem>(mount, share);
+    ::close(first);
+    ASSERT_EQ(mirror->unavailable(), "");
+    copyIn(share, "b.pdf");
+
+    EXPECT_TRUE(done(program, {2}));
+    EXPECT_EQ(program.jobStatus(3), -1);
+    EXPECT_EQ(outputs(), QStringList({"a_Imposed.pdf", "b_Imposed.pdf", "under_Imposed.pdf"}));
+    EXPECT_TRUE(program.quitWithin(10s));
+}
+
 // Another user plants a link to a private file in a folder anyone may write,
 // for the program, run as root, to impose and delete: it is no job, logged
 // once with its owner, and the file is neither read nor removed.
