@@ -99,11 +99,9 @@ public:
     // Takes the settings of a list-file entry, leniently, without signals.
     void fromMap(const QVariantMap& map);
 
-    // The visible entries directly in the source folder whose whole name
-    // matches the wildcard filter in any letter case, sorted by character
-    // code; the folder's regular files (or links to them) among them.
-    FolderListing listFiles(const QString& nameFilter) const;
-    // The entries of the source folder that the mask selects.
+    // The visible entries of the source folder that the mask selects, sorted
+    // by character code (listFolder); its regular files (or links to them)
+    // among them.
     FolderListing matchingFiles() const;
     // The same for a copy of the settings, on a thread that may wait on the
     // folder; `opened` as listFolder has it.

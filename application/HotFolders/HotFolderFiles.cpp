@@ -20,11 +20,6 @@ bool endsWithPdf(const QString& name)
 
 } // namespace
 
-FolderListing HotFolder::listFiles(const QString& nameFilter) const
-{
-    return listFolder(m_settings.sourceFolder, nameFilter);
-}
-
 FolderListing HotFolder::matchingFiles() const
 {
     return matchingFiles(m_settings);
