@@ -4,6 +4,7 @@
 #include "application/HotFolders/FolderListing.h"
 #include "application/HotFolders/MonitorTiming.h"
 
+#include <QDeadlineTimer>
 #include <QMetaType>
 #include <QObject>
 #include <QString>
@@ -133,6 +134,9 @@ public:
 
     // What the folder's monitor does and knows (HotFolderMonitor).
     void startMonitoring(const MonitorTiming& timing = {});
+    // Waits for the first listing until the deadline, for no longer than
+    // timing.notAnswering in the other.
+    void startMonitoring(const MonitorTiming& timing, const QDeadlineTimer& firstListing);
     void scan();
     void stopMonitoring();
     QStringList knownFiles() const;

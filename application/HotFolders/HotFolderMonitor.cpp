@@ -5,6 +5,7 @@
 #include "application/HotFolders/HotFolderJob.h"
 #include "toolbox/logger/log.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
@@ -13,8 +14,10 @@
 #include <QWaitCondition>
 
 #include <algorithm>
+#include <optional>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -64,11 +67,25 @@ public:
             m_delivered.wait(&m_lock, 500);
     }
 
+    // The listing expected, when it comes before the deadline.
+    std::optional<Listed> await(const QDeadlineTimer& deadline)
+    {
+        QMutexLocker lock(&m_lock);
+        m_awaited = true;
+        while (m_expected && m_delivered.wait(&m_lock, deadline)) { }
+        m_awaited = false;
+        return std::exchange(m_handed, std::nullopt);
+    }
+
     void deliver(Listed listed)
     {
         QMutexLocker lock(&m_lock);
         m_expected = false;
         m_delivered.wakeAll();
+        if (m_awaited) {
+            m_handed = std::move(listed);
+            return;
+        }
         if (!m_monitor)
             return;
         // Queued calls to an object go with it, and it goes only after it
@@ -83,6 +100,8 @@ private:
     QWaitCondition m_delivered;
     HotFolderMonitor* m_monitor;
     bool m_expected = false;
+    bool m_awaited = false;
+    std::optional<Listed> m_handed;
 };
 
 HotFolderMonitor::HotFolderMonitor(HotFolder& folder)
@@ -153,7 +172,7 @@ void HotFolderMonitor::noteJobBegun(const HotFolderJob& job, const FileState& se
     known->waitingJob.reset();
 }
 
-void HotFolderMonitor::start(const MonitorTiming& timing)
+void HotFolderMonitor::start(const MonitorTiming& timing, const QDeadlineTimer& firstListing)
 {
     if (!m_folder.enabled())
         return;
@@ -178,6 +197,10 @@ void HotFolderMonitor::start(const MonitorTiming& timing)
     if (m_listing)
         m_notAnswering.start();
     scan();
+    // The files present at the start are those of its first listing: one
+    // taken at once leaves none that arrives later among them.
+    if (std::optional<Listed> listed = m_mailbox->await(firstListing))
+        take(*listed);
 }
 
 void HotFolderMonitor::scan()

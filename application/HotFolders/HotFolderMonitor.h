@@ -7,6 +7,7 @@
 #include "application/HotFolders/MonitorTiming.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QMutex>
 #include <QObject>
@@ -32,11 +33,12 @@ public:
     explicit HotFolderMonitor(HotFolder& folder);
     ~HotFolderMonitor() override;
 
-    // Watches the source folder of an enabled folder; without skipExistingFiles
-    // the files present now become jobs once the first listing is in. Besides
-    // when the watcher reports a change, the folder is listed every
+    // Watches the source folder of an enabled folder, and waits for its
+    // first listing until the deadline: the files it finds are those present
+    // at the start, which become jobs without skipExistingFiles. Besides when
+    // the watcher reports a change, the folder is listed every
     // timing.folderLook.
-    void start(const MonitorTiming& timing);
+    void start(const MonitorTiming& timing, const QDeadlineTimer& firstListing);
     // Lists the source folder, unless a listing is under way: then once it is
     // in. A file not known yet, or unlike the one known under its name,
     // becomes a job (newJob); a listing that fails changes nothing. A folder

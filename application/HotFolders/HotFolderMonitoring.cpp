@@ -123,7 +123,12 @@ QString HotFolder::sourceProblem() const
 
 void HotFolder::startMonitoring(const MonitorTiming& timing)
 {
-    m_monitor->start(timing);
+    startMonitoring(timing, QDeadlineTimer(timing.notAnswering));
+}
+
+void HotFolder::startMonitoring(const MonitorTiming& timing, const QDeadlineTimer& firstListing)
+{
+    m_monitor->start(timing, firstListing);
 }
 
 void HotFolder::scan()

@@ -116,9 +116,12 @@ void HotFoldersController::start()
             StagedOutput::removeAbandoned(folder);
         monitorLoop();
     });
+    // The folders' first listings wait on one another's file systems for no
+    // longer than one of them may.
+    const QDeadlineTimer firstListings(m_timing.notAnswering);
     for (const auto& folder : m_folders) {
         connect(folder.get(), &HotFolder::newJob, this, &HotFoldersController::enqueueJob, Qt::UniqueConnection);
-        folder->startMonitoring(m_timing);
+        folder->startMonitoring(m_timing, firstListings);
     }
 }
 

@@ -18,7 +18,7 @@ bool monitoring(HotFolder& folder, const MonitorTiming& timing)
 {
     QSignalSpy listed(&folder, &HotFolder::scanned);
     folder.startMonitoring(timing);
-    return listed.wait(30000);
+    return !listed.isEmpty() || listed.wait(30000);
 }
 
 bool scanned(HotFolder& folder)
