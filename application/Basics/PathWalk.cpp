@@ -9,10 +9,8 @@
 #include <climits>
 #include <deque>
 #include <utility>
-#include <vector>
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <unistd.h>
 
 namespace aux {
@@ -54,17 +52,6 @@ QByteArray linkTarget(int folder, const QByteArray& name)
     const ssize_t length = ::readlinkat(folder, name.constData(), target.data(), size_t(target.size()));
     target.truncate(length < 0 ? 0 : int(length));
     return target;
-}
-
-// "nobody (65534)", or the number alone for a user the system does not name.
-QString userName(uid_t user)
-{
-    struct passwd entry = {};
-    struct passwd* found = nullptr;
-    std::vector<char> buffer(16384);
-    if (::getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) == 0 && found)
-        return QStringLiteral("%1 (%2)").arg(QString::fromLocal8Bit(found->pw_name)).arg(user);
-    return QString::number(user);
 }
 
 QString joined(const QString& folder, const QByteArray& name)

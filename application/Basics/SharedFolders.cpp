@@ -1,5 +1,9 @@
 #include "application/Basics/SharedFolders.h"
 
+#include <vector>
+
+#include <pwd.h>
+
 namespace aux {
 
 bool othersMayWrite(const struct stat& folder, uid_t runner)
@@ -10,6 +14,16 @@ bool othersMayWrite(const struct stat& folder, uid_t runner)
 bool mayFollowLink(const struct stat& folder, const struct stat& link, uid_t runner)
 {
     return !othersMayWrite(folder, runner) || link.st_uid == runner || link.st_uid == 0;
+}
+
+QString userName(uid_t user)
+{
+    struct passwd entry = {};
+    struct passwd* found = nullptr;
+    std::vector<char> buffer(16384);
+    if (::getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) == 0 && found)
+        return QStringLiteral("%1 (%2)").arg(QString::fromLocal8Bit(found->pw_name)).arg(user);
+    return QString::number(user);
 }
 
 } // namespace aux

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -17,5 +19,9 @@ bool othersMayWrite(const struct stat& folder, uid_t runner);
 // themselves; the folder's owner is no exception, since whoever owns a
 // folder's parent may put another folder in its place.
 bool mayFollowLink(const struct stat& folder, const struct stat& link, uid_t runner = ::geteuid());
+
+// "nobody (65534)", or the number alone for a user the system does not name:
+// how the owner of a link not followed is told.
+QString userName(uid_t user);
 
 } // namespace aux

@@ -132,8 +132,6 @@ void BatchModeController::start()
     settings.setBatchOutputFolder(outputPath);
     settings.setBatchOutputTemplate(nameTemplate);
 
-    // What the jobs of a killed program left there goes before the first job.
-    StagedOutput::removeAbandoned(outputPath);
     m_stopRequested = false;
     m_running = true;
     emit runningChanged();
@@ -143,8 +141,12 @@ void BatchModeController::start()
 
     // The worker's jobs go with runJobs's argument, before the task reports its
     // end: after dispose, the worker holds none.
-    m_workerFuture =
-        QtConcurrent::run(QThreadPool::globalInstance(), [this, jobs = m_jobs]() mutable { runJobs(std::move(jobs)); });
+    m_workerFuture = QtConcurrent::run(QThreadPool::globalInstance(), [this, jobs = m_jobs, outputPath]() mutable {
+        // What the jobs of a killed program left there goes before the first
+        // job, away from the interface: the folder's file system may be slow.
+        StagedOutput::removeAbandoned(outputPath);
+        runJobs(std::move(jobs));
+    });
 }
 
 void BatchModeController::stop()

@@ -86,10 +86,26 @@ bool holdsWhatAJobLeft(int folder)
     return empty || childLog;
 }
 
+// Whether the entry may be a folder a job left, judged without following it
+// and without asking its file system anything it does not know already: a
+// file system mounted there that never answers would hold the sweep, and
+// every job and start behind it, for ever.
+bool mayBeAbandoned(int parent, const char* entry)
+{
+    struct statx status = {};
+    if (::statx(parent, entry, AT_SYMLINK_NOFOLLOW | AT_STATX_DONT_SYNC, STATX_TYPE | STATX_MODE | STATX_UID,
+                &status) != 0)
+        return false;
+    if ((status.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0 &&
+        (status.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0)
+        return false;
+    return S_ISDIR(status.stx_mode) && status.stx_uid == ::geteuid() && (status.stx_mode & 07777) == folderMode;
+}
+
 void removeAbandonedIn(int parent)
 {
     aux::forEachEntry(parent, [parent](const char* entry) {
-        if (!isOwnName(entry))
+        if (!isOwnName(entry) || !mayBeAbandoned(parent, entry))
             return;
         const FileDescriptor left(
             ::openat(parent, entry, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
@@ -220,7 +236,10 @@ FailedOutput StagedOutput::setAside() const
 
 void StagedOutput::removeAbandoned(const QString& folder)
 {
-    const FileDescriptor opened(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (opened)
-        removeAbandonedIn(opened.get());
+    if (folder.isEmpty())
+        return;
+    // The folder itself, reached as its jobs reach it.
+    const aux::PathWalk walk(QFile::encodeName(folder) + '/');
+    if (walk.problem() == aux::PathWalk::Problem::None)
+        removeAbandonedIn(walk.folder());
 }

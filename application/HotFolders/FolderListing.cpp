@@ -1,6 +1,9 @@
 #include "application/HotFolders/FolderListing.h"
 
+#include "application/Basics/FileDescriptor.h"
 #include "application/Basics/FileKind.h"
+#include "application/Basics/PathWalk.h"
+#include "application/Basics/SharedFolders.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -8,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -25,28 +29,82 @@ struct DirectoryCloser
     void operator()(DIR* directory) const { ::closedir(directory); }
 };
 
+FolderIdentity identityOf(int folder, const struct stat& status)
+{
+    FolderIdentity identity{quint64(status.st_dev), quint64(status.st_ino), std::nullopt};
+    struct statx born = {};
+    if (::statx(folder, "", AT_EMPTY_PATH | AT_STATX_DONT_SYNC, STATX_BTIME, &born) == 0 &&
+        (born.stx_mask & STATX_BTIME) != 0)
+        identity.born = qint64(born.stx_btime.tv_sec) * 1000000000 + born.stx_btime.tv_nsec;
+    return identity;
+}
+
+void addFollowed(FolderListing& listing, const ListedEntry& entry, const struct stat& status)
+{
+    if (S_ISREG(status.st_mode))
+        listing.files.push_back(entry);
+    else
+        listing.others.push_back({entry.name, entry.encodedName, entry.state, aux::kindOf(status.st_mode)});
+}
+
 // Into files or others; 0, or the error of a folder that cannot be searched,
 // which fails the listing.
-int addEntry(FolderListing& listing, int folder, const char* encodedName, const QString& name)
+int addEntry(FolderListing& listing, int folder, const struct stat& folderStatus, const char* encodedName,
+             const QString& name)
 {
     struct stat status;
-    if (::fstatat(folder, encodedName, &status, 0) == 0) {
-        if (S_ISREG(status.st_mode))
-            listing.files.push_back({name, encodedName, FileState::of(status), QString()});
-        else
-            listing.others.push_back({name, encodedName, FileState::of(status), aux::kindOf(status.st_mode)});
-        return 0;
-    }
-    const int followError = errno;
-    struct stat link;
-    if (::fstatat(folder, encodedName, &link, AT_SYMLINK_NOFOLLOW) != 0)
+    if (::fstatat(folder, encodedName, &status, AT_SYMLINK_NOFOLLOW) != 0)
         // Gone since it was listed; anything else is the folder's.
         return errno == ENOENT ? 0 : errno;
-    // A link: one that leads nowhere yet may lead to a file later.
+    if (!S_ISLNK(status.st_mode)) {
+        addFollowed(listing, {name, encodedName, FileState::of(status), QString()}, status);
+        return 0;
+    }
+    // Whoever may write the folder may have planted it to have the runner
+    // read, and remove, a file they may not touch themselves.
+    if (!aux::mayFollowLink(folderStatus, status)) {
+        listing.others.push_back({name, encodedName, FileState::of(status),
+                                  QStringLiteral("a link of user %1, not followed in a folder that others may write")
+                                      .arg(aux::userName(status.st_uid))});
+        return 0;
+    }
+    struct stat followed;
+    if (::fstatat(folder, encodedName, &followed, 0) == 0) {
+        addFollowed(listing, {name, encodedName, FileState::of(followed), QString()}, followed);
+        return 0;
+    }
+    // One that leads nowhere yet may lead to a file later.
+    const int followError = errno;
     if (followError != ENOENT && followError != ENOTDIR)
         listing.others.push_back({name, encodedName, FileState(),
                                   QStringLiteral("a link that cannot be followed (%1)").arg(systemError(followError))});
     return 0;
+}
+
+// The folder at the path, reached a folder at a time; invalid, with the
+// listing failed, when it cannot be.
+aux::FileDescriptor openFolder(const QString& path, FolderListing& listing)
+{
+    const auto fail = [&listing](const QString& problem, bool missing) {
+        listing.problem = problem;
+        listing.missing = missing;
+        return aux::FileDescriptor();
+    };
+    if (path.isEmpty())
+        return fail(systemError(ENOENT), true);
+    aux::PathWalk walk(QFile::encodeName(path));
+    std::optional<struct stat> found;
+    if (!walk.followLinks(found))
+        return fail(walk.reason(), walk.problem() == aux::PathWalk::Problem::MissingFolder);
+    if (!found)
+        return fail(systemError(ENOENT), true);
+    if (!S_ISDIR(found->st_mode))
+        return fail(systemError(ENOTDIR), true);
+    aux::FileDescriptor opened(
+        ::openat(walk.folder(), walk.name().constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!opened)
+        return fail(systemError(errno), errno == ENOENT || errno == ENOTDIR);
+    return opened;
 }
 
 } // namespace
@@ -60,26 +118,34 @@ QStringList FolderListing::fileNames() const
     return names;
 }
 
-FolderListing listFolder(const QString& folder, const QString& nameFilter)
+FolderListing listFolder(const QString& folder, const QString& nameFilter,
+                         const std::function<void(int folder)>& opened)
 {
     FolderListing listing;
     const auto fail = [&listing](int error) {
         listing.problem = systemError(error);
-        listing.missing = error == ENOENT || error == ENOTDIR;
+        listing.missing = false;
         listing.files.clear();
         listing.others.clear();
         return listing;
     };
-    if (folder.isEmpty())
-        return fail(ENOENT);
-    const std::unique_ptr<DIR, DirectoryCloser> directory(::opendir(QFile::encodeName(folder).constData()));
-    if (!directory)
-        return fail(errno);
-    const int descriptor = ::dirfd(directory.get());
+    aux::FileDescriptor descriptor = openFolder(folder, listing);
+    if (!descriptor)
+        return listing;
     struct stat status;
-    if (::fstat(descriptor, &status) != 0)
+    if (::fstat(descriptor.get(), &status) != 0)
         return fail(errno);
-    listing.folder = FileState::of(status);
+    listing.folder = identityOf(descriptor.get(), status);
+    if (opened)
+        opened(descriptor.get());
+    const int listed = aux::duplicate(descriptor.get());
+    const std::unique_ptr<DIR, DirectoryCloser> directory(listed >= 0 ? ::fdopendir(listed) : nullptr);
+    if (!directory) {
+        const int error = errno;
+        if (listed >= 0)
+            ::close(listed);
+        return fail(error);
+    }
 
     const QRegularExpression filter(QRegularExpression::wildcardToRegularExpression(nameFilter),
                                     QRegularExpression::CaseInsensitiveOption);
@@ -97,7 +163,7 @@ FolderListing listFolder(const QString& folder, const QString& nameFilter)
         const QString name = QFile::decodeName(entry->d_name);
         if (!filter.match(name).hasMatch())
             continue;
-        if (const int error = addEntry(listing, descriptor, entry->d_name, name))
+        if (const int error = addEntry(listing, descriptor.get(), status, entry->d_name, name))
             return fail(error);
     }
     const auto byName = [](const ListedEntry& a, const ListedEntry& b) {

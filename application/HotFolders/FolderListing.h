@@ -1,15 +1,17 @@
 #pragma once
 
 #include "application/Batch/FileState.h"
+#include "application/HotFolders/FolderIdentity.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
-// An entry of a listed folder, links followed.
+// An entry of a listed folder, links followed where they may be.
 struct ListedEntry
 {
     // For display and for the mask.
@@ -19,7 +21,9 @@ struct ListedEntry
     QByteArray encodedName;
     FileState state;
     // What it is when it is no regular file, for a message: "a folder",
-    // "a FIFO", "a link that cannot be followed (Permission denied)"...
+    // "a FIFO", "a link that cannot be followed (Permission denied)", "a
+    // link of user nobody (65534), not followed in a folder that others may
+    // write"...
     QString kind;
 };
 
@@ -33,7 +37,7 @@ struct FolderListing
     // Nothing is at the folder's path, or it is no folder.
     bool missing = false;
     // The folder itself.
-    FileState folder;
+    FolderIdentity folder;
     // The regular files.
     std::vector<ListedEntry> files;
     // The entries that are no regular file: no job for any of them.
@@ -53,7 +57,12 @@ struct FolderListing
 };
 
 // Lists the visible entries directly in the folder whose whole name matches
-// the wildcard filter in any letter case ("*", "?" and bracketed sets). An
-// entry that goes while it is listed, and a link that leads nowhere yet, are
-// left out. Reads no file, so nothing a folder holds can make it wait.
-FolderListing listFolder(const QString& folder, const QString& nameFilter);
+// the wildcard filter in any letter case ("*", "?" and bracketed sets). The
+// folder is reached as aux::PathWalk reaches it, and a link in it followed
+// only as aux::mayFollowLink allows; an entry that goes while it is listed,
+// and a link that leads nowhere yet, are left out. Reads no file, but
+// following a link or reaching the folder may wait on a file system that does
+// not answer: call it on a thread that may wait. `opened` is called with the
+// folder's descriptor once it is open, before its entries are read.
+FolderListing listFolder(const QString& folder, const QString& nameFilter,
+                         const std::function<void(int folder)>& opened = {});

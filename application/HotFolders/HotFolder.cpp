@@ -48,6 +48,7 @@ HotFolder::HotFolder()
 {
     connect(m_monitor.get(), &HotFolderMonitor::newJob, this, &HotFolder::newJob);
     connect(m_monitor.get(), &HotFolderMonitor::sourceProblemChanged, this, &HotFolder::sourceProblemChanged);
+    connect(m_monitor.get(), &HotFolderMonitor::scanned, this, &HotFolder::scanned);
 }
 
 HotFolder::~HotFolder() = default;

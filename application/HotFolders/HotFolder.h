@@ -4,12 +4,14 @@
 #include "application/HotFolders/FolderListing.h"
 #include "application/HotFolders/MonitorTiming.h"
 
+#include <QDeadlineTimer>
 #include <QMetaType>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 
 class HotFolderJob;
@@ -91,17 +93,20 @@ public:
     // Below 0 stores 0.
     void setDelaySec(int delaySec);
 
+    const Settings& settings() const { return m_settings; }
+
     // The settings under their keys in the list file.
     QVariantMap toMap() const;
     // Takes the settings of a list-file entry, leniently, without signals.
     void fromMap(const QVariantMap& map);
 
-    // The visible entries directly in the source folder whose whole name
-    // matches the wildcard filter in any letter case, sorted by character
-    // code; the folder's regular files (or links to them) among them.
-    FolderListing listFiles(const QString& nameFilter) const;
-    // The entries of the source folder that the mask selects.
+    // The visible entries of the source folder that the mask selects, sorted
+    // by character code (listFolder); its regular files (or links to them)
+    // among them.
     FolderListing matchingFiles() const;
+    // The same for a copy of the settings, on a thread that may wait on the
+    // folder; `opened` as listFolder has it.
+    static FolderListing matchingFiles(const Settings& settings, const std::function<void(int folder)>& opened = {});
     // Where the output of the source file of that name goes.
     QString targetPath(const QString& sourceFileName) const;
 
@@ -117,6 +122,11 @@ public:
     // Empty when monitoring can start; otherwise "Error in '<name>': ...".
     // Creates a missing target folder.
     QString validate() const;
+    // The same for a copy of the settings, on a thread that may wait on the
+    // folders; `asking` is told each path before the file system is asked.
+    static QString validate(const Settings& settings, const std::function<void(const QString& path)>& asking);
+    // "Error in '<name>': <problem>".
+    static QString validationError(const Settings& settings, const QString& problem);
 
     // Empty while the source folder is read; otherwise why monitoring cannot
     // see its files (the folder is missing or cannot be read).
@@ -124,6 +134,9 @@ public:
 
     // What the folder's monitor does and knows (HotFolderMonitor).
     void startMonitoring(const MonitorTiming& timing = {});
+    // Waits for the first listing until the deadline, for no longer than
+    // timing.notAnswering in the other.
+    void startMonitoring(const MonitorTiming& timing, const QDeadlineTimer& firstListing);
     void scan();
     void stopMonitoring();
     QStringList knownFiles() const;
@@ -135,6 +148,9 @@ signals:
     void newJob(HotFolderJobPtr job);
     void changed();
     void sourceProblemChanged();
+    // What the source folder held when the last scan was asked for has been
+    // taken.
+    void scanned();
 
 private:
     template <class T>

@@ -20,19 +20,22 @@ bool endsWithPdf(const QString& name)
 
 } // namespace
 
-FolderListing HotFolder::listFiles(const QString& nameFilter) const
-{
-    return listFolder(m_settings.sourceFolder, nameFilter);
-}
-
 FolderListing HotFolder::matchingFiles() const
 {
-    const QString mask = m_settings.sourceMask.trimmed();
-    if (m_settings.sourceMaskIsRegex) {
+    return matchingFiles(m_settings);
+}
+
+FolderListing HotFolder::matchingFiles(const Settings& settings, const std::function<void(int folder)>& opened)
+{
+    const auto listFiles = [&](const QString& nameFilter) {
+        return listFolder(settings.sourceFolder, nameFilter, opened);
+    };
+    const QString mask = settings.sourceMask.trimmed();
+    if (settings.sourceMaskIsRegex) {
         FolderListing pdfs = listFiles(pdfFilter);
         if (mask.isEmpty())
             return pdfs;
-        const QRegularExpression expression(m_settings.sourceMask, QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpression expression(settings.sourceMask, QRegularExpression::CaseInsensitiveOption);
         // An invalid expression selects nothing.
         pdfs.keepNames(
             [&expression](const QString& name) { return expression.isValid() && expression.match(name).hasMatch(); });

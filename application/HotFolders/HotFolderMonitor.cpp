@@ -5,13 +5,19 @@
 #include "application/HotFolders/HotFolderJob.h"
 #include "toolbox/logger/log.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QFileSystemWatcher>
+#include <QMetaObject>
 #include <QMutexLocker>
 #include <QSet>
+#include <QWaitCondition>
 
 #include <algorithm>
+#include <optional>
+#include <system_error>
+#include <thread>
+#include <utility>
 
 namespace {
 
@@ -27,16 +33,93 @@ QString sourceFolderProblem(const HotFolder& folder, const FolderListing& listin
 
 } // namespace
 
+struct HotFolderMonitor::Listed
+{
+    quint64 run = 0;
+    FolderListing listing;
+    // The watch of the folder listed; -1 when none could be made.
+    int watch = -1;
+};
+
+// Where a listing's thread leaves what it found: with the monitor while it
+// is there, nowhere once it has gone.
+class HotFolderMonitor::Mailbox
+{
+public:
+    explicit Mailbox(HotFolderMonitor* monitor)
+        : m_monitor(monitor)
+    {
+    }
+
+    void expect(bool listing)
+    {
+        QMutexLocker lock(&m_lock);
+        m_expected = listing;
+    }
+
+    // A listing about to end is let end first, for a little while: as the
+    // program ends, what it uses goes. One that does not answer is left.
+    void close()
+    {
+        QMutexLocker lock(&m_lock);
+        m_monitor = nullptr;
+        if (m_expected)
+            m_delivered.wait(&m_lock, 500);
+    }
+
+    // The listing expected, when it comes before the deadline.
+    std::optional<Listed> await(const QDeadlineTimer& deadline)
+    {
+        QMutexLocker lock(&m_lock);
+        m_awaited = true;
+        while (m_expected && m_delivered.wait(&m_lock, deadline)) { }
+        m_awaited = false;
+        return std::exchange(m_handed, std::nullopt);
+    }
+
+    void deliver(Listed listed)
+    {
+        QMutexLocker lock(&m_lock);
+        m_expected = false;
+        m_delivered.wakeAll();
+        if (m_awaited) {
+            m_handed = std::move(listed);
+            return;
+        }
+        if (!m_monitor)
+            return;
+        // Queued calls to an object go with it, and it goes only after it
+        // closed the box.
+        HotFolderMonitor* monitor = m_monitor;
+        QMetaObject::invokeMethod(
+            monitor, [monitor, listed = std::move(listed)] { monitor->take(listed); }, Qt::QueuedConnection);
+    }
+
+private:
+    QMutex m_lock;
+    QWaitCondition m_delivered;
+    HotFolderMonitor* m_monitor;
+    bool m_expected = false;
+    bool m_awaited = false;
+    std::optional<Listed> m_handed;
+};
+
 HotFolderMonitor::HotFolderMonitor(HotFolder& folder)
     : m_folder(folder)
+    , m_mailbox(std::make_shared<Mailbox>(this))
 {
     m_scanSoon.setSingleShot(true);
     m_scanSoon.setInterval(0);
     connect(&m_scanSoon, &QTimer::timeout, this, &HotFolderMonitor::scan);
     connect(&m_lookAgain, &QTimer::timeout, this, &HotFolderMonitor::scan);
+    m_notAnswering.setSingleShot(true);
+    connect(&m_notAnswering, &QTimer::timeout, this, &HotFolderMonitor::showNotAnswering);
 }
 
-HotFolderMonitor::~HotFolderMonitor() = default;
+HotFolderMonitor::~HotFolderMonitor()
+{
+    m_mailbox->close();
+}
 
 QStringList HotFolderMonitor::knownFiles() const
 {
@@ -89,7 +172,7 @@ void HotFolderMonitor::noteJobBegun(const HotFolderJob& job, const FileState& se
     known->waitingJob.reset();
 }
 
-void HotFolderMonitor::start(const MonitorTiming& timing)
+void HotFolderMonitor::start(const MonitorTiming& timing, const QDeadlineTimer& firstListing)
 {
     if (!m_folder.enabled())
         return;
@@ -100,32 +183,96 @@ void HotFolderMonitor::start(const MonitorTiming& timing)
         m_skipListedFiles = m_folder.skipExistingFiles();
     }
     m_reportedOthers.clear();
-    m_listedFolder = FileState();
+    m_listedFolder.reset();
+    m_earlierFolder.reset();
     m_folderWentMissing = false;
-    m_watcher = std::make_unique<QFileSystemWatcher>();
-    connect(m_watcher.get(), &QFileSystemWatcher::directoryChanged, &m_scanSoon, qOverload<>(&QTimer::start));
+    ++m_run;
+    m_running = true;
+    m_watch = std::make_unique<FolderWatch>();
+    connect(m_watch.get(), &FolderWatch::changed, &m_scanSoon, qOverload<>(&QTimer::start));
     m_lookAgain.setInterval(int(timing.folderLook.count()));
     m_lookAgain.start();
+    m_notAnswering.setInterval(int(timing.notAnswering.count()));
+    // A listing of an earlier run that is still out holds this run's first.
+    if (m_listing)
+        m_notAnswering.start();
     scan();
+    // The files present at the start are those of its first listing: one
+    // taken at once leaves none that arrives later among them.
+    if (std::optional<Listed> listed = m_mailbox->await(firstListing))
+        take(*listed);
 }
 
 void HotFolderMonitor::scan()
 {
-    QMutexLocker lock(&m_knownFilesLock);
-    const FolderListing listing = m_folder.matchingFiles();
-    if (listing.failed()) {
-        m_folderWentMissing = m_folderWentMissing || listing.missing;
-        lock.unlock();
-        return showSourceProblem(sourceFolderProblem(m_folder, listing));
+    if (!m_running)
+        return;
+    if (m_listing) {
+        m_listAgain = true;
+        return;
     }
+    beginListing();
+}
+
+void HotFolderMonitor::beginListing()
+{
+    m_listing = true;
+    m_listAgain = false;
+    m_notAnswering.start();
+    m_mailbox->expect(true);
+    // Not a thread of the global pool: the program waits for those as it
+    // ends, and a thread caught in a file system that does not answer can be
+    // neither ended nor waited for.
+    try {
+        std::thread([settings = m_folder.settings(), run = m_run, watch = m_watch->instance(), mailbox = m_mailbox] {
+            Listed listed;
+            listed.run = run;
+            listed.listing = HotFolder::matchingFiles(
+                settings, [&listed, &watch](int folder) { listed.watch = FolderWatch::watch(watch, folder); });
+            mailbox->deliver(std::move(listed));
+        }).detach();
+    } catch (const std::system_error&) {
+        // No thread to be had now: the next look tries again.
+        m_mailbox->expect(false);
+        m_listing = false;
+        m_notAnswering.stop();
+    }
+}
+
+void HotFolderMonitor::take(const Listed& listed)
+{
+    m_listing = false;
+    m_notAnswering.stop();
+    if (!m_running)
+        return;
+    // Begun for an earlier run, whose folder may have been another.
+    if (listed.run != m_run)
+        return beginListing();
+    m_watch->keep(listed.watch);
+    if (listed.listing.failed()) {
+        m_folderWentMissing = m_folderWentMissing || listed.listing.missing;
+        showSourceProblem(sourceFolderProblem(m_folder, listed.listing));
+    } else {
+        takeFiles(listed.listing);
+    }
+    if (m_listAgain)
+        beginListing();
+    else
+        emit scanned();
+}
+
+void HotFolderMonitor::takeFiles(const FolderListing& listing)
+{
+    QMutexLocker lock(&m_knownFilesLock);
+    const FolderReturn folderReturn =
+        m_listedFolder ? compareFolders(*m_listedFolder, listing.folder, m_folderWentMissing) : FolderReturn::Same;
+    if (folderReturn == FolderReturn::Remounted)
+        moveToDevice(m_listedFolder->device, listing.folder.device);
     // A folder made again holds other files, even one with a known file's
-    // name, size and time in the inode that a removed file freed. It may
-    // have the removed folder's inode too: one seen missing is made again.
-    const bool folderMadeAgain =
-        m_folderWentMissing || (m_listedFolder.exists && !m_listedFolder.isSameFileAs(listing.folder));
+    // name, size and time in the inode that a removed file freed.
+    const bool folderMadeAgain = folderReturn == FolderReturn::Other && !takeBackEarlierFolder(listing.folder);
     m_folderWentMissing = false;
     m_listedFolder = listing.folder;
-    watch(folderMadeAgain);
     if (m_skipListedFiles) {
         for (const ListedEntry& file : listing.files)
             m_knownFiles.insert(file.encodedName, {file.state, {}});
@@ -142,6 +289,14 @@ void HotFolderMonitor::scan()
         emit newJob(job);
     reportOthers(listing.others);
     showSourceProblem(QString());
+}
+
+void HotFolderMonitor::showNotAnswering()
+{
+    if (m_listing && m_running)
+        showSourceProblem(
+            translate("Hot Folders", "%1: the source folder '%2' does not answer; monitoring resumes when it does")
+                .arg(m_folder.name(), m_folder.sourceFolder()));
 }
 
 HotFolderJobPtr HotFolderMonitor::jobFor(const ListedEntry& file)
@@ -178,14 +333,42 @@ void HotFolderMonitor::forgetFilesGone(const FolderListing& listing, bool folder
     }
 }
 
-void HotFolderMonitor::watch(bool folderMadeAgain)
+bool HotFolderMonitor::takeBackEarlierFolder(const FolderIdentity& listed)
 {
-    // The watcher stops watching a folder that goes, and never sees the one
-    // made in its place.
-    if (!m_watcher || (!folderMadeAgain && !m_watcher->directories().isEmpty()))
-        return;
-    m_watcher->removePath(m_folder.sourceFolder());
-    m_watcher->addPath(m_folder.sourceFolder());
+    std::optional<EarlierFolder> earlier = std::move(m_earlierFolder);
+    m_earlierFolder = EarlierFolder{*m_listedFolder, {}};
+    for (auto known = m_knownFiles.begin(); known != m_knownFiles.end();) {
+        if (known->waitingJob.expired()) {
+            m_earlierFolder->files.insert(known.key(), *known);
+            known = m_knownFiles.erase(known);
+        } else {
+            ++known;
+        }
+    }
+    // The path showed another folder meanwhile: this one was away.
+    const FolderReturn back = earlier ? compareFolders(earlier->folder, listed, true) : FolderReturn::Other;
+    if (back == FolderReturn::Other)
+        return false;
+    for (auto file = earlier->files.begin(); file != earlier->files.end(); ++file) {
+        if (back == FolderReturn::Remounted && file->state.device == earlier->folder.device)
+            file->state.device = listed.device;
+        // A file whose job waits is known as it is now.
+        if (!m_knownFiles.contains(file.key()))
+            m_knownFiles.insert(file.key(), *file);
+    }
+    return true;
+}
+
+void HotFolderMonitor::moveToDevice(quint64 from, quint64 to)
+{
+    for (KnownFile& known : m_knownFiles) {
+        if (known.state.device == from)
+            known.state.device = to;
+    }
+    for (FileState& other : m_reportedOthers) {
+        if (other.device == from)
+            other.device = to;
+    }
 }
 
 void HotFolderMonitor::reportOthers(const std::vector<ListedEntry>& others)
@@ -216,9 +399,12 @@ void HotFolderMonitor::showSourceProblem(const QString& problem)
 
 void HotFolderMonitor::stop()
 {
-    m_watcher.reset();
+    // A listing still out is let be; what it finds is dropped.
+    m_running = false;
+    m_watch.reset();
     m_scanSoon.stop();
     m_lookAgain.stop();
+    m_notAnswering.stop();
     if (m_sourceProblem.isEmpty())
         return;
     m_sourceProblem.clear();

@@ -2,10 +2,12 @@
 
 #include "application/Batch/FileState.h"
 #include "application/HotFolders/FolderListing.h"
+#include "application/HotFolders/FolderWatch.h"
 #include "application/HotFolders/HotFolder.h"
 #include "application/HotFolders/MonitorTiming.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QMutex>
 #include <QObject>
@@ -14,13 +16,15 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 #include <vector>
-
-class QFileSystemWatcher;
 
 // Watches a hot folder's source folder and turns its new files into jobs.
 // Lives on the interface thread with its folder, which owns it; the job notes
-// come from the monitor worker.
+// come from the monitor worker. The folder is listed, and watched, on a thread
+// of its own for each listing, since a folder, or a link in it, may lead into
+// a file system that never answers; the interface thread only takes what a
+// listing found.
 class HotFolderMonitor : public QObject
 {
     Q_OBJECT
@@ -29,13 +33,16 @@ public:
     explicit HotFolderMonitor(HotFolder& folder);
     ~HotFolderMonitor() override;
 
-    // Watches the source folder of an enabled folder; without skipExistingFiles
-    // the files present now become jobs at once. Besides when the watcher
-    // reports a change, the folder is listed every timing.folderLook.
-    void start(const MonitorTiming& timing);
-    // Lists the source folder. A file not known yet, or unlike the one known
-    // under its name, becomes a job (newJob); a listing that fails changes
-    // nothing. A folder that came back, or was replaced, is watched anew.
+    // Watches the source folder of an enabled folder, and waits for its
+    // first listing until the deadline: the files it finds are those present
+    // at the start, which become jobs without skipExistingFiles. Besides when
+    // the watcher reports a change, the folder is listed every
+    // timing.folderLook.
+    void start(const MonitorTiming& timing, const QDeadlineTimer& firstListing);
+    // Lists the source folder, unless a listing is under way: then once it is
+    // in. A file not known yet, or unlike the one known under its name,
+    // becomes a job (newJob); a listing that fails changes nothing. A folder
+    // that came back, or was replaced, is watched anew.
     void scan();
     void stop();
 
@@ -59,12 +66,24 @@ public:
 signals:
     void newJob(HotFolderJobPtr job);
     void sourceProblemChanged();
+    // What the folder held when the last scan was asked for has been taken.
+    void scanned();
 
 private:
+    struct Listed;
+    class Mailbox;
+
+    void beginListing();
+    // On the interface thread: what a listing found.
+    void take(const Listed& listed);
+    // The bookkeeping of a listing that succeeded.
+    void takeFiles(const FolderListing& listing);
+    void showNotAnswering();
+
     // The target's name as the source folder holds it when the target lies
     // there; empty otherwise.
     QByteArray nameInSourceFolder(const QString& target) const;
-    // The next two with the known files' lock held.
+    // The next four with the known files' lock held.
     // The new job for a listed file that is not known yet, or is unlike the
     // one known under its name; null for a known one.
     HotFolderJobPtr jobFor(const ListedEntry& file);
@@ -72,8 +91,12 @@ private:
     // again among them, but those whose job has not begun: they may come back
     // before it does.
     void forgetFilesGone(const FolderListing& listing, bool folderMadeAgain);
-    // Watches the listed folder unless the watcher still watches it.
-    void watch(bool folderMadeAgain);
+    // The known files of a share mounted again, under its new device.
+    void moveToDevice(quint64 from, quint64 to);
+    // The folder listed is another than the one before: the known files are
+    // set aside with that one, and those of the one before it taken back
+    // when the folder listed is that one; true then.
+    bool takeBackEarlierFolder(const FolderIdentity& listed);
     // Logs each entry that is no file once.
     void reportOthers(const std::vector<ListedEntry>& others);
     void showSourceProblem(const QString& problem);
@@ -93,6 +116,14 @@ private:
         std::weak_ptr<HotFolderJob> waitingJob;
     };
     QHash<QByteArray, KnownFile> m_knownFiles;
+    // The files known of the folder listed before another was: a share's
+    // mount point shows the folder under it while the share is away.
+    struct EarlierFolder
+    {
+        FolderIdentity folder;
+        QHash<QByteArray, KnownFile> files;
+    };
+    std::optional<EarlierFolder> m_earlierFolder;
     // The files present at the start, to be known without jobs at the first
     // listing that succeeds.
     bool m_skipListedFiles = false;
@@ -101,12 +132,24 @@ private:
     // The entries that are no file, as they were when they were logged.
     QHash<QByteArray, FileState> m_reportedOthers;
     QString m_sourceProblem;
-    std::unique_ptr<QFileSystemWatcher> m_watcher;
+
+    bool m_running = false;
+    // Tells the listings of one monitoring run from those of another.
+    quint64 m_run = 0;
+    // A listing is under way, and another is to follow it. A listing that
+    // never comes back keeps the folder from being listed again, and its
+    // thread is all it holds.
+    bool m_listing = false;
+    bool m_listAgain = false;
+    std::shared_ptr<Mailbox> m_mailbox;
+    std::unique_ptr<FolderWatch> m_watch;
+
     // The folder of the last listing that succeeded since monitoring began,
     // and whether a listing found it missing since.
-    FileState m_listedFolder;
+    std::optional<FolderIdentity> m_listedFolder;
     bool m_folderWentMissing = false;
     // Lists the folder soon after each report of the watcher, once for many.
     QTimer m_scanSoon;
     QTimer m_lookAgain;
+    QTimer m_notAnswering;
 };

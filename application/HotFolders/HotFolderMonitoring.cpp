@@ -1,6 +1,7 @@
 // Checking a folder before it is monitored, and the jobs of its files.
 #include "application/HotFolders/HotFolder.h"
 
+#include "application/Basics/PathWalk.h"
 #include "application/Basics/Translate.h"
 #include "application/Batch/InterfaceObject.h"
 #include "application/HotFolders/HotFolderJob.h"
@@ -10,24 +11,58 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
+#include <optional>
+
+#include <sys/stat.h>
+
 namespace {
 
+// What is at a folder's path, reached as the jobs reach it.
+struct FolderAt
+{
+    aux::PathWalk::Problem problem;
+    QString reason;
+    std::optional<struct stat> found;
+
+    bool isFolder() const { return found && S_ISDIR(found->st_mode); }
+};
+
+FolderAt folderAt(const QString& path)
+{
+    aux::PathWalk walk(QFile::encodeName(path));
+    std::optional<struct stat> found;
+    walk.followLinks(found);
+    return {walk.problem(), walk.reason(), found};
+}
+
 // Why monitoring of the folder cannot start; empty when it can.
-QString folderProblem(const HotFolder::Settings& settings)
+QString folderProblem(const HotFolder::Settings& settings, const std::function<void(const QString& path)>& asking)
 {
     if (settings.sourceFolder.isEmpty())
         return translate("Hot Folders", "source folder is empty");
-    const QFileInfo source(settings.sourceFolder);
-    if (!source.exists())
+    asking(settings.sourceFolder);
+    const FolderAt source = folderAt(settings.sourceFolder);
+    if (source.problem == aux::PathWalk::Problem::ForeignLink)
+        return translate("Hot Folders", "source folder '%1' is not used: %2").arg(settings.sourceFolder, source.reason);
+    if (!source.found)
         return translate("Hot Folders", "source folder '%1' does not exist").arg(settings.sourceFolder);
-    if (!source.isDir())
+    if (!source.isFolder())
         return translate("Hot Folders", "source folder '%1' is not a folder").arg(settings.sourceFolder);
-    if (!QFileInfo::exists(settings.targetFolder) && !QDir().mkpath(settings.targetFolder))
-        return translate("Hot Folders", "unable to create output folder '%1'").arg(settings.targetFolder);
-    if (!QFileInfo(settings.targetFolder).isDir())
+    asking(settings.targetFolder);
+    FolderAt target = folderAt(settings.targetFolder);
+    if (target.problem == aux::PathWalk::Problem::ForeignLink)
+        return translate("Hot Folders", "output folder '%1' is not used: %2").arg(settings.targetFolder, target.reason);
+    if (settings.targetFolder.isEmpty() || !target.found) {
+        if (!QDir().mkpath(settings.targetFolder))
+            return translate("Hot Folders", "unable to create output folder '%1'").arg(settings.targetFolder);
+        target = folderAt(settings.targetFolder);
+    }
+    if (!target.isFolder())
         return translate("Hot Folders", "output folder '%1' does not exist").arg(settings.targetFolder);
     if (settings.preset.isEmpty())
         return translate("Hot Folders", "preset is not selected");
+    asking(settings.preset);
     if (!QFileInfo::exists(settings.preset))
         return translate("Hot Folders", "preset '%1' is not found").arg(settings.preset);
     return QString();
@@ -37,12 +72,22 @@ QString folderProblem(const HotFolder::Settings& settings)
 
 QString HotFolder::validate() const
 {
-    if (!m_settings.enabled)
+    return validate(m_settings, [](const QString&) {});
+}
+
+QString HotFolder::validate(const Settings& settings, const std::function<void(const QString& path)>& asking)
+{
+    if (!settings.enabled)
         return QString();
-    const QString problem = folderProblem(m_settings);
+    const QString problem = folderProblem(settings, asking);
     if (problem.isEmpty())
         return QString();
-    return translate("Hot Folders", "Error in '%1': %2").arg(m_settings.name, problem);
+    return validationError(settings, problem);
+}
+
+QString HotFolder::validationError(const Settings& settings, const QString& problem)
+{
+    return translate("Hot Folders", "Error in '%1': %2").arg(settings.name, problem);
 }
 
 HotFolderJobPtr HotFolder::makeJob(const QString& fileName, const QByteArray& encodedName)
@@ -78,7 +123,12 @@ QString HotFolder::sourceProblem() const
 
 void HotFolder::startMonitoring(const MonitorTiming& timing)
 {
-    m_monitor->start(timing);
+    startMonitoring(timing, QDeadlineTimer(timing.notAnswering));
+}
+
+void HotFolder::startMonitoring(const MonitorTiming& timing, const QDeadlineTimer& firstListing)
+{
+    m_monitor->start(timing, firstListing);
 }
 
 void HotFolder::scan()

@@ -6,12 +6,35 @@
 #include "application/Batch/StagedOutput.h"
 #include "application/HotFolders/HotFolderJob.h"
 
+#include <QDeadlineTimer>
 #include <QMutexLocker>
 #include <QThread>
 #include <QThreadPool>
+#include <QWaitCondition>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <memory>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// The check of the folders, on a thread of its own, which may outlive the
+// wait for it.
+struct FolderChecks
+{
+    QMutex lock;
+    QWaitCondition done;
+    bool finished = false;
+    QString problem;
+    // The folder checked, and the path its check asks its file system about.
+    size_t folder = 0;
+    QString asking;
+};
+
+} // namespace
 
 HotFoldersController::HotFoldersController(MonitorTiming timing)
     : m_timing(timing)
@@ -81,13 +104,24 @@ void HotFoldersController::start()
     m_running = true;
     m_stopRequested = false;
     emit runningChanged();
-    m_workerFuture = QtConcurrent::run(QThreadPool::globalInstance(), [this] { monitorLoop(); });
+    QStringList targetFolders;
+    for (const auto& folder : m_folders) {
+        if (folder->enabled())
+            targetFolders.append(folder->targetFolder());
+    }
+    m_workerFuture = QtConcurrent::run(QThreadPool::globalInstance(), [this, targetFolders] {
+        // What the jobs of a killed program left there goes before the first
+        // job, away from the interface.
+        for (const QString& folder : targetFolders)
+            StagedOutput::removeAbandoned(folder);
+        monitorLoop();
+    });
+    // The folders' first listings wait on one another's file systems for no
+    // longer than one of them may.
+    const QDeadlineTimer firstListings(m_timing.notAnswering);
     for (const auto& folder : m_folders) {
         connect(folder.get(), &HotFolder::newJob, this, &HotFoldersController::enqueueJob, Qt::UniqueConnection);
-        // What the jobs of a killed program left there goes before the first job.
-        if (folder->enabled())
-            StagedOutput::removeAbandoned(folder->targetFolder());
-        folder->startMonitoring(m_timing);
+        folder->startMonitoring(m_timing, firstListings);
     }
 }
 
@@ -141,12 +175,43 @@ QString HotFoldersController::listProblem() const
         return translate("Hot Folders", "No hot folders defined, nothing to monitor");
     if (std::none_of(m_folders.begin(), m_folders.end(), [](const auto& folder) { return folder->enabled(); }))
         return translate("Hot Folders", "No hot folder is enabled, nothing to monitor");
-    for (const auto& folder : m_folders) {
-        const QString problem = folder->validate();
-        if (!problem.isEmpty())
-            return problem;
+    return foldersProblem();
+}
+
+QString HotFoldersController::foldersProblem() const
+{
+    const auto checks = std::make_shared<FolderChecks>();
+    std::vector<HotFolder::Settings> folders;
+    for (const auto& folder : m_folders)
+        folders.push_back(folder->settings());
+    const auto check = [checks, folders] {
+        QString problem;
+        for (size_t i = 0; i < folders.size() && problem.isEmpty(); ++i) {
+            problem = HotFolder::validate(folders[i], [&checks, i](const QString& path) {
+                QMutexLocker lock(&checks->lock);
+                checks->folder = i;
+                checks->asking = path;
+            });
+        }
+        QMutexLocker lock(&checks->lock);
+        checks->problem = problem;
+        checks->finished = true;
+        checks->done.wakeAll();
+    };
+    // Not on the global pool, which the program waits for as it ends.
+    try {
+        std::thread(check).detach();
+    } catch (const std::system_error&) {
+        check();
     }
-    return QString();
+    // A folder on a share that does not answer holds its check for ever.
+    const QDeadlineTimer deadline(m_timing.notAnswering);
+    QMutexLocker lock(&checks->lock);
+    while (!checks->finished && checks->done.wait(&checks->lock, deadline)) { }
+    if (!checks->finished)
+        return HotFolder::validationError(folders[checks->folder],
+                                          translate("Hot Folders", "'%1' does not answer").arg(checks->asking));
+    return checks->problem;
 }
 
 bool HotFoldersController::workerRunning() const

@@ -65,6 +65,9 @@ private:
     void save();
     // The reason start is refused; empty when it may go on.
     QString listProblem() const;
+    // The first folder's problem in list order, the folders checked on a
+    // thread of their own for no longer than timing.notAnswering.
+    QString foldersProblem() const;
     bool workerRunning() const;
     // On the worker: a pause, then the first job that is due and ready.
     void monitorLoop();

@@ -18,4 +18,7 @@ struct MonitorTiming
     // asks for: the watcher reports neither a folder that comes back nor a
     // file rewritten in place.
     std::chrono::milliseconds folderLook{std::chrono::seconds(1)};
+    // How long a listing of a folder may take before the folder is shown as
+    // not answering: a dead share, or a link into one, holds it for ever.
+    std::chrono::milliseconds notAnswering{std::chrono::seconds(3)};
 };

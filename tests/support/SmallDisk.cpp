@@ -1,5 +1,7 @@
 #include "tests/support/SmallDisk.h"
 
+#include "tests/support/MountNamespace.h"
+
 #include <QDir>
 #include <QFile>
 #include <QUuid>
@@ -8,25 +10,10 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <sched.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
 namespace folvane::test {
-
-namespace {
-
-// A private mount namespace keeps the mount out of every other process's view
-// and ends it with this one. A process that already runs threads cannot enter
-// one; its mounts are then seen by all and unmounted by the destructor.
-void enterOwnMountNamespace()
-{
-    static const bool entered =
-        ::unshare(CLONE_NEWNS) == 0 && ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-    (void)entered;
-}
-
-} // namespace
 
 SmallDisk::SmallDisk(const QString& folder)
     : m_folder(folder.isEmpty() ? QDir::temp().filePath("small-disk-" + QUuid::createUuid().toString(QUuid::Id128))

@@ -486,7 +486,15 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1: the source folder &apos;%2&apos; does not answer; monitoring resumes when it does</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1: the source folder &apos;%2&apos; is missing; monitoring resumes when it is back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; does not answer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -712,6 +720,10 @@ Put a PDF file to a hot folder to begin</source>
         <translation>輸出資料夾「%1」不存在</translation>
     </message>
     <message>
+        <source>output folder &apos;%1&apos; is not used: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>preset &apos;%1&apos; is not found</source>
         <translation>找不到預設集「%1」</translation>
     </message>
@@ -726,6 +738,10 @@ Put a PDF file to a hot folder to begin</source>
     <message>
         <source>source folder &apos;%1&apos; is not a folder</source>
         <translation>來源「%1」不是資料夾</translation>
+    </message>
+    <message>
+        <source>source folder &apos;%1&apos; is not used: %2</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>source folder is empty</source>

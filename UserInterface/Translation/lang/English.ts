@@ -482,7 +482,15 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1: the source folder &apos;%2&apos; does not answer; monitoring resumes when it does</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1: the source folder &apos;%2&apos; is missing; monitoring resumes when it is back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; does not answer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -707,6 +715,10 @@ Put a PDF file to a hot folder to begin</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>output folder &apos;%1&apos; is not used: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>preset &apos;%1&apos; is not found</source>
         <translation type="unfinished"></translation>
     </message>
@@ -720,6 +732,10 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>source folder &apos;%1&apos; is not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>source folder &apos;%1&apos; is not used: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

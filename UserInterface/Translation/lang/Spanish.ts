@@ -486,7 +486,15 @@ Procesamiento por lotes cancelado.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1: the source folder &apos;%2&apos; does not answer; monitoring resumes when it does</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1: the source folder &apos;%2&apos; is missing; monitoring resumes when it is back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; does not answer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -712,6 +720,10 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
         <translation>la carpeta de salida &apos;%1&apos; no existe</translation>
     </message>
     <message>
+        <source>output folder &apos;%1&apos; is not used: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>preset &apos;%1&apos; is not found</source>
         <translation>no se encuentra el preajuste &apos;%1&apos;</translation>
     </message>
@@ -726,6 +738,10 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
     <message>
         <source>source folder &apos;%1&apos; is not a folder</source>
         <translation>el origen &apos;%1&apos; no es una carpeta</translation>
+    </message>
+    <message>
+        <source>source folder &apos;%1&apos; is not used: %2</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>source folder is empty</source>

@@ -2,8 +2,10 @@
 // as a print shop leaves it running and real children imposing: what another
 // user or program does to a folder stops no folder, hides no new file and
 // imposes no file twice.
+#include "tests/application/Folvane/ChildProgram.h"
 #include "tests/application/Folvane/MonitoringProgram.h"
 #include "tests/support/QStringPrinting.h"
+#include "tests/support/TestFileSystem.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,14 +17,18 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <thread>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 using namespace std::chrono_literals;
+using folvane::test::TestFileSystem;
 using program_test::hotFolderEntry;
 using program_test::MonitoringProgram;
 using program_test::waitUntil;
@@ -66,6 +72,16 @@ protected:
     {
         return QDir(output).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     }
+
+    // A second folder into the same output folder.
+    QVariantMap other() const
+    {
+        QVariantMap second = hotFolderEntry(otherInput, output, preset);
+        second.insert("name", "Other");
+        return second;
+    }
+
+    const QString otherInput = folder.filePath("other");
 };
 
 // Reading the end of a FIFO to see whether it has settled would wait for a
@@ -176,6 +192,217 @@ TEST_F(HotFolderMonitoringTest, ASameNamedFileRightAfterItsPredecessorsDeletionI
     EXPECT_FALSE(QFileInfo::exists(source));
     EXPECT_EQ(outputs(), QStringList{"job_Imposed.pdf"});
     EXPECT_TRUE(program.quitWithin(10s));
+}
+
+// A link to a file on a share that went dead: following it waits for ever.
+// Only that folder waits, named as not answering; the window answers, the
+// other folder's files are imposed, and Quit ends the program.
+TEST_F(HotFolderMonitoringTest, ALinkIntoAFileSystemThatNeverAnswersHoldsOnlyItsFolder)
+{
+    TestFileSystem dead(folder.filePath("dead"));
+    if (!dead.unavailable().isEmpty())
+        GTEST_SKIP() << dead.unavailable().toStdString();
+    ASSERT_TRUE(QDir().mkpath(otherInput));
+    MonitoringProgram program({inbox(), other()});
+    ASSERT_EQ(program.problem(), "");
+
+    ASSERT_TRUE(QFile::link(dead.mountPoint() + "/trap.pdf", input + "/trap.pdf"));
+    EXPECT_TRUE(waitUntil([&] { return shownProblem(program).contains("does not answer"); }, 30s));
+    copyIn(otherInput, "b.pdf");
+
+    EXPECT_TRUE(done(program, {0}));
+    EXPECT_EQ(shownProblem(program),
+              "Inbox: the source folder '" + input + "' does not answer; monitoring resumes when it does");
+    EXPECT_TRUE(QFileInfo::exists(output + "/b_Imposed.pdf"));
+    EXPECT_EQ(program.jobStatus(1), -1);
+    EXPECT_TRUE(program.mainThreadEndsWithin(10s));
+    dead.stop();
+    EXPECT_TRUE(program.process().waitForFinished());
+}
+
+// A share that went dead mounted in the output folder under the name of a job
+// folder a killed program left: the sweep at the start, and before each job,
+// leaves it alone without asking it anything.
+TEST_F(HotFolderMonitoringTest, AFileSystemThatNeverAnswersNamedAsAJobFolderHoldsNoJob)
+{
+    TestFileSystem dead(output + "/.a_Imposed.pdf.part");
+    if (!dead.unavailable().isEmpty())
+        GTEST_SKIP() << dead.unavailable().toStdString();
+    MonitoringProgram program({inbox()});
+    ASSERT_EQ(program.problem(), "");
+
+    copyIn(input, "a.pdf");
+
+    EXPECT_TRUE(done(program, {0})) << program.jobLog(0).toStdString();
+    // The output folder is not listed: that would ask the mount.
+    EXPECT_TRUE(QFileInfo::exists(output + "/a_Imposed.pdf"));
+    EXPECT_TRUE(program.mainThreadEndsWithin(10s));
+    dead.stop();
+    EXPECT_TRUE(program.process().waitForFinished());
+}
+
+struct ComingBackCase
+{
+    const char* name;
+    // What is done to the source folder; it is gone for a while.
+    std::function<void(const QString& folder)> takeAway;
+    std::function<void(const QString& folder)> bringBack;
+    // The output folder in the end; a job whose target is there picks a free name.
+    QStringList outputs;
+};
+
+void PrintTo(const ComingBackCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class HotFolderComingBackTest : public HotFolderMonitoringTest, public testing::WithParamInterface<ComingBackCase>
+{ };
+
+// The files of a folder renamed away and back are the files known; those of
+// a folder made again are new files, even under a known file's name.
+TEST_P(HotFolderComingBackTest, ImposesTheFilesOfAnotherFolderOnly)
+{
+    QVariantMap folder = inbox();
+    folder.insert("overwrite-target-files", false);
+    MonitoringProgram program({folder});
+    ASSERT_EQ(program.problem(), "");
+    copyIn(input, "a.pdf");
+    ASSERT_TRUE(done(program, {0}));
+
+    GetParam().takeAway(input);
+    EXPECT_TRUE(waitUntil([&] { return shownProblem(program).contains("is missing"); }, 10s));
+    GetParam().bringBack(input);
+    EXPECT_TRUE(waitUntil([&] { return shownProblem(program).isEmpty(); }, 10s));
+    copyIn(input, "b.pdf");
+
+    const int jobs = int(GetParam().outputs.size());
+    QList<int> rows;
+    for (int row = 1; row < jobs; ++row)
+        rows.append(row);
+    EXPECT_TRUE(done(program, rows));
+    EXPECT_EQ(program.jobStatus(jobs), -1);
+    EXPECT_EQ(outputs(), GetParam().outputs);
+    EXPECT_TRUE(program.quitWithin(10s));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, HotFolderComingBackTest,
+    testing::Values(ComingBackCase{"RenamedAwayAndBack",
+                                   [](const QString& folder) { ASSERT_TRUE(QDir().rename(folder, folder + ".away")); },
+                                   [](const QString& folder) { ASSERT_TRUE(QDir().rename(folder + ".away", folder)); },
+                                   {"a_Imposed.pdf", "b_Imposed.pdf"}},
+                    ComingBackCase{"RemovedAndMadeAgain",
+                                   [](const QString& folder) {
+                                       ASSERT_TRUE(QFile::copy(folder + "/a.pdf", folder + ".a.pdf"));
+                                       ASSERT_TRUE(QDir(folder).removeRecursively());
+                                   },
+                                   [](const QString& folder) {
+                                       ASSERT_TRUE(QDir().mkpath(folder));
+                                       ASSERT_TRUE(QFile::rename(folder + ".a.pdf", folder + "/a.pdf"));
+                                   },
+                                   {"a_Imposed 1.pdf", "a_Imposed.pdf", "b_Imposed.pdf"}}),
+    [](const testing::TestParamInfo<ComingBackCase>& info) { return info.param.name; });
+
+// A share mounted again shows the same files, with their inode numbers, under
+// a new device: none of them is imposed again.
+TEST_F(HotFolderMonitoringTest, AShareMountedAgainImposesNothingAgain)
+{
+    const QString share = folder.filePath("share");
+    const QString mount = folder.filePath("mnt");
+    ASSERT_TRUE(QDir().mkpath(share + "/in"));
+    auto mirror = std::make_unique<TestFileSystem>(mount, share);
+    if (!mirror->unavailable().isEmpty())
+        GTEST_SKIP() << mirror->unavailable().toStdString();
+    QVariantMap folder = hotFolderEntry(mount + "/in", output, preset);
+    folder.insert("overwrite-target-files", false);
+    MonitoringProgram program({folder});
+    ASSERT_EQ(program.problem(), "");
+    copyIn(share + "/in", "a.pdf");
+    ASSERT_TRUE(done(program, {0}));
+
+    // Held, the first mount keeps its device number from the second.
+    const int first = ::open(QFile::encodeName(mount).constData(), O_PATH | O_CLOEXEC);
+    ASSERT_GE(first, 0);
+    mirror->stop();
+    EXPECT_TRUE(waitUntil([&] { return shownProblem(program).contains("is missing"); }, 10s));
+    mirror = std::make_unique<TestFileSystem>(mount, share);
+    ::close(first);
+    ASSERT_EQ(mirror->unavailable(), "");
+    EXPECT_TRUE(waitUntil([&] { return shownProblem(program).isEmpty(); }, 10s));
+    copyIn(share + "/in", "b.pdf");
+
+    EXPECT_TRUE(done(program, {1}));
+    EXPECT_EQ(program.jobStatus(2), -1);
+    EXPECT_EQ(outputs(), QStringList({"a_Imposed.pdf", "b_Imposed.pdf"}));
+    EXPECT_TRUE(program.quitWithin(10s));
+}
+
+// The same with the share itself watched: while it is away, its mount point
+// shows the folder under it, whose files are other files.
+TEST_F(HotFolderMonitoringTest, AShareWatchedAtItsMountPointAndMountedAgainImposesNothingAgain)
+{
+    const QString share = folder.filePath("share");
+    const QString mount = folder.filePath("mnt");
+    ASSERT_TRUE(QDir().mkpath(share));
+    ASSERT_TRUE(QDir().mkpath(mount));
+    copyIn(mount, "under.pdf");
+    auto mirror = std::make_unique<TestFileSystem>(mount, share);
+    if (!mirror->unavailable().isEmpty())
+        GTEST_SKIP() << mirror->unavailable().toStdString();
+    QVariantMap folder = hotFolderEntry(mount, output, preset);
+    folder.insert("overwrite-target-files", false);
+    MonitoringProgram program({folder});
+    ASSERT_EQ(program.problem(), "");
+    copyIn(share, "a.pdf");
+    ASSERT_TRUE(done(program, {0}));
+
+    const int first = ::open(QFile::encodeName(mount).constData(), O_PATH | O_CLOEXEC);
+    ASSERT_GE(first, 0);
+    mirror->stop();
+    EXPECT_TRUE(done(program, {1}));
+    mirror = std::make_unique<TestFileSystem>(mount, share);
+    ::close(first);
+    ASSERT_EQ(mirror->unavailable(), "");
+    copyIn(share, "b.pdf");
+
+    EXPECT_TRUE(done(program, {2}));
+    EXPECT_EQ(program.jobStatus(3), -1);
+    EXPECT_EQ(outputs(), QStringList({"a_Imposed.pdf", "b_Imposed.pdf", "under_Imposed.pdf"}));
+    EXPECT_TRUE(program.quitWithin(10s));
+}
+
+// Another user plants a link to a private file in a folder anyone may write,
+// for the program, run as root, to impose and delete: it is no job, logged
+// once with its owner, and the file is neither read nor removed.
+TEST_F(HotFolderMonitoringTest, AnotherUsersLinkInASharedSourceFolderIsNoJob)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another user's link is planted as root";
+    const QString secret = folder.filePath("private/secret.pdf");
+    ASSERT_TRUE(QDir().mkpath(folder.filePath("private")));
+    ASSERT_TRUE(QFile::copy(sample, secret));
+    ASSERT_EQ(::chmod(QFile::encodeName(input).constData(), 01777), 0);
+    QVariantMap folder = inbox();
+    folder.insert("delete-source-files", true);
+    MonitoringProgram program({folder});
+    ASSERT_EQ(program.problem(), "");
+
+    const QString link = input + "/secret.pdf";
+    ASSERT_TRUE(QFile::link(secret, link));
+    ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), 65534, 65534), 0);
+    copyIn(input, "a.pdf");
+
+    EXPECT_TRUE(done(program, {0}));
+    EXPECT_EQ(program.jobStatus(1), -1);
+    EXPECT_EQ(outputs(), QStringList{"a_Imposed.pdf"});
+    EXPECT_TRUE(QFileInfo::exists(secret));
+    EXPECT_FALSE(QFileInfo::exists(input + "/a.pdf"));
+    EXPECT_TRUE(program.quitWithin(10s));
+    const QStringList logged = program_test::logEntries(program_test::defaultLog()).filter("secret.pdf");
+    EXPECT_EQ(logged, QStringList{"WARNING:     Hot folder 'Inbox': " + link +
+                                  " is a link of user nobody (65534), not followed in a folder that others may "
+                                  "write, no file to impose"});
 }
 
 } // namespace

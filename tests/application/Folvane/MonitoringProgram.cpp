@@ -32,6 +32,19 @@ void writeHotFolderList(const QList<QVariantMap>& folders)
         file.write(QJsonDocument(list).toJson());
 }
 
+// The state letter the kernel gives the process's main thread; 0 once the
+// process is gone.
+char mainThreadState(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = stat.readAll();
+    // After the name, which is in parentheses and may hold anything.
+    const int nameEnd = line.lastIndexOf(')');
+    return nameEnd >= 0 && nameEnd + 2 < line.size() ? line.at(nameEnd + 2) : 0;
+}
+
 } // namespace
 
 QVariantMap hotFolderEntry(const QString& source, const QString& target, const QString& preset)
@@ -161,6 +174,20 @@ bool MonitoringProgram::quitWithin(std::chrono::milliseconds limit)
     m_process.kill();
     m_process.waitForFinished();
     return false;
+}
+
+bool MonitoringProgram::mainThreadEndsWithin(std::chrono::milliseconds limit)
+{
+    const qint64 run = pid();
+    call(QStringLiteral("quit"));
+    m_server.reset();
+    // A main thread that has ended waits as a zombie for the rest.
+    return waitUntil(
+        [this, run] {
+            const char state = mainThreadState(run);
+            return m_process.state() == QProcess::NotRunning || state == 0 || state == 'Z';
+        },
+        limit);
 }
 
 } // namespace program_test

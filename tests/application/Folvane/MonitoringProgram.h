@@ -78,6 +78,11 @@ public:
     // Asks the run to quit through the test server; true when it ended within
     // the limit. A run that did not is killed.
     bool quitWithin(std::chrono::milliseconds limit);
+    // The same where a thread of the run may wait on a file system that never
+    // answers, which even SIGKILL cannot end: true when the run's main thread
+    // ended within the limit. The process itself ends only once the test has
+    // let that file system go.
+    bool mainThreadEndsWithin(std::chrono::milliseconds limit);
 
 private:
     QString startMonitoring();

@@ -104,7 +104,9 @@ TEST_F(StagingProgramTest, AKilledProgramTakesItsJobsChildAlongAndItsFolderGoesA
         }
         MonitoringProgram again({hotFolderEntry(input, output, preset)});
         ASSERT_EQ(again.problem(), "");
-        EXPECT_EQ(everythingIn(output), QStringList());
+        // Swept by the worker before its first job.
+        EXPECT_TRUE(waitUntil([&] { return everythingIn(output).isEmpty(); }, 10s))
+            << everythingIn(output).join(' ').toStdString();
         EXPECT_TRUE(again.quitWithin(10s));
         ASSERT_TRUE(QFile::remove(input + "/sample.pdf"));
     }

@@ -9,9 +9,24 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace folvane::test {
+
+bool monitoring(HotFolder& folder, const MonitorTiming& timing)
+{
+    QSignalSpy listed(&folder, &HotFolder::scanned);
+    folder.startMonitoring(timing);
+    return !listed.isEmpty() || listed.wait(30000);
+}
+
+bool scanned(HotFolder& folder)
+{
+    QSignalSpy listed(&folder, &HotFolder::scanned);
+    folder.scan();
+    return listed.wait(30000);
+}
 
 void HotFolderFixture::SetUp()
 {

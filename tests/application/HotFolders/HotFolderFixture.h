@@ -15,6 +15,12 @@
 
 namespace folvane::test {
 
+// The folder's monitoring started, and its first listing taken; false when
+// none was within half a minute.
+bool monitoring(HotFolder& folder, const MonitorTiming& timing);
+// The folder listed as it is now, and what it held taken.
+bool scanned(HotFolder& folder);
+
 // Hot folders in a temporary folder. Children are the stand-in imposition
 // program, whose script is the source, unless a test asks for the real one.
 class HotFolderFixture : public testing::Test

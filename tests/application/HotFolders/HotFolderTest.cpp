@@ -6,6 +6,7 @@
 #include "tests/application/HotFolders/PermissionBits.h"
 #include "tests/support/LogFile.h"
 #include "tests/support/QStringPrinting.h"
+#include "tests/support/TestFileSystem.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -236,14 +237,14 @@ TEST_F(HotFolderTest, ScanMakesAJobForEveryNewNameInNameOrder)
     const auto folder = inbox();
     folder->setDelaySec(90);
     collectJobs(*folder);
-    folder->startMonitoring(lookOnlyWhenAsked);
+    ASSERT_TRUE(monitoring(*folder, lookOnlyWhenAsked));
     write("in/b.pdf", "x");
     write("in/a.pdf", "x");
 
     const QDateTime before = QDateTime::currentDateTimeUtc();
-    folder->scan();
+    ASSERT_TRUE(scanned(*folder));
     const QDateTime after = QDateTime::currentDateTimeUtc();
-    folder->scan();
+    ASSERT_TRUE(scanned(*folder));
 
     EXPECT_EQ(jobSources(), QStringList({"a.pdf", "b.pdf"}));
     ASSERT_FALSE(jobs.empty());
@@ -288,14 +289,14 @@ TEST_P(HotFolderIdentityTest, FileUnlikeTheOneItsJobSawIsANewJob)
     const auto folder = inbox();
     folder->setSkipExistingFiles(GetParam().skipped);
     collectJobs(*folder);
-    folder->startMonitoring(lookOnlyWhenAsked);
+    ASSERT_TRUE(monitoring(*folder, lookOnlyWhenAsked));
     if (GetParam().jobBegins) {
         ASSERT_EQ(jobs.size(), 1u);
         folder->noteJobBegun(*jobs[0], FileState::of(file));
     }
 
     GetParam().change(*folder, file);
-    folder->scan();
+    ASSERT_TRUE(scanned(*folder));
 
     EXPECT_EQ(jobs.size(), size_t(GetParam().jobs));
     EXPECT_EQ(folder->knownFiles(), QStringList{"a.pdf"});
@@ -304,11 +305,11 @@ TEST_P(HotFolderIdentityTest, FileUnlikeTheOneItsJobSawIsANewJob)
 INSTANTIATE_TEST_SUITE_P(
     Files, HotFolderIdentityTest,
     testing::Values(IdentityCase{"UnchangedAfterItsJobBegan", false, true,
-                                 [](HotFolder& folder, const QString&) { folder.scan(); }, 1},
+                                 [](HotFolder& folder, const QString&) { EXPECT_TRUE(scanned(folder)); }, 1},
                     IdentityCase{"GrowingWhileItsJobWaits", false, false,
                                  [](HotFolder& folder, const QString& file) {
                                      rewrite(file, "first and");
-                                     folder.scan();
+                                     EXPECT_TRUE(scanned(folder));
                                      rewrite(file, "first and more");
                                  },
                                  1},
@@ -321,7 +322,7 @@ INSTANTIATE_TEST_SUITE_P(
                     IdentityCase{"GoneAndBackWhileItsJobWaits", false, false,
                                  [](HotFolder& folder, const QString& file) {
                                      QFile::remove(file);
-                                     folder.scan();
+                                     EXPECT_TRUE(scanned(folder));
                                      rewrite(file, "second");
                                  },
                                  1},
@@ -339,12 +340,12 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](HotFolder& folder, const QString& file) {
                                      const QString hidden = QFileInfo(file).dir().filePath(".a.pdf");
                                      QFile::rename(file, hidden);
-                                     folder.scan();
+                                     EXPECT_TRUE(scanned(folder));
                                      QFile::rename(hidden, file);
                                  },
                                  2},
                     IdentityCase{"SkippedAndUnchanged", true, false,
-                                 [](HotFolder& folder, const QString&) { folder.scan(); }, 0},
+                                 [](HotFolder& folder, const QString&) { EXPECT_TRUE(scanned(folder)); }, 0},
                     IdentityCase{"SkippedAndRewrittenInPlace", true, false,
                                  [](HotFolder&, const QString& file) { rewrite(file, "second"); }, 1}),
     [](const testing::TestParamInfo<IdentityCase>& info) { return info.param.name; });
@@ -356,9 +357,9 @@ TEST_F(HotFolderTest, ListingThatFailsForgetsNoKnownFile)
     write("in/present.pdf", "skipped");
     const auto folder = inbox();
     collectJobs(*folder);
-    folder->startMonitoring(lookOnlyWhenAsked);
+    ASSERT_TRUE(monitoring(*folder, lookOnlyWhenAsked));
     write("in/a.pdf", "arrived");
-    folder->scan();
+    ASSERT_TRUE(scanned(*folder));
     ASSERT_EQ(jobs.size(), 1u);
     folder->noteJobBegun(*jobs[0], FileState::of(path("in/a.pdf")));
     PermissionBitsApply bits;
@@ -367,12 +368,12 @@ TEST_F(HotFolderTest, ListingThatFailsForgetsNoKnownFile)
     QSignalSpy problem(folder.get(), &HotFolder::sourceProblemChanged);
 
     ASSERT_TRUE(QFile::setPermissions(input, {}));
-    folder->scan();
+    ASSERT_TRUE(scanned(*folder));
     EXPECT_EQ(folder->sourceProblem(), "Inbox: the source folder '" + input +
                                            "' cannot be read (Permission denied); monitoring resumes when it can");
     EXPECT_EQ(folder->knownFiles(), QStringList({"a.pdf", "present.pdf"}));
     ASSERT_TRUE(QFile::setPermissions(input, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    folder->scan();
+    ASSERT_TRUE(scanned(*folder));
 
     EXPECT_EQ(jobs.size(), 1u);
     EXPECT_EQ(folder->sourceProblem(), "");
@@ -387,21 +388,21 @@ TEST_F(HotFolderTest, SourceFolderMadeAgainIsWatchedAgain)
 {
     const auto folder = inbox();
     collectJobs(*folder);
-    folder->startMonitoring(lookOnlyWhenAsked);
+    ASSERT_TRUE(monitoring(*folder, lookOnlyWhenAsked));
     write("in/a.pdf", "first");
-    folder->scan();
+    ASSERT_TRUE(scanned(*folder));
     ASSERT_EQ(jobs.size(), 1u);
     folder->noteJobBegun(*jobs[0], FileState::of(path("in/a.pdf")));
     ASSERT_EQ(::link(QFile::encodeName(path("in/a.pdf")), QFile::encodeName(path("kept.pdf"))), 0);
 
     ASSERT_TRUE(QDir(input).removeRecursively());
-    folder->scan();
+    ASSERT_TRUE(scanned(*folder));
     EXPECT_EQ(folder->sourceProblem(),
               "Inbox: the source folder '" + input + "' is missing; monitoring resumes when it is back");
     EXPECT_EQ(folder->knownFiles(), QStringList{"a.pdf"});
     ASSERT_TRUE(QDir().mkpath(input));
     ASSERT_EQ(::link(QFile::encodeName(path("kept.pdf")), QFile::encodeName(path("in/a.pdf"))), 0);
-    folder->scan();
+    ASSERT_TRUE(scanned(*folder));
     EXPECT_EQ(folder->sourceProblem(), "");
     EXPECT_EQ(jobSources(), QStringList({"a.pdf", "a.pdf"}));
 
@@ -409,6 +410,112 @@ TEST_F(HotFolderTest, SourceFolderMadeAgainIsWatchedAgain)
     write("in/b.pdf", "new");
     EXPECT_TRUE(eventually([this] { return jobs.size() == 3; }));
     EXPECT_EQ(jobSources(), QStringList({"a.pdf", "a.pdf", "b.pdf"}));
+}
+
+// A folder renamed away and back, as a script that tidies up may do: its
+// files are the files known, and none of them is a job again.
+TEST_F(HotFolderTest, SourceFolderRenamedAwayAndBackKeepsItsFiles)
+{
+    const auto folder = inbox();
+    collectJobs(*folder);
+    ASSERT_TRUE(monitoring(*folder, lookOnlyWhenAsked));
+    write("in/a.pdf", "first");
+    ASSERT_TRUE(scanned(*folder));
+    ASSERT_EQ(jobs.size(), 1u);
+    folder->noteJobBegun(*jobs[0], FileState::of(path("in/a.pdf")));
+
+    ASSERT_TRUE(QDir().rename(input, path("away")));
+    ASSERT_TRUE(scanned(*folder));
+    EXPECT_EQ(folder->sourceProblem(),
+              "Inbox: the source folder '" + input + "' is missing; monitoring resumes when it is back");
+    ASSERT_TRUE(QDir().rename(path("away"), input));
+    ASSERT_TRUE(scanned(*folder));
+    EXPECT_EQ(folder->sourceProblem(), "");
+    EXPECT_EQ(jobSources(), QStringList{"a.pdf"});
+
+    // Reported by the watcher alone.
+    write("in/b.pdf", "new");
+    EXPECT_TRUE(eventually([this] { return jobs.size() == 2; }));
+    EXPECT_EQ(jobSources(), QStringList({"a.pdf", "b.pdf"}));
+}
+
+// A source folder on a share that went dead: its listing never comes back,
+// and the folder is named as not answering until it does.
+TEST_F(HotFolderTest, SourceFolderThatDoesNotAnswerIsNamedSoUntilItDoes)
+{
+    TestFileSystem dead(path("dead"));
+    if (!dead.unavailable().isEmpty())
+        GTEST_SKIP() << dead.unavailable().toStdString();
+    const auto folder = inbox();
+    folder->setSourceFolder(dead.mountPoint());
+    collectJobs(*folder);
+    QSignalSpy listed(folder.get(), &HotFolder::scanned);
+
+    folder->startMonitoring({1s, 2s, 5min, 1h, 100ms});
+    EXPECT_TRUE(eventually([&] {
+        return folder->sourceProblem() ==
+               "Inbox: the source folder '" + dead.mountPoint() + "' does not answer; monitoring resumes when it does";
+    }));
+    folder->scan();
+    EXPECT_TRUE(listed.isEmpty());
+    dead.stop();
+    EXPECT_TRUE(listed.wait(30000));
+    ASSERT_TRUE(scanned(*folder));
+
+    EXPECT_EQ(folder->sourceProblem(), "");
+    EXPECT_TRUE(jobs.empty());
+}
+
+// In a folder anyone may write, another user's link is no job: it may lead to
+// a file of the runner's that its owner may neither read nor remove.
+TEST_F(HotFolderTest, AnotherUsersLinkInASharedFolderIsNoJobAndLoggedOnce)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another user's link is planted as root";
+    logText();
+    ASSERT_EQ(::chmod(QFile::encodeName(input).constData(), 01777), 0);
+    const QString secret = write("private/secret.pdf", "secret");
+    ASSERT_TRUE(QFile::link(secret, path("in/planted.pdf")));
+    ASSERT_EQ(::lchown(QFile::encodeName(path("in/planted.pdf")).constData(), 65534, 65534), 0);
+    ASSERT_TRUE(QFile::link(secret, path("in/own.pdf")));
+    const auto folder = inbox();
+    folder->setSkipExistingFiles(false);
+    collectJobs(*folder);
+
+    ASSERT_TRUE(monitoring(*folder, lookOnlyWhenAsked));
+    ASSERT_TRUE(scanned(*folder));
+
+    EXPECT_EQ(jobSources(), QStringList{"own.pdf"});
+    EXPECT_EQ(logText().split('\n').filter("planted.pdf").size(), 1);
+    EXPECT_TRUE(logText().contains("Hot folder 'Inbox': " + path("in/planted.pdf") +
+                                   " is a link of user nobody (65534), not followed in a folder that others may "
+                                   "write, no file to impose"));
+}
+
+// The source folder itself reached through such a link is not used: start
+// refuses it, and monitoring names it while it is so.
+TEST_F(HotFolderTest, SourceFolderReachedThroughAnotherUsersLinkIsNotListed)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another user's link is planted as root";
+    write("in/a.pdf", "x");
+    ASSERT_TRUE(QDir().mkpath(path("shared")));
+    ASSERT_EQ(::chmod(QFile::encodeName(path("shared")).constData(), 01777), 0);
+    const QString link = path("shared/in");
+    ASSERT_TRUE(QFile::link(input, link));
+    ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), 65534, 65534), 0);
+    const auto folder = inbox();
+    folder->setSourceFolder(link);
+    folder->setSkipExistingFiles(false);
+    collectJobs(*folder);
+    const QString refusal =
+        "Not following the link " + link + " of user nobody (65534) in a folder that others may write";
+
+    EXPECT_EQ(folder->validate(), "Error in 'Inbox': source folder '" + link + "' is not used: " + refusal);
+    ASSERT_TRUE(monitoring(*folder, lookOnlyWhenAsked));
+    EXPECT_EQ(folder->sourceProblem(), "Inbox: the source folder '" + link + "' cannot be read (" + refusal +
+                                           "); monitoring resumes when it can");
+    EXPECT_TRUE(jobs.empty());
 }
 
 // Anyone who may write to the folder can put them there; reading a FIFO's
@@ -428,8 +535,8 @@ TEST_F(HotFolderTest, EntryThatIsNoRegularFileIsNoJobAndLoggedOnce)
     folder->setSkipExistingFiles(false);
     collectJobs(*folder);
 
-    folder->startMonitoring(lookOnlyWhenAsked);
-    folder->scan();
+    ASSERT_TRUE(monitoring(*folder, lookOnlyWhenAsked));
+    ASSERT_TRUE(scanned(*folder));
 
     EXPECT_EQ(jobSources(), QStringList{"good.pdf"});
     QStringList logged;
@@ -460,8 +567,8 @@ TEST_F(HotFolderTest, NamesThatAreNoUtf8AreFilesOfTheirOwn)
     folder->setSkipExistingFiles(false);
     collectJobs(*folder);
 
-    folder->startMonitoring(lookOnlyWhenAsked);
-    folder->scan();
+    ASSERT_TRUE(monitoring(*folder, lookOnlyWhenAsked));
+    ASSERT_TRUE(scanned(*folder));
 
     QList<QByteArray> listed;
     for (const ListedEntry& file : folder->matchingFiles().files)
@@ -487,18 +594,18 @@ TEST_F(HotFolderTest, OutputOfAJobUnderWayIsNoNewSource)
     const auto folder = inbox();
     folder->setTargetFolder(input);
     collectJobs(*folder);
-    folder->startMonitoring(lookOnlyWhenAsked);
+    ASSERT_TRUE(monitoring(*folder, lookOnlyWhenAsked));
     write("in/a.pdf", "x");
-    folder->scan();
+    ASSERT_TRUE(scanned(*folder));
     ASSERT_EQ(jobs.size(), 1u);
     const QString target = jobs[0]->target();
 
     folder->notePendingOutput(target);
-    folder->scan();
+    ASSERT_TRUE(scanned(*folder));
     write("in/a_Imposed.pdf", "imposed");
-    folder->scan();
+    ASSERT_TRUE(scanned(*folder));
     folder->noteOutput(target, FileState::of(target));
-    folder->scan();
+    ASSERT_TRUE(scanned(*folder));
 
     EXPECT_EQ(jobSources(), QStringList{"a.pdf"});
     EXPECT_EQ(folder->knownFiles(), QStringList({"a.pdf", "a_Imposed.pdf"}));
@@ -512,16 +619,16 @@ TEST_F(HotFolderTest, NotedOutputInTheSourceFolderStaysKnownAsItIs)
     folder->setSourceFolder(input + "/");
     folder->setTargetFolder(input);
     collectJobs(*folder);
-    folder->startMonitoring(lookOnlyWhenAsked);
+    ASSERT_TRUE(monitoring(*folder, lookOnlyWhenAsked));
     const QString target = folder->targetPath("a.pdf");
     const auto elsewhere = inbox();
 
     for (const QByteArray& output : {QByteArray("first output"), QByteArray("second output")}) {
         folder->notePendingOutput(target);
         write("in/a_Imposed.pdf", output);
-        folder->scan();
+        ASSERT_TRUE(scanned(*folder));
         folder->noteOutput(target, FileState::of(target));
-        folder->scan();
+        ASSERT_TRUE(scanned(*folder));
     }
     folder->notePendingOutput(folder->targetPath("b.pdf"));
     folder->noteOutput(folder->targetPath("b.pdf"), FileState());
@@ -531,7 +638,7 @@ TEST_F(HotFolderTest, NotedOutputInTheSourceFolderStaysKnownAsItIs)
     EXPECT_TRUE(jobs.empty());
 
     write("in/a_Imposed.pdf", "a file of someone else's");
-    folder->scan();
+    ASSERT_TRUE(scanned(*folder));
     EXPECT_EQ(jobSources(), QStringList{"a_Imposed.pdf"});
 }
 

@@ -10,6 +10,7 @@
 #include "tests/application/HotFolders/HotFolderFixture.h"
 #include "tests/application/HotFolders/ScriptedHotFolders.h"
 #include "tests/support/QStringPrinting.h"
+#include "tests/support/TestFileSystem.h"
 
 #include <QDir>
 #include <QFile>
@@ -181,6 +182,22 @@ TEST_F(HotFoldersControllerTest, DisabledFolderIsNotCheckedAndAMissingTargetIsMa
     EXPECT_TRUE(stops(hotFolders));
 }
 
+// The source folder on a share that went dead: start says so after a while,
+// instead of waiting on it with the window.
+TEST_F(HotFoldersControllerTest, StartRefusesAFolderThatDoesNotAnswer)
+{
+    TestFileSystem dead(path("dead"));
+    if (!dead.unavailable().isEmpty())
+        GTEST_SKIP() << dead.unavailable().toStdString();
+    const auto folder = inbox();
+    folder->setSourceFolder(dead.mountPoint());
+    ScriptedHotFolders hotFolders({folder}, {20ms, 300ms, 30s, 1s, 200ms});
+
+    EXPECT_EQ(hotFolders.evaluate("hotFolders.start()"),
+              "error: Error in 'Inbox': '" + dead.mountPoint() + "' does not answer");
+    EXPECT_FALSE(hotFolders.controller->running());
+}
+
 TEST_F(HotFoldersControllerTest, AddedFoldersAreNumberedAfterTheList)
 {
     ScriptedHotFolders hotFolders({inbox(), inbox()});
@@ -204,7 +221,7 @@ TEST_F(HotFoldersControllerTest, SkippedFilesNeverBecomeJobsAndACopiedOneBecomes
     source("in/present.pdf");
     const auto folder = inbox();
     ScriptedHotFolders hotFolders({folder}, quick);
-    hotFolders.controller->start();
+    ASSERT_TRUE(hotFolders.start());
 
     source("in/later.pdf");
     ASSERT_TRUE(jobsEnd(hotFolders, 1));
@@ -223,7 +240,7 @@ TEST_F(HotFoldersControllerTest, WithoutSkippingEveryPresentFileIsAJobInNameOrde
     folder->setSkipExistingFiles(false);
     ScriptedHotFolders hotFolders({folder}, quick);
 
-    hotFolders.controller->start();
+    ASSERT_TRUE(hotFolders.start());
     EXPECT_EQ(hotFolders.jobSources(), QStringList({"C.pdf", "a.pdf", "b.pdf"}));
     ASSERT_TRUE(jobsEnd(hotFolders, 3));
     EXPECT_EQ(hotFolders.statuses(), QList<int>({HotFolderJob::Done, HotFolderJob::Done, HotFolderJob::Done}));
@@ -243,7 +260,7 @@ TEST_F(HotFoldersControllerTest, JobNotDueYetHoldsBackTheJobsBehindIt)
     const auto fast = inbox();
     fast->setSourceFolder(path("fast"));
     ScriptedHotFolders hotFolders({slow, fast}, quick);
-    hotFolders.controller->start();
+    ASSERT_TRUE(hotFolders.start());
 
     source("fast/fast.pdf", {"wait " + output + "/slow_Imposed.pdf"});
     ASSERT_TRUE(jobsEnd(hotFolders, 2));
@@ -269,7 +286,7 @@ TEST_F(HotFoldersControllerTest, StopEndsTheRunningJobThenEmptiesTheJobs)
             logAtTheEnd = hotFolders.jobs().value(0)->log();
         }
     });
-    hotFolders.controller->start();
+    ASSERT_TRUE(hotFolders.start());
     ASSERT_TRUE(processes(hotFolders, 0));
 
     hotFolders.controller->stop();
@@ -291,7 +308,7 @@ TEST_F(HotFoldersControllerTest, StopWhileNotMonitoringOrAgainDoesNothing)
 
     hotFolders.controller->stop();
     EXPECT_EQ(running.count(), 0);
-    hotFolders.controller->start();
+    ASSERT_TRUE(hotFolders.start());
     hotFolders.controller->stop();
     hotFolders.controller->stop();
 
@@ -336,7 +353,7 @@ TEST_F(HotFoldersControllerTest, LocalPresetWhoseScriptLoopsForeverEndsOnlyItsJo
     folder->setSkipExistingFiles(false);
     folder->setLocalPresets(true);
     ScriptedHotFolders hotFolders({folder}, quick);
-    hotFolders.controller->start();
+    ASSERT_TRUE(hotFolders.start());
 
     ASSERT_TRUE(jobsEnd(hotFolders, 2));
     EXPECT_EQ(hotFolders.statuses(), QList<int>({HotFolderJob::Failed, HotFolderJob::Done}));
@@ -353,12 +370,12 @@ TEST_F(HotFoldersControllerTest, OutputInTheWatchedFolderIsNotImposedAgain)
     const auto folder = inbox();
     folder->setTargetFolder(input);
     ScriptedHotFolders hotFolders({folder}, quick);
-    hotFolders.controller->start();
+    ASSERT_TRUE(hotFolders.start());
 
     pdf("in/a.pdf");
     ASSERT_TRUE(jobsEnd(hotFolders, 1));
     // As the watcher does on the output's arrival.
-    hotFolders.folder(0).scan();
+    ASSERT_TRUE(scanned(hotFolders.folder(0)));
 
     EXPECT_EQ(hotFolders.jobSources(), QStringList{"a.pdf"});
     EXPECT_EQ(hotFolders.statuses(), QList<int>{HotFolderJob::Done});
@@ -374,7 +391,7 @@ TEST_F(HotFoldersControllerTest, WriterThatPausesMidFileHasItsFileImposedOnceWho
     const auto folder = inbox();
     folder->setDeleteSourceFiles(true);
     ScriptedHotFolders hotFolders({folder}, quick);
-    hotFolders.controller->start();
+    ASSERT_TRUE(hotFolders.start());
     const QByteArray bytes = samplePdf();
     const int piece = bytes.size() * 2 / 5;
 
@@ -429,7 +446,7 @@ TEST_P(HotFoldersIncompleteTest, FileThatStaysIncompleteFailsItsJobAndTheFolderG
     folder->setSkipExistingFiles(false);
     folder->setDeleteSourceFiles(true);
     ScriptedHotFolders hotFolders({folder}, {quick.pause, quick.settling, 1s});
-    hotFolders.controller->start();
+    ASSERT_TRUE(hotFolders.start());
 
     ASSERT_TRUE(jobsEnd(hotFolders, 2));
     EXPECT_EQ(hotFolders.statuses(), QList<int>({HotFolderJob::Failed, HotFolderJob::Done}));
@@ -458,7 +475,7 @@ TEST_F(HotFoldersControllerTest, WaitingFilesHoldNoReadyFileInAnyFolder)
     const auto other = inbox();
     other->setSourceFolder(path("other"));
     ScriptedHotFolders hotFolders({first, other}, {quick.pause, quick.settling, 10min});
-    hotFolders.controller->start();
+    ASSERT_TRUE(hotFolders.start());
 
     write("in/1-empty.pdf", "");
     write("in/2-text.pdf", "a line of text\n");
@@ -496,7 +513,7 @@ TEST_F(HotFoldersControllerTest, SourceCutDuringItsJobFailsItAndIsKept)
     const auto folder = inbox();
     folder->setDeleteSourceFiles(true);
     ScriptedHotFolders hotFolders({folder}, quick);
-    hotFolders.controller->start();
+    ASSERT_TRUE(hotFolders.start());
     const QString source = write("in/a.pdf", samplePdf());
     ASSERT_TRUE(processes(hotFolders, 0));
 
@@ -519,7 +536,7 @@ TEST_F(HotFoldersControllerTest, SourceRewrittenDuringItsJobIsImposedAgainWhole)
 {
     useProgram();
     ScriptedHotFolders hotFolders({inbox()}, quick);
-    hotFolders.controller->start();
+    ASSERT_TRUE(hotFolders.start());
     write("in/a.pdf", pagesPdf(3000));
     ASSERT_TRUE(processes(hotFolders, 0));
 
@@ -539,7 +556,7 @@ TEST_F(HotFoldersControllerTest, SourceRewrittenDuringItsJobIsImposedAgainWhole)
 TEST_F(HotFoldersControllerTest, FailedFileBecomesAJobAgainOnlyOnceItChanges)
 {
     ScriptedHotFolders hotFolders({inbox()}, quick);
-    hotFolders.controller->start();
+    ASSERT_TRUE(hotFolders.start());
     source("in/a.pdf", {"exit 1"});
     ASSERT_TRUE(jobsEnd(hotFolders, 1));
     source("in/b.pdf");
@@ -562,7 +579,7 @@ TEST_F(HotFoldersControllerTest, FailedRunOfASourceAgainKeepsTheEarlierOutput)
     const auto folder = inbox();
     folder->setDeleteSourceFiles(true);
     ScriptedHotFolders hotFolders({folder}, quick);
-    hotFolders.controller->start();
+    ASSERT_TRUE(hotFolders.start());
     write("in/a.pdf", pagesPdf(8));
     ASSERT_TRUE(jobsEnd(hotFolders, 1));
     ASSERT_EQ(hotFolders.statuses(), QList<int>{HotFolderJob::Done});
@@ -593,7 +610,7 @@ TEST_F(HotFoldersControllerTest, RunThatFailsAfterWritingLeavesNoFileUnderTheTar
     const auto folder = inbox();
     folder->setDeleteSourceFiles(true);
     ScriptedHotFolders hotFolders({folder}, quick);
-    hotFolders.controller->start();
+    ASSERT_TRUE(hotFolders.start());
 
     const QString source = pdf("in/a.pdf");
     ASSERT_TRUE(jobsEnd(hotFolders, 1));

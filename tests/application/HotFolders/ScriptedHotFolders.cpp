@@ -4,6 +4,12 @@
 #include "application/HotFolders/HotFolderListFile.h"
 
 #include <QFileInfo>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace folvane::test {
 namespace {
@@ -20,6 +26,22 @@ ScriptedHotFolders::ScriptedHotFolders(const HotFolderList& folders, const Monit
     : controller(controllerOf(folders, timing))
 {
     m_engine.globalObject().setProperty("hotFolders", m_engine.newQObject(controller));
+}
+
+bool ScriptedHotFolders::start()
+{
+    std::vector<std::unique_ptr<QSignalSpy>> listings;
+    for (const QVariant& folder : controller->folders()) {
+        if (folder.value<HotFolder*>()->enabled())
+            listings.push_back(std::make_unique<QSignalSpy>(folder.value<HotFolder*>(), &HotFolder::scanned));
+    }
+    controller->start();
+    return controller->running() && QTest::qWaitFor(
+                                        [&listings] {
+                                            return std::all_of(listings.begin(), listings.end(),
+                                                               [](const auto& spy) { return !spy->isEmpty(); });
+                                        },
+                                        30000);
 }
 
 QString ScriptedHotFolders::evaluate(const QString& script)

@@ -17,6 +17,10 @@ class ScriptedHotFolders
 public:
     explicit ScriptedHotFolders(const HotFolderList& folders = {}, const MonitorTiming& timing = {});
 
+    // Starts monitoring, and waits until each enabled folder has been listed
+    // once; false when it did not start or a listing did not come.
+    bool start();
+
     // The value of the script, or "error: " and the message of the error it raised.
     QString evaluate(const QString& script);
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <optional>
+
+// Which folder a listing found, as far as the file system tells it.
+struct FolderIdentity
+{
+    quint64 device = 0;
+    quint64 inode = 0;
+    // Nanoseconds since the epoch, where the file system keeps it.
+    std::optional<qint64> born;
+};
+
+// How the folder at a watched path stands to the one listed there before.
+enum class FolderReturn {
+    // The folder listed before, perhaps renamed away and back: its files
+    // are the files known.
+    Same,
+    // The folder of a share mounted again: its files keep their inode
+    // numbers under the new mount's device.
+    Remounted,
+    // Another folder: its files are new files, even those with a known
+    // file's name, size, time and inode number.
+    Other,
+};
+
+// `seenMissing` when a listing in between found nothing at the path: a
+// folder made again may have been given the freed inode of the one that
+// went, and only a birth time tells the two apart.
+FolderReturn compareFolders(const FolderIdentity& before, const FolderIdentity& now, bool seenMissing);

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace folvane::test {
+
+// Keeps the mounts this process and its children make out of every other
+// process's view and ends them with the process, where it can: a process
+// that already runs threads cannot enter a namespace of its own, and its
+// mounts are then seen by all until they are unmounted.
+void enterOwnMountNamespace();
+
+} // namespace folvane::test

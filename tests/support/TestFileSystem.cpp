@@ -1,0 +1,101 @@
+#include "tests/support/TestFileSystem.h"
+
+#include "tests/support/MountNamespace.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+
+#include <csignal>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace folvane::test {
+
+namespace {
+
+// Read from the kernel's table, which asks no file system.
+bool isMounted(const QString& mountPoint)
+{
+    QFile table("/proc/self/mountinfo");
+    if (!table.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray point = QFile::encodeName(mountPoint);
+    for (const QByteArray& line : table.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() > 4 && fields[4] == point && line.contains(" - fuse"))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+TestFileSystem::TestFileSystem(const QString& mountPoint, const QString& mirrored)
+    : m_mountPoint(QDir::cleanPath(QDir(mountPoint).absolutePath()))
+{
+    if (QString(FOLVANE_TEST_FS).isEmpty()) {
+        m_unavailable = "the tests' file system is not built here: libfuse3 is missing";
+        return;
+    }
+    if (::access("/dev/fuse", R_OK | W_OK) != 0) {
+        m_unavailable = "/dev/fuse is missing here";
+        return;
+    }
+    QDir().mkpath(m_mountPoint);
+    enterOwnMountNamespace();
+    std::vector<QByteArray> arguments = {FOLVANE_TEST_FS, mirrored.isEmpty() ? "stall" : "mirror",
+                                         QFile::encodeName(m_mountPoint)};
+    if (!mirrored.isEmpty())
+        arguments.push_back(QFile::encodeName(mirrored));
+    std::vector<char*> argv;
+    for (QByteArray& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    if (::posix_spawn(&m_server, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+        m_server = -1;
+        m_unavailable = "the tests' file system did not start";
+        return;
+    }
+    QElapsedTimer waited;
+    waited.start();
+    while (!isMounted(m_mountPoint)) {
+        int status = 0;
+        if (::waitpid(m_server, &status, WNOHANG) == m_server) {
+            m_server = -1;
+            m_unavailable = "the tests' file system could not be mounted here";
+            return;
+        }
+        if (waited.elapsed() > 10000) {
+            stop();
+            m_unavailable = "the tests' file system was not mounted within 10 s";
+            return;
+        }
+        QThread::msleep(10);
+    }
+}
+
+TestFileSystem::~TestFileSystem()
+{
+    stop();
+}
+
+void TestFileSystem::stop()
+{
+    if (m_server < 0)
+        return;
+    // Its end aborts the connection, and every request still open fails.
+    ::kill(m_server, SIGKILL);
+    ::waitpid(m_server, nullptr, 0);
+    m_server = -1;
+    ::umount2(QFile::encodeName(m_mountPoint).constData(), MNT_DETACH);
+}
+
+} // namespace folvane::test

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+#include <sys/types.h>
+
+namespace folvane::test {
+
+// The tests' own file system (tests/support/filesystem) at a folder, made
+// when missing, served by a child process that the test ends whatever
+// happens. A stalling one reads every request and answers none, as a dead
+// share does: whoever asks waits, beyond even SIGKILL, until stop() ends the
+// server, which ends every wait. A mirror shows a folder read-only with its
+// files' inode numbers, under a device number of its own for each mount: a
+// share remounted. Mounting needs /dev/fuse and root.
+class TestFileSystem
+{
+public:
+    // At the mount point, showing `mirrored`; with none, stalling.
+    explicit TestFileSystem(const QString& mountPoint, const QString& mirrored = {});
+    ~TestFileSystem();
+
+    TestFileSystem(const TestFileSystem&) = delete;
+    TestFileSystem& operator=(const TestFileSystem&) = delete;
+
+    // Empty once it is mounted; otherwise why not, for the test to skip with.
+    QString unavailable() const { return m_unavailable; }
+    QString mountPoint() const { return m_mountPoint; }
+
+    // Ends the server, which ends every call waiting on it, and takes the
+    // mount away.
+    void stop();
+
+private:
+    const QString m_mountPoint;
+    pid_t m_server = -1;
+    QString m_unavailable;
+};
+
+} // namespace folvane::test

@@ -1,0 +1,118 @@
+// The tests' own file system, mounted in the foreground until it is killed:
+//   folvane_test_fs stall <mount point>
+//     reads every request and answers none, as a dead share does: whoever
+//     asks waits until this process ends;
+//   folvane_test_fs mirror <mount point> <folder>
+//     shows the folder read-only, with its files' own inode numbers: mounted
+//     again, it is a share remounted, the same files under a new device.
+#define FUSE_USE_VERSION 35
+
+#include <fuse.h>
+#include <fuse_lowlevel.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+int stall(const char* program, const char* mountPoint)
+{
+    fuse_lowlevel_ops ops = {};
+    // A request left without a reply keeps its caller waiting.
+    ops.lookup = [](fuse_req_t, fuse_ino_t, const char*) {};
+    ops.getattr = [](fuse_req_t, fuse_ino_t, fuse_file_info*) {};
+    ops.readlink = [](fuse_req_t, fuse_ino_t) {};
+    ops.open = [](fuse_req_t, fuse_ino_t, fuse_file_info*) {};
+    ops.read = [](fuse_req_t, fuse_ino_t, size_t, off_t, fuse_file_info*) {};
+    ops.opendir = [](fuse_req_t, fuse_ino_t, fuse_file_info*) {};
+    ops.readdir = [](fuse_req_t, fuse_ino_t, size_t, off_t, fuse_file_info*) {};
+    ops.readdirplus = [](fuse_req_t, fuse_ino_t, size_t, off_t, fuse_file_info*) {};
+    ops.statfs = [](fuse_req_t, fuse_ino_t) {};
+    ops.access = [](fuse_req_t, fuse_ino_t, int) {};
+    ops.getxattr = [](fuse_req_t, fuse_ino_t, const char*, size_t) {};
+    ops.listxattr = [](fuse_req_t, fuse_ino_t, size_t) {};
+    char* argv[] = {const_cast<char*>(program), const_cast<char*>("-oallow_other"), nullptr};
+    fuse_args args = FUSE_ARGS_INIT(2, argv);
+    fuse_session* session = fuse_session_new(&args, &ops, sizeof ops, nullptr);
+    if (!session || fuse_session_mount(session, mountPoint) != 0)
+        return 1;
+    return fuse_session_loop(session) == 0 ? 0 : 1;
+}
+
+std::string backing;
+
+std::string backed(const char* path)
+{
+    return backing + path;
+}
+
+int mirror(const char* program, const char* mountPoint)
+{
+    fuse_operations ops = {};
+    ops.init = [](fuse_conn_info*, fuse_config* config) -> void* {
+        config->use_ino = 1;
+        config->readdir_ino = 1;
+        return nullptr;
+    };
+    ops.getattr = [](const char* path, struct stat* status, fuse_file_info*) {
+        return ::lstat(backed(path).c_str(), status) == 0 ? 0 : -errno;
+    };
+    ops.readlink = [](const char* path, char* target, size_t size) {
+        const ssize_t length = ::readlink(backed(path).c_str(), target, size - 1);
+        if (length < 0)
+            return -errno;
+        target[length] = '\0';
+        return 0;
+    };
+    ops.open = [](const char* path, fuse_file_info* file) {
+        if ((file->flags & O_ACCMODE) != O_RDONLY)
+            return -EROFS;
+        const int descriptor = ::open(backed(path).c_str(), O_RDONLY);
+        if (descriptor < 0)
+            return -errno;
+        file->fh = uint64_t(descriptor);
+        return 0;
+    };
+    ops.read = [](const char*, char* buffer, size_t size, off_t offset, fuse_file_info* file) {
+        const ssize_t read = ::pread(int(file->fh), buffer, size, offset);
+        return read < 0 ? -errno : int(read);
+    };
+    ops.release = [](const char*, fuse_file_info* file) { return ::close(int(file->fh)); };
+    ops.readdir = [](const char* path, void* buffer, fuse_fill_dir_t fill, off_t, fuse_file_info*, fuse_readdir_flags) {
+        DIR* folder = ::opendir(backed(path).c_str());
+        if (!folder)
+            return -errno;
+        while (const dirent* entry = ::readdir(folder)) {
+            struct stat status = {};
+            status.st_ino = entry->d_ino;
+            status.st_mode = mode_t(DTTOIF(entry->d_type));
+            fill(buffer, entry->d_name, &status, 0, fuse_fill_dir_flags(0));
+        }
+        ::closedir(folder);
+        return 0;
+    };
+    char* argv[] = {const_cast<char*>(program), const_cast<char*>("-f"), const_cast<char*>("-oallow_other,ro"),
+                    const_cast<char*>(mountPoint), nullptr};
+    return fuse_main(4, argv, &ops, nullptr);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && std::strcmp(argv[1], "stall") == 0)
+        return stall(argv[0], argv[2]);
+    if (argc == 4 && std::strcmp(argv[1], "mirror") == 0) {
+        backing = argv[3];
+        return mirror(argv[0], argv[2]);
+    }
+    std::fprintf(stderr, "usage: %s stall <mount point> | mirror <mount point> <folder>\n", argv[0]);
+    return 2;
+}
