@@ -2,6 +2,7 @@
 // case needs the stand-in.
 #include "application/HotFolders/HotFolderJob.h"
 #include "application/HotFolders/WholePdf.h"
+#include "tests/application/Batch/FolderContents.h"
 #include "tests/application/Batch/SamplePreset.h"
 #include "tests/application/Batch/SmallPdf.h"
 #include "tests/application/Batch/StandIn.h"
@@ -251,8 +252,11 @@ TEST_F(HotFolderJobTest, FailedRemovalOfTheSourceIsReported)
     EXPECT_EQ(job->status(), HotFolderJob::Done);
     EXPECT_THAT(
         text(job->log()),
-        HasSubstr(text("Source file was properly imposed\n\n\n\nERROR REMOVING THE SOURCE FILE!\n\n\n\n" + logBanner)));
+        HasSubstr(text(
+            "Source file was properly imposed\n\n\n\nERROR REMOVING THE SOURCE FILE!\nOperation not permitted\n\n\n\n" +
+            logBanner)));
     EXPECT_TRUE(QFile::exists(job->source()));
+    EXPECT_EQ(everythingIn(path("in")), QStringList{"a.pdf"});
 }
 
 // The output holds what could be read; whoever checks it needs the source.
