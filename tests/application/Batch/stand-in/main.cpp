@@ -10,6 +10,9 @@
 //                               decoded, nothing else is added
 //   sleep MS                    waits MS milliseconds
 //   wait PATH                   waits until something exists at PATH
+//   rename FROM TO              renames FROM over TO, as someone else may while
+//                               a job runs
+//   append PATH TEXT            appends TEXT, decoded as above, to PATH
 //   crash                       aborts
 //   exit N                      ends the script with exit code N
 // At the end of the script the source is copied to the target, the arguments
@@ -19,6 +22,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -117,6 +121,14 @@ int main(int argc, char** argv)
         } else if (command == "wait") {
             while (!exists(argument))
                 pause(5);
+        } else if (command == "rename") {
+            const std::size_t space = argument.find(' ');
+            if (std::rename(argument.substr(0, space).c_str(), argument.substr(space + 1).c_str()) != 0)
+                return 98;
+        } else if (command == "append") {
+            const std::size_t space = argument.find(' ');
+            std::ofstream(argument.substr(0, space), std::ios::binary | std::ios::app)
+                << decoded(argument.substr(space + 1));
         } else if (command == "crash") {
             std::abort();
         } else if (command == "exit") {
