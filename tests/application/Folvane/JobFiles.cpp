@@ -4,6 +4,8 @@
 #include "tests/application/Presets/PresetFiles.h"
 
 #include "app/model/FVDocument.h"
+#include "app/model/preprocessors/PreprocessorsList.h"
+#include "app/model/preprocessors/ScriptParameters.h"
 #include "application/Presets/DocumentXml.h"
 
 #include <QDir>
@@ -73,6 +75,19 @@ void oneUp(app::model::DocumentModel& model)
     model.setRows(1);
     model.setSheetWidth(points(420));
     model.setSheetHeight(points(595));
+}
+
+QString writeSlowPreset(const QString& path, int milliseconds)
+{
+    return writePreset(path, [milliseconds](app::model::DocumentModel& model) {
+        oneUp(model);
+        app::model::PreprocessorsList& preprocessors = *model.preprocessorsListObject();
+        ASSERT_TRUE(preprocessors.append("app::model::ScriptParameters"));
+        std::dynamic_pointer_cast<app::model::ScriptParameters>(preprocessors.preprocessors().value(0))
+            ->setScript(QString("var end = Date.now() + %1; while (Date.now() < end) {}\n"
+                                "for (var i = 0; i < fv.pages.length; ++i) fv.add(fv.pages[i]);")
+                            .arg(milliseconds));
+    });
 }
 
 QByteArray fileBytes(const QString& path)

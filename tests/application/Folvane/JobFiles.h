@@ -30,6 +30,9 @@ QString writePreset(const QString& path, const std::function<void(app::model::Do
 void booklet(app::model::DocumentModel& model);
 // One A5 page to a sheet of its size.
 void oneUp(app::model::DocumentModel& model);
+// One page to a sheet, after a script that takes its time: a job's child
+// runs for at least that long.
+QString writeSlowPreset(const QString& path, int milliseconds);
 
 // Empty when there is no file.
 QByteArray fileBytes(const QString& path);

@@ -8,9 +8,6 @@
 #include "tests/application/Folvane/MonitoringProgram.h"
 #include "tests/support/QStringPrinting.h"
 
-#include "app/model/preprocessors/PreprocessorsList.h"
-#include "app/model/preprocessors/ScriptParameters.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -48,29 +45,9 @@ protected:
         ASSERT_TRUE(QDir().mkpath(output));
     }
 
-    // One page to a sheet, after a script that takes its time: the child
-    // runs for at least that long.
     QString slowPreset(int milliseconds) const
     {
-        return program_test::writePreset(
-            folder.filePath("slow.fvPreset"), [milliseconds](app::model::DocumentModel& model) {
-                program_test::oneUp(model);
-                app::model::PreprocessorsList& preprocessors = *model.preprocessorsListObject();
-                ASSERT_TRUE(preprocessors.append("app::model::ScriptParameters"));
-                std::dynamic_pointer_cast<app::model::ScriptParameters>(preprocessors.preprocessors().value(0))
-                    ->setScript(QString("var end = Date.now() + %1; while (Date.now() < end) {}\n"
-                                        "for (var i = 0; i < fv.pages.length; ++i) fv.add(fv.pages[i]);")
-                                    .arg(milliseconds));
-            });
-    }
-
-    // The job's child, once it runs; -1 when none did within a minute.
-    static qint64 jobChild(MonitoringProgram& program)
-    {
-        QList<qint64> children;
-        if (!waitUntil([&] { return !(children = program.children()).isEmpty(); }, 60s))
-            return -1;
-        return children.first();
+        return program_test::writeSlowPreset(folder.filePath("slow.fvPreset"), milliseconds);
     }
 
     QTemporaryDir folder;
@@ -90,7 +67,7 @@ TEST_F(StagingProgramTest, AKilledProgramTakesItsJobsChildAlongAndItsFolderGoesA
             MonitoringProgram program({hotFolderEntry(input, output, preset)});
             ASSERT_EQ(program.problem(), "");
             ASSERT_TRUE(QFile::copy(sample, input + "/sample.pdf"));
-            const qint64 child = jobChild(program);
+            const qint64 child = program.jobChild();
             ASSERT_GT(child, 0);
 
             ASSERT_EQ(::kill(pid_t(program.pid()), signal), 0);
@@ -123,7 +100,7 @@ TEST_F(StagingProgramTest, AJobFolderSwappedForALinkLeavesTheFolderItLeadsToAsIt
     MonitoringProgram program({hotFolderEntry(input, output, slowPreset(1500))});
     ASSERT_EQ(program.problem(), "");
     ASSERT_TRUE(QFile::copy(sample, input + "/sample.pdf"));
-    ASSERT_GT(jobChild(program), 0);
+    ASSERT_GT(program.jobChild(), 0);
 
     ASSERT_TRUE(QDir(output).rename(staging, "moved"));
     ASSERT_TRUE(QFile::link(mine, output + '/' + staging));
