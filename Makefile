@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 
-.PHONY: deps configure build test translations demo screenshots sanitize tsan clean
+.PHONY: deps configure build test translations demo install screenshots sanitize tsan clean
 
 deps:
 	bash scripts/install-deps
@@ -26,6 +26,14 @@ translations: configure
 demo: configure
 	cmake --build $(BUILD) -j$(JOBS) --target Folvane acroplugin
 	@bash examples/demo.sh "$(BUILD)/Folvane 3.app/Contents/MacOS/Folvane" "$(BUILD)"
+
+# The program installed under PREFIX (DESTDIR is honoured): the bundle in
+# lib/folvane, bin/folvane, the desktop entry, the icon and folvane(1); builds
+# only what it installs.
+PREFIX ?= /usr/local
+install: configure
+	cmake --build $(BUILD) -j$(JOBS) --target Folvane acroplugin application_icon
+	cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 # The pictures of the interface in docs/screenshots, from the bundled sample job.
 screenshots: configure

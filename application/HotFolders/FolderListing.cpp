@@ -32,9 +32,9 @@ int addEntry(FolderListing& listing, int folder, const char* encodedName, const 
     struct stat status;
     if (::fstatat(folder, encodedName, &status, 0) == 0) {
         if (S_ISREG(status.st_mode))
-            listing.files.push_back({name, FileState::of(status), QString()});
+            listing.files.push_back({name, encodedName, FileState::of(status), QString()});
         else
-            listing.others.push_back({name, FileState::of(status), aux::kindOf(status.st_mode)});
+            listing.others.push_back({name, encodedName, FileState::of(status), aux::kindOf(status.st_mode)});
         return 0;
     }
     const int followError = errno;
@@ -44,8 +44,8 @@ int addEntry(FolderListing& listing, int folder, const char* encodedName, const 
         return errno == ENOENT ? 0 : errno;
     // A link: one that leads nowhere yet may lead to a file later.
     if (followError != ENOENT && followError != ENOTDIR)
-        listing.others.push_back(
-            {name, FileState(), QStringLiteral("a link that cannot be followed (%1)").arg(systemError(followError))});
+        listing.others.push_back({name, encodedName, FileState(),
+                                  QStringLiteral("a link that cannot be followed (%1)").arg(systemError(followError))});
     return 0;
 }
 
@@ -100,7 +100,9 @@ FolderListing listFolder(const QString& folder, const QString& nameFilter)
         if (const int error = addEntry(listing, descriptor, entry->d_name, name))
             return fail(error);
     }
-    const auto byName = [](const ListedEntry& a, const ListedEntry& b) { return a.name < b.name; };
+    const auto byName = [](const ListedEntry& a, const ListedEntry& b) {
+        return a.name != b.name ? a.name < b.name : a.encodedName < b.encodedName;
+    };
     std::sort(listing.files.begin(), listing.files.end(), byName);
     std::sort(listing.others.begin(), listing.others.end(), byName);
     return listing;

@@ -2,6 +2,7 @@
 
 #include "application/Batch/FileState.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -11,7 +12,11 @@
 // An entry of a listed folder, links followed.
 struct ListedEntry
 {
+    // For display and for the mask.
     QString name;
+    // As the folder holds it: names that need not be valid UTF-8, and that
+    // decode alike, are still names of their own.
+    QByteArray encodedName;
     FileState state;
     // What it is when it is no regular file, for a message: "a folder",
     // "a FIFO", "a link that cannot be followed (Permission denied)"...
@@ -19,7 +24,7 @@ struct ListedEntry
 };
 
 // What one listing of a folder found, sorted by name (character code, letter
-// case significant).
+// case significant), then by the names' bytes.
 struct FolderListing
 {
     // Empty when the folder was read through; otherwise why not, and the

@@ -1,9 +1,7 @@
 #include "application/HotFolders/HotFolder.h"
 
-#include "application/HotFolders/HotFolderJob.h"
+#include "application/HotFolders/HotFolderMonitor.h"
 #include "application/HotFolders/LenientValues.h"
-
-#include <QFileSystemWatcher>
 
 #include <algorithm>
 
@@ -45,7 +43,12 @@ const QString delayKey = QStringLiteral("delay-sec");
 
 } // namespace
 
-HotFolder::HotFolder() = default;
+HotFolder::HotFolder()
+    : m_monitor(std::make_unique<HotFolderMonitor>(*this))
+{
+    connect(m_monitor.get(), &HotFolderMonitor::newJob, this, &HotFolder::newJob);
+    connect(m_monitor.get(), &HotFolderMonitor::sourceProblemChanged, this, &HotFolder::sourceProblemChanged);
+}
 
 HotFolder::~HotFolder() = default;
 

@@ -4,20 +4,16 @@
 #include "application/HotFolders/FolderListing.h"
 #include "application/HotFolders/MonitorTiming.h"
 
-#include <QHash>
 #include <QMetaType>
-#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 #include <QVariantMap>
 
 #include <memory>
-#include <vector>
 
 class HotFolderJob;
-class QFileSystemWatcher;
+class HotFolderMonitor;
 
 using HotFolderJobPtr = std::shared_ptr<HotFolderJob>;
 Q_DECLARE_METATYPE(HotFolderJobPtr)
@@ -25,6 +21,7 @@ Q_DECLARE_METATYPE(HotFolderJobPtr)
 // One entry of the hot-folder list: a watched source folder with what its
 // PDFs need to be imposed unattended. Made and changed on the interface
 // thread; a job reads the settings only through the copies it was made with.
+// Its monitor watches the folder and makes the jobs.
 class HotFolder : public QObject, public std::enable_shared_from_this<HotFolder>
 {
     Q_OBJECT
@@ -108,39 +105,31 @@ public:
     // Where the output of the source file of that name goes.
     QString targetPath(const QString& sourceFileName) const;
 
+    // The absolute path of the source folder's file of that name.
+    QString sourcePath(const QString& fileName) const;
+
     // The job for the file of that name in the source folder, due after the
-    // delay from now.
+    // delay from now; `encodedName` is the name as the folder holds it.
+    HotFolderJobPtr makeJob(const QString& fileName, const QByteArray& encodedName);
+    // The same for a name the folder holds encoded as file names are.
     HotFolderJobPtr makeJob(const QString& fileName);
-
-    // The source folder's names seen already, sorted.
-    QStringList knownFiles() const;
-    // A job is about to write this target: while it does, a scan takes the
-    // file for no new source, even before noteOutput.
-    void notePendingOutput(const QString& target);
-    // A job has ended; when it wrote this target, a target in the source
-    // folder stays known as it is now, so that the folder's own output is
-    // never imposed again.
-    void noteOutput(const QString& target, bool written);
-    // The job begins with its source as `seen`: from now on a file of its
-    // name that is not so is a new one, and a new job.
-    void noteJobBegun(const HotFolderJob& job, const FileState& seen);
-
-    // Empty while the source folder is read; otherwise why monitoring cannot
-    // see its files (the folder is missing or cannot be read).
-    QString sourceProblem() const { return m_sourceProblem; }
 
     // Empty when monitoring can start; otherwise "Error in '<name>': ...".
     // Creates a missing target folder.
     QString validate() const;
-    // Watches the source folder of an enabled folder; without skipExistingFiles
-    // the files present now become jobs at once. Besides when the watcher
-    // reports a change, the folder is listed every timing.folderLook.
+
+    // Empty while the source folder is read; otherwise why monitoring cannot
+    // see its files (the folder is missing or cannot be read).
+    QString sourceProblem() const;
+
+    // What the folder's monitor does and knows (HotFolderMonitor).
     void startMonitoring(const MonitorTiming& timing = {});
-    // Lists the source folder. A file not known yet, or unlike the one known
-    // under its name, becomes a job (newJob); a listing that fails changes
-    // nothing. A folder that came back, or was replaced, is watched anew.
     void scan();
     void stopMonitoring();
+    QStringList knownFiles() const;
+    void notePendingOutput(const QString& target);
+    void noteOutput(const QString& target, const FileState& written);
+    void noteJobBegun(const HotFolderJob& job, const FileState& seen);
 
 signals:
     void newJob(HotFolderJobPtr job);
@@ -150,53 +139,7 @@ signals:
 private:
     template <class T>
     void assign(T Settings::*setting, const T& value);
-    // The absolute path of the source folder's file of that name.
-    QString sourcePath(const QString& fileName) const;
-    // The target's file name when the target lies in the source folder.
-    QString nameInSourceFolder(const QString& target) const;
-    // The next two with the known files' lock held.
-    // The new job for a listed file that is not known yet, or is unlike the
-    // one known under its name; null for a known one.
-    HotFolderJobPtr jobFor(const ListedEntry& file);
-    // Forgets the files no longer in the folder, every file of a folder made
-    // again among them, but those whose job has not begun: they may come back
-    // before it does.
-    void forgetFilesGone(const FolderListing& listing, bool folderMadeAgain);
-    // Watches the listed folder unless the watcher still watches it.
-    void watch(bool folderMadeAgain);
-    // Logs each entry that is no file once.
-    void reportOthers(const std::vector<ListedEntry>& others);
-    void showSourceProblem(const QString& problem);
 
     Settings m_settings;
-    // Taken by the scan on the interface thread and by the job notes on the
-    // monitor worker; a leaf: the scan emits newJob once it has let go.
-    mutable QMutex m_knownFilesLock;
-    // A file seen in the source folder, by its name.
-    struct KnownFile
-    {
-        FileState state;
-        // The job made for the file, until it begins: meanwhile `state`
-        // follows the file, which may still be arriving. Once it has begun,
-        // and for a file known without a job, a file unlike `state` is a new
-        // one.
-        std::weak_ptr<HotFolderJob> waitingJob;
-    };
-    QHash<QString, KnownFile> m_knownFiles;
-    // The files present at the start, to be known without jobs at the first
-    // listing that succeeds.
-    bool m_skipListedFiles = false;
-    // Targets of jobs under way in the source folder, with their number of jobs.
-    QHash<QString, int> m_pendingOutputs;
-    // The entries that are no file, as they were when they were logged.
-    QHash<QString, FileState> m_reportedOthers;
-    QString m_sourceProblem;
-    std::unique_ptr<QFileSystemWatcher> m_watcher;
-    // The folder of the last listing that succeeded since monitoring began,
-    // and whether a listing found it missing since.
-    FileState m_listedFolder;
-    bool m_folderWentMissing = false;
-    // Lists the folder soon after each report of the watcher, once for many.
-    QTimer m_scanSoon;
-    QTimer m_lookAgain;
+    std::unique_ptr<HotFolderMonitor> m_monitor;
 };

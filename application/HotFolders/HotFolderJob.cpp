@@ -124,7 +124,7 @@ void HotFolderJob::run(const std::atomic_bool* stop)
         folder->notePendingOutput(target);
     const JobRecipe::Outcome outcome = job.impose(stop, [&target](int output) { return isWholePdf(output, target); });
     if (folder)
-        folder->noteOutput(target, outcome.imposed);
+        folder->noteOutput(target, outcome.written);
     job.report(outcome);
     if (outcome.imposed && !outcome.child.sourceRepaired) {
         appendLog(translate("Hot Folders", "Source file was properly imposed"));

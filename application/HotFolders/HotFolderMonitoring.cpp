@@ -1,18 +1,14 @@
-// Watching the source folder and turning its new files into jobs.
+// Checking a folder before it is monitored, and the jobs of its files.
 #include "application/HotFolders/HotFolder.h"
 
-#include "application/Basics/SameFile.h"
 #include "application/Basics/Translate.h"
 #include "application/Batch/InterfaceObject.h"
 #include "application/HotFolders/HotFolderJob.h"
-#include "toolbox/logger/log.h"
+#include "application/HotFolders/HotFolderMonitor.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QFileSystemWatcher>
-#include <QMutexLocker>
-
-#include <algorithm>
 
 namespace {
 
@@ -37,26 +33,6 @@ QString folderProblem(const HotFolder::Settings& settings)
     return QString();
 }
 
-// What the job list says while a monitored folder's files cannot be seen.
-QString sourceFolderProblem(const HotFolder::Settings& settings, const FolderListing& listing)
-{
-    if (listing.missing)
-        return translate("Hot Folders", "%1: the source folder '%2' is missing; monitoring resumes when it is back")
-            .arg(settings.name, settings.sourceFolder);
-    return translate("Hot Folders", "%1: the source folder '%2' cannot be read (%3); monitoring resumes when it can")
-        .arg(settings.name, settings.sourceFolder, listing.problem);
-}
-
-const QString& nameOf(const ListedEntry& entry)
-{
-    return entry.name;
-}
-
-const QString& nameOf(const QString& name)
-{
-    return name;
-}
-
 } // namespace
 
 QString HotFolder::validate() const
@@ -69,11 +45,12 @@ QString HotFolder::validate() const
     return translate("Hot Folders", "Error in '%1': %2").arg(m_settings.name, problem);
 }
 
-HotFolderJobPtr HotFolder::makeJob(const QString& fileName)
+HotFolderJobPtr HotFolder::makeJob(const QString& fileName, const QByteArray& encodedName)
 {
     HotFolderJobSetup setup;
     setup.hotFolderName = m_settings.name;
     setup.source = sourcePath(fileName);
+    setup.sourceName = encodedName;
     setup.target = targetPath(fileName);
     setup.folderPreset = m_settings.preset;
     setup.localPresets = m_settings.localPresets;
@@ -84,195 +61,52 @@ HotFolderJobPtr HotFolder::makeJob(const QString& fileName)
     return makeInterfaceObject<HotFolderJob>(std::move(setup));
 }
 
+HotFolderJobPtr HotFolder::makeJob(const QString& fileName)
+{
+    return makeJob(fileName, QFile::encodeName(fileName));
+}
+
 QString HotFolder::sourcePath(const QString& fileName) const
 {
     return QDir::toNativeSeparators(QDir(m_settings.sourceFolder).absoluteFilePath(fileName));
 }
 
-QStringList HotFolder::knownFiles() const
+QString HotFolder::sourceProblem() const
 {
-    QMutexLocker lock(&m_knownFilesLock);
-    QStringList names = m_knownFiles.keys();
-    names.sort(Qt::CaseSensitive);
-    return names;
-}
-
-QString HotFolder::nameInSourceFolder(const QString& target) const
-{
-    const QFileInfo file(target);
-    return aux::isSameFile(m_settings.sourceFolder, file.absolutePath()) ? file.fileName() : QString();
-}
-
-void HotFolder::notePendingOutput(const QString& target)
-{
-    const QString name = nameInSourceFolder(target);
-    if (name.isEmpty())
-        return;
-    QMutexLocker lock(&m_knownFilesLock);
-    ++m_pendingOutputs[name];
-}
-
-void HotFolder::noteOutput(const QString& target, bool written)
-{
-    const QString name = nameInSourceFolder(target);
-    if (name.isEmpty())
-        return;
-    QMutexLocker lock(&m_knownFilesLock);
-    const auto pending = m_pendingOutputs.find(name);
-    if (pending != m_pendingOutputs.end() && --*pending <= 0)
-        m_pendingOutputs.erase(pending);
-    const FileState output = FileState::of(target);
-    if (written && output.exists)
-        m_knownFiles.insert(name, {output, {}});
-}
-
-void HotFolder::noteJobBegun(const HotFolderJob& job, const FileState& seen)
-{
-    QMutexLocker lock(&m_knownFilesLock);
-    const auto known = m_knownFiles.find(QFileInfo(job.source()).fileName());
-    // A newer job has the name: the file went and came back meanwhile.
-    if (known == m_knownFiles.end() || known->waitingJob.lock().get() != &job)
-        return;
-    known->state = seen;
-    known->waitingJob.reset();
+    return m_monitor->sourceProblem();
 }
 
 void HotFolder::startMonitoring(const MonitorTiming& timing)
 {
-    if (!m_settings.enabled)
-        return;
-    {
-        QMutexLocker lock(&m_knownFilesLock);
-        m_knownFiles.clear();
-        m_pendingOutputs.clear();
-        m_skipListedFiles = m_settings.skipExistingFiles;
-    }
-    m_reportedOthers.clear();
-    m_listedFolder = FileState();
-    m_folderWentMissing = false;
-    m_watcher = std::make_unique<QFileSystemWatcher>();
-    connect(m_watcher.get(), &QFileSystemWatcher::directoryChanged, &m_scanSoon, qOverload<>(&QTimer::start));
-    m_scanSoon.setSingleShot(true);
-    m_scanSoon.setInterval(0);
-    connect(&m_scanSoon, &QTimer::timeout, this, &HotFolder::scan, Qt::UniqueConnection);
-    m_lookAgain.setInterval(int(timing.folderLook.count()));
-    connect(&m_lookAgain, &QTimer::timeout, this, &HotFolder::scan, Qt::UniqueConnection);
-    m_lookAgain.start();
-    scan();
+    m_monitor->start(timing);
 }
 
 void HotFolder::scan()
 {
-    QMutexLocker lock(&m_knownFilesLock);
-    const FolderListing listing = matchingFiles();
-    if (listing.failed()) {
-        m_folderWentMissing = m_folderWentMissing || listing.missing;
-        lock.unlock();
-        return showSourceProblem(sourceFolderProblem(m_settings, listing));
-    }
-    // A folder made again holds other files, even one with a known file's
-    // name, size and time in the inode that a removed file freed. It may
-    // have the removed folder's inode too: one seen missing is made again.
-    const bool folderMadeAgain =
-        m_folderWentMissing || (m_listedFolder.exists && !m_listedFolder.isSameFileAs(listing.folder));
-    m_folderWentMissing = false;
-    m_listedFolder = listing.folder;
-    watch(folderMadeAgain);
-    if (m_skipListedFiles) {
-        for (const ListedEntry& file : listing.files)
-            m_knownFiles.insert(file.name, {file.state, {}});
-        m_skipListedFiles = false;
-    }
-    forgetFilesGone(listing, folderMadeAgain);
-    std::vector<HotFolderJobPtr> made;
-    for (const ListedEntry& file : listing.files) {
-        if (HotFolderJobPtr job = jobFor(file))
-            made.push_back(std::move(job));
-    }
-    lock.unlock();
-    for (const HotFolderJobPtr& job : made)
-        emit newJob(job);
-    reportOthers(listing.others);
-    showSourceProblem(QString());
-}
-
-HotFolderJobPtr HotFolder::jobFor(const ListedEntry& file)
-{
-    if (m_pendingOutputs.contains(file.name))
-        return nullptr;
-    const auto known = m_knownFiles.find(file.name);
-    if (known != m_knownFiles.end()) {
-        if (!known->waitingJob.expired()) {
-            known->state = file.state;
-            return nullptr;
-        }
-        if (known->state == file.state)
-            return nullptr;
-    }
-    HotFolderJobPtr job = makeJob(file.name);
-    m_knownFiles.insert(file.name, {file.state, job});
-    return job;
-}
-
-void HotFolder::forgetFilesGone(const FolderListing& listing, bool folderMadeAgain)
-{
-    const auto listed = [](const std::vector<ListedEntry>& entries, const QString& name) {
-        return std::binary_search(entries.begin(), entries.end(), name,
-                                  [](const auto& a, const auto& b) { return nameOf(a) < nameOf(b); });
-    };
-    for (auto known = m_knownFiles.begin(); known != m_knownFiles.end();) {
-        const bool gone =
-            folderMadeAgain || (!listed(listing.files, known.key()) && !listed(listing.others, known.key()));
-        if (gone && known->waitingJob.expired())
-            known = m_knownFiles.erase(known);
-        else
-            ++known;
-    }
-}
-
-void HotFolder::watch(bool folderMadeAgain)
-{
-    // The watcher stops watching a folder that goes, and never sees the one
-    // made in its place.
-    if (!m_watcher || (!folderMadeAgain && !m_watcher->directories().isEmpty()))
-        return;
-    m_watcher->removePath(m_settings.sourceFolder);
-    m_watcher->addPath(m_settings.sourceFolder);
-}
-
-void HotFolder::reportOthers(const std::vector<ListedEntry>& others)
-{
-    QHash<QString, FileState> reported;
-    for (const ListedEntry& other : others) {
-        const auto earlier = m_reportedOthers.constFind(other.name);
-        if (earlier == m_reportedOthers.constEnd() || *earlier != other.state)
-            toolbox::logger::warn() << "Hot folder '" << m_settings.name << "': " << sourcePath(other.name) << " is "
-                                    << other.kind << ", no file to impose";
-        reported.insert(other.name, other.state);
-    }
-    m_reportedOthers.swap(reported);
-}
-
-void HotFolder::showSourceProblem(const QString& problem)
-{
-    if (problem == m_sourceProblem)
-        return;
-    if (problem.isEmpty())
-        toolbox::logger::info() << "Hot folder '" << m_settings.name << "': the source folder "
-                                << m_settings.sourceFolder << " is read again";
-    else
-        toolbox::logger::warn() << problem;
-    m_sourceProblem = problem;
-    emit sourceProblemChanged();
+    m_monitor->scan();
 }
 
 void HotFolder::stopMonitoring()
 {
-    m_watcher.reset();
-    m_scanSoon.stop();
-    m_lookAgain.stop();
-    if (m_sourceProblem.isEmpty())
-        return;
-    m_sourceProblem.clear();
-    emit sourceProblemChanged();
+    m_monitor->stop();
+}
+
+QStringList HotFolder::knownFiles() const
+{
+    return m_monitor->knownFiles();
+}
+
+void HotFolder::notePendingOutput(const QString& target)
+{
+    m_monitor->notePendingOutput(target);
+}
+
+void HotFolder::noteOutput(const QString& target, const FileState& written)
+{
+    m_monitor->noteOutput(target, written);
+}
+
+void HotFolder::noteJobBegun(const HotFolderJob& job, const FileState& seen)
+{
+    m_monitor->noteJobBegun(job, seen);
 }

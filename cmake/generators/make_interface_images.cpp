@@ -1,6 +1,7 @@
 // Draws the images the interface's views name into the folder given as the
-// single argument, each at 1x, @2x and @3x from one vector drawing; run at
-// build time.
+// single argument, each at 1x, @2x and @3x from one vector drawing; with
+// --application-icon first, the program's mark as the desktop's icon instead,
+// "application-<size>.png" at each size of the icon theme. Run at build time.
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
@@ -532,6 +533,19 @@ const std::vector<Drawing>& drawings()
     return all;
 }
 
+// The mark with a sixteenth of the icon free on each side, as the theme's icons have.
+std::vector<Drawing> applicationIcons()
+{
+    std::vector<Drawing> icons;
+    for (int size : {16, 24, 32, 48, 64, 128, 256, 512}) {
+        const qreal side = size;
+        icons.push_back({"application-" + std::to_string(size), QSizeF(side, side), [side](QPainter& painter) {
+                             drawMark(painter, QRectF(side / 16, side / 16, side * 14 / 16, side * 14 / 16));
+                         }});
+    }
+    return icons;
+}
+
 bool writeImage(const Drawing& drawing, int scale, const QDir& folder)
 {
     QImage image((drawing.size * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
@@ -549,18 +563,29 @@ bool writeImage(const Drawing& drawing, int scale, const QDir& folder)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_interface_images <output folder>\n");
+    const bool applicationIcon = argc == 3 && std::string(argv[1]) == "--application-icon";
+    if (argc != 2 && !applicationIcon) {
+        std::fprintf(stderr, "usage: make_interface_images [--application-icon] <output folder>\n");
         return 2;
     }
     // Text is drawn with the system's fonts, which needs an application
     // object; no display is needed.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    const char* const folderArgument = argv[argc - 1];
+    const QDir folder(QString::fromLocal8Bit(folderArgument));
     if (!QDir().mkpath(folder.path())) {
-        std::fprintf(stderr, "cannot make the folder %s\n", argv[1]);
+        std::fprintf(stderr, "cannot make the folder %s\n", folderArgument);
         return 1;
+    }
+    if (applicationIcon) {
+        for (const Drawing& icon : applicationIcons()) {
+            if (!writeImage(icon, 1, folder)) {
+                std::fprintf(stderr, "cannot write %s\n", icon.name.c_str());
+                return 1;
+            }
+        }
+        return 0;
     }
     for (const Drawing& drawing : drawings()) {
         for (int scale : {1, 2, 3}) {

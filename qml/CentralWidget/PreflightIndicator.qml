@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Layouts 1.15
 import LumbrixUI 2.0
 
 // One preflight check as a card: its lamp, its name and what it found.
@@ -22,56 +21,51 @@ Rectangle {
     }
     readonly property color lampBorderColor: Qt.darker(lampColor, 1.4)
 
-    implicitHeight: Math.max(lampColumn.implicitHeight, texts.implicitHeight + 16)
+    // As tall as its texts wrapped at the card's width, so that the border
+    // goes round all of them.
+    implicitHeight: Math.max(36, texts.height + 16)
     radius: 8
     color: "#EEE"
     border.width: 2
     border.color: status > 1 ? lampBorderColor : "#EEE"
 
-    RowLayout {
-        anchors.fill: parent
-        spacing: 0
+    Rectangle {
+        objectName: "preflightLamp"
+        x: (64 - width) / 2
+        anchors.verticalCenter: parent.verticalCenter
+        width: 20
+        height: 20
+        radius: 10
+        color: card.lampColor
+        border.width: 2
+        border.color: card.lampBorderColor
+    }
 
-        Item {
-            id: lampColumn
-            Layout.preferredWidth: 64
-            Layout.fillHeight: true
-            implicitHeight: 36
+    // Positioned, not laid out: a layout does not follow the height that a
+    // wrapped text takes at the width it was given.
+    Column {
+        id: texts
+        x: 64
+        y: 8
+        width: card.width - x - 8
+        spacing: 8
 
-            Rectangle {
-                objectName: "preflightLamp"
-                anchors.centerIn: parent
-                width: 20
-                height: 20
-                radius: 10
-                color: card.lampColor
-                border.width: 2
-                border.color: card.lampBorderColor
-            }
+        Text {
+            width: parent.width
+            wrapMode: Text.Wrap
+            text: card.name
+            font.bold: true
+            font.pixelSize: 14
+            color: "#17181A"
         }
 
-        ColumnLayout {
-            id: texts
-            Layout.fillWidth: true
-            Layout.topMargin: 8
-            Layout.bottomMargin: 8
-            Layout.rightMargin: 8
-            spacing: 8
-
-            Text {
-                Layout.fillWidth: true
-                text: card.name
-                font.bold: true
-                font.pixelSize: 14
-                color: "#17181A"
-            }
-
-            Label {
-                Layout.fillWidth: true
-                wrapMode: Text.WordWrap
-                text: card.details !== "" ? card.details
-                                          : qsTranslate("Preflight", "No extra information provided")
-            }
+        // Broken inside a word only where one is longer than the line, as a path may be.
+        Label {
+            objectName: "preflightDetails"
+            width: parent.width
+            wrapMode: Text.Wrap
+            text: card.details !== "" ? card.details
+                                      : qsTranslate("Preflight", "No extra information provided")
         }
     }
 }

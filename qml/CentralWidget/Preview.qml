@@ -28,6 +28,14 @@ Rectangle {
     // a row, its own size, the sheet's size). Any other zoom ends it.
     property string fit: ""
     property real fittedZoom: 0
+    // The sheets a row the grid showed before the last change of columns.
+    property int placedColumns: 1
+    // Keys and the wheel scroll by lines: Up and Down one, a wheel's notch
+    // as many as the desktop says.
+    readonly property int lineStep: 40
+    // Ctrl with the wheel zooms a step for every notch; a touchpad's small
+    // turns add up to one.
+    property int zoomTurn: 0
     readonly property real gridWidth: Math.max(outer.width, columns * (sheetWidth + cellSpacing) + cellSpacing)
 
     // Below 96 px on its smaller side a sheet is no use; without a size yet
@@ -64,15 +72,55 @@ Rectangle {
 
         preview.zoom = zoom
 
-        var newLeft = clamp(relativeX * grid.cellWidth - outer.width / 2, 0, outer.contentWidth - outer.width)
-        var newTop = clamp(relativeY * grid.cellHeight - outer.height / 2, 0,
-                           grid.contentHeight - outer.height + 32) - 16
-        outer.contentX = newLeft + outer.originX
-        var origin = grid.originY
-        grid.contentY = newTop + origin
-        if (grid.originY !== origin)
-            grid.contentY = newTop + grid.originY
+        scrollAcrossTo(relativeX * grid.cellWidth - outer.width / 2)
+        scrollTo(relativeY * grid.cellHeight - outer.height / 2 - 16)
         flashScrollBars()
+    }
+
+    function scrollAcrossTo(left) {
+        outer.contentX = clamp(left, 0, outer.contentWidth - outer.width) + outer.originX
+    }
+
+    // The grid's height from the sheets and the cell size, which the grid
+    // itself learns only when it lays its rows out again.
+    function rowsHeight() {
+        return Math.ceil(model.length / columns) * grid.cellHeight
+    }
+
+    // Scrolls the grid to the top given less its origin, from the first row
+    // to the last with the margin of either end in view.
+    function scrollTo(top) {
+        // The rows laid out first: a relayout keeps the cards on screen where
+        // they are and moves the origin instead.
+        grid.forceLayout()
+        var lowest = Math.max(-16, rowsHeight() - grid.height + 16)
+        var position = Math.max(-16, Math.min(top, lowest))
+        var origin = grid.originY
+        grid.contentY = position + origin
+        if (grid.originY !== origin)
+            grid.contentY = position + grid.originY
+    }
+
+    function scrollBy(dx, dy) {
+        if (dx !== 0)
+            scrollAcrossTo(outer.contentX - outer.originX + dx)
+        if (dy !== 0)
+            scrollTo(grid.contentY - grid.originY + dy)
+        flashScrollBars()
+    }
+
+    // The sheet that starts the row at the top of the view and how far into
+    // that row the view starts, with the rows counted in the columns given.
+    function topPlace(columnsShown) {
+        var rows = (grid.contentY - grid.originY + 16) / grid.cellHeight
+        var row = Math.max(0, Math.floor(rows))
+        return { sheet: row * columnsShown, within: rows - row }
+    }
+
+    // The place in the rows of now; a whole row shows the row nearest to it.
+    function showPlace(place, wholeRow) {
+        var rows = Math.floor(place.sheet / columns) + place.within
+        scrollTo((wholeRow ? Math.round(rows) : rows) * grid.cellHeight - 16)
     }
 
     function setZoom(how) {
@@ -91,20 +139,40 @@ Rectangle {
         applyZoom(zoom)
     }
 
-    // Fits again after a change of what is shown, while the fit holds and
-    // there is a sheet to fit, with the row at the view's centre on top; else
-    // only keeps the zoom above the minimum size.
-    function zoomAgain() {
+    // After a change of what is shown (the columns, the view's size or the
+    // sheet's) the sheet at the top (place) stays there. A fit that holds,
+    // with a sheet to fit, fits again, its row on top; any other zoom is only
+    // kept above the minimum size, which re-centres when it raises it.
+    function zoomAgain(place) {
         if (!preview)
             return
         var fits = fit !== "" && preview.zoom === fittedZoom && preview.sheetWidth > 0 && preview.sheetHeight > 0
-        if (!fits)
-            return applyZoom(preview.zoom)
-        var centre = grid.contentY - grid.originY + outer.height / 2
-        var rows = Math.ceil(model.length / columns)
-        var row = Math.max(0, Math.min(Math.floor(centre / grid.cellHeight), rows - 1))
-        setZoom(fit)
-        grid.contentY = row * grid.cellHeight - cellSpacing / 2 + grid.originY
+        if (fits) {
+            setZoom(fit)
+            showPlace(place, true)
+        } else {
+            showPlace(place, false)
+            applyZoom(preview.zoom)
+        }
+    }
+
+    // A notch (120) of the wheel scrolls by the desktop's lines, or by the
+    // pixels a touchpad reports; with Ctrl it zooms as the zoom buttons do.
+    function turnWheel(wheel) {
+        if (wheel.modifiers & Qt.ControlModifier) {
+            zoomTurn += wheel.angleDelta.y
+            for (; zoomTurn >= 120; zoomTurn -= 120)
+                setZoom("up")
+            for (; zoomTurn <= -120; zoomTurn += 120)
+                setZoom("down")
+            return
+        }
+        var pixels = wheel.pixelDelta
+        if (pixels.x === 0 && pixels.y === 0) {
+            var notch = Qt.styleHints.wheelScrollLines * lineStep / 120
+            pixels = Qt.point(wheel.angleDelta.x * notch, wheel.angleDelta.y * notch)
+        }
+        scrollBy(-pixels.x, -pixels.y)
     }
 
     function setZoomLater(how) {
@@ -168,15 +236,36 @@ Rectangle {
 
     Component.onCompleted: Qt.callLater(function() {
         zoomToFitPage()
-        grid.positionViewAtBeginning()
+        scrollTo(-16)
     })
 
-    onColumnsChanged: zoomAgain()
+    // The cells take their new width only after this handler; the sheet on
+    // top is taken from the rows as they are.
+    onColumnsChanged: {
+        Qt.callLater(zoomAgain, topPlace(placedColumns))
+        placedColumns = columns
+    }
+
+    // While the view has the focus (a click on it gives it).
+    Keys.onPressed: {
+        var moves = {}
+        moves[Qt.Key_Up] = -lineStep
+        moves[Qt.Key_Down] = lineStep
+        moves[Qt.Key_PageUp] = -grid.height
+        moves[Qt.Key_PageDown] = grid.height
+        moves[Qt.Key_Home] = -Infinity
+        moves[Qt.Key_End] = Infinity
+        // The keypad's keys count as the same keys.
+        if ((event.modifiers & ~Qt.KeypadModifier) !== Qt.NoModifier || moves[event.key] === undefined)
+            return
+        scrollBy(0, moves[event.key])
+        event.accepted = true
+    }
 
     Connections {
         target: view.preview
-        function onSheetWidthChanged() { view.zoomAgain() }
-        function onSheetHeightChanged() { view.zoomAgain() }
+        function onSheetWidthChanged() { view.zoomAgain(view.topPlace(view.columns)) }
+        function onSheetHeightChanged() { view.zoomAgain(view.topPlace(view.columns)) }
     }
 
     Timer {
@@ -199,8 +288,8 @@ Rectangle {
         ScrollBar.horizontal: horizontal
 
         // The fits measure this view.
-        onWidthChanged: view.zoomAgain()
-        onHeightChanged: view.zoomAgain()
+        onWidthChanged: view.zoomAgain(view.topPlace(view.columns))
+        onHeightChanged: view.zoomAgain(view.topPlace(view.columns))
 
         GridView {
             id: grid
@@ -225,21 +314,6 @@ Rectangle {
         }
     }
 
-    ScrollBar {
-        id: vertical
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.bottom: parent.bottom
-    }
-
-    ScrollBar {
-        id: horizontal
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        orientation: Qt.Horizontal
-    }
-
     // Panning with the left button; right clicks reach the cards.
     MouseArea {
         id: panning
@@ -251,18 +325,33 @@ Rectangle {
 
         property point last
 
-        onPressed: last = Qt.point(mouse.x, mouse.y)
+        onPressed: {
+            view.forceActiveFocus(Qt.MouseFocusReason)
+            last = Qt.point(mouse.x, mouse.y)
+        }
         onPositionChanged: {
             var dx = mouse.x - last.x
             var dy = mouse.y - last.y
             last = Qt.point(mouse.x, mouse.y)
-            if (dx !== 0)
-                outer.contentX = view.clamp(outer.contentX - outer.originX - dx, 0, outer.contentWidth - outer.width)
-                        + outer.originX
-            if (dy !== 0)
-                grid.contentY = Math.max(-16, Math.min(grid.contentY - grid.originY - dy,
-                                                       grid.contentHeight - grid.height + 16)) + grid.originY
-            view.flashScrollBars()
+            view.scrollBy(-dx, -dy)
         }
+        onWheel: view.turnWheel(wheel)
+    }
+
+    // Above the panning, which would take their presses.
+    ScrollBar {
+        id: vertical
+        objectName: "previewVerticalBar"
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+    }
+
+    ScrollBar {
+        id: horizontal
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        orientation: Qt.Horizontal
     }
 }

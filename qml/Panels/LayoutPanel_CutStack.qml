@@ -19,6 +19,7 @@ ColumnLayout {
     }
 
     LabelComboBox {
+        objectName: "pagesFlow"
         Layout.fillWidth: true
         title: qsTranslate("Cut Stack Layout", "Pages flow")
         model: [qsTranslate("Cut Stack Layout", "Deep, Right, Down"), qsTranslate("Cut Stack Layout", "Deep, Down, Right"),

@@ -147,6 +147,7 @@ ScrollingPanel {
     }
 
     LabelComboBox {
+        objectName: "sheetsOrder"
         Layout.fillWidth: true
         Layout.topMargin: 16
         title: qsTranslate("Sheet Panel", "Sheets order")

@@ -19,6 +19,7 @@
 #include "application/TestServer/ItemInput.h"
 
 #include <QDir>
+#include <QFont>
 #include <QQuickItem>
 #include <QTest>
 
@@ -263,6 +264,37 @@ TEST_F(PreflightPopup, ACardTurningFromCheckingToOkRepaintsItsLamp)
     check(1).setStatus(1, {});
     EXPECT_EQ(lampShown(1), QColor("#cccccc"));
     EXPECT_TRUE(QTest::qWaitFor([this] { return lampShown(1) == QColor("#00ee00"); }, 20000));
+}
+
+TEST_F(PreflightPopup, ACardGrowsWithItsDetailsAndKeepsThemInsideItsBorder)
+{
+    start(sampleBooklet());
+    stopChecking();
+    QStringList pages;
+    for (int page = 1; page <= 120; ++page)
+        pages.append(QString::number(page));
+    const QString details = "PDF annotations found at page(s) " + pages.join(", ") + "\n/srv/print-shop/incoming/" +
+                            QString(90, 'x') + ".pdf";
+    check(0).setStatus(3, details);
+    dashboard().refreshStatus();
+    openPlain();
+
+    QQuickItem* card = findItem("preflightIndicator0");
+    QQuickItem* next = findItem("preflightIndicator1");
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(next, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([card] { return card->property("details").toString().size() > 400; }));
+    QQuickItem* text = findItemBelow(card, "preflightDetails");
+    ASSERT_NE(text, nullptr);
+    ASSERT_EQ(text->property("text").toString(), details);
+    const QRectF inside = card->mapRectToScene(card->boundingRect()).adjusted(2, 2, -2, -2);
+    const QRectF drawn = text->mapRectToScene(
+        QRectF(0, 0, text->property("contentWidth").toReal(), text->property("contentHeight").toReal()));
+    EXPECT_GT(drawn.height(), 8 * text->property("font").value<QFont>().pixelSize()) << "wrapped on many lines";
+    EXPECT_TRUE(inside.contains(drawn)) << "card " << inside.top() << ".." << inside.bottom() << " x " << inside.left()
+                                        << ".." << inside.right() << ", text " << drawn.top() << ".." << drawn.bottom()
+                                        << " x " << drawn.left() << ".." << drawn.right();
+    EXPECT_GE(next->mapToScene(QPointF()).y(), card->mapRectToScene(card->boundingRect()).bottom() + 16);
 }
 
 TEST_F(WindowTest, ThePreflightPopupsTextsComeUnderPreflight)

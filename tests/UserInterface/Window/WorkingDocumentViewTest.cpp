@@ -187,7 +187,8 @@ TEST_F(WorkingDocumentView, AFitFitsWhatIsShownUntilAnotherZoom)
     EXPECT_NEAR(zoom(), pageFit(1), 1e-6);
 
     spix::clickItem(findItem("twoPagesButton"));
-    EXPECT_NEAR(zoom(), pageFit(2), 1e-6);
+    // Once the cells have their new width.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(zoom() - pageFit(2)) < 1e-6; })) << zoom();
     // Both columns in view, no wider than it.
     EXPECT_LE(view("gridWidth"), view("width"));
 

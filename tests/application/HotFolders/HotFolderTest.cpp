@@ -14,6 +14,7 @@
 
 #include <functional>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -444,6 +445,32 @@ TEST_F(HotFolderTest, EntryThatIsNoRegularFileIsNoJobAndLoggedOnce)
     EXPECT_FALSE(endsAsPdf(path("in/trap.pdf")));
 }
 
+// A folder's names are bytes: names that are no UTF-8 and decode alike are
+// still two files, and two jobs.
+TEST_F(HotFolderTest, NamesThatAreNoUtf8AreFilesOfTheirOwn)
+{
+    const QList<QByteArray> names = {"a\xe9.pdf", "a\xff.pdf"};
+    for (const QByteArray& name : names) {
+        const int file = ::open(QFile::encodeName(input) + '/' + name, O_WRONLY | O_CREAT | O_EXCL, 0600);
+        ASSERT_GE(file, 0);
+        ASSERT_EQ(::write(file, name.constData(), size_t(name.size())), name.size());
+        ::close(file);
+    }
+    const auto folder = inbox();
+    folder->setSkipExistingFiles(false);
+    collectJobs(*folder);
+
+    folder->startMonitoring(lookOnlyWhenAsked);
+    folder->scan();
+
+    QList<QByteArray> listed;
+    for (const ListedEntry& file : folder->matchingFiles().files)
+        listed.append(file.encodedName);
+    EXPECT_EQ(listed, names);
+    EXPECT_EQ(jobs.size(), 2u);
+    EXPECT_EQ(folder->knownFiles().size(), 2);
+}
+
 TEST_F(HotFolderTest, TimestampIsTheDueTimeInLocalTime)
 {
     const QDateTime detected(QDate(2024, 5, 17), QTime(10, 0, 0), Qt::LocalTime);
@@ -470,7 +497,7 @@ TEST_F(HotFolderTest, OutputOfAJobUnderWayIsNoNewSource)
     folder->scan();
     write("in/a_Imposed.pdf", "imposed");
     folder->scan();
-    folder->noteOutput(target, true);
+    folder->noteOutput(target, FileState::of(target));
     folder->scan();
 
     EXPECT_EQ(jobSources(), QStringList{"a.pdf"});
@@ -493,12 +520,12 @@ TEST_F(HotFolderTest, NotedOutputInTheSourceFolderStaysKnownAsItIs)
         folder->notePendingOutput(target);
         write("in/a_Imposed.pdf", output);
         folder->scan();
-        folder->noteOutput(target, true);
+        folder->noteOutput(target, FileState::of(target));
         folder->scan();
     }
     folder->notePendingOutput(folder->targetPath("b.pdf"));
-    folder->noteOutput(folder->targetPath("b.pdf"), false);
-    elsewhere->noteOutput(elsewhere->targetPath("a.pdf"), true);
+    folder->noteOutput(folder->targetPath("b.pdf"), FileState());
+    elsewhere->noteOutput(elsewhere->targetPath("a.pdf"), FileState::of(write("out/a_Imposed.pdf", "elsewhere")));
     EXPECT_EQ(folder->knownFiles(), QStringList{"a_Imposed.pdf"});
     EXPECT_EQ(elsewhere->knownFiles(), QStringList());
     EXPECT_TRUE(jobs.empty());

@@ -1,5 +1,7 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15 as Controls
 import QtQuick.Templates 2.15 as T
+import QtQuick.Window 2.15
 import LumbrixUI 2.0
 
 // A choice from a list of texts (`model`); the chosen index is bound to
@@ -18,6 +20,13 @@ T.ComboBox {
     leftPadding: 8
     rightPadding: 24
     font.pixelSize: 12
+    hoverEnabled: true
+
+    FontMetrics {
+        id: entryMetrics
+        // The entries' own font: the list draws them in the box's.
+        font: control.font
+    }
 
     delegate: T.ItemDelegate {
         width: ListView.view.width
@@ -58,9 +67,31 @@ T.ComboBox {
         control: control
     }
 
+    // The whole text of a closed box that cuts it.
+    Controls.ToolTip.text: control.displayText
+    Controls.ToolTip.visible: control.hovered && !control.popup.visible && control.contentItem.truncated
+    Controls.ToolTip.delay: 1000
+    Controls.ToolTip.timeout: 5000
+
     popup: T.Popup {
+        // The entries' side padding and the frame around the list.
+        readonly property real entryPadding: 16 + leftPadding + rightPadding
+
+        function longestEntryWidth() {
+            var longest = 0
+            for (var i = 0; i < control.count; ++i)
+                longest = Math.max(longest, entryMetrics.advanceWidth(control.textAt(i)))
+            return Math.ceil(longest)
+        }
+
         y: control.height + 2
-        width: control.width
+        // Wide enough for the longest entry, within the window: a list that
+        // would run past its right edge moves left into it.
+        width: visible ? Math.min(Math.max(control.width, longestEntryWidth() + entryPadding),
+                                  control.Window.width - leftMargin - rightMargin)
+                       : control.width
+        leftMargin: 4
+        rightMargin: 4
         implicitHeight: Math.min(contentItem.implicitHeight + topPadding + bottomPadding, 300)
         padding: 1
 
@@ -82,6 +113,62 @@ T.ComboBox {
         anchors.fill: parent
         acceptedButtons: Qt.RightButton
         onClicked: control.rightClicked(mapToGlobal(mouse.x, mouse.y))
+    }
+
+    // Letters typed in quick succession pick the first entry that starts with
+    // them all, whatever their case; after a pause the next letter starts
+    // anew. A space opens the list, unless it follows letters just typed.
+    QtObject {
+        id: typeAhead
+
+        property string typed: ""
+        // The release of a typed space must not open the list.
+        property bool spaceTyped: false
+
+        function take(event) {
+            var text = event.text
+            if (text === "" || /[\x00-\x1f\x7f]/.test(text)
+                    || (event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier)))
+                return
+            if (text === " " && typed === "")
+                return
+            event.accepted = true
+            if (text === " ")
+                spaceTyped = true
+            typed += text
+            typingPause.restart()
+            var found = control.find(typed, Qt.MatchStartsWith)
+            if (found >= 0)
+                choose(found)
+        }
+
+        function choose(index) {
+            if (control.popup.visible) {
+                // The highlight has no setter of its own: step it there.
+                for (var up = 0; up < control.count && control.highlightedIndex < index; ++up)
+                    control.incrementCurrentIndex()
+                for (var down = 0; down < control.count && control.highlightedIndex > index; ++down)
+                    control.decrementCurrentIndex()
+            } else if (index !== control.currentIndex) {
+                control.currentIndex = index
+                control.activated(index)
+            }
+        }
+    }
+
+    Timer {
+        id: typingPause
+        objectName: "typingPause"
+        interval: Qt.styleHints.keyboardInputInterval
+        onTriggered: typeAhead.typed = ""
+    }
+
+    Keys.onPressed: typeAhead.take(event)
+    Keys.onReleased: {
+        if (event.key === Qt.Key_Space && typeAhead.spaceTyped) {
+            typeAhead.spaceTyped = false
+            event.accepted = true
+        }
     }
 
     onActivated: sync.write(index)

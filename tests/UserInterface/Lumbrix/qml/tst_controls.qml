@@ -93,6 +93,96 @@ TestCase {
     }
 
     Component {
+        id: wideEntries
+        ComboBox {
+            x: 300
+            width: 80
+            model: ["Fronts", "Fronts first, backs reversed", "Backs first, fronts reversed and then cut in stacks of fifty"]
+        }
+    }
+
+    function test_theOpenListIsAsWideAsItsLongestEntryWithinTheWindow() {
+        var box = createTemporaryObject(wideEntries, testCase)
+        mouseClick(box)
+        tryVerify(function() { return box.popup.opened })
+        var list = box.popup.contentItem
+        var shown = list.mapToItem(null, 0, 0)
+        verify(shown.x >= 0, "moved left into the window")
+        verify(shown.x + list.width <= testCase.width)
+        verify(box.popup.width > 300, "wider than the box")
+        box.popup.close()
+
+        box.model = ["Fronts", "Backs"]
+        mouseClick(box)
+        tryVerify(function() { return box.popup.opened })
+        compare(box.popup.width, box.width, "entries that fit keep the box's width")
+        box.popup.close()
+    }
+
+    Component {
+        id: toolTipBox
+        ComboBox {
+            readonly property bool toolTipShown: Controls.ToolTip.visible
+            // Shown at once, so that a tool tip that is not shown is not
+            // merely still waiting.
+            Controls.ToolTip.delay: 0
+            width: 80
+        }
+    }
+
+    function test_onlyABoxThatCutsItsChoiceHasAToolTip() {
+        var cases = [
+            { entries: ["Fronts first, backs reversed"], shown: true },
+            { entries: ["Fronts"], shown: false },
+        ]
+        for (var i = 0; i < cases.length; ++i) {
+            var box = createTemporaryObject(toolTipBox, testCase, { model: cases[i].entries })
+            mouseMove(box)
+            tryCompare(box, "hovered", true)
+            compare(box.toolTipShown, cases[i].shown, cases[i].entries[0])
+            compare(box.Controls.ToolTip.text, cases[i].entries[0])
+            mouseClick(box)
+            tryVerify(function() { return box.popup.opened })
+            tryVerify(function() { return !box.toolTipShown }, 5000, "not over the open list")
+            box.popup.close()
+            mouseMove(testCase, 1, 1)
+        }
+    }
+
+    Component {
+        id: fruits
+        ComboBox { model: ["Apple", "apricot", "Banana", "Blue berry", "Cherry"] }
+    }
+
+    function test_typedLettersChooseTheFirstEntryThatStartsWithThemAll() {
+        var box = createTemporaryObject(fruits, testCase)
+        var activated = spy(box, "activated")
+        var pause = findChild(box, "typingPause")
+        verify(pause)
+        var typing = [
+            { keys: "ap", chosen: "Apple", activations: 0 },
+            { keys: "APR", chosen: "apricot", activations: 1 },
+            { keys: "b", chosen: "Banana", activations: 2 },
+            { keys: "blue b", chosen: "Blue berry", activations: 3 },
+            { keys: "x", chosen: "Blue berry", activations: 3 },
+        ]
+        box.forceActiveFocus()
+        for (var i = 0; i < typing.length; ++i) {
+            // Letters typed after a pause start anew.
+            tryCompare(pause, "running", false)
+            for (var k = 0; k < typing[i].keys.length; ++k)
+                keyClick(typing[i].keys[k])
+            compare(box.displayText, typing[i].chosen, typing[i].keys)
+            compare(activated.count, typing[i].activations, typing[i].keys)
+            verify(!box.popup.visible, "a space within the letters opens no list")
+        }
+        tryCompare(pause, "running", false)
+        keyClick(Qt.Key_Space)
+        tryVerify(function() { return box.popup.visible }, 1000, "a space on its own opens the list")
+        box.popup.close()
+    }
+
+    Component {
         id: progressBar
         ProgressBar {}
     }

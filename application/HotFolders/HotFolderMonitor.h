@@ -1,0 +1,112 @@
+#pragma once
+
+#include "application/Batch/FileState.h"
+#include "application/HotFolders/FolderListing.h"
+#include "application/HotFolders/HotFolder.h"
+#include "application/HotFolders/MonitorTiming.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <memory>
+#include <vector>
+
+class QFileSystemWatcher;
+
+// Watches a hot folder's source folder and turns its new files into jobs.
+// Lives on the interface thread with its folder, which owns it; the job notes
+// come from the monitor worker.
+class HotFolderMonitor : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit HotFolderMonitor(HotFolder& folder);
+    ~HotFolderMonitor() override;
+
+    // Watches the source folder of an enabled folder; without skipExistingFiles
+    // the files present now become jobs at once. Besides when the watcher
+    // reports a change, the folder is listed every timing.folderLook.
+    void start(const MonitorTiming& timing);
+    // Lists the source folder. A file not known yet, or unlike the one known
+    // under its name, becomes a job (newJob); a listing that fails changes
+    // nothing. A folder that came back, or was replaced, is watched anew.
+    void scan();
+    void stop();
+
+    // The source folder's names seen already, sorted.
+    QStringList knownFiles() const;
+    // A job is about to write this target: while it does, a scan takes the
+    // file for no new source, even before noteOutput.
+    void notePendingOutput(const QString& target);
+    // A job has ended, and wrote the target as `written` (which does not
+    // exist when it wrote nothing): a target in the source folder stays
+    // known so, and the folder's own output is never imposed again.
+    void noteOutput(const QString& target, const FileState& written);
+    // The job begins with its source as `seen`: from now on a file of its
+    // name that is not so is a new one, and a new job.
+    void noteJobBegun(const HotFolderJob& job, const FileState& seen);
+
+    // Empty while the source folder is read; otherwise why its files cannot
+    // be seen.
+    QString sourceProblem() const { return m_sourceProblem; }
+
+signals:
+    void newJob(HotFolderJobPtr job);
+    void sourceProblemChanged();
+
+private:
+    // The target's name as the source folder holds it when the target lies
+    // there; empty otherwise.
+    QByteArray nameInSourceFolder(const QString& target) const;
+    // The next two with the known files' lock held.
+    // The new job for a listed file that is not known yet, or is unlike the
+    // one known under its name; null for a known one.
+    HotFolderJobPtr jobFor(const ListedEntry& file);
+    // Forgets the files no longer in the folder, every file of a folder made
+    // again among them, but those whose job has not begun: they may come back
+    // before it does.
+    void forgetFilesGone(const FolderListing& listing, bool folderMadeAgain);
+    // Watches the listed folder unless the watcher still watches it.
+    void watch(bool folderMadeAgain);
+    // Logs each entry that is no file once.
+    void reportOthers(const std::vector<ListedEntry>& others);
+    void showSourceProblem(const QString& problem);
+
+    HotFolder& m_folder;
+    // Taken by the scan on the interface thread and by the job notes on the
+    // monitor worker; a leaf: the scan emits newJob once it has let go.
+    mutable QMutex m_knownFilesLock;
+    // A file seen in the source folder, by its name as the folder holds it.
+    struct KnownFile
+    {
+        FileState state;
+        // The job made for the file, until it begins: meanwhile `state`
+        // follows the file, which may still be arriving. Once it has begun,
+        // and for a file known without a job, a file unlike `state` is a new
+        // one.
+        std::weak_ptr<HotFolderJob> waitingJob;
+    };
+    QHash<QByteArray, KnownFile> m_knownFiles;
+    // The files present at the start, to be known without jobs at the first
+    // listing that succeeds.
+    bool m_skipListedFiles = false;
+    // Targets of jobs under way in the source folder, with their number of jobs.
+    QHash<QByteArray, int> m_pendingOutputs;
+    // The entries that are no file, as they were when they were logged.
+    QHash<QByteArray, FileState> m_reportedOthers;
+    QString m_sourceProblem;
+    std::unique_ptr<QFileSystemWatcher> m_watcher;
+    // The folder of the last listing that succeeded since monitoring began,
+    // and whether a listing found it missing since.
+    FileState m_listedFolder;
+    bool m_folderWentMissing = false;
+    // Lists the folder soon after each report of the watcher, once for many.
+    QTimer m_scanSoon;
+    QTimer m_lookAgain;
+};
