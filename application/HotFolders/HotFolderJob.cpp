@@ -211,9 +211,10 @@ void HotFolderJob::removeSource(const JobRecipe& job, const JobRecipe::Outcome& 
         if (removal.outcome == aux::Removal::Outcome::Failed)
             appendLog(translate("Hot Folders", "The source file is kept as %1").arg(keptAt));
         else
-            appendLog(
-                translate("Hot Folders", "A newer file took the source's name meanwhile; the source file is kept as %1")
-                    .arg(keptAt));
+            appendLog(translate("Hot Folders",
+                                "Another file took the source's name meanwhile; the file the name held before is "
+                                "kept as %1")
+                          .arg(keptAt));
     }
     appendLog(blankLines);
 }

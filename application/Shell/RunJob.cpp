@@ -44,7 +44,12 @@ std::optional<aux::OpenedFile> sourceOfRun(const ParametersParser& parser, const
 {
     aux::OpenedFile source = openInput(parser, sourceDescriptorOption, path);
     if (!source) {
-        toolbox::logger::error() << QStringLiteral("Error: source file ") + problemOf(source);
+        // The command line's names are text: one whose bytes were no valid
+        // UTF-8 has become another name.
+        const bool undecodable =
+            source.problem == aux::OpenedFile::Problem::Missing && path.contains(QChar::ReplacementCharacter);
+        toolbox::logger::error() << QStringLiteral("Error: source file ") + problemOf(source) +
+                                        (undecodable ? QStringLiteral(", or its name is no valid UTF-8") : QString());
         return std::nullopt;
     }
     return source;

@@ -47,6 +47,38 @@ QString writeSource(const char* name, int pages, const std::vector<int>& annotat
         mupdf::test::writeTempFile(name, mupdf::test::buildPdf(mupdf::test::pageTree(entries))));
 }
 
+QByteArray sourcePdf(int pages)
+{
+    return mupdf::test::buildPdf(mupdf::test::pageTree(std::vector<std::string>(pages, a5Page)));
+}
+
+QByteArray pagesAddedByAnUpdate(const QByteArray& pdf, int pages, int total)
+{
+    // The catalog is object 1, the page tree 2, the pages 3 onwards.
+    const int previous = pdf.mid(pdf.lastIndexOf("startxref") + 9).trimmed().split('\n').first().toInt();
+    QByteArray update;
+    QList<int> offsets;
+    const auto add = [&](int number, const QByteArray& body) {
+        offsets.append(pdf.size() + update.size());
+        update += QByteArray::number(number) + " 0 obj\n" + body + "\nendobj\n";
+    };
+    QByteArray kids;
+    for (int page = 0; page < total; ++page)
+        kids += QByteArray::number(page + 3) + " 0 R ";
+    add(2, "<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(total) + " >>");
+    for (int page = pages; page < total; ++page)
+        add(page + 3, "<< /Type /Page /Parent 2 0 R " + QByteArray::fromStdString(a5Page) + " >>");
+    const auto entry = [](int offset) { return QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n"; };
+    const int xref = pdf.size() + update.size();
+    update += "xref\n2 1\n" + entry(offsets.first()) + QByteArray::number(pages + 3) + ' ' +
+              QByteArray::number(total - pages) + '\n';
+    for (int index = 1; index < offsets.size(); ++index)
+        update += entry(offsets[index]);
+    update += "trailer\n<< /Size " + QByteArray::number(total + 3) + " /Root 1 0 R /Prev " +
+              QByteArray::number(previous) + " >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+    return update;
+}
+
 QString writePreset(const QString& path, const std::function<void(app::model::DocumentModel&)>& setUp)
 {
     app::model::FVDocument document;

@@ -18,6 +18,8 @@
 #include <csignal>
 #include <cstring>
 
+#include <sys/stat.h>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -136,6 +138,29 @@ TEST_F(StagingProgramTest, TheProgramsLogKeepsItsStartLinesAfterTwoJobs)
     EXPECT_EQ(entries.mid(0, startLines.size()), startLines);
     EXPECT_THAT(entries, Not(Contains(QString("INFORMATION: Command-line imposition mode started"))));
     EXPECT_EQ(everythingIn(output), QStringList({"sample-0_Imposed.pdf", "sample-1_Imposed.pdf"}));
+    EXPECT_TRUE(program.quitWithin(10s));
+}
+
+// Whoever may rename the output folder moves it away while the job's child
+// runs and makes another in its place, with a FIFO where the job's output
+// would be: the output is checked through the job's own folder, which the job
+// holds, so nothing there is read, and nothing waits.
+TEST_F(StagingProgramTest, AnOutputFolderSwappedDuringTheJobDecidesNothingOfWhatTheJobChecks)
+{
+    MonitoringProgram program({hotFolderEntry(input, output, slowPreset(1500))});
+    ASSERT_EQ(program.problem(), "");
+    ASSERT_TRUE(QFile::copy(sample, input + "/sample.pdf"));
+    ASSERT_GT(program.jobChild(), 0);
+
+    ASSERT_TRUE(QDir(folder.path()).rename("out", "out.moved"));
+    ASSERT_TRUE(QDir().mkpath(output + '/' + staging));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(output + '/' + staging + "/sample_Imposed.pdf").constData(), 0666), 0);
+
+    ASSERT_TRUE(waitUntil([&] { return program.jobStatus(0) >= 2; }, 60s)) << program.jobLog(0).toStdString();
+    EXPECT_EQ(program.jobStatus(0), 2) << program.jobLog(0).toStdString();
+    EXPECT_EQ(everythingIn(folder.filePath("out.moved")), QStringList{"sample_Imposed.pdf"});
+    EXPECT_EQ(everythingIn(output), QStringList{staging});
+    EXPECT_EQ(everythingIn(output + '/' + staging), QStringList{"sample_Imposed.pdf"});
     EXPECT_TRUE(program.quitWithin(10s));
 }
 
