@@ -136,7 +136,8 @@ TEST_F(ProducersProgramTest, AWriterThatPausesWithItsFileOpenHasTheWholeFileImpo
 }
 
 // A writer that opens the file again to append its update as the job of the
-// first part ends: the update lands before the source is removed, and is
+// first part ends, a moment later each time: the update lands while the job
+// checks its source or its output, before the source is removed, and is
 // imposed then as a job of its own, or after, and finds no file to append to.
 TEST_F(ProducersProgramTest, AnUpdateAppendedAsTheJobEndsIsNeverLost)
 {
@@ -144,11 +145,13 @@ TEST_F(ProducersProgramTest, AnUpdateAppendedAsTheJobEndsIsNeverLost)
     ASSERT_EQ(program.problem(), "");
     const QByteArray firstPart = sourcePdf(200);
     const QByteArray update = program_test::pagesAddedByAnUpdate(firstPart, 200, 240);
-    for (int round = 0; round < 5; ++round) {
-        SCOPED_TRACE(round);
+    for (const int later : {0, 1, 2, 4, 8, 16, 32, 64}) {
+        SCOPED_TRACE(later);
         QFile::remove(output + "/job_Imposed.pdf");
         send(firstPart);
         awaitChildsEnd(program);
+        // The writer's moment, not a limit of the program's.
+        QThread::msleep(static_cast<unsigned long>(later));
         const int appending = ::open(QFile::encodeName(source).constData(), O_WRONLY | O_APPEND);
         const bool appended = appending >= 0;
         if (appended) {
