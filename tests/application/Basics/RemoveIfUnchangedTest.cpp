@@ -1,6 +1,6 @@
+#include "application/Basics/RemoveIfUnchanged.h"
 #include "application/Basics/FileWriters.h"
 #include "application/Basics/OpenToRead.h"
-#include "application/Basics/RemoveIfUnchanged.h"
 #include "tests/support/QStringPrinting.h"
 
 #include <QDir>
@@ -151,8 +151,11 @@ TEST_F(RemoveIfUnchangedTest, OnlyTheVersionImposedIsRemovedAndWhatTookItsNameSt
          Outcome::Changed,
          {"job.pdf"},
          "(none)"},
-        {"gone", [](RemoveIfUnchangedTest& test) { ASSERT_TRUE(QFile::remove(test.at("job.pdf"))); }, Outcome::Gone,
-         {}, {}},
+        {"gone",
+         [](RemoveIfUnchangedTest& test) { ASSERT_TRUE(QFile::remove(test.at("job.pdf"))); },
+         Outcome::Gone,
+         {},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

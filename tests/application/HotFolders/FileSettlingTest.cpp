@@ -1,6 +1,6 @@
 // What a job is handed of a file that may still be written.
-#include "application/Basics/WholeFile.h"
 #include "application/HotFolders/FileSettling.h"
+#include "application/Basics/WholeFile.h"
 #include "tests/application/Batch/SmallPdf.h"
 #include "tests/application/HotFolders/HotFolderFixture.h"
 #include "tests/support/QStringPrinting.h"
