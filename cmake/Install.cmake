@@ -9,6 +9,7 @@ set(folvane_identifier "com.quillmoor.folvane")
 
 install(TARGETS Folvane RUNTIME DESTINATION "${folvane_program_destination}")
 install(TARGETS acroplugin LIBRARY DESTINATION "${folvane_bundle_destination}/Contents/Resources")
+install(TARGETS FolvaneInterface LIBRARY DESTINATION "${folvane_bundle_destination}/Contents/Frameworks")
 
 install(CODE "set(folvane_link_target \"../${folvane_program_destination}/Folvane\")")
 install(CODE [[

@@ -2,6 +2,7 @@
 
 #include "pipe/SocketPath.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,6 +50,23 @@ bool boundLongAgo(const std::string& path)
     return ::lstat(path.c_str(), &status) == 0 && status.st_mtime + bindingGraceSeconds < std::time(nullptr);
 }
 
+// Asked of the socket itself: the kernel's list is read a page at a time and
+// misses lines while other sockets come and go. A live server refuses the
+// connection as one from a process it did not launch.
+bool nobodyListens(const std::string& path)
+{
+    sockaddr_un address;
+    socklen_t length = 0;
+    const int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (probe < 0)
+        return false;
+    const bool refused = socketAddress(path, address, length) &&
+                         ::connect(probe, reinterpret_cast<const sockaddr*>(&address), length) != 0 &&
+                         errno == ECONNREFUSED;
+    ::close(probe);
+    return refused;
+}
+
 } // namespace
 
 void removeAbandonedSockets()
@@ -59,7 +78,7 @@ void removeAbandonedSockets()
     for (std::filesystem::directory_iterator entry(socketFolder(), error), end; !error && entry != end;
          entry.increment(error)) {
         const std::string path = entry->path().string();
-        if (!listening->count(path) && isOwnSocket(path) && boundLongAgo(path))
+        if (!listening->count(path) && isOwnSocket(path) && boundLongAgo(path) && nobodyListens(path))
             ::unlink(path.c_str());
     }
 }

@@ -2,9 +2,7 @@
 
 #include "pipe/LocalSocketClient.h"
 
-#include <atomic>
 #include <chrono>
-#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -18,12 +16,13 @@ public:
     virtual ~IServerConnection() = default;
     // Sends one message and waits for its reply: "" once the plug-in has
     // closed the connection (after the close string, for one). Raises
-    // std::runtime_error when the link is broken or the reply falls silent, and
-    // wait_abandoned when `keepWaiting` gave the wait up: a reply still owed is
-    // read and dropped before the next message's, and a message given up after
-    // its first byte is finished before the next one goes. While replies are
-    // owed, a caller whose `keepWaiting` already says no sends nothing: the
-    // plug-in is silent, and its socket would only fill up.
+    // std::runtime_error when the link is broken or the plug-in falls silent,
+    // and wait_abandoned when `keepWaiting` gave the wait up: a reply still
+    // owed is read and dropped when it comes, before the next message's own or
+    // while the next message is sent, and a message given up after its first
+    // byte is finished before the next one goes. While replies are owed, a
+    // caller whose `keepWaiting` already says no sends nothing: the plug-in is
+    // silent, and its socket would only fill up.
     virtual std::string SendMessage(const std::string& message, const KeepWaiting& keepWaiting = {}) = 0;
     // How long the plug-in has owed a reply without a byte going either way;
     // zero while it owes none. Any thread may ask.
@@ -39,14 +38,7 @@ public:
     std::chrono::milliseconds silentFor() const override;
 
 private:
-    // Reads the owed replies that have come, without waiting for more.
-    void dropArrivedReplies();
-    // Reads owed replies until none is owed: the last one.
-    std::string readOwedReplies(const KeepWaiting& keepWaiting);
-
     LocalSocketClientImpl m_client;
-    // Replies still to come, for messages whose wait was given up and the last one sent.
-    std::atomic<std::size_t> m_owedReplies{0};
 };
 
 // How long the application waits for a reply that has not started or has

@@ -27,19 +27,21 @@ using error_ptr = std::shared_ptr<fvpipe::ResponseError>;
 // The application's end of the pipe to the plug-in. Exchanges run on their
 // callers' threads, one on the wire at a time; the transport's own thread pings
 // the plug-in and raises the fatal event once the link has broken. A reply that
-// falls silent for longer than the connection's limit breaks the link, as the
-// ping cannot run while a request holds it; a ping waits for its reply as long
-// as a request does, so a busy editor is waited for and only one that has gone
-// away or hangs for good breaks the link. A broken link stays broken.
+// falls silent for longer than the connection's limit breaks the link, and so
+// does a request the plug-in takes nothing of for as long, as the ping cannot
+// run while a request holds it; a ping waits for its reply as long as a request
+// does, so a busy editor is waited for and only one that has gone away or hangs
+// for good breaks the link. A broken link stays broken.
 //
 // Work that is given up (a canceled long operation, a dropped preview) and
 // the program's end still send their requests to a plug-in that answers, and
 // wait a moment for its replies; what a plug-in that has owed a reply for
 // longer is asked is given up, sent or not: the exchange throws
 // toolbox::qt::ui::OperationCanceled, the link stays whole, and a reply still
-// owed is read and dropped before the next one. Tests shorten the silence limit
-// and the patience after a stop through FOLVANE_LINK_SILENCE_LIMIT_MS and
-// FOLVANE_LINK_STOP_PATIENCE_MS.
+// owed is read and dropped when it comes, also while the next request is on
+// its way, so that a request and an owed reply never wait for each other.
+// Tests shorten the silence limit and the patience after a stop through
+// FOLVANE_LINK_SILENCE_LIMIT_MS and FOLVANE_LINK_STOP_PATIENCE_MS.
 class Transport : public QThread
 {
     Q_OBJECT

@@ -39,18 +39,23 @@ ResourceManager::~ResourceManager() = default;
 
 void ResourceManager::init()
 {
-    if (m_watcher)
+    if (!m_folderTypes.empty())
         throw std::runtime_error("pdf::ResourcesManager initialized twice.");
     Services::fileManager()->loadPlaceholders();
-    m_watcher = std::make_shared<QFileSystemWatcher>();
+    // A command-line run has no event loop to follow the folders with, and the
+    // kernel makes the end of a process that watches wait.
+    if (ServiceHooks::instance().isInterfaceMode())
+        m_watcher = std::make_shared<QFileSystemWatcher>();
     for (eResourceType type :
          {eResourceType::StarTarget, eResourceType::BullEye, eResourceType::ColorBar, eResourceType::CustomMark}) {
         const QString folder = resourceDirectory(type);
         m_folderTypes[folder] = type;
         rescanDirectory(folder);
-        if (QDir(folder).exists())
+        if (m_watcher && QDir(folder).exists())
             m_watcher->addPath(folder);
     }
+    if (!m_watcher)
+        return;
     QObject::connect(
         m_watcher.get(), &QFileSystemWatcher::directoryChanged, m_watcher.get(),
         [this](const QString& folder) { rescanDirectory(folder); }, Qt::DirectConnection);

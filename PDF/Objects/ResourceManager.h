@@ -13,7 +13,7 @@ class QFileSystemWatcher;
 namespace pdf {
 
 // Loads the PDFs of the four mark folders into the file manager, watches the
-// folders and loads files that appear later, and publishes
+// folders in the interface modes and loads files that appear later, and publishes
 // "pdf::ResourceManager::ResourcesChanged" (payload: the folder's kind as int)
 // after every look at a folder. Lives on the main thread.
 class ResourceManager
@@ -25,7 +25,8 @@ public:
     ResourceManager(const ResourceManager&) = delete;
     ResourceManager& operator=(const ResourceManager&) = delete;
 
-    // Loads the placeholders, then loads and watches the four folders. Once per process.
+    // Loads the placeholders, then loads the four folders and, in the
+    // interface modes, watches them. Once per process.
     void init();
     // Loads the folder's PDF files not handed out before, then publishes the change.
     void rescanDirectory(const QString& folder);

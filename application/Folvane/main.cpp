@@ -1,8 +1,11 @@
-#include "UserInterface/InterfaceStartup.h"
+// The program. A command-line run ends at once when its files are on disk,
+// and only the interface modes load the interface module.
+#include "application/Folvane/InterfaceModule.h"
 #include "application/Shell/ProgramEntry.h"
 
 int main(int argc, char** argv)
 {
-    registerUserInterface();
-    return runProgram(argc, argv);
+    if (asksForInterface(argc, argv) && !loadInterfaceModule())
+        return -1;
+    return runProgram(argc, argv, eCommandLineEnd::ExitAtOnce);
 }

@@ -1,11 +1,15 @@
 #include "application/Shell/CommandLineMode.h"
 
+#include "application/Basics/FileDescriptor.h"
 #include "application/Shell/CommandLineRuns.h"
 #include "application/Shell/StartupOptions.h"
 #include "application/Shell/Usage.h"
 #include "toolbox/logger/log.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
 
 namespace {
 
@@ -97,6 +101,17 @@ QString noRunAskedFor(const QStringList& files)
     return text + misplacedOptionsHint(files);
 }
 
+// A log named by --log-file may be a pipe or a terminal: only a file is synced.
+void syncFile(const std::filesystem::path& path)
+{
+    if (path.empty())
+        return;
+    const aux::FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat status = {};
+    if (file && ::fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode))
+        ::fdatasync(file.get());
+}
+
 QStringList unknownOptions(const ParametersParser& parser)
 {
     QStringList unknown;
@@ -138,4 +153,16 @@ int runCommandLineMode(const StartupOptions& options)
     toolbox::logger::error() << noRunAskedFor(files);
     printUsage();
     return -1;
+}
+
+void endCommandLineProcess(int exitCode)
+{
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    toolbox::logger::log& log = toolbox::logger::log::instance();
+    const std::filesystem::path logFile = log.path();
+    log.reset();
+    syncFile(logFile);
+    std::_Exit(exitCode);
 }

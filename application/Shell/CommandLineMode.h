@@ -7,3 +7,9 @@ class StartupOptions;
 // file names, or options and file names that ask for no run, are logged in one
 // line and give -1, the last with the usage.
 int runCommandLineMode(const StartupOptions& options);
+
+// Ends the process of a command-line run with the exit code once what it
+// wrote is out: the console flushed, the log flushed, synced and closed. The
+// memory and the descriptors are left to the system, and the crash handler
+// stays until the end. Callable from any thread.
+[[noreturn]] void endCommandLineProcess(int exitCode);

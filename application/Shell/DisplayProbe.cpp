@@ -1,6 +1,7 @@
 #include "application/Shell/DisplayProbe.h"
 
 #include "application/Basics/FileDescriptor.h"
+#include "application/Shell/XServerProbe.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -18,9 +19,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// An X server over the network answers at once or not at all; a hung host
-// must not hold the program's start for minutes.
-constexpr std::chrono::milliseconds tcpPatience{5000};
+// An X server answers at once or not at all; a hung host must not hold the
+// program's start for minutes.
+constexpr std::chrono::milliseconds xPatience{5000};
 constexpr int xTcpPortBase = 6000;
 
 // Connects without blocking: a listener whose queue is full still listens.
@@ -66,7 +67,7 @@ bool answersOverTcp(const QString& host, int port)
     addrinfo* found = nullptr;
     if (::getaddrinfo(host.toLocal8Bit().constData(), QByteArray::number(port).constData(), &hints, &found) != 0)
         return false;
-    const Clock::time_point deadline = Clock::now() + tcpPatience;
+    const Clock::time_point deadline = Clock::now() + xPatience;
     bool answered = false;
     for (const addrinfo* candidate = found; candidate && !answered; candidate = candidate->ai_next)
         answered = connectsWithin(*candidate, deadline);
@@ -79,12 +80,17 @@ QString cannotBeOpened(const QString& display, const QString& why)
     return QStringLiteral("the %1 cannot be opened (%2)").arg(display, why);
 }
 
+QString xDisplay()
+{
+    return QStringLiteral("X display %1").arg(qEnvironmentVariable("DISPLAY")).trimmed();
+}
+
 // DISPLAY as the X library reads it: "[protocol/][host]:number[.screen]", or
 // the path of the server's socket.
 std::optional<QString> unreachableXDisplay()
 {
     const QString name = qEnvironmentVariable("DISPLAY");
-    const QString display = QStringLiteral("X display %1").arg(name).trimmed();
+    const QString display = xDisplay();
     if (name.isEmpty())
         return cannotBeOpened(display, QStringLiteral("DISPLAY is not set"));
     if (name.startsWith(QLatin1Char('/'))) {
@@ -150,5 +156,16 @@ std::optional<QString> unreachableDisplay(const QString& platform)
         return unreachableXDisplay();
     if (platform.startsWith(QLatin1String("wayland")))
         return unreachableWaylandDisplay();
+    return std::nullopt;
+}
+
+std::optional<QString> unopenableDisplay(const QString& platform)
+{
+    if (std::optional<QString> unreachable = unreachableDisplay(platform))
+        return unreachable;
+    if (platform != QLatin1String("xcb"))
+        return std::nullopt;
+    if (const std::optional<QString> refused = xServerRefusal(xPatience))
+        return cannotBeOpened(xDisplay(), *refused);
     return std::nullopt;
 }

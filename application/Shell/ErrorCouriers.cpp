@@ -1,11 +1,8 @@
 #include "application/Shell/ErrorCouriers.h"
 
+#include "application/Shell/CommandLineMode.h"
 #include "application/Shell/QtErrorHandling.h"
 #include "application/Shell/StartupOptions.h"
-
-#include <cstdio>
-#include <cstdlib>
-#include <iostream>
 
 using toolbox::error::event;
 using toolbox::logger::log;
@@ -16,17 +13,6 @@ namespace {
 bool isCommandLineMode()
 {
     return StartupOptions::instance().mode() == eApplicationMode::CommandLine;
-}
-
-// Ends the process with -1 from any thread. Without the static destructors of
-// exit(), which crash under threads still at work (the logger among them);
-// every log entry is already on disk.
-[[noreturn]] void endCommandLineRun()
-{
-    std::cout.flush();
-    std::cerr.flush();
-    std::fflush(nullptr);
-    std::_Exit(255);
 }
 
 } // namespace
@@ -51,8 +37,10 @@ void courier_console(const event& e)
     // The console is all a command-line run's caller sees of why it failed.
     if ((e.eventType() & event::show) || endsRun)
         log::instance().stream(eventEntryType(e), logstream::console) << e.message() << '\n';
+    // Without the static destructors of exit(), which crash under threads
+    // still at work (the logger among them).
     if (endsRun)
-        endCommandLineRun();
+        endCommandLineProcess(-1);
 }
 
 void courier_interface(const event& e)

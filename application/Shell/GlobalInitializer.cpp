@@ -15,7 +15,6 @@
 #include "application/Shell/NoDisplay.h"
 #include "application/Shell/PresetsManager.h"
 #include "application/Shell/StartupOptions.h"
-#include "application/TestServer/TestServer.h"
 #include "barcodes/Mutex.h"
 #include "toolbox/logger/log.h"
 

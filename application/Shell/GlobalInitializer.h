@@ -37,7 +37,7 @@ private:
     bool m_started = false;
     // Started early in an interface run: whether it listens decides whether
     // the run can be seen at all.
-    std::unique_ptr<spix::TestServer> m_testServer;
+    std::shared_ptr<spix::TestServer> m_testServer;
 };
 
 // "Folvane <version>, running on <system name> <system version>" to the log

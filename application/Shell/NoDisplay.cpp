@@ -3,7 +3,6 @@
 #include "application/Shell/DisplayProbe.h"
 #include "application/Shell/StartupOptions.h"
 #include "application/Shell/Usage.h"
-#include "application/TestServer/TestServer.h"
 #include "toolbox/logger/log.h"
 
 #include <QStringList>
@@ -23,6 +22,12 @@ struct Decisions
 };
 
 Decisions decided;
+
+TestServerStarter& testServerStarter()
+{
+    static TestServerStarter starter;
+    return starter;
+}
 
 void useOffscreen()
 {
@@ -52,7 +57,7 @@ QString whyNoPlatformConnects()
 {
     QStringList failures;
     for (const QString& platform : platformsQtTries()) {
-        const std::optional<QString> failure = unreachableDisplay(platform);
+        const std::optional<QString> failure = unopenableDisplay(platform);
         if (!failure)
             return QString();
         failures.append(*failure);
@@ -92,18 +97,27 @@ void choosePlatform(const StartupOptions& options)
         useOffscreen();
 }
 
-std::unique_ptr<spix::TestServer> startInterfaceTestServer(const StartupOptions& options)
+void setTestServerStarter(TestServerStarter starter)
+{
+    testServerStarter() = std::move(starter);
+}
+
+std::shared_ptr<spix::TestServer> startInterfaceTestServer(const StartupOptions& options)
 {
     if (!decided.displayFailure.isEmpty()) {
         decided.unseen = refusal(decided.displayFailure, QString());
         return nullptr;
     }
-    spix::TestServerStart start = spix::startTestServer(options.isSpixEnabled(), options.spixPort());
+    InterfaceTestServer start;
+    if (const TestServerStarter& starter = testServerStarter())
+        start = starter(options.isSpixEnabled(), options.spixPort());
+    else if (options.isSpixEnabled())
+        start.failure = QStringLiteral("Spix server not started: this program has no test server");
     if (!start.server && decided.noDisplay)
         decided.unseen = refusal(QStringLiteral("No display"), start.failure);
     else if (!start.failure.isEmpty())
         toolbox::logger::warn() << start.failure;
-    return std::move(start.server);
+    return start.server;
 }
 
 const std::optional<QString>& unseenInterface()

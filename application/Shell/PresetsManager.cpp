@@ -10,6 +10,7 @@
 #include "application/Presets/DocumentXml.h"
 #include "application/Presets/PresetDescriptor.h"
 #include "application/Shell/AppController.h"
+#include "application/Shell/StartupOptions.h"
 #include "toolbox/logger/log.h"
 
 #include <QBuffer>
@@ -70,8 +71,7 @@ PresetsManager& PresetsManager::instance()
 }
 
 PresetsManager::PresetsManager()
-    : m_watcher(new QFileSystemWatcher(this))
-    , m_folder(chosenFolder())
+    : m_folder(chosenFolder())
 {
     // Its owner deletes it, never a script engine that was handed it.
     QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
@@ -79,8 +79,13 @@ PresetsManager::PresetsManager()
     // What a run killed while saving the working document left behind.
     aux::SafeFileWriter::removeLeftovers(mainPresetPath());
     rescan();
-    m_watcher->addPath(m_folder.absolutePath());
-    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &PresetsManager::rescan);
+    // A command-line run has no event loop to follow the folder with, and the
+    // kernel makes the end of a process that watches wait.
+    if (StartupOptions::instance().mode() != eApplicationMode::CommandLine) {
+        auto* watcher = new QFileSystemWatcher(this);
+        watcher->addPath(m_folder.absolutePath());
+        connect(watcher, &QFileSystemWatcher::directoryChanged, this, &PresetsManager::rescan);
+    }
 }
 
 QString PresetsManager::rootFolder() const

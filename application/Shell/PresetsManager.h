@@ -6,12 +6,12 @@
 #include <QString>
 
 class PresetDescriptor;
-class QFileSystemWatcher;
 
 // The folder of preset files: chosen and, on first use, created and filled
-// once from the previous version's presets; listed in name order, watched, and
-// the place where presets are saved, renamed and removed. The working document
-// is kept between runs in its main preset "_current".
+// once from the previous version's presets; listed in name order, watched
+// (except in a command-line run), and the place where presets are saved,
+// renamed and removed. The working document is kept between runs in its main
+// preset "_current".
 class PresetsManager : public QObject
 {
     Q_OBJECT
@@ -73,7 +73,6 @@ private:
     // The first descriptor of the file, or -1.
     int indexOfPath(const QString& path) const;
 
-    QFileSystemWatcher* m_watcher;
     QDir m_folder;
     QList<PresetDescriptor*> m_list;
     QString m_filter;

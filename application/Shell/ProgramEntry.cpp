@@ -1,5 +1,6 @@
 #include "application/Shell/ProgramEntry.h"
 
+#include "application/Basics/Settings.h"
 #include "application/Shell/Application.h"
 #include "application/Shell/CaughtException.h"
 #include "application/Shell/CommandLineMode.h"
@@ -43,6 +44,17 @@ int runMode(const StartupOptions& options)
     throw std::runtime_error("Unknown application mode");
 }
 
+// Without the shutdown: the memory of the source's objects is the system's to
+// free, which it does faster. The settings are all the shutdown would write.
+[[noreturn]] void leaveCommandLineRun(int result, const std::exception_ptr& failure)
+{
+    // Its fatal event ends the process, as any fatal event of a command-line run does.
+    if (failure)
+        reportCaughtException(failure, mainSignature, eOwnException::AlwaysFatal);
+    Settings::instance().save();
+    endCommandLineProcess(result);
+}
+
 } // namespace
 
 std::shared_ptr<Application> createApplication(int& argc, char** argv)
@@ -57,7 +69,14 @@ std::shared_ptr<Application> createApplication(int& argc, char** argv)
     return application;
 }
 
-int runProgram(int& argc, char** argv)
+bool asksForInterface(int argc, char** argv)
+{
+    StartupOptions& options = StartupOptions::instance();
+    options.parse(commandLine(argc, argv));
+    return options.isGui();
+}
+
+int runProgram(int& argc, char** argv, eCommandLineEnd commandLineEnd)
 {
     std::shared_ptr<Application> application;
     try {
@@ -74,6 +93,9 @@ int runProgram(int& argc, char** argv)
     } catch (...) {
         failure = std::current_exception();
     }
+    if (commandLineEnd == eCommandLineEnd::ExitAtOnce &&
+        StartupOptions::instance().mode() == eApplicationMode::CommandLine)
+        leaveCommandLineRun(result, failure);
     // The whole shutdown runs before a failure of the run is reported.
     application.reset();
     if (!failure)

@@ -276,16 +276,21 @@ std::vector<AIDefinition> buildTable()
 
 } // namespace
 
-const std::vector<AIDefinition> aiTable = buildTable();
+const std::vector<AIDefinition>& aiTable()
+{
+    static const std::vector<AIDefinition> table = buildTable();
+    return table;
+}
 
 AIDefinition element(const std::string& ai)
 {
     if (ai.empty())
         return {};
+    const std::vector<AIDefinition>& table = aiTable();
     const auto found =
-        std::lower_bound(aiTable.begin(), aiTable.end(), ai,
+        std::lower_bound(table.begin(), table.end(), ai,
                          [](const AIDefinition& entry, const std::string& key) { return entry.ai < key; });
-    if (found == aiTable.end() || found->ai != ai)
+    if (found == table.end() || found->ai != ai)
         return {};
     return *found;
 }

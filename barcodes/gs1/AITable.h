@@ -28,9 +28,9 @@ struct AIDefinition
 };
 
 // Every AI once, in ascending order of `ai`; the families whose last digit is
-// a variable (310n, 703s, ...) have one entry per digit. Built before `main`,
-// never changed.
-extern const std::vector<AIDefinition> aiTable;
+// a variable (310n, 703s, ...) have one entry per digit. Built on first use
+// (most runs draw no GS1 barcode), never changed.
+const std::vector<AIDefinition>& aiTable();
 
 // The entry whose key equals `ai` byte for byte; an empty definition when
 // there is none.

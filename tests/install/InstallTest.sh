@@ -35,6 +35,7 @@ prefix="$work/print shop"
 bundle="$prefix/lib/folvane/Folvane 3.app"
 program="$bundle/Contents/MacOS/Folvane"
 plugin="$bundle/Contents/Resources/Folvane.acroplugin"
+interface="$bundle/Contents/Frameworks/libFolvaneInterface.so"
 desktop_entry="$prefix/share/applications/com.quillmoor.folvane.desktop"
 manual="$prefix/share/man/man1/folvane.1"
 
@@ -60,8 +61,8 @@ check_tree() {
   [[ "$(readlink "$prefix/bin/folvane")" != /* ]] || fail "bin/folvane links by an absolute path"
   [[ "$(readlink -f "$prefix/bin/folvane")" == "$(readlink -f "$program")" ]] ||
     fail "bin/folvane leads to $(readlink -f "$prefix/bin/folvane"), not to the installed bundle"
-  [[ -x "$program" && -f "$plugin" ]] || fail "the bundle lacks its program or its plug-in"
-  if readelf -d "$program" "$plugin" | grep -E 'R(UN)?PATH' | grep -qF "$build"; then
+  [[ -x "$program" && -f "$plugin" && -f "$interface" ]] || fail "the bundle lacks its program, its plug-in or its interface"
+  if readelf -d "$program" "$plugin" "$interface" | grep -E 'R(UN)?PATH' | grep -qF "$build"; then
     fail "the installed bundle still loads from the build folder"
   fi
 
@@ -96,6 +97,13 @@ check_tree() {
       fail "folvane(1) does not describe $option"
   done
 
+  # An interface run loads the interface from the installed bundle; with no
+  # display to show it on, it says so and ends.
+  local interface_run
+  interface_run=$(cd "$work/job" && run_folvane 2>&1) && fail "an interface run without a display ended with 0"
+  grep -q "cannot be loaded" <<<"$interface_run" && fail "the installed interface cannot be loaded: $interface_run"
+  grep -qi "display" <<<"$interface_run" || fail "an interface run without a display does not say why: $interface_run"
+
   local output
   output=$(cd "$work/job" &&
     run_folvane --impose "--preset=$root/examples/booklet.fvPreset" "the source.pdf" "the booklet.pdf" 2>&1) ||
@@ -108,7 +116,7 @@ check_tree() {
 check_strip() {
   install_build --strip
   local file
-  for file in "$program" "$plugin"; do
+  for file in "$program" "$plugin" "$interface"; do
     [[ -f "$file" ]] || fail "--strip installs no $(basename "$file")"
     if readelf -S --wide "$file" | grep -qE '\.debug_|\.symtab'; then
       fail "$(basename "$file") keeps debug information or symbols after --strip"

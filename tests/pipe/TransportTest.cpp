@@ -311,6 +311,41 @@ TEST(PipeTransport, AReplyFailsOnlyWhenItFallsSilentForTheLimit)
     ::unlink(fvpipe::socketPath(name).c_str());
 }
 
+// A message may be taken slowly, in parts; only a server that takes nothing of
+// it for the whole limit, as a hung one does, fails the send.
+TEST(PipeTransport, ASendFailsOnlyWhenTheServerTakesNothingForTheLimit)
+{
+    using std::chrono::milliseconds;
+    ASSERT_TRUE(fvpipe::makeSocketFolder());
+    const std::string name = fvpipe::test::uniquePipeName();
+    const int listener = fvpipe::test::rawListen(fvpipe::socketPath(name));
+    ASSERT_GE(listener, 0);
+    auto connection = fvpipe::ConnectToServer(name, milliseconds(1000));
+    const int served = ::accept(listener, nullptr, nullptr);
+    const std::string large = patterned(1 << 20);
+    std::thread plugin([&] {
+        // Longer than the limit in all, never as long between two parts.
+        std::string part(512 << 10, '\0');
+        std::size_t taken = 0;
+        while (taken < 4 + large.size()) {
+            std::this_thread::sleep_for(milliseconds(400));
+            const ssize_t got = ::recv(served, part.data(), std::min(part.size(), 4 + large.size() - taken), 0);
+            if (got <= 0)
+                return;
+            taken += static_cast<std::size_t>(got);
+        }
+        fvpipe::sendFrame(served, "taken");
+        // The next message is never taken.
+    });
+    EXPECT_EQ(connection->SendMessage(large), "taken");
+    EXPECT_EQ(sendFailure(*connection, large), "send_MessageToServer:Nothing taken for 1000 ms");
+    plugin.join();
+    connection.reset();
+    ::close(served);
+    ::close(listener);
+    ::unlink(fvpipe::socketPath(name).c_str());
+}
+
 // A reply given up on is still owed: it is read and dropped before the next
 // message's own, and the end of the stream ends every owed reply at once.
 TEST(PipeTransport, AReplyGivenUpOnIsDroppedBeforeTheNextMessagesOwn)
@@ -341,6 +376,51 @@ TEST(PipeTransport, AReplyGivenUpOnIsDroppedBeforeTheNextMessagesOwn)
     EXPECT_THROW(connection->SendMessage("third", giveUp), fvpipe::wait_abandoned);
     EXPECT_EQ(connection->SendMessage("fourth"), "");
     connection.reset();
+    plugin.join();
+    ::close(served);
+    ::close(listener);
+    ::unlink(fvpipe::socketPath(name).c_str());
+}
+
+// A reply given up on and the next message, each larger than the socket holds:
+// the server sends the reply while the message is on its way, so each end
+// would wait in its send for the other for ever, were the reply not read and
+// dropped as it comes.
+TEST(PipeTransport, AnOwedReplyAndTheNextMessageCrossHoweverLargeBoth)
+{
+    ASSERT_TRUE(fvpipe::makeSocketFolder());
+    const std::string name = fvpipe::test::uniquePipeName();
+    const int listener = fvpipe::test::rawListen(fvpipe::socketPath(name));
+    ASSERT_GE(listener, 0);
+    auto connection = fvpipe::ConnectToServer(name);
+    const int served = ::accept(listener, nullptr, nullptr);
+    const std::string large = patterned(8 << 20);
+    std::promise<void> gaveUp;
+    std::thread plugin([&] {
+        std::string request;
+        fvpipe::receiveFrame(served, request);
+        gaveUp.get_future().wait();
+        // The owed reply goes once the next message has begun.
+        char first;
+        ::recv(served, &first, 1, MSG_PEEK);
+        fvpipe::sendFrame(served, large);
+        if (fvpipe::receiveFrame(served, request) == fvpipe::Received::Message)
+            fvpipe::sendFrame(served, request == large ? "the whole message" : "another message");
+    });
+    EXPECT_THROW(connection->SendMessage("first", [] { return false; }), fvpipe::wait_abandoned);
+    gaveUp.set_value();
+    std::future<std::string> reply = std::async(std::launch::async, [&] {
+        try {
+            return connection->SendMessage(large);
+        } catch (const std::runtime_error& e) {
+            return std::string("failed: ") + e.what();
+        }
+    });
+    const bool crossed = reply.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    // Frees both ends of a deadlock.
+    ::shutdown(served, SHUT_RDWR);
+    EXPECT_TRUE(crossed) << "each end waits in its send for the other";
+    EXPECT_EQ(reply.get(), "the whole message");
     plugin.join();
     ::close(served);
     ::close(listener);

@@ -199,6 +199,7 @@ TEST_F(RemoteObjectTest, AfterTheLinkBrokeNothingIsReleasedOrReported)
     auto context = std::make_unique<DrawingContext>(transport, pdf::SizeTemplate<int>{2, 1}, false);
     peer.script<fvpipe::RequestDrawingContextClear>(Answer::hangUp());
     EXPECT_THROW(context->clear({}), toolbox::error::exception);
+    ASSERT_TRUE(brokenLinkReported());
     const std::size_t events = ReportedEvents::instance().all().size();
     context.reset();
     EXPECT_EQ(ReportedEvents::instance().all().size(), events);

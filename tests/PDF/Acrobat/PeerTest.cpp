@@ -21,6 +21,11 @@ std::shared_ptr<Document> PeerTest::openDocument(const std::string& handle, std:
     return std::make_shared<Document>(transport, fvpipe::LoadDocument, "/tmp/" + handle + ".pdf");
 }
 
+bool PeerTest::brokenLinkReported() const
+{
+    return transport->isBroken() && transport->wait(10000);
+}
+
 ForeignPage foreignPage()
 {
     mupdf::Library engine;

@@ -22,6 +22,10 @@ protected:
 
     // A document the peer opens under `handle` with `pages` pages.
     std::shared_ptr<Document> openDocument(const std::string& handle, std::uint32_t pages);
+    // Once an exchange has broken the link: waits at most 10 s for the loop to
+    // report it, which it does on its next turn, and end; false when it did
+    // not. Until then its event may land among those a test counts.
+    bool brokenLinkReported() const;
 
     PluginPeer peer;
     TransportPtr transport;

@@ -162,6 +162,7 @@ TEST_F(RemoteDocumentTest, DocumentDestroyedAfterTheLinkBrokeSendsAndRaisesNothi
     peer.script<fvpipe::RequestDocumentGetXMPData>(Answer::hangUp());
     QByteArray xmp;
     EXPECT_THROW(document->readXMPData(xmp), toolbox::error::exception);
+    ASSERT_TRUE(brokenLinkReported());
     const std::size_t events = ReportedEvents::instance().all().size();
     document.reset();
     EXPECT_EQ(ReportedEvents::instance().all().size(), events);

@@ -125,8 +125,13 @@ TEST_F(TransportTest, RequestTravelsInItsEnvelopeAndTheExpectedMemberComesBack)
     EXPECT_TRUE(eventTexts().empty());
 }
 
-TEST_F(TransportTest, ErrorReplyIsOneWarningThenThrownOrReturned)
+// Without the loop: a ping after the plug-in has closed the connection would
+// break the link and add its event to those counted here.
+TEST(TransportReplies, ErrorReplyIsOneWarningThenThrownOrReturned)
 {
+    ReportedEvents::instance();
+    PluginPeer peer;
+    const TransportPtr transport(new Transport(peer.pipeName()));
     fvpipe::RequestPageGetBox box;
     box.mutable_page()->set_dochandle("document_1");
     box.mutable_page()->set_index(0);
@@ -521,7 +526,19 @@ TEST(TransportWaits, ARequestGivenUpHalfSentIsFinishedBeforeTheNextOne)
         EXPECT_FALSE(transport->isBroken());
 
         peer.resume();
-        EXPECT_EQ(transport->call<fvpipe::ResponseObjectHandle>(openActive())->handle(), "own");
+        // Once the program quits, a request to a plug-in silent for long is
+        // given up unsent: it goes as soon as the reply the plug-in owes has
+        // begun to come.
+        std::string own;
+        for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+             own.empty() && std::chrono::steady_clock::now() < deadline;) {
+            try {
+                own = transport->call<fvpipe::ResponseObjectHandle>(openActive())->handle();
+            } catch (const OperationCanceled&) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        }
+        EXPECT_EQ(own, "own");
         const std::vector<fvpipe::RequestDocumentOpen> requests = peer.requestsOf<fvpipe::RequestDocumentOpen>();
         ASSERT_EQ(requests.size(), 3u);
         EXPECT_EQ(requests[1].data(), longRequest.data());

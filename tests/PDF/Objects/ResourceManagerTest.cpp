@@ -81,7 +81,14 @@ TEST_F(ResourceManagerTest, OnlyVisiblePdfFilesCountWhateverTheSuffixCase)
     EXPECT_EQ(loadedNames(eResourceType::BullEye), QStringList{"Upper.PDF"});
 }
 
-TEST_F(ResourceManagerTest, FileAddedLaterIsPickedUpAndDeletedOnesStay)
+class InterfaceResourceManagerTest : public ResourceManagerTest
+{
+protected:
+    InterfaceResourceManagerTest() { runMode = ServiceHooks::eRunMode::AcrobatInterface; }
+};
+
+// Only the interface watches the folders: a command-line run has no event loop.
+TEST_F(InterfaceResourceManagerTest, FileAddedLaterIsPickedUpAndDeletedOnesStay)
 {
     const QString first = addMark(eResourceType::ColorBar, "default.pdf", ":/Color Bars/default.pdf");
     Services::resourceManager()->init();
@@ -115,12 +122,6 @@ TEST_F(ResourceManagerTest, BrokenFileIsReportedOnceAndTheRestStillLoads)
     EXPECT_EQ(reported.size(), 1u);
     EXPECT_EQ(published.back(), 3);
 }
-
-class InterfaceResourceManagerTest : public ResourceManagerTest
-{
-protected:
-    InterfaceResourceManagerTest() { runMode = ServiceHooks::eRunMode::AcrobatInterface; }
-};
 
 // The interface alerts no warnings: it shows the user an error naming the file.
 TEST_F(InterfaceResourceManagerTest, ABrokenFileIsAnErrorShownToTheUser)

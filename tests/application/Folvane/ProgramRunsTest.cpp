@@ -29,6 +29,7 @@ using program_test::runChild;
 using program_test::testServerPort;
 using ::testing::Contains;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 QString readFile(const QString& path)
 {
@@ -206,28 +207,122 @@ TEST_F(ProgramRuns, AnInterfaceRunNobodyCanSeeSaysWhyInOneLineWithTheUsageAndEnd
     }
 }
 
+// An X server of the test's own, its display number as ":N"; stopped when it goes.
+class XServer
+{
+public:
+    explicit XServer(const QStringList& options)
+    {
+        // Without a reset when a client leaves, the socket file taken away stays away.
+        m_process.start("Xvfb",
+                        QStringList{"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0", "800x600x24"} +
+                            options);
+        if (m_process.waitForReadyRead(30000))
+            m_display = ":" + QString::fromUtf8(m_process.readLine()).trimmed();
+    }
+    ~XServer()
+    {
+        m_process.terminate();
+        m_process.waitForFinished();
+    }
+
+    // Empty when the server did not start.
+    const QString& display() const { return m_display; }
+    QString failure() { return QString::fromUtf8(m_process.readAllStandardError()); }
+
+private:
+    QProcess m_process;
+    QString m_display;
+};
+
 // A display that answers is the interface's, whether its server's socket is
 // in the file system or only in the abstract namespace.
 TEST_F(ProgramRuns, AnInterfaceRunOnADisplayThatAnswersComesUpThere)
 {
     if (QStandardPaths::findExecutable("Xvfb").isEmpty())
         GTEST_SKIP() << "no Xvfb";
-    QProcess server;
-    // Without a reset when a client leaves, the socket file taken away stays away.
-    server.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0", "800x600x24"});
-    ASSERT_TRUE(server.waitForReadyRead(30000)) << server.readAllStandardError().toStdString();
-    const QString number = QString::fromUtf8(server.readLine()).trimmed();
+    XServer server({});
+    ASSERT_FALSE(server.display().isEmpty()) << server.failure().toStdString();
     for (const bool fileSocket : {true, false}) {
         SCOPED_TRACE(fileSocket ? "file socket" : "abstract socket only");
         if (!fileSocket) {
-            ASSERT_TRUE(QFile::remove("/tmp/.X11-unix/X" + number));
+            ASSERT_TRUE(QFile::remove("/tmp/.X11-unix/X" + server.display().mid(1)));
         }
         QProcess child;
-        startInterfaceRun(child, {"--spix=0"}, environmentWith({{"DISPLAY", ":" + number}}));
+        startInterfaceRun(child, {"--spix=0"}, environmentWith({{"DISPLAY", server.display()}}));
         quitThroughTheTestServer(child);
     }
-    server.terminate();
-    server.waitForFinished();
+}
+
+// A file of X cookies with one MIT-MAGIC-COOKIE-1 for any host, and for the
+// display number given or, without one, for every display.
+void writeCookies(const QString& path, const QByteArray& displayNumber, const QByteArray& cookie)
+{
+    QByteArray entry;
+    const auto field = [&entry](const QByteArray& bytes) {
+        entry.append(char(bytes.size() >> 8)).append(char(bytes.size() & 0xff)).append(bytes);
+    };
+    const char anyHost[] = {'\xff', '\xff'};
+    entry.append(anyHost, 2);
+    field(QByteArray());
+    field(displayNumber);
+    field("MIT-MAGIC-COOKIE-1");
+    field(cookie);
+    program_test::writeFile(path, entry);
+}
+
+// An X server that does not let the program in, as under su or sudo with the
+// user's DISPLAY or with an expired cookie, is no abort: one line names the
+// display and the server's reason, with the usage, and the run ends with 255.
+// With the server's cookie the interface comes up there.
+TEST_F(ProgramRuns, AnInterfaceRunOnAnXServerThatRefusesItSaysWhyInOneLine)
+{
+    if (QStandardPaths::findExecutable("Xvfb").isEmpty())
+        GTEST_SKIP() << "no Xvfb";
+    const QByteArray cookie(16, '\x5a');
+    writeCookies(temp("server.auth"), QByteArray(), cookie);
+    XServer server({"-auth", temp("server.auth")});
+    ASSERT_FALSE(server.display().isEmpty()) << server.failure().toStdString();
+    const QByteArray number = server.display().mid(1).toLatin1();
+    writeCookies(temp("right.auth"), number, cookie);
+    writeCookies(temp("wrong.auth"), number, QByteArray(16, '\x33'));
+
+    const QString refused =
+        "The X display " + server.display() + " cannot be opened (the X server refused the connection: ";
+    const QString end = "): the interface needs one. A job runs with: Folvane --impose [--preset=P] in.pdf out.pdf";
+    const std::pair<QString, QString> cases[] = {
+        {QString(), refused +
+                        "Authorization required, but no authorization protocol specified; there is no file of "
+                        "cookies at " +
+                        QDir::homePath() + "/.Xauthority" + end},
+        {temp("wrong.auth"),
+         refused + "Invalid MIT-MAGIC-COOKIE-1 key; the cookies came from " + temp("wrong.auth") + end},
+    };
+    for (const auto& [cookies, line] : cases) {
+        SCOPED_TRACE(cookies.toStdString());
+        QProcessEnvironment environment = environmentWith({{"DISPLAY", server.display()}});
+        environment.remove("XAUTHORITY");
+        if (!cookies.isEmpty())
+            environment.insert("XAUTHORITY", cookies);
+        QProcess child;
+        startInterfaceRun(child, {"--spix=0"}, environment);
+        const bool ended = child.waitForFinished(30000);
+        if (!ended)
+            child.kill();
+        ASSERT_TRUE(ended);
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(child.exitCode(), 255);
+        const QString errors = QString::fromUtf8(child.readAllStandardError());
+        EXPECT_EQ(errors.split('\n', Qt::SkipEmptyParts), QStringList{"ERROR:       " + line});
+        EXPECT_THAT(QString::fromUtf8(child.readAllStandardOutput()).toStdString(),
+                    HasSubstr("Usage: Folvane [options] [*.pdf]"));
+        EXPECT_EQ(QDir(dataFolder() + "/logs").entryList({"*.dmp"}), QStringList());
+    }
+
+    QProcess child;
+    startInterfaceRun(child, {"--spix=0"},
+                      environmentWith({{"DISPLAY", server.display()}, {"XAUTHORITY", temp("right.auth")}}));
+    quitThroughTheTestServer(child);
 }
 
 // The test server's port given by the environment, as for a launch from the
@@ -357,6 +452,29 @@ TEST_F(ProgramJobs, AJobRunsWhateverDisplayTheEnvironmentNames)
         EXPECT_TRUE(imposed.valid);
         EXPECT_EQ(imposed.pages, 4);
     }
+}
+
+// A job loads none of the interface's libraries, which only the interface
+// modes load with the interface module: every object the dynamic loader
+// maps during the run, the platform's plug-in included, is looked at.
+TEST_F(ProgramJobs, AJobLoadsNoneOfTheInterfacesLibraries)
+{
+    const QString source = program_test::writeSource("in.pdf", 4);
+    const QString preset = program_test::writePreset(program_test::temp("booklet.fvPreset"), program_test::booklet);
+    const QString loaded = program_test::temp("loaded");
+    QProcessEnvironment environment = environmentWith({{"LD_DEBUG", "files"}, {"LD_DEBUG_OUTPUT", loaded}});
+    const ProgramRun run =
+        runChild({"--impose", "--preset=" + preset, source, program_test::temp("out.pdf")}, environment);
+    ASSERT_EQ(run.exitCode, 0) << run.console().toStdString();
+
+    const QStringList traces = QDir(QDir::tempPath()).entryList({"loaded.*"});
+    ASSERT_EQ(traces.size(), 1);
+    const QString trace = readFile(program_test::temp(traces.front()));
+    EXPECT_THAT(trace.toStdString(), HasSubstr("libQt5Widgets.so"));
+    EXPECT_THAT(trace.toStdString(), HasSubstr("libqoffscreen.so"));
+    for (const char* library : {"libQt5Quick.so", "libQt5QuickWidgets.so", "libQt5QuickControls2.so", "libQt5DBus.so",
+                                "libFolvaneInterface.so"})
+        EXPECT_THAT(trace.toStdString(), Not(HasSubstr(library)));
 }
 
 // Options or file names that ask for no run are no job done: the run names

@@ -7,6 +7,7 @@
 #include "tests/support/PrintedParamName.h"
 
 #include "PDF/Imposition/Translation.h"
+#include "application/Folvane/InterfaceModule.h"
 #include "application/Shell/Application.h"
 #include "application/Shell/GlobalInitializer.h"
 #include "application/Shell/InterfaceHooks.h"
@@ -217,6 +218,8 @@ TEST(ProgramStart, AStartDocumentThatCannotBeOpenedIsShownAndTheRunGoesOn)
 
 TEST(ProgramStart, TheTestServerDrivesTheInterfaceRun)
 {
+    // The test server as the interface module plugs it in; a window of the test's own.
+    folvaneRegisterInterface();
     presets_test::LogLines log;
     bool shownOffscreen = false;
     QJsonObject answer;

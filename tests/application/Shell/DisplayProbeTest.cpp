@@ -1,4 +1,5 @@
 #include "application/Shell/DisplayProbe.h"
+#include "application/Shell/XServerProbe.h"
 #include "tests/support/QStringPrinting.h"
 
 #include "application/Basics/FileDescriptor.h"
@@ -9,6 +10,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <thread>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -32,18 +34,30 @@ aux::FileDescriptor listenAt(const QByteArray& path, bool abstract)
     return socket;
 }
 
-// A display number whose abstract X socket and local TCP port this test can
-// take, so that nothing else listens there.
-int freeDisplayNumber()
+// A display number this test holds while it runs: tests run side by side, and
+// each takes a number only under a lock of a file named after it, which it
+// keeps until it ends; nothing else listens at the number's abstract X socket
+// or local TCP port. Invalid when no number from `from` on is free.
+struct HeldDisplay
 {
-    for (int number = 150; number < 300; ++number) {
+    int number = -1;
+    aux::FileDescriptor lock;
+};
+
+HeldDisplay freeDisplayNumber(int from = 150)
+{
+    for (int number = from; number < from + 150; ++number) {
+        const QByteArray lockPath = "/tmp/folvane-test-display-" + QByteArray::number(number) + ".lock";
+        aux::FileDescriptor lock(::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
+        if (!lock || aux::lockFile(lock.get(), LOCK_EX | LOCK_NB) != 0)
+            continue;
         QTcpServer tcp;
         if (listenAt("/tmp/.X11-unix/X" + QByteArray::number(number), true) &&
             !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)) &&
             tcp.listen(QHostAddress::LocalHost, static_cast<quint16>(6000 + number)))
-            return number;
+            return {number, std::move(lock)};
     }
-    return -1;
+    return {};
 }
 
 enum class Listener { None, Abstract, LocalTcp, Path };
@@ -98,7 +112,8 @@ void PrintTo(const Case& c, std::ostream* out)
 TEST_P(DisplayProbe, FindsWhetherAnythingListensWhereThePlatformConnects)
 {
     const Case& c = GetParam();
-    const int number = freeDisplayNumber();
+    const HeldDisplay held = freeDisplayNumber();
+    const int number = held.number;
     ASSERT_NE(number, -1);
     const QString folder = QDir::tempPath();
     const auto filled = [&](QString text) {
@@ -146,4 +161,30 @@ TEST(DisplayProbe, AWaylandDisplayByNameNeedsTheRuntimeFolder)
     qunsetenv("XDG_RUNTIME_DIR");
     EXPECT_EQ(unreachableDisplay("wayland"),
               QString("the Wayland display wayland-0 cannot be opened (XDG_RUNTIME_DIR is not set)"));
+}
+
+// The X library asked in a child process, as Qt will ask it, about servers
+// that take the connection and then fail it: one never answers, and is given
+// up on in time; one hangs up at once.
+TEST(XServerProbe, AServerThatTakesTheConnectionButFailsItIsNamedSo)
+{
+    const HeldDisplay held = freeDisplayNumber(400);
+    const int number = held.number;
+    ASSERT_NE(number, -1);
+    qputenv("DISPLAY", QByteArray(":") + QByteArray::number(number));
+    const QByteArray socket = "/tmp/.X11-unix/X" + QByteArray::number(number);
+    {
+        const aux::FileDescriptor silent = listenAt(socket, true);
+        ASSERT_TRUE(silent);
+        EXPECT_EQ(xServerRefusal(std::chrono::milliseconds(300)),
+                  QString("the X server took the connection but did not answer within 0.3 s"));
+    }
+    const aux::FileDescriptor hangingUp = listenAt(socket, true);
+    ASSERT_TRUE(hangingUp);
+    const QString cookies = QDir::temp().filePath("cookies");
+    qputenv("XAUTHORITY", QFile::encodeName(cookies));
+    std::thread hangUp([&hangingUp] { ::close(::accept(hangingUp.get(), nullptr, nullptr)); });
+    const QString brokeOff = "the connection to the X server broke off before the server answered";
+    EXPECT_EQ(xServerRefusal(std::chrono::seconds(30)), brokeOff + "; there is no file of cookies at " + cookies);
+    hangUp.join();
 }

@@ -40,15 +40,16 @@ std::vector<std::string> keys(int first, int last)
 
 TEST(AITable, EveryKeyOnceInAscendingOrder)
 {
-    ASSERT_EQ(aiTable.size(), 516u);
+    const std::vector<AIDefinition>& table = aiTable();
+    ASSERT_EQ(table.size(), 516u);
     std::map<std::size_t, int> keysOfLength;
-    for (std::size_t i = 0; i < aiTable.size(); ++i) {
-        const AIDefinition& entry = aiTable[i];
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const AIDefinition& entry = table[i];
         SCOPED_TRACE(entry.ai);
         ++keysOfLength[entry.ai.size()];
         EXPECT_TRUE(std::all_of(entry.ai.begin(), entry.ai.end(), [](char c) { return c >= '0' && c <= '9'; }));
         if (i > 0) {
-            EXPECT_LT(aiTable[i - 1].ai, entry.ai);
+            EXPECT_LT(table[i - 1].ai, entry.ai);
         }
         EXPECT_FALSE(entry.title.empty());
         EXPECT_GE(entry.pattern.size(), 1u);

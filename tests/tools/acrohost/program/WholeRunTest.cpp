@@ -19,10 +19,10 @@ using testing::StartsWith;
 
 namespace {
 
-// The request as the peer's script step that sends it.
-QString step(const google::protobuf::Message& request)
+// The request as the peer's script step of that kind that sends it.
+QString step(const google::protobuf::Message& request, const QString& kind = "request")
 {
-    return "request " + QByteArray::fromStdString(acrohost::test::requestBytes(request)).toBase64();
+    return kind + " " + QByteArray::fromStdString(acrohost::test::requestBytes(request)).toBase64();
 }
 
 fvpipe::RequestDocumentOpen open(fvpipe::eDocumentCommand command, const std::string& data = "")
@@ -44,7 +44,7 @@ fvpipe::RequestDocumentInsertPage insertFirstPage(const std::string& from, const
     return request;
 }
 
-// What each reply answers: a handle, "OK" or "error: <text>".
+// What each reply answers: a handle, "OK", "number" or "error: <text>".
 std::vector<std::string> answers(const std::vector<std::string>& replies)
 {
     std::vector<std::string> result;
@@ -54,10 +54,31 @@ std::vector<std::string> answers(const std::vector<std::string>& replies)
             result.push_back(response.object().handle());
         else if (response.has_error())
             result.push_back("error: " + response.error().message());
+        else if (response.has_uint32())
+            result.push_back("number");
         else
             result.push_back(response.has_ok() ? "OK" : response.ShortDebugString());
     }
     return result;
+}
+
+// The bitmap of `width` x `height` grey pixels, drawn over a page as large in points.
+fvpipe::RequestOStreamAddBitmap addBitmap(const std::string& stream, std::uint32_t width, std::uint32_t height)
+{
+    fvpipe::RequestOStreamAddBitmap request;
+    request.set_handle(stream);
+    fvpipe::BitmapRGB& bitmap = *request.mutable_bitmap()->mutable_bitmap();
+    bitmap.set_width(width);
+    bitmap.set_height(height);
+    bitmap.set_data(std::string(std::size_t(width) * height * 3, '\x80'));
+    fvpipe::Transform2D& transform = *request.mutable_bitmap()->mutable_transform();
+    transform.set_a(width);
+    transform.set_b(0);
+    transform.set_c(0);
+    transform.set_d(height);
+    transform.set_h(0);
+    transform.set_v(0);
+    return request;
 }
 
 int pageCount(const std::string& file)
@@ -125,5 +146,47 @@ TEST(WholeRun, AFailingRequestIsAnsweredThenEndsTheRunWithItsTextInTheAlert)
                                                                EndsWith("\\n\\n" + failure))));
     EXPECT_THAT(reportLines(run, "shown: "), ElementsAre("shown: - \"Before\""))
         << "what was shown before the failure still opens";
+    EXPECT_THAT(run.report, Contains("item: FVV3:Menu:Run \"Impose...\" enabled"));
+}
+
+// A bitmap given up on while the editor is stopped, and the next request, a
+// bitmap for a page; each is far larger than the socket holds. The editor sends
+// the one while the other is on its way to it, and both go through: the link
+// goes on, each later request with its own reply.
+TEST(WholeRun, AnOwedBitmapAndTheNextLargeRequestCrossWithoutHangingTheLink)
+{
+    const std::uint32_t width = 2000;
+    const std::uint32_t height = 1000;
+    fvpipe::RequestDrawingContextCreate context;
+    context.set_width(width);
+    context.set_height(height);
+    fvpipe::RequestOStreamCreate stream;
+    stream.set_title("Imposed");
+    fvpipe::RequestOStreamBeginPage page;
+    page.set_handle("ostream_0");
+    page.mutable_mediabox()->mutable_point()->set_x(0);
+    page.mutable_mediabox()->mutable_point()->set_y(0);
+    page.mutable_mediabox()->mutable_size()->set_width(width);
+    page.mutable_mediabox()->mutable_size()->set_height(height);
+    page.set_rotation(fvpipe::Rotation0);
+    const QString plugin = pluginWithScriptedPeer({
+        step(context),
+        step(stream),
+        step(page),
+        "stop",
+        step(naming<fvpipe::RequestDrawingContextGetBitmap>("drawingcontext_0"), "give-up"),
+        step(addBitmap("ostream_0", width, height), "crossing"),
+        step(naming<fvpipe::RequestOStreamEndPage>("ostream_0")),
+        step(naming<fvpipe::RequestOStreamFree>("ostream_0")),
+        step(naming<fvpipe::RequestDrawingContextFree>("drawingcontext_0")),
+        "close",
+    });
+    // A link that hangs ends the host after its time-out, with exit code 2.
+    const HostRun run = runHost(
+        {"--plugin", plugin, "--open", onePagePdf("active.pdf"), "--invoke", "FVV3:Menu:Run", "--timeout", "30"});
+
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_THAT(answers(peerReplies()), ElementsAre("drawingcontext_0", "ostream_0", "OK", "number", "OK", "OK", "OK"));
+    EXPECT_THAT(reportLines(run, "alert: "), ElementsAre());
     EXPECT_THAT(run.report, Contains("item: FVV3:Menu:Run \"Impose...\" enabled"));
 }
