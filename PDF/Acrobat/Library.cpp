@@ -6,6 +6,7 @@
 #include "PDF/MuPDF/Library.h"
 #include "PDF/Objects/PDFBitmapQt.h"
 #include "application/Basics/SafeFileWriter.h"
+#include "application/Basics/WholeFile.h"
 
 #include <QFileInfo>
 
@@ -88,6 +89,12 @@ pdf::IPDFDocumentPtr Library::loadDocument(const std::string& path) const
     if (command == fvpipe::LoadDocument)
         refuseUnopenableFile(path);
     return std::make_shared<Document>(connected(), command, path);
+}
+
+pdf::IPDFDocumentPtr Library::loadDocument(int descriptor, const std::string& name) const
+{
+    connected();
+    return loadDocument(aux::readWholeFile(descriptor, QString::fromStdString(name)), name);
 }
 
 pdf::IPDFDocumentPtr Library::loadDocument(const QByteArray& data, const std::string& name) const

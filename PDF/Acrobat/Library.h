@@ -39,6 +39,8 @@ public:
     // folder first (the built-in placeholders arrive this way); the document is
     // named `name`, not by that file.
     pdf::IPDFDocumentPtr loadDocument(const QByteArray& data, const std::string& name) const override;
+    // The bytes read through the descriptor go as the form above sends them.
+    pdf::IPDFDocumentPtr loadDocument(int descriptor, const std::string& name) const override;
 
 private:
     const TransportPtr& connected() const;

@@ -1,5 +1,6 @@
 #include "PDF/MuPDF/Document.h"
 
+#include "PDF/MuPDF/DescriptorStream.h"
 #include "PDF/MuPDF/DocumentFile.h"
 #include "PDF/MuPDF/DocumentMetadata.h"
 #include "PDF/MuPDF/Guarded.h"
@@ -44,6 +45,16 @@ Document::Document(const QByteArray& data, const std::string& name)
 {
     const MessageScope scope(messages());
     m_document = openDocument(std::make_unique<QtMemoryStream>(data), name);
+    m_pageMap.build(getDocument());
+    resetPagePlaceholders(m_pageMap.count());
+}
+
+Document::Document(int descriptor, const std::string& name)
+    : m_messages(std::make_unique<DocumentMessages>(name))
+    , m_filename(name)
+{
+    const MessageScope scope(messages());
+    m_document = openDocument(std::make_unique<DescriptorStream>(descriptor, name), name);
     m_pageMap.build(getDocument());
     resetPagePlaceholders(m_pageMap.count());
 }

@@ -25,6 +25,9 @@ public:
     explicit Document(const std::string& path);
     // Loads bytes held in memory; `name` plays the file name.
     Document(const QByteArray& data, const std::string& name);
+    // Loads the file open at the descriptor through a duplicate of it; `name`
+    // plays the file name.
+    Document(int descriptor, const std::string& name);
     // Adopts a finished MuPDF document whose pages' geometry is known, one per page.
     Document(DocumentHandle document, const std::vector<PageGeometry>& pages);
     ~Document() override;

@@ -53,4 +53,9 @@ pdf::IPDFDocumentPtr Library::loadDocument(const QByteArray& data, const std::st
     return std::make_shared<Document>(data, name);
 }
 
+pdf::IPDFDocumentPtr Library::loadDocument(int descriptor, const std::string& name) const
+{
+    return std::make_shared<Document>(descriptor, name);
+}
+
 } // namespace mupdf

@@ -20,6 +20,7 @@ public:
     pdf::IPDFDocumentPtr createDocument() const override;
     pdf::IPDFDocumentPtr loadDocument(const std::string& path) const override;
     pdf::IPDFDocumentPtr loadDocument(const QByteArray& data, const std::string& name) const override;
+    pdf::IPDFDocumentPtr loadDocument(int descriptor, const std::string& name) const override;
 };
 
 } // namespace mupdf

@@ -1,9 +1,9 @@
 #include "PDF/MuPDF/RepairCheck.h"
 
 #include "PDF/MuPDF/Context.h"
+#include "PDF/MuPDF/DescriptorStream.h"
 #include "PDF/MuPDF/EngineMessages.h"
 #include "PDF/MuPDF/Guarded.h"
-#include "PDF/MuPDF/QtFileStream.h"
 #include "PDF/MuPDF/StreamBridge.h"
 
 #include <mupdf/pdf.h>
@@ -12,13 +12,13 @@
 
 namespace mupdf {
 
-bool needsRepair(const std::string& path)
+bool needsRepair(int descriptor, const std::string& name)
 {
     initializeContext();
-    DocumentMessages messages(path);
+    DocumentMessages messages(name);
     const MessageScope scope(messages);
     try {
-        StreamHandle stream = openReadStream(std::make_unique<QtFileStream>(path, QIODevice::ReadOnly));
+        StreamHandle stream = openReadStream(std::make_unique<DescriptorStream>(descriptor, name));
         fz_stream* input = stream.get();
         const DocumentHandle document(
             guarded([&](fz_context* ctx) { return pdf_open_document_with_stream(ctx, input); }));

@@ -79,12 +79,14 @@ void FileManager::loadPlaceholders()
     }
 }
 
-IPDFDocumentPtr FileManager::openSourceFile(const QString& path)
+IPDFDocumentPtr FileManager::openSourceFile(const QString& path, int descriptor)
 {
-    if (IPDFDocumentPtr open = findDocument(path))
-        return open;
-
-    IPDFDocumentPtr document = engine()->loadDocument(path.toStdString());
+    if (descriptor < 0) {
+        if (IPDFDocumentPtr open = findDocument(path))
+            return open;
+    }
+    IPDFDocumentPtr document = descriptor < 0 ? engine()->loadDocument(path.toStdString())
+                                              : engine()->loadDocument(descriptor, path.toStdString());
     addSourceFile(document);
     return document;
 }

@@ -44,8 +44,10 @@ public:
 
     // Loads the four built-in placeholders; once, at start-up, before any lookup.
     void loadPlaceholders();
-    // The document stored under the path, else the file loaded and stored as the source.
-    IPDFDocumentPtr openSourceFile(const QString& path);
+    // The document stored under the path, else the file loaded and stored as
+    // the source. With a descriptor the file open there is loaded anew,
+    // through it, and the path only names it.
+    IPDFDocumentPtr openSourceFile(const QString& path, int descriptor = -1);
     // Enters a loaded document as a source file under the file name it reports.
     void addSourceFile(const IPDFDocumentPtr& document);
     // Loads the file as a resource unless the path is stored already.

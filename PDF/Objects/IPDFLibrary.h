@@ -30,6 +30,10 @@ public:
     virtual IPDFDocumentPtr loadDocument(const std::string& path) const = 0;
     // As the path form, from memory; `name` stands where the path would.
     virtual IPDFDocumentPtr loadDocument(const QByteArray& data, const std::string& name) const = 0;
+    // As the path form, from a regular file open for reading at the
+    // descriptor, read through a duplicate of it whatever its name names
+    // meanwhile; `name` stands where the path would.
+    virtual IPDFDocumentPtr loadDocument(int descriptor, const std::string& name) const = 0;
 };
 
 } // namespace pdf

@@ -39,7 +39,7 @@ SourceManager::~SourceManager()
     QObject::disconnect(m_presetLoaded);
 }
 
-IPDFDocumentPtr SourceManager::openSource(const QString& path)
+IPDFDocumentPtr SourceManager::openSource(const QString& path, int descriptor)
 {
     FileManager& files = *Services::fileManager();
     // Out of the file table first, so that opening the same path loads it anew.
@@ -57,7 +57,7 @@ IPDFDocumentPtr SourceManager::openSource(const QString& path)
 
     IPDFDocumentPtr opened;
     try {
-        opened = files.openSourceFile(path);
+        opened = files.openSourceFile(path, descriptor);
     } catch (...) {
         // A file that cannot be opened leaves the job with the source it had.
         if (previous)

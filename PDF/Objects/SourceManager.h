@@ -46,7 +46,8 @@ public:
     // Replaces the source by the file and returns the new processed document;
     // an empty path closes the source and returns null. A file that cannot be
     // opened throws the engine's error and leaves the previous source open.
-    IPDFDocumentPtr openSource(const QString& path);
+    // With a descriptor the file open there is read, and the path only names it.
+    IPDFDocumentPtr openSource(const QString& path, int descriptor = -1);
     // Null while no source is open.
     IPDFDocumentPtr document() const;
     IPDFDocumentPtr sourceDocument() const;

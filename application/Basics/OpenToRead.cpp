@@ -6,7 +6,6 @@
 #include <QFile>
 
 #include <cerrno>
-#include <optional>
 
 #include <fcntl.h>
 
@@ -18,62 +17,100 @@ namespace {
 // file to read.
 constexpr int mostLooks = 8;
 
-OpenedFile failed(OpenedFile::Problem problem, const QString& reason)
+OpenedFile failed(OpenedFile file, OpenedFile::Problem problem, const QString& reason)
 {
-    OpenedFile file;
+    file.descriptor.reset();
+    file.entry.reset();
     file.problem = problem;
     file.reason = reason;
     return file;
 }
 
-OpenedFile failedWith(int error)
+OpenedFile failedWith(OpenedFile file, int error)
 {
-    return failed(error == ENOENT || error == ENOTDIR ? OpenedFile::Problem::Missing : OpenedFile::Problem::Unreachable,
+    return failed(std::move(file),
+                  error == ENOENT || error == ENOTDIR ? OpenedFile::Problem::Missing : OpenedFile::Problem::Unreachable,
                   qt_error_string(error));
 }
 
-OpenedFile notRegular(mode_t mode)
+OpenedFile notRegular(OpenedFile file, mode_t mode)
 {
-    return failed(OpenedFile::Problem::NotRegularFile, kindOf(mode));
+    return failed(std::move(file), OpenedFile::Problem::NotRegularFile, kindOf(mode));
+}
+
+// The file opened, or the link that led to it, as the name holds it now.
+std::optional<struct stat> entryOf(const OpenedFile& file)
+{
+    struct stat status = {};
+    if (::fstatat(file.folder.get(), file.name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return std::nullopt;
+    if (S_ISLNK(status.st_mode) || (S_ISREG(status.st_mode) && isSameInode(status, file.status)))
+        return status;
+    return std::nullopt;
 }
 
 } // namespace
 
-OpenedFile openToRead(const QString& path)
+OpenedFile openToRead(const QByteArray& path)
 {
-    PathWalk walk(QFile::encodeName(path));
+    OpenedFile file;
+    PathWalk walk(path);
+    file.name = walk.name();
+    if (walk.folder() >= 0)
+        file.folder = FileDescriptor(duplicate(walk.folder()));
     for (int look = 0; look < mostLooks; ++look) {
         std::optional<struct stat> found;
         if (!walk.followLinks(found)) {
             switch (walk.problem()) {
             case PathWalk::Problem::MissingFolder:
-                return failed(OpenedFile::Problem::Missing, walk.reason());
+                return failed(std::move(file), OpenedFile::Problem::Missing, walk.reason());
             case PathWalk::Problem::ForeignLink:
-                return failed(OpenedFile::Problem::ForeignLink, walk.reason());
+                return failed(std::move(file), OpenedFile::Problem::ForeignLink, walk.reason());
             default:
-                return failed(OpenedFile::Problem::Unreachable, walk.reason());
+                return failed(std::move(file), OpenedFile::Problem::Unreachable, walk.reason());
             }
         }
         if (!found)
-            return failedWith(ENOENT);
+            return failedWith(std::move(file), ENOENT);
         if (!S_ISREG(found->st_mode))
-            return notRegular(found->st_mode);
-        OpenedFile file;
+            return notRegular(std::move(file), found->st_mode);
         file.descriptor = FileDescriptor(::openat(walk.folder(), walk.name().constData(),
                                                   O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
         if (!file.descriptor) {
             // A link put in its place since: looked at again.
             if (errno == ELOOP)
                 continue;
-            return failedWith(errno);
+            return failedWith(std::move(file), errno);
         }
         if (::fstat(file.descriptor.get(), &file.status) != 0)
-            return failedWith(errno);
+            return failedWith(std::move(file), errno);
         if (!S_ISREG(file.status.st_mode))
-            return notRegular(file.status.st_mode);
+            return notRegular(std::move(file), file.status.st_mode);
+        file.entry = entryOf(file);
         return file;
     }
-    return failedWith(ELOOP);
+    return failedWith(std::move(file), ELOOP);
+}
+
+OpenedFile openToRead(const QString& path)
+{
+    return openToRead(QFile::encodeName(path));
+}
+
+OpenedFile adoptToRead(int descriptor)
+{
+    OpenedFile file;
+    const int mode = ::fcntl(descriptor, F_GETFL);
+    if (descriptor <= STDERR_FILENO || mode < 0)
+        return failedWith(std::move(file), EBADF);
+    file.descriptor = FileDescriptor(descriptor);
+    if (::fcntl(descriptor, F_SETFD, FD_CLOEXEC) != 0 || ::fstat(descriptor, &file.status) != 0)
+        return failedWith(std::move(file), errno);
+    if (!S_ISREG(file.status.st_mode))
+        return notRegular(std::move(file), file.status.st_mode);
+    if ((mode & O_ACCMODE) == O_WRONLY)
+        return failedWith(std::move(file), EBADF);
+    return file;
 }
 
 } // namespace aux

@@ -74,6 +74,21 @@ PathWalk::PathWalk(const QByteArray& path)
         failWith(Problem::Unreachable, errno);
 }
 
+PathWalk PathWalk::withName(const QByteArray& name) const
+{
+    PathWalk walk;
+    walk.m_folderPath = m_folderPath;
+    walk.m_name = name;
+    walk.m_problem = m_problem;
+    walk.m_reason = m_reason;
+    if (m_folder && m_problem == Problem::None) {
+        walk.m_folder = FileDescriptor(duplicate(m_folder.get()));
+        if (!walk.m_folder)
+            walk.failWith(Problem::Unreachable, errno);
+    }
+    return walk;
+}
+
 QString PathWalk::pathOf(const QByteArray& name) const
 {
     return joined(m_folderPath, name);

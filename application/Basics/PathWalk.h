@@ -34,6 +34,13 @@ public:
     // Enters the folder that holds the path's last name.
     explicit PathWalk(const QByteArray& path);
 
+    PathWalk(PathWalk&&) = default;
+    PathWalk& operator=(PathWalk&&) = default;
+
+    // Another name in the folder the walk holds now, reached by no walk of its
+    // own: before followLinks, the folder of the path's last name.
+    PathWalk withName(const QByteArray& name) const;
+
     Problem problem() const { return m_problem; }
     // Why the walk stopped, as users are told it; empty while it goes on.
     QString reason() const { return m_reason; }
@@ -55,6 +62,8 @@ public:
     bool followLinks(std::optional<struct stat>& found);
 
 private:
+    PathWalk() = default;
+
     // Enters the folder, relative to the one held unless it is absolute.
     bool enter(const QByteArray& folder);
     // True when the link in the folder may be followed; otherwise the problem is set.

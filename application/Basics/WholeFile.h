@@ -8,6 +8,10 @@ namespace aux {
 // The file's bytes; throws std::runtime_error naming the file when it
 // cannot be opened.
 QByteArray readWholeFile(const QString& path);
+// The bytes of the file open at the descriptor, from its start, whatever its
+// name names meanwhile; throws std::runtime_error naming the file when a read
+// fails.
+QByteArray readWholeFile(int descriptor, const QString& name);
 
 // Replaces the file's content all at once: the old content stays when the
 // write fails. Throws std::logic_error, "Can't open the file: <path>: <the

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -30,7 +31,12 @@ WriteTarget::Problem problemOf(PathWalk::Problem walked)
 } // namespace
 
 WriteTarget::WriteTarget(const QString& path)
-    : m_walk(QFile::encodeName(path))
+    : WriteTarget(PathWalk(QFile::encodeName(path)))
+{
+}
+
+WriteTarget::WriteTarget(PathWalk walk)
+    : m_walk(std::move(walk))
 {
     follow();
 }
@@ -40,6 +46,7 @@ WriteTarget::Problem WriteTarget::lookAgain()
     m_problem = Problem::None;
     m_reason.clear();
     m_replaced.reset();
+    m_existing.reset();
     follow();
     return m_problem;
 }
@@ -49,6 +56,7 @@ void WriteTarget::follow()
     std::optional<struct stat> found;
     if (m_walk.problem() == PathWalk::Problem::None && m_walk.followLinks(found)) {
         // Nothing there yet: the write makes the file.
+        m_existing = found;
         if (found)
             inspect(*found);
         return;

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace aux {
@@ -45,6 +46,8 @@ public:
     };
 
     explicit WriteTarget(const QString& path);
+    // Where the walk has come, at the name it holds.
+    explicit WriteTarget(PathWalk walk);
 
     Problem problem() const { return m_problem; }
     // Why it cannot be written, as the writer tells it; empty when it can.
@@ -59,6 +62,9 @@ public:
     QString pathOf(const QByteArray& name) const { return m_walk.pathOf(name); }
     // The file a write replaces; nothing while there is none.
     const std::optional<Replaced>& replaced() const { return m_replaced; }
+    // What is at the name, links followed, whether it may be replaced or not;
+    // nothing while nothing is, or the name could not be looked at.
+    const std::optional<struct stat>& existing() const { return m_existing; }
 
     // Looks at the name in the folder again, as a file is about to take its
     // place: whatever came there since is judged as the first look judged it.
@@ -74,6 +80,7 @@ private:
     Problem m_problem = Problem::None;
     QString m_reason;
     std::optional<Replaced> m_replaced;
+    std::optional<struct stat> m_existing;
 };
 
 } // namespace aux

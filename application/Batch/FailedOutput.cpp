@@ -1,5 +1,6 @@
 #include "application/Batch/FailedOutput.h"
 
+#include "application/Basics/MoveWithoutReplacing.h"
 #include "application/Basics/WriteTarget.h"
 
 #include <cerrno>
@@ -28,18 +29,6 @@ QByteArray failedName(const QByteArray& target, int n)
     return stem + ending;
 }
 
-// False, with errno EEXIST, when something has the name already.
-bool moveWithoutReplacing(int from, const QByteArray& name, int to, const QByteArray& newName)
-{
-    if (::renameat2(from, name.constData(), to, newName.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL)
-        return false;
-    // A file system that cannot rename so still refuses a link onto a name taken.
-    return ::linkat(from, name.constData(), to, newName.constData(), 0) == 0 &&
-           ::unlinkat(from, name.constData(), 0) == 0;
-}
-
 } // namespace
 
 FailedOutput setAsideFailedOutput(int from, const QByteArray& output, const aux::WriteTarget& target)
@@ -49,7 +38,7 @@ FailedOutput setAsideFailedOutput(int from, const QByteArray& output, const aux:
         return {};
     for (int n = 0; n < std::numeric_limits<int>::max(); ++n) {
         const QByteArray aside = failedName(target.name(), n);
-        if (moveWithoutReplacing(from, output, target.folder(), aside))
+        if (aux::moveWithoutReplacing(from, output, target.folder(), aside))
             return {FailedOutput::MovedAside, target.pathOf(aside)};
         if (errno != EEXIST)
             return {FailedOutput::Discarded, target.pathOf(aside)};

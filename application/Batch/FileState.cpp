@@ -6,8 +6,13 @@
 
 FileState FileState::of(const QString& path)
 {
+    return of(QFile::encodeName(path));
+}
+
+FileState FileState::of(const QByteArray& path)
+{
     struct stat status;
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+    if (::stat(path.constData(), &status) != 0)
         return {};
     return of(status);
 }
@@ -17,8 +22,7 @@ FileState FileState::of(const struct stat& status)
     FileState state;
     state.exists = true;
     state.size = status.st_size;
-    state.modified = QDateTime::fromMSecsSinceEpoch(
-        qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000, Qt::UTC);
+    state.modifiedNs = qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
     state.device = status.st_dev;
     state.inode = status.st_ino;
     state.regular = S_ISREG(status.st_mode);
@@ -27,7 +31,7 @@ FileState FileState::of(const struct stat& status)
 
 bool FileState::operator==(const FileState& other) const
 {
-    return exists == other.exists && size == other.size && modified == other.modified && device == other.device &&
+    return exists == other.exists && size == other.size && modifiedNs == other.modifiedNs && device == other.device &&
            inode == other.inode && regular == other.regular;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QDateTime>
+#include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 
 struct stat;
 
@@ -12,13 +13,17 @@ struct FileState
 {
     bool exists = false;
     qint64 size = 0;
-    QDateTime modified;
+    // Nanoseconds since the epoch: a file written again within a second is
+    // another version.
+    qint64 modifiedNs = 0;
     quint64 device = 0;
     quint64 inode = 0;
     // A regular file, not a folder, FIFO, device or socket.
     bool regular = false;
 
     static FileState of(const QString& path);
+    // The path as the system's bytes, which need not be valid UTF-8.
+    static FileState of(const QByteArray& path);
     static FileState of(const struct stat& status);
 
     bool operator==(const FileState& other) const;

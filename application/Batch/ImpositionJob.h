@@ -32,6 +32,9 @@ signals:
     void statusChanged();
 
 protected:
+    // The steps every job takes write the status and the log.
+    friend class JobRecipe;
+
     ImpositionJob() = default;
 
     // Ends the job before any child runs: error status and the one-line log.

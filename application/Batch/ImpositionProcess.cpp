@@ -1,5 +1,6 @@
 #include "application/Batch/ImpositionProcess.h"
 
+#include "application/Basics/InheritedFiles.h"
 #include "application/Basics/ProgramPath.h"
 #include "application/Basics/RepairedSource.h"
 #include "application/Batch/ImpositionErrors.h"
@@ -12,8 +13,12 @@
 #include <QTextDecoder>
 
 #include <algorithm>
+#include <array>
 #include <csignal>
+#include <initializer_list>
 #include <memory>
+
+#include <fcntl.h>
 
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -58,15 +63,17 @@ const char* processErrorText(QProcess::ProcessError error)
 // The child process of a job. Before it runs the program it asks to be killed
 // when the thread that started it ends (that thread waits for it, so this is
 // when the program ends, killed or not), ends at once when the program ended
-// before it asked, and enters the folder of its output. It makes no call there
-// that the child of a program with threads may not make.
+// before it asked, enters the folder of its output and keeps the descriptors
+// of its inputs open across the start of the program, in the child only. It
+// makes no call there that the child of a program with threads may not make.
 class JobChild : public QProcess
 {
 public:
-    explicit JobChild(int outputFolder)
+    JobChild(int outputFolder, std::initializer_list<int> inputs)
         : m_outputFolder(outputFolder)
         , m_parent(::getpid())
     {
+        std::copy_if(inputs.begin(), inputs.end(), m_inputs.begin(), [](int input) { return input >= 0; });
     }
 
 protected:
@@ -75,17 +82,34 @@ protected:
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (::getppid() != m_parent)
             ::_exit(1);
-        if (::fchdir(m_outputFolder) != 0) {
-            static const char message[] = "Imposition process could not enter the folder of its output\n";
-            [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, message, sizeof(message) - 1);
-            ::_exit(1);
+        if (::fchdir(m_outputFolder) != 0)
+            fail("Imposition process could not enter the folder of its output\n");
+        for (const int input : m_inputs) {
+            if (input >= 0 && ::fcntl(input, F_SETFD, 0) != 0)
+                fail("Imposition process could not keep its source or its preset open\n");
         }
     }
 
 private:
+    template <std::size_t length>
+    [[noreturn]] static void fail(const char (&message)[length])
+    {
+        [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, message, length - 1);
+        ::_exit(1);
+    }
+
     const int m_outputFolder;
     const pid_t m_parent;
+    std::array<int, 2> m_inputs{-1, -1};
 };
+
+// The option that hands the child the input's descriptor; none without one.
+QStringList inputArguments(const ChildInput& input, const QString& option)
+{
+    if (input.descriptor < 0)
+        return {};
+    return {QStringLiteral("--%1=%2").arg(option).arg(input.descriptor)};
+}
 
 // One channel of the child as text. Each block read ends at its first NUL
 // byte; the decoder keeps a character cut between two blocks until its end
@@ -187,10 +211,10 @@ Ending awaitChild(QProcess& child, ChildOutput& output, const bool& failed, cons
 
 } // namespace
 
-ImpositionProcessResult runImpositionSubprocess(const QString& source, const QString& preset, const OutputPlace& output,
-                                                const std::atomic_bool* stop)
+ImpositionProcessResult runImpositionSubprocess(const ChildInput& source, const ChildInput& preset,
+                                                const OutputPlace& output, const std::atomic_bool* stop)
 {
-    JobChild child(output.folder);
+    JobChild child(output.folder, {source.descriptor, preset.descriptor});
     bool failed = false;
     // Delivered on this thread while the child starts or is waited for.
     QObject::connect(&child, &QProcess::errorOccurred, [&failed] { failed = true; });
@@ -201,10 +225,13 @@ ImpositionProcessResult runImpositionSubprocess(const QString& source, const QSt
     // The option parser takes the quotes off the preset path. The child works
     // in the output's folder: its own files are named relative to it, the
     // others absolute. A log of its own keeps it from emptying the program's.
+    // The paths of inputs it is handed open only name them.
     child.start(programPath(),
-                {QStringLiteral("--impose"),
-                 QStringLiteral("--preset=\"%1\"").arg(QFileInfo(preset).absoluteFilePath()),
-                 QStringLiteral("--log-file=./") + childLogName, QFileInfo(source).absoluteFilePath(), output.name});
+                QStringList{QStringLiteral("--impose"),
+                            QStringLiteral("--preset=\"%1\"").arg(QFileInfo(preset.path).absoluteFilePath()),
+                            QStringLiteral("--log-file=./") + childLogName} +
+                    inputArguments(source, sourceDescriptorOption) + inputArguments(preset, presetDescriptorOption) +
+                    QStringList{QFileInfo(source.path).absoluteFilePath(), output.name});
     ChildOutput printed;
     const Ending ending = awaitChild(child, printed, failed, stop, running, limit);
     printed.collect(child);

@@ -29,6 +29,16 @@ struct OutputPlace
     QString name;
 };
 
+// A file the child reads: named by its path, read through the descriptor, a
+// file open for reading that the child inherits, so that nothing done to the
+// path meanwhile changes what it reads. Without a descriptor the child opens
+// the path itself.
+struct ChildInput
+{
+    QString path;
+    int descriptor = -1;
+};
+
 // The name of the child's log file in the folder of its output.
 inline const QString childLogName = QStringLiteral("imposition.log");
 
@@ -38,8 +48,8 @@ inline const QString childLogName = QStringLiteral("imposition.log");
 // it on the interface thread. The child ends with the program, whatever ends
 // it. A child that runs past the time limit, or that is still running when
 // `stop` is set, is ended, and the run fails saying so. Throws nothing.
-ImpositionProcessResult runImpositionSubprocess(const QString& source, const QString& preset, const OutputPlace& output,
-                                                const std::atomic_bool* stop = nullptr);
+ImpositionProcessResult runImpositionSubprocess(const ChildInput& source, const ChildInput& preset,
+                                                const OutputPlace& output, const std::atomic_bool* stop = nullptr);
 
 // How long a child may run: 30 minutes, unless a test has set another limit.
 std::chrono::milliseconds impositionTimeLimit();

@@ -4,7 +4,6 @@
 #include "application/Basics/Translate.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QList>
 #include <QRegularExpression>
 
@@ -133,9 +132,13 @@ QString cannotMakeTheFolder(const QString& reason)
 } // namespace
 
 StagedOutput::StagedOutput(const QString& target)
-    : m_target(target)
-    , m_destination(target)
-    , m_name(QFileInfo(target).fileName())
+    : StagedOutput(aux::PathWalk(QFile::encodeName(target)))
+{
+}
+
+StagedOutput::StagedOutput(aux::PathWalk target)
+    : m_name(QFile::decodeName(target.name()))
+    , m_destination(std::move(target))
 {
     switch (m_destination.problem()) {
     case WriteTarget::Problem::MissingFolder:
@@ -184,9 +187,16 @@ StagedOutput::~StagedOutput()
         removeFolder(m_destination.folder(), m_folderName, m_folder.get());
 }
 
-QString StagedOutput::path() const
+FileDescriptor StagedOutput::openOutput() const
 {
-    return m_destination.pathOf(m_folderName + '/' + QFile::encodeName(m_name));
+    FileDescriptor output(::openat(m_folder.get(), QFile::encodeName(m_name).constData(),
+                                   O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat status = {};
+    if (output && (::fstat(output.get(), &status) != 0 || !S_ISREG(status.st_mode))) {
+        output.reset();
+        errno = EINVAL;
+    }
+    return output;
 }
 
 QString StagedOutput::replacedProblem() const

@@ -24,6 +24,8 @@ class StagedOutput
 {
 public:
     explicit StagedOutput(const QString& target);
+    // The target at the name the walk holds, before links there are followed.
+    explicit StagedOutput(aux::PathWalk target);
     ~StagedOutput();
 
     StagedOutput(const StagedOutput&) = delete;
@@ -31,11 +33,15 @@ public:
 
     // Empty when the folder was made; otherwise why not, for the job's log.
     QString problem() const { return m_problem; }
-    QString target() const { return m_target; }
+    // Where the output is to go, as it was found when the folder was made.
+    const aux::WriteTarget& destination() const { return m_destination; }
     // Where the child is to write: the target's name in the folder.
     OutputPlace place() const { return {m_folder.get(), m_name}; }
-    // The output's path, to read it once replacedProblem() has found nothing.
-    QString path() const;
+
+    // The output the child wrote, opened to read it through the folder held,
+    // whatever its path names now: invalid, with errno set, when there is no
+    // regular file. Never waits.
+    aux::FileDescriptor openOutput() const;
 
     // Empty while the folder at its name is the one made; otherwise why what
     // is in it is not to be trusted.
@@ -63,9 +69,9 @@ public:
     static void removeAbandoned(const QString& folder);
 
 private:
-    const QString m_target;
-    aux::WriteTarget m_destination;
+    // The target's name as given, which the output has in the folder.
     const QString m_name;
+    aux::WriteTarget m_destination;
     // Its name in the target's folder; empty when it could not be made, and
     // m_problem says why.
     QByteArray m_folderName;

@@ -3,8 +3,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <limits>
-
 QString templatedFileName(const QString& nameTemplate, const QString& source)
 {
     QString name = nameTemplate + QLatin1String(".pdf");
@@ -17,20 +15,4 @@ QString numberedPath(const QString& path, int n)
     return QDir::toNativeSeparators(
         QStringLiteral("%1/%2 %3.%4")
             .arg(file.absolutePath(), file.completeBaseName(), QString::number(n), file.suffix()));
-}
-
-bool somethingAt(const QString& path)
-{
-    const QFileInfo file(path);
-    return file.exists() || file.isSymLink();
-}
-
-QString freeNumberedPath(const QString& path)
-{
-    for (int n = 1; n < std::numeric_limits<int>::max(); ++n) {
-        const QString candidate = numberedPath(path, n);
-        if (!somethingAt(candidate))
-            return candidate;
-    }
-    return QString();
 }

@@ -1,28 +1,39 @@
 #include "application/HotFolders/HotFolderJob.h"
 
-#include "application/Basics/RepairedSource.h"
-#include "application/Basics/SameFile.h"
+#include "application/Basics/RemoveIfUnchanged.h"
 #include "application/Basics/Translate.h"
-#include "application/Batch/ImpositionProcess.h"
-#include "application/Batch/StagedOutput.h"
 #include "application/Batch/TargetNames.h"
 #include "application/HotFolders/HotFolder.h"
 #include "application/HotFolders/WholePdf.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
 
+#include <limits>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace {
 
 const QString localPresetSuffix = QStringLiteral(".fvPreset");
+
+// A file, a folder or a link, even one that leads nowhere: writing through a
+// dangling link would create a file elsewhere.
+bool somethingAt(int folder, const QByteArray& name)
+{
+    struct stat status = {};
+    return ::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+}
 
 } // namespace
 
 HotFolderJob::HotFolderJob(HotFolderJobSetup setup)
     : m_setup(std::move(setup))
     , m_timestamp(m_setup.due.toLocalTime().toString(QStringLiteral("hh:mm:ss")))
-    , m_sourceSettling(m_setup.source, QDateTime::currentDateTimeUtc())
+    , m_sourceSettling(sourceBytes(), QDateTime::currentDateTimeUtc())
 {
 }
 
@@ -42,14 +53,33 @@ QString HotFolderJob::presetName() const
 
 QString HotFolderJob::presetPath() const
 {
+    struct stat status = {};
+    if (m_setup.localPresets &&
+        ::stat((sourceBytes() + QFile::encodeName(localPresetSuffix)).constData(), &status) == 0)
+        return m_setup.source + localPresetSuffix;
+    return m_setup.folderPreset;
+}
+
+QByteArray HotFolderJob::sourceBytes() const
+{
+    if (m_setup.sourceName.isEmpty())
+        return QFile::encodeName(m_setup.source);
+    return QFile::encodeName(QFileInfo(m_setup.source).path()) + '/' + m_setup.sourceName;
+}
+
+aux::OpenedFile HotFolderJob::openPreset(QString& path) const
+{
     if (m_setup.localPresets) {
         // Whoever drops the file brings its preset; its scripts run under the
         // bounds every script has.
-        const QString localPreset = m_setup.source + localPresetSuffix;
-        if (QFileInfo::exists(localPreset))
-            return localPreset;
+        aux::OpenedFile local = aux::openToRead(sourceBytes() + QFile::encodeName(localPresetSuffix));
+        if (local.problem != aux::OpenedFile::Problem::Missing) {
+            path = m_setup.source + localPresetSuffix;
+            return local;
+        }
     }
-    return m_setup.folderPreset;
+    path = m_setup.folderPreset;
+    return aux::openToRead(path);
 }
 
 bool HotFolderJob::sourceReady(const QDateTime& now, const MonitorTiming& timing)
@@ -69,84 +99,40 @@ bool HotFolderJob::sourceReady(const QDateTime& now, const MonitorTiming& timing
 void HotFolderJob::run(const std::atomic_bool* stop)
 {
     clearLog();
-    // The source as the job found it: a change before its child has ended
-    // fails the job, and a file unlike it is a new job for the folder.
-    const FileState seen = FileState::of(m_setup.source);
-    if (const auto folder = m_setup.folder.lock())
-        folder->noteJobBegun(*this, seen);
-    impose(seen, stop);
-}
-
-void HotFolderJob::impose(const FileState& seen, const std::atomic_bool* stop)
-{
-    const QString preset = presetPath();
-    if (!seen.exists)
-        return fail(translate("Hot Folders", "Source file does not exist"));
-    // Its child would wait on a FIFO, or read a device for ever.
-    if (!seen.regular)
-        return fail(translate("Hot Folders", "Source file is not a regular file"));
+    JobRecipe job(*this);
+    const bool opened = job.takeSource(m_sourceSettling.take(), m_setup.source);
+    const std::shared_ptr<HotFolder> folder = m_setup.folder.lock();
+    // The source as the job holds it: a file unlike it is a new job for the
+    // folder. One the job cannot open counts as the folder's listing sees
+    // it, so that it is no new job until it changes.
+    if (folder)
+        folder->noteJobBegun(*this, opened ? job.sourceState() : FileState::of(sourceBytes()));
+    if (!opened)
+        return;
     // Imposing it would give part of the job, which someone may still be writing.
     if (m_sourceIncomplete)
         return fail(
             translate("Hot Folders", "Source file is incomplete: it stopped changing before it was a whole PDF"));
-    const FileState presetFile = FileState::of(preset);
-    if (!presetFile.exists)
-        return fail(translate("Hot Folders", "Preset file does not exist"));
-    if (!presetFile.regular)
-        return fail(translate("Hot Folders", "Preset file is not a regular file"));
-    if (target().isEmpty())
-        return fail(translate("Hot Folders", "Target file is not configured"));
-    if (!m_setup.overwriteTargetFiles && somethingAt(target()) && !avoidOverwriting())
-        return fail(translate("Hot Folders", "Can't find a free target name"));
+    QString preset;
+    aux::OpenedFile presetFile = openPreset(preset);
+    if (!job.takePreset(std::move(presetFile), preset) ||
+        !job.stage(target(), [this](aux::PathWalk& walk, QString& path) { return avoidOverwriting(walk, path); }))
+        return;
+
     const QString target = this->target();
-    // The output would take the source's place.
-    if (aux::isSameFile(m_setup.source, target))
-        return fail(translate("Hot Folders", "Target file is the same as the source file"));
-    StagedOutput output(target);
-    if (!output.problem().isEmpty())
-        return fail(output.problem());
-
-    appendLog(translate("Hot Folders", "Source file: %1").arg(m_setup.source));
-    appendLog(translate("Hot Folders", "Target file: %1").arg(target));
-    appendLog(translate("Hot Folders", "Preset file: %1").arg(preset));
-    appendLog(blankLines);
-    setStatus(Processing);
-
-    if (const auto folder = m_setup.folder.lock())
+    if (folder)
         folder->notePendingOutput(target);
-    const ImpositionProcessResult result = runImpositionSubprocess(m_setup.source, preset, output.place(), stop);
-    // Nothing in a folder that someone put in its place is read.
-    StagedOutput::Commit committed{output.replacedProblem(), {}};
-    if (committed.problem.isEmpty())
-        committed.problem = outcomeProblem(seen, result.ok, output.path());
-    if (result.ok && committed.problem.isEmpty())
-        committed = output.commit();
-    const bool imposed = result.ok && committed.problem.isEmpty();
-    if (const auto folder = m_setup.folder.lock())
-        folder->noteOutput(target, imposed ? FileState::of(target) : FileState());
-
-    setStatus(imposed ? Done : Failed);
-    appendWarnings(translate("Hot Folders", "WARNING!"), {result.errors, committed.problem, committed.warning,
-                                                          result.sourceRepaired ? repairedSourceWarning : QString()});
-    if (!imposed)
-        keepFailedOutput(output);
-    if (imposed && !result.sourceRepaired) {
+    const JobRecipe::Outcome outcome = job.impose(stop, [&target](int output) { return isWholePdf(output, target); });
+    if (folder)
+        folder->noteOutput(target, outcome.written);
+    job.report(outcome);
+    if (outcome.imposed && !outcome.child.sourceRepaired) {
         appendLog(translate("Hot Folders", "Source file was properly imposed"));
         appendLog(blankLines);
     }
-    removeSource(imposed, result.sourceRepaired);
+    removeSource(job, outcome);
     appendLog(banner(translate("Hot Folders", "Imposition log")));
-    appendLog(result.output);
-}
-
-QString HotFolderJob::outcomeProblem(const FileState& seen, bool childImposed, const QString& output) const
-{
-    // What was read may be neither the old nor the new content.
-    if (FileState::of(m_setup.source) != seen)
-        return translate("Hot Folders", "Source file changed during the imposition");
-    if (childImposed && !isWholePdf(output))
-        return translate("Hot Folders", "Target file is missing, empty or cannot be opened");
-    return QString();
+    appendLog(outcome.child.output);
 }
 
 void HotFolderJob::setTarget(const QString& target)
@@ -158,32 +144,77 @@ void HotFolderJob::setTarget(const QString& target)
     emit targetChanged();
 }
 
-bool HotFolderJob::avoidOverwriting()
+bool HotFolderJob::avoidOverwriting(aux::PathWalk& target, QString& path)
 {
-    const QString original = target();
-    const QString renamed = freeNumberedPath(original);
-    if (renamed.isEmpty())
-        return false;
-    appendLog(translate("Hot Folders", "Changing target file name to avoid overwriting:"));
-    appendLog(QLatin1Char(' ') + translate("Hot Folders", "- original target: %1").arg(original));
-    appendLog(QLatin1Char(' ') + translate("Hot Folders", "- new target: %1").arg(renamed));
-    appendLog(blankLines);
-    setTarget(renamed);
-    return true;
+    if (m_setup.overwriteTargetFiles || !somethingAt(target.folder(), target.name()))
+        return true;
+    for (int n = 1; n < std::numeric_limits<int>::max(); ++n) {
+        const QByteArray name = aux::numberedName(target.name(), n);
+        if (somethingAt(target.folder(), name))
+            continue;
+        const QString renamed = numberedPath(path, n);
+        appendLog(translate("Hot Folders", "Changing target file name to avoid overwriting:"));
+        appendLog(QLatin1Char(' ') + translate("Hot Folders", "- original target: %1").arg(path));
+        appendLog(QLatin1Char(' ') + translate("Hot Folders", "- new target: %1").arg(renamed));
+        appendLog(blankLines);
+        setTarget(renamed);
+        path = renamed;
+        target = target.withName(name);
+        return true;
+    }
+    fail(translate("Hot Folders", "Can't find a free target name"));
+    return false;
 }
 
-void HotFolderJob::removeSource(bool imposed, bool repaired)
+void HotFolderJob::removeSource(const JobRecipe& job, const JobRecipe::Outcome& outcome)
 {
     if (!m_setup.deleteSourceFiles)
         return;
-    if (!imposed)
+    if (!outcome.imposed) {
         appendLog(translate("Hot Folders", "SOURCE FILE IS NOT DELETED AS THE IMPOSITION HAS FAILED"));
+        appendLog(blankLines);
+        return;
+    }
     // The output may lack what the repair lost: whoever checks it needs the source.
-    else if (repaired)
+    if (outcome.child.sourceRepaired) {
         appendLog(translate("Hot Folders", "SOURCE FILE IS NOT DELETED AS IT WAS DAMAGED AND REPAIRED"));
-    else if (QFile::remove(m_setup.source))
+        appendLog(blankLines);
+        return;
+    }
+    const aux::OpenedFile& source = job.source();
+    // The name held something else by the time the file was open.
+    const aux::Removal removal =
+        source.entry ? aux::removeIfUnchanged(source.folder.get(), source.name, *source.entry, source.descriptor.get())
+                     : aux::Removal{aux::Removal::Outcome::Changed, {}, {}};
+    switch (removal.outcome) {
+    case aux::Removal::Outcome::Removed:
         appendLog(translate("Hot Folders", "Source file removed as per the hot folder settings"));
-    else
+        break;
+    case aux::Removal::Outcome::Changed:
+        appendLog(translate("Hot Folders", "SOURCE FILE IS NOT DELETED AS ANOTHER FILE OR VERSION OF IT HAS TAKEN ITS "
+                                           "NAME SINCE IT WAS OPENED"));
+        break;
+    case aux::Removal::Outcome::StillWritten:
+        appendLog(translate("Hot Folders", "SOURCE FILE IS NOT DELETED AS SOMEONE STILL HAS IT OPEN FOR WRITING"));
+        break;
+    case aux::Removal::Outcome::Gone:
+        appendLog(translate("Hot Folders", "SOURCE FILE IS NOT DELETED AS IT IS GONE FROM ITS FOLDER"));
+        break;
+    case aux::Removal::Outcome::Failed:
         appendLog(translate("Hot Folders", "ERROR REMOVING THE SOURCE FILE!"));
+        appendLog(removal.reason);
+        break;
+    }
+    if (!removal.putBackAs.isEmpty()) {
+        const QString keptAt =
+            QDir::toNativeSeparators(QFileInfo(m_setup.source).dir().filePath(QFile::decodeName(removal.putBackAs)));
+        if (removal.outcome == aux::Removal::Outcome::Failed)
+            appendLog(translate("Hot Folders", "The source file is kept as %1").arg(keptAt));
+        else
+            appendLog(translate("Hot Folders",
+                                "Another file took the source's name meanwhile; the file the name held before is "
+                                "kept as %1")
+                          .arg(keptAt));
+    }
     appendLog(blankLines);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "application/Batch/ImpositionJob.h"
+#include "application/Batch/JobRecipe.h"
 #include "application/HotFolders/FileSettling.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QMutex>
 #include <QString>
@@ -65,30 +67,32 @@ public:
     // the source's end. Called by the monitor worker only.
     bool sourceReady(const QDateTime& now, const MonitorTiming& timing);
 
-    // Checks the job's files, runs the child and records the outcome; returns
-    // when the child has ended, which `stop` ends at once. The source is
-    // deleted only after a whole output of an unchanged, undamaged source; a
-    // failed child's output is kept beside the target, which changes only when
-    // the job succeeds. The job tells its folder what it saw of the source as
-    // it began. Throws nothing.
+    // Runs the steps every job takes (JobRecipe) on the source as its last
+    // settling look opened it, and records the outcome; returns when the
+    // child has ended, which `stop` ends at once. The source is deleted only
+    // after a whole output of an unchanged, undamaged source, and only while
+    // its name still holds the very file imposed; a failed child's output is
+    // kept beside the target, which changes only when the job succeeds. The
+    // job tells its folder what it saw of the source as it began. Throws
+    // nothing.
     void run(const std::atomic_bool* stop = nullptr);
 
 signals:
     void targetChanged();
 
 private:
-    // The job's checks, its child and the outcome; `seen` is the source as
-    // the job found it.
-    void impose(const FileState& seen, const std::atomic_bool* stop);
+    // The source's path as the system has it.
+    QByteArray sourceBytes() const;
+    // The local preset when the folder uses them and one is there, else the
+    // folder's preset, opened; `path` gets its path.
+    aux::OpenedFile openPreset(QString& path) const;
     void setTarget(const QString& target);
-    // Picks a free name beside a target that must not be overwritten; false
-    // when there is none.
-    bool avoidOverwriting();
-    // Why the job failed beyond its child's errors: a source that changed
-    // while the child read it, or no whole output of a child that succeeded.
-    QString outcomeProblem(const FileState& seen, bool childImposed, const QString& output) const;
+    // Picks a free name in the target's folder, which the walk holds, when
+    // the target must not be overwritten and something has its name; false,
+    // with the job failed, when there is none.
+    bool avoidOverwriting(aux::PathWalk& target, QString& path);
     // Deletes the source after the imposition when the folder asks for it.
-    void removeSource(bool imposed, bool repaired);
+    void removeSource(const JobRecipe& job, const JobRecipe::Outcome& outcome);
 
     HotFolderJobSetup m_setup;
     const QString m_timestamp;

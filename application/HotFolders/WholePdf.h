@@ -2,12 +2,17 @@
 
 #include <QString>
 
-// True when the path is a regular file with "%%EOF" within its last kilobyte:
-// a writer has reached the end of a PDF, whole or damaged. A file still being
-// written, cut, empty or of another kind has no such end. Never waits: a FIFO,
-// device or socket is not read at all.
-bool endsAsPdf(const QString& path);
+// True when the regular file open at the descriptor has "%%EOF" within its
+// last kilobyte: a writer has reached the end of a PDF, whole or damaged. A
+// file still being written, cut, empty or of another kind has no such end.
+bool endsAsPdf(int descriptor);
 
-// True when the file is a PDF complete by its own structure: it ends as a PDF
-// and the engine reads it without repairing it.
+// True when the file open at the descriptor is a PDF complete by its own
+// structure: it ends as a PDF and the engine reads it without repairing it.
+// `name` names it in the engine's messages.
+bool isWholePdf(int descriptor, const QString& name);
+
+// The same of the file at the path, opened as a job opens it (aux::openToRead):
+// a FIFO, device or socket is not read at all.
+bool endsAsPdf(const QString& path);
 bool isWholePdf(const QString& path);

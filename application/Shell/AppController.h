@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
 #include <QUndoStack>
 
 #include <memory>
+#include <optional>
 
 class QWidget;
 struct sSystemInfo;
@@ -55,11 +57,14 @@ public:
     // The PDF named on the command line, or the document active in Acrobat.
     void openStartDocument();
     // Makes the file the job's source; a file that cannot be opened throws and
-    // changes nothing.
-    void openSourceDocument(const QString& path);
+    // changes nothing. With a descriptor the file open there is read, and the
+    // path only names it.
+    void openSourceDocument(const QString& path, int descriptor = -1);
     // A preset that cannot be read resets the job and is reported; a missing
     // file is ignored.
     void loadPreset(const QString& path);
+    // The same of the preset read already from the path.
+    void loadPreset(const QString& path, const QByteArray& content);
     // Throws the file writer's errors.
     void savePreset(const QString& path);
     void resetDocument();
@@ -92,7 +97,8 @@ private:
     // undo stack starts empty afterwards.
     void loadStartupPreset(const QString& path);
     enum class ePresetRole { Job, Startup };
-    void readPreset(const QString& path, ePresetRole role);
+    // The preset's content when it was read already, else the file's.
+    void readPreset(const QString& path, const std::optional<QByteArray>& content, ePresetRole role);
     void saveWorkingSettings();
 
     QSharedPointer<QUndoStack> m_undoStack;

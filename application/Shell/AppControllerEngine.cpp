@@ -119,9 +119,9 @@ void AppController::openStartDocument()
     }
 }
 
-void AppController::openSourceDocument(const QString& path)
+void AppController::openSourceDocument(const QString& path, int descriptor)
 {
-    pdf::required(Services::sourceManager())->openSource(path);
+    pdf::required(Services::sourceManager())->openSource(path, descriptor);
     // A configured start-up preset replaces the job settings on every open.
     const QString startupPreset = Settings::instance().startupPreset();
     if (!startupPreset.isEmpty()) {

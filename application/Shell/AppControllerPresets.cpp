@@ -45,18 +45,23 @@ QByteArray documentXml(const toolbox::qt::model::Document& document)
 
 void AppController::loadPreset(const QString& path)
 {
-    readPreset(path, ePresetRole::Job);
+    readPreset(path, std::nullopt, ePresetRole::Job);
+}
+
+void AppController::loadPreset(const QString& path, const QByteArray& content)
+{
+    readPreset(path, content, ePresetRole::Job);
 }
 
 void AppController::loadStartupPreset(const QString& path)
 {
-    readPreset(path, ePresetRole::Startup);
+    readPreset(path, std::nullopt, ePresetRole::Startup);
     m_undoStack->clear();
 }
 
-void AppController::readPreset(const QString& path, ePresetRole role)
+void AppController::readPreset(const QString& path, const std::optional<QByteArray>& content, ePresetRole role)
 {
-    if (!QFileInfo::exists(path))
+    if (!content && !QFileInfo::exists(path))
         return;
     // An unattended run replaces the start-up preset with its own: nothing that
     // loading it reports, not even an upgrade's warning, may end the run.
@@ -67,7 +72,7 @@ void AppController::readPreset(const QString& path, ePresetRole role)
         held.emplace();
     const std::shared_ptr<app::model::FVDocument> document = getDocument();
     try {
-        QByteArray bytes = aux::readWholeFile(path);
+        QByteArray bytes = content ? *content : aux::readWholeFile(path);
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);
         deserializeDocumentXml(*document, &buffer);

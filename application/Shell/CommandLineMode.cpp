@@ -49,6 +49,9 @@ const QStringList knownOptions = {
     "raster-pdf",
     "ignore-preflight",
     "help",
+    // what a job hands its child open (InheritedFiles.h)
+    "source-fd",
+    "preset-fd",
     // start-up and the other modes
     "engine",
     "log-file",

@@ -4,7 +4,6 @@
 #include "application/Shell/CommandLineRuns.h"
 
 #include "application/Basics/FileNames.h"
-#include "application/Basics/SameFile.h"
 #include "application/Basics/WriteTarget.h"
 #include "application/Shell/AppController.h"
 #include "application/Shell/ImposeRunOutcome.h"
@@ -19,16 +18,15 @@ using toolbox::logger::info;
 
 namespace {
 
-// The reason the imposition of source into destination cannot start; empty
-// when it can. The destination is judged as the file writer judges it.
-QString fileProblem(const QFileInfo& source, const QString& destination)
+// The reason the imposition of the source into the destination cannot start;
+// empty when it can. The destination is judged as the file writer judges it.
+QString destinationProblem(const struct stat& source, const QString& destination)
 {
-    if (!source.isFile())
-        return QStringLiteral("Error: source file doesn't exist");
-    // A batch name template can name the source itself.
-    if (aux::isSameFile(source.filePath(), destination))
-        return QStringLiteral("Error: destination file is the same as the source file");
     const aux::WriteTarget target(destination);
+    // A batch name template can name the source itself, and a link or a
+    // second name of it can too.
+    if (target.existing() && aux::isSameInode(*target.existing(), source))
+        return QStringLiteral("Error: destination file is the same as the source file");
     switch (target.problem()) {
     case aux::WriteTarget::Problem::None:
         return QString();
@@ -57,20 +55,23 @@ int runImposition(const ParametersParser& parser)
         error() << "There must be input and output PDF files for --impose command\n";
         return -1;
     }
-    const QFileInfo source(QFileInfo(files[0]).absoluteFilePath());
+    const QString sourcePath = QFileInfo(files[0]).absoluteFilePath();
     // Written as named: a relative name is reached through the working folder
     // itself, which a job's child holds, not through a path made of it.
     const QString& destination = files[1];
-    info() << "Source file: " << source.filePath();
+    info() << "Source file: " << sourcePath;
     info() << "Destination file: " << QFileInfo(destination).absoluteFilePath();
-    if (const QString problem = fileProblem(source, destination); !problem.isEmpty()) {
+    const std::optional<aux::OpenedFile> source = sourceOfRun(parser, sourcePath);
+    if (!source)
+        return -1;
+    if (const QString problem = destinationProblem(source->status, destination); !problem.isEmpty()) {
         error() << problem;
         return -1;
     }
-    const std::optional<QString> preset = presetOfRun(parser);
+    const std::optional<RunPreset> preset = presetOfRun(parser);
     if (!preset)
         return -1;
-    loadRunJob(source.filePath(), *preset);
+    loadRunJob(sourcePath, *source, *preset);
     if (!jobBuildsSheets())
         return -1;
     AppController::instance().imposeWholeDocumentConsole(destination);

@@ -23,11 +23,10 @@ int runImpositionTest(const ParametersParser& parser)
         return -1;
     }
     info() << "Source file: " << source;
-    if (!QFileInfo(source).isFile()) {
-        error() << "Error: source file doesn't exist";
+    const std::optional<aux::OpenedFile> opened = sourceOfRun(parser, source);
+    if (!opened)
         return -1;
-    }
-    const std::optional<QString> preset = presetOfRun(parser);
+    const std::optional<RunPreset> preset = presetOfRun(parser);
     if (!preset)
         return -1;
     const std::optional<QString> reference = existingFileOption(parser, QStringLiteral("reference"));
@@ -37,7 +36,7 @@ int runImpositionTest(const ParametersParser& parser)
     }
     info() << "Using XML reference: " << *reference;
 
-    loadRunJob(source, *preset);
+    loadRunJob(source, *opened, *preset);
     const test::SnapshotComparison comparison = AppController::instance().runImpositionTest(*reference);
     if (!comparison.ok) {
         error() << "Imposition test failed with error = '" << comparison.message << "'";

@@ -16,6 +16,13 @@ bool isFile(const QString& path)
     return QFileInfo(path).isFile();
 }
 
+// A file, a FIFO, a folder or a link, even one that leads nowhere.
+bool somethingAt(const QString& path)
+{
+    const QFileInfo file(path);
+    return file.exists() || file.isSymLink();
+}
+
 // The content of the folder's "_last_project" file, or that file's own name
 // when it is missing or empty.
 QString lastProject(const QDir& folder)
@@ -34,21 +41,18 @@ PresetLookup findPreset(const ParametersParser& parser)
         name = parser.arg(QStringLiteral("project"), QString());
     QString path = name;
     // A preset's name holds no folder: a name that does is the path of a file.
-    if (!isFile(path) && !name.contains(QLatin1Char('/'))) {
+    if (!somethingAt(path) && !name.contains(QLatin1Char('/'))) {
         // The default folder, whatever folder the setting "PresetsFolderPath" names.
         const QDir folder(QDir::toNativeSeparators(PresetsManager::defaultFolder()));
         path = folder.absoluteFilePath((name.isEmpty() ? lastProject(folder) : name) + PresetsManager::presetSuffix);
     }
-    return {isFile(path), path, name};
+    return {path, name};
 }
 
-bool isFolvanePreset(const QString& path)
+bool isFolvanePreset(const QByteArray& content)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
     // Every format, the oldest included, is XML under one "document" element.
-    QXmlStreamReader xml(&file);
+    QXmlStreamReader xml(content);
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement)
             return xml.name() == QLatin1String("document");

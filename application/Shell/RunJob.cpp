@@ -1,30 +1,89 @@
 #include "application/Shell/RunJob.h"
 
+#include "application/Basics/InheritedFiles.h"
+#include "application/Basics/WholeFile.h"
 #include "application/Shell/AppController.h"
+#include "application/Shell/ParametersParser.h"
 #include "application/Shell/PresetLookup.h"
 #include "toolbox/logger/log.h"
 
-std::optional<QString> presetOfRun(const ParametersParser& parser)
+#include <stdexcept>
+
+namespace {
+
+// The file handed down open at the option, else the file at the path.
+aux::OpenedFile openInput(const ParametersParser& parser, const QString& option, const QString& path)
+{
+    if (!parser.arg(option))
+        return aux::openToRead(path);
+    bool isNumber = false;
+    const int descriptor = parser.arg(option, QString()).toInt(&isNumber, 10);
+    return aux::adoptToRead(isNumber ? descriptor : -1);
+}
+
+// "doesn't exist", "is a FIFO", "can't be read: <reason>".
+QString problemOf(const aux::OpenedFile& file)
+{
+    switch (file.problem) {
+    case aux::OpenedFile::Problem::None:
+        break;
+    case aux::OpenedFile::Problem::Missing:
+        return QStringLiteral("doesn't exist");
+    case aux::OpenedFile::Problem::NotRegularFile:
+        return QStringLiteral("is ") + file.reason;
+    case aux::OpenedFile::Problem::ForeignLink:
+    case aux::OpenedFile::Problem::Unreachable:
+        return QStringLiteral("can't be read: ") + file.reason;
+    }
+    return QString();
+}
+
+} // namespace
+
+std::optional<aux::OpenedFile> sourceOfRun(const ParametersParser& parser, const QString& path)
+{
+    aux::OpenedFile source = openInput(parser, sourceDescriptorOption, path);
+    if (!source) {
+        // The command line's names are text: one whose bytes were no valid
+        // UTF-8 has become another name.
+        const bool undecodable =
+            source.problem == aux::OpenedFile::Problem::Missing && path.contains(QChar::ReplacementCharacter);
+        toolbox::logger::error() << QStringLiteral("Error: source file ") + problemOf(source) +
+                                        (undecodable ? QStringLiteral(", or its name is no valid UTF-8") : QString());
+        return std::nullopt;
+    }
+    return source;
+}
+
+std::optional<RunPreset> presetOfRun(const ParametersParser& parser)
 {
     const PresetLookup preset = findPreset(parser);
-    if (!preset.found) {
-        toolbox::logger::error() << QStringLiteral("Error: preset file '%1' doesn't exist").arg(preset.path);
+    const aux::OpenedFile file = openInput(parser, presetDescriptorOption, preset.path);
+    if (!file) {
+        toolbox::logger::error() << QStringLiteral("Error: preset file '%1' %2").arg(preset.path, problemOf(file));
+        return std::nullopt;
+    }
+    QByteArray content;
+    try {
+        content = aux::readWholeFile(file.descriptor.get(), preset.path);
+    } catch (const std::runtime_error& failure) {
+        toolbox::logger::error() << "Error: " << failure.what();
         return std::nullopt;
     }
     // Loading it would put the default settings in its place.
-    if (!isFolvanePreset(preset.path)) {
+    if (!isFolvanePreset(content)) {
         toolbox::logger::error() << QStringLiteral("Error: '%1' is not a Folvane preset").arg(preset.path);
         return std::nullopt;
     }
     toolbox::logger::info() << "Using preset: " << preset.name << " (" << preset.path << ")";
-    return preset.path;
+    return RunPreset{preset.path, content};
 }
 
-void loadRunJob(const QString& source, const QString& presetPath)
+void loadRunJob(const QString& sourcePath, const aux::OpenedFile& source, const RunPreset& preset)
 {
     AppController& controller = AppController::instance();
-    controller.openSourceDocument(source);
+    controller.openSourceDocument(sourcePath, source.descriptor.get());
     toolbox::logger::info() << "Source PDF loaded.";
-    controller.loadPreset(presetPath);
+    controller.loadPreset(preset.path, preset.content);
     toolbox::logger::info() << "Source preset loaded";
 }

@@ -81,8 +81,16 @@ Batch processing cancelled.</source>
         <translation>預設</translation>
     </message>
     <message>
+        <source>Preset file can&apos;t be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Preset file does not exist</source>
         <translation>預設集檔案不存在</translation>
+    </message>
+    <message>
+        <source>Preset file is not a regular file</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Preset file: %1</source>
@@ -105,8 +113,20 @@ Batch processing cancelled.</source>
         <translation>來源檔案</translation>
     </message>
     <message>
+        <source>Source file can&apos;t be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source file changed during the imposition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Source file does not exist</source>
         <translation>來源檔案不存在</translation>
+    </message>
+    <message>
+        <source>Source file is not a regular file</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Source file list is empty. Nothing to process.
@@ -132,6 +152,10 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Target file can&apos;t be written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target file is missing, empty or cannot be opened</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -506,6 +530,10 @@ Batch processing cancelled.</source>
         <translation>- 原目標：%1</translation>
     </message>
     <message>
+        <source>Another file took the source&apos;s name meanwhile; the file the name held before is kept as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Can&apos;t find a free target name</source>
         <translation>找不到可用的目標檔案名稱</translation>
     </message>
@@ -616,18 +644,6 @@ Put a PDF file to a hot folder to begin</source>
         <translation>預設</translation>
     </message>
     <message>
-        <source>Preset file does not exist</source>
-        <translation>預設集檔案不存在</translation>
-    </message>
-    <message>
-        <source>Preset file is not a regular file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Preset file: %1</source>
-        <translation>預設集檔案：%1</translation>
-    </message>
-    <message>
         <source>Remove Hot Folder</source>
         <translation>移除熱資料夾</translation>
     </message>
@@ -636,7 +652,19 @@ Put a PDF file to a hot folder to begin</source>
         <translation>在此處按右鍵以新增熱資料夾</translation>
     </message>
     <message>
+        <source>SOURCE FILE IS NOT DELETED AS ANOTHER FILE OR VERSION OF IT HAS TAKEN ITS NAME SINCE IT WAS OPENED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SOURCE FILE IS NOT DELETED AS IT IS GONE FROM ITS FOLDER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>SOURCE FILE IS NOT DELETED AS IT WAS DAMAGED AND REPAIRED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SOURCE FILE IS NOT DELETED AS SOMEONE STILL HAS IT OPEN FOR WRITING</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -652,19 +680,7 @@ Put a PDF file to a hot folder to begin</source>
         <translation>來源</translation>
     </message>
     <message>
-        <source>Source file changed during the imposition</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Source file does not exist</source>
-        <translation>來源檔案不存在</translation>
-    </message>
-    <message>
         <source>Source file is incomplete: it stopped changing before it was a whole PDF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Source file is not a regular file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -680,10 +696,6 @@ Put a PDF file to a hot folder to begin</source>
         <translation>來源檔案已成功拼版</translation>
     </message>
     <message>
-        <source>Source file: %1</source>
-        <translation>來源檔案：%1</translation>
-    </message>
-    <message>
         <source>Source folder</source>
         <translation>來源資料夾</translation>
     </message>
@@ -696,24 +708,8 @@ Put a PDF file to a hot folder to begin</source>
         <translation>停止</translation>
     </message>
     <message>
-        <source>Target file is missing, empty or cannot be opened</source>
+        <source>The source file is kept as %1</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Target file is not configured</source>
-        <translation>未設定目標檔案</translation>
-    </message>
-    <message>
-        <source>Target file is the same as the source file</source>
-        <translation>目標檔案與來源檔案相同</translation>
-    </message>
-    <message>
-        <source>Target file: %1</source>
-        <translation>目標檔案：%1</translation>
-    </message>
-    <message>
-        <source>WARNING!</source>
-        <translation>警告！</translation>
     </message>
     <message>
         <source>output folder &apos;%1&apos; does not exist</source>

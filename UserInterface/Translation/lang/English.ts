@@ -80,7 +80,15 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Preset file can&apos;t be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Preset file does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset file is not a regular file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -104,7 +112,19 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Source file can&apos;t be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source file changed during the imposition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Source file does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source file is not a regular file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -130,6 +150,10 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Target file can&apos;t be written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target file is missing, empty or cannot be opened</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -502,6 +526,10 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Another file took the source&apos;s name meanwhile; the file the name held before is kept as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Can&apos;t find a free target name</source>
         <translation type="unfinished"></translation>
     </message>
@@ -611,18 +639,6 @@ Put a PDF file to a hot folder to begin</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Preset file does not exist</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Preset file is not a regular file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Preset file: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Remove Hot Folder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -631,7 +647,19 @@ Put a PDF file to a hot folder to begin</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>SOURCE FILE IS NOT DELETED AS ANOTHER FILE OR VERSION OF IT HAS TAKEN ITS NAME SINCE IT WAS OPENED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SOURCE FILE IS NOT DELETED AS IT IS GONE FROM ITS FOLDER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>SOURCE FILE IS NOT DELETED AS IT WAS DAMAGED AND REPAIRED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SOURCE FILE IS NOT DELETED AS SOMEONE STILL HAS IT OPEN FOR WRITING</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -647,19 +675,7 @@ Put a PDF file to a hot folder to begin</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Source file changed during the imposition</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Source file does not exist</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Source file is incomplete: it stopped changing before it was a whole PDF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Source file is not a regular file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -675,10 +691,6 @@ Put a PDF file to a hot folder to begin</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Source file: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Source folder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -691,23 +703,7 @@ Put a PDF file to a hot folder to begin</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Target file is missing, empty or cannot be opened</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Target file is not configured</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Target file is the same as the source file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Target file: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>WARNING!</source>
+        <source>The source file is kept as %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -81,8 +81,16 @@ Batch processing cancelled.</source>
         <translation>Шаблон</translation>
     </message>
     <message>
+        <source>Preset file can&apos;t be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Preset file does not exist</source>
         <translation>Файл пресета не существует</translation>
+    </message>
+    <message>
+        <source>Preset file is not a regular file</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Preset file: %1</source>
@@ -105,8 +113,20 @@ Batch processing cancelled.</source>
         <translation>Исходные файлы</translation>
     </message>
     <message>
+        <source>Source file can&apos;t be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source file changed during the imposition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Source file does not exist</source>
         <translation>Исходный файл не существует</translation>
+    </message>
+    <message>
+        <source>Source file is not a regular file</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Source file list is empty. Nothing to process.
@@ -132,6 +152,10 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Target file can&apos;t be written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target file is missing, empty or cannot be opened</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -506,6 +530,10 @@ Batch processing cancelled.</source>
         <translation>- исходное имя результата: %1</translation>
     </message>
     <message>
+        <source>Another file took the source&apos;s name meanwhile; the file the name held before is kept as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Can&apos;t find a free target name</source>
         <translation>Не удаётся подобрать свободное имя файла результата</translation>
     </message>
@@ -616,18 +644,6 @@ Put a PDF file to a hot folder to begin</source>
         <translation>Шаблон</translation>
     </message>
     <message>
-        <source>Preset file does not exist</source>
-        <translation>Файл пресета не существует</translation>
-    </message>
-    <message>
-        <source>Preset file is not a regular file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Preset file: %1</source>
-        <translation>Файл пресета: %1</translation>
-    </message>
-    <message>
         <source>Remove Hot Folder</source>
         <translation>Удалить активную папку</translation>
     </message>
@@ -636,7 +652,19 @@ Put a PDF file to a hot folder to begin</source>
         <translation>Щёлкните здесь правой кнопкой, чтобы добавить активную папку</translation>
     </message>
     <message>
+        <source>SOURCE FILE IS NOT DELETED AS ANOTHER FILE OR VERSION OF IT HAS TAKEN ITS NAME SINCE IT WAS OPENED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SOURCE FILE IS NOT DELETED AS IT IS GONE FROM ITS FOLDER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>SOURCE FILE IS NOT DELETED AS IT WAS DAMAGED AND REPAIRED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SOURCE FILE IS NOT DELETED AS SOMEONE STILL HAS IT OPEN FOR WRITING</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -652,19 +680,7 @@ Put a PDF file to a hot folder to begin</source>
         <translation>Источник</translation>
     </message>
     <message>
-        <source>Source file changed during the imposition</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Source file does not exist</source>
-        <translation>Исходный файл не существует</translation>
-    </message>
-    <message>
         <source>Source file is incomplete: it stopped changing before it was a whole PDF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Source file is not a regular file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -680,10 +696,6 @@ Put a PDF file to a hot folder to begin</source>
         <translation>Спуск полос исходного файла выполнен успешно</translation>
     </message>
     <message>
-        <source>Source file: %1</source>
-        <translation>Исходный файл: %1</translation>
-    </message>
-    <message>
         <source>Source folder</source>
         <translation>Исходная папка</translation>
     </message>
@@ -696,24 +708,8 @@ Put a PDF file to a hot folder to begin</source>
         <translation>Остановить</translation>
     </message>
     <message>
-        <source>Target file is missing, empty or cannot be opened</source>
+        <source>The source file is kept as %1</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Target file is not configured</source>
-        <translation>Файл результата не задан</translation>
-    </message>
-    <message>
-        <source>Target file is the same as the source file</source>
-        <translation>Файл результата совпадает с исходным файлом</translation>
-    </message>
-    <message>
-        <source>Target file: %1</source>
-        <translation>Файл результата: %1</translation>
-    </message>
-    <message>
-        <source>WARNING!</source>
-        <translation>ВНИМАНИЕ!</translation>
     </message>
     <message>
         <source>output folder &apos;%1&apos; does not exist</source>

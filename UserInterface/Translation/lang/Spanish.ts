@@ -81,8 +81,16 @@ Procesamiento por lotes cancelado.</translation>
         <translation>Ajuste preestablecido</translation>
     </message>
     <message>
+        <source>Preset file can&apos;t be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Preset file does not exist</source>
         <translation>El archivo del preajuste no existe</translation>
+    </message>
+    <message>
+        <source>Preset file is not a regular file</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Preset file: %1</source>
@@ -105,8 +113,20 @@ Procesamiento por lotes cancelado.</translation>
         <translation>Archivos de origen</translation>
     </message>
     <message>
+        <source>Source file can&apos;t be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source file changed during the imposition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Source file does not exist</source>
         <translation>El archivo de origen no existe</translation>
+    </message>
+    <message>
+        <source>Source file is not a regular file</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Source file list is empty. Nothing to process.
@@ -132,6 +152,10 @@ Procesamiento por lotes cancelado.</translation>
     </message>
     <message>
         <source>Target file can&apos;t be written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target file is missing, empty or cannot be opened</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -506,6 +530,10 @@ Procesamiento por lotes cancelado.</translation>
         <translation>- destino original: %1</translation>
     </message>
     <message>
+        <source>Another file took the source&apos;s name meanwhile; the file the name held before is kept as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Can&apos;t find a free target name</source>
         <translation>No se encuentra un nombre de destino libre</translation>
     </message>
@@ -616,18 +644,6 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
         <translation>Ajuste preestablecido</translation>
     </message>
     <message>
-        <source>Preset file does not exist</source>
-        <translation>El archivo del preajuste no existe</translation>
-    </message>
-    <message>
-        <source>Preset file is not a regular file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Preset file: %1</source>
-        <translation>Archivo de ajustes preestablecidos: %1</translation>
-    </message>
-    <message>
         <source>Remove Hot Folder</source>
         <translation>Quitar carpeta activa</translation>
     </message>
@@ -636,7 +652,19 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
         <translation>Haga clic derecho aquí para añadir una carpeta activa</translation>
     </message>
     <message>
+        <source>SOURCE FILE IS NOT DELETED AS ANOTHER FILE OR VERSION OF IT HAS TAKEN ITS NAME SINCE IT WAS OPENED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SOURCE FILE IS NOT DELETED AS IT IS GONE FROM ITS FOLDER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>SOURCE FILE IS NOT DELETED AS IT WAS DAMAGED AND REPAIRED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SOURCE FILE IS NOT DELETED AS SOMEONE STILL HAS IT OPEN FOR WRITING</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -652,19 +680,7 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
         <translation>Origen</translation>
     </message>
     <message>
-        <source>Source file changed during the imposition</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Source file does not exist</source>
-        <translation>El archivo de origen no existe</translation>
-    </message>
-    <message>
         <source>Source file is incomplete: it stopped changing before it was a whole PDF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Source file is not a regular file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -680,10 +696,6 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
         <translation>El archivo de origen se impuso correctamente</translation>
     </message>
     <message>
-        <source>Source file: %1</source>
-        <translation>Archivo de origen: %1</translation>
-    </message>
-    <message>
         <source>Source folder</source>
         <translation>Carpeta de origen</translation>
     </message>
@@ -696,24 +708,8 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
         <translation>Detener</translation>
     </message>
     <message>
-        <source>Target file is missing, empty or cannot be opened</source>
+        <source>The source file is kept as %1</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Target file is not configured</source>
-        <translation>No se ha configurado el archivo de destino</translation>
-    </message>
-    <message>
-        <source>Target file is the same as the source file</source>
-        <translation>El archivo de destino es el mismo que el de origen</translation>
-    </message>
-    <message>
-        <source>Target file: %1</source>
-        <translation>Archivo de destino: %1</translation>
-    </message>
-    <message>
-        <source>WARNING!</source>
-        <translation>¡ADVERTENCIA!</translation>
     </message>
     <message>
         <source>output folder &apos;%1&apos; does not exist</source>

@@ -58,6 +58,11 @@ IPDFDocumentPtr FakeLibrary::loadDocument(const QByteArray&, const std::string&)
     throw std::logic_error("not used by these tests");
 }
 
+IPDFDocumentPtr FakeLibrary::loadDocument(int, const std::string& name) const
+{
+    return loadDocument(name);
+}
+
 std::shared_ptr<FakeLibrary> installFakeEngine()
 {
     auto engine = std::make_shared<FakeLibrary>();

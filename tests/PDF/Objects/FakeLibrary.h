@@ -45,6 +45,8 @@ public:
     IPDFDocumentPtr createDocument() const override;
     IPDFDocumentPtr loadDocument(const std::string& path) const override;
     IPDFDocumentPtr loadDocument(const QByteArray& data, const std::string& name) const override;
+    // As the path form, by the name.
+    IPDFDocumentPtr loadDocument(int descriptor, const std::string& name) const override;
 
     int initialized = 0;
     int finalized = 0;

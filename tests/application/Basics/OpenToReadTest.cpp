@@ -10,6 +10,7 @@
 
 #include <functional>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -113,6 +114,78 @@ TEST_F(OpenToReadTest, AnotherUsersLinkInASharedFolderIsNotFollowed)
     EXPECT_FALSE(atTheName.descriptor);
     EXPECT_EQ(onTheWay.problem, Problem::ForeignLink);
     EXPECT_EQ(own.problem, Problem::None);
+}
+
+// The file's own entry is where it can be removed from: the folder that holds
+// the name, held from the walk, and what the name held, the file or the link
+// that led to it. The name is the system's bytes, whatever their encoding.
+TEST_F(OpenToReadTest, TheFolderAndTheEntryOfTheNameAreHeldWithTheFile)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir("drop"));
+    const QByteArray undecodable = encoded(at("drop")) + "/job\xe9\xff.pdf";
+    const int made = ::open(undecodable.constData(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(made, 0);
+    ASSERT_EQ(::write(made, "%PDF-1.7", 8), 8);
+    ::close(made);
+    ASSERT_EQ(::symlink(undecodable.constData(), encoded(at("drop/link.pdf")).constData()), 0);
+    struct stat drop = {};
+    ASSERT_EQ(::stat(encoded(at("drop")).constData(), &drop), 0);
+
+    const OpenedFile file = aux::openToRead(undecodable);
+    const OpenedFile linked = aux::openToRead(at("drop/link.pdf"));
+
+    ASSERT_TRUE(file && linked) << file.reason.toStdString();
+    EXPECT_EQ(file.name, "job\xe9\xff.pdf");
+    ASSERT_TRUE(file.entry);
+    EXPECT_TRUE(aux::isSameInode(*file.entry, file.status));
+    EXPECT_EQ(linked.name, "link.pdf");
+    ASSERT_TRUE(linked.entry);
+    EXPECT_TRUE(S_ISLNK(linked.entry->st_mode));
+    EXPECT_TRUE(aux::isSameInode(linked.status, file.status));
+    for (const OpenedFile* opened : {&file, &linked}) {
+        struct stat held = {};
+        ASSERT_EQ(::fstat(opened->folder.get(), &held), 0);
+        EXPECT_TRUE(aux::isSameInode(held, drop));
+    }
+}
+
+// A job's child is handed its files open: it judges the descriptor as a file
+// it opens itself is judged, and never waits on one.
+TEST_F(OpenToReadTest, ADescriptorHandedDownIsTakenOnlyForARegularFileOpenForReading)
+{
+    aux::writeWholeFile(at("job.pdf"), "%PDF-1.7");
+    ASSERT_EQ(::mkfifo(encoded(at("fifo")).constData(), 0666), 0);
+    const auto open = [this](const char* name, int flags) {
+        const int descriptor = ::open(encoded(at(name)).constData(), flags);
+        EXPECT_GE(descriptor, 0) << name;
+        return descriptor;
+    };
+    struct Case
+    {
+        const char* what;
+        int descriptor;
+        Problem problem;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"a file open for reading", open("job.pdf", O_RDONLY), Problem::None, ""},
+        {"a FIFO", open("fifo", O_RDONLY | O_NONBLOCK), Problem::NotRegularFile, "a FIFO"},
+        {"a folder", open(".", O_RDONLY | O_DIRECTORY), Problem::NotRegularFile, "a folder"},
+        {"a file open for writing only", open("job.pdf", O_WRONLY), Problem::Unreachable, "Bad file descriptor"},
+        {"no descriptor", 1000, Problem::Unreachable, "Bad file descriptor"},
+        {"the standard input", STDIN_FILENO, Problem::Unreachable, "Bad file descriptor"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const OpenedFile file = aux::adoptToRead(c.descriptor);
+        EXPECT_EQ(file.problem, c.problem);
+        EXPECT_EQ(file.reason, c.reason);
+        if (c.problem == Problem::None) {
+            EXPECT_TRUE(S_ISREG(file.status.st_mode));
+            EXPECT_NE(::fcntl(file.descriptor.get(), F_GETFD) & FD_CLOEXEC, 0);
+        }
+    }
+    EXPECT_NE(::fcntl(STDIN_FILENO, F_GETFD), -1);
 }
 
 } // namespace

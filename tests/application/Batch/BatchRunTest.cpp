@@ -14,6 +14,9 @@
 #include <chrono>
 #include <memory>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace folvane::test;
 
 namespace {
@@ -184,6 +187,32 @@ TEST_F(BatchFixture, JobsWhoseFilesVanishedEndWithTheirOneLine)
     EXPECT_FALSE(QFile::exists(output + "/second_Imposed.pdf"));
 }
 
+// A child would wait for ever on a FIFO nobody writes, or read a device that
+// never ends; a folder is no file to impose. None is opened.
+TEST_F(BatchFixture, SourcesAndPresetsThatAreNoFilesEndTheirJobsWithTheirOneLine)
+{
+    ASSERT_TRUE(QDir().mkpath(path("in/folder.pdf")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("in/fifo.pdf")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", path("in/device.pdf")));
+    BatchModeController controller;
+    prepare(controller, {path("in/fifo.pdf"), path("in/folder.pdf"), path("in/device.pdf")});
+    controller.start();
+    ASSERT_TRUE(finishes(controller));
+    const QString presetFifo = path("preset.fvPreset");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(presetFifo).constData(), 0600), 0);
+    BatchModeController withAFifoPreset;
+    prepare(withAFifoPreset, {source("in/a.pdf")});
+    withAFifoPreset.setPresetPath(presetFifo);
+    withAFifoPreset.start();
+    ASSERT_TRUE(finishes(withAFifoPreset));
+
+    EXPECT_EQ(statuses(controller), QList<int>({BatchJob::Failed, BatchJob::Failed, BatchJob::Failed}));
+    for (int index = 0; index < 3; ++index)
+        EXPECT_EQ(job(controller, index)->log(), "Source file is not a regular file\n") << index;
+    EXPECT_EQ(job(withAFifoPreset, 0)->log(), "Preset file is not a regular file\n");
+    EXPECT_EQ(everythingIn(output), QStringList());
+}
+
 // A killed program's job left its folder; no job of this batch gets as far as
 // making one of its own there.
 TEST_F(BatchFixture, StartRemovesTheFoldersThatJobsOfAKilledProgramLeftInTheOutputFolder)
@@ -211,7 +240,12 @@ TEST_F(BatchFixture, TargetThatIsTheSourceIsRefusedWithoutAChild)
     QFile::link(path("in"), path("link"));
     QDir().mkpath(path("in/sub"));
 
-    for (const QString& folder : {path("in"), path("link"), path("in/sub/..")}) {
+    // A second name of the file is the file too.
+    QDir().mkpath(path("second"));
+    ASSERT_EQ(::link(QFile::encodeName(report).constData(), QFile::encodeName(path("second/report.pdf")).constData()),
+              0);
+
+    for (const QString& folder : {path("in"), path("link"), path("in/sub/.."), path("second")}) {
         BatchModeController controller;
         controller.setOutputFolder(folder);
         controller.setOutputTemplate("{name}");

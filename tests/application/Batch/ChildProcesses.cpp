@@ -48,13 +48,18 @@ QList<qint64> childProcessesOf(qint64 parent)
     return found;
 }
 
+bool hasEnded(qint64 process)
+{
+    const char state = stateOf(QString::number(process)).state;
+    return state == 0 || state == 'Z';
+}
+
 bool endsWithin(qint64 process, std::chrono::milliseconds limit)
 {
     QElapsedTimer waited;
     waited.start();
     for (;;) {
-        const char state = stateOf(QString::number(process)).state;
-        if (state == 0 || state == 'Z')
+        if (hasEnded(process))
             return true;
         if (waited.elapsed() >= limit.count())
             return false;

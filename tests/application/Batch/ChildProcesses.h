@@ -9,8 +9,10 @@ namespace folvane::test {
 // The processes that the process started and that run still, as /proc tells.
 QList<qint64> childProcessesOf(qint64 parent);
 
-// True when the process ends within the limit: it is gone, or it is a zombie
-// that nobody has reaped yet.
+// True when the process has ended: it is gone, or it is a zombie that nobody
+// has reaped yet.
+bool hasEnded(qint64 process);
+// True when the process ends within the limit.
 bool endsWithin(qint64 process, std::chrono::milliseconds limit);
 
 } // namespace folvane::test

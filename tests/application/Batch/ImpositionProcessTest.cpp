@@ -1,5 +1,6 @@
 #include "application/Batch/ImpositionProcess.h"
 #include "application/Basics/FileDescriptor.h"
+#include "application/Basics/OpenToRead.h"
 #include "application/Basics/ProgramPath.h"
 #include "tests/application/Batch/ChildProcesses.h"
 #include "tests/application/Batch/FolderContents.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace folvane::test;
@@ -37,11 +39,13 @@ protected:
     }
     void TearDown() override { setImpositionTimeLimit(0ms); }
 
-    // Runs the stand-in with the script as its source.
+    // Runs the stand-in with the script as its source, handed down open.
     ImpositionProcessResult run(const QStringList& script, const std::atomic_bool* stop = nullptr)
     {
         writeScript(source, script);
-        return runImpositionSubprocess(source, preset, {outputFolder.get(), "job_Imposed.pdf"}, stop);
+        const aux::OpenedFile held = aux::openToRead(source);
+        return runImpositionSubprocess({source, held.descriptor.get()}, {preset},
+                                       {outputFolder.get(), "job_Imposed.pdf"}, stop);
     }
 
     QTemporaryDir folder;
@@ -59,12 +63,43 @@ TEST_F(ImpositionProcessTest, StartsTheProgramInTheOutputsFolderWithThePresetQuo
     ASSERT_TRUE(QDir::setCurrent(folder.path()));
     writeScript(source, {});
     const ImpositionProcessResult result =
-        runImpositionSubprocess("job.pdf", "My Preset.fvPreset", {outputFolder.get(), "job_Imposed.pdf"});
+        runImpositionSubprocess({"job.pdf"}, {"My Preset.fvPreset"}, {outputFolder.get(), "job_Imposed.pdf"});
     QDir::setCurrent(workingFolder);
 
     EXPECT_TRUE(result.ok);
     EXPECT_EQ(standInArguments(target), QStringList({"--impose", "--preset=\"" + preset + "\"",
                                                      "--log-file=./imposition.log", source, "job_Imposed.pdf"}));
+}
+
+// The child reads the files its job holds, the descriptors it inherits, and
+// their paths only name them: a file renamed over the source as the child
+// starts, or a FIFO, changes nothing it reads.
+TEST_F(ImpositionProcessTest, ChildReadsTheFilesHandedDownWhateverTheirPathsNameNow)
+{
+    writeScript(source, {"stdout held script\\n"});
+    writeScript(preset, {});
+    const aux::OpenedFile heldSource = aux::openToRead(source);
+    const aux::OpenedFile heldPreset = aux::openToRead(preset);
+    ASSERT_TRUE(heldSource && heldPreset);
+    writeScript(folder.filePath("other.pdf"), {"stdout other script\\n", "exit 3"});
+    ASSERT_EQ(
+        ::rename(QFile::encodeName(folder.filePath("other.pdf")).constData(), QFile::encodeName(source).constData()),
+        0);
+    ASSERT_TRUE(QFile::remove(preset));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(preset).constData(), 0666), 0);
+
+    const ImpositionProcessResult result =
+        runImpositionSubprocess({source, heldSource.descriptor.get()}, {preset, heldPreset.descriptor.get()},
+                                {outputFolder.get(), "job_Imposed.pdf"});
+
+    EXPECT_TRUE(result.ok) << result.errors.toStdString();
+    EXPECT_EQ(result.output, "held script\n");
+    EXPECT_EQ(standInArguments(target),
+              QStringList({"--impose", "--preset=\"" + preset + "\"", "--log-file=./imposition.log",
+                           QString("--source-fd=%1").arg(heldSource.descriptor.get()),
+                           QString("--preset-fd=%1").arg(heldPreset.descriptor.get()), source, "job_Imposed.pdf"}));
+    // Only the child is handed them.
+    EXPECT_EQ(::fcntl(heldSource.descriptor.get(), F_GETFD) & FD_CLOEXEC, FD_CLOEXEC);
 }
 
 // Whoever may write the output's parent may move the folder away and put
@@ -99,7 +134,7 @@ TEST_F(ImpositionProcessTest, ChildEndsWithTheProgram)
                 file.close();
                 ::kill(::getpid(), SIGKILL);
             });
-            runImpositionSubprocess(source, preset, {outputFolder.get(), "job_Imposed.pdf"});
+            runImpositionSubprocess({source}, {preset}, {outputFolder.get(), "job_Imposed.pdf"});
         },
         testing::KilledBySignal(SIGKILL), "");
 

@@ -41,6 +41,13 @@ void writeOutput(const StagedOutput& output, const QByteArray& content)
     ::close(file);
 }
 
+// Where the output is to be, as the folder held is named now.
+QString pathOf(const StagedOutput& output)
+{
+    const OutputPlace place = output.place();
+    return QFileInfo(QString("/proc/self/fd/%1").arg(place.folder)).symLinkTarget() + '/' + place.name;
+}
+
 // The descriptor this process holds of the folder; -1 when it holds none.
 int descriptorOf(const QString& folder)
 {
@@ -82,9 +89,9 @@ TEST_F(StagedOutputTest, OutputIsInAHiddenFolderBesideTheTargetUnderTheTargetsNa
     const StagedOutput another(target);
 
     EXPECT_EQ(output.problem(), "");
-    EXPECT_EQ(output.path(), folder.filePath(".a_Imposed.pdf.part/a_Imposed.pdf"));
+    EXPECT_EQ(pathOf(output), folder.filePath(".a_Imposed.pdf.part/a_Imposed.pdf"));
     EXPECT_EQ(output.place().name, "a_Imposed.pdf");
-    EXPECT_EQ(another.path(), folder.filePath(".a_Imposed.pdf 1.part/a_Imposed.pdf"));
+    EXPECT_EQ(pathOf(another), folder.filePath(".a_Imposed.pdf 1.part/a_Imposed.pdf"));
     EXPECT_EQ(everythingIn(folder.path()), QStringList({".a_Imposed.pdf 1.part", ".a_Imposed.pdf.part"}));
     EXPECT_EQ(status(folder.filePath(".a_Imposed.pdf.part")).st_mode & 07777, 0700u);
 }
@@ -108,7 +115,7 @@ TEST_F(StagedOutputTest, FoldersThatAKilledProgramLeftGoWithTheNextJobInTheFolde
 
     const StagedOutput output(target);
 
-    EXPECT_EQ(output.path(), folder.filePath(".a_Imposed.pdf.part/a_Imposed.pdf"));
+    EXPECT_EQ(pathOf(output), folder.filePath(".a_Imposed.pdf.part/a_Imposed.pdf"));
     EXPECT_EQ(everythingIn(folder.path()), QStringList({".a_Imposed.pdf.part", ".drafts.part", ".open to all.part",
                                                         ".with a folder.part", "visible.part"}));
     EXPECT_EQ(fileText(folder.filePath(".with a folder.part/notes.txt")), "kept");
@@ -224,7 +231,7 @@ TEST_P(StagedOutputKeptTargetTest, StaysAndTheOutputWaits)
     const QFileInfo after(target);
     EXPECT_EQ(after.lastModified(), before.lastModified());
     EXPECT_EQ(after.isFile(), before.isFile());
-    EXPECT_EQ(fileText(output.path()), "the new result");
+    EXPECT_EQ(fileText(pathOf(output)), "the new result");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -304,7 +311,7 @@ TEST_F(StagedOutputTest, FolderGoesWithEverythingLeftInIt)
     {
         const StagedOutput output(target);
         writeOutput(output, "a failed result");
-        write(output.path() + ".tmp", "what a killed child left");
+        write(pathOf(output) + ".tmp", "what a killed child left");
     }
 
     EXPECT_EQ(everythingIn(folder.path()), QStringList());

@@ -405,4 +405,63 @@ TEST_F(HotFolderMonitoringTest, AnotherUsersLinkInASharedSourceFolderIsNoJob)
                                   "write, no file to impose"});
 }
 
+// Someone renames a FIFO over the source, and over its local preset, the
+// moment its job's child starts: the child reads the files its job holds, so
+// no job waits on a FIFO, and the other folder's jobs go on.
+TEST_F(HotFolderMonitoringTest, AFifoRenamedOverTheSourceAndItsPresetAsTheChildStartsHoldsNoJob)
+{
+    const QString other = folder.filePath("other");
+    ASSERT_TRUE(QDir().mkpath(other));
+    QVariantMap first = inbox();
+    first.insert("local-presets", true);
+    QVariantMap second = hotFolderEntry(other, output, preset);
+    second.insert("name", "Other");
+    MonitoringProgram program({first, second});
+    ASSERT_EQ(program.problem(), "");
+    const auto fifoOver = [this](const QString& path) {
+        const QString fifo = folder.filePath("fifo");
+        ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
+        ASSERT_EQ(::rename(QFile::encodeName(fifo).constData(), QFile::encodeName(path).constData()), 0);
+    };
+
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        const QString source = input + QString("/job-%1.pdf").arg(round);
+        ASSERT_TRUE(QFile::copy(preset, source + ".fvPreset"));
+        copyIn(input, QFileInfo(source).fileName());
+        ASSERT_GT(program.jobChild(), 0);
+        fifoOver(source);
+        fifoOver(source + ".fvPreset");
+        copyIn(other, QString("b-%1.pdf").arg(round));
+
+        EXPECT_TRUE(done(program, {2 * round, 2 * round + 1})) << program.jobLog(2 * round).toStdString();
+    }
+    EXPECT_EQ(program.jobStatus(10), -1);
+    EXPECT_EQ(outputs().filter("_Imposed.pdf").size(), 10);
+    EXPECT_TRUE(program.quitWithin(10s));
+}
+
+// The bytes of its name are no valid UTF-8: the file is read by them, and
+// its target's name shows U+FFFD where a byte could not be decoded.
+TEST_F(HotFolderMonitoringTest, AFileWhoseNameIsNoValidUtf8IsImposedUnderANameThatShowsIt)
+{
+    QVariantMap folder = inbox();
+    folder.insert("delete-source-files", true);
+    MonitoringProgram program({folder});
+    ASSERT_EQ(program.problem(), "");
+    QFile pdf(sample);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    const int file = ::open((QFile::encodeName(input) + "/job\xe9\xff.pdf").constData(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(file, 0);
+    ASSERT_EQ(::write(file, bytes.constData(), size_t(bytes.size())), bytes.size());
+    ::close(file);
+
+    EXPECT_TRUE(done(program, {0})) << program.jobLog(0).toStdString();
+    EXPECT_EQ(outputs(), QStringList{QString::fromUtf8("job\xef\xbf\xbd\xef\xbf\xbd_Imposed.pdf")});
+    EXPECT_EQ(QDir(input).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList());
+    EXPECT_TRUE(program.quitWithin(10s));
+}
+
 } // namespace

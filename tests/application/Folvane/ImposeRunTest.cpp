@@ -185,6 +185,12 @@ TEST_F(CommandLineImposition, ARefusedImpositionSaysWhyAndLeavesEveryFileAsItWas
     ASSERT_TRUE(bindSocket(socket));
     const QString device = temp("device.pdf");
     ASSERT_TRUE(QFile::link("/dev/null", device));
+    const QString pipePreset = temp("pipe.fvPreset");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipePreset).constData(), 0644), 0);
+    const QString devicePreset = temp("device.fvPreset");
+    ASSERT_TRUE(QFile::link("/dev/zero", devicePreset));
+    const QString secondName = temp("second-name.pdf");
+    ASSERT_EQ(::link(QFile::encodeName(source).constData(), QFile::encodeName(secondName).constData()), 0);
     const QString oldFormat = QStringLiteral(FOLVANE_ROOT "/tests/data/presets/format-20240221.xml");
     const QString countBeyondMemory = writeMiscountedSource("count-beyond-memory.pdf", "2147483647");
     const QString countBelowZero = writeMiscountedSource("count-below-zero.pdf", "-5");
@@ -213,6 +219,17 @@ TEST_F(CommandLineImposition, ARefusedImpositionSaysWhyAndLeavesEveryFileAsItWas
          {"--preset=" + renamedPdf, source, output},
          "Error: '" + renamedPdf + "' is not a Folvane preset"},
         {"missing source", {"--preset=" + preset, temp("missing.pdf"), output}, "Error: source file doesn't exist"},
+        // Opening a FIFO nobody writes would wait for ever, reading a device too.
+        {"source is a pipe", {"--preset=" + preset, pipe, output}, "Error: source file is a FIFO"},
+        {"source is a socket", {"--preset=" + preset, socket, output}, "Error: source file is a socket"},
+        {"source links to a device", {"--preset=" + preset, device, output}, "Error: source file is a device"},
+        {"source is a folder", {"--preset=" + preset, folder, output}, "Error: source file is a folder"},
+        {"preset is a pipe",
+         {"--preset=" + pipePreset, source, output},
+         "Error: preset file '" + pipePreset + "' is a FIFO"},
+        {"preset links to a device",
+         {"--preset=" + devicePreset, source, output},
+         "Error: preset file '" + devicePreset + "' is a device"},
         {"missing destination folder",
          {"--preset=" + preset, source, temp("missing/out.pdf")},
          "Error: destination path doesn't exist"},
@@ -235,6 +252,9 @@ TEST_F(CommandLineImposition, ARefusedImpositionSaysWhyAndLeavesEveryFileAsItWas
          "Error: destination file is the same as the source file"},
         {"destination links to the source",
          {"--preset=" + preset, source, link},
+         "Error: destination file is the same as the source file"},
+        {"destination is a second name of the source",
+         {"--preset=" + preset, source, secondName},
          "Error: destination file is the same as the source file"},
         {"a text file",
          {"--preset=" + preset, source, temp("out.txt")},

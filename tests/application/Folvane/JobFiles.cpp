@@ -4,6 +4,8 @@
 #include "tests/application/Presets/PresetFiles.h"
 
 #include "app/model/FVDocument.h"
+#include "app/model/preprocessors/PreprocessorsList.h"
+#include "app/model/preprocessors/ScriptParameters.h"
 #include "application/Presets/DocumentXml.h"
 
 #include <QDir>
@@ -45,6 +47,38 @@ QString writeSource(const char* name, int pages, const std::vector<int>& annotat
         mupdf::test::writeTempFile(name, mupdf::test::buildPdf(mupdf::test::pageTree(entries))));
 }
 
+QByteArray sourcePdf(int pages)
+{
+    return mupdf::test::buildPdf(mupdf::test::pageTree(std::vector<std::string>(pages, a5Page)));
+}
+
+QByteArray pagesAddedByAnUpdate(const QByteArray& pdf, int pages, int total)
+{
+    // The catalog is object 1, the page tree 2, the pages 3 onwards.
+    const int previous = pdf.mid(pdf.lastIndexOf("startxref") + 9).trimmed().split('\n').first().toInt();
+    QByteArray update;
+    QList<int> offsets;
+    const auto add = [&](int number, const QByteArray& body) {
+        offsets.append(pdf.size() + update.size());
+        update += QByteArray::number(number) + " 0 obj\n" + body + "\nendobj\n";
+    };
+    QByteArray kids;
+    for (int page = 0; page < total; ++page)
+        kids += QByteArray::number(page + 3) + " 0 R ";
+    add(2, "<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(total) + " >>");
+    for (int page = pages; page < total; ++page)
+        add(page + 3, "<< /Type /Page /Parent 2 0 R " + QByteArray::fromStdString(a5Page) + " >>");
+    const auto entry = [](int offset) { return QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n"; };
+    const int xref = pdf.size() + update.size();
+    update += "xref\n2 1\n" + entry(offsets.first()) + QByteArray::number(pages + 3) + ' ' +
+              QByteArray::number(total - pages) + '\n';
+    for (int index = 1; index < offsets.size(); ++index)
+        update += entry(offsets[index]);
+    update += "trailer\n<< /Size " + QByteArray::number(total + 3) + " /Root 1 0 R /Prev " +
+              QByteArray::number(previous) + " >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+    return update;
+}
+
 QString writePreset(const QString& path, const std::function<void(app::model::DocumentModel&)>& setUp)
 {
     app::model::FVDocument document;
@@ -73,6 +107,19 @@ void oneUp(app::model::DocumentModel& model)
     model.setRows(1);
     model.setSheetWidth(points(420));
     model.setSheetHeight(points(595));
+}
+
+QString writeSlowPreset(const QString& path, int milliseconds)
+{
+    return writePreset(path, [milliseconds](app::model::DocumentModel& model) {
+        oneUp(model);
+        app::model::PreprocessorsList& preprocessors = *model.preprocessorsListObject();
+        ASSERT_TRUE(preprocessors.append("app::model::ScriptParameters"));
+        std::dynamic_pointer_cast<app::model::ScriptParameters>(preprocessors.preprocessors().value(0))
+            ->setScript(QString("var end = Date.now() + %1; while (Date.now() < end) {}\n"
+                                "for (var i = 0; i < fv.pages.length; ++i) fv.add(fv.pages[i]);")
+                            .arg(milliseconds));
+    });
 }
 
 QByteArray fileBytes(const QString& path)

@@ -22,6 +22,12 @@ QString presetsFolder();
 // A PDF of that many A5 pages in the temporary folder; the pages listed in
 // annotated carry a note.
 QString writeSource(const char* name, int pages, const std::vector<int>& annotated = {});
+// The bytes of such a PDF.
+QByteArray sourcePdf(int pages);
+// What a PDF writer appends to such a PDF of `pages` pages to make it one of
+// `total` pages: an incremental update, the new pages, page tree and
+// cross-reference section after the old end of the file.
+QByteArray pagesAddedByAnUpdate(const QByteArray& pdf, int pages, int total);
 
 // A preset of the job the set-up describes, written by the serializer; every
 // sheet side of it gets a trim box around its pages.
@@ -30,6 +36,9 @@ QString writePreset(const QString& path, const std::function<void(app::model::Do
 void booklet(app::model::DocumentModel& model);
 // One A5 page to a sheet of its size.
 void oneUp(app::model::DocumentModel& model);
+// One page to a sheet, after a script that takes its time: a job's child
+// runs for at least that long.
+QString writeSlowPreset(const QString& path, int milliseconds);
 
 // Empty when there is no file.
 QByteArray fileBytes(const QString& path);

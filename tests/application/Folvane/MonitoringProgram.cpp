@@ -14,6 +14,8 @@
 #include <QSettings>
 #include <QThread>
 
+#include <sys/fsuid.h>
+
 using namespace std::chrono_literals;
 
 namespace program_test {
@@ -22,8 +24,14 @@ namespace {
 
 const QString window = QStringLiteral("mainWindow");
 
-void writeHotFolderList(const QList<QVariantMap>& folders)
+// The hot-folder list, and settings that keep anything of the run from
+// leaving the machine.
+void writeRunFiles(const QList<QVariantMap>& folders)
 {
+    QSettings settings(QStringLiteral("Quillmoor"), QStringLiteral("Folvane"));
+    settings.setValue(QStringLiteral("CheckUpdatesDisabled"), true);
+    settings.setValue(QStringLiteral("UpdateServiceUrl"), QStringLiteral("http://127.0.0.1:9/"));
+    settings.sync();
     QJsonArray list;
     for (const QVariantMap& folder : folders)
         list.append(QJsonObject::fromVariantMap(folder));
@@ -72,17 +80,23 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 MonitoringProgram::MonitoringProgram(const QList<QVariantMap>& folders, const QStringList& arguments,
                                      const QProcessEnvironment& environment, const QStringList& launcher)
 {
-    writeHotFolderList(folders);
-    // Nothing of the run may leave the machine.
-    QSettings settings(QStringLiteral("Quillmoor"), QStringLiteral("Folvane"));
-    settings.setValue(QStringLiteral("CheckUpdatesDisabled"), true);
-    settings.setValue(QStringLiteral("UpdateServiceUrl"), QStringLiteral("http://127.0.0.1:9/"));
-    settings.sync();
+    writeRunFiles(folders);
+    start(launcher + QStringList{FOLVANE_PROGRAM, QStringLiteral("--spix=0")} + arguments, environment);
+}
+
+MonitoringProgram::MonitoringProgram(const QList<QVariantMap>& folders, const LocalUser& user)
+    : m_caller(user.uid)
+{
+    writeRunFiles(folders);
+    start(launcherFor(user) + QStringList{FOLVANE_PROGRAM, QStringLiteral("--spix=0")}, defaultEnvironment());
+}
+
+void MonitoringProgram::start(const QStringList& command, const QProcessEnvironment& environment)
+{
     // The port is read from the log of this run.
     QFile::remove(defaultLog());
     m_process.setProcessEnvironment(environment);
     // Port 0: the program binds a free port and logs it.
-    const QStringList command = launcher + QStringList{FOLVANE_PROGRAM, QStringLiteral("--spix=0")} + arguments;
     m_process.start(command.first(), command.mid(1));
     m_problem = startMonitoring();
 }
@@ -108,7 +122,11 @@ QString MonitoringProgram::startMonitoring()
     const int port = testServerPort();
     if (port < 0)
         return QStringLiteral("no test server: ") + QString::fromUtf8(m_process.readAllStandardError());
+    // The server tells its caller's user by the socket's owner, the user
+    // the thread that makes it acts as on files.
+    const int caller = ::setfsuid(m_caller);
     m_server = std::make_unique<testserver_test::RpcClient>(port);
+    ::setfsuid(uid_t(caller));
     if (!m_server->isConnected())
         return QStringLiteral("the test server did not answer");
     const QJsonObject chosen =
@@ -134,6 +152,14 @@ QString MonitoringProgram::startMonitoring()
 QList<qint64> MonitoringProgram::children() const
 {
     return folvane::test::childProcessesOf(pid());
+}
+
+qint64 MonitoringProgram::jobChild() const
+{
+    QList<qint64> running;
+    if (!waitUntil([&] { return !(running = children()).isEmpty(); }, 60s))
+        return -1;
+    return running.first();
 }
 
 QJsonObject MonitoringProgram::call(const QString& method, const QJsonArray& params)

@@ -17,6 +17,8 @@
 #include <functional>
 #include <memory>
 
+#include "tests/application/Folvane/LocalUsers.h"
+
 namespace testserver_test {
 class RpcClient;
 }
@@ -46,6 +48,8 @@ public:
     explicit MonitoringProgram(const QList<QVariantMap>& folders, const QStringList& arguments = {},
                                const QProcessEnvironment& environment = defaultEnvironment(),
                                const QStringList& launcher = {});
+    // The program run as the user, who the test server then answers only.
+    MonitoringProgram(const QList<QVariantMap>& folders, const LocalUser& user);
     ~MonitoringProgram();
 
     MonitoringProgram(const MonitoringProgram&) = delete;
@@ -60,6 +64,8 @@ public:
     qint64 pid() const { return m_process.processId(); }
     // The processes the run has started and that still run: the jobs' children.
     QList<qint64> children() const;
+    // A job's child, once one runs; -1 when none did within a minute.
+    qint64 jobChild() const;
 
     // A test-server call; its reply object.
     QJsonObject call(const QString& method, const QJsonArray& params = {});
@@ -85,9 +91,12 @@ public:
     bool mainThreadEndsWithin(std::chrono::milliseconds limit);
 
 private:
+    void start(const QStringList& command, const QProcessEnvironment& environment);
     QString startMonitoring();
 
     QProcess m_process;
+    // The user the test server takes the test's calls for.
+    uid_t m_caller = 0;
     std::unique_ptr<testserver_test::RpcClient> m_server;
     QString m_problem;
 };

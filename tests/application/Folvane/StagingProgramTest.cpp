@@ -8,9 +8,6 @@
 #include "tests/application/Folvane/MonitoringProgram.h"
 #include "tests/support/QStringPrinting.h"
 
-#include "app/model/preprocessors/PreprocessorsList.h"
-#include "app/model/preprocessors/ScriptParameters.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +17,8 @@
 
 #include <csignal>
 #include <cstring>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -48,29 +47,9 @@ protected:
         ASSERT_TRUE(QDir().mkpath(output));
     }
 
-    // One page to a sheet, after a script that takes its time: the child
-    // runs for at least that long.
     QString slowPreset(int milliseconds) const
     {
-        return program_test::writePreset(
-            folder.filePath("slow.fvPreset"), [milliseconds](app::model::DocumentModel& model) {
-                program_test::oneUp(model);
-                app::model::PreprocessorsList& preprocessors = *model.preprocessorsListObject();
-                ASSERT_TRUE(preprocessors.append("app::model::ScriptParameters"));
-                std::dynamic_pointer_cast<app::model::ScriptParameters>(preprocessors.preprocessors().value(0))
-                    ->setScript(QString("var end = Date.now() + %1; while (Date.now() < end) {}\n"
-                                        "for (var i = 0; i < fv.pages.length; ++i) fv.add(fv.pages[i]);")
-                                    .arg(milliseconds));
-            });
-    }
-
-    // The job's child, once it runs; -1 when none did within a minute.
-    static qint64 jobChild(MonitoringProgram& program)
-    {
-        QList<qint64> children;
-        if (!waitUntil([&] { return !(children = program.children()).isEmpty(); }, 60s))
-            return -1;
-        return children.first();
+        return program_test::writeSlowPreset(folder.filePath("slow.fvPreset"), milliseconds);
     }
 
     QTemporaryDir folder;
@@ -90,7 +69,7 @@ TEST_F(StagingProgramTest, AKilledProgramTakesItsJobsChildAlongAndItsFolderGoesA
             MonitoringProgram program({hotFolderEntry(input, output, preset)});
             ASSERT_EQ(program.problem(), "");
             ASSERT_TRUE(QFile::copy(sample, input + "/sample.pdf"));
-            const qint64 child = jobChild(program);
+            const qint64 child = program.jobChild();
             ASSERT_GT(child, 0);
 
             ASSERT_EQ(::kill(pid_t(program.pid()), signal), 0);
@@ -125,7 +104,7 @@ TEST_F(StagingProgramTest, AJobFolderSwappedForALinkLeavesTheFolderItLeadsToAsIt
     MonitoringProgram program({hotFolderEntry(input, output, slowPreset(1500))});
     ASSERT_EQ(program.problem(), "");
     ASSERT_TRUE(QFile::copy(sample, input + "/sample.pdf"));
-    ASSERT_GT(jobChild(program), 0);
+    ASSERT_GT(program.jobChild(), 0);
 
     ASSERT_TRUE(QDir(output).rename(staging, "moved"));
     ASSERT_TRUE(QFile::link(mine, output + '/' + staging));
@@ -161,6 +140,29 @@ TEST_F(StagingProgramTest, TheProgramsLogKeepsItsStartLinesAfterTwoJobs)
     EXPECT_EQ(entries.mid(0, startLines.size()), startLines);
     EXPECT_THAT(entries, Not(Contains(QString("INFORMATION: Command-line imposition mode started"))));
     EXPECT_EQ(everythingIn(output), QStringList({"sample-0_Imposed.pdf", "sample-1_Imposed.pdf"}));
+    EXPECT_TRUE(program.quitWithin(10s));
+}
+
+// Whoever may rename the output folder moves it away while the job's child
+// runs and makes another in its place, with a FIFO where the job's output
+// would be: the output is checked through the job's own folder, which the job
+// holds, so nothing there is read, and nothing waits.
+TEST_F(StagingProgramTest, AnOutputFolderSwappedDuringTheJobDecidesNothingOfWhatTheJobChecks)
+{
+    MonitoringProgram program({hotFolderEntry(input, output, slowPreset(1500))});
+    ASSERT_EQ(program.problem(), "");
+    ASSERT_TRUE(QFile::copy(sample, input + "/sample.pdf"));
+    ASSERT_GT(program.jobChild(), 0);
+
+    ASSERT_TRUE(QDir(folder.path()).rename("out", "out.moved"));
+    ASSERT_TRUE(QDir().mkpath(output + '/' + staging));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(output + '/' + staging + "/sample_Imposed.pdf").constData(), 0666), 0);
+
+    ASSERT_TRUE(waitUntil([&] { return program.jobStatus(0) >= 2; }, 60s)) << program.jobLog(0).toStdString();
+    EXPECT_EQ(program.jobStatus(0), 2) << program.jobLog(0).toStdString();
+    EXPECT_EQ(everythingIn(folder.filePath("out.moved")), QStringList{"sample_Imposed.pdf"});
+    EXPECT_EQ(everythingIn(output), QStringList{staging});
+    EXPECT_EQ(everythingIn(output + '/' + staging), QStringList{"sample_Imposed.pdf"});
     EXPECT_TRUE(program.quitWithin(10s));
 }
 

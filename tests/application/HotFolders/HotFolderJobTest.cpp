@@ -2,6 +2,7 @@
 // case needs the stand-in.
 #include "application/HotFolders/HotFolderJob.h"
 #include "application/HotFolders/WholePdf.h"
+#include "tests/application/Batch/FolderContents.h"
 #include "tests/application/Batch/SamplePreset.h"
 #include "tests/application/Batch/SmallPdf.h"
 #include "tests/application/Batch/StandIn.h"
@@ -10,12 +11,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace folvane::test;
 using ::testing::HasSubstr;
@@ -27,6 +31,12 @@ namespace {
 std::string text(const QString& value)
 {
     return value.toStdString();
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 const QString frame = "======================================";
@@ -251,8 +261,11 @@ TEST_F(HotFolderJobTest, FailedRemovalOfTheSourceIsReported)
     EXPECT_EQ(job->status(), HotFolderJob::Done);
     EXPECT_THAT(
         text(job->log()),
-        HasSubstr(text("Source file was properly imposed\n\n\n\nERROR REMOVING THE SOURCE FILE!\n\n\n\n" + logBanner)));
+        HasSubstr(text(
+            "Source file was properly imposed\n\n\n\nERROR REMOVING THE SOURCE FILE!\nOperation not permitted\n\n\n\n" +
+            logBanner)));
     EXPECT_TRUE(QFile::exists(job->source()));
+    EXPECT_EQ(everythingIn(path("in")), QStringList{"a.pdf"});
 }
 
 // The output holds what could be read; whoever checks it needs the source.
@@ -309,6 +322,95 @@ TEST_F(HotFolderJobTest, OutputThatIsNoWholePdfFailsTheJob)
     EXPECT_FALSE(QFile::exists(job->target()));
     EXPECT_TRUE(QFile::exists(job->target() + ".failed"));
     EXPECT_TRUE(QFile::exists(job->source()));
+}
+
+// Whoever writes the source folder may rename a corrected file over the
+// source, or a FIFO, while its child runs: the child imposes the file the job
+// holds, and what took the name stays, whatever it is, to be a job of its own.
+TEST_F(HotFolderJobTest, WhatTookTheSourcesNameWhileItsChildRanStaysAndTheFileHeldIsImposed)
+{
+    useStandIn();
+    writeScript(preset, {});
+    folder->setDeleteSourceFiles(true);
+    for (const bool fifo : {false, true}) {
+        SCOPED_TRACE(fifo ? "a FIFO" : "a corrected file");
+        const QString replacement = fifo ? path("fifo") : write("corrected.tmp", onePagePdf(2));
+        if (fifo)
+            makeFifo(replacement);
+        const QString source = this->source("in/a.pdf", {"rename " + replacement + " " + path("in/a.pdf")});
+        const QByteArray imposed = bytesOf(source);
+        const HotFolderJobPtr job = folder->makeJob("a.pdf");
+
+        job->run();
+
+        EXPECT_EQ(job->status(), HotFolderJob::Done);
+        EXPECT_EQ(bytesOf(job->target()), imposed);
+        EXPECT_THAT(text(job->log()), HasSubstr("\n\n\n\nSOURCE FILE IS NOT DELETED AS ANOTHER FILE OR VERSION OF IT "
+                                                "HAS TAKEN ITS NAME SINCE IT WAS OPENED\n\n\n\n"));
+        EXPECT_EQ(everythingIn(input), QStringList{"a.pdf"});
+        struct stat left = {};
+        ASSERT_EQ(::lstat(QFile::encodeName(source).constData(), &left), 0);
+        if (fifo)
+            EXPECT_TRUE(S_ISFIFO(left.st_mode));
+        else
+            EXPECT_EQ(bytesOf(source), onePagePdf(2));
+        QFile::remove(source);
+    }
+}
+
+// Its name cannot be written as text, but the file is there: it is opened by
+// the bytes of its name, and the names shown, the target's among them, have
+// U+FFFD where a byte cannot be decoded.
+TEST_F(HotFolderJobTest, ASourceWhoseNameIsNoValidUtf8IsImposedAndRemoved)
+{
+    folder->setDeleteSourceFiles(true);
+    const QByteArray name = "job\xe9\xff.pdf";
+    const QByteArray bytes = onePagePdf(1);
+    const int file = ::open((QFile::encodeName(input) + '/' + name).constData(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(file, 0);
+    ASSERT_EQ(::write(file, bytes.constData(), size_t(bytes.size())), bytes.size());
+    ::close(file);
+    HotFolderJobSetup setup;
+    setup.source = input + '/' + QFile::decodeName(name);
+    setup.sourceName = name;
+    setup.target = folder->targetPath(QFile::decodeName(name));
+    setup.folderPreset = preset;
+    setup.deleteSourceFiles = true;
+    HotFolderJob job(setup);
+
+    job.run();
+
+    EXPECT_EQ(job.status(), HotFolderJob::Done) << text(job.log());
+    EXPECT_EQ(job.target(), output + QString::fromUtf8("/job\xef\xbf\xbd\xef\xbf\xbd_Imposed.pdf"));
+    EXPECT_EQ(everythingIn(output), QStringList{QString::fromUtf8("job\xef\xbf\xbd\xef\xbf\xbd_Imposed.pdf")});
+    EXPECT_THAT(text(job.log()), HasSubstr("Source file removed as per the hot folder settings"));
+    EXPECT_EQ(everythingIn(input), QStringList());
+}
+
+// Anyone may put entries in the folder, and someone planted a link to a file
+// only the program's user may read: it is not followed, neither read nor
+// removed, and the job says whose link it is.
+TEST_F(HotFolderJobTest, AnotherUsersLinkInASharedSourceFolderIsNeitherReadNorRemoved)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another user's link is planted as root";
+    folder->setDeleteSourceFiles(true);
+    const QString secret = pdf("private/secret.pdf");
+    const QByteArray before = bytesOf(secret);
+    ASSERT_EQ(::chmod(QFile::encodeName(input).constData(), 0777), 0);
+    const QString link = input + "/x.pdf";
+    ASSERT_TRUE(QFile::link(secret, link));
+    ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), 65534, 65534), 0);
+    const HotFolderJobPtr job = folder->makeJob("x.pdf");
+
+    job->run();
+
+    EXPECT_EQ(job->status(), HotFolderJob::Failed);
+    EXPECT_EQ(job->log(), "Source file can't be read: Not following the link " + link +
+                              " of user nobody (65534) in a folder that others may write\n");
+    EXPECT_EQ(bytesOf(secret), before);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(everythingIn(output), QStringList());
 }
 
 } // namespace

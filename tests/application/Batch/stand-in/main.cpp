@@ -1,14 +1,18 @@
 // Stands in for the program's command-line imposition where the real one
 // cannot show a case on demand. Called as the runner calls the program:
 //
-//   impose_stand_in --impose --preset="<preset>" --log-file=<log> <source> <target>
+//   impose_stand_in --impose --preset="<preset>" --log-file=<log> [--source-fd=N]
+//                   [--preset-fd=M] <source> <target>
 //
-// The source is a script, one command a line, lines that are none ignored (so
+// The source, read through the descriptor N when it is given, is a script, one command a line, lines that are none ignored (so
 // a script may follow a PDF):
 //   stdout TEXT / stderr TEXT   writes TEXT in one write; \n, \0 and \xHH are
 //                               decoded, nothing else is added
 //   sleep MS                    waits MS milliseconds
 //   wait PATH                   waits until something exists at PATH
+//   rename FROM TO              renames FROM over TO, as someone else may while
+//                               a job runs
+//   append PATH TEXT            appends TEXT, decoded as above, to PATH
 //   crash                       aborts
 //   exit N                      ends the script with exit code N
 // At the end of the script the source is copied to the target, the arguments
@@ -18,10 +22,14 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -65,15 +73,39 @@ void pause(int milliseconds)
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
+// The bytes of the file open at the descriptor, or at the path without one.
+std::string sourceBytes(int descriptor, const char* path)
+{
+    if (descriptor < 0) {
+        std::ifstream file(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    }
+    std::string bytes;
+    char block[65536];
+    ssize_t read;
+    while ((read = pread(descriptor, block, sizeof(block), off_t(bytes.size()))) > 0)
+        bytes.append(block, std::size_t(read));
+    return bytes;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 6)
+    static const char sourceOption[] = "--source-fd=";
+    int descriptor = -1;
+    std::vector<const char*> files;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], sourceOption, sizeof(sourceOption) - 1) == 0)
+            descriptor = std::atoi(argv[i] + sizeof(sourceOption) - 1);
+        else if (std::strncmp(argv[i], "--", 2) != 0)
+            files.push_back(argv[i]);
+    }
+    if (files.size() != 2)
         return 99;
-    const char* const source = argv[4];
-    const char* const target = argv[5];
-    std::ifstream script(source);
+    const char* const source = files[0];
+    const char* const target = files[1];
+    std::istringstream script(sourceBytes(descriptor, source));
     int exitCode = 0;
     std::string line;
     while (std::getline(script, line)) {
@@ -89,6 +121,14 @@ int main(int argc, char** argv)
         } else if (command == "wait") {
             while (!exists(argument))
                 pause(5);
+        } else if (command == "rename") {
+            const std::size_t space = argument.find(' ');
+            if (std::rename(argument.substr(0, space).c_str(), argument.substr(space + 1).c_str()) != 0)
+                return 98;
+        } else if (command == "append") {
+            const std::size_t space = argument.find(' ');
+            std::ofstream(argument.substr(0, space), std::ios::binary | std::ios::app)
+                << decoded(argument.substr(space + 1));
         } else if (command == "crash") {
             std::abort();
         } else if (command == "exit") {
@@ -96,8 +136,7 @@ int main(int argc, char** argv)
             break;
         }
     }
-    std::ifstream copied(source, std::ios::binary);
-    std::ofstream(target, std::ios::binary) << copied.rdbuf();
+    std::ofstream(target, std::ios::binary) << sourceBytes(descriptor, source);
     std::ofstream arguments(std::string(target) + ".args");
     for (int i = 1; i < argc; ++i)
         arguments << argv[i] << '\n';

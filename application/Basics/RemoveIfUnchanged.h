@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <sys/stat.h>
+
+namespace aux {
+
+// True when both are one version of one file: the same device and inode, the
+// same size and the same modification time to the nanosecond.
+bool isSameVersion(const struct stat& first, const struct stat& second);
+
+// "report 1.pdf" for "report.pdf" and 1: the numbered form of a name that is taken.
+QByteArray numberedName(const QByteArray& name, int n);
+
+// What became of a name that was to be removed.
+struct Removal
+{
+    enum class Outcome {
+        Removed,
+        // The name held another file, or another version of it, which stays.
+        Changed,
+        // Someone still had the file open for writing; it stays.
+        StillWritten,
+        // Nothing had the name any more.
+        Gone,
+        // The name could not be taken, or what it held not be looked at, so
+        // it stays; the reason says why.
+        Failed,
+    };
+
+    Outcome outcome = Outcome::Failed;
+    // When a newer file took the name while it was looked at, the name in the
+    // folder that what it held was put back under; when that could not be put
+    // back at all, where it is: in the private folder, which then stays.
+    QByteArray putBackAs;
+    // Why it failed, the system's reason.
+    QString reason;
+};
+
+// Removes the name from the folder only while it holds `expected` (an entry as
+// lstat sees it: a file, or the link that led to a file) and, when `file` is a
+// descriptor of the file opened for reading only, while nobody has that file
+// open for writing. At no moment can it remove what someone put there in the
+// meantime: the name is first moved into a private folder of the program's
+// own, made in the folder, where nobody else can reach it, then looked at and
+// removed there, or put back without replacing anything.
+Removal removeIfUnchanged(int folder, const QByteArray& name, const struct stat& expected, int file);
+
+} // namespace aux

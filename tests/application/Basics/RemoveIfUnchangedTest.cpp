@@ -1,0 +1,250 @@
+#include "application/Basics/RemoveIfUnchanged.h"
+#include "application/Basics/FileWriters.h"
+#include "application/Basics/OpenToRead.h"
+#include "tests/support/QStringPrinting.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using aux::Removal;
+using Outcome = aux::Removal::Outcome;
+
+namespace {
+
+QByteArray encoded(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+struct stat version(dev_t device, ino_t inode, off_t size, time_t seconds, long nanoseconds)
+{
+    struct stat status = {};
+    status.st_dev = device;
+    status.st_ino = inode;
+    status.st_size = size;
+    status.st_mtim = {seconds, nanoseconds};
+    return status;
+}
+
+// A removal is decided by the file and its version: what was imposed is what
+// is removed, and nothing else.
+TEST(RemoveIfUnchanged, OneVersionIsTheSameDeviceInodeSizeAndTimeToTheNanosecond)
+{
+    const struct stat imposed = version(8, 100, 4096, 1700000000, 500);
+    struct Case
+    {
+        const char* what;
+        struct stat found;
+        bool same;
+    };
+    const Case cases[] = {
+        {"the very file", version(8, 100, 4096, 1700000000, 500), true},
+        {"another file renamed over it", version(8, 101, 4096, 1700000000, 500), false},
+        {"a file of that inode on another disk", version(9, 100, 4096, 1700000000, 500), false},
+        {"appended to", version(8, 100, 8192, 1700000000, 500), false},
+        {"written again a second later", version(8, 100, 4096, 1700000001, 500), false},
+        {"written again within the second", version(8, 100, 4096, 1700000000, 501), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(aux::isSameVersion(c.found, imposed), c.same);
+    }
+}
+
+TEST(RemoveIfUnchanged, NumberedNamesKeepTheExtension)
+{
+    EXPECT_EQ(aux::numberedName("job.pdf", 0), "job.pdf");
+    EXPECT_EQ(aux::numberedName("job.pdf", 1), "job 1.pdf");
+    EXPECT_EQ(aux::numberedName("report.final.pdf", 12), "report.final 12.pdf");
+    EXPECT_EQ(aux::numberedName("job", 2), "job 2");
+    EXPECT_EQ(aux::numberedName("\xe9\xff.pdf", 3), "\xe9\xff 3.pdf");
+}
+
+class RemoveIfUnchangedTest : public testing::Test
+{
+public:
+    QString at(const QString& name) const { return folder.filePath(name); }
+    void write(const QString& name, const QByteArray& content) const
+    {
+        QFile file(at(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(content), content.size());
+    }
+    QByteArray content(const QString& name) const
+    {
+        QFile file(at(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+    }
+    QStringList entries() const
+    {
+        return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+
+    QTemporaryDir folder;
+};
+
+// Someone may rename a new version over the name, write to the file, or still
+// be writing it at any moment: only the file imposed goes, and whatever took
+// its name stays as it is, whatever it is. The folder keeps nothing else.
+TEST_F(RemoveIfUnchangedTest, OnlyTheVersionImposedIsRemovedAndWhatTookItsNameStays)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(RemoveIfUnchangedTest&)> change;
+        Outcome outcome;
+        QStringList left;
+        QByteArray content;
+    };
+    QFile writer;
+    const Case cases[] = {
+        {"unchanged", [](RemoveIfUnchangedTest&) {}, Outcome::Removed, {}, {}},
+        {"a new version renamed over it",
+         [](RemoveIfUnchangedTest& test) {
+             test.write("job.tmp", "the new version");
+             ASSERT_EQ(::rename(encoded(test.at("job.tmp")).constData(), encoded(test.at("job.pdf")).constData()), 0);
+         },
+         Outcome::Changed,
+         {"job.pdf"},
+         "the new version"},
+        {"appended to",
+         [](RemoveIfUnchangedTest& test) {
+             QFile file(test.at("job.pdf"));
+             ASSERT_TRUE(file.open(QIODevice::Append));
+             file.write(" and pages more");
+         },
+         Outcome::Changed,
+         {"job.pdf"},
+         "the imposed version and pages more"},
+        {"its time set again, nothing else",
+         [](RemoveIfUnchangedTest& test) {
+             const struct timespec times[2] = {{0, UTIME_OMIT}, {1600000000, 123}};
+             ASSERT_EQ(::utimensat(AT_FDCWD, encoded(test.at("job.pdf")).constData(), times, 0), 0);
+         },
+         Outcome::Changed,
+         {"job.pdf"},
+         "the imposed version"},
+        {"still open for writing",
+         [&writer](RemoveIfUnchangedTest& test) {
+             writer.setFileName(test.at("job.pdf"));
+             ASSERT_TRUE(writer.open(QIODevice::Append));
+         },
+         Outcome::StillWritten,
+         {"job.pdf"},
+         "the imposed version"},
+        {"a FIFO renamed over it",
+         [](RemoveIfUnchangedTest& test) {
+             ASSERT_EQ(::mkfifo(encoded(test.at("fifo")).constData(), 0600), 0);
+             ASSERT_EQ(::rename(encoded(test.at("fifo")).constData(), encoded(test.at("job.pdf")).constData()), 0);
+         },
+         Outcome::Changed,
+         {"job.pdf"},
+         "(none)"},
+        {"gone",
+         [](RemoveIfUnchangedTest& test) { ASSERT_TRUE(QFile::remove(test.at("job.pdf"))); },
+         Outcome::Gone,
+         {},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write("job.pdf", "the imposed version");
+        const aux::OpenedFile imposed = aux::openToRead(at("job.pdf"));
+        ASSERT_TRUE(imposed && imposed.entry);
+        c.change(*this);
+
+        const Removal removal =
+            aux::removeIfUnchanged(imposed.folder.get(), imposed.name, *imposed.entry, imposed.descriptor.get());
+
+        EXPECT_EQ(removal.outcome, c.outcome) << removal.reason.toStdString();
+        EXPECT_EQ(removal.putBackAs, QByteArray());
+        EXPECT_EQ(entries(), c.left);
+        if (!c.left.isEmpty() && c.content != "(none)") {
+            EXPECT_EQ(content("job.pdf"), c.content);
+        }
+        writer.close();
+        QFile::remove(at("job.pdf"));
+    }
+}
+
+// A link that led to the file imposed is the name to remove; the file it
+// leads to is not the folder's.
+TEST_F(RemoveIfUnchangedTest, ALinkThatLedToTheFileImposedIsRemovedAndTheFileStays)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir("drop"));
+    write("imposed.pdf", "the imposed version");
+    ASSERT_TRUE(QFile::link(at("imposed.pdf"), at("drop/job.pdf")));
+    const aux::OpenedFile imposed = aux::openToRead(at("drop/job.pdf"));
+    ASSERT_TRUE(imposed && imposed.entry);
+    EXPECT_TRUE(S_ISLNK(imposed.entry->st_mode));
+
+    const Removal removal =
+        aux::removeIfUnchanged(imposed.folder.get(), imposed.name, *imposed.entry, imposed.descriptor.get());
+
+    EXPECT_EQ(removal.outcome, Outcome::Removed);
+    EXPECT_EQ(entries(), QStringList({"drop", "imposed.pdf"}));
+    EXPECT_EQ(QDir(at("drop")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+// A file that may not be renamed, even by root, cannot be removed: it stays
+// where it was, the removal says why, and the folder keeps nothing else.
+TEST_F(RemoveIfUnchangedTest, ANameThatCannotBeTakenStaysWithTheReason)
+{
+    write("job.pdf", "the imposed version");
+    const aux::OpenedFile imposed = aux::openToRead(at("job.pdf"));
+    ASSERT_TRUE(imposed && imposed.entry);
+    if (QProcess::execute("chattr", {"+i", at("job.pdf")}) != 0)
+        GTEST_SKIP() << "this file system cannot keep a file from being renamed";
+
+    const Removal removal =
+        aux::removeIfUnchanged(imposed.folder.get(), imposed.name, *imposed.entry, imposed.descriptor.get());
+
+    QProcess::execute("chattr", {"-i", at("job.pdf")});
+    EXPECT_EQ(removal.outcome, Outcome::Failed);
+    EXPECT_EQ(removal.reason, "Operation not permitted");
+    EXPECT_EQ(entries(), QStringList{"job.pdf"});
+    EXPECT_EQ(content("job.pdf"), "the imposed version");
+}
+
+TEST(FileWriters, AReadLeaseTellsWhetherAnyoneHasTheFileOpenForWriting)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("job.pdf");
+    QFile writer(path);
+    ASSERT_TRUE(writer.open(QIODevice::WriteOnly));
+    const aux::OpenedFile file = aux::openToRead(path);
+    ASSERT_TRUE(file);
+
+    EXPECT_EQ(aux::writersOf(file.descriptor.get()), aux::Writers::Some);
+    writer.close();
+    EXPECT_EQ(aux::writersOf(file.descriptor.get()), aux::Writers::None);
+    // The lease was given back: a writer opens the file at once.
+    ASSERT_TRUE(writer.open(QIODevice::Append));
+    writer.close();
+
+    if (::geteuid() != 0)
+        return;
+    // Another user's file, for a program that may not take leases on it.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool unknown = ::setresgid(2001, 2001, 2001) == 0 && ::setresuid(2001, 2001, 2001) == 0 &&
+                             aux::writersOf(file.descriptor.get()) == aux::Writers::Unknown;
+        ::_exit(unknown ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+} // namespace
