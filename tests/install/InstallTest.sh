@@ -7,6 +7,8 @@
 #   strip: `--strip` leaves no debug information in the program and the plug-in
 # Builds nothing. cmake --install writes the build's install_manifest.txt; the
 # one a real installation left there is put back.
+# Output a check reads is taken whole before grep -q reads it: with pipefail,
+# a writer cut off by grep's early end would fail the check.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 root=$(cd "$2" && pwd)
@@ -62,7 +64,9 @@ check_tree() {
   [[ "$(readlink -f "$prefix/bin/folvane")" == "$(readlink -f "$program")" ]] ||
     fail "bin/folvane leads to $(readlink -f "$prefix/bin/folvane"), not to the installed bundle"
   [[ -x "$program" && -f "$plugin" && -f "$interface" ]] || fail "the bundle lacks its program, its plug-in or its interface"
-  if readelf -d "$program" "$plugin" "$interface" | grep -E 'R(UN)?PATH' | grep -qF "$build"; then
+  local runpaths
+  runpaths=$(grep -E 'R(UN)?PATH' <<<"$(readelf -d "$program" "$plugin" "$interface")" || true)
+  if grep -qF "$build" <<<"$runpaths"; then
     fail "the installed bundle still loads from the build folder"
   fi
 
@@ -89,11 +93,12 @@ check_tree() {
   usage=$(cd "$work/job" && run_folvane --help 2>&1) || fail "folvane --help: $usage"
   grep -q '^Usage: Folvane' <<<"$usage" || fail "folvane --help prints no usage: $usage"
   # The manual page holds every option the usage lists.
-  local options option
+  local options option described
+  described=$(sed 's/\\-/-/g' "$manual")
   options=$(grep -oE -- '--[a-z][a-z_-]*' <<<"$usage" | sort -u)
   [[ -n "$options" ]] || fail "the usage lists no option: $usage"
   for option in $options; do
-    sed 's/\\-/-/g' "$manual" | grep -qE -- "(^|[^a-z_-])$option([^a-z_-]|$)" ||
+    grep -qE -- "(^|[^a-z_-])$option([^a-z_-]|$)" <<<"$described" ||
       fail "folvane(1) does not describe $option"
   done
 
@@ -118,11 +123,11 @@ check_strip() {
   local file
   for file in "$program" "$plugin" "$interface"; do
     [[ -f "$file" ]] || fail "--strip installs no $(basename "$file")"
-    if readelf -S --wide "$file" | grep -qE '\.debug_|\.symtab'; then
+    if grep -qE '\.debug_|\.symtab' <<<"$(readelf -S --wide "$file")"; then
       fail "$(basename "$file") keeps debug information or symbols after --strip"
     fi
   done
-  nm -D --defined-only "$plugin" | grep -qw PlugInMain || fail "the stripped plug-in lost its entry"
+  grep -qw PlugInMain <<<"$(nm -D --defined-only "$plugin")" || fail "the stripped plug-in lost its entry"
   run_folvane --help >/dev/null 2>&1 || fail "the stripped program does not run"
   echo "install: --strip leaves the program and the plug-in without debug information"
 }
