@@ -4,8 +4,8 @@
 // whole. Whatever the producer does around a job's end, no version of the
 // file is lost, and the last one is imposed. The interface is left
 // monitoring, every job imposed by a real child.
-#include "tests/application/Batch/ChildProcesses.h"
 #include "tests/application/Batch/FolderContents.h"
+#include "tests/application/Folvane/FolderEvents.h"
 #include "tests/application/Folvane/ImposedPdf.h"
 #include "tests/application/Folvane/JobFiles.h"
 #include "tests/application/Folvane/MonitoringProgram.h"
@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -20,7 +21,6 @@
 #include <cerrno>
 
 #include <fcntl.h>
-#include <sched.h>
 #include <unistd.h>
 
 namespace {
@@ -41,6 +41,7 @@ protected:
     {
         ASSERT_TRUE(QDir().mkpath(input));
         ASSERT_TRUE(QDir().mkpath(output));
+        outputEvents = std::make_unique<program_test::FolderEvents>(output);
     }
 
     QVariantMap inbox() const
@@ -60,14 +61,23 @@ protected:
                   0);
     }
 
-    // Waits until a job's child has run and ended, and returns at once then:
-    // its job is checking and committing the output.
-    static void awaitChildsEnd(MonitoringProgram& program)
+    // Waits until a job's child has written its output into the job's folder,
+    // and returns at once then: the child is ending, and its job is about to
+    // check and commit the output and remove its source. A job that is done
+    // before its folder can be watched is waited for no longer. The job has
+    // yet to begin: its source must settle first, so what came before is
+    // forgotten.
+    void awaitChildsOutput() const
     {
-        const qint64 child = program.jobChild();
-        ASSERT_GT(child, 0);
-        while (!folvane::test::hasEnded(child))
-            ::sched_yield();
+        outputEvents->forget();
+        QByteArray jobFolder;
+        ASSERT_TRUE(outputEvents->awaitArrival(
+            [&jobFolder](const QByteArray& name) { return program_test::isJobFolder(jobFolder = name); }, 60s));
+        const QString folder = output + '/' + QFile::decodeName(jobFolder);
+        program_test::FolderEvents inJobFolder(folder);
+        if (!inJobFolder.watching() || QFileInfo::exists(folder + "/job_Imposed.pdf"))
+            return;
+        ASSERT_TRUE(inJobFolder.awaitArrival([](const QByteArray& name) { return name == "job_Imposed.pdf"; }, 60s));
     }
 
     // The source has gone from its folder and the output holds that many pages.
@@ -79,6 +89,7 @@ protected:
     }
 
     const QString source = input + "/job.pdf";
+    std::unique_ptr<program_test::FolderEvents> outputEvents;
 };
 
 // The job has imposed its source and is checking and committing the output
@@ -94,7 +105,7 @@ TEST_F(ProducersProgramTest, ACorrectedFileSentAsTheJobEndsIsImposedNext)
         // Even numbers of pages: the output's sheets have two sides.
         const int pages = 200 + 4 * round;
         send(sourcePdf(pages));
-        awaitChildsEnd(program);
+        awaitChildsOutput();
         send(sourcePdf(pages + 2));
 
         EXPECT_TRUE(imposedAndRemoved(pages + 2)) << program.jobLog(2 * round + 1).toStdString();
@@ -149,7 +160,7 @@ TEST_F(ProducersProgramTest, AnUpdateAppendedAsTheJobEndsIsNeverLost)
         SCOPED_TRACE(later);
         QFile::remove(output + "/job_Imposed.pdf");
         send(firstPart);
-        awaitChildsEnd(program);
+        awaitChildsOutput();
         // The writer's moment, not a limit of the program's.
         QThread::msleep(static_cast<unsigned long>(later));
         const int appending = ::open(QFile::encodeName(source).constData(), O_WRONLY | O_APPEND);
