@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class HotFolderJob;
 class HotFolderMonitor;
@@ -142,7 +143,7 @@ public:
     QStringList knownFiles() const;
     void notePendingOutput(const QString& target);
     void noteOutput(const QString& target, const FileState& written);
-    void noteJobBegun(const HotFolderJob& job, const FileState& seen);
+    void noteJobBegun(const HotFolderJob& job, const std::optional<FileState>& seen);
 
 signals:
     void newJob(HotFolderJobPtr job);

@@ -12,6 +12,7 @@
 #include <QMutexLocker>
 
 #include <limits>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -103,10 +104,10 @@ void HotFolderJob::run(const std::atomic_bool* stop)
     const bool opened = job.takeSource(m_sourceSettling.take(), m_setup.source);
     const std::shared_ptr<HotFolder> folder = m_setup.folder.lock();
     // The source as the job holds it: a file unlike it is a new job for the
-    // folder. One the job cannot open counts as the folder's listing sees
-    // it, so that it is no new job until it changes.
+    // folder. One the job cannot open counts as the folder's listing saw it,
+    // so that it is no new job until it changes.
     if (folder)
-        folder->noteJobBegun(*this, opened ? job.sourceState() : FileState::of(sourceBytes()));
+        folder->noteJobBegun(*this, opened ? std::optional<FileState>(job.sourceState()) : std::nullopt);
     if (!opened)
         return;
     // Imposing it would give part of the job, which someone may still be writing.

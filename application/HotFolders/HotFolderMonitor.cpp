@@ -160,7 +160,7 @@ void HotFolderMonitor::noteOutput(const QString& target, const FileState& writte
         m_knownFiles.insert(name, {written, {}});
 }
 
-void HotFolderMonitor::noteJobBegun(const HotFolderJob& job, const FileState& seen)
+void HotFolderMonitor::noteJobBegun(const HotFolderJob& job, const std::optional<FileState>& seen)
 {
     QMutexLocker lock(&m_knownFilesLock);
     // None when a newer job has the name: the file went and came back meanwhile.
@@ -168,7 +168,8 @@ void HotFolderMonitor::noteJobBegun(const HotFolderJob& job, const FileState& se
                                     [&job](const KnownFile& file) { return file.waitingJob.lock().get() == &job; });
     if (known == m_knownFiles.end())
         return;
-    known->state = seen;
+    if (seen)
+        known->state = *seen;
     known->waitingJob.reset();
 }
 

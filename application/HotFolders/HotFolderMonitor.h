@@ -55,9 +55,10 @@ public:
     // exist when it wrote nothing): a target in the source folder stays
     // known so, and the folder's own output is never imposed again.
     void noteOutput(const QString& target, const FileState& written);
-    // The job begins with its source as `seen`: from now on a file of its
-    // name that is not so is a new one, and a new job.
-    void noteJobBegun(const HotFolderJob& job, const FileState& seen);
+    // The job begins with its source as `seen`, or, with nothing, as the
+    // listings saw it last: from now on a file of its name that is not so is
+    // a new one, and a new job.
+    void noteJobBegun(const HotFolderJob& job, const std::optional<FileState>& seen);
 
     // Empty while the source folder is read; otherwise why its files cannot
     // be seen.

@@ -156,7 +156,7 @@ void HotFolder::noteOutput(const QString& target, const FileState& written)
     m_monitor->noteOutput(target, written);
 }
 
-void HotFolder::noteJobBegun(const HotFolderJob& job, const FileState& seen)
+void HotFolder::noteJobBegun(const HotFolderJob& job, const std::optional<FileState>& seen)
 {
     m_monitor->noteJobBegun(job, seen);
 }

@@ -361,7 +361,7 @@ TEST_F(HotFolderTest, ListingThatFailsForgetsNoKnownFile)
     write("in/a.pdf", "arrived");
     ASSERT_TRUE(scanned(*folder));
     ASSERT_EQ(jobs.size(), 1u);
-    folder->noteJobBegun(*jobs[0], FileState::of(path("in/a.pdf")));
+    folder->noteJobBegun(*jobs[0], std::nullopt);
     PermissionBitsApply bits;
     if (!bits.held())
         GTEST_SKIP() << "this thread cannot give up reading what the permission bits deny";
@@ -392,7 +392,7 @@ TEST_F(HotFolderTest, SourceFolderMadeAgainIsWatchedAgain)
     write("in/a.pdf", "first");
     ASSERT_TRUE(scanned(*folder));
     ASSERT_EQ(jobs.size(), 1u);
-    folder->noteJobBegun(*jobs[0], FileState::of(path("in/a.pdf")));
+    folder->noteJobBegun(*jobs[0], std::nullopt);
     ASSERT_EQ(::link(QFile::encodeName(path("in/a.pdf")), QFile::encodeName(path("kept.pdf"))), 0);
 
     ASSERT_TRUE(QDir(input).removeRecursively());
@@ -422,7 +422,7 @@ TEST_F(HotFolderTest, SourceFolderRenamedAwayAndBackKeepsItsFiles)
     write("in/a.pdf", "first");
     ASSERT_TRUE(scanned(*folder));
     ASSERT_EQ(jobs.size(), 1u);
-    folder->noteJobBegun(*jobs[0], FileState::of(path("in/a.pdf")));
+    folder->noteJobBegun(*jobs[0], std::nullopt);
 
     ASSERT_TRUE(QDir().rename(input, path("away")));
     ASSERT_TRUE(scanned(*folder));
