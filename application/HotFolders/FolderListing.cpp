@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <cerrno>
 #include <cstring>
@@ -149,6 +150,10 @@ FolderListing listFolder(const QString& folder, const QString& nameFilter,
 
     const QRegularExpression filter(QRegularExpression::wildcardToRegularExpression(nameFilter),
                                     QRegularExpression::CaseInsensitiveOption);
+    // Known by their names alone: a link among them may lead into a file
+    // system that never answers, and whoever reads a job's preset name would
+    // wait on it.
+    QSet<QByteArray> presets;
     for (;;) {
         errno = 0;
         const dirent* entry = ::readdir(directory.get());
@@ -160,12 +165,17 @@ FolderListing listFolder(const QString& folder, const QString& nameFilter,
         // Hidden entries, "." and ".." among them.
         if (entry->d_name[0] == '.')
             continue;
+        const QByteArray encodedName(entry->d_name);
+        if (encodedName.endsWith(localPresetSuffix))
+            presets.insert(encodedName);
         const QString name = QFile::decodeName(entry->d_name);
         if (!filter.match(name).hasMatch())
             continue;
         if (const int error = addEntry(listing, descriptor.get(), status, entry->d_name, name))
             return fail(error);
     }
+    for (ListedEntry& file : listing.files)
+        file.localPreset = presets.contains(file.encodedName + localPresetSuffix);
     const auto byName = [](const ListedEntry& a, const ListedEntry& b) {
         return a.name != b.name ? a.name < b.name : a.encodedName < b.encodedName;
     };

@@ -114,9 +114,9 @@ public:
     // The absolute path of the source folder's file of that name.
     QString sourcePath(const QString& fileName) const;
 
-    // The job for the file of that name in the source folder, due after the
-    // delay from now; `encodedName` is the name as the folder holds it.
-    HotFolderJobPtr makeJob(const QString& fileName, const QByteArray& encodedName);
+    // The job for the listed file of the source folder, due after the delay
+    // from now.
+    HotFolderJobPtr makeJob(const ListedEntry& file);
     // The same for a name the folder holds encoded as file names are.
     HotFolderJobPtr makeJob(const QString& fileName);
 

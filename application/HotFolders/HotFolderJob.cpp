@@ -3,6 +3,7 @@
 #include "application/Basics/RemoveIfUnchanged.h"
 #include "application/Basics/Translate.h"
 #include "application/Batch/TargetNames.h"
+#include "application/HotFolders/FolderListing.h"
 #include "application/HotFolders/HotFolder.h"
 #include "application/HotFolders/WholePdf.h"
 
@@ -18,8 +19,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-const QString localPresetSuffix = QStringLiteral(".fvPreset");
 
 // A file, a folder or a link, even one that leads nowhere: writing through a
 // dangling link would create a file elsewhere.
@@ -47,17 +46,16 @@ QString HotFolderJob::target() const
 QString HotFolderJob::presetName() const
 {
     const QString preset = presetPath();
-    if (m_setup.localPresets && preset.endsWith(QStringLiteral(".pdf") + localPresetSuffix, Qt::CaseInsensitive))
+    if (m_setup.localPresets &&
+        preset.endsWith(QStringLiteral(".pdf") + QLatin1String(localPresetSuffix), Qt::CaseInsensitive))
         return QFileInfo(preset).fileName();
     return QFileInfo(preset).completeBaseName();
 }
 
 QString HotFolderJob::presetPath() const
 {
-    struct stat status = {};
-    if (m_setup.localPresets &&
-        ::stat((sourceBytes() + QFile::encodeName(localPresetSuffix)).constData(), &status) == 0)
-        return m_setup.source + localPresetSuffix;
+    if (m_setup.localPresets && m_setup.localPresetListed)
+        return m_setup.source + QLatin1String(localPresetSuffix);
     return m_setup.folderPreset;
 }
 
@@ -73,9 +71,9 @@ aux::OpenedFile HotFolderJob::openPreset(QString& path) const
     if (m_setup.localPresets) {
         // Whoever drops the file brings its preset; its scripts run under the
         // bounds every script has.
-        aux::OpenedFile local = aux::openToRead(sourceBytes() + QFile::encodeName(localPresetSuffix));
+        aux::OpenedFile local = aux::openToRead(sourceBytes() + localPresetSuffix);
         if (local.problem != aux::OpenedFile::Problem::Missing) {
-            path = m_setup.source + localPresetSuffix;
+            path = m_setup.source + QLatin1String(localPresetSuffix);
             return local;
         }
     }

@@ -313,7 +313,7 @@ HotFolderJobPtr HotFolderMonitor::jobFor(const ListedEntry& file)
         if (known->state == file.state)
             return nullptr;
     }
-    HotFolderJobPtr job = m_folder.makeJob(file.name, file.encodedName);
+    HotFolderJobPtr job = m_folder.makeJob(file);
     m_knownFiles.insert(file.encodedName, {file.state, job});
     return job;
 }

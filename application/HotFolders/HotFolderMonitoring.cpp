@@ -90,15 +90,16 @@ QString HotFolder::validationError(const Settings& settings, const QString& prob
     return translate("Hot Folders", "Error in '%1': %2").arg(settings.name, problem);
 }
 
-HotFolderJobPtr HotFolder::makeJob(const QString& fileName, const QByteArray& encodedName)
+HotFolderJobPtr HotFolder::makeJob(const ListedEntry& file)
 {
     HotFolderJobSetup setup;
     setup.hotFolderName = m_settings.name;
-    setup.source = sourcePath(fileName);
-    setup.sourceName = encodedName;
-    setup.target = targetPath(fileName);
+    setup.source = sourcePath(file.name);
+    setup.sourceName = file.encodedName;
+    setup.target = targetPath(file.name);
     setup.folderPreset = m_settings.preset;
     setup.localPresets = m_settings.localPresets;
+    setup.localPresetListed = file.localPreset;
     setup.due = QDateTime::currentDateTimeUtc().addSecs(m_settings.delaySec);
     setup.deleteSourceFiles = m_settings.deleteSourceFiles;
     setup.overwriteTargetFiles = m_settings.overwriteTargetFiles;
@@ -108,7 +109,7 @@ HotFolderJobPtr HotFolder::makeJob(const QString& fileName, const QByteArray& en
 
 HotFolderJobPtr HotFolder::makeJob(const QString& fileName)
 {
-    return makeJob(fileName, QFile::encodeName(fileName));
+    return makeJob(ListedEntry{fileName, QFile::encodeName(fileName), {}, {}});
 }
 
 QString HotFolder::sourcePath(const QString& fileName) const

@@ -28,6 +28,16 @@ bool scanned(HotFolder& folder)
     return listed.wait(30000);
 }
 
+HotFolderJobPtr listedJob(HotFolder& folder, const QString& name)
+{
+    for (const ListedEntry& file : folder.matchingFiles().files) {
+        if (file.name == name)
+            return folder.makeJob(file);
+    }
+    ADD_FAILURE() << "no file " << name.toStdString() << " listed";
+    return folder.makeJob(ListedEntry{name, QFile::encodeName(name), {}, {}});
+}
+
 void HotFolderFixture::SetUp()
 {
     QCoreApplication::setOrganizationName("Quillmoor");

@@ -20,6 +20,9 @@ namespace folvane::test {
 bool monitoring(HotFolder& folder, const MonitorTiming& timing);
 // The folder listed as it is now, and what it held taken.
 bool scanned(HotFolder& folder);
+// The job for the folder's file of that name as a listing of the folder finds
+// it now, made as a scan makes it; the test fails when there is no such file.
+HotFolderJobPtr listedJob(HotFolder& folder, const QString& name);
 
 // Hot folders in a temporary folder. Children are the stand-in imposition
 // program, whose script is the source, unless a test asks for the real one.

@@ -83,7 +83,7 @@ protected:
     HotFolderJobPtr jobFor(const QString& name)
     {
         pdf("in/" + name);
-        return folder->makeJob(name);
+        return listedJob(*folder, name);
     }
 
     std::shared_ptr<HotFolder> folder = inbox();
@@ -224,26 +224,34 @@ TEST_F(HotFolderJobTest, TargetThatIsTheSourceIsRefusedWithoutAChild)
     }
 }
 
+// The job list names the preset the listing found; the job takes the one
+// there as it runs, one that arrived after its source too, and its log says
+// which.
 TEST_F(HotFolderJobTest, LocalPresetBesideTheSourceIsTakenWhenThere)
 {
     const QString folderPreset = path("Business Cards.fvPreset");
     QFile::rename(preset, folderPreset);
     folder->setPreset(folderPreset);
     folder->setLocalPresets(true);
-    const HotFolderJobPtr withLocal = jobFor("report.pdf");
-    const HotFolderJobPtr without = jobFor("other.pdf");
     const QString localPreset = path("in/report.pdf.fvPreset");
     QFile::copy(folderPreset, localPreset);
     QFile::copy(folderPreset, path("in/other.fvPreset"));
+    const HotFolderJobPtr withLocal = jobFor("report.pdf");
+    const HotFolderJobPtr without = jobFor("other.pdf");
+    const HotFolderJobPtr presetLater = jobFor("later.pdf");
+    const QString laterPreset = path("in/later.pdf.fvPreset");
+    QFile::copy(folderPreset, laterPreset);
 
     EXPECT_EQ(withLocal->presetName(), "report.pdf.fvPreset");
     EXPECT_EQ(without->presetName(), "Business Cards");
-    withLocal->run();
-    without->run();
+    EXPECT_EQ(presetLater->presetName(), "Business Cards");
+    for (const HotFolderJobPtr& job : {withLocal, without, presetLater})
+        job->run();
 
     EXPECT_THAT(text(withLocal->log()), HasSubstr(text("Preset file: " + localPreset + "\n")));
     EXPECT_THAT(text(withLocal->log()), HasSubstr(text("Using preset: " + localPreset)));
     EXPECT_THAT(text(without->log()), HasSubstr(text("Using preset: " + folderPreset)));
+    EXPECT_THAT(text(presetLater->log()), HasSubstr(text("Preset file: " + laterPreset + "\n")));
     folder->setLocalPresets(false);
     EXPECT_EQ(jobFor("report.pdf")->presetPath(), folderPreset);
 }

@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 
 #include <functional>
+#include <future>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -464,6 +465,42 @@ TEST_F(HotFolderTest, SourceFolderThatDoesNotAnswerIsNamedSoUntilItDoes)
 
     EXPECT_EQ(folder->sourceProblem(), "");
     EXPECT_TRUE(jobs.empty());
+}
+
+// Anyone who may write the folder may give a source a local preset that is a
+// link into a share that never answers: the job list names the preset at
+// once, without asking that share, and local presets that are files are
+// named as before.
+TEST_F(HotFolderTest, LocalPresetLinkIntoAFileSystemThatDoesNotAnswerIsNamedAtOnce)
+{
+    TestFileSystem dead(path("dead"));
+    if (!dead.unavailable().isEmpty())
+        GTEST_SKIP() << dead.unavailable().toStdString();
+    pdf("in/a.pdf");
+    ASSERT_TRUE(QFile::link(dead.mountPoint() + "/held.fvPreset", path("in/a.pdf.fvPreset")));
+    pdf("in/b.pdf");
+    ASSERT_TRUE(QFile::copy(preset, path("in/b.pdf.fvPreset")));
+    pdf("in/c.pdf");
+    const auto folder = inbox();
+    folder->setLocalPresets(true);
+    folder->setSkipExistingFiles(false);
+    collectJobs(*folder);
+    ASSERT_TRUE(monitoring(*folder, lookOnlyWhenAsked));
+    ASSERT_EQ(jobSources(), QStringList({"a.pdf", "b.pdf", "c.pdf"}));
+
+    // Asked on a thread of its own, which a look at the link would hold
+    // until the share is let go.
+    std::future<QStringList> names = std::async(std::launch::async, [this] {
+        QStringList names;
+        for (const HotFolderJobPtr& job : jobs)
+            names.append(job->presetName());
+        return names;
+    });
+    const bool answered = names.wait_for(30s) == std::future_status::ready;
+    dead.stop();
+
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(names.get(), QStringList({"a.pdf.fvPreset", "b.pdf.fvPreset", "Booklet"}));
 }
 
 // In a folder anyone may write, another user's link is no job: it may lead to
