@@ -141,8 +141,8 @@ public:
     void scan();
     void stopMonitoring();
     QStringList knownFiles() const;
-    void notePendingOutput(const QString& target);
-    void noteOutput(const QString& target, const FileState& written);
+    void notePendingOutput(const HotFolderJob& job, int folder, const QByteArray& name);
+    void noteOutput(const HotFolderJob& job, int folder, const QByteArray& name, const FileState& written);
     void noteJobBegun(const HotFolderJob& job, const std::optional<FileState>& seen);
 
 signals:

@@ -119,11 +119,12 @@ void HotFolderJob::run(const std::atomic_bool* stop)
         return;
 
     const QString target = this->target();
+    const aux::WriteTarget& destination = job.destination();
     if (folder)
-        folder->notePendingOutput(target);
+        folder->notePendingOutput(*this, destination.folder(), destination.name());
     const JobRecipe::Outcome outcome = job.impose(stop, [&target](int output) { return isWholePdf(output, target); });
     if (folder)
-        folder->noteOutput(target, outcome.written);
+        folder->noteOutput(*this, destination.folder(), destination.name(), outcome.written);
     job.report(outcome);
     if (outcome.imposed && !outcome.child.sourceRepaired) {
         appendLog(translate("Hot Folders", "Source file was properly imposed"));

@@ -1,13 +1,11 @@
 #include "application/HotFolders/HotFolderMonitor.h"
 
-#include "application/Basics/SameFile.h"
 #include "application/Basics/Translate.h"
 #include "application/HotFolders/HotFolderJob.h"
 #include "toolbox/logger/log.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QMetaObject>
 #include <QMutexLocker>
 #include <QSet>
@@ -29,6 +27,17 @@ QString sourceFolderProblem(const HotFolder& folder, const FolderListing& listin
             .arg(folder.name(), folder.sourceFolder());
     return translate("Hot Folders", "%1: the source folder '%2' cannot be read (%3); monitoring resumes when it can")
         .arg(folder.name(), folder.sourceFolder(), listing.problem);
+}
+
+// The folder open at the descriptor, looked at before the known files' lock
+// is taken: a target folder on a share that does not answer holds the job
+// that writes there, not the interface thread.
+std::optional<struct stat> statusOf(int folder)
+{
+    struct stat status = {};
+    if (folder < 0 || ::fstat(folder, &status) != 0)
+        return std::nullopt;
+    return status;
 }
 
 } // namespace
@@ -131,32 +140,26 @@ QStringList HotFolderMonitor::knownFiles() const
     return names;
 }
 
-QByteArray HotFolderMonitor::nameInSourceFolder(const QString& target) const
+bool HotFolderMonitor::isSourceFolder(const std::optional<struct stat>& folder) const
 {
-    const QFileInfo file(target);
-    return aux::isSameFile(m_folder.sourceFolder(), file.absolutePath()) ? QFile::encodeName(file.fileName())
-                                                                         : QByteArray();
+    return folder && m_listedFolder && quint64(folder->st_dev) == m_listedFolder->device &&
+           quint64(folder->st_ino) == m_listedFolder->inode;
 }
 
-void HotFolderMonitor::notePendingOutput(const QString& target)
+void HotFolderMonitor::notePendingOutput(const HotFolderJob& job, int folder, const QByteArray& name)
 {
-    const QByteArray name = nameInSourceFolder(target);
-    if (name.isEmpty())
-        return;
+    const std::optional<struct stat> status = statusOf(folder);
     QMutexLocker lock(&m_knownFilesLock);
-    ++m_pendingOutputs[name];
+    if (isSourceFolder(status))
+        m_pendingOutputs.insert(&job, name);
 }
 
-void HotFolderMonitor::noteOutput(const QString& target, const FileState& written)
+void HotFolderMonitor::noteOutput(const HotFolderJob& job, int folder, const QByteArray& name, const FileState& written)
 {
-    const QByteArray name = nameInSourceFolder(target);
-    if (name.isEmpty())
-        return;
+    const std::optional<struct stat> status = statusOf(folder);
     QMutexLocker lock(&m_knownFilesLock);
-    const auto pending = m_pendingOutputs.find(name);
-    if (pending != m_pendingOutputs.end() && --*pending <= 0)
-        m_pendingOutputs.erase(pending);
-    if (written.exists)
+    m_pendingOutputs.remove(&job);
+    if (written.exists && isSourceFolder(status))
         m_knownFiles.insert(name, {written, {}});
 }
 
@@ -182,9 +185,9 @@ void HotFolderMonitor::start(const MonitorTiming& timing, const QDeadlineTimer& 
         m_knownFiles.clear();
         m_pendingOutputs.clear();
         m_skipListedFiles = m_folder.skipExistingFiles();
+        m_listedFolder.reset();
     }
     m_reportedOthers.clear();
-    m_listedFolder.reset();
     m_earlierFolder.reset();
     m_folderWentMissing = false;
     ++m_run;
@@ -302,7 +305,7 @@ void HotFolderMonitor::showNotAnswering()
 
 HotFolderJobPtr HotFolderMonitor::jobFor(const ListedEntry& file)
 {
-    if (m_pendingOutputs.contains(file.encodedName))
+    if (std::find(m_pendingOutputs.cbegin(), m_pendingOutputs.cend(), file.encodedName) != m_pendingOutputs.cend())
         return nullptr;
     const auto known = m_knownFiles.find(file.encodedName);
     if (known != m_knownFiles.end()) {

@@ -147,14 +147,14 @@ QStringList HotFolder::knownFiles() const
     return m_monitor->knownFiles();
 }
 
-void HotFolder::notePendingOutput(const QString& target)
+void HotFolder::notePendingOutput(const HotFolderJob& job, int folder, const QByteArray& name)
 {
-    m_monitor->notePendingOutput(target);
+    m_monitor->notePendingOutput(job, folder, name);
 }
 
-void HotFolder::noteOutput(const QString& target, const FileState& written)
+void HotFolder::noteOutput(const HotFolderJob& job, int folder, const QByteArray& name, const FileState& written)
 {
-    m_monitor->noteOutput(target, written);
+    m_monitor->noteOutput(job, folder, name, written);
 }
 
 void HotFolder::noteJobBegun(const HotFolderJob& job, const std::optional<FileState>& seen)

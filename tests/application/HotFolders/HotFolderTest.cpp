@@ -1,3 +1,4 @@
+#include "application/Basics/WriteTarget.h"
 #include "application/HotFolders/FileSettling.h"
 #include "application/HotFolders/HotFolderJob.h"
 #include "application/HotFolders/WholePdf.h"
@@ -636,12 +637,14 @@ TEST_F(HotFolderTest, OutputOfAJobUnderWayIsNoNewSource)
     ASSERT_TRUE(scanned(*folder));
     ASSERT_EQ(jobs.size(), 1u);
     const QString target = jobs[0]->target();
+    // As the job holds it.
+    const aux::WriteTarget destination(target);
 
-    folder->notePendingOutput(target);
+    folder->notePendingOutput(*jobs[0], destination.folder(), destination.name());
     ASSERT_TRUE(scanned(*folder));
     write("in/a_Imposed.pdf", "imposed");
     ASSERT_TRUE(scanned(*folder));
-    folder->noteOutput(target, FileState::of(target));
+    folder->noteOutput(*jobs[0], destination.folder(), destination.name(), FileState::of(target));
     ASSERT_TRUE(scanned(*folder));
 
     EXPECT_EQ(jobSources(), QStringList{"a.pdf"});
@@ -649,27 +652,34 @@ TEST_F(HotFolderTest, OutputOfAJobUnderWayIsNoNewSource)
 }
 
 // A job of a later run overwrites its output: that is no new source either,
-// while a file someone else puts under the name is.
+// while a file someone else puts under the name is. The target's folder is
+// the source folder by what it is, not by how its path is written.
 TEST_F(HotFolderTest, NotedOutputInTheSourceFolderStaysKnownAsItIs)
 {
+    ASSERT_TRUE(QFile::link(input, path("link-to-in")));
     const auto folder = inbox();
     folder->setSourceFolder(input + "/");
-    folder->setTargetFolder(input);
+    folder->setTargetFolder(path("link-to-in"));
     collectJobs(*folder);
     ASSERT_TRUE(monitoring(*folder, lookOnlyWhenAsked));
     const QString target = folder->targetPath("a.pdf");
+    const aux::WriteTarget destination(target);
     const auto elsewhere = inbox();
+    const HotFolderJob job(HotFolderJobSetup{});
 
     for (const QByteArray& output : {QByteArray("first output"), QByteArray("second output")}) {
-        folder->notePendingOutput(target);
+        folder->notePendingOutput(job, destination.folder(), destination.name());
         write("in/a_Imposed.pdf", output);
         ASSERT_TRUE(scanned(*folder));
-        folder->noteOutput(target, FileState::of(target));
+        folder->noteOutput(job, destination.folder(), destination.name(), FileState::of(target));
         ASSERT_TRUE(scanned(*folder));
     }
-    folder->notePendingOutput(folder->targetPath("b.pdf"));
-    folder->noteOutput(folder->targetPath("b.pdf"), FileState());
-    elsewhere->noteOutput(elsewhere->targetPath("a.pdf"), FileState::of(write("out/a_Imposed.pdf", "elsewhere")));
+    folder->notePendingOutput(job, destination.folder(), "b_Imposed.pdf");
+    folder->noteOutput(job, destination.folder(), "b_Imposed.pdf", FileState());
+    const QString elsewhereOutput = write("out/a_Imposed.pdf", "elsewhere");
+    const aux::WriteTarget elsewhereDestination(elsewhereOutput);
+    elsewhere->noteOutput(job, elsewhereDestination.folder(), elsewhereDestination.name(),
+                          FileState::of(elsewhereOutput));
     EXPECT_EQ(folder->knownFiles(), QStringList{"a_Imposed.pdf"});
     EXPECT_EQ(elsewhere->knownFiles(), QStringList());
     EXPECT_TRUE(jobs.empty());
