@@ -45,6 +45,8 @@ std::optional<struct stat> statusOf(int folder)
 struct HotFolderMonitor::Listed
 {
     quint64 run = 0;
+    // The listing's place among those begun.
+    quint64 number = 0;
     FolderListing listing;
     // The watch of the folder listed; -1 when none could be made.
     int watch = -1;
@@ -160,7 +162,7 @@ void HotFolderMonitor::noteOutput(const HotFolderJob& job, int folder, const QBy
     QMutexLocker lock(&m_knownFilesLock);
     m_pendingOutputs.remove(&job);
     if (written.exists && isSourceFolder(status))
-        m_knownFiles.insert(name, {written, {}});
+        m_knownFiles.insert(name, {written, {}, m_listingsBegun});
 }
 
 void HotFolderMonitor::noteJobBegun(const HotFolderJob& job, const std::optional<FileState>& seen)
@@ -224,13 +226,20 @@ void HotFolderMonitor::beginListing()
     m_listAgain = false;
     m_notAnswering.start();
     m_mailbox->expect(true);
+    quint64 number = 0;
+    {
+        QMutexLocker lock(&m_knownFilesLock);
+        number = ++m_listingsBegun;
+    }
     // Not a thread of the global pool: the program waits for those as it
     // ends, and a thread caught in a file system that does not answer can be
     // neither ended nor waited for.
     try {
-        std::thread([settings = m_folder.settings(), run = m_run, watch = m_watch->instance(), mailbox = m_mailbox] {
+        std::thread([settings = m_folder.settings(), run = m_run, number, watch = m_watch->instance(),
+                     mailbox = m_mailbox] {
             Listed listed;
             listed.run = run;
+            listed.number = number;
             listed.listing = HotFolder::matchingFiles(
                 settings, [&listed, &watch](int folder) { listed.watch = FolderWatch::watch(watch, folder); });
             mailbox->deliver(std::move(listed));
@@ -257,7 +266,7 @@ void HotFolderMonitor::take(const Listed& listed)
         m_folderWentMissing = m_folderWentMissing || listed.listing.missing;
         showSourceProblem(sourceFolderProblem(m_folder, listed.listing));
     } else {
-        takeFiles(listed.listing);
+        takeFiles(listed.listing, listed.number);
     }
     if (m_listAgain)
         beginListing();
@@ -265,7 +274,7 @@ void HotFolderMonitor::take(const Listed& listed)
         emit scanned();
 }
 
-void HotFolderMonitor::takeFiles(const FolderListing& listing)
+void HotFolderMonitor::takeFiles(const FolderListing& listing, quint64 number)
 {
     QMutexLocker lock(&m_knownFilesLock);
     const FolderReturn folderReturn =
@@ -282,7 +291,7 @@ void HotFolderMonitor::takeFiles(const FolderListing& listing)
             m_knownFiles.insert(file.encodedName, {file.state, {}});
         m_skipListedFiles = false;
     }
-    forgetFilesGone(listing, folderMadeAgain);
+    forgetFilesGone(listing, number, folderMadeAgain);
     std::vector<HotFolderJobPtr> made;
     for (const ListedEntry& file : listing.files) {
         if (HotFolderJobPtr job = jobFor(file))
@@ -321,7 +330,7 @@ HotFolderJobPtr HotFolderMonitor::jobFor(const ListedEntry& file)
     return job;
 }
 
-void HotFolderMonitor::forgetFilesGone(const FolderListing& listing, bool folderMadeAgain)
+void HotFolderMonitor::forgetFilesGone(const FolderListing& listing, quint64 number, bool folderMadeAgain)
 {
     QSet<QByteArray> listed;
     for (const std::vector<ListedEntry>* entries : {&listing.files, &listing.others}) {
@@ -329,7 +338,7 @@ void HotFolderMonitor::forgetFilesGone(const FolderListing& listing, bool folder
             listed.insert(entry.encodedName);
     }
     for (auto known = m_knownFiles.begin(); known != m_knownFiles.end();) {
-        const bool gone = folderMadeAgain || !listed.contains(known.key());
+        const bool gone = (folderMadeAgain || !listed.contains(known.key())) && known->notedAfterListings < number;
         if (gone && known->waitingJob.expired())
             known = m_knownFiles.erase(known);
         else

@@ -82,8 +82,8 @@ private:
     void beginListing();
     // On the interface thread: what a listing found.
     void take(const Listed& listed);
-    // The bookkeeping of a listing that succeeded.
-    void takeFiles(const FolderListing& listing);
+    // The bookkeeping of a listing that succeeded, the number-th begun.
+    void takeFiles(const FolderListing& listing, quint64 number);
     void showNotAnswering();
 
     // With the known files' lock held: whether the folder, as fstat tells of
@@ -94,9 +94,9 @@ private:
     // one known under its name; null for a known one.
     HotFolderJobPtr jobFor(const ListedEntry& file);
     // Forgets the files no longer in the folder, every file of a folder made
-    // again among them, but those whose job has not begun: they may come back
-    // before it does.
-    void forgetFilesGone(const FolderListing& listing, bool folderMadeAgain);
+    // again among them, but those whose job has not begun, which may come
+    // back before it does, and the outputs noted since the listing began.
+    void forgetFilesGone(const FolderListing& listing, quint64 number, bool folderMadeAgain);
     // The known files of a share mounted again, under its new device.
     void moveToDevice(quint64 from, quint64 to);
     // The folder listed is another than the one before: the known files are
@@ -120,8 +120,14 @@ private:
         // and for a file known without a job, a file unlike `state` is a new
         // one.
         std::weak_ptr<HotFolderJob> waitingJob;
+        // For a job's output: the number of listings begun when it was
+        // noted. One of them may have read the folder before the output
+        // arrived, and is no sign that it went.
+        quint64 notedAfterListings = 0;
     };
     QHash<QByteArray, KnownFile> m_knownFiles;
+    // How many listings have begun, guarded by the known files' lock.
+    quint64 m_listingsBegun = 0;
     // The files known of the folder listed before another was: a share's
     // mount point shows the folder under it while the share is away.
     struct EarlierFolder

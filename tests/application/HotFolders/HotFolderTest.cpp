@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <future>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -36,6 +37,32 @@ void rewrite(const QString& file, const QByteArray& bytes)
     QFile out(file);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     ASSERT_EQ(out.write(bytes), bytes.size());
+}
+
+// The process's threads that bear its name: the main thread, and the
+// threads that list folders, which Qt does not name as it names its own.
+int unnamedThreads()
+{
+    const auto nameOf = [](const QString& task) {
+        QFile comm(task + "/comm");
+        return comm.open(QIODevice::ReadOnly) ? comm.readAll() : QByteArray();
+    };
+    const QByteArray own = nameOf("/proc/self");
+    int count = 0;
+    for (const QString& task : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        count += nameOf("/proc/self/task/" + task) == own ? 1 : 0;
+    return count;
+}
+
+// Polls the condition without letting events through, for half a minute at most.
+bool waitWithoutEvents(const std::function<bool()>& condition)
+{
+    for (int look = 0; look < 3000; ++look) {
+        if (condition())
+            return true;
+        std::this_thread::sleep_for(10ms);
+    }
+    return condition();
 }
 
 void setModified(const QString& file, const QDateTime& time)
@@ -687,6 +714,33 @@ TEST_F(HotFolderTest, NotedOutputInTheSourceFolderStaysKnownAsItIs)
     write("in/a_Imposed.pdf", "a file of someone else's");
     ASSERT_TRUE(scanned(*folder));
     EXPECT_EQ(jobSources(), QStringList{"a_Imposed.pdf"});
+}
+
+// A listing may read the folder before a job's output arrives and be taken
+// after the job has noted it: the output is not forgotten by that, and is no
+// new source when the next listing finds it.
+TEST_F(HotFolderTest, OutputNotedAfterAListingReadTheFolderStaysKnown)
+{
+    const auto folder = inbox();
+    folder->setTargetFolder(input);
+    collectJobs(*folder);
+    ASSERT_TRUE(monitoring(*folder, lookOnlyWhenAsked));
+    const QString target = folder->targetPath("a.pdf");
+    const aux::WriteTarget destination(target);
+    const HotFolderJob job(HotFolderJobSetup{});
+    folder->notePendingOutput(job, destination.folder(), destination.name());
+
+    folder->scan();
+    // Its thread has read the folder and left what it found, which is taken
+    // only once events are let through.
+    ASSERT_TRUE(waitWithoutEvents([] { return unnamedThreads() == 1; }));
+    write("in/a_Imposed.pdf", "imposed");
+    folder->noteOutput(job, destination.folder(), destination.name(), FileState::of(target));
+    ASSERT_TRUE(scanned(*folder));
+    ASSERT_TRUE(scanned(*folder));
+
+    EXPECT_TRUE(jobs.empty()) << jobSources().join(", ").toStdString();
+    EXPECT_EQ(folder->knownFiles(), QStringList{"a_Imposed.pdf"});
 }
 
 const MonitorTiming timing{std::chrono::seconds(1), std::chrono::seconds(2), std::chrono::seconds(60)};
