@@ -21,9 +21,6 @@ struct FileState
     // A regular file, not a folder, FIFO, device or socket.
     bool regular = false;
 
-    static FileState of(const QString& path);
-    // The path as the system's bytes, which need not be valid UTF-8.
-    static FileState of(const QByteArray& path);
     static FileState of(const struct stat& status);
 
     bool operator==(const FileState& other) const;

@@ -117,8 +117,6 @@ public:
     // The job for the listed file of the source folder, due after the delay
     // from now.
     HotFolderJobPtr makeJob(const ListedEntry& file);
-    // The same for a name the folder holds encoded as file names are.
-    HotFolderJobPtr makeJob(const QString& fileName);
 
     // Empty when monitoring can start; otherwise "Error in '<name>': ...".
     // Creates a missing target folder.

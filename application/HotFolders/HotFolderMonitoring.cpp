@@ -107,11 +107,6 @@ HotFolderJobPtr HotFolder::makeJob(const ListedEntry& file)
     return makeInterfaceObject<HotFolderJob>(std::move(setup));
 }
 
-HotFolderJobPtr HotFolder::makeJob(const QString& fileName)
-{
-    return makeJob(ListedEntry{fileName, QFile::encodeName(fileName), {}, {}});
-}
-
 QString HotFolder::sourcePath(const QString& fileName) const
 {
     return QDir::toNativeSeparators(QDir(m_settings.sourceFolder).absoluteFilePath(fileName));

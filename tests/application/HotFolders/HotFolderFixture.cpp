@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace folvane::test {
 
 bool monitoring(HotFolder& folder, const MonitorTiming& timing)
@@ -26,6 +28,12 @@ bool scanned(HotFolder& folder)
     QSignalSpy listed(&folder, &HotFolder::scanned);
     folder.scan();
     return listed.wait(30000);
+}
+
+FileState stateAt(const QString& path)
+{
+    struct stat status = {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? FileState::of(status) : FileState();
 }
 
 HotFolderJobPtr listedJob(HotFolder& folder, const QString& name)

@@ -20,6 +20,9 @@ namespace folvane::test {
 bool monitoring(HotFolder& folder, const MonitorTiming& timing);
 // The folder listed as it is now, and what it held taken.
 bool scanned(HotFolder& folder);
+// The file at the path as a listing sees it, links followed; nothing there
+// when there is none.
+FileState stateAt(const QString& path);
 // The job for the folder's file of that name as a listing of the folder finds
 // it now, made as a scan makes it; the test fails when there is no such file.
 HotFolderJobPtr listedJob(HotFolder& folder, const QString& name);

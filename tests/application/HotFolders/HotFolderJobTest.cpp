@@ -191,7 +191,7 @@ TEST_F(HotFolderJobTest, FailedChildKeepsTheSourceWithDeletionOn)
 {
     folder->setDeleteSourceFiles(true);
     const QString source = write("in/damaged.pdf", "%PDF-1.7\nnot a PDF at all\n");
-    const HotFolderJobPtr job = folder->makeJob("damaged.pdf");
+    const HotFolderJobPtr job = listedJob(*folder, "damaged.pdf");
 
     job->run();
 
@@ -281,7 +281,7 @@ TEST_F(HotFolderJobTest, RepairedSourceIsImposedWithTheWarningAndKept)
 {
     folder->setDeleteSourceFiles(true);
     write("in/cut.pdf", cutSamplePdf());
-    const HotFolderJobPtr job = folder->makeJob("cut.pdf");
+    const HotFolderJobPtr job = listedJob(*folder, "cut.pdf");
 
     job->run();
 
@@ -320,7 +320,7 @@ TEST_F(HotFolderJobTest, OutputThatIsNoWholePdfFailsTheJob)
     writeScript(preset, {});
     folder->setDeleteSourceFiles(true);
     writeScript(path("in/a.pdf"), {"stdout imposed\\n"});
-    const HotFolderJobPtr job = folder->makeJob("a.pdf");
+    const HotFolderJobPtr job = listedJob(*folder, "a.pdf");
 
     job->run();
 
@@ -347,7 +347,7 @@ TEST_F(HotFolderJobTest, WhatTookTheSourcesNameWhileItsChildRanStaysAndTheFileHe
             makeFifo(replacement);
         const QString source = this->source("in/a.pdf", {"rename " + replacement + " " + path("in/a.pdf")});
         const QByteArray imposed = bytesOf(source);
-        const HotFolderJobPtr job = folder->makeJob("a.pdf");
+        const HotFolderJobPtr job = listedJob(*folder, "a.pdf");
 
         job->run();
 
@@ -409,7 +409,8 @@ TEST_F(HotFolderJobTest, AnotherUsersLinkInASharedSourceFolderIsNeitherReadNorRe
     const QString link = input + "/x.pdf";
     ASSERT_TRUE(QFile::link(secret, link));
     ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), 65534, 65534), 0);
-    const HotFolderJobPtr job = folder->makeJob("x.pdf");
+    // Made when a file had the name.
+    const HotFolderJobPtr job = folder->makeJob(ListedEntry{"x.pdf", "x.pdf", {}, {}});
 
     job->run();
 

@@ -321,7 +321,7 @@ TEST_P(HotFolderIdentityTest, FileUnlikeTheOneItsJobSawIsANewJob)
     ASSERT_TRUE(monitoring(*folder, lookOnlyWhenAsked));
     if (GetParam().jobBegins) {
         ASSERT_EQ(jobs.size(), 1u);
-        folder->noteJobBegun(*jobs[0], FileState::of(file));
+        folder->noteJobBegun(*jobs[0], stateAt(file));
     }
 
     GetParam().change(*folder, file);
@@ -671,7 +671,7 @@ TEST_F(HotFolderTest, OutputOfAJobUnderWayIsNoNewSource)
     ASSERT_TRUE(scanned(*folder));
     write("in/a_Imposed.pdf", "imposed");
     ASSERT_TRUE(scanned(*folder));
-    folder->noteOutput(*jobs[0], destination.folder(), destination.name(), FileState::of(target));
+    folder->noteOutput(*jobs[0], destination.folder(), destination.name(), stateAt(target));
     ASSERT_TRUE(scanned(*folder));
 
     EXPECT_EQ(jobSources(), QStringList{"a.pdf"});
@@ -698,15 +698,14 @@ TEST_F(HotFolderTest, NotedOutputInTheSourceFolderStaysKnownAsItIs)
         folder->notePendingOutput(job, destination.folder(), destination.name());
         write("in/a_Imposed.pdf", output);
         ASSERT_TRUE(scanned(*folder));
-        folder->noteOutput(job, destination.folder(), destination.name(), FileState::of(target));
+        folder->noteOutput(job, destination.folder(), destination.name(), stateAt(target));
         ASSERT_TRUE(scanned(*folder));
     }
     folder->notePendingOutput(job, destination.folder(), "b_Imposed.pdf");
     folder->noteOutput(job, destination.folder(), "b_Imposed.pdf", FileState());
     const QString elsewhereOutput = write("out/a_Imposed.pdf", "elsewhere");
     const aux::WriteTarget elsewhereDestination(elsewhereOutput);
-    elsewhere->noteOutput(job, elsewhereDestination.folder(), elsewhereDestination.name(),
-                          FileState::of(elsewhereOutput));
+    elsewhere->noteOutput(job, elsewhereDestination.folder(), elsewhereDestination.name(), stateAt(elsewhereOutput));
     EXPECT_EQ(folder->knownFiles(), QStringList{"a_Imposed.pdf"});
     EXPECT_EQ(elsewhere->knownFiles(), QStringList());
     EXPECT_TRUE(jobs.empty());
@@ -735,7 +734,7 @@ TEST_F(HotFolderTest, OutputNotedAfterAListingReadTheFolderStaysKnown)
     // only once events are let through.
     ASSERT_TRUE(waitWithoutEvents([] { return unnamedThreads() == 1; }));
     write("in/a_Imposed.pdf", "imposed");
-    folder->noteOutput(job, destination.folder(), destination.name(), FileState::of(target));
+    folder->noteOutput(job, destination.folder(), destination.name(), stateAt(target));
     ASSERT_TRUE(scanned(*folder));
     ASSERT_TRUE(scanned(*folder));
 
