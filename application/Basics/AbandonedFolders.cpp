@@ -34,12 +34,17 @@ FileDescriptor openAbandonedFolder(int parent, const char* entry, mode_t mode)
     return left;
 }
 
-void removeHeldFolder(int parent, const QByteArray& name, int folder)
+bool isHeldAt(int parent, const QByteArray& name, int folder)
 {
     struct stat named = {};
     struct stat held = {};
-    if (::fstatat(parent, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(folder, &held) == 0 &&
-        isSameInode(named, held))
+    return ::fstatat(parent, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(folder, &held) == 0 &&
+           isSameInode(named, held);
+}
+
+void removeHeldFolder(int parent, const QByteArray& name, int folder)
+{
+    if (isHeldAt(parent, name, folder))
         ::unlinkat(parent, name.constData(), AT_REMOVEDIR);
 }
 

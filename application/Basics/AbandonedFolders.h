@@ -18,6 +18,9 @@ namespace aux {
 // use, or on a file system without locks, is never taken. Invalid otherwise.
 FileDescriptor openAbandonedFolder(int parent, const char* entry, mode_t mode);
 
+// True while the name in the parent is the folder held, the name not followed.
+bool isHeldAt(int parent, const QByteArray& name, int folder);
+
 // Removes the empty folder at the name in the parent while the name is still
 // the folder held: a link or a folder put in its place stays.
 void removeHeldFolder(int parent, const QByteArray& name, int folder);

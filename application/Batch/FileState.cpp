@@ -19,8 +19,3 @@ bool FileState::operator==(const FileState& other) const
     return exists == other.exists && size == other.size && modifiedNs == other.modifiedNs && device == other.device &&
            inode == other.inode && regular == other.regular;
 }
-
-bool FileState::isSameFileAs(const FileState& other) const
-{
-    return exists && other.exists && device == other.device && inode == other.inode;
-}

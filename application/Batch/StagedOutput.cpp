@@ -40,15 +40,6 @@ bool isOwnName(const char* name)
     return ownName.match(QFile::decodeName(name)).hasMatch();
 }
 
-// True while the name in the parent is the folder held.
-bool isAt(int parent, const QByteArray& name, int folder)
-{
-    struct stat named = {};
-    struct stat held = {};
-    return ::fstatat(parent, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(folder, &held) == 0 &&
-           aux::isSameInode(named, held);
-}
-
 // Empties the folder held through its descriptor, then removes it from the
 // parent while the name is still the folder's: nothing is reached through a
 // name that someone may have given something else. A folder that holds
@@ -149,7 +140,7 @@ StagedOutput::StagedOutput(aux::PathWalk target)
         // tells a folder a killed program left from one in use.
         aux::lockFile(made.get(), LOCK_EX);
         // Another job may have taken it for abandoned before it was locked.
-        if (!isAt(parent, name, made.get()))
+        if (!aux::isHeldAt(parent, name, made.get()))
             continue;
         m_folderName = name;
         m_folder = std::move(made);
@@ -180,7 +171,7 @@ QString StagedOutput::replacedProblem() const
 {
     if (!m_folder)
         return m_problem;
-    if (isAt(m_destination.folder(), m_folderName, m_folder.get()))
+    if (aux::isHeldAt(m_destination.folder(), m_folderName, m_folder.get()))
         return QString();
     return translate("Batch", "The folder of the output was moved or replaced during the imposition: the output is "
                               "not used");
