@@ -1,8 +1,11 @@
 #include "application/Basics/RemoveIfUnchanged.h"
 
+#include "application/Basics/AbandonedFolders.h"
 #include "application/Basics/FileDescriptor.h"
 #include "application/Basics/FileWriters.h"
 #include "application/Basics/MoveWithoutReplacing.h"
+
+#include <QList>
 
 #include <cerrno>
 #include <limits>
@@ -17,19 +20,37 @@ namespace {
 constexpr mode_t privateMode = 0700;
 // Far more than programs remove files in one folder at once.
 constexpr int mostFolders = 1000;
+const QByteArray privateName = QByteArrayLiteral(".folvane-removal");
+
+// One of the names makePrivateFolder gives.
+bool isPrivateName(const QByteArray& name)
+{
+    if (name == privateName)
+        return true;
+    if (!name.startsWith(privateName + ' '))
+        return false;
+    const int n = name.mid(privateName.size() + 1).toInt();
+    return n > 0 && numberedName(privateName, n) == name;
+}
 
 // A hidden folder that only the program may enter, made in the folder and
-// held; invalid, with errno set, when none could be made.
+// held, and locked while it is, so that a program starting meanwhile takes
+// it for no folder that a killed program left. Invalid, with errno set, when
+// none could be made.
 FileDescriptor makePrivateFolder(int folder, QByteArray* made)
 {
     for (int n = 0; n < mostFolders; ++n) {
-        const QByteArray name = numberedName(".folvane-removal", n);
+        const QByteArray name = numberedName(privateName, n);
         if (::mkdirat(folder, name.constData(), privateMode) != 0) {
             if (errno == EEXIST)
                 continue;
             return FileDescriptor();
         }
         FileDescriptor opened(::openat(folder, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        // Locked before it is judged: a program starting meanwhile may have
+        // taken it, unlocked and empty, for one a killed program left.
+        if (opened)
+            lockFile(opened.get(), LOCK_EX);
         struct stat status = {};
         struct stat named = {};
         // Whoever may write the folder may have put a folder of theirs in
@@ -47,31 +68,33 @@ FileDescriptor makePrivateFolder(int folder, QByteArray* made)
     return FileDescriptor();
 }
 
-// Removes the private folder once it is empty, while its name is still it.
-void removePrivateFolder(int folder, const QByteArray& name, int held)
-{
-    struct stat named = {};
-    struct stat status = {};
-    if (::fstatat(folder, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(held, &status) == 0 &&
-        isSameInode(named, status))
-        ::unlinkat(folder, name.constData(), AT_REMOVEDIR);
-}
-
-// Moves the name back from the private folder: under its own name while that
-// is free, else under the first free numbered form of it. What cannot be put
-// back stays in the private folder, which then stays too.
-Removal putBack(int folder, const QByteArray& name, int claim, const QByteArray& claimName, Removal removal)
+// Moves the name back from the private folder without replacing anything:
+// under its own name while that is free, else under the first free numbered
+// form of it. The name it has now; empty, with errno set, when it could not
+// be moved back.
+QByteArray moveBack(int claim, const QByteArray& name, int folder)
 {
     if (moveWithoutReplacing(claim, name, folder, name))
-        return removal;
+        return name;
     for (int n = 1; errno == EEXIST && n < std::numeric_limits<int>::max(); ++n) {
         const QByteArray numbered = numberedName(name, n);
-        if (moveWithoutReplacing(claim, name, folder, numbered)) {
-            removal.putBackAs = numbered;
-            return removal;
-        }
+        if (moveWithoutReplacing(claim, name, folder, numbered))
+            return numbered;
     }
-    return {Removal::Outcome::Failed, claimName + '/' + name, qt_error_string(errno)};
+    return QByteArray();
+}
+
+// What cannot be put back stays in the private folder, which then stays too.
+Removal putBack(int folder, const QByteArray& name, int claim, const QByteArray& claimName, Removal removal)
+{
+    const QByteArray back = moveBack(claim, name, folder);
+    if (back.isEmpty()) {
+        const QString reason = qt_error_string(errno);
+        return {Removal::Outcome::Failed, claimName + '/' + name, reason};
+    }
+    if (back != name)
+        removal.putBackAs = back;
+    return removal;
 }
 
 } // namespace
@@ -120,8 +143,32 @@ Removal removeIfUnchanged(int folder, const QByteArray& name, const struct stat&
         if (removal.outcome != Removal::Outcome::Removed)
             removal = putBack(folder, name, claim.get(), claimName, removal);
     }
-    removePrivateFolder(folder, claimName, claim.get());
+    removeHeldFolder(folder, claimName, claim.get());
     return removal;
+}
+
+std::vector<PutBack> putBackAbandonedRemovals(int folder)
+{
+    std::vector<PutBack> putBack;
+    forEachEntry(folder, [&](const char* entry) {
+        if (!isPrivateName(entry))
+            return;
+        const FileDescriptor left = openAbandonedFolder(folder, entry, privateMode);
+        if (!left)
+            return;
+        QList<QByteArray> names;
+        forEachEntry(left.get(), [&names](const char* name) { names.append(name); });
+        bool emptied = true;
+        for (const QByteArray& name : qAsConst(names)) {
+            const QByteArray back = moveBack(left.get(), name, folder);
+            const QString reason = back.isEmpty() ? qt_error_string(errno) : QString();
+            emptied = emptied && !back.isEmpty();
+            putBack.push_back({QByteArray(entry) + '/' + name, back, reason});
+        }
+        if (emptied)
+            removeHeldFolder(folder, entry, left.get());
+    });
+    return putBack;
 }
 
 } // namespace aux

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <vector>
+
 #include <sys/stat.h>
 
 namespace aux {
@@ -47,5 +49,25 @@ struct Removal
 // own, made in the folder, where nobody else can reach it, then looked at and
 // removed there, or put back without replacing anything.
 Removal removeIfUnchanged(int folder, const QByteArray& name, const struct stat& expected, int file);
+
+// An entry that a program killed in the middle of removeIfUnchanged left in
+// its private folder, where nothing finds it.
+struct PutBack
+{
+    // Its path in the folder: the private folder's name and its own.
+    QByteArray left;
+    // The name it has back in the folder; empty when it could not be put
+    // back, and `reason` says why.
+    QByteArray as;
+    QString reason;
+};
+
+// Puts back into the folder what the private folders of removeIfUnchanged that
+// killed programs left there hold, each without replacing anything: under its
+// own name while that is free, else under the first free numbered form of it;
+// then removes each private folder it emptied. Only folders of the running
+// user with the mode those folders are given, that no removal holds, are
+// taken (openAbandonedFolder); any other stays as it is.
+std::vector<PutBack> putBackAbandonedRemovals(int folder);
 
 } // namespace aux

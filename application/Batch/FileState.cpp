@@ -1,21 +1,6 @@
 #include "application/Batch/FileState.h"
 
-#include <QFile>
-
 #include <sys/stat.h>
-
-FileState FileState::of(const QString& path)
-{
-    return of(QFile::encodeName(path));
-}
-
-FileState FileState::of(const QByteArray& path)
-{
-    struct stat status;
-    if (::stat(path.constData(), &status) != 0)
-        return {};
-    return of(status);
-}
 
 FileState FileState::of(const struct stat& status)
 {
@@ -33,9 +18,4 @@ bool FileState::operator==(const FileState& other) const
 {
     return exists == other.exists && size == other.size && modifiedNs == other.modifiedNs && device == other.device &&
            inode == other.inode && regular == other.regular;
-}
-
-bool FileState::isSameFileAs(const FileState& other) const
-{
-    return exists && other.exists && device == other.device && inode == other.inode;
 }

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <QByteArray>
-#include <QString>
 #include <QtGlobal>
 
 struct stat;
 
 // What tells whether a file changed: whether something is there, which file
-// it is (its device and inode), its size and its modification time. Links are
-// followed.
+// it is (its device and inode), its size and its modification time, as the
+// status of a descriptor or of a listed entry tells them.
 struct FileState
 {
     bool exists = false;
@@ -21,13 +19,8 @@ struct FileState
     // A regular file, not a folder, FIFO, device or socket.
     bool regular = false;
 
-    static FileState of(const QString& path);
-    // The path as the system's bytes, which need not be valid UTF-8.
-    static FileState of(const QByteArray& path);
     static FileState of(const struct stat& status);
 
     bool operator==(const FileState& other) const;
     bool operator!=(const FileState& other) const { return !(*this == other); }
-    // Both are there and are one file, whatever its size and time.
-    bool isSameFileAs(const FileState& other) const;
 };

@@ -46,6 +46,9 @@ public:
     // source itself, then heads the log with the job's files and sets the
     // status to processing.
     bool stage(const QString& target, const TargetChoice& choose = {});
+    // Where the output goes, as the job holds it: the target's folder, open,
+    // and the target's name in it. Only once stage has succeeded.
+    const aux::WriteTarget& destination() const { return m_output->destination(); }
 
     struct Outcome
     {

@@ -1,5 +1,6 @@
 #include "application/Batch/StagedOutput.h"
 
+#include "application/Basics/AbandonedFolders.h"
 #include "application/Basics/SafeFileWriter.h"
 #include "application/Basics/Translate.h"
 
@@ -39,15 +40,6 @@ bool isOwnName(const char* name)
     return ownName.match(QFile::decodeName(name)).hasMatch();
 }
 
-// True while the name in the parent is the folder held.
-bool isAt(int parent, const QByteArray& name, int folder)
-{
-    struct stat named = {};
-    struct stat held = {};
-    return ::fstatat(parent, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(folder, &held) == 0 &&
-           aux::isSameInode(named, held);
-}
-
 // Empties the folder held through its descriptor, then removes it from the
 // parent while the name is still the folder's: nothing is reached through a
 // name that someone may have given something else. A folder that holds
@@ -66,9 +58,7 @@ void removeFolder(int parent, const QByteArray& name, int folder)
         return;
     for (const QByteArray& entry : qAsConst(entries))
         ::unlinkat(folder, entry.constData(), 0);
-    // A link put in its place is no folder: the removal fails on it.
-    if (isAt(parent, name, folder))
-        ::unlinkat(parent, name.constData(), AT_REMOVEDIR);
+    aux::removeHeldFolder(parent, name, folder);
 }
 
 // What a killed job leaves: nothing, before its child began, or what the
@@ -85,36 +75,14 @@ bool holdsWhatAJobLeft(int folder)
     return empty || childLog;
 }
 
-// Whether the entry may be a folder a job left, judged without following it
-// and without asking its file system anything it does not know already: a
-// file system mounted there that never answers would hold the sweep, and
-// every job and start behind it, for ever.
-bool mayBeAbandoned(int parent, const char* entry)
-{
-    struct statx status = {};
-    if (::statx(parent, entry, AT_SYMLINK_NOFOLLOW | AT_STATX_DONT_SYNC, STATX_TYPE | STATX_MODE | STATX_UID,
-                &status) != 0)
-        return false;
-    if ((status.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0 &&
-        (status.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0)
-        return false;
-    return S_ISDIR(status.stx_mode) && status.stx_uid == ::geteuid() && (status.stx_mode & 07777) == folderMode;
-}
-
 void removeAbandonedIn(int parent)
 {
     aux::forEachEntry(parent, [parent](const char* entry) {
-        if (!isOwnName(entry) || !mayBeAbandoned(parent, entry))
+        if (!isOwnName(entry))
             return;
-        const FileDescriptor left(
-            ::openat(parent, entry, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        struct stat status = {};
-        if (!left || ::fstat(left.get(), &status) != 0 || status.st_uid != ::geteuid() ||
-            (status.st_mode & 07777) != folderMode)
-            return;
-        // A job under way holds its folder's lock. A file system without locks
-        // leaves every folder unlocked, and then none is taken for abandoned.
-        if (aux::lockFile(left.get(), LOCK_EX | LOCK_NB) == 0 && holdsWhatAJobLeft(left.get()))
+        // A job under way holds its folder's lock.
+        const FileDescriptor left = aux::openAbandonedFolder(parent, entry, folderMode);
+        if (left && holdsWhatAJobLeft(left.get()))
             removeFolder(parent, entry, left.get());
     });
 }
@@ -172,7 +140,7 @@ StagedOutput::StagedOutput(aux::PathWalk target)
         // tells a folder a killed program left from one in use.
         aux::lockFile(made.get(), LOCK_EX);
         // Another job may have taken it for abandoned before it was locked.
-        if (!isAt(parent, name, made.get()))
+        if (!aux::isHeldAt(parent, name, made.get()))
             continue;
         m_folderName = name;
         m_folder = std::move(made);
@@ -203,7 +171,7 @@ QString StagedOutput::replacedProblem() const
 {
     if (!m_folder)
         return m_problem;
-    if (isAt(m_destination.folder(), m_folderName, m_folder.get()))
+    if (aux::isHeldAt(m_destination.folder(), m_folderName, m_folder.get()))
         return QString();
     return translate("Batch", "The folder of the output was moved or replaced during the imposition: the output is "
                               "not used");

@@ -13,10 +13,13 @@
 // from its making. The target's folder gains no file, let alone one ending in
 // ".pdf", so nothing that watches it takes a run that is still to fail for a
 // result, and the target changes only when commit puts the output in its
-// place. The target is found as the file writer finds it (aux::WriteTarget).
-// Whoever may write the target's folder may move the folder away and put
-// something in its place while the child runs: the child still writes into
-// the folder made, the program reaches nothing through the name, and the job
+// place. The target is found as the file writer finds it (aux::WriteTarget),
+// and its folder is held from then on: whoever moves that folder away while
+// the child runs, and puts another folder or a link in its place, has the
+// output put into the folder held, wherever it is now, and never into what
+// took its path. Whoever may write the target's folder may also move the
+// hidden folder away and put something in its place: the child still writes
+// into the folder made, nothing that took its name is read, and the job
 // fails. The folder goes, with what is in it, when the object goes; those a
 // killed program left go with the next job in the folder, or when a batch or
 // monitoring starts there.

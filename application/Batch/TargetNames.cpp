@@ -1,6 +1,9 @@
 #include "application/Batch/TargetNames.h"
 
+#include "application/Basics/RemoveIfUnchanged.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 QString templatedFileName(const QString& nameTemplate, const QString& source)
@@ -13,6 +16,6 @@ QString numberedPath(const QString& path, int n)
 {
     const QFileInfo file(path);
     return QDir::toNativeSeparators(
-        QStringLiteral("%1/%2 %3.%4")
-            .arg(file.absolutePath(), file.completeBaseName(), QString::number(n), file.suffix()));
+        QDir(file.absolutePath())
+            .filePath(QFile::decodeName(aux::numberedName(QFile::encodeName(file.fileName()), n))));
 }

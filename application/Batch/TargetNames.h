@@ -10,5 +10,6 @@ inline const QString namePlaceholder = QStringLiteral("{name}");
 QString templatedFileName(const QString& nameTemplate, const QString& source);
 
 // The path with " <n>" after its base name, "report 1.pdf" for "report.pdf":
-// the numbered form of a target name that is taken. Native separators.
+// the numbered form of a target name that is taken, as aux::numberedName
+// numbers names. Native separators.
 QString numberedPath(const QString& path, int n);

@@ -7,9 +7,9 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <cerrno>
-#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -18,11 +18,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-QString systemError(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 struct DirectoryCloser
 {
@@ -76,8 +71,9 @@ int addEntry(FolderListing& listing, int folder, const struct stat& folderStatus
     // One that leads nowhere yet may lead to a file later.
     const int followError = errno;
     if (followError != ENOENT && followError != ENOTDIR)
-        listing.others.push_back({name, encodedName, FileState(),
-                                  QStringLiteral("a link that cannot be followed (%1)").arg(systemError(followError))});
+        listing.others.push_back(
+            {name, encodedName, FileState(),
+             QStringLiteral("a link that cannot be followed (%1)").arg(qt_error_string(followError))});
     return 0;
 }
 
@@ -91,19 +87,21 @@ aux::FileDescriptor openFolder(const QString& path, FolderListing& listing)
         return aux::FileDescriptor();
     };
     if (path.isEmpty())
-        return fail(systemError(ENOENT), true);
+        return fail(qt_error_string(ENOENT), true);
     aux::PathWalk walk(QFile::encodeName(path));
     std::optional<struct stat> found;
     if (!walk.followLinks(found))
         return fail(walk.reason(), walk.problem() == aux::PathWalk::Problem::MissingFolder);
     if (!found)
-        return fail(systemError(ENOENT), true);
+        return fail(qt_error_string(ENOENT), true);
     if (!S_ISDIR(found->st_mode))
-        return fail(systemError(ENOTDIR), true);
+        return fail(qt_error_string(ENOTDIR), true);
     aux::FileDescriptor opened(
         ::openat(walk.folder(), walk.name().constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (!opened)
-        return fail(systemError(errno), errno == ENOENT || errno == ENOTDIR);
+    if (!opened) {
+        const int error = errno;
+        return fail(qt_error_string(error), error == ENOENT || error == ENOTDIR);
+    }
     return opened;
 }
 
@@ -123,7 +121,7 @@ FolderListing listFolder(const QString& folder, const QString& nameFilter,
 {
     FolderListing listing;
     const auto fail = [&listing](int error) {
-        listing.problem = systemError(error);
+        listing.problem = qt_error_string(error);
         listing.missing = false;
         listing.files.clear();
         listing.others.clear();
@@ -149,6 +147,10 @@ FolderListing listFolder(const QString& folder, const QString& nameFilter,
 
     const QRegularExpression filter(QRegularExpression::wildcardToRegularExpression(nameFilter),
                                     QRegularExpression::CaseInsensitiveOption);
+    // Known by their names alone: a link among them may lead into a file
+    // system that never answers, and whoever reads a job's preset name would
+    // wait on it.
+    QSet<QByteArray> presets;
     for (;;) {
         errno = 0;
         const dirent* entry = ::readdir(directory.get());
@@ -160,12 +162,17 @@ FolderListing listFolder(const QString& folder, const QString& nameFilter,
         // Hidden entries, "." and ".." among them.
         if (entry->d_name[0] == '.')
             continue;
+        const QByteArray encodedName(entry->d_name);
+        if (encodedName.endsWith(localPresetSuffix))
+            presets.insert(encodedName);
         const QString name = QFile::decodeName(entry->d_name);
         if (!filter.match(name).hasMatch())
             continue;
         if (const int error = addEntry(listing, descriptor.get(), status, entry->d_name, name))
             return fail(error);
     }
+    for (ListedEntry& file : listing.files)
+        file.localPreset = presets.contains(file.encodedName + localPresetSuffix);
     const auto byName = [](const ListedEntry& a, const ListedEntry& b) {
         return a.name != b.name ? a.name < b.name : a.encodedName < b.encodedName;
     };

@@ -11,6 +11,9 @@
 #include <functional>
 #include <vector>
 
+// What follows a PDF's name in the name of its own preset beside it.
+constexpr char localPresetSuffix[] = ".fvPreset";
+
 // An entry of a listed folder, links followed where they may be.
 struct ListedEntry
 {
@@ -25,6 +28,10 @@ struct ListedEntry
     // link of user nobody (65534), not followed in a folder that others may
     // write"...
     QString kind;
+    // Something has the entry's name followed by localPresetSuffix in the
+    // folder, as its name tells: nothing at that name was asked about or
+    // followed.
+    bool localPreset = false;
 };
 
 // What one listing of a folder found, sorted by name (character code, letter
@@ -60,7 +67,8 @@ struct FolderListing
 // the wildcard filter in any letter case ("*", "?" and bracketed sets). The
 // folder is reached as aux::PathWalk reaches it, and a link in it followed
 // only as aux::mayFollowLink allows; an entry that goes while it is listed,
-// and a link that leads nowhere yet, are left out. Reads no file, but
+// and a link that leads nowhere yet, are left out. Each regular file is told
+// whether it has a local preset beside it. Reads no file, but
 // following a link or reaching the folder may wait on a file system that does
 // not answer: call it on a thread that may wait. `opened` is called with the
 // folder's descriptor once it is open, before its entries are read.

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class HotFolderJob;
 class HotFolderMonitor;
@@ -113,11 +114,9 @@ public:
     // The absolute path of the source folder's file of that name.
     QString sourcePath(const QString& fileName) const;
 
-    // The job for the file of that name in the source folder, due after the
-    // delay from now; `encodedName` is the name as the folder holds it.
-    HotFolderJobPtr makeJob(const QString& fileName, const QByteArray& encodedName);
-    // The same for a name the folder holds encoded as file names are.
-    HotFolderJobPtr makeJob(const QString& fileName);
+    // The job for the listed file of the source folder, due after the delay
+    // from now.
+    HotFolderJobPtr makeJob(const ListedEntry& file);
 
     // Empty when monitoring can start; otherwise "Error in '<name>': ...".
     // Creates a missing target folder.
@@ -140,9 +139,9 @@ public:
     void scan();
     void stopMonitoring();
     QStringList knownFiles() const;
-    void notePendingOutput(const QString& target);
-    void noteOutput(const QString& target, const FileState& written);
-    void noteJobBegun(const HotFolderJob& job, const FileState& seen);
+    void notePendingOutput(const HotFolderJob& job, int folder, const QByteArray& name);
+    void noteOutput(const HotFolderJob& job, int folder, const QByteArray& name, const FileState& written);
+    void noteJobBegun(const HotFolderJob& job, const std::optional<FileState>& seen);
 
 signals:
     void newJob(HotFolderJobPtr job);

@@ -3,6 +3,7 @@
 #include "application/Basics/RemoveIfUnchanged.h"
 #include "application/Basics/Translate.h"
 #include "application/Batch/TargetNames.h"
+#include "application/HotFolders/FolderListing.h"
 #include "application/HotFolders/HotFolder.h"
 #include "application/HotFolders/WholePdf.h"
 
@@ -12,13 +13,12 @@
 #include <QMutexLocker>
 
 #include <limits>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
-
-const QString localPresetSuffix = QStringLiteral(".fvPreset");
 
 // A file, a folder or a link, even one that leads nowhere: writing through a
 // dangling link would create a file elsewhere.
@@ -46,17 +46,16 @@ QString HotFolderJob::target() const
 QString HotFolderJob::presetName() const
 {
     const QString preset = presetPath();
-    if (m_setup.localPresets && preset.endsWith(QStringLiteral(".pdf") + localPresetSuffix, Qt::CaseInsensitive))
+    if (m_setup.localPresets &&
+        preset.endsWith(QStringLiteral(".pdf") + QLatin1String(localPresetSuffix), Qt::CaseInsensitive))
         return QFileInfo(preset).fileName();
     return QFileInfo(preset).completeBaseName();
 }
 
 QString HotFolderJob::presetPath() const
 {
-    struct stat status = {};
-    if (m_setup.localPresets &&
-        ::stat((sourceBytes() + QFile::encodeName(localPresetSuffix)).constData(), &status) == 0)
-        return m_setup.source + localPresetSuffix;
+    if (m_setup.localPresets && m_setup.localPresetListed)
+        return m_setup.source + QLatin1String(localPresetSuffix);
     return m_setup.folderPreset;
 }
 
@@ -72,9 +71,9 @@ aux::OpenedFile HotFolderJob::openPreset(QString& path) const
     if (m_setup.localPresets) {
         // Whoever drops the file brings its preset; its scripts run under the
         // bounds every script has.
-        aux::OpenedFile local = aux::openToRead(sourceBytes() + QFile::encodeName(localPresetSuffix));
+        aux::OpenedFile local = aux::openToRead(sourceBytes() + localPresetSuffix);
         if (local.problem != aux::OpenedFile::Problem::Missing) {
-            path = m_setup.source + localPresetSuffix;
+            path = m_setup.source + QLatin1String(localPresetSuffix);
             return local;
         }
     }
@@ -103,10 +102,10 @@ void HotFolderJob::run(const std::atomic_bool* stop)
     const bool opened = job.takeSource(m_sourceSettling.take(), m_setup.source);
     const std::shared_ptr<HotFolder> folder = m_setup.folder.lock();
     // The source as the job holds it: a file unlike it is a new job for the
-    // folder. One the job cannot open counts as the folder's listing sees
-    // it, so that it is no new job until it changes.
+    // folder. One the job cannot open counts as the folder's listing saw it,
+    // so that it is no new job until it changes.
     if (folder)
-        folder->noteJobBegun(*this, opened ? job.sourceState() : FileState::of(sourceBytes()));
+        folder->noteJobBegun(*this, opened ? std::optional<FileState>(job.sourceState()) : std::nullopt);
     if (!opened)
         return;
     // Imposing it would give part of the job, which someone may still be writing.
@@ -120,11 +119,12 @@ void HotFolderJob::run(const std::atomic_bool* stop)
         return;
 
     const QString target = this->target();
+    const aux::WriteTarget& destination = job.destination();
     if (folder)
-        folder->notePendingOutput(target);
+        folder->notePendingOutput(*this, destination.folder(), destination.name());
     const JobRecipe::Outcome outcome = job.impose(stop, [&target](int output) { return isWholePdf(output, target); });
     if (folder)
-        folder->noteOutput(target, outcome.written);
+        folder->noteOutput(*this, destination.folder(), destination.name(), outcome.written);
     job.report(outcome);
     if (outcome.imposed && !outcome.child.sourceRepaired) {
         appendLog(translate("Hot Folders", "Source file was properly imposed"));

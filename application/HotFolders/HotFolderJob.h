@@ -25,6 +25,8 @@ struct HotFolderJobSetup
     QString target;
     QString folderPreset;
     bool localPresets = false;
+    // The source's local preset was in the folder when the source was listed.
+    bool localPresetListed = false;
     // UTC.
     QDateTime due;
     bool deleteSourceFiles = false;
@@ -53,14 +55,16 @@ public:
     QString source() const { return m_setup.source; }
     QString target() const;
     // The preset's name: a local preset's whole file name, else the file
-    // name without its last suffix.
+    // name without its last suffix. Asks the file system nothing: the view
+    // reads it on the interface thread.
     QString presetName() const;
 
     // When the folder's delay has passed and the monitor worker may run the
     // job (UTC).
     QDateTime due() const { return m_setup.due; }
-    // The local preset beside the source when the folder uses them and there
-    // is one, else the folder's preset.
+    // The local preset beside the source when the folder uses them and the
+    // listing found one, else the folder's preset. Which preset the job uses
+    // is decided as it runs, and its log names it.
     QString presetPath() const;
     // True when the job may run: its source has settled with the end of a
     // PDF, or stayed without one for so long that the job is to fail. Reads

@@ -1,13 +1,11 @@
 #include "application/HotFolders/HotFolderMonitor.h"
 
-#include "application/Basics/SameFile.h"
 #include "application/Basics/Translate.h"
 #include "application/HotFolders/HotFolderJob.h"
 #include "toolbox/logger/log.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QMetaObject>
 #include <QMutexLocker>
 #include <QSet>
@@ -31,11 +29,24 @@ QString sourceFolderProblem(const HotFolder& folder, const FolderListing& listin
         .arg(folder.name(), folder.sourceFolder(), listing.problem);
 }
 
+// The folder open at the descriptor, looked at before the known files' lock
+// is taken: a target folder on a share that does not answer holds the job
+// that writes there, not the interface thread.
+std::optional<struct stat> statusOf(int folder)
+{
+    struct stat status = {};
+    if (folder < 0 || ::fstat(folder, &status) != 0)
+        return std::nullopt;
+    return status;
+}
+
 } // namespace
 
 struct HotFolderMonitor::Listed
 {
     quint64 run = 0;
+    // The listing's place among those begun.
+    quint64 number = 0;
     FolderListing listing;
     // The watch of the folder listed; -1 when none could be made.
     int watch = -1;
@@ -131,36 +142,30 @@ QStringList HotFolderMonitor::knownFiles() const
     return names;
 }
 
-QByteArray HotFolderMonitor::nameInSourceFolder(const QString& target) const
+bool HotFolderMonitor::isSourceFolder(const std::optional<struct stat>& folder) const
 {
-    const QFileInfo file(target);
-    return aux::isSameFile(m_folder.sourceFolder(), file.absolutePath()) ? QFile::encodeName(file.fileName())
-                                                                         : QByteArray();
+    return folder && m_listedFolder && quint64(folder->st_dev) == m_listedFolder->device &&
+           quint64(folder->st_ino) == m_listedFolder->inode;
 }
 
-void HotFolderMonitor::notePendingOutput(const QString& target)
+void HotFolderMonitor::notePendingOutput(const HotFolderJob& job, int folder, const QByteArray& name)
 {
-    const QByteArray name = nameInSourceFolder(target);
-    if (name.isEmpty())
-        return;
+    const std::optional<struct stat> status = statusOf(folder);
     QMutexLocker lock(&m_knownFilesLock);
-    ++m_pendingOutputs[name];
+    if (isSourceFolder(status))
+        m_pendingOutputs.insert(&job, name);
 }
 
-void HotFolderMonitor::noteOutput(const QString& target, const FileState& written)
+void HotFolderMonitor::noteOutput(const HotFolderJob& job, int folder, const QByteArray& name, const FileState& written)
 {
-    const QByteArray name = nameInSourceFolder(target);
-    if (name.isEmpty())
-        return;
+    const std::optional<struct stat> status = statusOf(folder);
     QMutexLocker lock(&m_knownFilesLock);
-    const auto pending = m_pendingOutputs.find(name);
-    if (pending != m_pendingOutputs.end() && --*pending <= 0)
-        m_pendingOutputs.erase(pending);
-    if (written.exists)
-        m_knownFiles.insert(name, {written, {}});
+    m_pendingOutputs.remove(&job);
+    if (written.exists && isSourceFolder(status))
+        m_knownFiles.insert(name, {written, {}, m_listingsBegun});
 }
 
-void HotFolderMonitor::noteJobBegun(const HotFolderJob& job, const FileState& seen)
+void HotFolderMonitor::noteJobBegun(const HotFolderJob& job, const std::optional<FileState>& seen)
 {
     QMutexLocker lock(&m_knownFilesLock);
     // None when a newer job has the name: the file went and came back meanwhile.
@@ -168,7 +173,8 @@ void HotFolderMonitor::noteJobBegun(const HotFolderJob& job, const FileState& se
                                     [&job](const KnownFile& file) { return file.waitingJob.lock().get() == &job; });
     if (known == m_knownFiles.end())
         return;
-    known->state = seen;
+    if (seen)
+        known->state = *seen;
     known->waitingJob.reset();
 }
 
@@ -181,9 +187,9 @@ void HotFolderMonitor::start(const MonitorTiming& timing, const QDeadlineTimer& 
         m_knownFiles.clear();
         m_pendingOutputs.clear();
         m_skipListedFiles = m_folder.skipExistingFiles();
+        m_listedFolder.reset();
     }
     m_reportedOthers.clear();
-    m_listedFolder.reset();
     m_earlierFolder.reset();
     m_folderWentMissing = false;
     ++m_run;
@@ -220,13 +226,20 @@ void HotFolderMonitor::beginListing()
     m_listAgain = false;
     m_notAnswering.start();
     m_mailbox->expect(true);
+    quint64 number = 0;
+    {
+        QMutexLocker lock(&m_knownFilesLock);
+        number = ++m_listingsBegun;
+    }
     // Not a thread of the global pool: the program waits for those as it
     // ends, and a thread caught in a file system that does not answer can be
     // neither ended nor waited for.
     try {
-        std::thread([settings = m_folder.settings(), run = m_run, watch = m_watch->instance(), mailbox = m_mailbox] {
+        std::thread([settings = m_folder.settings(), run = m_run, number, watch = m_watch->instance(),
+                     mailbox = m_mailbox] {
             Listed listed;
             listed.run = run;
+            listed.number = number;
             listed.listing = HotFolder::matchingFiles(
                 settings, [&listed, &watch](int folder) { listed.watch = FolderWatch::watch(watch, folder); });
             mailbox->deliver(std::move(listed));
@@ -253,7 +266,7 @@ void HotFolderMonitor::take(const Listed& listed)
         m_folderWentMissing = m_folderWentMissing || listed.listing.missing;
         showSourceProblem(sourceFolderProblem(m_folder, listed.listing));
     } else {
-        takeFiles(listed.listing);
+        takeFiles(listed.listing, listed.number);
     }
     if (m_listAgain)
         beginListing();
@@ -261,7 +274,7 @@ void HotFolderMonitor::take(const Listed& listed)
         emit scanned();
 }
 
-void HotFolderMonitor::takeFiles(const FolderListing& listing)
+void HotFolderMonitor::takeFiles(const FolderListing& listing, quint64 number)
 {
     QMutexLocker lock(&m_knownFilesLock);
     const FolderReturn folderReturn =
@@ -278,7 +291,7 @@ void HotFolderMonitor::takeFiles(const FolderListing& listing)
             m_knownFiles.insert(file.encodedName, {file.state, {}});
         m_skipListedFiles = false;
     }
-    forgetFilesGone(listing, folderMadeAgain);
+    forgetFilesGone(listing, number, folderMadeAgain);
     std::vector<HotFolderJobPtr> made;
     for (const ListedEntry& file : listing.files) {
         if (HotFolderJobPtr job = jobFor(file))
@@ -301,7 +314,7 @@ void HotFolderMonitor::showNotAnswering()
 
 HotFolderJobPtr HotFolderMonitor::jobFor(const ListedEntry& file)
 {
-    if (m_pendingOutputs.contains(file.encodedName))
+    if (std::find(m_pendingOutputs.cbegin(), m_pendingOutputs.cend(), file.encodedName) != m_pendingOutputs.cend())
         return nullptr;
     const auto known = m_knownFiles.find(file.encodedName);
     if (known != m_knownFiles.end()) {
@@ -312,12 +325,12 @@ HotFolderJobPtr HotFolderMonitor::jobFor(const ListedEntry& file)
         if (known->state == file.state)
             return nullptr;
     }
-    HotFolderJobPtr job = m_folder.makeJob(file.name, file.encodedName);
+    HotFolderJobPtr job = m_folder.makeJob(file);
     m_knownFiles.insert(file.encodedName, {file.state, job});
     return job;
 }
 
-void HotFolderMonitor::forgetFilesGone(const FolderListing& listing, bool folderMadeAgain)
+void HotFolderMonitor::forgetFilesGone(const FolderListing& listing, quint64 number, bool folderMadeAgain)
 {
     QSet<QByteArray> listed;
     for (const std::vector<ListedEntry>* entries : {&listing.files, &listing.others}) {
@@ -325,7 +338,7 @@ void HotFolderMonitor::forgetFilesGone(const FolderListing& listing, bool folder
             listed.insert(entry.encodedName);
     }
     for (auto known = m_knownFiles.begin(); known != m_knownFiles.end();) {
-        const bool gone = folderMadeAgain || !listed.contains(known.key());
+        const bool gone = (folderMadeAgain || !listed.contains(known.key())) && known->notedAfterListings < number;
         if (gone && known->waitingJob.expired())
             known = m_knownFiles.erase(known);
         else

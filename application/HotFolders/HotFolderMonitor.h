@@ -19,6 +19,8 @@
 #include <optional>
 #include <vector>
 
+#include <sys/stat.h>
+
 // Watches a hot folder's source folder and turns its new files into jobs.
 // Lives on the interface thread with its folder, which owns it; the job notes
 // come from the monitor worker. The folder is listed, and watched, on a thread
@@ -48,16 +50,20 @@ public:
 
     // The source folder's names seen already, sorted.
     QStringList knownFiles() const;
-    // A job is about to write this target: while it does, a scan takes the
-    // file for no new source, even before noteOutput.
-    void notePendingOutput(const QString& target);
-    // A job has ended, and wrote the target as `written` (which does not
-    // exist when it wrote nothing): a target in the source folder stays
-    // known so, and the folder's own output is never imposed again.
-    void noteOutput(const QString& target, const FileState& written);
-    // The job begins with its source as `seen`: from now on a file of its
-    // name that is not so is a new one, and a new job.
-    void noteJobBegun(const HotFolderJob& job, const FileState& seen);
+    // The job is about to write its output under the name in the folder open
+    // at the descriptor, its target's folder as it holds it: while it does, a
+    // scan takes a file of that name in the source folder for no new source,
+    // even before noteOutput.
+    void notePendingOutput(const HotFolderJob& job, int folder, const QByteArray& name);
+    // The job has ended, and wrote its output under the name in the folder
+    // open at the descriptor as `written` (which does not exist when it wrote
+    // nothing): an output in the source folder stays known so, and the
+    // folder's own output is never imposed again.
+    void noteOutput(const HotFolderJob& job, int folder, const QByteArray& name, const FileState& written);
+    // The job begins with its source as `seen`, or, with nothing, as the
+    // listings saw it last: from now on a file of its name that is not so is
+    // a new one, and a new job.
+    void noteJobBegun(const HotFolderJob& job, const std::optional<FileState>& seen);
 
     // Empty while the source folder is read; otherwise why its files cannot
     // be seen.
@@ -76,21 +82,21 @@ private:
     void beginListing();
     // On the interface thread: what a listing found.
     void take(const Listed& listed);
-    // The bookkeeping of a listing that succeeded.
-    void takeFiles(const FolderListing& listing);
+    // The bookkeeping of a listing that succeeded, the number-th begun.
+    void takeFiles(const FolderListing& listing, quint64 number);
     void showNotAnswering();
 
-    // The target's name as the source folder holds it when the target lies
-    // there; empty otherwise.
-    QByteArray nameInSourceFolder(const QString& target) const;
+    // With the known files' lock held: whether the folder, as fstat tells of
+    // it, is the source folder of the last listing.
+    bool isSourceFolder(const std::optional<struct stat>& folder) const;
     // The next four with the known files' lock held.
     // The new job for a listed file that is not known yet, or is unlike the
     // one known under its name; null for a known one.
     HotFolderJobPtr jobFor(const ListedEntry& file);
     // Forgets the files no longer in the folder, every file of a folder made
-    // again among them, but those whose job has not begun: they may come back
-    // before it does.
-    void forgetFilesGone(const FolderListing& listing, bool folderMadeAgain);
+    // again among them, but those whose job has not begun, which may come
+    // back before it does, and the outputs noted since the listing began.
+    void forgetFilesGone(const FolderListing& listing, quint64 number, bool folderMadeAgain);
     // The known files of a share mounted again, under its new device.
     void moveToDevice(quint64 from, quint64 to);
     // The folder listed is another than the one before: the known files are
@@ -114,8 +120,14 @@ private:
         // and for a file known without a job, a file unlike `state` is a new
         // one.
         std::weak_ptr<HotFolderJob> waitingJob;
+        // For a job's output: the number of listings begun when it was
+        // noted. One of them may have read the folder before the output
+        // arrived, and is no sign that it went.
+        quint64 notedAfterListings = 0;
     };
     QHash<QByteArray, KnownFile> m_knownFiles;
+    // How many listings have begun, guarded by the known files' lock.
+    quint64 m_listingsBegun = 0;
     // The files known of the folder listed before another was: a share's
     // mount point shows the folder under it while the share is away.
     struct EarlierFolder
@@ -127,8 +139,8 @@ private:
     // The files present at the start, to be known without jobs at the first
     // listing that succeeds.
     bool m_skipListedFiles = false;
-    // Targets of jobs under way in the source folder, with their number of jobs.
-    QHash<QByteArray, int> m_pendingOutputs;
+    // The names of the outputs of jobs under way in the source folder, by job.
+    QHash<const HotFolderJob*, QByteArray> m_pendingOutputs;
     // The entries that are no file, as they were when they were logged.
     QHash<QByteArray, FileState> m_reportedOthers;
     QString m_sourceProblem;
@@ -145,7 +157,8 @@ private:
     std::unique_ptr<FolderWatch> m_watch;
 
     // The folder of the last listing that succeeded since monitoring began,
-    // and whether a listing found it missing since.
+    // guarded by the known files' lock, and whether a listing found it
+    // missing since.
     std::optional<FolderIdentity> m_listedFolder;
     bool m_folderWentMissing = false;
     // Lists the folder soon after each report of the watcher, once for many.

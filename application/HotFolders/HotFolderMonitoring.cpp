@@ -90,25 +90,21 @@ QString HotFolder::validationError(const Settings& settings, const QString& prob
     return translate("Hot Folders", "Error in '%1': %2").arg(settings.name, problem);
 }
 
-HotFolderJobPtr HotFolder::makeJob(const QString& fileName, const QByteArray& encodedName)
+HotFolderJobPtr HotFolder::makeJob(const ListedEntry& file)
 {
     HotFolderJobSetup setup;
     setup.hotFolderName = m_settings.name;
-    setup.source = sourcePath(fileName);
-    setup.sourceName = encodedName;
-    setup.target = targetPath(fileName);
+    setup.source = sourcePath(file.name);
+    setup.sourceName = file.encodedName;
+    setup.target = targetPath(file.name);
     setup.folderPreset = m_settings.preset;
     setup.localPresets = m_settings.localPresets;
+    setup.localPresetListed = file.localPreset;
     setup.due = QDateTime::currentDateTimeUtc().addSecs(m_settings.delaySec);
     setup.deleteSourceFiles = m_settings.deleteSourceFiles;
     setup.overwriteTargetFiles = m_settings.overwriteTargetFiles;
     setup.folder = weak_from_this();
     return makeInterfaceObject<HotFolderJob>(std::move(setup));
-}
-
-HotFolderJobPtr HotFolder::makeJob(const QString& fileName)
-{
-    return makeJob(fileName, QFile::encodeName(fileName));
 }
 
 QString HotFolder::sourcePath(const QString& fileName) const
@@ -146,17 +142,17 @@ QStringList HotFolder::knownFiles() const
     return m_monitor->knownFiles();
 }
 
-void HotFolder::notePendingOutput(const QString& target)
+void HotFolder::notePendingOutput(const HotFolderJob& job, int folder, const QByteArray& name)
 {
-    m_monitor->notePendingOutput(target);
+    m_monitor->notePendingOutput(job, folder, name);
 }
 
-void HotFolder::noteOutput(const QString& target, const FileState& written)
+void HotFolder::noteOutput(const HotFolderJob& job, int folder, const QByteArray& name, const FileState& written)
 {
-    m_monitor->noteOutput(target, written);
+    m_monitor->noteOutput(job, folder, name, written);
 }
 
-void HotFolder::noteJobBegun(const HotFolderJob& job, const FileState& seen)
+void HotFolder::noteJobBegun(const HotFolderJob& job, const std::optional<FileState>& seen)
 {
     m_monitor->noteJobBegun(job, seen);
 }

@@ -4,6 +4,7 @@
 #include "application/Batch/InterfaceObject.h"
 #include "application/Batch/ScriptError.h"
 #include "application/Batch/StagedOutput.h"
+#include "application/HotFolders/AbandonedSources.h"
 #include "application/HotFolders/HotFolderJob.h"
 
 #include <QDeadlineTimer>
@@ -104,18 +105,11 @@ void HotFoldersController::start()
     m_running = true;
     m_stopRequested = false;
     emit runningChanged();
-    QStringList targetFolders;
+    std::vector<HotFolder::Settings> enabled;
     for (const auto& folder : m_folders) {
         if (folder->enabled())
-            targetFolders.append(folder->targetFolder());
+            enabled.push_back(folder->settings());
     }
-    m_workerFuture = QtConcurrent::run(QThreadPool::globalInstance(), [this, targetFolders] {
-        // What the jobs of a killed program left there goes before the first
-        // job, away from the interface.
-        for (const QString& folder : targetFolders)
-            StagedOutput::removeAbandoned(folder);
-        monitorLoop();
-    });
     // The folders' first listings wait on one another's file systems for no
     // longer than one of them may.
     const QDeadlineTimer firstListings(m_timing.notAnswering);
@@ -123,6 +117,17 @@ void HotFoldersController::start()
         connect(folder.get(), &HotFolder::newJob, this, &HotFoldersController::enqueueJob, Qt::UniqueConnection);
         folder->startMonitoring(m_timing, firstListings);
     }
+    m_workerFuture = QtConcurrent::run(QThreadPool::globalInstance(), [this, enabled] {
+        // What the jobs of a killed program left in the folders is taken care
+        // of before the first job, away from the interface: the sources it
+        // was removing come back after the first listings, as new files, and
+        // what it was writing goes.
+        for (const HotFolder::Settings& folder : enabled) {
+            putBackAbandonedSources(folder);
+            StagedOutput::removeAbandoned(folder.targetFolder);
+        }
+        monitorLoop();
+    });
 }
 
 void HotFoldersController::stop()

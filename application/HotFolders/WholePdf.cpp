@@ -1,7 +1,6 @@
 #include "application/HotFolders/WholePdf.h"
 
 #include "PDF/MuPDF/RepairCheck.h"
-#include "application/Basics/OpenToRead.h"
 
 #include <QByteArray>
 
@@ -30,16 +29,4 @@ bool endsAsPdf(int descriptor)
 bool isWholePdf(int descriptor, const QString& name)
 {
     return endsAsPdf(descriptor) && !mupdf::needsRepair(descriptor, name.toStdString());
-}
-
-bool endsAsPdf(const QString& path)
-{
-    const aux::OpenedFile file = aux::openToRead(path);
-    return file && endsAsPdf(file.descriptor.get());
-}
-
-bool isWholePdf(const QString& path)
-{
-    const aux::OpenedFile file = aux::openToRead(path);
-    return file && isWholePdf(file.descriptor.get(), path);
 }

@@ -11,8 +11,3 @@ bool endsAsPdf(int descriptor);
 // structure: it ends as a PDF and the engine reads it without repairing it.
 // `name` names it in the engine's messages.
 bool isWholePdf(int descriptor, const QString& name);
-
-// The same of the file at the path, opened as a job opens it (aux::openToRead):
-// a FIFO, device or socket is not read at all.
-bool endsAsPdf(const QString& path);
-bool isWholePdf(const QString& path);

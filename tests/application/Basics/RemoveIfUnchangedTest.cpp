@@ -1,4 +1,5 @@
 #include "application/Basics/RemoveIfUnchanged.h"
+#include "application/Basics/FileDescriptor.h"
 #include "application/Basics/FileWriters.h"
 #include "application/Basics/OpenToRead.h"
 #include "tests/support/QStringPrinting.h"
@@ -10,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -215,6 +218,52 @@ TEST_F(RemoveIfUnchangedTest, ANameThatCannotBeTakenStaysWithTheReason)
     EXPECT_EQ(removal.reason, "Operation not permitted");
     EXPECT_EQ(entries(), QStringList{"job.pdf"});
     EXPECT_EQ(content("job.pdf"), "the imposed version");
+}
+
+// A program killed in the middle of a removal leaves the name in its private
+// folder, where nothing finds it: it comes back without replacing anything.
+// Only the folders the program's own removals make are emptied: none that a
+// removal under way holds, none of another user or mode, and none reached
+// through a link.
+TEST_F(RemoveIfUnchangedTest, WhatAKilledRemovalLeftComesBackWithoutReplacingAnything)
+{
+    const auto leave = [this](const QString& privateFolder, const QString& name, mode_t mode) {
+        ASSERT_TRUE(QDir(folder.path()).mkpath(privateFolder));
+        write(privateFolder + '/' + name, name.toUtf8());
+        ASSERT_EQ(::chmod(encoded(at(privateFolder)).constData(), mode), 0);
+    };
+    leave(".folvane-removal", "a.pdf", 0700);
+    leave(".folvane-removal 2", "b.pdf", 0700);
+    write("b.pdf", "took the name meanwhile");
+    leave(".folvane-removal 3", "c.pdf", 0755);
+    leave(".folvane-removal-notes", "d.pdf", 0700);
+    leave(".folvane-removal 4", "e.pdf", 0700);
+    const aux::FileDescriptor underWay(::open(encoded(at(".folvane-removal 4")).constData(), O_RDONLY | O_DIRECTORY));
+    ASSERT_EQ(aux::lockFile(underWay.get(), LOCK_EX), 0);
+    leave("elsewhere", "f.pdf", 0700);
+    ASSERT_TRUE(QFile::link(at("elsewhere"), at(".folvane-removal 5")));
+    QStringList left = {".folvane-removal 3", ".folvane-removal 4", ".folvane-removal 5", ".folvane-removal-notes"};
+    if (::geteuid() == 0) {
+        leave(".folvane-removal 6", "g.pdf", 0700);
+        ASSERT_EQ(::chown(encoded(at(".folvane-removal 6")).constData(), 65534, 65534), 0);
+        left.insert(3, ".folvane-removal 6");
+    }
+    const aux::FileDescriptor held(::open(encoded(folder.path()).constData(), O_RDONLY | O_DIRECTORY));
+
+    std::vector<aux::PutBack> putBack = aux::putBackAbandonedRemovals(held.get());
+
+    std::sort(putBack.begin(), putBack.end(),
+              [](const aux::PutBack& a, const aux::PutBack& b) { return a.left < b.left; });
+    ASSERT_EQ(putBack.size(), 2u);
+    EXPECT_EQ(putBack[0].left, ".folvane-removal 2/b.pdf");
+    EXPECT_EQ(putBack[0].as, "b 1.pdf");
+    EXPECT_EQ(putBack[1].left, ".folvane-removal/a.pdf");
+    EXPECT_EQ(putBack[1].as, "a.pdf");
+    EXPECT_EQ(entries(), left + QStringList({"a.pdf", "b 1.pdf", "b.pdf", "elsewhere"}));
+    EXPECT_EQ(content("a.pdf"), "a.pdf");
+    EXPECT_EQ(content("b 1.pdf"), "b.pdf");
+    EXPECT_EQ(content("b.pdf"), "took the name meanwhile");
+    EXPECT_EQ(content(".folvane-removal 4/e.pdf"), "e.pdf");
 }
 
 TEST(FileWriters, AReadLeaseTellsWhetherAnyoneHasTheFileOpenForWriting)

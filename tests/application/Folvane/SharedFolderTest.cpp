@@ -151,8 +151,10 @@ protected:
     QString preset;
 };
 
-// A link in the drop folder to a file only the runner may read: the job
-// would impose it and publish its pages in a folder others may read.
+// A link in the drop folder to a file only the runner may read: a job would
+// impose it and publish its pages in a folder others may read. It is no job,
+// logged once with its owner, and the file it leads to is neither read nor
+// removed.
 TEST_P(ShopFolderTest, ALinkPlantedInTheDropFolderIsNeitherReadNorRemoved)
 {
     const QString input = folder.filePath("in");
@@ -163,15 +165,25 @@ TEST_P(ShopFolderTest, ALinkPlantedInTheDropFolderIsNeitherReadNorRemoved)
     inbox.insert("delete-source-files", true);
     MonitoringProgram program({inbox}, runner);
     ASSERT_EQ(program.problem(), "");
+    const auto linesNaming = [](const QString& link) {
+        return program_test::logEntries(program_test::defaultLog()).filter(link + " ");
+    };
+    const auto logLine = [this](const QString& link) {
+        return "WARNING:     Hot folder 'Inbox': " + link + " is a link of user " + planterName() +
+               ", not followed in a folder that others may write, no file to impose";
+    };
 
     plantLink(secret, input + "/x.pdf", planter());
+    ASSERT_TRUE(waitUntil([&] { return !linesNaming(input + "/x.pdf").isEmpty(); }, 60s));
+    // The listing that finds a second link has seen the first one again.
+    plantLink(secret, input + "/y.pdf", planter());
+    ASSERT_TRUE(waitUntil([&] { return !linesNaming(input + "/y.pdf").isEmpty(); }, 60s));
 
-    ASSERT_TRUE(waitUntil([&] { return program.jobStatus(0) == 3; }, 60s)) << program.jobLog(0).toStdString();
-    EXPECT_EQ(program.jobLog(0), "Source file can't be read: " + refusal(input + "/x.pdf", planterName()) + "\n");
+    EXPECT_EQ(linesNaming(input + "/x.pdf"), QStringList{logLine(input + "/x.pdf")});
+    EXPECT_EQ(program.jobStatus(0), -1) << program.jobLog(0).toStdString();
     EXPECT_EQ(fileBytes(secret), secretBytes);
     EXPECT_TRUE(QFileInfo(input + "/x.pdf").isSymLink());
     EXPECT_EQ(everythingIn(output), QStringList());
-    EXPECT_EQ(program.jobStatus(1), -1);
     EXPECT_TRUE(program.quitWithin(10s));
 }
 

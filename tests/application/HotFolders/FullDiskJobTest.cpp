@@ -48,7 +48,7 @@ TEST_F(FullDiskJob, FailsAndKeepsTheSourceAndTheEarlierOutput)
     folder->setDeleteSourceFiles(true);
     const QString source = pdf("in/a.pdf");
 
-    const HotFolderJobPtr job = folder->makeJob("a.pdf");
+    const HotFolderJobPtr job = listedJob(*folder, "a.pdf");
     job->run();
 
     EXPECT_EQ(job->status(), HotFolderJob::Failed);

@@ -1,7 +1,9 @@
 #include "tests/application/HotFolders/HotFolderFixture.h"
 
+#include "application/Basics/OpenToRead.h"
 #include "application/Basics/ProgramPath.h"
 #include "application/Batch/InterfaceObject.h"
+#include "application/HotFolders/WholePdf.h"
 #include "tests/application/Batch/SmallPdf.h"
 #include "tests/application/Batch/StandIn.h"
 
@@ -11,6 +13,8 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace folvane::test {
 
@@ -26,6 +30,34 @@ bool scanned(HotFolder& folder)
     QSignalSpy listed(&folder, &HotFolder::scanned);
     folder.scan();
     return listed.wait(30000);
+}
+
+FileState stateAt(const QString& path)
+{
+    struct stat status = {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? FileState::of(status) : FileState();
+}
+
+bool endsAsPdf(const QString& path)
+{
+    const aux::OpenedFile file = aux::openToRead(path);
+    return file && ::endsAsPdf(file.descriptor.get());
+}
+
+bool isWholePdf(const QString& path)
+{
+    const aux::OpenedFile file = aux::openToRead(path);
+    return file && ::isWholePdf(file.descriptor.get(), path);
+}
+
+HotFolderJobPtr listedJob(HotFolder& folder, const QString& name)
+{
+    for (const ListedEntry& file : folder.matchingFiles().files) {
+        if (file.name == name)
+            return folder.makeJob(file);
+    }
+    ADD_FAILURE() << "no file " << name.toStdString() << " listed";
+    return folder.makeJob(ListedEntry{name, QFile::encodeName(name), {}, {}});
 }
 
 void HotFolderFixture::SetUp()

@@ -20,6 +20,16 @@ namespace folvane::test {
 bool monitoring(HotFolder& folder, const MonitorTiming& timing);
 // The folder listed as it is now, and what it held taken.
 bool scanned(HotFolder& folder);
+// The file at the path as a listing sees it, links followed; nothing there
+// when there is none.
+FileState stateAt(const QString& path);
+// endsAsPdf and isWholePdf of the file at the path, opened as a job opens
+// it: a FIFO, device or socket is not read at all.
+bool endsAsPdf(const QString& path);
+bool isWholePdf(const QString& path);
+// The job for the folder's file of that name as a listing of the folder finds
+// it now, made as a scan makes it; the test fails when there is no such file.
+HotFolderJobPtr listedJob(HotFolder& folder, const QString& name);
 
 // Hot folders in a temporary folder. Children are the stand-in imposition
 // program, whose script is the source, unless a test asks for the real one.

@@ -83,7 +83,7 @@ protected:
     HotFolderJobPtr jobFor(const QString& name)
     {
         pdf("in/" + name);
-        return folder->makeJob(name);
+        return listedJob(*folder, name);
     }
 
     std::shared_ptr<HotFolder> folder = inbox();
@@ -191,7 +191,7 @@ TEST_F(HotFolderJobTest, FailedChildKeepsTheSourceWithDeletionOn)
 {
     folder->setDeleteSourceFiles(true);
     const QString source = write("in/damaged.pdf", "%PDF-1.7\nnot a PDF at all\n");
-    const HotFolderJobPtr job = folder->makeJob("damaged.pdf");
+    const HotFolderJobPtr job = listedJob(*folder, "damaged.pdf");
 
     job->run();
 
@@ -224,26 +224,34 @@ TEST_F(HotFolderJobTest, TargetThatIsTheSourceIsRefusedWithoutAChild)
     }
 }
 
+// The job list names the preset the listing found; the job takes the one
+// there as it runs, one that arrived after its source too, and its log says
+// which.
 TEST_F(HotFolderJobTest, LocalPresetBesideTheSourceIsTakenWhenThere)
 {
     const QString folderPreset = path("Business Cards.fvPreset");
     QFile::rename(preset, folderPreset);
     folder->setPreset(folderPreset);
     folder->setLocalPresets(true);
-    const HotFolderJobPtr withLocal = jobFor("report.pdf");
-    const HotFolderJobPtr without = jobFor("other.pdf");
     const QString localPreset = path("in/report.pdf.fvPreset");
     QFile::copy(folderPreset, localPreset);
     QFile::copy(folderPreset, path("in/other.fvPreset"));
+    const HotFolderJobPtr withLocal = jobFor("report.pdf");
+    const HotFolderJobPtr without = jobFor("other.pdf");
+    const HotFolderJobPtr presetLater = jobFor("later.pdf");
+    const QString laterPreset = path("in/later.pdf.fvPreset");
+    QFile::copy(folderPreset, laterPreset);
 
     EXPECT_EQ(withLocal->presetName(), "report.pdf.fvPreset");
     EXPECT_EQ(without->presetName(), "Business Cards");
-    withLocal->run();
-    without->run();
+    EXPECT_EQ(presetLater->presetName(), "Business Cards");
+    for (const HotFolderJobPtr& job : {withLocal, without, presetLater})
+        job->run();
 
     EXPECT_THAT(text(withLocal->log()), HasSubstr(text("Preset file: " + localPreset + "\n")));
     EXPECT_THAT(text(withLocal->log()), HasSubstr(text("Using preset: " + localPreset)));
     EXPECT_THAT(text(without->log()), HasSubstr(text("Using preset: " + folderPreset)));
+    EXPECT_THAT(text(presetLater->log()), HasSubstr(text("Preset file: " + laterPreset + "\n")));
     folder->setLocalPresets(false);
     EXPECT_EQ(jobFor("report.pdf")->presetPath(), folderPreset);
 }
@@ -273,7 +281,7 @@ TEST_F(HotFolderJobTest, RepairedSourceIsImposedWithTheWarningAndKept)
 {
     folder->setDeleteSourceFiles(true);
     write("in/cut.pdf", cutSamplePdf());
-    const HotFolderJobPtr job = folder->makeJob("cut.pdf");
+    const HotFolderJobPtr job = listedJob(*folder, "cut.pdf");
 
     job->run();
 
@@ -312,7 +320,7 @@ TEST_F(HotFolderJobTest, OutputThatIsNoWholePdfFailsTheJob)
     writeScript(preset, {});
     folder->setDeleteSourceFiles(true);
     writeScript(path("in/a.pdf"), {"stdout imposed\\n"});
-    const HotFolderJobPtr job = folder->makeJob("a.pdf");
+    const HotFolderJobPtr job = listedJob(*folder, "a.pdf");
 
     job->run();
 
@@ -339,7 +347,7 @@ TEST_F(HotFolderJobTest, WhatTookTheSourcesNameWhileItsChildRanStaysAndTheFileHe
             makeFifo(replacement);
         const QString source = this->source("in/a.pdf", {"rename " + replacement + " " + path("in/a.pdf")});
         const QByteArray imposed = bytesOf(source);
-        const HotFolderJobPtr job = folder->makeJob("a.pdf");
+        const HotFolderJobPtr job = listedJob(*folder, "a.pdf");
 
         job->run();
 
@@ -401,7 +409,8 @@ TEST_F(HotFolderJobTest, AnotherUsersLinkInASharedSourceFolderIsNeitherReadNorRe
     const QString link = input + "/x.pdf";
     ASSERT_TRUE(QFile::link(secret, link));
     ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), 65534, 65534), 0);
-    const HotFolderJobPtr job = folder->makeJob("x.pdf");
+    // Made when a file had the name.
+    const HotFolderJobPtr job = folder->makeJob(ListedEntry{"x.pdf", "x.pdf", {}, {}});
 
     job->run();
 

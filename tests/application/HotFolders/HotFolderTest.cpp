@@ -1,3 +1,4 @@
+#include "application/Basics/WriteTarget.h"
 #include "application/HotFolders/FileSettling.h"
 #include "application/HotFolders/HotFolderJob.h"
 #include "application/HotFolders/WholePdf.h"
@@ -14,6 +15,8 @@
 #include <QSignalSpy>
 
 #include <functional>
+#include <future>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -34,6 +37,32 @@ void rewrite(const QString& file, const QByteArray& bytes)
     QFile out(file);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     ASSERT_EQ(out.write(bytes), bytes.size());
+}
+
+// The process's threads that bear its name: the main thread, and the
+// threads that list folders, which Qt does not name as it names its own.
+int unnamedThreads()
+{
+    const auto nameOf = [](const QString& task) {
+        QFile comm(task + "/comm");
+        return comm.open(QIODevice::ReadOnly) ? comm.readAll() : QByteArray();
+    };
+    const QByteArray own = nameOf("/proc/self");
+    int count = 0;
+    for (const QString& task : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        count += nameOf("/proc/self/task/" + task) == own ? 1 : 0;
+    return count;
+}
+
+// Polls the condition without letting events through, for half a minute at most.
+bool waitWithoutEvents(const std::function<bool()>& condition)
+{
+    for (int look = 0; look < 3000; ++look) {
+        if (condition())
+            return true;
+        std::this_thread::sleep_for(10ms);
+    }
+    return condition();
 }
 
 void setModified(const QString& file, const QDateTime& time)
@@ -292,7 +321,7 @@ TEST_P(HotFolderIdentityTest, FileUnlikeTheOneItsJobSawIsANewJob)
     ASSERT_TRUE(monitoring(*folder, lookOnlyWhenAsked));
     if (GetParam().jobBegins) {
         ASSERT_EQ(jobs.size(), 1u);
-        folder->noteJobBegun(*jobs[0], FileState::of(file));
+        folder->noteJobBegun(*jobs[0], stateAt(file));
     }
 
     GetParam().change(*folder, file);
@@ -361,7 +390,7 @@ TEST_F(HotFolderTest, ListingThatFailsForgetsNoKnownFile)
     write("in/a.pdf", "arrived");
     ASSERT_TRUE(scanned(*folder));
     ASSERT_EQ(jobs.size(), 1u);
-    folder->noteJobBegun(*jobs[0], FileState::of(path("in/a.pdf")));
+    folder->noteJobBegun(*jobs[0], std::nullopt);
     PermissionBitsApply bits;
     if (!bits.held())
         GTEST_SKIP() << "this thread cannot give up reading what the permission bits deny";
@@ -392,7 +421,7 @@ TEST_F(HotFolderTest, SourceFolderMadeAgainIsWatchedAgain)
     write("in/a.pdf", "first");
     ASSERT_TRUE(scanned(*folder));
     ASSERT_EQ(jobs.size(), 1u);
-    folder->noteJobBegun(*jobs[0], FileState::of(path("in/a.pdf")));
+    folder->noteJobBegun(*jobs[0], std::nullopt);
     ASSERT_EQ(::link(QFile::encodeName(path("in/a.pdf")), QFile::encodeName(path("kept.pdf"))), 0);
 
     ASSERT_TRUE(QDir(input).removeRecursively());
@@ -422,7 +451,7 @@ TEST_F(HotFolderTest, SourceFolderRenamedAwayAndBackKeepsItsFiles)
     write("in/a.pdf", "first");
     ASSERT_TRUE(scanned(*folder));
     ASSERT_EQ(jobs.size(), 1u);
-    folder->noteJobBegun(*jobs[0], FileState::of(path("in/a.pdf")));
+    folder->noteJobBegun(*jobs[0], std::nullopt);
 
     ASSERT_TRUE(QDir().rename(input, path("away")));
     ASSERT_TRUE(scanned(*folder));
@@ -464,6 +493,42 @@ TEST_F(HotFolderTest, SourceFolderThatDoesNotAnswerIsNamedSoUntilItDoes)
 
     EXPECT_EQ(folder->sourceProblem(), "");
     EXPECT_TRUE(jobs.empty());
+}
+
+// Anyone who may write the folder may give a source a local preset that is a
+// link into a share that never answers: the job list names the preset at
+// once, without asking that share, and local presets that are files are
+// named as before.
+TEST_F(HotFolderTest, LocalPresetLinkIntoAFileSystemThatDoesNotAnswerIsNamedAtOnce)
+{
+    TestFileSystem dead(path("dead"));
+    if (!dead.unavailable().isEmpty())
+        GTEST_SKIP() << dead.unavailable().toStdString();
+    pdf("in/a.pdf");
+    ASSERT_TRUE(QFile::link(dead.mountPoint() + "/held.fvPreset", path("in/a.pdf.fvPreset")));
+    pdf("in/b.pdf");
+    ASSERT_TRUE(QFile::copy(preset, path("in/b.pdf.fvPreset")));
+    pdf("in/c.pdf");
+    const auto folder = inbox();
+    folder->setLocalPresets(true);
+    folder->setSkipExistingFiles(false);
+    collectJobs(*folder);
+    ASSERT_TRUE(monitoring(*folder, lookOnlyWhenAsked));
+    ASSERT_EQ(jobSources(), QStringList({"a.pdf", "b.pdf", "c.pdf"}));
+
+    // Asked on a thread of its own, which a look at the link would hold
+    // until the share is let go.
+    std::future<QStringList> names = std::async(std::launch::async, [this] {
+        QStringList names;
+        for (const HotFolderJobPtr& job : jobs)
+            names.append(job->presetName());
+        return names;
+    });
+    const bool answered = names.wait_for(30s) == std::future_status::ready;
+    dead.stop();
+
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(names.get(), QStringList({"a.pdf.fvPreset", "b.pdf.fvPreset", "Booklet"}));
 }
 
 // In a folder anyone may write, another user's link is no job: it may lead to
@@ -599,12 +664,14 @@ TEST_F(HotFolderTest, OutputOfAJobUnderWayIsNoNewSource)
     ASSERT_TRUE(scanned(*folder));
     ASSERT_EQ(jobs.size(), 1u);
     const QString target = jobs[0]->target();
+    // As the job holds it.
+    const aux::WriteTarget destination(target);
 
-    folder->notePendingOutput(target);
+    folder->notePendingOutput(*jobs[0], destination.folder(), destination.name());
     ASSERT_TRUE(scanned(*folder));
     write("in/a_Imposed.pdf", "imposed");
     ASSERT_TRUE(scanned(*folder));
-    folder->noteOutput(target, FileState::of(target));
+    folder->noteOutput(*jobs[0], destination.folder(), destination.name(), stateAt(target));
     ASSERT_TRUE(scanned(*folder));
 
     EXPECT_EQ(jobSources(), QStringList{"a.pdf"});
@@ -612,27 +679,33 @@ TEST_F(HotFolderTest, OutputOfAJobUnderWayIsNoNewSource)
 }
 
 // A job of a later run overwrites its output: that is no new source either,
-// while a file someone else puts under the name is.
+// while a file someone else puts under the name is. The target's folder is
+// the source folder by what it is, not by how its path is written.
 TEST_F(HotFolderTest, NotedOutputInTheSourceFolderStaysKnownAsItIs)
 {
+    ASSERT_TRUE(QFile::link(input, path("link-to-in")));
     const auto folder = inbox();
     folder->setSourceFolder(input + "/");
-    folder->setTargetFolder(input);
+    folder->setTargetFolder(path("link-to-in"));
     collectJobs(*folder);
     ASSERT_TRUE(monitoring(*folder, lookOnlyWhenAsked));
     const QString target = folder->targetPath("a.pdf");
+    const aux::WriteTarget destination(target);
     const auto elsewhere = inbox();
+    const HotFolderJob job(HotFolderJobSetup{});
 
     for (const QByteArray& output : {QByteArray("first output"), QByteArray("second output")}) {
-        folder->notePendingOutput(target);
+        folder->notePendingOutput(job, destination.folder(), destination.name());
         write("in/a_Imposed.pdf", output);
         ASSERT_TRUE(scanned(*folder));
-        folder->noteOutput(target, FileState::of(target));
+        folder->noteOutput(job, destination.folder(), destination.name(), stateAt(target));
         ASSERT_TRUE(scanned(*folder));
     }
-    folder->notePendingOutput(folder->targetPath("b.pdf"));
-    folder->noteOutput(folder->targetPath("b.pdf"), FileState());
-    elsewhere->noteOutput(elsewhere->targetPath("a.pdf"), FileState::of(write("out/a_Imposed.pdf", "elsewhere")));
+    folder->notePendingOutput(job, destination.folder(), "b_Imposed.pdf");
+    folder->noteOutput(job, destination.folder(), "b_Imposed.pdf", FileState());
+    const QString elsewhereOutput = write("out/a_Imposed.pdf", "elsewhere");
+    const aux::WriteTarget elsewhereDestination(elsewhereOutput);
+    elsewhere->noteOutput(job, elsewhereDestination.folder(), elsewhereDestination.name(), stateAt(elsewhereOutput));
     EXPECT_EQ(folder->knownFiles(), QStringList{"a_Imposed.pdf"});
     EXPECT_EQ(elsewhere->knownFiles(), QStringList());
     EXPECT_TRUE(jobs.empty());
@@ -640,6 +713,33 @@ TEST_F(HotFolderTest, NotedOutputInTheSourceFolderStaysKnownAsItIs)
     write("in/a_Imposed.pdf", "a file of someone else's");
     ASSERT_TRUE(scanned(*folder));
     EXPECT_EQ(jobSources(), QStringList{"a_Imposed.pdf"});
+}
+
+// A listing may read the folder before a job's output arrives and be taken
+// after the job has noted it: the output is not forgotten by that, and is no
+// new source when the next listing finds it.
+TEST_F(HotFolderTest, OutputNotedAfterAListingReadTheFolderStaysKnown)
+{
+    const auto folder = inbox();
+    folder->setTargetFolder(input);
+    collectJobs(*folder);
+    ASSERT_TRUE(monitoring(*folder, lookOnlyWhenAsked));
+    const QString target = folder->targetPath("a.pdf");
+    const aux::WriteTarget destination(target);
+    const HotFolderJob job(HotFolderJobSetup{});
+    folder->notePendingOutput(job, destination.folder(), destination.name());
+
+    folder->scan();
+    // Its thread has read the folder and left what it found, which is taken
+    // only once events are let through.
+    ASSERT_TRUE(waitWithoutEvents([] { return unnamedThreads() == 1; }));
+    write("in/a_Imposed.pdf", "imposed");
+    folder->noteOutput(job, destination.folder(), destination.name(), stateAt(target));
+    ASSERT_TRUE(scanned(*folder));
+    ASSERT_TRUE(scanned(*folder));
+
+    EXPECT_TRUE(jobs.empty()) << jobSources().join(", ").toStdString();
+    EXPECT_EQ(folder->knownFiles(), QStringList{"a_Imposed.pdf"});
 }
 
 const MonitorTiming timing{std::chrono::seconds(1), std::chrono::seconds(2), std::chrono::seconds(60)};

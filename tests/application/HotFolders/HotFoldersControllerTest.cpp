@@ -9,6 +9,7 @@
 #include "tests/application/Batch/SmallPdf.h"
 #include "tests/application/HotFolders/HotFolderFixture.h"
 #include "tests/application/HotFolders/ScriptedHotFolders.h"
+#include "tests/support/LogFile.h"
 #include "tests/support/QStringPrinting.h"
 #include "tests/support/TestFileSystem.h"
 
@@ -24,6 +25,8 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+
+#include <sys/stat.h>
 
 using namespace folvane::test;
 using namespace std::chrono_literals;
@@ -244,6 +247,32 @@ TEST_F(HotFoldersControllerTest, WithoutSkippingEveryPresentFileIsAJobInNameOrde
     EXPECT_EQ(hotFolders.jobSources(), QStringList({"C.pdf", "a.pdf", "b.pdf"}));
     ASSERT_TRUE(jobsEnd(hotFolders, 3));
     EXPECT_EQ(hotFolders.statuses(), QList<int>({HotFolderJob::Done, HotFolderJob::Done, HotFolderJob::Done}));
+    EXPECT_TRUE(stops(hotFolders));
+}
+
+// A program killed while it removed an imposed source, or put back the newer
+// file that took its name meanwhile, leaves the file in a hidden folder of
+// its own, where nothing finds it: monitoring puts it back as it starts, and
+// it is a job as any new file is.
+TEST_F(HotFoldersControllerTest, FileAKilledProgramWasRemovingComesBackAsAJob)
+{
+    logText();
+    source("in/present.pdf");
+    const QString left = source("in/.folvane-removal/present.pdf");
+    ASSERT_EQ(::chmod(QFile::encodeName(path("in/.folvane-removal")).constData(), 0700), 0);
+    ScriptedHotFolders hotFolders({inbox()}, quick);
+
+    ASSERT_TRUE(hotFolders.start());
+    ASSERT_TRUE(jobsEnd(hotFolders, 1));
+
+    EXPECT_EQ(hotFolders.jobSources(), QStringList{"present 1.pdf"});
+    EXPECT_EQ(hotFolders.statuses(), QList<int>{HotFolderJob::Done});
+    EXPECT_EQ(everythingIn(input), QStringList({"present 1.pdf", "present.pdf"}));
+    EXPECT_TRUE(QFileInfo::exists(path("out/present 1_Imposed.pdf")));
+    EXPECT_TRUE(logText().contains("Hot folder 'Inbox': " + left +
+                                   ", left by a program that ended while it removed the source, is put back as " +
+                                   path("in/present 1.pdf")))
+        << logText().toStdString();
     EXPECT_TRUE(stops(hotFolders));
 }
 

@@ -1,0 +1,29 @@
+#include "application/HotFolders/AbandonedSources.h"
+
+#include "application/Basics/PathWalk.h"
+#include "application/Basics/RemoveIfUnchanged.h"
+#include "toolbox/logger/log.h"
+
+#include <QFile>
+
+void putBackAbandonedSources(const HotFolder::Settings& folder)
+{
+    if (folder.sourceFolder.isEmpty())
+        return;
+    // The folder itself: its path ends with its own name ".".
+    const aux::PathWalk walk(QFile::encodeName(folder.sourceFolder) + '/');
+    if (walk.problem() != aux::PathWalk::Problem::None)
+        return;
+    for (const aux::PutBack& source : aux::putBackAbandonedRemovals(walk.folder())) {
+        const QString left = walk.pathOf(source.left);
+        if (source.as.isEmpty())
+            toolbox::logger::warn() << "Hot folder '" << folder.name << "': " << left
+                                    << ", left by a program that ended while it removed the source, cannot be put "
+                                       "back: "
+                                    << source.reason;
+        else
+            toolbox::logger::info() << "Hot folder '" << folder.name << "': " << left
+                                    << ", left by a program that ended while it removed the source, is put back as "
+                                    << walk.pathOf(source.as);
+    }
+}
