@@ -3,6 +3,7 @@
 // user or program does to a folder stops no folder, hides no new file and
 // imposes no file twice.
 #include "tests/application/Folvane/ChildProgram.h"
+#include "tests/application/Folvane/FolderEvents.h"
 #include "tests/application/Folvane/MonitoringProgram.h"
 #include "tests/support/QStringPrinting.h"
 #include "tests/support/TestFileSystem.h"
@@ -424,12 +425,17 @@ TEST_F(HotFolderMonitoringTest, AFifoRenamedOverTheSourceAndItsPresetAsTheChildS
         ASSERT_EQ(::rename(QFile::encodeName(fifo).constData(), QFile::encodeName(path).constData()), 0);
     };
 
+    // The job's folder appears beside the target once the job holds its files,
+    // right before the child starts.
+    program_test::FolderEvents outputEvents(output);
     for (int round = 0; round < 5; ++round) {
         SCOPED_TRACE(round);
         const QString source = input + QString("/job-%1.pdf").arg(round);
+        outputEvents.forget();
         ASSERT_TRUE(QFile::copy(preset, source + ".fvPreset"));
         copyIn(input, QFileInfo(source).fileName());
-        ASSERT_GT(program.jobChild(), 0);
+        const QByteArray jobFolder = QString(".job-%1_Imposed.pdf.part").arg(round).toUtf8();
+        ASSERT_TRUE(outputEvents.awaitArrival([&](const QByteArray& name) { return name == jobFolder; }, 60s));
         fifoOver(source);
         fifoOver(source + ".fvPreset");
         copyIn(other, QString("b-%1.pdf").arg(round));
