@@ -29,4 +29,5 @@ void BatchJob::run(const std::atomic_bool* stop)
     job.report(outcome);
     appendLog(banner(translate("Batch", "Imposition Log")));
     appendLog(outcome.child.output);
+    job.finish(outcome);
 }

@@ -120,12 +120,17 @@ QString JobRecipe::outputProblem(Outcome& outcome, const OutputCheck& whole)
 
 void JobRecipe::report(const Outcome& outcome)
 {
-    m_job.setStatus(outcome.imposed ? ImpositionJob::Done : ImpositionJob::Failed);
     m_job.appendWarnings(translate("Batch", "WARNING!"),
                          {outcome.child.errors, outcome.committed.problem, outcome.committed.warning,
                           outcome.child.sourceRepaired ? repairedSourceWarning : QString()});
     if (!outcome.imposed)
         m_job.keepFailedOutput(*m_output);
+    m_output.reset();
+}
+
+void JobRecipe::finish(const Outcome& outcome)
+{
+    m_job.setStatus(outcome.imposed ? ImpositionJob::Done : ImpositionJob::Failed);
 }
 
 bool JobRecipe::fail(const QString& message)

@@ -65,9 +65,12 @@ public:
     // was read, and an output that the check refuses; then puts the output in
     // the target's place. Returns once that is done.
     Outcome impose(const std::atomic_bool* stop, const OutputCheck& whole = {});
-    // The outcome in the status and the log: the warnings, and where a
-    // failed job's output went.
+    // The outcome in the log: the warnings, and where a failed job's output
+    // went. The job's folder goes then, and destination() with it.
     void report(const Outcome& outcome);
+    // The outcome in the status, once the job has nothing left to do: a job
+    // shown as ended changes no file any more.
+    void finish(const Outcome& outcome);
 
 private:
     bool fail(const QString& message);

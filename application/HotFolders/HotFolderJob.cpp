@@ -133,6 +133,7 @@ void HotFolderJob::run(const std::atomic_bool* stop)
     removeSource(job, outcome);
     appendLog(banner(translate("Hot Folders", "Imposition log")));
     appendLog(outcome.child.output);
+    job.finish(outcome);
 }
 
 void HotFolderJob::setTarget(const QString& target)
