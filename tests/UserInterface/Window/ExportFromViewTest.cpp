@@ -2,6 +2,7 @@
 // target asked for, the progress popup with its cancel, and the presets
 // imported and exported through the menu.
 #include "tests/UserInterface/Fixture/WindowTest.h"
+#include "tests/UserInterface/Window/PreflightChecks.h"
 #include "tests/UserInterface/Window/SampleJob.h"
 
 #include "tests/application/Shell/ControllerFixture.h"
@@ -10,8 +11,6 @@
 #include "PDF/Jobs/RequiredService.h"
 #include "PDF/Objects/Info.h"
 #include "PDF/Objects/Services.h"
-#include "PDF/Preview/Preflight/Dashboard.h"
-#include "PDF/Preview/Preflight/Indicator.h"
 #include "UserInterface/QMLController.h"
 #include "app/model/FVDocument.h"
 #include "application/Basics/DialogScript.h"
@@ -46,32 +45,6 @@ QString qpdf(const QStringList& arguments)
 class ExportFromView : public WindowTest
 {
 protected:
-    pdf::preflight::Dashboard& dashboard() const
-    {
-        return *declarative::QMLController::instance().preflightDashboard();
-    }
-
-    // Until every check of the open source has run and passed.
-    void waitForChecks()
-    {
-        ASSERT_TRUE(QTest::qWaitFor(
-            [this] {
-                const QList<QObject*> indicators = dashboard().indicators();
-                return std::all_of(indicators.begin(), indicators.end(), [](QObject* object) {
-                    const auto* indicator = qobject_cast<pdf::preflight::Indicator*>(object);
-                    return indicator->pendingUpdates() <= 0 && indicator->status() == 0;
-                });
-            },
-            20000));
-    }
-
-    // One check reports the status, as a check of the open source would.
-    void setCheck(int status)
-    {
-        qobject_cast<pdf::preflight::Indicator*>(dashboard().indicators().front())->setStatus(status, {});
-        dashboard().refreshStatus();
-    }
-
     QString proposal() { return js("app.makeOutputPathOrName()").toString(); }
 
     // Until the progress popup went.
@@ -197,7 +170,7 @@ TEST_F(ExportFromView, AFailedExportShowsWhy)
 TEST_F(ExportFromView, AProblemOrARunningCheckAsksForThePreflightPopupUnlessItIsTurnedOff)
 {
     start(sampleBooklet());
-    waitForChecks();
+    stopChecking();
     const struct
     {
         int status;

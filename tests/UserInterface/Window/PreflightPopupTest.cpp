@@ -1,14 +1,11 @@
 // The preflight results popup on the real main window: its cards follow the
 // checks live, and as the gate before an export it lets the export go on.
 #include "tests/UserInterface/Fixture/WindowTest.h"
+#include "tests/UserInterface/Window/PreflightChecks.h"
 #include "tests/UserInterface/Window/SampleJob.h"
 
 #include "tests/PDF/MuPDF/PdfBuilder.h"
 
-#include "PDF/Objects/Dispatcher.h"
-#include "PDF/Objects/Services.h"
-#include "PDF/Preview/Preflight/Dashboard.h"
-#include "PDF/Preview/Preflight/Indicator.h"
 #include "UserInterface/Lumbrix/QmlWidget.h"
 #include "UserInterface/QMLController.h"
 #include "app/model/DocumentModel.h"
@@ -25,7 +22,7 @@
 
 #include <gmock/gmock.h>
 
-#include <algorithm>
+#include <thread>
 
 namespace interface_test {
 namespace {
@@ -63,43 +60,6 @@ private slots:
 class PreflightPopup : public WindowTest
 {
 protected:
-    pdf::preflight::Dashboard& dashboard() const
-    {
-        return *declarative::QMLController::instance().preflightDashboard();
-    }
-
-    pdf::preflight::Indicator& check(int place) const
-    {
-        return *qobject_cast<pdf::preflight::Indicator*>(dashboard().indicators().at(place));
-    }
-
-    // Until every check has run.
-    void waitForChecks()
-    {
-        ASSERT_TRUE(QTest::qWaitFor(
-            [this] {
-                const QList<QObject*> indicators = dashboard().indicators();
-                return std::all_of(indicators.begin(), indicators.end(), [](QObject* object) {
-                    return qobject_cast<pdf::preflight::Indicator*>(object)->pendingUpdates() <= 0;
-                });
-            },
-            20000));
-    }
-
-    // The checks' loop stopped, so that the statuses set by the test stay.
-    void stopChecking()
-    {
-        waitForChecks();
-        pdf::Services::dispatcher()->stop();
-    }
-
-    // One check reports the status, as a check of the open source would.
-    void setCheck(int status)
-    {
-        check(0).setStatus(status, {});
-        dashboard().refreshStatus();
-    }
-
     void openPlain()
     {
         ASSERT_TRUE(chooseMenuItem({"View", "Preflight"}));
@@ -175,7 +135,7 @@ TEST_F(PreflightPopup, AnnotationsAndAMissingMarkImageShowOnTheirCards)
         EXPECT_EQ(card->property("border").value<QObject*>()->property("color").value<QColor>().name(), c.border)
             << c.card;
         EXPECT_THAT(card->property("details").toString().toStdString(), StartsWith(c.details.toStdString()));
-        EXPECT_EQ(card->property("name").toString(), check(c.card).name());
+        EXPECT_EQ(card->property("name").toString(), preflightCheck(c.card).name());
     }
     EXPECT_EQ(lampShown(0), QColor("#ee0000"));
     EXPECT_EQ(js("app.preflightDashboard.indicators.length").toInt(), 6);
@@ -257,12 +217,13 @@ TEST_F(PreflightPopup, ReturnInTheGateAsksForTheTargetAndTheProgressFollowsOnceT
 TEST_F(PreflightPopup, ACardTurningFromCheckingToOkRepaintsItsLamp)
 {
     start(sampleBooklet());
-    waitForChecks();
+    stopChecking();
     openPlain();
     ASSERT_EQ(lampShown(1), QColor("#00ee00"));
-    // Due again: the checks' loop runs it once more.
-    check(1).setStatus(1, {});
+    preflightCheck(1).setStatus(1, {});
     EXPECT_EQ(lampShown(1), QColor("#cccccc"));
+    // Its result comes from the checks' own thread, as the loop's does.
+    std::thread([] { preflightCheck(1).setStatus(0, {}); }).join();
     EXPECT_TRUE(QTest::qWaitFor([this] { return lampShown(1) == QColor("#00ee00"); }, 20000));
 }
 
@@ -275,8 +236,8 @@ TEST_F(PreflightPopup, ACardGrowsWithItsDetailsAndKeepsThemInsideItsBorder)
         pages.append(QString::number(page));
     const QString details = "PDF annotations found at page(s) " + pages.join(", ") + "\n/srv/print-shop/incoming/" +
                             QString(90, 'x') + ".pdf";
-    check(0).setStatus(3, details);
-    dashboard().refreshStatus();
+    preflightCheck(0).setStatus(3, details);
+    preflightDashboard().refreshStatus();
     openPlain();
 
     QQuickItem* card = findItem("preflightIndicator0");

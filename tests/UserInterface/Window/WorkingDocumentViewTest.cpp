@@ -1,14 +1,13 @@
 // The working-document view on the bundled sample job: the toolbar, the
 // preview's zoom, range and panning, and the export it starts.
 #include "tests/UserInterface/Fixture/WindowTest.h"
+#include "tests/UserInterface/Window/PreflightChecks.h"
 #include "tests/UserInterface/Window/SampleJob.h"
 
 #include "tests/PDF/MuPDF/PdfBuilder.h"
 #include "tests/application/Shell/ControllerFixture.h"
 
 #include "PDF/Objects/Info.h"
-#include "PDF/Preview/Preflight/Dashboard.h"
-#include "PDF/Preview/Preflight/Indicator.h"
 #include "UserInterface/Lumbrix/QmlWidget.h"
 #include "UserInterface/QMLController.h"
 #include "application/Basics/DialogScript.h"
@@ -428,21 +427,10 @@ TEST_F(WorkingDocumentView, ADocumentOfTheSameSizeOpenedNextShowsNoPictureOfTheP
 TEST_F(WorkingDocumentView, TheErrorButtonShowsForWarningsAndErrorsOnly)
 {
     start(sampleBooklet());
-    pdf::preflight::Dashboard* dashboard = declarative::QMLController::instance().preflightDashboard();
-    // Every check of the open source run, so none overwrites the status set below.
-    const QList<QObject*> indicators = dashboard->indicators();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            return std::all_of(indicators.begin(), indicators.end(), [](QObject* indicator) {
-                return qobject_cast<pdf::preflight::Indicator*>(indicator)->pendingUpdates() <= 0;
-            });
-        },
-        20000));
-    auto* indicator = qobject_cast<pdf::preflight::Indicator*>(dashboard->indicators().front());
+    stopChecking();
     for (const auto& [status, shown] : {std::pair{1, false}, {2, true}, {3, true}, {0, false}}) {
-        indicator->setStatus(status, {});
-        dashboard->refreshStatus();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return dashboard->status() == status; })) << status;
+        setCheck(status);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return preflightDashboard().status() == status; })) << status;
         EXPECT_EQ(findItem("errorButton")->isVisible(), shown) << status;
     }
 }
