@@ -157,7 +157,7 @@ Received FrameReader::receive(int socket, std::string& message, SilenceLimit sil
         case Read::Pending:
             break;
         }
-        switch (waitForBytes(socket, silenceLimit, keepWaiting && !midMessage() ? &keepWaiting : nullptr)) {
+        switch (waitForBytes(socket, silenceLimit, keepWaiting ? &keepWaiting : nullptr)) {
         case Wait::Ready:
             break;
         case Wait::Silent:
@@ -176,10 +176,10 @@ void FrameReader::startNextMessage()
     m_bodyRead = 0;
 }
 
-Received receiveFrame(int socket, std::string& message, SilenceLimit silenceLimit, const KeepWaiting& keepWaiting)
+Received receiveFrame(int socket, std::string& message, SilenceLimit silenceLimit)
 {
     FrameReader reader;
-    return reader.receive(socket, message, silenceLimit, keepWaiting);
+    return reader.receive(socket, message, silenceLimit);
 }
 
 } // namespace fvpipe

@@ -47,7 +47,7 @@ enum class Received {
     EndOfStream, // the peer closed its end between messages
     Broken,      // a failed read, an end inside a message, or a refused length
     Silent,      // no byte came within the silence limit
-    Abandoned,   // `keepWaiting` said no before the message began; nothing was read
+    Abandoned,   // `keepWaiting` said no; what came of the message stays with its reader
 };
 
 // Gathers the messages of a socket as their bytes come, never reading beyond
@@ -64,8 +64,9 @@ public:
     };
     // Reads what the socket holds, without waiting, up to the end of one message.
     Read readAvailable(int socket, std::string& message);
-    // Waits for the bytes of one whole message, each within the silence limit.
-    // `keepWaiting` is asked only until the message's first byte has come.
+    // Waits for the bytes of one whole message, each within the silence limit,
+    // for as long as `keepWaiting`, asked between slices, says so: a peer
+    // stopped in the middle of a message is given up as one that sent none of it.
     Received receive(int socket, std::string& message, SilenceLimit silenceLimit = kWaitForEver,
                      const KeepWaiting& keepWaiting = {});
 
@@ -86,8 +87,8 @@ private:
     std::uint64_t m_bytesRead = 0;
 };
 
-// One whole message, read by a reader of its own.
-Received receiveFrame(int socket, std::string& message, SilenceLimit silenceLimit = kWaitForEver,
-                      const KeepWaiting& keepWaiting = {});
+// One whole message, read by a reader of its own, which goes with it: so the
+// wait cannot be given up.
+Received receiveFrame(int socket, std::string& message, SilenceLimit silenceLimit = kWaitForEver);
 
 } // namespace fvpipe

@@ -11,7 +11,7 @@
 
 namespace fvpipe {
 
-// A reply given up before it began, at its reader's wish: the server still owes it.
+// A reply given up before it was whole, at its reader's wish: the server still owes it.
 class wait_abandoned : public std::runtime_error
 {
 public:
@@ -30,7 +30,7 @@ public:
     virtual bool send_MessageToServer(const std::string& message, const KeepWaiting& keepWaiting = {}) = 0;
     // The reply to the last message sent, or "" when the server closed the
     // connection; raises wait_abandoned when `keepWaiting` said no before the
-    // reply began.
+    // reply was whole.
     virtual std::string receive_MessageFromServer(const KeepWaiting& keepWaiting = {}) = 0;
 
 protected:
@@ -41,7 +41,8 @@ protected:
 // still owed: it is read and dropped before the next message's own, and while
 // a send waits for room on the socket, so that the server is never stuck
 // sending it to an end that is stuck sending to the server, however large
-// both are. A message given up after its first byte is finished before the
+// both are. A reply given up after its first byte is read on from where it
+// stood, and a message given up after its first byte is finished before the
 // next one goes, so the frames stay whole.
 class LocalSocketClientImpl final : public LocalSocketClient
 {

@@ -9,10 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <csignal>
 #include <fstream>
 #include <future>
 #include <thread>
+#include <utility>
 
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -106,37 +108,37 @@ TEST(PipeFraming, ALengthWhoseBytesNeverComeCostsNoMemory)
     EXPECT_LT(peakMemoryKiB() - before, 64 * 1024);
 }
 
-// A wait for a message may be given up between silent slices until the
-// message begins: one that has begun is read to its end, so the stream stays
-// in step; and the silence limit holds however often the wait goes on.
-TEST(PipeFraming, AWaitIsGivenUpOnlyBeforeTheMessageBegins)
+// A wait for a message may be given up between silent slices, before the
+// message begins or in its middle: what came stays with the reader, and the
+// next wait reads on from there, so the stream stays in step; and the silence
+// limit holds however often the wait goes on.
+TEST(PipeFraming, AWaitGivenUpInTheMiddleOfAMessageReadsOnFromThereNextTime)
 {
     int ends[2];
     ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+    fvpipe::FrameReader reader;
     std::string message;
     int asked = 0;
-    EXPECT_EQ(fvpipe::receiveFrame(ends[1], message, fvpipe::kWaitForEver, [&] { return ++asked < 3; }),
+    EXPECT_EQ(reader.receive(ends[1], message, fvpipe::kWaitForEver, [&] { return ++asked < 3; }),
               fvpipe::Received::Abandoned);
     EXPECT_EQ(asked, 3);
 
-    const std::string frame = lengthPrefix(5) + "hello";
-    ASSERT_TRUE(fvpipe::test::rawWrite(ends[0], frame.substr(0, 2)));
-    std::thread rest([&] {
-        std::this_thread::sleep_for(3 * fvpipe::kWaitSlice);
-        fvpipe::test::rawWrite(ends[0], frame.substr(2));
-    });
-    asked = 0;
-    EXPECT_EQ(fvpipe::receiveFrame(ends[1], message, fvpipe::kWaitForEver,
-                                   [&] {
-                                       ++asked;
-                                       return false;
-                                   }),
-              fvpipe::Received::Message);
-    rest.join();
+    const std::string frame = lengthPrefix(5) + "hello" + lengthPrefix(3) + "bye";
+    // Given up once inside the length, once inside the body.
+    for (const auto& [from, size] : {std::pair<std::size_t, std::size_t>{0, 2}, {2, 4}}) {
+        ASSERT_TRUE(fvpipe::test::rawWrite(ends[0], frame.substr(from, size)));
+        EXPECT_EQ(reader.receive(ends[1], message, std::chrono::seconds(5), [] { return false; }),
+                  fvpipe::Received::Abandoned)
+            << from;
+        EXPECT_TRUE(reader.midMessage()) << from;
+    }
+    ASSERT_TRUE(fvpipe::test::rawWrite(ends[0], frame.substr(6)));
+    EXPECT_EQ(reader.receive(ends[1], message), fvpipe::Received::Message);
     EXPECT_EQ(message, "hello");
-    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(reader.receive(ends[1], message), fvpipe::Received::Message);
+    EXPECT_EQ(message, "bye");
 
-    EXPECT_EQ(fvpipe::receiveFrame(ends[1], message, std::chrono::milliseconds(300), [] { return true; }),
+    EXPECT_EQ(reader.receive(ends[1], message, std::chrono::milliseconds(300), [] { return true; }),
               fvpipe::Received::Silent);
     ::close(ends[0]);
     ::close(ends[1]);
@@ -375,6 +377,52 @@ TEST(PipeTransport, AReplyGivenUpOnIsDroppedBeforeTheNextMessagesOwn)
     EXPECT_EQ(connection->SendMessage("second"), "reply to second");
     EXPECT_THROW(connection->SendMessage("third", giveUp), fvpipe::wait_abandoned);
     EXPECT_EQ(connection->SendMessage("fourth"), "");
+    connection.reset();
+    plugin.join();
+    ::close(served);
+    ::close(listener);
+    ::unlink(fvpipe::socketPath(name).c_str());
+}
+
+// A plug-in stopped in the middle of a reply is given up as one that sent
+// none of it: what came stays, and once the plug-in goes on the rest is read
+// and dropped before the next message's own.
+TEST(PipeTransport, AReplyStoppedInItsMiddleIsGivenUpAndReadOnOnceItGoesOn)
+{
+    ASSERT_TRUE(fvpipe::makeSocketFolder());
+    const std::string name = fvpipe::test::uniquePipeName();
+    const int listener = fvpipe::test::rawListen(fvpipe::socketPath(name));
+    ASSERT_GE(listener, 0);
+    auto connection = fvpipe::ConnectToServer(name, std::chrono::seconds(60));
+    const int served = ::accept(listener, nullptr, nullptr);
+    const std::string reply = lengthPrefix(1 << 20) + patterned(1 << 20);
+    std::atomic<bool> partSent{false};
+    std::promise<void> goOn;
+    std::thread plugin([&] {
+        std::string request;
+        fvpipe::receiveFrame(served, request);
+        fvpipe::test::rawWrite(served, reply.substr(0, 1000));
+        partSent = true;
+        goOn.get_future().wait();
+        fvpipe::test::rawWrite(served, reply.substr(1000));
+        fvpipe::receiveFrame(served, request);
+        fvpipe::sendFrame(served, "reply to " + request);
+    });
+    // Waits on until the part has come, then gives up.
+    int slicesAfterThePart = 0;
+    const auto untilThePartCame = [&] { return !partSent || ++slicesAfterThePart < 2; };
+    std::future<std::string> first = std::async(std::launch::async, [&] {
+        try {
+            return "reply of " + std::to_string(connection->SendMessage("first", untilThePartCame).size());
+        } catch (const fvpipe::wait_abandoned&) {
+            return std::string("given up");
+        }
+    });
+    const bool gaveUpInTime = first.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    goOn.set_value();
+    EXPECT_TRUE(gaveUpInTime) << "the wait for a reply under way went on after it was given up";
+    EXPECT_EQ(first.get(), "given up");
+    EXPECT_EQ(connection->SendMessage("second"), "reply to second");
     connection.reset();
     plugin.join();
     ::close(served);
