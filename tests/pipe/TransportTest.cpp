@@ -47,6 +47,31 @@ std::string sendFailure(fvpipe::IServerConnection& connection, const std::string
     return "";
 }
 
+// The application's end of a link whose plug-in end, `served`, the test
+// works by hand.
+struct HandServedLink
+{
+    explicit HandServedLink(fvpipe::SilenceLimit silenceLimit = fvpipe::kWaitForEver)
+        : name(fvpipe::test::uniquePipeName())
+        , listener(fvpipe::makeSocketFolder() ? fvpipe::test::rawListen(fvpipe::socketPath(name)) : -1)
+        , connection(fvpipe::ConnectToServer(name, silenceLimit))
+        , served(::accept(listener, nullptr, nullptr))
+    {
+    }
+    ~HandServedLink()
+    {
+        connection.reset();
+        ::close(served);
+        ::close(listener);
+        ::unlink(fvpipe::socketPath(name).c_str());
+    }
+
+    const std::string name;
+    const int listener;
+    std::unique_ptr<fvpipe::IServerConnection> connection;
+    const int served;
+};
+
 mode_t permissions(const std::string& path)
 {
     struct stat status = {};
@@ -263,20 +288,12 @@ TEST(PipeTransport, ServerTreatsBrokenFramesAsAFailedRead)
 
 TEST(PipeTransport, ClientTreatsBrokenFramesAsABrokenPipe)
 {
-    ASSERT_TRUE(fvpipe::makeSocketFolder());
     for (const BrokenFrame& frame : kBrokenFrames) {
         SCOPED_TRACE(frame.what);
-        const std::string name = fvpipe::test::uniquePipeName();
-        const int listener = fvpipe::test::rawListen(fvpipe::socketPath(name));
-        ASSERT_GE(listener, 0);
-        auto connection = fvpipe::ConnectToServer(name);
-        const int served = ::accept(listener, nullptr, nullptr);
-        fvpipe::test::rawWrite(served, frame.bytes);
-        ::shutdown(served, SHUT_WR);
-        EXPECT_EQ(sendFailure(*connection, "request"), "receive_MessageFromServer:Broken pipe");
-        ::close(served);
-        ::close(listener);
-        ::unlink(fvpipe::socketPath(name).c_str());
+        const HandServedLink link;
+        fvpipe::test::rawWrite(link.served, frame.bytes);
+        ::shutdown(link.served, SHUT_WR);
+        EXPECT_EQ(sendFailure(*link.connection, "request"), "receive_MessageFromServer:Broken pipe");
     }
 }
 
@@ -284,33 +301,25 @@ TEST(PipeTransport, ClientTreatsBrokenFramesAsABrokenPipe)
 TEST(PipeTransport, AReplyFailsOnlyWhenItFallsSilentForTheLimit)
 {
     using std::chrono::milliseconds;
-    ASSERT_TRUE(fvpipe::makeSocketFolder());
-    const std::string name = fvpipe::test::uniquePipeName();
-    const int listener = fvpipe::test::rawListen(fvpipe::socketPath(name));
-    ASSERT_GE(listener, 0);
-    auto connection = fvpipe::ConnectToServer(name, milliseconds(1000));
-    const int served = ::accept(listener, nullptr, nullptr);
-    std::thread plugin([served] {
+    HandServedLink link(milliseconds(1000));
+    std::thread plugin([&link] {
         std::string request;
-        fvpipe::receiveFrame(served, request);
+        fvpipe::receiveFrame(link.served, request);
         // Longer than the limit in all, never as long between two parts.
         const std::string reply = lengthPrefix(6) + "abcdef";
         for (const std::size_t start : {0, 3, 6}) {
-            fvpipe::test::rawWrite(served, reply.substr(start, 3));
+            fvpipe::test::rawWrite(link.served, reply.substr(start, 3));
             std::this_thread::sleep_for(milliseconds(400));
         }
-        fvpipe::test::rawWrite(served, reply.substr(9));
+        fvpipe::test::rawWrite(link.served, reply.substr(9));
         // The next request is never answered.
-        fvpipe::receiveFrame(served, request);
-        fvpipe::receiveFrame(served, request);
+        fvpipe::receiveFrame(link.served, request);
+        fvpipe::receiveFrame(link.served, request);
     });
-    EXPECT_EQ(connection->SendMessage("first"), "abcdef");
-    EXPECT_EQ(sendFailure(*connection, "second"), "receive_MessageFromServer:No reply for 1000 ms");
-    connection.reset();
+    EXPECT_EQ(link.connection->SendMessage("first"), "abcdef");
+    EXPECT_EQ(sendFailure(*link.connection, "second"), "receive_MessageFromServer:No reply for 1000 ms");
+    link.connection.reset();
     plugin.join();
-    ::close(served);
-    ::close(listener);
-    ::unlink(fvpipe::socketPath(name).c_str());
 }
 
 // A message may be taken slowly, in parts; only a server that takes nothing of
@@ -318,12 +327,7 @@ TEST(PipeTransport, AReplyFailsOnlyWhenItFallsSilentForTheLimit)
 TEST(PipeTransport, ASendFailsOnlyWhenTheServerTakesNothingForTheLimit)
 {
     using std::chrono::milliseconds;
-    ASSERT_TRUE(fvpipe::makeSocketFolder());
-    const std::string name = fvpipe::test::uniquePipeName();
-    const int listener = fvpipe::test::rawListen(fvpipe::socketPath(name));
-    ASSERT_GE(listener, 0);
-    auto connection = fvpipe::ConnectToServer(name, milliseconds(1000));
-    const int served = ::accept(listener, nullptr, nullptr);
+    HandServedLink link(milliseconds(1000));
     const std::string large = patterned(1 << 20);
     std::thread plugin([&] {
         // Longer than the limit in all, never as long between two parts.
@@ -331,57 +335,46 @@ TEST(PipeTransport, ASendFailsOnlyWhenTheServerTakesNothingForTheLimit)
         std::size_t taken = 0;
         while (taken < 4 + large.size()) {
             std::this_thread::sleep_for(milliseconds(400));
-            const ssize_t got = ::recv(served, part.data(), std::min(part.size(), 4 + large.size() - taken), 0);
+            const ssize_t got = ::recv(link.served, part.data(), std::min(part.size(), 4 + large.size() - taken), 0);
             if (got <= 0)
                 return;
             taken += static_cast<std::size_t>(got);
         }
-        fvpipe::sendFrame(served, "taken");
+        fvpipe::sendFrame(link.served, "taken");
         // The next message is never taken.
     });
-    EXPECT_EQ(connection->SendMessage(large), "taken");
-    EXPECT_EQ(sendFailure(*connection, large), "send_MessageToServer:Nothing taken for 1000 ms");
+    EXPECT_EQ(link.connection->SendMessage(large), "taken");
+    EXPECT_EQ(sendFailure(*link.connection, large), "send_MessageToServer:Nothing taken for 1000 ms");
+    link.connection.reset();
     plugin.join();
-    connection.reset();
-    ::close(served);
-    ::close(listener);
-    ::unlink(fvpipe::socketPath(name).c_str());
 }
 
 // A reply given up on is still owed: it is read and dropped before the next
 // message's own, and the end of the stream ends every owed reply at once.
 TEST(PipeTransport, AReplyGivenUpOnIsDroppedBeforeTheNextMessagesOwn)
 {
-    ASSERT_TRUE(fvpipe::makeSocketFolder());
-    const std::string name = fvpipe::test::uniquePipeName();
-    const int listener = fvpipe::test::rawListen(fvpipe::socketPath(name));
-    ASSERT_GE(listener, 0);
-    auto connection = fvpipe::ConnectToServer(name);
-    const int served = ::accept(listener, nullptr, nullptr);
+    HandServedLink link;
     std::promise<void> gaveUp;
     std::thread plugin([&] {
         std::string request;
-        fvpipe::receiveFrame(served, request);
+        fvpipe::receiveFrame(link.served, request);
         gaveUp.get_future().wait();
-        fvpipe::sendFrame(served, "reply to " + request);
-        fvpipe::receiveFrame(served, request);
-        fvpipe::sendFrame(served, "reply to " + request);
+        fvpipe::sendFrame(link.served, "reply to " + request);
+        fvpipe::receiveFrame(link.served, request);
+        fvpipe::sendFrame(link.served, "reply to " + request);
         // The next two are never answered.
-        fvpipe::receiveFrame(served, request);
-        fvpipe::receiveFrame(served, request);
-        ::shutdown(served, SHUT_WR);
+        fvpipe::receiveFrame(link.served, request);
+        fvpipe::receiveFrame(link.served, request);
+        ::shutdown(link.served, SHUT_WR);
     });
     const auto giveUp = [] { return false; };
-    EXPECT_THROW(connection->SendMessage("first", giveUp), fvpipe::wait_abandoned);
+    EXPECT_THROW(link.connection->SendMessage("first", giveUp), fvpipe::wait_abandoned);
     gaveUp.set_value();
-    EXPECT_EQ(connection->SendMessage("second"), "reply to second");
-    EXPECT_THROW(connection->SendMessage("third", giveUp), fvpipe::wait_abandoned);
-    EXPECT_EQ(connection->SendMessage("fourth"), "");
-    connection.reset();
+    EXPECT_EQ(link.connection->SendMessage("second"), "reply to second");
+    EXPECT_THROW(link.connection->SendMessage("third", giveUp), fvpipe::wait_abandoned);
+    EXPECT_EQ(link.connection->SendMessage("fourth"), "");
+    link.connection.reset();
     plugin.join();
-    ::close(served);
-    ::close(listener);
-    ::unlink(fvpipe::socketPath(name).c_str());
 }
 
 // A plug-in stopped in the middle of a reply is given up as one that sent
@@ -389,31 +382,26 @@ TEST(PipeTransport, AReplyGivenUpOnIsDroppedBeforeTheNextMessagesOwn)
 // and dropped before the next message's own.
 TEST(PipeTransport, AReplyStoppedInItsMiddleIsGivenUpAndReadOnOnceItGoesOn)
 {
-    ASSERT_TRUE(fvpipe::makeSocketFolder());
-    const std::string name = fvpipe::test::uniquePipeName();
-    const int listener = fvpipe::test::rawListen(fvpipe::socketPath(name));
-    ASSERT_GE(listener, 0);
-    auto connection = fvpipe::ConnectToServer(name, std::chrono::seconds(60));
-    const int served = ::accept(listener, nullptr, nullptr);
+    HandServedLink link(std::chrono::seconds(60));
     const std::string reply = lengthPrefix(1 << 20) + patterned(1 << 20);
     std::atomic<bool> partSent{false};
     std::promise<void> goOn;
     std::thread plugin([&] {
         std::string request;
-        fvpipe::receiveFrame(served, request);
-        fvpipe::test::rawWrite(served, reply.substr(0, 1000));
+        fvpipe::receiveFrame(link.served, request);
+        fvpipe::test::rawWrite(link.served, reply.substr(0, 1000));
         partSent = true;
         goOn.get_future().wait();
-        fvpipe::test::rawWrite(served, reply.substr(1000));
-        fvpipe::receiveFrame(served, request);
-        fvpipe::sendFrame(served, "reply to " + request);
+        fvpipe::test::rawWrite(link.served, reply.substr(1000));
+        fvpipe::receiveFrame(link.served, request);
+        fvpipe::sendFrame(link.served, "reply to " + request);
     });
     // Waits on until the part has come, then gives up.
     int slicesAfterThePart = 0;
     const auto untilThePartCame = [&] { return !partSent || ++slicesAfterThePart < 2; };
     std::future<std::string> first = std::async(std::launch::async, [&] {
         try {
-            return "reply of " + std::to_string(connection->SendMessage("first", untilThePartCame).size());
+            return "reply of " + std::to_string(link.connection->SendMessage("first", untilThePartCame).size());
         } catch (const fvpipe::wait_abandoned&) {
             return std::string("given up");
         }
@@ -422,12 +410,9 @@ TEST(PipeTransport, AReplyStoppedInItsMiddleIsGivenUpAndReadOnOnceItGoesOn)
     goOn.set_value();
     EXPECT_TRUE(gaveUpInTime) << "the wait for a reply under way went on after it was given up";
     EXPECT_EQ(first.get(), "given up");
-    EXPECT_EQ(connection->SendMessage("second"), "reply to second");
-    connection.reset();
+    EXPECT_EQ(link.connection->SendMessage("second"), "reply to second");
+    link.connection.reset();
     plugin.join();
-    ::close(served);
-    ::close(listener);
-    ::unlink(fvpipe::socketPath(name).c_str());
 }
 
 // A reply given up on and the next message, each larger than the socket holds:
@@ -436,41 +421,34 @@ TEST(PipeTransport, AReplyStoppedInItsMiddleIsGivenUpAndReadOnOnceItGoesOn)
 // dropped as it comes.
 TEST(PipeTransport, AnOwedReplyAndTheNextMessageCrossHoweverLargeBoth)
 {
-    ASSERT_TRUE(fvpipe::makeSocketFolder());
-    const std::string name = fvpipe::test::uniquePipeName();
-    const int listener = fvpipe::test::rawListen(fvpipe::socketPath(name));
-    ASSERT_GE(listener, 0);
-    auto connection = fvpipe::ConnectToServer(name);
-    const int served = ::accept(listener, nullptr, nullptr);
+    HandServedLink link;
     const std::string large = patterned(8 << 20);
     std::promise<void> gaveUp;
     std::thread plugin([&] {
         std::string request;
-        fvpipe::receiveFrame(served, request);
+        fvpipe::receiveFrame(link.served, request);
         gaveUp.get_future().wait();
         // The owed reply goes once the next message has begun.
         char first;
-        ::recv(served, &first, 1, MSG_PEEK);
-        fvpipe::sendFrame(served, large);
-        if (fvpipe::receiveFrame(served, request) == fvpipe::Received::Message)
-            fvpipe::sendFrame(served, request == large ? "the whole message" : "another message");
+        ::recv(link.served, &first, 1, MSG_PEEK);
+        fvpipe::sendFrame(link.served, large);
+        if (fvpipe::receiveFrame(link.served, request) == fvpipe::Received::Message)
+            fvpipe::sendFrame(link.served, request == large ? "the whole message" : "another message");
     });
-    EXPECT_THROW(connection->SendMessage("first", [] { return false; }), fvpipe::wait_abandoned);
+    EXPECT_THROW(link.connection->SendMessage("first", [] { return false; }), fvpipe::wait_abandoned);
     gaveUp.set_value();
     std::future<std::string> reply = std::async(std::launch::async, [&] {
         try {
-            return connection->SendMessage(large);
+            return link.connection->SendMessage(large);
         } catch (const std::runtime_error& e) {
             return std::string("failed: ") + e.what();
         }
     });
     const bool crossed = reply.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
     // Frees both ends of a deadlock.
-    ::shutdown(served, SHUT_RDWR);
+    ::shutdown(link.served, SHUT_RDWR);
     EXPECT_TRUE(crossed) << "each end waits in its send for the other";
     EXPECT_EQ(reply.get(), "the whole message");
+    link.connection.reset();
     plugin.join();
-    ::close(served);
-    ::close(listener);
-    ::unlink(fvpipe::socketPath(name).c_str());
 }
