@@ -22,7 +22,7 @@ constexpr mode_t privateMode = 0700;
 constexpr int mostFolders = 1000;
 const QByteArray privateName = QByteArrayLiteral(".folvane-removal");
 
-// One of the names makePrivateFolder gives.
+// One of the names the private folders are given.
 bool isPrivateName(const QByteArray& name)
 {
     if (name == privateName)
@@ -31,41 +31,6 @@ bool isPrivateName(const QByteArray& name)
         return false;
     const int n = name.mid(privateName.size() + 1).toInt();
     return n > 0 && numberedName(privateName, n) == name;
-}
-
-// A hidden folder that only the program may enter, made in the folder and
-// held, and locked while it is, so that a program starting meanwhile takes
-// it for no folder that a killed program left. Invalid, with errno set, when
-// none could be made.
-FileDescriptor makePrivateFolder(int folder, QByteArray* made)
-{
-    for (int n = 0; n < mostFolders; ++n) {
-        const QByteArray name = numberedName(privateName, n);
-        if (::mkdirat(folder, name.constData(), privateMode) != 0) {
-            if (errno == EEXIST)
-                continue;
-            return FileDescriptor();
-        }
-        FileDescriptor opened(::openat(folder, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        // Locked before it is judged: a program starting meanwhile may have
-        // taken it, unlocked and empty, for one a killed program left.
-        if (opened)
-            lockFile(opened.get(), LOCK_EX);
-        struct stat status = {};
-        struct stat named = {};
-        // Whoever may write the folder may have put a folder of theirs in
-        // place of the one made before it was opened.
-        if (opened && ::fstat(opened.get(), &status) == 0 && status.st_uid == ::geteuid() &&
-            (status.st_mode & 07777) == privateMode &&
-            ::fstatat(folder, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 && isSameInode(status, named)) {
-            *made = name;
-            return opened;
-        }
-        errno = EEXIST;
-        return FileDescriptor();
-    }
-    errno = EEXIST;
-    return FileDescriptor();
 }
 
 // Moves the name back from the private folder without replacing anything:
@@ -118,8 +83,10 @@ QByteArray numberedName(const QByteArray& name, int n)
 
 Removal removeIfUnchanged(int folder, const QByteArray& name, const struct stat& expected, int file)
 {
+    // A folder that only the program may enter, on the same file system.
     QByteArray claimName;
-    const FileDescriptor claim = makePrivateFolder(folder, &claimName);
+    const FileDescriptor claim = makeOwnFolder(
+        folder, [](int n) { return numberedName(privateName, n); }, mostFolders, privateMode, claimName);
     if (!claim)
         return {Removal::Outcome::Failed, {}, qt_error_string(errno)};
     Removal removal;

@@ -122,31 +122,12 @@ StagedOutput::StagedOutput(aux::PathWalk target)
     }
     const int parent = m_destination.folder();
     removeAbandonedIn(parent);
-    for (int n = 0; n < mostFolders; ++n) {
-        const QByteArray name = folderName(m_destination.name(), n);
-        if (::mkdirat(parent, name.constData(), folderMode) != 0) {
-            if (errno == EEXIST)
-                continue;
-            m_problem = cannotMakeTheFolder(qt_error_string(errno));
-            return;
-        }
-        FileDescriptor made(::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (!made) {
-            m_problem = cannotMakeTheFolder(qt_error_string(errno));
-            ::unlinkat(parent, name.constData(), AT_REMOVEDIR);
-            return;
-        }
-        // Locked while the job holds it, so that a later job in the folder
-        // tells a folder a killed program left from one in use.
-        aux::lockFile(made.get(), LOCK_EX);
-        // Another job may have taken it for abandoned before it was locked.
-        if (!aux::isHeldAt(parent, name, made.get()))
-            continue;
-        m_folderName = name;
-        m_folder = std::move(made);
-        return;
-    }
-    m_problem = cannotMakeTheFolder(qt_error_string(EEXIST));
+    // Locked while the job holds it, so that a later job in the folder tells
+    // a folder a killed program left from one in use.
+    m_folder = aux::makeOwnFolder(
+        parent, [this](int n) { return folderName(m_destination.name(), n); }, mostFolders, folderMode, m_folderName);
+    if (!m_folder)
+        m_problem = cannotMakeTheFolder(qt_error_string(errno));
 }
 
 StagedOutput::~StagedOutput()

@@ -181,6 +181,22 @@ TEST_F(RemoveIfUnchangedTest, OnlyTheVersionImposedIsRemovedAndWhatTookItsNameSt
     }
 }
 
+// A shared drop folder often gives its group to what is made in it: the
+// removal's own folder takes the set-group-ID bit with it, and still serves.
+TEST_F(RemoveIfUnchangedTest, AFolderThatGivesItsGroupToWhatIsMadeInItStillHasItsFileRemoved)
+{
+    ASSERT_EQ(::chmod(encoded(folder.path()).constData(), 02770), 0);
+    write("job.pdf", "the imposed version");
+    const aux::OpenedFile imposed = aux::openToRead(at("job.pdf"));
+    ASSERT_TRUE(imposed && imposed.entry);
+
+    const Removal removal =
+        aux::removeIfUnchanged(imposed.folder.get(), imposed.name, *imposed.entry, imposed.descriptor.get());
+
+    EXPECT_EQ(removal.outcome, Outcome::Removed) << removal.reason.toStdString();
+    EXPECT_EQ(entries(), QStringList());
+}
+
 // A link that led to the file imposed is the name to remove; the file it
 // leads to is not the folder's.
 TEST_F(RemoveIfUnchangedTest, ALinkThatLedToTheFileImposedIsRemovedAndTheFileStays)

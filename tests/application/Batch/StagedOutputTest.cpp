@@ -105,6 +105,8 @@ TEST_F(StagedOutputTest, FoldersThatAKilledProgramLeftGoWithTheNextJobInTheFolde
         makeLeftFolder(folder.filePath(left));
     write(folder.filePath(".a_Imposed.pdf 3.part/a_Imposed.pdf"), "a killed run's output");
     write(folder.filePath(".a_Imposed.pdf 3.part/imposition.log"), "its log");
+    // Made in a folder that gives its group to what is made in it.
+    makeLeftFolder(folder.filePath(".c_Imposed.pdf.part"), 02700);
     makeLeftFolder(folder.filePath(".open to all.part"), 0755);
     makeLeftFolder(folder.filePath(".with a folder.part"));
     makeLeftFolder(folder.filePath(".with a folder.part/inner"));

@@ -187,6 +187,30 @@ TEST_P(ShopFolderTest, ALinkPlantedInTheDropFolderIsNeitherReadNorRemoved)
     EXPECT_TRUE(program.quitWithin(10s));
 }
 
+// A drop folder that the group shares and whose group what is made in it
+// takes: a colleague's file is imposed and, with deletion on, removed, as in
+// a folder of the runner's own.
+TEST_P(ShopFolderTest, AColleaguesFileInTheGroupsDropFolderIsImposedAndRemoved)
+{
+    const QString input = folder.filePath("in");
+    const QString output = folder.filePath("out");
+    makeFolder(input, 0, sharedGroup, 02770);
+    makeFolder(output, runner.uid, runner.gid, 0755);
+    QVariantMap inbox = hotFolderEntry(input, output, preset);
+    inbox.insert("delete-source-files", true);
+    MonitoringProgram program({inbox}, runner);
+    ASSERT_EQ(program.problem(), "");
+
+    makeFile(input + "/x.pdf", fileBytes(program_test::writeSource("x.pdf", 2)), colleague, 0664);
+
+    ASSERT_TRUE(waitUntil([&] { return program.jobStatus(0) >= 2; }, 60s));
+    EXPECT_EQ(program.jobStatus(0), 2) << program.jobLog(0).toStdString();
+    EXPECT_THAT(program.jobLog(0).toStdString(), HasSubstr("Source file removed as per the hot folder settings"));
+    EXPECT_EQ(everythingIn(input), QStringList());
+    EXPECT_EQ(everythingIn(output), QStringList{"x_Imposed.pdf"});
+    EXPECT_TRUE(program.quitWithin(10s));
+}
+
 // A shared output folder of the group, with its group's id bit, sticky too,
 // or one that anyone may write: a planted link would turn the output into an
 // overwrite of the runner's private file, which would keep its mode.
