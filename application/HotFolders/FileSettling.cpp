@@ -13,9 +13,9 @@ FileState stateOf(const aux::OpenedFile& file)
 
 } // namespace
 
-FileSettling::FileSettling(const QByteArray& path, const QDateTime& now)
+FileSettling::FileSettling(const QByteArray& path, const FileState& listed, const QDateTime& now)
     : m_path(path)
-    , m_state(stateOf(aux::openToRead(path)))
+    , m_state(listed)
     , m_unchangedSince(now)
 {
 }

@@ -28,8 +28,10 @@ public:
         Incomplete,
     };
 
-    // Looks at the file at the path (the system's bytes) first at that time.
-    FileSettling(const QByteArray& path, const QDateTime& now);
+    // The file at the path (the system's bytes), seen as `listed` at that
+    // time: its folder's listing saw it so, and looking again at it is the
+    // first look's work, on the job's worker.
+    FileSettling(const QByteArray& path, const FileState& listed, const QDateTime& now);
 
     // Looks at the file again; a change, or a writer that still has the file
     // open, restarts the wait from now. The end of the file is read once for

@@ -33,7 +33,7 @@ bool somethingAt(int folder, const QByteArray& name)
 HotFolderJob::HotFolderJob(HotFolderJobSetup setup)
     : m_setup(std::move(setup))
     , m_timestamp(m_setup.due.toLocalTime().toString(QStringLiteral("hh:mm:ss")))
-    , m_sourceSettling(sourceBytes(), QDateTime::currentDateTimeUtc())
+    , m_sourceSettling(sourceBytes(), m_setup.sourceState, QDateTime::currentDateTimeUtc())
 {
 }
 

@@ -22,6 +22,8 @@ struct HotFolderJobSetup
     QString source;
     // The source's name as its folder holds it, which need not be valid UTF-8.
     QByteArray sourceName;
+    // The source as its folder's listing saw it.
+    FileState sourceState;
     QString target;
     QString folderPreset;
     bool localPresets = false;

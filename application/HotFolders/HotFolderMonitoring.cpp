@@ -96,6 +96,7 @@ HotFolderJobPtr HotFolder::makeJob(const ListedEntry& file)
     setup.hotFolderName = m_settings.name;
     setup.source = sourcePath(file.name);
     setup.sourceName = file.encodedName;
+    setup.sourceState = file.state;
     setup.target = targetPath(file.name);
     setup.folderPreset = m_settings.preset;
     setup.localPresets = m_settings.localPresets;

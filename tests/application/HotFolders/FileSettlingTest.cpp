@@ -33,7 +33,7 @@ TEST_F(FileSettlingTest, AFileSomeoneStillHasOpenForWritingIsNotTakenHowLongItSt
     QFile producer(file);
     ASSERT_TRUE(producer.open(QIODevice::Append));
     const QDateTime start = QDateTime::currentDateTimeUtc();
-    FileSettling settling(QFile::encodeName(file), start);
+    FileSettling settling(QFile::encodeName(file), stateAt(file), start);
 
     EXPECT_EQ(settling.look(start.addSecs(3), timing), FileSettling::Verdict::Waiting);
     EXPECT_EQ(settling.look(start.addSecs(90), timing), FileSettling::Verdict::Waiting);
@@ -48,7 +48,7 @@ TEST_F(FileSettlingTest, TheJobIsHandedTheFileFoundSettled)
 {
     const QString file = pdf("in/a.pdf", 1);
     const QDateTime start = QDateTime::currentDateTimeUtc();
-    FileSettling settling(QFile::encodeName(file), start);
+    FileSettling settling(QFile::encodeName(file), stateAt(file), start);
     ASSERT_EQ(settling.look(start.addSecs(3), timing), FileSettling::Verdict::Ready);
     const QString next = pdf("in/next.tmp", 2);
     ASSERT_EQ(::rename(QFile::encodeName(next).constData(), QFile::encodeName(file).constData()), 0);

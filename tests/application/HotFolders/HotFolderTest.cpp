@@ -751,7 +751,7 @@ TEST_F(HotFolderTest, FileIsReadyOnceUnchangedForTheSettlingTimeWithThePdfEnd)
     const QByteArray pdf = onePagePdf(1);
     const QString file = write("in/a.pdf", pdf.left(pdf.size() * 2 / 5));
     const QDateTime start = QDateTime::currentDateTimeUtc();
-    FileSettling settling(QFile::encodeName(file), start);
+    FileSettling settling(QFile::encodeName(file), stateAt(file), start);
 
     EXPECT_EQ(settling.look(start.addSecs(1), timing), FileSettling::Verdict::Waiting);
     EXPECT_EQ(settling.look(start.addSecs(30), timing), FileSettling::Verdict::Waiting);
@@ -767,7 +767,7 @@ TEST_F(HotFolderTest, DamagedFileWithThePdfEndIsReadyOnceSettled)
 {
     const QString file = write("in/a.pdf", QByteArray("%PDF-1.7\n% padding\n") + onePagePdf(1).mid(9));
     const QDateTime start = QDateTime::currentDateTimeUtc();
-    FileSettling settling(QFile::encodeName(file), start);
+    FileSettling settling(QFile::encodeName(file), stateAt(file), start);
 
     EXPECT_EQ(settling.look(start.addSecs(1), timing), FileSettling::Verdict::Waiting);
     EXPECT_EQ(settling.look(start.addSecs(2), timing), FileSettling::Verdict::Ready);
@@ -778,7 +778,7 @@ TEST_F(HotFolderTest, FileThatStaysIncompleteIsGivenUpAfterTheLimit)
     const QByteArray pdf = onePagePdf(1);
     const QString file = write("in/a.pdf", pdf.left(pdf.size() / 2));
     const QDateTime start = QDateTime::currentDateTimeUtc();
-    FileSettling settling(QFile::encodeName(file), start);
+    FileSettling settling(QFile::encodeName(file), stateAt(file), start);
 
     EXPECT_EQ(settling.look(start.addSecs(59), timing), FileSettling::Verdict::Waiting);
     EXPECT_EQ(settling.look(start.addSecs(60), timing), FileSettling::Verdict::Incomplete);
@@ -789,7 +789,7 @@ TEST_F(HotFolderTest, FileThatWentIsReadyOnceSettled)
 {
     const QString file = pdf("in/a.pdf");
     const QDateTime start = QDateTime::currentDateTimeUtc();
-    FileSettling settling(QFile::encodeName(file), start);
+    FileSettling settling(QFile::encodeName(file), stateAt(file), start);
     QFile::remove(file);
 
     EXPECT_EQ(settling.look(start.addSecs(1), timing), FileSettling::Verdict::Waiting);
