@@ -18,11 +18,16 @@
 #include "application/Shell/AppController.h"
 #include "application/TestServer/ItemInput.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QProcess>
 #include <QQuickItem>
 #include <QTest>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -165,6 +170,45 @@ TEST_F(ExportFromView, AFailedExportShowsWhy)
     EXPECT_THAT(askedDialogs()[1].toStdString(), ::testing::StartsWith("error: PDF generation failed | "));
     EXPECT_GT(askedDialogs()[1].size(), QString("error: PDF generation failed | ").size() + 4);
     EXPECT_TRUE(declarative::QMLController::instance().hasWorkingDocument());
+}
+
+// The user's own windows, no script: the target typed in the save dialog, the
+// reason read in the message box while the progress popup goes, OK pressed.
+TEST_F(ExportFromView, AFailedExportShowsWhyInARealMessageBoxAndTheProgramGoesOn)
+{
+    start(sampleBooklet());
+    waitForChecks();
+    const QString folder = QDir::temp().filePath("not a folder");
+    {
+        QFile blocker(folder);
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    DialogScript::instance().setScripted(false);
+    QString title;
+    QString reason;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            dialog->selectFile(folder + "/out.pdf");
+            static_cast<QDialog*>(dialog)->accept();
+        } else if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                   box && !findItem("workInProgressPopup")) {
+            title = box->windowTitle();
+            reason = box->text();
+            box->buttons().value(0)->click();
+        }
+    });
+    user.start(20);
+    spix::clickItem(findItem("generatePDFButton"));
+    const bool answered = QTest::qWaitFor([&] { return !reason.isEmpty() && !QApplication::activeModalWidget(); });
+    DialogScript::instance().setScripted(true);
+
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(title, "PDF generation failed");
+    EXPECT_THAT(reason.toStdString(), ::testing::HasSubstr("out.pdf"));
+    ASSERT_TRUE(waitForTheExport());
+    EXPECT_TRUE(declarative::QMLController::instance().hasWorkingDocument());
+    EXPECT_TRUE(findItem("generatePDFButton")->isVisible());
 }
 
 TEST_F(ExportFromView, AProblemOrARunningCheckAsksForThePreflightPopupUnlessItIsTurnedOff)
