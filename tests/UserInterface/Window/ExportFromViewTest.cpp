@@ -22,8 +22,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QQuickItem>
 #include <QTest>
@@ -172,8 +172,8 @@ TEST_F(ExportFromView, AFailedExportShowsWhy)
     EXPECT_TRUE(declarative::QMLController::instance().hasWorkingDocument());
 }
 
-// The user's own windows, no script: the target typed in the save dialog, the
-// reason read in the message box while the progress popup goes, OK pressed.
+// The user's own message box, no script: the reason read until the progress
+// popup has gone, then OK pressed.
 TEST_F(ExportFromView, AFailedExportShowsWhyInARealMessageBoxAndTheProgramGoesOn)
 {
     start(sampleBooklet());
@@ -183,23 +183,29 @@ TEST_F(ExportFromView, AFailedExportShowsWhyInARealMessageBoxAndTheProgramGoesOn
         QFile blocker(folder);
         ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     }
-    DialogScript::instance().setScripted(false);
     QString title;
     QString reason;
+    QPointer<QObject> progress;
     QTimer user;
     QObject::connect(&user, &QTimer::timeout, [&] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            dialog->selectFile(folder + "/out.pdf");
-            static_cast<QDialog*>(dialog)->accept();
-        } else if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                   box && !findItem("workInProgressPopup")) {
-            title = box->windowTitle();
-            reason = box->text();
-            box->buttons().value(0)->click();
-        }
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || progress)
+            return;
+        title = box->windowTitle();
+        reason = box->text();
+        box->buttons().value(0)->click();
     });
     user.start(20);
-    spix::clickItem(findItem("generatePDFButton"));
+    // The target comes from the script; the job's lock keeps the export from
+    // ending until the script is off.
+    pdf::required(pdf::Services::impositionManager())->queryGenerator([&](const auto&) {
+        DialogScript::instance().push(folder + "/out.pdf");
+        spix::clickItem(findItem("generatePDFButton"));
+        progress = shownPopup();
+        DialogScript::instance().setScripted(false);
+        return 0;
+    });
+    ASSERT_TRUE(progress) << "no progress popup";
     const bool answered = QTest::qWaitFor([&] { return !reason.isEmpty() && !QApplication::activeModalWidget(); });
     DialogScript::instance().setScripted(true);
 
