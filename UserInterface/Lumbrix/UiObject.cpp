@@ -56,13 +56,20 @@ void UiObject::popupMenu(const QJSValue& entries, const QPointF& screenPos)
 
 void UiObject::errorMessage(const QString& title, const QString& text)
 {
-    userInterface().errorMessage(title, text);
+    afterTheCaller([this, title, text] { userInterface().errorMessage(title, text); });
 }
 
 void UiObject::yesNoMessage(const QString& title, const QString& text, const QJSValue& onYes)
 {
-    if (userInterface().yesNoMessage(title, text))
-        callScriptFunction(m_engine, onYes);
+    afterTheCaller([this, title, text, onYes] {
+        if (userInterface().yesNoMessage(title, text))
+            callScriptFunction(m_engine, onYes);
+    });
+}
+
+void UiObject::afterTheCaller(std::function<void()> show)
+{
+    QMetaObject::invokeMethod(this, std::move(show), Qt::QueuedConnection);
 }
 
 QString UiObject::openFileDialog(const QString& title, const QString& startPath, const QVariantList& filters)

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <functional>
+
 class QQmlEngine;
 class QmlUserInterface;
 
@@ -17,6 +19,11 @@ namespace lumbrix {
 // `Ui` of the module LumbrixUI: the dialogs, message boxes and popup menus of
 // the engine's QmlUserInterface for QML, and `script`, the dialog script that
 // drives them in tests.
+//
+// A message box shows once the calling handler has returned. Its event loop
+// runs the scene meanwhile, which may destroy the caller's own popup or view
+// (a popup closing before saying why, a list rebuilt), and QML cannot have an
+// object destroyed under a handler of its that is still running.
 class UiObject : public QObject
 {
     Q_OBJECT
@@ -41,6 +48,7 @@ public:
 
 private:
     QmlUserInterface& userInterface();
+    void afterTheCaller(std::function<void()> show);
 
     QQmlEngine& m_engine;
     QPointer<QmlUserInterface> m_userInterface;

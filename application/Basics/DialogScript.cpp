@@ -1,11 +1,13 @@
 #include "application/Basics/DialogScript.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMutexLocker>
 #include <QThread>
+#include <QTimer>
 #include <QtGlobal>
 
 namespace {
@@ -113,7 +115,22 @@ std::optional<QString> DialogScript::answer(const DialogCall& call)
         appendToLog(m_records.last());
     }
     announceCalls();
+    if (call.kind != QLatin1String("reveal"))
+        waitAsAModalWindow();
     return answer;
+}
+
+void DialogScript::waitAsAModalWindow()
+{
+    // The time a quick user takes to answer: long enough for the scene's
+    // transitions (a popup fading out and going) to end under the caller.
+    constexpr int answeringTime = 100;
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() != application->thread())
+        return;
+    QEventLoop loop;
+    QTimer::singleShot(answeringTime, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::DialogExec);
 }
 
 void DialogScript::announceCalls()

@@ -54,7 +54,9 @@ struct DialogCall
 // reveal of the program takes its answer from a queue instead of opening a
 // window, and records the call. Each call takes the next queued answer; an
 // empty queue answers "", which means cancel, no or dismissed, so a call never
-// blocks.
+// blocks. Every call but a reveal answers from an event loop of its own, as
+// the modal window it stands for does, so that what the scene does while a
+// user reads the window happens under the caller as it would for the user.
 //
 // The switch is the environment: FOLVANE_UI_LOG names a file that turns the
 // mode on and gets one JSON line per call; FOLVANE_UI_ANSWERS, a JSON array of
@@ -80,7 +82,8 @@ public:
     QVariantList calls() const;
 
     // While scripted: records the call with the next queued answer and returns
-    // that answer. Otherwise nothing, and the caller opens its window.
+    // that answer once a user could have given it. Otherwise nothing, and the
+    // caller opens its window.
     std::optional<QString> answer(const DialogCall& call);
 
 signals:
@@ -89,6 +92,7 @@ signals:
 private:
     DialogScript();
     void appendToLog(const QJsonObject& record) const;
+    static void waitAsAModalWindow();
     void announceCalls();
 
     mutable QMutex m_mutex;

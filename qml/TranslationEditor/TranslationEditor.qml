@@ -102,13 +102,11 @@ Popup {
         Ui.yesNoMessage(qsTranslate("Translation Editor", "Deleting translation \"%1\"").arg(currentEntry.name),
                         qsTranslate("Translation Editor", "Are you sure you want to delete the translation? This cannot be undone!"),
                         function() {
-                            Qt.callLater(function() {
-                                try {
-                                    presenter.deleteTranslation()
-                                } catch (error) {
-                                    showError(qsTranslate("Translation Editor", "Error deleting translation"), error)
-                                }
-                            })
+                            try {
+                                presenter.deleteTranslation()
+                            } catch (error) {
+                                showError(qsTranslate("Translation Editor", "Error deleting translation"), error)
+                            }
                         })
     }
 

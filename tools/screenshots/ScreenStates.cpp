@@ -26,6 +26,7 @@
 #include "app/model/marks/MarksList.h"
 #include "app/model/preprocessors/PreprocessorsList.h"
 #include "application/Basics/DialogScript.h"
+#include "application/Basics/Translate.h"
 #include "application/Shell/AppController.h"
 #include "application/Shell/Application.h"
 #include "application/Shell/PresetsManager.h"
@@ -478,7 +479,7 @@ const std::vector<ScreenState>& screenStates()
         {"file-menu.png",
          [] {
              showSheets(false);
-             openMenu({"File"});
+             openMenu({translate("Main Menu", "File")});
          }},
         {"settings.png",
          [] {

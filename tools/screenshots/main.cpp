@@ -1,7 +1,8 @@
-// folvane_screenshots <source PDF> <preset> <output folder> [picture...]
+// folvane_screenshots [--language=<name>] <source PDF> <preset> <output folder> [picture...]
 // Starts the program on the job as the interface tests do and writes one PNG
 // picture of the main window per state of ScreenStates.cpp into the folder;
-// only the pictures named, when some are. The job is a copy of the source in
+// only the pictures named, when some are. With a language, as the Language
+// menu names it, the program starts in that interface. The job is a copy of the source in
 // the Documents folder of a sample home (SampleHome.h), so that a picture
 // shows the same paths wherever and whenever it is taken.
 // On an X display (such as Xvfb) the menus show the desktop's standard keys,
@@ -56,12 +57,14 @@ QString copyIntoDocuments(const QString& pdf)
     return copy;
 }
 
-void takePictures(const QString& pdf, const QString& preset, const QDir& folder, const QStringList& pictures)
+void takePictures(const QString& language, const QString& pdf, const QString& preset, const QDir& folder,
+                  const QStringList& pictures)
 {
     const std::vector<const screenshots::ScreenState*> states = statesNamed(pictures);
     interface_test::ProgramStart start;
     start.pdf = copyIntoDocuments(pdf);
     start.preset = preset;
+    start.language = language;
     start.rasterCopies = false;
     interface_test::ProgramRun run(start);
     // A blinking cursor would make no two pictures alike.
@@ -88,16 +91,24 @@ void takePictures(const QString& pdf, const QString& preset, const QDir& folder,
 
 int main(int argc, char** argv)
 {
-    if (argc < 4) {
-        std::fprintf(stderr, "Usage: %s <source PDF> <preset> <output folder> [picture...]\n", argv[0]);
+    const QByteArray languageOption = "--language=";
+    QString language;
+    int first = 1;
+    if (argc > 1 && QByteArray(argv[1]).startsWith(languageOption)) {
+        language = QString::fromUtf8(QByteArray(argv[1]).mid(languageOption.size()));
+        ++first;
+    }
+    if (argc - first < 3) {
+        std::fprintf(stderr, "Usage: %s [--language=<name>] <source PDF> <preset> <output folder> [picture...]\n",
+                     argv[0]);
         return 2;
     }
     // Absolute before the run's own home and temporary folders are made.
-    const QString pdf = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
-    const QString preset = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
-    const QDir folder(QFileInfo(QString::fromLocal8Bit(argv[3])).absoluteFilePath());
+    const QString pdf = QFileInfo(QString::fromLocal8Bit(argv[first])).absoluteFilePath();
+    const QString preset = QFileInfo(QString::fromLocal8Bit(argv[first + 1])).absoluteFilePath();
+    const QDir folder(QFileInfo(QString::fromLocal8Bit(argv[first + 2])).absoluteFilePath());
     QStringList pictures;
-    for (int index = 4; index < argc; ++index)
+    for (int index = first + 3; index < argc; ++index)
         pictures.append(QString::fromLocal8Bit(argv[index]));
     try {
         screenshots::enterSampleHome();
@@ -113,7 +124,7 @@ int main(int argc, char** argv)
     else if (!qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
     try {
-        takePictures(pdf, preset, folder, pictures);
+        takePictures(language, pdf, preset, folder, pictures);
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "No screenshots: %s\n", failure.what());
         return 1;

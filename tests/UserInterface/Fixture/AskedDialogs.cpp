@@ -2,6 +2,7 @@
 
 #include "application/Basics/DialogScript.h"
 
+#include <QTest>
 #include <QVariantMap>
 
 namespace interface_test {
@@ -34,6 +35,11 @@ QStringList askedDialogs()
         lines.append(line);
     }
     return lines;
+}
+
+bool waitForAskedDialogs(int count)
+{
+    return QTest::qWaitFor([count] { return askedDialogs().size() >= count; });
 }
 
 } // namespace interface_test

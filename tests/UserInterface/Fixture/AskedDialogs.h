@@ -11,4 +11,8 @@ namespace interface_test {
 // for popup menu entries. Answers are queued with DialogScript::push.
 QStringList askedDialogs();
 
+// Until at least that many were asked and answered: a view's message box is
+// asked once the handler that shows it has returned. False when they were not.
+bool waitForAskedDialogs(int count);
+
 } // namespace interface_test

@@ -11,11 +11,13 @@
 #include "application/Shell/InterfaceMode.h"
 #include "application/Shell/ProgramEntry.h"
 #include "application/Shell/StartupOptions.h"
+#include "toolbox/platform/product.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -47,6 +49,14 @@ void useAsWorkingJob(const QString& preset)
         fail(QStringLiteral("cannot copy the preset '%1'").arg(preset));
 }
 
+// Read as the application object is made, before the settings object knows
+// the program's name.
+void chooseLanguage(const QString& language)
+{
+    QSettings(QLatin1String(toolbox::platform::organisationName), QLatin1String(toolbox::platform::applicationName))
+        .setValue(QLatin1String(settings_keys::language), language);
+}
+
 void stayOffTheNetwork()
 {
     Settings& settings = Settings::instance();
@@ -72,6 +82,8 @@ ProgramRun::ProgramRun(ProgramStart start)
     registerUserInterface();
     m_arguments = std::make_unique<program_test::ProgramArguments>(m_start.pdf.isEmpty() ? QStringList()
                                                                                          : QStringList{m_start.pdf});
+    if (!m_start.language.isEmpty())
+        chooseLanguage(m_start.language);
     m_application = createApplication(m_arguments->argc(), m_arguments->argv());
     // Before the preview asks for the cache, which the window's run makes.
     if (!m_start.rasterCopies)

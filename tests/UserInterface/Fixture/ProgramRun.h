@@ -42,6 +42,9 @@ struct ProgramStart
     // machine shows other sheets than one on an idle machine; pictures that
     // must come out alike on every run go without.
     bool rasterCopies = true;
+    // The setting "Language", as a user who chose it finds it on the start;
+    // kept from an earlier run when empty.
+    QString language = {};
 };
 
 // Translates every text into "[context]text", so that a test sees which

@@ -8,6 +8,7 @@
 #include <QQmlError>
 #include <QQuickStyle>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
 
 #include <gmock/gmock.h>
@@ -24,6 +25,7 @@ QUrl writeScene(const QTemporaryDir& folder, const QByteArray& qml)
     return QUrl::fromLocalFile(path);
 }
 
+// The warnings the scene reports: at its load, or from a call it queued.
 std::vector<std::string> reportedWarnings(const QByteArray& qml)
 {
     QTemporaryDir folder;
@@ -34,6 +36,7 @@ std::vector<std::string> reportedWarnings(const QByteArray& qml)
             reported.push_back(warning.description().toStdString());
     });
     widget.setSource(writeScene(folder, qml));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !reported.empty(); }));
     return reported;
 }
 

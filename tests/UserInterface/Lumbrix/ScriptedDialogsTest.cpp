@@ -4,7 +4,11 @@
 #include "UserInterface/Lumbrix/message_box.h"
 
 #include <QCoreApplication>
+#include <QTest>
+#include <QTimer>
 #include <QVariantMap>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -110,4 +114,39 @@ TEST(ScriptedDialogs, RevealRecordsThePathAndOpensNothing)
     EXPECT_TRUE(ui.revealFile("/presets/My \"best\" \\ preset.fvPreset"));
     EXPECT_EQ(lastCall()["kind"].toString(), "reveal");
     EXPECT_EQ(lastCall()["path"].toString(), "/presets/My \"best\" \\ preset.fvPreset");
+}
+
+// The scene goes on under a window while the user reads it: a popup's fade,
+// then its destruction, happen inside the call that shows the window.
+TEST(ScriptedDialogs, EveryWindowButARevealAnswersFromAnEventLoopOfItsOwn)
+{
+    QmlUserInterface ui(nullptr, nullptr);
+    const struct
+    {
+        const char* name;
+        std::function<void()> call;
+        bool modal;
+    } calls[] = {
+        {"error", [&] { ui.errorMessage("Error renaming preset", "Read-only folder"); }, true},
+        {"yes or no", [&] { ui.yesNoMessage("Deleting Preset", "Sure?"); }, true},
+        {"file", [&] { ui.saveFileDialog("Save PDF Document", "", {}); }, true},
+        {"menu",
+         [&] {
+             ui.popupMenu({{"Rename", {}, true, false, {}, false}}, {});
+         },
+         true},
+        {"info", [] { toolbox::qt::ui::message_box::info("Folvane", "Language Changed", "", nullptr); }, true},
+        {"reveal", [] { QmlUserInterface::revealFile("/presets/A4.fvPreset"); }, false},
+    };
+    for (const auto& c : calls) {
+        bool posted = false;
+        bool faded = false;
+        QMetaObject::invokeMethod(
+            qApp, [&] { posted = true; }, Qt::QueuedConnection);
+        QTimer::singleShot(50, [&] { faded = true; });
+        c.call();
+        EXPECT_EQ(posted, c.modal) << c.name;
+        EXPECT_EQ(faded, c.modal) << c.name;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return posted && faded; })) << c.name;
+    }
 }

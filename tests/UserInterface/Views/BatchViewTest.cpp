@@ -93,8 +93,10 @@ TEST_F(BatchView, StartAsksForThePresetThenForTheOutputFolder)
     openView();
     dropFiles({writeSourcePdf("job.pdf")});
     spix::clickItem(item("batchStart"));
+    ASSERT_TRUE(waitForAskedDialogs(1));
     chooseEntry("batchPreset", 0);
     spix::clickItem(item("batchStart"));
+    ASSERT_TRUE(waitForAskedDialogs(2));
     EXPECT_EQ(askedDialogs(),
               (QStringList{"error: Can't process files | Preset is not selected.\n\nYou need a preset to batch-process "
                            "the files. Create one if you don't have them, then select it here. | ",

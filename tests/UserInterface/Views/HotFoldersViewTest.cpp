@@ -145,6 +145,7 @@ TEST_F(HotFoldersView, AStartErrorShowsTheControllersText)
     openView();
     controller().addHotFolder();
     spix::clickItem(item("hotFoldersMonitor"));
+    ASSERT_TRUE(waitForAskedDialogs(1));
     ASSERT_EQ(askedDialogs().size(), 1);
     EXPECT_TRUE(askedDialogs().first().startsWith("error: Hot Folders Error | Error in 'Hot Folder 1': "))
         << askedDialogs().first().toStdString();

@@ -18,11 +18,16 @@
 #include "application/Shell/AppController.h"
 #include "application/TestServer/ItemInput.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QQuickItem>
 #include <QTest>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -165,6 +170,51 @@ TEST_F(ExportFromView, AFailedExportShowsWhy)
     EXPECT_THAT(askedDialogs()[1].toStdString(), ::testing::StartsWith("error: PDF generation failed | "));
     EXPECT_GT(askedDialogs()[1].size(), QString("error: PDF generation failed | ").size() + 4);
     EXPECT_TRUE(declarative::QMLController::instance().hasWorkingDocument());
+}
+
+// The user's own message box, no script: the reason read until the progress
+// popup has gone, then OK pressed.
+TEST_F(ExportFromView, AFailedExportShowsWhyInARealMessageBoxAndTheProgramGoesOn)
+{
+    start(sampleBooklet());
+    waitForChecks();
+    const QString folder = QDir::temp().filePath("not a folder");
+    {
+        QFile blocker(folder);
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    QString title;
+    QString reason;
+    QPointer<QObject> progress;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || progress)
+            return;
+        title = box->windowTitle();
+        reason = box->text();
+        box->buttons().value(0)->click();
+    });
+    user.start(20);
+    // The target comes from the script; the job's lock keeps the export from
+    // ending until the script is off.
+    pdf::required(pdf::Services::impositionManager())->queryGenerator([&](const auto&) {
+        DialogScript::instance().push(folder + "/out.pdf");
+        spix::clickItem(findItem("generatePDFButton"));
+        progress = shownPopup();
+        DialogScript::instance().setScripted(false);
+        return 0;
+    });
+    ASSERT_TRUE(progress) << "no progress popup";
+    const bool answered = QTest::qWaitFor([&] { return !reason.isEmpty() && !QApplication::activeModalWidget(); });
+    DialogScript::instance().setScripted(true);
+
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(title, "PDF generation failed");
+    EXPECT_THAT(reason.toStdString(), ::testing::HasSubstr("out.pdf"));
+    ASSERT_TRUE(waitForTheExport());
+    EXPECT_TRUE(declarative::QMLController::instance().hasWorkingDocument());
+    EXPECT_TRUE(findItem("generatePDFButton")->isVisible());
 }
 
 TEST_F(ExportFromView, AProblemOrARunningCheckAsksForThePreflightPopupUnlessItIsTurnedOff)

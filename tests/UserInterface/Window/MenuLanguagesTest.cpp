@@ -5,9 +5,13 @@
 #include "application/Basics/Settings.h"
 
 #include <QAction>
+#include <QGlyphRun>
 #include <QMenuBar>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace interface_test {
 namespace {
@@ -23,6 +27,21 @@ struct MenuLanguage
 class MenuLanguages : public WindowTest, public ::testing::WithParamInterface<MenuLanguage>
 { };
 
+// False where a character of the text would show as a box: no glyph in the
+// font nor in the fonts the system falls back to.
+bool drawsEveryCharacter(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    return !runs.isEmpty() && std::all_of(runs.begin(), runs.end(), [](const QGlyphRun& run) {
+        const QVector<quint32> glyphs = run.glyphIndexes();
+        return std::find(glyphs.begin(), glyphs.end(), 0u) == glyphs.end();
+    });
+}
+
 TEST_P(MenuLanguages, TheMenuBarShowsItsTitlesInTheStoredLanguage)
 {
     const QString language = GetParam().language;
@@ -30,8 +49,10 @@ TEST_P(MenuLanguages, TheMenuBarShowsItsTitlesInTheStoredLanguage)
     start();
 
     QStringList titles;
-    for (const QAction* menu : window().menuBar()->actions())
+    for (const QAction* menu : window().menuBar()->actions()) {
         titles.append(menu->text());
+        EXPECT_TRUE(drawsEveryCharacter(menu->text(), window().menuBar()->font())) << menu->text().toStdString();
+    }
     EXPECT_EQ(titles, GetParam().titles);
 }
 

@@ -170,6 +170,7 @@ TEST_F(PresetsPopup, RenamingKeepsTheSameNameSanitisesTheNewOneAndShowsErrors)
     pressKeyOnFocus(Qt::Key_F2);
     type("Beta");
     pressKeyOnFocus(Qt::Key_Return);
+    ASSERT_TRUE(waitForAskedDialogs(1));
     EXPECT_THAT(askedDialogs(), ElementsAre("error: Error renaming preset | Target preset already exists | "));
     EXPECT_TRUE(presetFileExists("z_b"));
 }
@@ -182,6 +183,7 @@ TEST_F(PresetsPopup, DeletingAsksFirstThenSelectsTheRowBeforeAndShowsNoPresetsAt
     list()->setProperty("currentIndex", 1);
     DialogScript::instance().push("yes");
     pressKeyOnFocus(Qt::Key_Delete);
+    ASSERT_TRUE(waitForAskedDialogs(1));
     EXPECT_THAT(askedDialogs(), ElementsAre("yesNo: Deleting Preset | Are you sure you want to delete preset 'Beta'?"
                                             "\n\nThis cannot be undone. | "));
     EXPECT_FALSE(presetFileExists("Beta"));
@@ -190,12 +192,14 @@ TEST_F(PresetsPopup, DeletingAsksFirstThenSelectsTheRowBeforeAndShowsNoPresetsAt
     // Answered no: nothing goes.
     DialogScript::instance().clear();
     pressKeyOnFocus(Qt::Key_Backspace);
+    ASSERT_TRUE(waitForAskedDialogs(1));
     EXPECT_EQ(askedDialogs().size(), 1);
     EXPECT_TRUE(presetFileExists("Alpha"));
 
     // The only row, with Backspace.
     DialogScript::instance().push("yes");
     pressKeyOnFocus(Qt::Key_Backspace);
+    ASSERT_TRUE(waitForAskedDialogs(2));
     EXPECT_FALSE(presetFileExists("Alpha"));
     EXPECT_TRUE(QTest::qWaitFor([] { return findItemShowing("no presets") != nullptr; }));
     EXPECT_FALSE(findItem("presetsDelete")->isEnabled());

@@ -430,6 +430,7 @@ TEST_F(TranslationEditor, EachFailureIsShownUnderItsOperationsTitle)
     spix::clickItem(item("translationEdit"));
     clickBarButton("translationSave");
     EXPECT_FALSE(editing());
+    ASSERT_TRUE(waitForAskedDialogs(8));
     DialogScript::instance().push("Delete");
     DialogScript::instance().push("yes");
     QMetaObject::invokeMethod(item("translationCombo"), "rightClicked", Q_ARG(QPointF, QPointF(10, 10)));

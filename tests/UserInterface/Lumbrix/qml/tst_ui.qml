@@ -45,6 +45,8 @@ TestCase {
             Ui.script.push(data.answer)
         var runs = 0
         Ui.yesNoMessage("Deleting Preset", "Are you sure?", function() { ++runs })
+        compare(Ui.script.calls.length, 0, "asked once the caller has returned")
+        tryVerify(function() { return Ui.script.calls.length === 1 })
         compare(runs, data.runs)
         compare(lastCall().kind, "yesNo")
         compare(lastCall().title, "Deleting Preset")
@@ -53,6 +55,7 @@ TestCase {
 
     function test_messagesAndRevealAreRecorded() {
         Ui.errorMessage("Error deleting preset", "Permission denied")
+        tryVerify(function() { return Ui.script.calls.length === 1 })
         compare(lastCall().kind, "error")
         compare(lastCall().text, "Permission denied")
         Ui.revealFile("/presets/A4.fvPreset")
