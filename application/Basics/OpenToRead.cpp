@@ -2,6 +2,7 @@
 
 #include "application/Basics/FileKind.h"
 #include "application/Basics/PathWalk.h"
+#include "application/Basics/SharedFolders.h"
 
 #include <QFile>
 
@@ -86,6 +87,14 @@ OpenedFile openToRead(const QByteArray& path)
             return failedWith(std::move(file), errno);
         if (!S_ISREG(file.status.st_mode))
             return notRegular(std::move(file), file.status.st_mode);
+        struct stat folder = {};
+        if (::fstat(walk.folder(), &folder) != 0)
+            return failedWith(std::move(file), errno);
+        if (!mayReadFile(folder, file.status))
+            return failed(std::move(file), OpenedFile::Problem::ForeignLink,
+                          QStringLiteral("Not reading %1, a file with %2 names in a folder that others may write")
+                              .arg(walk.path())
+                              .arg(file.status.st_nlink));
         file.entry = entryOf(file);
         return file;
     }

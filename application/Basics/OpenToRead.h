@@ -21,7 +21,8 @@ struct OpenedFile
         // A folder cannot be entered, the links go round, or the file cannot
         // be opened: the system's reason.
         Unreachable,
-        // A link that the shared-folder rule does not let the program follow.
+        // A link that the shared-folder rule does not let the program follow,
+        // or a file with more than one name that it does not let it read.
         ForeignLink,
         // A folder, FIFO, device or socket: the reason says which.
         NotRegularFile,
