@@ -24,8 +24,8 @@ QByteArray numberedName(const QByteArray& name, int n)
     // A hidden name's dot starts no extension, nor does one too long to keep.
     const bool hasExtension = dot > 0 && NAME_MAX - (name.size() - dot) >= NAME_MAX / 2;
     const QByteArray stem = hasExtension ? name.left(dot) : name;
-    const QByteArray ending = (n == 0 ? QByteArray() : ' ' + QByteArray::number(n)) +
-                              (hasExtension ? name.mid(dot) : QByteArray());
+    const QByteArray ending =
+        (n == 0 ? QByteArray() : ' ' + QByteArray::number(n)) + (hasExtension ? name.mid(dot) : QByteArray());
     return cutAtCharacter(stem, NAME_MAX - ending.size()) + ending;
 }
 

@@ -28,8 +28,8 @@ bool hasMode(const struct stat& status, mode_t mode)
 bool probe(int folder, struct stat& made)
 {
     const QByteArray name = randomName(".folvane-probe-");
-    FileDescriptor file(::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                                 probeMode));
+    FileDescriptor file(
+        ::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, probeMode));
     if (!file)
         return false;
     // The mode exactly, whatever the umask.

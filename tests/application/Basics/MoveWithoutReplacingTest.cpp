@@ -1,7 +1,7 @@
 // A name given only while nothing has it, on file systems that rename without
 // replacing and on volumes that neither do so nor give a file a second name.
-#include "application/Basics/FileDescriptor.h"
 #include "application/Basics/MoveWithoutReplacing.h"
+#include "application/Basics/FileDescriptor.h"
 #include "tests/support/ForeignVolume.h"
 #include "tests/support/QStringPrinting.h"
 

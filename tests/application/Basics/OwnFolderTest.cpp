@@ -1,8 +1,8 @@
 // The folders a job makes for itself, on the file systems print shops use:
 // one that keeps modes, and volumes of other systems where every folder reads
 // 0777 whatever it is given.
-#include "application/Basics/AbandonedFolders.h"
 #include "application/Basics/OwnFolder.h"
+#include "application/Basics/AbandonedFolders.h"
 #include "tests/support/ForeignVolume.h"
 #include "tests/support/QStringPrinting.h"
 
