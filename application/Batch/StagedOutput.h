@@ -73,8 +73,8 @@ public:
     FailedOutput setAside() const;
 
     // Removes the folders in the folder that jobs of killed programs left:
-    // hidden folders named as these are, that the running user owns with the
-    // mode given them, that no job holds, and that hold files only.
+    // hidden folders named as these are, made as they are made
+    // (aux::isOwnFolder), that no job holds, and that hold files only.
     static void removeAbandoned(const QString& folder);
 
 private:

@@ -67,6 +67,10 @@ void ForeignVolume::mount(Kind kind)
     }
     m_unavailable = run("mount.exfat-fuse", {m_loopDevice, m_folder});
     m_mounted = m_unavailable.isEmpty();
+    // Let go at once: the device, in use by the mount, goes when the mount
+    // has gone, even when the test does not end as it should.
+    if (m_mounted && run("losetup", {"--detach", m_loopDevice}).isEmpty())
+        m_loopDevice.clear();
 }
 
 ForeignVolume::~ForeignVolume()
