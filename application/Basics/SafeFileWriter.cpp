@@ -61,7 +61,7 @@ void SafeFileWriter::removeLeftovers(const QString& path)
 
 bool SafeFileWriter::open()
 {
-    if (m_target.problem() != WriteTarget::Problem::None)
+    if (m_target.problem() != aux::FileProblem::None)
         return fail(m_target.reason());
     TemporarySiblings(m_target.folder(), m_target.name()).removeLeftovers();
     if (!createTemporary())

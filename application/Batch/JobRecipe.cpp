@@ -102,18 +102,16 @@ bool JobSteps::takeInput(aux::OpenedFile& file, const QString& missing, const QS
                          const QString& unreadable)
 {
     switch (file.problem) {
-    case aux::OpenedFile::Problem::None:
+    case aux::FileProblem::None:
         return true;
-    case aux::OpenedFile::Problem::Missing:
+    case aux::FileProblem::Missing:
         return fail(missing);
     // Its child would wait on a FIFO, or read a device for ever.
-    case aux::OpenedFile::Problem::NotRegularFile:
+    case aux::FileProblem::NotRegularFile:
         return fail(notRegular);
-    case aux::OpenedFile::Problem::ForeignLink:
-    case aux::OpenedFile::Problem::Unreachable:
-        break;
+    default:
+        return fail(unreadable.arg(file.reason));
     }
-    return fail(unreadable.arg(file.reason));
 }
 
 bool JobSteps::takeSource()
@@ -145,8 +143,7 @@ bool JobSteps::stage()
     aux::PathWalk walk(QFile::encodeName(m_targetPath));
     m_givenName = walk.name();
     m_name = walk.name();
-    if (!m_recipe.choice.overwrite && walk.problem() == aux::PathWalk::Problem::None &&
-        somethingAt(walk.folder(), m_name)) {
+    if (!m_recipe.choice.overwrite && walk.problem() == aux::FileProblem::None && somethingAt(walk.folder(), m_name)) {
         if (!takeFreeName(walk.folder()))
             return fail(noFreeName());
         walk = walk.withName(m_name);

@@ -125,11 +125,11 @@ StagedOutput::StagedOutput(aux::PathWalk target)
     , m_destination(std::move(target))
 {
     switch (m_destination.problem()) {
-    case WriteTarget::Problem::MissingFolder:
-    case WriteTarget::Problem::Unreachable:
+    case aux::FileProblem::Missing:
+    case aux::FileProblem::Unreachable:
         m_problem = cannotMakeTheFolder(m_destination.reason());
         return;
-    case WriteTarget::Problem::ForeignLink:
+    case aux::FileProblem::Refused:
         m_problem = translate("Batch", "Target file can't be written: %1").arg(m_destination.reason());
         return;
     default:
@@ -178,9 +178,9 @@ StagedOutput::Commit StagedOutput::commit()
     if (const QString replaced = replacedProblem(); !replaced.isEmpty())
         return {replaced, {}};
     switch (m_destination.lookAgain()) {
-    case WriteTarget::Problem::None:
+    case aux::FileProblem::None:
         break;
-    case WriteTarget::Problem::Protected:
+    case aux::FileProblem::Protected:
         return {translate("Batch", "Target file already exists and is protected from writing"), {}};
     default:
         return {cannotTakeThePlace(m_destination.reason()), {}};
@@ -209,6 +209,6 @@ void StagedOutput::removeAbandoned(const QString& folder)
         return;
     // The folder itself, reached as its jobs reach it.
     const aux::PathWalk walk(QFile::encodeName(folder) + '/');
-    if (walk.problem() == aux::PathWalk::Problem::None)
+    if (walk.problem() == aux::FileProblem::None)
         removeAbandonedIn(walk.folder());
 }

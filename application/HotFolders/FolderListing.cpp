@@ -97,7 +97,7 @@ aux::FileDescriptor openFolder(const QString& path, FolderListing& listing)
     aux::PathWalk walk(QFile::encodeName(path));
     std::optional<struct stat> found;
     if (!walk.followLinks(found))
-        return fail(walk.reason(), walk.problem() == aux::PathWalk::Problem::MissingFolder);
+        return fail(walk.reason(), walk.problem() == aux::FileProblem::Missing);
     if (!found)
         return fail(qt_error_string(ENOENT), true);
     if (!S_ISDIR(found->st_mode))

@@ -55,7 +55,7 @@ aux::OpenedFile HotFolderJob::openPreset(QString& path) const
         // Whoever drops the file brings its preset; its scripts run under the
         // bounds every script has.
         aux::OpenedFile local = aux::openToRead(sourceBytes() + localPresetSuffix);
-        if (local.problem != aux::OpenedFile::Problem::Missing) {
+        if (local.problem != aux::FileProblem::Missing) {
             path = m_setup.source + QLatin1String(localPresetSuffix);
             return local;
         }

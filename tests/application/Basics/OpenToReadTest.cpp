@@ -17,7 +17,7 @@
 #include <unistd.h>
 
 using aux::OpenedFile;
-using Problem = aux::OpenedFile::Problem;
+using Problem = aux::FileProblem;
 
 namespace {
 
@@ -108,11 +108,11 @@ TEST_F(OpenToReadTest, AnotherUsersLinkInASharedFolderIsNotFollowed)
     const OpenedFile onTheWay = aux::openToRead(at("drop/folder/secret.pdf"));
     const OpenedFile own = aux::openToRead(at("drop/own.pdf"));
 
-    EXPECT_EQ(atTheName.problem, Problem::ForeignLink);
+    EXPECT_EQ(atTheName.problem, Problem::Refused);
     EXPECT_EQ(atTheName.reason, "Not following the link " + at("drop/x.pdf") +
                                     " of user nobody (65534) in a folder that others may write");
     EXPECT_FALSE(atTheName.descriptor);
-    EXPECT_EQ(onTheWay.problem, Problem::ForeignLink);
+    EXPECT_EQ(onTheWay.problem, Problem::Refused);
     EXPECT_EQ(own.problem, Problem::None);
 }
 
@@ -133,7 +133,7 @@ TEST_F(OpenToReadTest, AFileWithASecondNameInASharedFolderIsNotRead)
     const OpenedFile own = aux::openToRead(at("private/secret.pdf"));
     const OpenedFile once = aux::openToRead(at("drop/once.pdf"));
 
-    EXPECT_EQ(shared.problem, Problem::ForeignLink);
+    EXPECT_EQ(shared.problem, Problem::Refused);
     EXPECT_EQ(shared.reason,
               "Not reading " + at("drop/x.pdf") + ", a file with 2 names in a folder that others may write");
     EXPECT_FALSE(shared.descriptor);
