@@ -2,8 +2,6 @@
 
 #include "application/Basics/OwnFolder.h"
 
-#include <cerrno>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>

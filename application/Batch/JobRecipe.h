@@ -1,10 +1,10 @@
 #pragma once
 
 #include "application/Basics/OpenToRead.h"
-#include "application/Basics/WriteTarget.h"
 #include "application/Batch/FileState.h"
 #include "application/Batch/ImpositionProcess.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <atomic>
