@@ -174,6 +174,34 @@ TEST_F(StagedOutputTest, OutputTakesTheTargetsPlaceWithItsPermissionsAndOwner)
     EXPECT_EQ(everythingIn(folder.path()), QStringList{"a_Imposed.pdf"});
 }
 
+// Where nothing may be replaced, whatever took the name stays, a link too,
+// and the output waits in its folder for another name.
+TEST_F(StagedOutputTest, OutputThatMayNotReplaceTakesOnlyAFreeName)
+{
+    {
+        StagedOutput output(target);
+        writeOutput(output, "the new result");
+        write(target, "written meanwhile");
+        ASSERT_TRUE(QFile::link(folder.filePath("nowhere/x.pdf"), folder.filePath("a_Imposed 1.pdf")));
+
+        for (const char* taken : {"a_Imposed.pdf", "a_Imposed 1.pdf"}) {
+            const StagedOutput::Commit committed = output.commitWithoutReplacing(taken);
+            EXPECT_TRUE(committed.nameTaken) << taken;
+            EXPECT_EQ(committed.problem, "");
+        }
+        const StagedOutput::Commit committed = output.commitWithoutReplacing("a_Imposed 2.pdf");
+        EXPECT_FALSE(committed.nameTaken);
+        EXPECT_EQ(committed.problem, "");
+        EXPECT_EQ(committed.warning, "");
+    }
+
+    EXPECT_EQ(fileText(target), "written meanwhile");
+    EXPECT_TRUE(QFileInfo(folder.filePath("a_Imposed 1.pdf")).isSymLink());
+    EXPECT_EQ(fileText(folder.filePath("a_Imposed 2.pdf")), "the new result");
+    EXPECT_EQ(everythingIn(folder.path()), QStringList({"a_Imposed 1.pdf", "a_Imposed 2.pdf", "a_Imposed.pdf"}));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("nowhere")));
+}
+
 // A link is followed, as the file writer follows it.
 TEST_F(StagedOutputTest, TargetThatIsALinkIsReplacedWhereItLeads)
 {
