@@ -2,6 +2,7 @@
 
 #include "application/Basics/FileKind.h"
 #include "application/Basics/PathWalk.h"
+#include "application/Basics/SharedFolders.h"
 
 #include <QFile>
 
@@ -17,7 +18,7 @@ namespace {
 // file to read.
 constexpr int mostLooks = 8;
 
-OpenedFile failed(OpenedFile file, OpenedFile::Problem problem, const QString& reason)
+OpenedFile failed(OpenedFile file, FileProblem problem, const QString& reason)
 {
     file.descriptor.reset();
     file.entry.reset();
@@ -29,13 +30,13 @@ OpenedFile failed(OpenedFile file, OpenedFile::Problem problem, const QString& r
 OpenedFile failedWith(OpenedFile file, int error)
 {
     return failed(std::move(file),
-                  error == ENOENT || error == ENOTDIR ? OpenedFile::Problem::Missing : OpenedFile::Problem::Unreachable,
+                  error == ENOENT || error == ENOTDIR ? FileProblem::Missing : FileProblem::Unreachable,
                   qt_error_string(error));
 }
 
 OpenedFile notRegular(OpenedFile file, mode_t mode)
 {
-    return failed(std::move(file), OpenedFile::Problem::NotRegularFile, kindOf(mode));
+    return failed(std::move(file), FileProblem::NotRegularFile, kindOf(mode));
 }
 
 // The file opened, or the link that led to it, as the name holds it now.
@@ -60,16 +61,8 @@ OpenedFile openToRead(const QByteArray& path)
         file.folder = FileDescriptor(duplicate(walk.folder()));
     for (int look = 0; look < mostLooks; ++look) {
         std::optional<struct stat> found;
-        if (!walk.followLinks(found)) {
-            switch (walk.problem()) {
-            case PathWalk::Problem::MissingFolder:
-                return failed(std::move(file), OpenedFile::Problem::Missing, walk.reason());
-            case PathWalk::Problem::ForeignLink:
-                return failed(std::move(file), OpenedFile::Problem::ForeignLink, walk.reason());
-            default:
-                return failed(std::move(file), OpenedFile::Problem::Unreachable, walk.reason());
-            }
-        }
+        if (!walk.followLinks(found))
+            return failed(std::move(file), walk.problem(), walk.reason());
         if (!found)
             return failedWith(std::move(file), ENOENT);
         if (!S_ISREG(found->st_mode))
@@ -86,6 +79,14 @@ OpenedFile openToRead(const QByteArray& path)
             return failedWith(std::move(file), errno);
         if (!S_ISREG(file.status.st_mode))
             return notRegular(std::move(file), file.status.st_mode);
+        struct stat folder = {};
+        if (::fstat(walk.folder(), &folder) != 0)
+            return failedWith(std::move(file), errno);
+        if (!mayReadFile(folder, file.status))
+            return failed(std::move(file), FileProblem::Refused,
+                          QStringLiteral("Not reading %1, a file with %2 names in a folder that others may write")
+                              .arg(walk.path())
+                              .arg(file.status.st_nlink));
         file.entry = entryOf(file);
         return file;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "application/Basics/FileDescriptor.h"
+#include "application/Basics/FileProblem.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,23 +15,12 @@ namespace aux {
 // A file opened the one way the program opens what a job reads.
 struct OpenedFile
 {
-    enum class Problem {
-        None,
-        // Nothing at the path, or a folder on the way is missing.
-        Missing,
-        // A folder cannot be entered, the links go round, or the file cannot
-        // be opened: the system's reason.
-        Unreachable,
-        // A link that the shared-folder rule does not let the program follow.
-        ForeignLink,
-        // A folder, FIFO, device or socket: the reason says which.
-        NotRegularFile,
-    };
-
     FileDescriptor descriptor;
     // The open file as its descriptor tells.
     struct stat status = {};
-    Problem problem = Problem::None;
+    // None, Missing, Unreachable, Refused or NotRegularFile, whose reason
+    // says what it is.
+    FileProblem problem = FileProblem::None;
     // Why it was not opened, as users are told it; empty when it was.
     QString reason;
 
@@ -44,7 +34,7 @@ struct OpenedFile
     // then, or no file was opened.
     std::optional<struct stat> entry;
 
-    explicit operator bool() const { return problem == Problem::None; }
+    explicit operator bool() const { return problem == FileProblem::None; }
 };
 
 // Opens a regular file to read it, reached as PathWalk reaches it. Never

@@ -71,7 +71,7 @@ PathWalk::PathWalk(const QByteArray& path)
     if (folder.startsWith('/') || m_folder)
         enter(folder);
     else
-        failWith(Problem::Unreachable, errno);
+        failWith(FileProblem::Unreachable, errno);
 }
 
 PathWalk PathWalk::withName(const QByteArray& name) const
@@ -81,10 +81,10 @@ PathWalk PathWalk::withName(const QByteArray& name) const
     walk.m_name = name;
     walk.m_problem = m_problem;
     walk.m_reason = m_reason;
-    if (m_folder && m_problem == Problem::None) {
+    if (m_folder && m_problem == FileProblem::None) {
         walk.m_folder = FileDescriptor(duplicate(m_folder.get()));
         if (!walk.m_folder)
-            walk.failWith(Problem::Unreachable, errno);
+            walk.failWith(FileProblem::Unreachable, errno);
     }
     return walk;
 }
@@ -97,13 +97,13 @@ QString PathWalk::pathOf(const QByteArray& name) const
 bool PathWalk::followLinks(std::optional<struct stat>& found)
 {
     found.reset();
-    while (m_problem == Problem::None) {
+    while (m_problem == FileProblem::None) {
         struct stat status = {};
         if (::fstatat(m_folder.get(), m_name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
             // Nothing there: a write makes the file.
             if (errno == ENOENT)
                 return true;
-            failWith(Problem::Unreachable, errno);
+            failWith(FileProblem::Unreachable, errno);
             return false;
         }
         if (!S_ISLNK(status.st_mode)) {
@@ -111,14 +111,14 @@ bool PathWalk::followLinks(std::optional<struct stat>& found)
             return true;
         }
         if (++m_links > mostLinks) {
-            failWith(Problem::Unreachable, ELOOP);
+            failWith(FileProblem::Unreachable, ELOOP);
             return false;
         }
         if (!mayFollow(m_folder.get(), status, path()))
             return false;
         const QByteArray target = linkTarget(m_folder.get(), m_name);
         if (target.isEmpty()) {
-            failWith(Problem::Unreachable, errno);
+            failWith(FileProblem::Unreachable, errno);
             return false;
         }
         const auto [folder, name] = split(target);
@@ -136,43 +136,43 @@ bool PathWalk::enter(const QByteArray& folder)
                                                     : openAt(m_folder.get(), ".", O_PATH | O_DIRECTORY);
     // Where the walk is, for the names of links on the way.
     QString walked = folder.startsWith('/') ? QStringLiteral("/") : m_folderPath;
-    const auto stop = [this](Problem problem, int error) {
+    const auto stop = [this](FileProblem problem, int error) {
         // The folder held may be one that was replaced: it is let go only now.
         m_folder.reset();
         failWith(problem, error);
         return false;
     };
     if (!current)
-        return stop(Problem::Unreachable, errno);
+        return stop(FileProblem::Unreachable, errno);
     std::deque<QByteArray> parts = components(folder);
     while (!parts.empty()) {
         const QByteArray part = parts.front();
         parts.pop_front();
         struct stat status = {};
         if (part != ".." && ::fstatat(current.get(), part.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
-            return stop(errno == ENOENT || errno == ENOTDIR ? Problem::MissingFolder : Problem::Unreachable, errno);
+            return stop(errno == ENOENT || errno == ENOTDIR ? FileProblem::Missing : FileProblem::Unreachable, errno);
         if (part != ".." && S_ISLNK(status.st_mode)) {
             if (++m_links > mostLinks)
-                return stop(Problem::Unreachable, ELOOP);
+                return stop(FileProblem::Unreachable, ELOOP);
             if (!mayFollow(current.get(), status, joined(walked, part))) {
                 m_folder.reset();
                 return false;
             }
             const QByteArray target = linkTarget(current.get(), part);
             if (target.isEmpty())
-                return stop(Problem::Unreachable, errno);
+                return stop(FileProblem::Unreachable, errno);
             std::deque<QByteArray> followed = components(target);
             parts.insert(parts.begin(), followed.begin(), followed.end());
             if (target.startsWith('/')) {
                 current = openAt(AT_FDCWD, "/", O_PATH | O_DIRECTORY);
                 walked = QStringLiteral("/");
                 if (!current)
-                    return stop(Problem::Unreachable, errno);
+                    return stop(FileProblem::Unreachable, errno);
             }
             continue;
         }
         if (part != ".." && !S_ISDIR(status.st_mode))
-            return stop(Problem::MissingFolder, ENOTDIR);
+            return stop(FileProblem::Missing, ENOTDIR);
         FileDescriptor next = openAt(current.get(), part.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW);
         if (!next) {
             // A link or a file put in its place since it was looked at: looked at again.
@@ -180,7 +180,7 @@ bool PathWalk::enter(const QByteArray& folder)
                 parts.push_front(part);
                 continue;
             }
-            return stop(errno == ENOENT ? Problem::MissingFolder : Problem::Unreachable, errno);
+            return stop(errno == ENOENT ? FileProblem::Missing : FileProblem::Unreachable, errno);
         }
         current = std::move(next);
         walked = joined(walked, part);
@@ -189,7 +189,7 @@ bool PathWalk::enter(const QByteArray& folder)
     // nor flushed; it is held as a path only.
     FileDescriptor readable = openAt(current.get(), ".", O_RDONLY | O_DIRECTORY);
     if (!readable && errno != EACCES)
-        return stop(Problem::Unreachable, errno);
+        return stop(FileProblem::Unreachable, errno);
     m_folder = readable ? std::move(readable) : std::move(current);
     return true;
 }
@@ -198,23 +198,23 @@ bool PathWalk::mayFollow(int folder, const struct stat& link, const QString& lin
 {
     struct stat status = {};
     if (::fstat(folder, &status) != 0) {
-        failWith(Problem::Unreachable, errno);
+        failWith(FileProblem::Unreachable, errno);
         return false;
     }
     if (mayFollowLink(status, link))
         return true;
-    fail(Problem::ForeignLink, QStringLiteral("Not following the link %1 of user %2 in a folder that others may write")
+    fail(FileProblem::Refused, QStringLiteral("Not following the link %1 of user %2 in a folder that others may write")
                                    .arg(linkPath, userName(link.st_uid)));
     return false;
 }
 
-void PathWalk::fail(Problem problem, const QString& reason)
+void PathWalk::fail(FileProblem problem, const QString& reason)
 {
     m_problem = problem;
     m_reason = reason;
 }
 
-void PathWalk::failWith(Problem problem, int error)
+void PathWalk::failWith(FileProblem problem, int error)
 {
     fail(problem, qt_error_string(error));
 }

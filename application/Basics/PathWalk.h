@@ -1,6 +1,7 @@
 #pragma once
 
 #include "application/Basics/FileDescriptor.h"
+#include "application/Basics/FileProblem.h"
 
 #include <QByteArray>
 #include <QString>
@@ -21,16 +22,6 @@ namespace aux {
 class PathWalk
 {
 public:
-    enum class Problem {
-        None,
-        // A folder on the way, or one a link leads to, does not exist or is no folder.
-        MissingFolder,
-        // A folder cannot be entered, or the links go round: the system's reason.
-        Unreachable,
-        // A link that the rule does not let the program follow.
-        ForeignLink,
-    };
-
     // Enters the folder that holds the path's last name.
     explicit PathWalk(const QByteArray& path);
 
@@ -41,7 +32,8 @@ public:
     // own: before followLinks, the folder of the path's last name.
     PathWalk withName(const QByteArray& name) const;
 
-    Problem problem() const { return m_problem; }
+    // None, Missing, Unreachable or Refused.
+    FileProblem problem() const { return m_problem; }
     // Why the walk stopped, as users are told it; empty while it goes on.
     QString reason() const { return m_reason; }
 
@@ -68,14 +60,14 @@ private:
     bool enter(const QByteArray& folder);
     // True when the link in the folder may be followed; otherwise the problem is set.
     bool mayFollow(int folder, const struct stat& link, const QString& linkPath);
-    void fail(Problem problem, const QString& reason);
-    void failWith(Problem problem, int error);
+    void fail(FileProblem problem, const QString& reason);
+    void failWith(FileProblem problem, int error);
 
     FileDescriptor m_folder;
     QString m_folderPath;
     QByteArray m_name;
     int m_links = 0;
-    Problem m_problem = Problem::None;
+    FileProblem m_problem = FileProblem::None;
     QString m_reason;
 };
 

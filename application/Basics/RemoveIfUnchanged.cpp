@@ -4,6 +4,9 @@
 #include "application/Basics/FileDescriptor.h"
 #include "application/Basics/FileWriters.h"
 #include "application/Basics/MoveWithoutReplacing.h"
+#include "application/Basics/NumberedName.h"
+#include "application/Basics/OwnFolder.h"
+#include "application/Basics/RandomName.h"
 
 #include <QList>
 
@@ -18,14 +21,14 @@ namespace aux {
 namespace {
 
 constexpr mode_t privateMode = 0700;
-// Far more than programs remove files in one folder at once.
-constexpr int mostFolders = 1000;
 const QByteArray privateName = QByteArrayLiteral(".folvane-removal");
+const QByteArray privatePrefix = privateName + '-';
 
-// One of the names the private folders are given.
+// One of the names the private folders are given, or were by earlier
+// versions: numbered ones.
 bool isPrivateName(const QByteArray& name)
 {
-    if (name == privateName)
+    if (name == privateName || isRandomName(name, privatePrefix))
         return true;
     if (!name.startsWith(privateName + ' '))
         return false;
@@ -70,23 +73,14 @@ bool isSameVersion(const struct stat& first, const struct stat& second)
            first.st_mtim.tv_sec == second.st_mtim.tv_sec && first.st_mtim.tv_nsec == second.st_mtim.tv_nsec;
 }
 
-QByteArray numberedName(const QByteArray& name, int n)
+Removal removeIfUnchanged(int folder, const QByteArray& name, const struct stat& expected, FileDescriptor file)
 {
-    if (n == 0)
-        return name;
-    const int dot = name.lastIndexOf('.');
-    const QByteArray number = ' ' + QByteArray::number(n);
-    if (dot <= 0)
-        return name + number;
-    return name.left(dot) + number + name.mid(dot);
-}
-
-Removal removeIfUnchanged(int folder, const QByteArray& name, const struct stat& expected, int file)
-{
+    // Asked before the name is taken, while the descriptor is open.
+    const bool stillWritten = file && writersOf(file.get()) == Writers::Some;
+    file.reset();
     // A folder that only the program may enter, on the same file system.
     QByteArray claimName;
-    const FileDescriptor claim = makeOwnFolder(
-        folder, [](int n) { return numberedName(privateName, n); }, mostFolders, privateMode, claimName);
+    const FileDescriptor claim = makeOwnFolder(folder, privatePrefix, {}, privateMode, claimName);
     if (!claim)
         return {Removal::Outcome::Failed, {}, qt_error_string(errno)};
     Removal removal;
@@ -101,7 +95,7 @@ Removal removeIfUnchanged(int folder, const QByteArray& name, const struct stat&
             removal = {Removal::Outcome::Failed, {}, qt_error_string(errno)};
         else if (!isSameVersion(claimed, expected))
             removal = {Removal::Outcome::Changed, {}, {}};
-        else if (file >= 0 && writersOf(file) == Writers::Some)
+        else if (stillWritten)
             removal = {Removal::Outcome::StillWritten, {}, {}};
         else if (::unlinkat(claim.get(), name.constData(), 0) == 0)
             removal = {Removal::Outcome::Removed, {}, {}};

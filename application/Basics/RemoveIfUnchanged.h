@@ -1,5 +1,7 @@
 #pragma once
 
+#include "application/Basics/FileDescriptor.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -12,9 +14,6 @@ namespace aux {
 // True when both are one version of one file: the same device and inode, the
 // same size and the same modification time to the nanosecond.
 bool isSameVersion(const struct stat& first, const struct stat& second);
-
-// "report 1.pdf" for "report.pdf" and 1: the numbered form of a name that is taken.
-QByteArray numberedName(const QByteArray& name, int n);
 
 // What became of a name that was to be removed.
 struct Removal
@@ -44,11 +43,12 @@ struct Removal
 // Removes the name from the folder only while it holds `expected` (an entry as
 // lstat sees it: a file, or the link that led to a file) and, when `file` is a
 // descriptor of the file opened for reading only, while nobody has that file
-// open for writing. At no moment can it remove what someone put there in the
+// open for writing; the descriptor is closed before the name is taken, as a
+// FUSE file system would keep an open file's removed name hidden in the folder. At no moment can it remove what someone put there in the
 // meantime: the name is first moved into a private folder of the program's
 // own, made in the folder, where nobody else can reach it, then looked at and
 // removed there, or put back without replacing anything.
-Removal removeIfUnchanged(int folder, const QByteArray& name, const struct stat& expected, int file);
+Removal removeIfUnchanged(int folder, const QByteArray& name, const struct stat& expected, FileDescriptor file);
 
 // An entry that a program killed in the middle of removeIfUnchanged left in
 // its private folder, where nothing finds it.
@@ -65,9 +65,9 @@ struct PutBack
 // Puts back into the folder what the private folders of removeIfUnchanged that
 // killed programs left there hold, each without replacing anything: under its
 // own name while that is free, else under the first free numbered form of it;
-// then removes each private folder it emptied. Only folders of the running
-// user with the mode those folders are given, that no removal holds, are
-// taken (openAbandonedFolder); any other stays as it is.
+// then removes each private folder it emptied. Only folders that the program
+// made as those folders are made, that no removal holds, are taken
+// (openAbandonedFolder); any other stays as it is.
 std::vector<PutBack> putBackAbandonedRemovals(int folder);
 
 } // namespace aux

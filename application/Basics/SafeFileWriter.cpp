@@ -1,5 +1,6 @@
 #include "application/Basics/SafeFileWriter.h"
 
+#include "application/Basics/MoveWithoutReplacing.h"
 #include "application/Basics/TemporarySiblings.h"
 
 #include <QFile>
@@ -60,7 +61,7 @@ void SafeFileWriter::removeLeftovers(const QString& path)
 
 bool SafeFileWriter::open()
 {
-    if (m_target.problem() != WriteTarget::Problem::None)
+    if (m_target.problem() != aux::FileProblem::None)
         return fail(m_target.reason());
     TemporarySiblings(m_target.folder(), m_target.name()).removeLeftovers();
     if (!createTemporary())
@@ -145,6 +146,22 @@ SafeFileWriter::Replacement SafeFileWriter::replaceWith(const WriteTarget& targe
         ::renameat(folder, finished.constData(), target.folder(), target.name().constData()) != 0)
         return {Replacement::Refused, qt_error_string(errno)};
     if (!flushFolder(target.folder()))
+        return {Replacement::ReplacedUnflushed, qt_error_string(errno)};
+    return {Replacement::Replaced, QString()};
+}
+
+SafeFileWriter::Replacement SafeFileWriter::placeWithoutReplacing(int folder, const QByteArray& finished,
+                                                                  int targetFolder, const QByteArray& name)
+{
+    FileDescriptor file(::openat(folder, finished.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (!file || ::fsync(file.get()) != 0)
+        return {Replacement::Refused, qt_error_string(errno)};
+    // Closed first: a FUSE file system keeps an open file's name removed in
+    // the move hidden in the folder.
+    file.reset();
+    if (!moveWithoutReplacing(folder, finished, targetFolder, name))
+        return {errno == EEXIST ? Replacement::NameTaken : Replacement::Refused, qt_error_string(errno)};
+    if (!flushFolder(targetFolder))
         return {Replacement::ReplacedUnflushed, qt_error_string(errno)};
     return {Replacement::Replaced, QString()};
 }

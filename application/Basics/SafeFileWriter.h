@@ -46,6 +46,9 @@ public:
         enum Outcome {
             // The target stays as it was, and the finished file where it was.
             Refused,
+            // Something had the target's name, which was not to be replaced;
+            // the finished file is where it was.
+            NameTaken,
             Replaced,
             // In place, but the folder could not be flushed to the disk: a
             // crash of the system may still undo the rename.
@@ -60,6 +63,10 @@ public:
     // written one: the replaced file's permissions and owner are kept, and the
     // folder is flushed.
     static Replacement replaceWith(const WriteTarget& target, int folder, const QByteArray& finished);
+    // Gives a finished file the name in the target's folder, only while
+    // nothing has it, a link there not followed; the folder is flushed.
+    static Replacement placeWithoutReplacing(int folder, const QByteArray& finished, int targetFolder,
+                                             const QByteArray& name);
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override;

@@ -16,6 +16,11 @@ bool mayFollowLink(const struct stat& folder, const struct stat& link, uid_t run
     return !othersMayWrite(folder, runner) || link.st_uid == runner || link.st_uid == 0;
 }
 
+bool mayReadFile(const struct stat& folder, const struct stat& file, uid_t runner)
+{
+    return file.st_nlink <= 1 || !othersMayWrite(folder, runner);
+}
+
 QString userName(uid_t user)
 {
     struct passwd entry = {};

@@ -20,6 +20,13 @@ bool othersMayWrite(const struct stat& folder, uid_t runner);
 // folder's parent may put another folder in its place.
 bool mayFollowLink(const struct stat& folder, const struct stat& link, uid_t runner = ::geteuid());
 
+// The rule every job's read keeps for a file with more than one name: in a
+// folder that others may write, it is not read. Where the kernel lets anyone
+// give any file another name (protected_hardlinks off), whoever may write
+// there could have named a private file of the runner's to have its content
+// published; the name's owner is the file's and tells nothing.
+bool mayReadFile(const struct stat& folder, const struct stat& file, uid_t runner = ::geteuid());
+
 // "nobody (65534)", or the number alone for a user the system does not name:
 // how the owner of a link not followed is told.
 QString userName(uid_t user);

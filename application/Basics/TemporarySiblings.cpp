@@ -1,6 +1,6 @@
 #include "application/Basics/TemporarySiblings.h"
 
-#include <QRandomGenerator>
+#include "application/Basics/RandomName.h"
 
 #include <cerrno>
 #include <climits>
@@ -13,9 +13,8 @@ namespace aux {
 namespace {
 
 constexpr char marker[] = ".folvane-";
-constexpr int randomLength = 6;
 // A target's name is cut so that the longest name a folder takes still holds it.
-constexpr int longestTargetPart = NAME_MAX - 1 - (sizeof(marker) - 1) - randomLength;
+constexpr int longestTargetPart = NAME_MAX - 1 - (sizeof(marker) - 1) - randomPartLength;
 constexpr int attempts = 100;
 
 bool isLinked(int file)
@@ -47,20 +46,10 @@ TemporarySiblings::TemporarySiblings(int folder, const QByteArray& target)
 {
 }
 
-QByteArray TemporarySiblings::newName() const
-{
-    static constexpr char characters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    QByteArray name = m_prefix;
-    for (int i = 0; i < randomLength; ++i)
-        name += characters[QRandomGenerator::global()->bounded(int(sizeof(characters) - 1))];
-    return name;
-}
-
 void TemporarySiblings::removeLeftovers() const
 {
     forEachEntry(m_folder, [this](const char* entry) {
-        const QByteArray name(entry);
-        if (name.size() == m_prefix.size() + randomLength && name.startsWith(m_prefix))
+        if (isRandomName(entry, m_prefix))
             removeIfAbandoned(m_folder, entry);
     });
 }
@@ -68,7 +57,7 @@ void TemporarySiblings::removeLeftovers() const
 FileDescriptor TemporarySiblings::create(mode_t mode, QByteArray* name) const
 {
     for (int attempt = 0; attempt < attempts; ++attempt) {
-        *name = newName();
+        *name = randomName(m_prefix);
         FileDescriptor file(::openat(m_folder, name->constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
         if (!file && errno == EEXIST)
             continue;
@@ -88,7 +77,7 @@ bool TemporarySiblings::link(int file, QByteArray* name) const
 {
     const QByteArray anonymous = "/proc/self/fd/" + QByteArray::number(file);
     for (int attempt = 0; attempt < attempts; ++attempt) {
-        *name = newName();
+        *name = randomName(m_prefix);
         if (::linkat(AT_FDCWD, anonymous.constData(), m_folder, name->constData(), AT_SYMLINK_FOLLOW) == 0)
             return true;
         if (errno != EEXIST)

@@ -30,8 +30,6 @@ public:
     bool link(int file, QByteArray* name) const;
 
 private:
-    QByteArray newName() const;
-
     int m_folder;
     QByteArray m_prefix;
 };

@@ -11,25 +11,6 @@
 
 namespace aux {
 
-namespace {
-
-WriteTarget::Problem problemOf(PathWalk::Problem walked)
-{
-    switch (walked) {
-    case PathWalk::Problem::None:
-        break;
-    case PathWalk::Problem::MissingFolder:
-        return WriteTarget::Problem::MissingFolder;
-    case PathWalk::Problem::Unreachable:
-        return WriteTarget::Problem::Unreachable;
-    case PathWalk::Problem::ForeignLink:
-        return WriteTarget::Problem::ForeignLink;
-    }
-    return WriteTarget::Problem::None;
-}
-
-} // namespace
-
 WriteTarget::WriteTarget(const QString& path)
     : WriteTarget(PathWalk(QFile::encodeName(path)))
 {
@@ -41,9 +22,9 @@ WriteTarget::WriteTarget(PathWalk walk)
     follow();
 }
 
-WriteTarget::Problem WriteTarget::lookAgain()
+FileProblem WriteTarget::lookAgain()
 {
-    m_problem = Problem::None;
+    m_problem = FileProblem::None;
     m_reason.clear();
     m_replaced.reset();
     m_existing.reset();
@@ -54,36 +35,36 @@ WriteTarget::Problem WriteTarget::lookAgain()
 void WriteTarget::follow()
 {
     std::optional<struct stat> found;
-    if (m_walk.problem() == PathWalk::Problem::None && m_walk.followLinks(found)) {
+    if (m_walk.problem() == FileProblem::None && m_walk.followLinks(found)) {
         // Nothing there yet: the write makes the file.
         m_existing = found;
         if (found)
             inspect(*found);
         return;
     }
-    fail(problemOf(m_walk.problem()), m_walk.reason());
+    fail(m_walk.problem(), m_walk.reason());
 }
 
 void WriteTarget::inspect(const struct stat& status)
 {
     if (S_ISDIR(status.st_mode))
-        return failWith(Problem::Folder, EISDIR);
+        return failWith(FileProblem::Folder, EISDIR);
     if (!S_ISREG(status.st_mode))
-        return fail(Problem::NotRegularFile, QStringLiteral("Not a regular file"));
+        return fail(FileProblem::NotRegularFile, QStringLiteral("Not a regular file"));
     if ((status.st_mode & S_IWUSR) == 0)
-        return fail(Problem::Protected, QStringLiteral("Protected from writing by its owner"));
+        return fail(FileProblem::Protected, QStringLiteral("Protected from writing by its owner"));
     if (::faccessat(folder(), name().constData(), W_OK, AT_EACCESS) != 0)
-        return failWith(Problem::NotWritable, errno);
+        return failWith(FileProblem::NotWritable, errno);
     m_replaced = Replaced{status.st_mode, status.st_uid, status.st_gid};
 }
 
-void WriteTarget::fail(Problem problem, const QString& reason)
+void WriteTarget::fail(FileProblem problem, const QString& reason)
 {
     m_problem = problem;
     m_reason = reason;
 }
 
-void WriteTarget::failWith(Problem problem, int error)
+void WriteTarget::failWith(FileProblem problem, int error)
 {
     fail(problem, qt_error_string(error));
 }

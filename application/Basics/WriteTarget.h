@@ -1,5 +1,6 @@
 #pragma once
 
+#include "application/Basics/FileProblem.h"
 #include "application/Basics/PathWalk.h"
 
 #include <QByteArray>
@@ -20,23 +21,6 @@ namespace aux {
 class WriteTarget
 {
 public:
-    enum class Problem {
-        None,
-        // The folder, or the folder a link leads to, does not exist.
-        MissingFolder,
-        // The folder cannot be opened, or the links go round: the system's reason.
-        Unreachable,
-        // A link that the shared-folder rule does not let the writer follow.
-        ForeignLink,
-        Folder,
-        // A device, a pipe or a socket: a file in its place would break what uses it.
-        NotRegularFile,
-        // Its owner took the write permission away to keep it, which holds for root too.
-        Protected,
-        // The writer may not write it: the system's reason, a read-only file system say.
-        NotWritable,
-    };
-
     // The permissions and owner of the file a write replaces.
     struct Replaced
     {
@@ -49,7 +33,8 @@ public:
     // Where the walk has come, at the name it holds.
     explicit WriteTarget(PathWalk walk);
 
-    Problem problem() const { return m_problem; }
+    // Any of them; a folder at the name is Folder.
+    FileProblem problem() const { return m_problem; }
     // Why it cannot be written, as the writer tells it; empty when it can.
     QString reason() const { return m_reason; }
 
@@ -68,16 +53,16 @@ public:
 
     // Looks at the name in the folder again, as a file is about to take its
     // place: whatever came there since is judged as the first look judged it.
-    Problem lookAgain();
+    FileProblem lookAgain();
 
 private:
     void follow();
     void inspect(const struct stat& status);
-    void fail(Problem problem, const QString& reason);
-    void failWith(Problem problem, int error);
+    void fail(FileProblem problem, const QString& reason);
+    void failWith(FileProblem problem, int error);
 
     PathWalk m_walk;
-    Problem m_problem = Problem::None;
+    FileProblem m_problem = FileProblem::None;
     QString m_reason;
     std::optional<Replaced> m_replaced;
     std::optional<struct stat> m_existing;

@@ -20,14 +20,14 @@ QString BatchJob::presetName() const
 
 void BatchJob::run(const std::atomic_bool* stop)
 {
-    clearLog();
-    JobRecipe job(*this);
-    if (!job.takeSource(aux::openToRead(m_source), m_source) ||
-        !job.takePreset(aux::openToRead(m_presetPath), m_presetPath) || !job.stage(m_target))
-        return;
-    const JobRecipe::Outcome outcome = job.impose(stop);
-    job.report(outcome);
-    appendLog(banner(translate("Batch", "Imposition Log")));
-    appendLog(outcome.child.output);
-    job.finish(outcome);
+    JobRecipe recipe;
+    recipe.openSource = [this] { return aux::openToRead(m_source); };
+    recipe.sourcePath = m_source;
+    recipe.openPreset = [this](QString& path) {
+        path = m_presetPath;
+        return aux::openToRead(path);
+    };
+    recipe.target = m_target;
+    recipe.outputTitle = translate("Batch", "Imposition Log");
+    runJobRecipe(*this, recipe, stop);
 }

@@ -5,7 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+
 class StagedOutput;
+struct JobRecipe;
 
 // What the views show of an unattended imposition job: its status and its
 // log. The worker that runs the job writes them while the interface thread
@@ -33,7 +36,8 @@ signals:
 
 protected:
     // The steps every job takes write the status and the log.
-    friend class JobRecipe;
+    friend class JobSteps;
+    friend void runJobRecipe(ImpositionJob& job, const JobRecipe& recipe, const std::atomic_bool* stop);
 
     ImpositionJob() = default;
 

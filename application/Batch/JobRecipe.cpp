@@ -1,14 +1,25 @@
 #include "application/Batch/JobRecipe.h"
 
+#include "application/Basics/NumberedName.h"
+#include "application/Basics/PathWalk.h"
 #include "application/Basics/RepairedSource.h"
 #include "application/Basics/Translate.h"
 #include "application/Batch/ImpositionJob.h"
+#include "application/Batch/StagedOutput.h"
+#include "application/Batch/TargetNames.h"
 
 #include <QFile>
 
+#include <limits>
+#include <memory>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
+
+// Another file that takes each free name first only makes the job fail.
+constexpr int mostNamesTaken = 100;
 
 // The file as it is now; nothing there when it cannot be looked at.
 FileState stateOf(int descriptor)
@@ -17,59 +28,126 @@ FileState stateOf(int descriptor)
     return ::fstat(descriptor, &status) == 0 ? FileState::of(status) : FileState();
 }
 
+// A file, a folder or a link, even one that leads nowhere: writing through a
+// dangling link would create a file elsewhere.
+bool somethingAt(int folder, const QByteArray& name)
+{
+    struct stat status = {};
+    return ::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+// The first n for which nothing has the numbered form of the name; 0 when
+// none is free.
+int firstFreeNumber(int folder, const QByteArray& name)
+{
+    for (int n = 1; n < std::numeric_limits<int>::max(); ++n) {
+        if (!somethingAt(folder, aux::numberedName(name, n)))
+            return n;
+    }
+    return 0;
+}
+
+QString noFreeName()
+{
+    return translate("Hot Folders", "Can't find a free target name");
+}
+
 } // namespace
 
-JobRecipe::JobRecipe(ImpositionJob& job)
-    : m_job(job)
+// The steps, each writing the job's status and log.
+class JobSteps
 {
-}
+public:
+    JobSteps(ImpositionJob& job, const JobRecipe& recipe)
+        : m_job(job)
+        , m_recipe(recipe)
+        , m_targetPath(recipe.target)
+    {
+    }
 
-bool JobRecipe::takeSource(aux::OpenedFile source, const QString& path)
+    bool takeSource();
+    bool takePreset();
+    bool stage();
+    JobOutcome impose(const std::atomic_bool* stop);
+    void report(const JobOutcome& outcome, const StagedOutput::Commit& committed);
+    void finish(const JobOutcome& outcome);
+
+    aux::OpenedFile& source() { return m_source; }
+
+private:
+    bool fail(const QString& message);
+    bool takeInput(aux::OpenedFile& file, const QString& missing, const QString& notRegular, const QString& unreadable);
+    // Why the output may not take the target's place; empty when it may, and
+    // the output is then noted as written.
+    QString outputProblem(JobOutcome& outcome);
+    StagedOutput::Commit commit();
+    // The first free numbered form of the target's name in its folder, the
+    // target renamed to it; false when there is none.
+    bool takeFreeName(int folder);
+
+    ImpositionJob& m_job;
+    const JobRecipe& m_recipe;
+    aux::OpenedFile m_source;
+    FileState m_sourceState;
+    aux::OpenedFile m_preset;
+    QString m_presetPath;
+    // The target as the job was given it, and as the job names it now.
+    QByteArray m_givenName;
+    QByteArray m_name;
+    QString m_targetPath;
+    std::unique_ptr<StagedOutput> m_output;
+};
+
+bool JobSteps::takeInput(aux::OpenedFile& file, const QString& missing, const QString& notRegular,
+                         const QString& unreadable)
 {
-    m_source = std::move(source);
-    m_sourcePath = path;
-    switch (m_source.problem) {
-    case aux::OpenedFile::Problem::None:
-        m_sourceState = FileState::of(m_source.status);
+    switch (file.problem) {
+    case aux::FileProblem::None:
         return true;
-    case aux::OpenedFile::Problem::Missing:
-        return fail(translate("Batch", "Source file does not exist"));
+    case aux::FileProblem::Missing:
+        return fail(missing);
     // Its child would wait on a FIFO, or read a device for ever.
-    case aux::OpenedFile::Problem::NotRegularFile:
-        return fail(translate("Batch", "Source file is not a regular file"));
-    case aux::OpenedFile::Problem::ForeignLink:
-    case aux::OpenedFile::Problem::Unreachable:
-        break;
+    case aux::FileProblem::NotRegularFile:
+        return fail(notRegular);
+    default:
+        return fail(unreadable.arg(file.reason));
     }
-    return fail(translate("Batch", "Source file can't be read: %1").arg(m_source.reason));
 }
 
-bool JobRecipe::takePreset(aux::OpenedFile preset, const QString& path)
+bool JobSteps::takeSource()
 {
-    m_preset = std::move(preset);
-    m_presetPath = path;
-    switch (m_preset.problem) {
-    case aux::OpenedFile::Problem::None:
-        return true;
-    case aux::OpenedFile::Problem::Missing:
-        return fail(translate("Batch", "Preset file does not exist"));
-    case aux::OpenedFile::Problem::NotRegularFile:
-        return fail(translate("Batch", "Preset file is not a regular file"));
-    case aux::OpenedFile::Problem::ForeignLink:
-    case aux::OpenedFile::Problem::Unreachable:
-        break;
-    }
-    return fail(translate("Batch", "Preset file can't be read: %1").arg(m_preset.reason));
+    m_source = m_recipe.openSource();
+    const bool opened = takeInput(m_source, translate("Batch", "Source file does not exist"),
+                                  translate("Batch", "Source file is not a regular file"),
+                                  translate("Batch", "Source file can't be read: %1"));
+    if (opened)
+        m_sourceState = FileState::of(m_source.status);
+    if (!m_recipe.sourceTaken)
+        return opened;
+    const QString refusal = m_recipe.sourceTaken(opened ? std::optional<FileState>(m_sourceState) : std::nullopt);
+    return opened && (refusal.isEmpty() || fail(refusal));
 }
 
-bool JobRecipe::stage(const QString& target, const TargetChoice& choose)
+bool JobSteps::takePreset()
 {
-    if (target.isEmpty())
+    m_preset = m_recipe.openPreset(m_presetPath);
+    return takeInput(m_preset, translate("Batch", "Preset file does not exist"),
+                     translate("Batch", "Preset file is not a regular file"),
+                     translate("Batch", "Preset file can't be read: %1"));
+}
+
+bool JobSteps::stage()
+{
+    if (m_targetPath.isEmpty())
         return fail(translate("Batch", "Target file is not configured"));
-    m_targetPath = target;
-    aux::PathWalk walk(QFile::encodeName(target));
-    if (choose && !choose(walk, m_targetPath))
-        return false;
+    aux::PathWalk walk(QFile::encodeName(m_targetPath));
+    m_givenName = walk.name();
+    m_name = walk.name();
+    if (!m_recipe.choice.overwrite && walk.problem() == aux::FileProblem::None && somethingAt(walk.folder(), m_name)) {
+        if (!takeFreeName(walk.folder()))
+            return fail(noFreeName());
+        walk = walk.withName(m_name);
+    }
     m_output = std::make_unique<StagedOutput>(std::move(walk));
     if (!m_output->problem().isEmpty())
         return fail(m_output->problem());
@@ -79,7 +157,7 @@ bool JobRecipe::stage(const QString& target, const TargetChoice& choose)
     if (existing && aux::isSameInode(*existing, m_source.status))
         return fail(translate("Batch", "Target file is the same as the source file"));
 
-    m_job.appendLog(translate("Batch", "Source file: %1").arg(m_sourcePath));
+    m_job.appendLog(translate("Batch", "Source file: %1").arg(m_recipe.sourcePath));
     m_job.appendLog(translate("Batch", "Target file: %1").arg(m_targetPath));
     m_job.appendLog(translate("Batch", "Preset file: %1").arg(m_presetPath));
     m_job.appendLog(ImpositionJob::blankLines);
@@ -87,21 +165,55 @@ bool JobRecipe::stage(const QString& target, const TargetChoice& choose)
     return true;
 }
 
-JobRecipe::Outcome JobRecipe::impose(const std::atomic_bool* stop, const OutputCheck& whole)
+bool JobSteps::takeFreeName(int folder)
 {
-    Outcome outcome;
-    outcome.child = runImpositionSubprocess({m_sourcePath, m_source.descriptor.get()},
+    const int n = firstFreeNumber(folder, m_givenName);
+    if (n == 0)
+        return false;
+    const QString renamed = numberedPath(m_recipe.target, n);
+    if (m_recipe.choice.renamed)
+        m_recipe.choice.renamed(m_targetPath, renamed);
+    m_targetPath = renamed;
+    m_name = aux::numberedName(m_givenName, n);
+    return true;
+}
+
+JobOutcome JobSteps::impose(const std::atomic_bool* stop)
+{
+    JobOutcome outcome;
+    const aux::WriteTarget& destination = m_output->destination();
+    if (m_recipe.outputPending)
+        m_recipe.outputPending(destination.folder(), m_name);
+    outcome.child = runImpositionSubprocess({m_recipe.sourcePath, m_source.descriptor.get()},
                                             {m_presetPath, m_preset.descriptor.get()}, m_output->place(), stop);
-    outcome.committed.problem = outputProblem(outcome, whole);
-    if (outcome.child.ok && outcome.committed.problem.isEmpty())
-        outcome.committed = m_output->commit();
-    outcome.imposed = outcome.child.ok && outcome.committed.problem.isEmpty();
+    StagedOutput::Commit committed{outputProblem(outcome), {}};
+    if (outcome.child.ok && committed.problem.isEmpty())
+        committed = commit();
+    outcome.imposed = outcome.child.ok && committed.problem.isEmpty();
     if (!outcome.imposed)
         outcome.written = FileState();
+    if (m_recipe.outputDone)
+        m_recipe.outputDone(destination.folder(), m_name, outcome.written);
+    report(outcome, committed);
     return outcome;
 }
 
-QString JobRecipe::outputProblem(Outcome& outcome, const OutputCheck& whole)
+StagedOutput::Commit JobSteps::commit()
+{
+    if (m_recipe.choice.overwrite)
+        return m_output->commit();
+    for (int taken = 0; taken < mostNamesTaken; ++taken) {
+        const StagedOutput::Commit committed = m_output->commitWithoutReplacing(m_name);
+        if (!committed.nameTaken)
+            return committed;
+        // Another file took the name since it was chosen.
+        if (!takeFreeName(m_output->destination().folder()))
+            break;
+    }
+    return {noFreeName(), {}};
+}
+
+QString JobSteps::outputProblem(JobOutcome& outcome)
 {
     // Nothing in a folder that someone put in its place is read.
     if (const QString replaced = m_output->replacedProblem(); !replaced.isEmpty())
@@ -112,29 +224,43 @@ QString JobRecipe::outputProblem(Outcome& outcome, const OutputCheck& whole)
     if (!outcome.child.ok)
         return QString();
     const aux::FileDescriptor output = m_output->openOutput();
-    if (!output || (whole && !whole(output.get())))
+    if (!output || (m_recipe.whole && !m_recipe.whole(output.get())))
         return translate("Batch", "Target file is missing, empty or cannot be opened");
     outcome.written = stateOf(output.get());
     return QString();
 }
 
-void JobRecipe::report(const Outcome& outcome)
+void JobSteps::report(const JobOutcome& outcome, const StagedOutput::Commit& committed)
 {
     m_job.appendWarnings(translate("Batch", "WARNING!"),
-                         {outcome.child.errors, outcome.committed.problem, outcome.committed.warning,
+                         {outcome.child.errors, committed.problem, committed.warning,
                           outcome.child.sourceRepaired ? repairedSourceWarning : QString()});
     if (!outcome.imposed)
         m_job.keepFailedOutput(*m_output);
     m_output.reset();
 }
 
-void JobRecipe::finish(const Outcome& outcome)
+void JobSteps::finish(const JobOutcome& outcome)
 {
     m_job.setStatus(outcome.imposed ? ImpositionJob::Done : ImpositionJob::Failed);
 }
 
-bool JobRecipe::fail(const QString& message)
+bool JobSteps::fail(const QString& message)
 {
     m_job.fail(message);
     return false;
+}
+
+void runJobRecipe(ImpositionJob& job, const JobRecipe& recipe, const std::atomic_bool* stop)
+{
+    job.clearLog();
+    JobSteps steps(job, recipe);
+    if (!steps.takeSource() || !steps.takePreset() || !steps.stage())
+        return;
+    const JobOutcome outcome = steps.impose(stop);
+    if (recipe.afterwards)
+        recipe.afterwards(outcome, steps.source());
+    job.appendLog(ImpositionJob::banner(recipe.outputTitle));
+    job.appendLog(outcome.child.output);
+    steps.finish(outcome);
 }

@@ -1,6 +1,7 @@
 #include "application/Batch/StagedOutput.h"
 
 #include "application/Basics/AbandonedFolders.h"
+#include "application/Basics/OwnFolder.h"
 #include "application/Basics/SafeFileWriter.h"
 #include "application/Basics/Translate.h"
 
@@ -21,17 +22,14 @@ namespace {
 
 // The folders' mode, which the removal of abandoned ones looks for.
 constexpr mode_t folderMode = 0700;
-// Far more jobs of one target than run at once.
-constexpr int mostFolders = 10000;
+const QByteArray folderSuffix = QByteArrayLiteral(".part");
 
-// Named after the target, so that the logs of two runs read the same and
-// whoever finds one knows what it is; short enough for any target's name.
-// Another job may be writing the same target: each takes a folder of its own.
-QByteArray folderName(const QByteArray& destination, int n)
+// Named after the target, so that whoever finds one knows what it is; short
+// enough for any target's name. Another job may be writing the same target:
+// each takes a folder of its own.
+QByteArray folderPrefix(const QByteArray& destination)
 {
-    const QString name = QFile::decodeName(destination).left(64);
-    return QFile::encodeName(n == 0 ? QStringLiteral(".%1.part").arg(name)
-                                    : QStringLiteral(".%1 %2.part").arg(name).arg(n));
+    return QFile::encodeName(QStringLiteral(".%1-").arg(QFile::decodeName(destination).left(64)));
 }
 
 bool isOwnName(const char* name)
@@ -97,6 +95,24 @@ QString cannotMakeTheFolder(const QString& reason)
     return translate("Batch", "Can't make a folder for the output beside the target file: %1").arg(reason);
 }
 
+StagedOutput::Commit committed(const aux::SafeFileWriter::Replacement& replacement)
+{
+    switch (replacement.outcome) {
+    case aux::SafeFileWriter::Replacement::Refused:
+        return {cannotTakeThePlace(replacement.reason), {}};
+    case aux::SafeFileWriter::Replacement::NameTaken:
+        return {{}, {}, true};
+    case aux::SafeFileWriter::Replacement::ReplacedUnflushed:
+        return {{},
+                translate("Batch", "The output took the target file's place, but its folder could not be flushed "
+                                   "to the disk: %1")
+                    .arg(replacement.reason)};
+    case aux::SafeFileWriter::Replacement::Replaced:
+        break;
+    }
+    return {};
+}
+
 } // namespace
 
 StagedOutput::StagedOutput(const QString& target)
@@ -109,11 +125,11 @@ StagedOutput::StagedOutput(aux::PathWalk target)
     , m_destination(std::move(target))
 {
     switch (m_destination.problem()) {
-    case WriteTarget::Problem::MissingFolder:
-    case WriteTarget::Problem::Unreachable:
+    case aux::FileProblem::Missing:
+    case aux::FileProblem::Unreachable:
         m_problem = cannotMakeTheFolder(m_destination.reason());
         return;
-    case WriteTarget::Problem::ForeignLink:
+    case aux::FileProblem::Refused:
         m_problem = translate("Batch", "Target file can't be written: %1").arg(m_destination.reason());
         return;
     default:
@@ -124,8 +140,7 @@ StagedOutput::StagedOutput(aux::PathWalk target)
     removeAbandonedIn(parent);
     // Locked while the job holds it, so that a later job in the folder tells
     // a folder a killed program left from one in use.
-    m_folder = aux::makeOwnFolder(
-        parent, [this](int n) { return folderName(m_destination.name(), n); }, mostFolders, folderMode, m_folderName);
+    m_folder = aux::makeOwnFolder(parent, folderPrefix(m_destination.name()), folderSuffix, folderMode, m_folderName);
     if (!m_folder)
         m_problem = cannotMakeTheFolder(qt_error_string(errno));
 }
@@ -163,27 +178,22 @@ StagedOutput::Commit StagedOutput::commit()
     if (const QString replaced = replacedProblem(); !replaced.isEmpty())
         return {replaced, {}};
     switch (m_destination.lookAgain()) {
-    case WriteTarget::Problem::None:
+    case aux::FileProblem::None:
         break;
-    case WriteTarget::Problem::Protected:
+    case aux::FileProblem::Protected:
         return {translate("Batch", "Target file already exists and is protected from writing"), {}};
     default:
         return {cannotTakeThePlace(m_destination.reason()), {}};
     }
-    const aux::SafeFileWriter::Replacement replacement =
-        aux::SafeFileWriter::replaceWith(m_destination, m_folder.get(), QFile::encodeName(m_name));
-    switch (replacement.outcome) {
-    case aux::SafeFileWriter::Replacement::Refused:
-        return {cannotTakeThePlace(replacement.reason), {}};
-    case aux::SafeFileWriter::Replacement::ReplacedUnflushed:
-        return {{},
-                translate("Batch", "The output took the target file's place, but its folder could not be flushed "
-                                   "to the disk: %1")
-                    .arg(replacement.reason)};
-    case aux::SafeFileWriter::Replacement::Replaced:
-        break;
-    }
-    return {};
+    return committed(aux::SafeFileWriter::replaceWith(m_destination, m_folder.get(), QFile::encodeName(m_name)));
+}
+
+StagedOutput::Commit StagedOutput::commitWithoutReplacing(const QByteArray& name)
+{
+    if (const QString replaced = replacedProblem(); !replaced.isEmpty())
+        return {replaced, {}};
+    return committed(aux::SafeFileWriter::placeWithoutReplacing(m_folder.get(), QFile::encodeName(m_name),
+                                                                m_destination.folder(), name));
 }
 
 FailedOutput StagedOutput::setAside() const
@@ -199,6 +209,6 @@ void StagedOutput::removeAbandoned(const QString& folder)
         return;
     // The folder itself, reached as its jobs reach it.
     const aux::PathWalk walk(QFile::encodeName(folder) + '/');
-    if (walk.problem() == aux::PathWalk::Problem::None)
+    if (walk.problem() == aux::FileProblem::None)
         removeAbandonedIn(walk.folder());
 }

@@ -56,19 +56,25 @@ public:
         QString problem;
         // What the job tells although the output took the target's place.
         QString warning;
+        // Something had the target's name, which was not to be replaced; the
+        // output is still in the folder.
+        bool nameTaken = false;
     };
     // Puts the output in the target's place, with the replaced file's
     // permission bits and, for root, its owner and group, and syncs the
     // target's folder. A target that is no regular file, or that its owner may
     // not write, stays.
     Commit commit();
+    // Gives the output the name in the target's folder, only while nothing
+    // has it (a link there is not followed), and syncs the folder.
+    Commit commitWithoutReplacing(const QByteArray& name);
 
     // Moves what the child wrote beside the target (setAsideFailedOutput).
     FailedOutput setAside() const;
 
     // Removes the folders in the folder that jobs of killed programs left:
-    // hidden folders named as these are, that the running user owns with the
-    // mode given them, that no job holds, and that hold files only.
+    // hidden folders named as these are, made as they are made
+    // (aux::isOwnFolder), that no job holds, and that hold files only.
     static void removeAbandoned(const QString& folder);
 
 private:

@@ -1,6 +1,6 @@
 #include "application/Batch/TargetNames.h"
 
-#include "application/Basics/RemoveIfUnchanged.h"
+#include "application/Basics/NumberedName.h"
 
 #include <QDir>
 #include <QFile>

@@ -12,7 +12,7 @@ void putBackAbandonedSources(const HotFolder::Settings& folder)
         return;
     // The folder itself: its path ends with its own name ".".
     const aux::PathWalk walk(QFile::encodeName(folder.sourceFolder) + '/');
-    if (walk.problem() != aux::PathWalk::Problem::None)
+    if (walk.problem() != aux::FileProblem::None)
         return;
     for (const aux::PutBack& source : aux::putBackAbandonedRemovals(walk.folder())) {
         const QString left = walk.pathOf(source.left);

@@ -51,6 +51,12 @@ int addEntry(FolderListing& listing, int folder, const struct stat& folderStatus
     if (::fstatat(folder, encodedName, &status, AT_SYMLINK_NOFOLLOW) != 0)
         // Gone since it was listed; anything else is the folder's.
         return errno == ENOENT ? 0 : errno;
+    if (!S_ISLNK(status.st_mode) && !aux::mayReadFile(folderStatus, status)) {
+        listing.others.push_back(
+            {name, encodedName, FileState::of(status),
+             QStringLiteral("a file with %1 names in a folder that others may write").arg(status.st_nlink)});
+        return 0;
+    }
     if (!S_ISLNK(status.st_mode)) {
         addFollowed(listing, {name, encodedName, FileState::of(status), QString()}, status);
         return 0;
@@ -91,7 +97,7 @@ aux::FileDescriptor openFolder(const QString& path, FolderListing& listing)
     aux::PathWalk walk(QFile::encodeName(path));
     std::optional<struct stat> found;
     if (!walk.followLinks(found))
-        return fail(walk.reason(), walk.problem() == aux::PathWalk::Problem::MissingFolder);
+        return fail(walk.reason(), walk.problem() == aux::FileProblem::Missing);
     if (!found)
         return fail(qt_error_string(ENOENT), true);
     if (!S_ISDIR(found->st_mode))

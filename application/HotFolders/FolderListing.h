@@ -23,10 +23,11 @@ struct ListedEntry
     // decode alike, are still names of their own.
     QByteArray encodedName;
     FileState state;
-    // What it is when it is no regular file, for a message: "a folder",
-    // "a FIFO", "a link that cannot be followed (Permission denied)", "a
-    // link of user nobody (65534), not followed in a folder that others may
-    // write"...
+    // What it is when it is no regular file, or no file to read, for a
+    // message: "a folder", "a FIFO", "a link that cannot be followed
+    // (Permission denied)", "a link of user nobody (65534), not followed in a
+    // folder that others may write", "a file with 2 names in a folder that
+    // others may write"...
     QString kind;
     // Something has the entry's name followed by localPresetSuffix in the
     // folder, as its name tells: nothing at that name was asked about or
@@ -47,7 +48,7 @@ struct FolderListing
     FolderIdentity folder;
     // The regular files.
     std::vector<ListedEntry> files;
-    // The entries that are no regular file: no job for any of them.
+    // The entries that are no regular file, or none to read: no job for any of them.
     std::vector<ListedEntry> others;
 
     bool failed() const { return !problem.isEmpty(); }

@@ -2,7 +2,6 @@
 
 #include "application/Basics/RemoveIfUnchanged.h"
 #include "application/Basics/Translate.h"
-#include "application/Batch/TargetNames.h"
 #include "application/HotFolders/FolderListing.h"
 #include "application/HotFolders/HotFolder.h"
 #include "application/HotFolders/WholePdf.h"
@@ -12,23 +11,7 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 
-#include <limits>
 #include <optional>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-
-namespace {
-
-// A file, a folder or a link, even one that leads nowhere: writing through a
-// dangling link would create a file elsewhere.
-bool somethingAt(int folder, const QByteArray& name)
-{
-    struct stat status = {};
-    return ::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0;
-}
-
-} // namespace
 
 HotFolderJob::HotFolderJob(HotFolderJobSetup setup)
     : m_setup(std::move(setup))
@@ -72,7 +55,7 @@ aux::OpenedFile HotFolderJob::openPreset(QString& path) const
         // Whoever drops the file brings its preset; its scripts run under the
         // bounds every script has.
         aux::OpenedFile local = aux::openToRead(sourceBytes() + localPresetSuffix);
-        if (local.problem != aux::OpenedFile::Problem::Missing) {
+        if (local.problem != aux::FileProblem::Missing) {
             path = m_setup.source + QLatin1String(localPresetSuffix);
             return local;
         }
@@ -97,77 +80,59 @@ bool HotFolderJob::sourceReady(const QDateTime& now, const MonitorTiming& timing
 
 void HotFolderJob::run(const std::atomic_bool* stop)
 {
-    clearLog();
-    JobRecipe job(*this);
-    const bool opened = job.takeSource(m_sourceSettling.take(), m_setup.source);
     const std::shared_ptr<HotFolder> folder = m_setup.folder.lock();
+    JobRecipe recipe;
+    recipe.openSource = [this] { return m_sourceSettling.take(); };
+    recipe.sourcePath = m_setup.source;
     // The source as the job holds it: a file unlike it is a new job for the
     // folder. One the job cannot open counts as the folder's listing saw it,
     // so that it is no new job until it changes.
-    if (folder)
-        folder->noteJobBegun(*this, opened ? std::optional<FileState>(job.sourceState()) : std::nullopt);
-    if (!opened)
-        return;
-    // Imposing it would give part of the job, which someone may still be writing.
-    if (m_sourceIncomplete)
-        return fail(
-            translate("Hot Folders", "Source file is incomplete: it stopped changing before it was a whole PDF"));
-    QString preset;
-    aux::OpenedFile presetFile = openPreset(preset);
-    if (!job.takePreset(std::move(presetFile), preset) ||
-        !job.stage(target(), [this](aux::PathWalk& walk, QString& path) { return avoidOverwriting(walk, path); }))
-        return;
-
-    const QString target = this->target();
-    const aux::WriteTarget& destination = job.destination();
-    if (folder)
-        folder->notePendingOutput(*this, destination.folder(), destination.name());
-    const JobRecipe::Outcome outcome = job.impose(stop, [&target](int output) { return isWholePdf(output, target); });
-    if (folder)
-        folder->noteOutput(*this, destination.folder(), destination.name(), outcome.written);
-    job.report(outcome);
-    if (outcome.imposed && !outcome.child.sourceRepaired) {
-        appendLog(translate("Hot Folders", "Source file was properly imposed"));
-        appendLog(blankLines);
+    recipe.sourceTaken = [this, &folder](const std::optional<FileState>& taken) {
+        if (folder)
+            folder->noteJobBegun(*this, taken);
+        // Imposing it would give part of the job, which someone may still be writing.
+        return m_sourceIncomplete ? translate("Hot Folders", "Source file is incomplete: it stopped changing "
+                                                             "before it was a whole PDF")
+                                  : QString();
+    };
+    recipe.openPreset = [this](QString& path) { return openPreset(path); };
+    recipe.target = target();
+    recipe.choice.overwrite = m_setup.overwriteTargetFiles;
+    recipe.choice.renamed = [this](const QString& from, const QString& to) { renameTarget(from, to); };
+    recipe.whole = [this](int output) { return isWholePdf(output, target()); };
+    if (folder) {
+        recipe.outputPending = [this, &folder](int output, const QByteArray& name) {
+            folder->notePendingOutput(*this, output, name);
+        };
+        recipe.outputDone = [this, &folder](int output, const QByteArray& name, const FileState& written) {
+            folder->noteOutput(*this, output, name, written);
+        };
     }
-    removeSource(job, outcome);
-    appendLog(banner(translate("Hot Folders", "Imposition log")));
-    appendLog(outcome.child.output);
-    job.finish(outcome);
+    recipe.afterwards = [this](const JobOutcome& outcome, aux::OpenedFile& source) {
+        if (outcome.imposed && !outcome.child.sourceRepaired) {
+            appendLog(translate("Hot Folders", "Source file was properly imposed"));
+            appendLog(blankLines);
+        }
+        removeSource(source, outcome);
+    };
+    recipe.outputTitle = translate("Hot Folders", "Imposition log");
+    runJobRecipe(*this, recipe, stop);
 }
 
-void HotFolderJob::setTarget(const QString& target)
+void HotFolderJob::renameTarget(const QString& from, const QString& to)
 {
+    appendLog(translate("Hot Folders", "Changing target file name to avoid overwriting:"));
+    appendLog(QLatin1Char(' ') + translate("Hot Folders", "- original target: %1").arg(from));
+    appendLog(QLatin1Char(' ') + translate("Hot Folders", "- new target: %1").arg(to));
+    appendLog(blankLines);
     {
         QMutexLocker lock(&m_targetLock);
-        m_setup.target = target;
+        m_setup.target = to;
     }
     emit targetChanged();
 }
 
-bool HotFolderJob::avoidOverwriting(aux::PathWalk& target, QString& path)
-{
-    if (m_setup.overwriteTargetFiles || !somethingAt(target.folder(), target.name()))
-        return true;
-    for (int n = 1; n < std::numeric_limits<int>::max(); ++n) {
-        const QByteArray name = aux::numberedName(target.name(), n);
-        if (somethingAt(target.folder(), name))
-            continue;
-        const QString renamed = numberedPath(path, n);
-        appendLog(translate("Hot Folders", "Changing target file name to avoid overwriting:"));
-        appendLog(QLatin1Char(' ') + translate("Hot Folders", "- original target: %1").arg(path));
-        appendLog(QLatin1Char(' ') + translate("Hot Folders", "- new target: %1").arg(renamed));
-        appendLog(blankLines);
-        setTarget(renamed);
-        path = renamed;
-        target = target.withName(name);
-        return true;
-    }
-    fail(translate("Hot Folders", "Can't find a free target name"));
-    return false;
-}
-
-void HotFolderJob::removeSource(const JobRecipe& job, const JobRecipe::Outcome& outcome)
+void HotFolderJob::removeSource(aux::OpenedFile& source, const JobOutcome& outcome)
 {
     if (!m_setup.deleteSourceFiles)
         return;
@@ -182,11 +147,10 @@ void HotFolderJob::removeSource(const JobRecipe& job, const JobRecipe::Outcome& 
         appendLog(blankLines);
         return;
     }
-    const aux::OpenedFile& source = job.source();
     // The name held something else by the time the file was open.
-    const aux::Removal removal =
-        source.entry ? aux::removeIfUnchanged(source.folder.get(), source.name, *source.entry, source.descriptor.get())
-                     : aux::Removal{aux::Removal::Outcome::Changed, {}, {}};
+    const aux::Removal removal = source.entry ? aux::removeIfUnchanged(source.folder.get(), source.name, *source.entry,
+                                                                       std::move(source.descriptor))
+                                              : aux::Removal{aux::Removal::Outcome::Changed, {}, {}};
     switch (removal.outcome) {
     case aux::Removal::Outcome::Removed:
         appendLog(translate("Hot Folders", "Source file removed as per the hot folder settings"));

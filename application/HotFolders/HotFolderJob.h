@@ -92,13 +92,11 @@ private:
     // The local preset when the folder uses them and one is there, else the
     // folder's preset, opened; `path` gets its path.
     aux::OpenedFile openPreset(QString& path) const;
-    void setTarget(const QString& target);
-    // Picks a free name in the target's folder, which the walk holds, when
-    // the target must not be overwritten and something has its name; false,
-    // with the job failed, when there is none.
-    bool avoidOverwriting(aux::PathWalk& target, QString& path);
-    // Deletes the source after the imposition when the folder asks for it.
-    void removeSource(const JobRecipe& job, const JobRecipe::Outcome& outcome);
+    // Takes the new name in the log and for the view.
+    void renameTarget(const QString& from, const QString& to);
+    // Deletes the source, as the job held it, after the imposition when the
+    // folder asks for it; the source is let go then.
+    void removeSource(aux::OpenedFile& source, const JobOutcome& outcome);
 
     HotFolderJobSetup m_setup;
     const QString m_timestamp;

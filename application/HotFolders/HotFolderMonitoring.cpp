@@ -21,7 +21,7 @@ namespace {
 // What is at a folder's path, reached as the jobs reach it.
 struct FolderAt
 {
-    aux::PathWalk::Problem problem;
+    aux::FileProblem problem;
     QString reason;
     std::optional<struct stat> found;
 
@@ -43,7 +43,7 @@ QString folderProblem(const HotFolder::Settings& settings, const std::function<v
         return translate("Hot Folders", "source folder is empty");
     asking(settings.sourceFolder);
     const FolderAt source = folderAt(settings.sourceFolder);
-    if (source.problem == aux::PathWalk::Problem::ForeignLink)
+    if (source.problem == aux::FileProblem::Refused)
         return translate("Hot Folders", "source folder '%1' is not used: %2").arg(settings.sourceFolder, source.reason);
     if (!source.found)
         return translate("Hot Folders", "source folder '%1' does not exist").arg(settings.sourceFolder);
@@ -51,7 +51,7 @@ QString folderProblem(const HotFolder::Settings& settings, const std::function<v
         return translate("Hot Folders", "source folder '%1' is not a folder").arg(settings.sourceFolder);
     asking(settings.targetFolder);
     FolderAt target = folderAt(settings.targetFolder);
-    if (target.problem == aux::PathWalk::Problem::ForeignLink)
+    if (target.problem == aux::FileProblem::Refused)
         return translate("Hot Folders", "output folder '%1' is not used: %2").arg(settings.targetFolder, target.reason);
     if (settings.targetFolder.isEmpty() || !target.found) {
         if (!QDir().mkpath(settings.targetFolder))

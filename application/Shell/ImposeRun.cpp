@@ -28,13 +28,13 @@ QString destinationProblem(const struct stat& source, const QString& destination
     if (target.existing() && aux::isSameInode(*target.existing(), source))
         return QStringLiteral("Error: destination file is the same as the source file");
     switch (target.problem()) {
-    case aux::WriteTarget::Problem::None:
+    case aux::FileProblem::None:
         return QString();
-    case aux::WriteTarget::Problem::MissingFolder:
+    case aux::FileProblem::Missing:
         return QStringLiteral("Error: destination path doesn't exist");
-    case aux::WriteTarget::Problem::Folder:
+    case aux::FileProblem::Folder:
         return QStringLiteral("Error: destination is a folder");
-    case aux::WriteTarget::Problem::Protected:
+    case aux::FileProblem::Protected:
         return QStringLiteral("Error: destination file already exists and protected from writing");
     default:
         return QStringLiteral("Error: destination file can't be written: ") + target.reason();

@@ -25,14 +25,13 @@ aux::OpenedFile openInput(const ParametersParser& parser, const QString& option,
 QString problemOf(const aux::OpenedFile& file)
 {
     switch (file.problem) {
-    case aux::OpenedFile::Problem::None:
+    case aux::FileProblem::None:
         break;
-    case aux::OpenedFile::Problem::Missing:
+    case aux::FileProblem::Missing:
         return QStringLiteral("doesn't exist");
-    case aux::OpenedFile::Problem::NotRegularFile:
+    case aux::FileProblem::NotRegularFile:
         return QStringLiteral("is ") + file.reason;
-    case aux::OpenedFile::Problem::ForeignLink:
-    case aux::OpenedFile::Problem::Unreachable:
+    default:
         return QStringLiteral("can't be read: ") + file.reason;
     }
     return QString();
@@ -47,7 +46,7 @@ std::optional<aux::OpenedFile> sourceOfRun(const ParametersParser& parser, const
         // The command line's names are text: one whose bytes were no valid
         // UTF-8 has become another name.
         const bool undecodable =
-            source.problem == aux::OpenedFile::Problem::Missing && path.contains(QChar::ReplacementCharacter);
+            source.problem == aux::FileProblem::Missing && path.contains(QChar::ReplacementCharacter);
         toolbox::logger::error() << QStringLiteral("Error: source file ") + problemOf(source) +
                                         (undecodable ? QStringLiteral(", or its name is no valid UTF-8") : QString());
         return std::nullopt;

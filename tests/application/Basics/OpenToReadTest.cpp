@@ -17,7 +17,7 @@
 #include <unistd.h>
 
 using aux::OpenedFile;
-using Problem = aux::OpenedFile::Problem;
+using Problem = aux::FileProblem;
 
 namespace {
 
@@ -108,12 +108,37 @@ TEST_F(OpenToReadTest, AnotherUsersLinkInASharedFolderIsNotFollowed)
     const OpenedFile onTheWay = aux::openToRead(at("drop/folder/secret.pdf"));
     const OpenedFile own = aux::openToRead(at("drop/own.pdf"));
 
-    EXPECT_EQ(atTheName.problem, Problem::ForeignLink);
+    EXPECT_EQ(atTheName.problem, Problem::Refused);
     EXPECT_EQ(atTheName.reason, "Not following the link " + at("drop/x.pdf") +
                                     " of user nobody (65534) in a folder that others may write");
     EXPECT_FALSE(atTheName.descriptor);
-    EXPECT_EQ(onTheWay.problem, Problem::ForeignLink);
+    EXPECT_EQ(onTheWay.problem, Problem::Refused);
     EXPECT_EQ(own.problem, Problem::None);
+}
+
+// A second name of a private file, given in a folder that others may write
+// after its listing saw one name there: the file is not read. In the runner's
+// own folder, or with one name, it is.
+TEST_F(OpenToReadTest, AFileWithASecondNameInASharedFolderIsNotRead)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkpath("private"));
+    aux::writeWholeFile(at("private/secret.pdf"), "secret");
+    aux::writeWholeFile(at("private/once.pdf"), "once");
+    ASSERT_TRUE(QDir(folder.path()).mkpath("drop"));
+    ASSERT_EQ(::chmod(encoded(at("drop")).constData(), 01777), 0);
+    ASSERT_EQ(::link(encoded(at("private/secret.pdf")).constData(), encoded(at("drop/x.pdf")).constData()), 0);
+    ASSERT_TRUE(QFile::rename(at("private/once.pdf"), at("drop/once.pdf")));
+
+    const OpenedFile shared = aux::openToRead(at("drop/x.pdf"));
+    const OpenedFile own = aux::openToRead(at("private/secret.pdf"));
+    const OpenedFile once = aux::openToRead(at("drop/once.pdf"));
+
+    EXPECT_EQ(shared.problem, Problem::Refused);
+    EXPECT_EQ(shared.reason,
+              "Not reading " + at("drop/x.pdf") + ", a file with 2 names in a folder that others may write");
+    EXPECT_FALSE(shared.descriptor);
+    EXPECT_EQ(own.problem, Problem::None);
+    EXPECT_EQ(once.problem, Problem::None);
 }
 
 // The file's own entry is where it can be removed from: the folder that holds

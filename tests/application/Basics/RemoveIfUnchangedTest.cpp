@@ -65,15 +65,6 @@ TEST(RemoveIfUnchanged, OneVersionIsTheSameDeviceInodeSizeAndTimeToTheNanosecond
     }
 }
 
-TEST(RemoveIfUnchanged, NumberedNamesKeepTheExtension)
-{
-    EXPECT_EQ(aux::numberedName("job.pdf", 0), "job.pdf");
-    EXPECT_EQ(aux::numberedName("job.pdf", 1), "job 1.pdf");
-    EXPECT_EQ(aux::numberedName("report.final.pdf", 12), "report.final 12.pdf");
-    EXPECT_EQ(aux::numberedName("job", 2), "job 2");
-    EXPECT_EQ(aux::numberedName("\xe9\xff.pdf", 3), "\xe9\xff 3.pdf");
-}
-
 class RemoveIfUnchangedTest : public testing::Test
 {
 public:
@@ -163,12 +154,12 @@ TEST_F(RemoveIfUnchangedTest, OnlyTheVersionImposedIsRemovedAndWhatTookItsNameSt
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         write("job.pdf", "the imposed version");
-        const aux::OpenedFile imposed = aux::openToRead(at("job.pdf"));
+        aux::OpenedFile imposed = aux::openToRead(at("job.pdf"));
         ASSERT_TRUE(imposed && imposed.entry);
         c.change(*this);
 
         const Removal removal =
-            aux::removeIfUnchanged(imposed.folder.get(), imposed.name, *imposed.entry, imposed.descriptor.get());
+            aux::removeIfUnchanged(imposed.folder.get(), imposed.name, *imposed.entry, std::move(imposed.descriptor));
 
         EXPECT_EQ(removal.outcome, c.outcome) << removal.reason.toStdString();
         EXPECT_EQ(removal.putBackAs, QByteArray());
@@ -187,11 +178,11 @@ TEST_F(RemoveIfUnchangedTest, AFolderThatGivesItsGroupToWhatIsMadeInItStillHasIt
 {
     ASSERT_EQ(::chmod(encoded(folder.path()).constData(), 02770), 0);
     write("job.pdf", "the imposed version");
-    const aux::OpenedFile imposed = aux::openToRead(at("job.pdf"));
+    aux::OpenedFile imposed = aux::openToRead(at("job.pdf"));
     ASSERT_TRUE(imposed && imposed.entry);
 
     const Removal removal =
-        aux::removeIfUnchanged(imposed.folder.get(), imposed.name, *imposed.entry, imposed.descriptor.get());
+        aux::removeIfUnchanged(imposed.folder.get(), imposed.name, *imposed.entry, std::move(imposed.descriptor));
 
     EXPECT_EQ(removal.outcome, Outcome::Removed) << removal.reason.toStdString();
     EXPECT_EQ(entries(), QStringList());
@@ -204,12 +195,12 @@ TEST_F(RemoveIfUnchangedTest, ALinkThatLedToTheFileImposedIsRemovedAndTheFileSta
     ASSERT_TRUE(QDir(folder.path()).mkdir("drop"));
     write("imposed.pdf", "the imposed version");
     ASSERT_TRUE(QFile::link(at("imposed.pdf"), at("drop/job.pdf")));
-    const aux::OpenedFile imposed = aux::openToRead(at("drop/job.pdf"));
+    aux::OpenedFile imposed = aux::openToRead(at("drop/job.pdf"));
     ASSERT_TRUE(imposed && imposed.entry);
     EXPECT_TRUE(S_ISLNK(imposed.entry->st_mode));
 
     const Removal removal =
-        aux::removeIfUnchanged(imposed.folder.get(), imposed.name, *imposed.entry, imposed.descriptor.get());
+        aux::removeIfUnchanged(imposed.folder.get(), imposed.name, *imposed.entry, std::move(imposed.descriptor));
 
     EXPECT_EQ(removal.outcome, Outcome::Removed);
     EXPECT_EQ(entries(), QStringList({"drop", "imposed.pdf"}));
@@ -221,13 +212,13 @@ TEST_F(RemoveIfUnchangedTest, ALinkThatLedToTheFileImposedIsRemovedAndTheFileSta
 TEST_F(RemoveIfUnchangedTest, ANameThatCannotBeTakenStaysWithTheReason)
 {
     write("job.pdf", "the imposed version");
-    const aux::OpenedFile imposed = aux::openToRead(at("job.pdf"));
+    aux::OpenedFile imposed = aux::openToRead(at("job.pdf"));
     ASSERT_TRUE(imposed && imposed.entry);
     if (QProcess::execute("chattr", {"+i", at("job.pdf")}) != 0)
         GTEST_SKIP() << "this file system cannot keep a file from being renamed";
 
     const Removal removal =
-        aux::removeIfUnchanged(imposed.folder.get(), imposed.name, *imposed.entry, imposed.descriptor.get());
+        aux::removeIfUnchanged(imposed.folder.get(), imposed.name, *imposed.entry, std::move(imposed.descriptor));
 
     QProcess::execute("chattr", {"-i", at("job.pdf")});
     EXPECT_EQ(removal.outcome, Outcome::Failed);
@@ -251,6 +242,10 @@ TEST_F(RemoveIfUnchangedTest, WhatAKilledRemovalLeftComesBackWithoutReplacingAny
     leave(".folvane-removal", "a.pdf", 0700);
     leave(".folvane-removal 2", "b.pdf", 0700);
     write("b.pdf", "took the name meanwhile");
+    // The name the folder takes that is longest, and taken meanwhile: numbered, it is cut to fit.
+    const QString longest = QString(251, 'l') + ".pdf";
+    leave(".folvane-removal-a1B2c3", longest, 0700);
+    write(longest, "took the long name meanwhile");
     leave(".folvane-removal 3", "c.pdf", 0755);
     leave(".folvane-removal-notes", "d.pdf", 0700);
     leave(".folvane-removal 4", "e.pdf", 0700);
@@ -270,12 +265,16 @@ TEST_F(RemoveIfUnchangedTest, WhatAKilledRemovalLeftComesBackWithoutReplacingAny
 
     std::sort(putBack.begin(), putBack.end(),
               [](const aux::PutBack& a, const aux::PutBack& b) { return a.left < b.left; });
-    ASSERT_EQ(putBack.size(), 2u);
+    const QString longestNumbered = QString(249, 'l') + " 1.pdf";
+    ASSERT_EQ(putBack.size(), 3u);
     EXPECT_EQ(putBack[0].left, ".folvane-removal 2/b.pdf");
     EXPECT_EQ(putBack[0].as, "b 1.pdf");
-    EXPECT_EQ(putBack[1].left, ".folvane-removal/a.pdf");
-    EXPECT_EQ(putBack[1].as, "a.pdf");
-    EXPECT_EQ(entries(), left + QStringList({"a.pdf", "b 1.pdf", "b.pdf", "elsewhere"}));
+    EXPECT_EQ(putBack[1].left, encoded(".folvane-removal-a1B2c3/" + longest));
+    EXPECT_EQ(putBack[1].as, encoded(longestNumbered)) << putBack[1].reason.toStdString();
+    EXPECT_EQ(putBack[2].left, ".folvane-removal/a.pdf");
+    EXPECT_EQ(putBack[2].as, "a.pdf");
+    EXPECT_EQ(entries(), left + QStringList({"a.pdf", "b 1.pdf", "b.pdf", "elsewhere", longestNumbered, longest}));
+    EXPECT_EQ(content(longestNumbered), longest.toUtf8());
     EXPECT_EQ(content("a.pdf"), "a.pdf");
     EXPECT_EQ(content("b 1.pdf"), "b.pdf");
     EXPECT_EQ(content("b.pdf"), "took the name meanwhile");

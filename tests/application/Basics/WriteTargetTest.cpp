@@ -14,7 +14,7 @@
 #include <unistd.h>
 
 using aux::WriteTarget;
-using Problem = aux::WriteTarget::Problem;
+using Problem = aux::FileProblem;
 
 namespace {
 
@@ -69,7 +69,7 @@ TEST_F(WriteTargetTest, LinksAreFollowedToTheFileTheyName)
          },
          at("dangling.pdf"), at("elsewhere/new.pdf"), Problem::None},
         {"a link into a missing folder", [&] { link(at("missing/new.pdf"), "nowhere.pdf"); }, at("nowhere.pdf"),
-         at("missing/new.pdf"), Problem::MissingFolder},
+         at("missing/new.pdf"), Problem::Missing},
         {"a loop",
          [&] {
              link("loop-b.pdf", "loop-a.pdf");
@@ -77,7 +77,7 @@ TEST_F(WriteTargetTest, LinksAreFollowedToTheFileTheyName)
          },
          at("loop-a.pdf"), QString(), Problem::Unreachable},
         {"a folder given with a slash", [&] { mkdir("folder"); }, at("folder") + "/", at("folder"), Problem::Folder},
-        {"a path into a missing folder", [] {}, at("missing/new.pdf"), at("missing/new.pdf"), Problem::MissingFolder},
+        {"a path into a missing folder", [] {}, at("missing/new.pdf"), at("missing/new.pdf"), Problem::Missing},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -87,7 +87,7 @@ TEST_F(WriteTargetTest, LinksAreFollowedToTheFileTheyName)
         if (!c.expected.isEmpty()) {
             EXPECT_EQ(target.path(), c.expected);
         }
-        EXPECT_EQ(target.folder() >= 0, c.problem != Problem::MissingFolder);
+        EXPECT_EQ(target.folder() >= 0, c.problem != Problem::Missing);
     }
 }
 
@@ -139,11 +139,11 @@ TEST_F(WriteTargetTest, ALinkInAFolderOthersMayWriteIsFollowedOnlyWhenItIsTheWri
             EXPECT_EQ(atTheName.path(), precious);
             EXPECT_EQ(onTheWay.problem(), Problem::None) << onTheWay.reason().toStdString();
         } else {
-            EXPECT_EQ(atTheName.problem(), Problem::ForeignLink);
+            EXPECT_EQ(atTheName.problem(), Problem::Refused);
             EXPECT_EQ(atTheName.reason(),
                       QString("Not following the link %1 of user nobody (65534) in a folder that others may write")
                           .arg(planted));
-            EXPECT_EQ(onTheWay.problem(), Problem::ForeignLink);
+            EXPECT_EQ(onTheWay.problem(), Problem::Refused);
             EXPECT_EQ(onTheWay.folder(), -1);
         }
     }

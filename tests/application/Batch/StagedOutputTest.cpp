@@ -81,19 +81,28 @@ protected:
     const QString target = folder.filePath("a_Imposed.pdf");
 };
 
-// Named alike on every run, so that two runs' logs read the same; two jobs
-// writing one target at once each have their own.
-TEST_F(StagedOutputTest, OutputIsInAHiddenFolderBesideTheTargetUnderTheTargetsName)
+// The folder's name, with its random part, of the output: what pathOf gives.
+QString folderOf(const StagedOutput& output)
+{
+    return QFileInfo(QFileInfo(pathOf(output)).path()).fileName();
+}
+
+// Named after the target, with a random part nobody can take in advance; two
+// jobs writing one target at once each have their own.
+TEST_F(StagedOutputTest, OutputIsInAHiddenFolderBesideTheTargetNamedAfterIt)
 {
     const StagedOutput output(target);
     const StagedOutput another(target);
 
     EXPECT_EQ(output.problem(), "");
-    EXPECT_EQ(pathOf(output), folder.filePath(".a_Imposed.pdf.part/a_Imposed.pdf"));
+    EXPECT_THAT(folderOf(output).toStdString(), testing::MatchesRegex("\\.a_Imposed\\.pdf-[A-Za-z0-9]{6}\\.part"));
+    EXPECT_EQ(pathOf(output), folder.filePath(folderOf(output) + "/a_Imposed.pdf"));
     EXPECT_EQ(output.place().name, "a_Imposed.pdf");
-    EXPECT_EQ(pathOf(another), folder.filePath(".a_Imposed.pdf 1.part/a_Imposed.pdf"));
-    EXPECT_EQ(everythingIn(folder.path()), QStringList({".a_Imposed.pdf 1.part", ".a_Imposed.pdf.part"}));
-    EXPECT_EQ(status(folder.filePath(".a_Imposed.pdf.part")).st_mode & 07777, 0700u);
+    EXPECT_NE(folderOf(another), folderOf(output));
+    QStringList both = {folderOf(output), folderOf(another)};
+    both.sort();
+    EXPECT_EQ(everythingIn(folder.path()), both);
+    EXPECT_EQ(status(folder.filePath(folderOf(output))).st_mode & 07777, 0700u);
 }
 
 // A killed program holds no folder any more; a running job does (above). Only
@@ -117,8 +126,7 @@ TEST_F(StagedOutputTest, FoldersThatAKilledProgramLeftGoWithTheNextJobInTheFolde
 
     const StagedOutput output(target);
 
-    EXPECT_EQ(pathOf(output), folder.filePath(".a_Imposed.pdf.part/a_Imposed.pdf"));
-    EXPECT_EQ(everythingIn(folder.path()), QStringList({".a_Imposed.pdf.part", ".drafts.part", ".open to all.part",
+    EXPECT_EQ(everythingIn(folder.path()), QStringList({folderOf(output), ".drafts.part", ".open to all.part",
                                                         ".with a folder.part", "visible.part"}));
     EXPECT_EQ(fileText(folder.filePath(".with a folder.part/notes.txt")), "kept");
     EXPECT_EQ(fileText(folder.filePath(".drafts.part/draft.pdf")), "a user's own");
@@ -132,10 +140,10 @@ TEST_F(StagedOutputTest, FolderInUseByAnotherJobStays)
     StagedOutput::removeAbandoned(folder.path());
     const StagedOutput next(folder.filePath("b_Imposed.pdf"));
 
-    EXPECT_EQ(everythingIn(folder.path()), QStringList({".a_Imposed.pdf.part", ".b_Imposed.pdf.part"}));
+    EXPECT_EQ(everythingIn(folder.path()), QStringList({folderOf(*running), folderOf(next)}));
     running.reset();
     StagedOutput::removeAbandoned(folder.path());
-    EXPECT_EQ(everythingIn(folder.path()), QStringList({".b_Imposed.pdf.part"}));
+    EXPECT_EQ(everythingIn(folder.path()), QStringList({folderOf(next)}));
 }
 
 // A shared output folder may hand its group on through the set-group-id bit;
@@ -164,6 +172,34 @@ TEST_F(StagedOutputTest, OutputTakesTheTargetsPlaceWithItsPermissionsAndOwner)
         EXPECT_EQ(status(target).st_gid, 4322u);
     }
     EXPECT_EQ(everythingIn(folder.path()), QStringList{"a_Imposed.pdf"});
+}
+
+// Where nothing may be replaced, whatever took the name stays, a link too,
+// and the output waits in its folder for another name.
+TEST_F(StagedOutputTest, OutputThatMayNotReplaceTakesOnlyAFreeName)
+{
+    {
+        StagedOutput output(target);
+        writeOutput(output, "the new result");
+        write(target, "written meanwhile");
+        ASSERT_TRUE(QFile::link(folder.filePath("nowhere/x.pdf"), folder.filePath("a_Imposed 1.pdf")));
+
+        for (const char* taken : {"a_Imposed.pdf", "a_Imposed 1.pdf"}) {
+            const StagedOutput::Commit committed = output.commitWithoutReplacing(taken);
+            EXPECT_TRUE(committed.nameTaken) << taken;
+            EXPECT_EQ(committed.problem, "");
+        }
+        const StagedOutput::Commit committed = output.commitWithoutReplacing("a_Imposed 2.pdf");
+        EXPECT_FALSE(committed.nameTaken);
+        EXPECT_EQ(committed.problem, "");
+        EXPECT_EQ(committed.warning, "");
+    }
+
+    EXPECT_EQ(fileText(target), "written meanwhile");
+    EXPECT_TRUE(QFileInfo(folder.filePath("a_Imposed 1.pdf")).isSymLink());
+    EXPECT_EQ(fileText(folder.filePath("a_Imposed 2.pdf")), "the new result");
+    EXPECT_EQ(everythingIn(folder.path()), QStringList({"a_Imposed 1.pdf", "a_Imposed 2.pdf", "a_Imposed.pdf"}));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("nowhere")));
 }
 
 // A link is followed, as the file writer follows it.
@@ -263,11 +299,13 @@ TEST_F(StagedOutputTest, FolderReplacedByALinkFailsTheJobAndLeavesWhereTheLinkLe
     for (const char* name : {"a_Imposed.pdf", "letter.pdf", "notes.txt"})
         write(mine + '/' + name, QByteArray("my ") + name);
     write(target, "an earlier result");
+    QString jobFolder;
     {
         StagedOutput output(target);
         writeOutput(output, "the new result");
-        ASSERT_TRUE(QDir(folder.path()).rename(".a_Imposed.pdf.part", "moved"));
-        ASSERT_TRUE(QFile::link(mine, folder.filePath(".a_Imposed.pdf.part")));
+        jobFolder = folderOf(output);
+        ASSERT_TRUE(QDir(folder.path()).rename(jobFolder, "moved"));
+        ASSERT_TRUE(QFile::link(mine, folder.filePath(jobFolder)));
 
         const QString replaced = output.replacedProblem();
         EXPECT_EQ(replaced, "The folder of the output was moved or replaced during the imposition: the output is not "
@@ -283,7 +321,7 @@ TEST_F(StagedOutputTest, FolderReplacedByALinkFailsTheJobAndLeavesWhereTheLinkLe
         EXPECT_EQ(fileText(mine + '/' + name), QString("my ") + name);
     EXPECT_EQ(fileText(target), "an earlier result");
     EXPECT_EQ(fileText(target + ".failed"), "the new result");
-    EXPECT_TRUE(QFileInfo(folder.filePath(".a_Imposed.pdf.part")).isSymLink());
+    EXPECT_TRUE(QFileInfo(folder.filePath(jobFolder)).isSymLink());
     EXPECT_EQ(everythingIn(folder.filePath("moved")), QStringList());
 }
 

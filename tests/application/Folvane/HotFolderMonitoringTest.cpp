@@ -434,8 +434,10 @@ TEST_F(HotFolderMonitoringTest, AFifoRenamedOverTheSourceAndItsPresetAsTheChildS
         outputEvents.forget();
         ASSERT_TRUE(QFile::copy(preset, source + ".fvPreset"));
         copyIn(input, QFileInfo(source).fileName());
-        const QByteArray jobFolder = QString(".job-%1_Imposed.pdf.part").arg(round).toUtf8();
-        ASSERT_TRUE(outputEvents.awaitArrival([&](const QByteArray& name) { return name == jobFolder; }, 60s));
+        const QByteArray jobFolder = QString(".job-%1_Imposed.pdf-").arg(round).toUtf8();
+        ASSERT_TRUE(outputEvents.awaitArrival(
+            [&](const QByteArray& name) { return name.startsWith(jobFolder) && program_test::isJobFolder(name); },
+            60s));
         fifoOver(source);
         fifoOver(source + ".fvPreset");
         copyIn(other, QString("b-%1.pdf").arg(round));

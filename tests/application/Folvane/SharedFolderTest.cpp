@@ -187,6 +187,44 @@ TEST_P(ShopFolderTest, ALinkPlantedInTheDropFolderIsNeitherReadNorRemoved)
     EXPECT_TRUE(program.quitWithin(10s));
 }
 
+// Where the kernel lets anyone give any file a second name (protected_hardlinks
+// off), whoever may write the drop folder can name a file only the runner may
+// read there; root makes the name here as such a user could. A file with two
+// names is no job, logged once; the file is neither read nor removed, and a
+// file of the runner's with one name beside it is imposed and removed.
+TEST_P(ShopFolderTest, AFileWithASecondNameInTheDropFolderIsNeitherReadNorRemoved)
+{
+    const QString input = folder.filePath("in");
+    const QString output = folder.filePath("out");
+    makeSharedFolder(input);
+    makeFolder(output, runner.uid, runner.gid, 0755);
+    QVariantMap inbox = hotFolderEntry(input, output, preset);
+    inbox.insert("delete-source-files", true);
+    MonitoringProgram program({inbox}, runner);
+    ASSERT_EQ(program.problem(), "");
+    const QString named = input + "/x.pdf";
+    const auto linesNaming = [&named] {
+        return program_test::logEntries(program_test::defaultLog()).filter(named + " ");
+    };
+
+    ASSERT_EQ(::link(QFile::encodeName(secret).constData(), QFile::encodeName(named).constData()), 0);
+    ASSERT_TRUE(waitUntil([&] { return !linesNaming().isEmpty(); }, 60s));
+    makeFile(input + "/own.pdf", fileBytes(program_test::writeSource("own.pdf", 2)), runner, 0644);
+    ASSERT_TRUE(waitUntil([&] { return program.jobStatus(0) >= 2; }, 60s));
+
+    EXPECT_EQ(linesNaming(), QStringList{"WARNING:     Hot folder 'Inbox': " + named +
+                                         " is a file with 2 names in a folder that others may write, no file to "
+                                         "impose"});
+    EXPECT_EQ(program.jobStatus(0), 2) << program.jobLog(0).toStdString();
+    EXPECT_THAT(program.jobLog(0).toStdString(), HasSubstr("Source file: " + (input + "/own.pdf").toStdString()));
+    EXPECT_EQ(program.jobStatus(1), -1) << program.jobLog(1).toStdString();
+    EXPECT_EQ(fileBytes(secret), secretBytes);
+    EXPECT_EQ(program_test::modeOf(secret), 0600);
+    EXPECT_EQ(everythingIn(input), QStringList{"x.pdf"});
+    EXPECT_EQ(everythingIn(output), QStringList{"own_Imposed.pdf"});
+    EXPECT_TRUE(program.quitWithin(10s));
+}
+
 // A drop folder that the group shares and whose group what is made in it
 // takes: a colleague's file is imposed and, with deletion on, removed, as in
 // a folder of the runner's own.

@@ -4,6 +4,7 @@
 // what the program's own log keeps.
 #include "tests/application/Batch/ChildProcesses.h"
 #include "tests/application/Batch/FolderContents.h"
+#include "tests/application/Folvane/FolderEvents.h"
 #include "tests/application/Folvane/JobFiles.h"
 #include "tests/application/Folvane/MonitoringProgram.h"
 #include "tests/support/QStringPrinting.h"
@@ -35,7 +36,18 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 const QString sample = FOLVANE_ROOT "/examples/sample.pdf";
+// A job folder's name, as whoever swaps the output folder makes one.
 const QString staging = ".sample_Imposed.pdf.part";
+
+// The folder of the job of sample.pdf in the output folder; empty while there is none.
+QString jobFolderIn(const QString& output)
+{
+    for (const QString& entry : everythingIn(output)) {
+        if (entry.startsWith(".sample_Imposed.pdf-") && program_test::isJobFolder(QFile::encodeName(entry)))
+            return entry;
+    }
+    return QString();
+}
 
 class StagingProgramTest : public CommandLineTest
 {
@@ -79,7 +91,7 @@ TEST_F(StagingProgramTest, AKilledProgramTakesItsJobsChildAlongAndItsFolderGoesA
             if (!ended)
                 ::kill(pid_t(child), SIGKILL);
             EXPECT_TRUE(ended);
-            EXPECT_THAT(everythingIn(output), Contains(staging));
+            EXPECT_NE(jobFolderIn(output), "");
         }
         MonitoringProgram again({hotFolderEntry(input, output, preset)});
         ASSERT_EQ(again.problem(), "");
@@ -106,8 +118,9 @@ TEST_F(StagingProgramTest, AJobFolderSwappedForALinkLeavesTheFolderItLeadsToAsIt
     ASSERT_TRUE(QFile::copy(sample, input + "/sample.pdf"));
     ASSERT_GT(program.jobChild(), 0);
 
-    ASSERT_TRUE(QDir(output).rename(staging, "moved"));
-    ASSERT_TRUE(QFile::link(mine, output + '/' + staging));
+    const QString jobFolder = jobFolderIn(output);
+    ASSERT_TRUE(QDir(output).rename(jobFolder, "moved"));
+    ASSERT_TRUE(QFile::link(mine, output + '/' + jobFolder));
 
     ASSERT_TRUE(waitUntil([&] { return program.jobStatus(0) == 3; }, 60s)) << program.jobLog(0).toStdString();
     EXPECT_THAT(program.jobLog(0).toStdString(),

@@ -1,0 +1,93 @@
+// A name given only while nothing has it, on file systems that rename without
+// replacing and on volumes that neither do so nor give a file a second name.
+#include "application/Basics/MoveWithoutReplacing.h"
+#include "application/Basics/FileDescriptor.h"
+#include "tests/support/ForeignVolume.h"
+#include "tests/support/QStringPrinting.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+#include <fcntl.h>
+
+namespace {
+
+using folvane::test::ForeignVolume;
+
+class MoveWithoutReplacingTest : public testing::TestWithParam<std::optional<ForeignVolume::Kind>>
+{
+protected:
+    void SetUp() override
+    {
+        if (GetParam()) {
+            volume = std::make_unique<ForeignVolume>(*GetParam());
+            if (!volume->unavailable().isEmpty())
+                GTEST_SKIP() << volume->unavailable().toStdString();
+        }
+        ASSERT_TRUE(QDir(path()).mkdir("from"));
+        folder = aux::FileDescriptor(::open(QFile::encodeName(path()).constData(), O_RDONLY | O_DIRECTORY));
+        from = aux::FileDescriptor(::open(QFile::encodeName(at("from")).constData(), O_RDONLY | O_DIRECTORY));
+        ASSERT_TRUE(folder && from);
+    }
+
+    QString path() const { return volume ? volume->folder() : local.path(); }
+    QString at(const QString& name) const { return path() + '/' + name; }
+    void write(const QString& name, const QByteArray& content) const
+    {
+        QFile file(at(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(content), content.size());
+    }
+    QByteArray content(const QString& name) const
+    {
+        QFile file(at(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+    }
+    QStringList entries(const QString& name = {}) const
+    {
+        return QDir(at(name)).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+
+    QTemporaryDir local;
+    std::unique_ptr<ForeignVolume> volume;
+    aux::FileDescriptor folder;
+    aux::FileDescriptor from;
+};
+
+TEST_P(MoveWithoutReplacingTest, AFreeNameIsTakenWithTheFileAndNothingElseStays)
+{
+    write("from/job.pdf", "the job");
+
+    EXPECT_TRUE(aux::moveWithoutReplacing(from.get(), "job.pdf", folder.get(), "job 1.pdf"))
+        << qt_error_string(errno).toStdString();
+
+    EXPECT_EQ(content("job 1.pdf"), "the job");
+    EXPECT_EQ(entries(), QStringList({"from", "job 1.pdf"}));
+    EXPECT_EQ(entries("from"), QStringList());
+}
+
+TEST_P(MoveWithoutReplacingTest, ATakenNameStaysAsItIsAndSoDoesTheFile)
+{
+    write("from/job.pdf", "the job");
+    write("job.pdf", "someone else's");
+
+    EXPECT_FALSE(aux::moveWithoutReplacing(from.get(), "job.pdf", folder.get(), "job.pdf"));
+    EXPECT_EQ(errno, EEXIST);
+
+    EXPECT_EQ(content("job.pdf"), "someone else's");
+    EXPECT_EQ(content("from/job.pdf"), "the job");
+    EXPECT_EQ(entries(), QStringList({"from", "job.pdf"}));
+    EXPECT_EQ(entries("from"), QStringList{"job.pdf"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Volumes, MoveWithoutReplacingTest,
+                         testing::Values(std::nullopt, ForeignVolume::Kind::Ntfs, ForeignVolume::Kind::Exfat),
+                         [](const auto& info) { return folvane::test::volumeName(info.param); });
+
+} // namespace

@@ -1,0 +1,139 @@
+// Hot folders on the volumes print shops bring from other systems, an NTFS or
+// exFAT drive: every folder there reads 0777, and neither renames without
+// replacing; exFAT gives no file a second name. The program, as a shop leaves
+// it running, imposes every PDF, removes the sources it is to remove, and
+// leaves nothing hidden there once it has quit; with overwriting off, a file
+// that takes the target's name while the child runs stays as it is.
+#include "tests/application/Batch/FolderContents.h"
+#include "tests/application/Folvane/FolderEvents.h"
+#include "tests/application/Folvane/JobFiles.h"
+#include "tests/application/Folvane/MonitoringProgram.h"
+#include "tests/support/ForeignVolume.h"
+#include "tests/support/QStringPrinting.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gmock/gmock.h>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+using namespace std::chrono_literals;
+using folvane::test::everythingIn;
+using folvane::test::ForeignVolume;
+using program_test::hotFolderEntry;
+using program_test::MonitoringProgram;
+using program_test::waitUntil;
+using ::testing::HasSubstr;
+
+const QString sample = FOLVANE_ROOT "/examples/sample.pdf";
+
+// The test's folders on a volume, or on the test's own file system.
+class VolumesProgramTest : public program_test::CommandLineTest,
+                           public testing::WithParamInterface<std::optional<ForeignVolume::Kind>>
+{
+protected:
+    void SetUp() override
+    {
+        CommandLineTest::SetUp();
+        if (GetParam()) {
+            volume = std::make_unique<ForeignVolume>(*GetParam());
+            if (!volume->unavailable().isEmpty())
+                GTEST_SKIP() << volume->unavailable().toStdString();
+        }
+        preset = program_test::writePreset(local.filePath("one-up.fvPreset"), program_test::oneUp);
+    }
+
+    QString onVolume(const QString& name) const
+    {
+        const QString path = volume ? volume->filePath(name) : local.filePath("volume/" + name);
+        QDir().mkpath(path);
+        return path;
+    }
+    QString volumeFolder() const { return volume ? volume->folder() : local.filePath("volume"); }
+
+    static bool allDone(MonitoringProgram& program, int jobs)
+    {
+        return waitUntil(
+            [&] {
+                for (int row = 0; row < jobs; ++row) {
+                    if (program.jobStatus(row) < 2)
+                        return false;
+                }
+                return true;
+            },
+            120s);
+    }
+
+    QTemporaryDir local;
+    std::unique_ptr<ForeignVolume> volume;
+    QString preset;
+};
+
+// The volume as the drop folder, with deletion on, and as the output folder.
+TEST_P(VolumesProgramTest, EveryPdfIsImposedItsSourceRemovedAndNothingHiddenLeft)
+{
+    const QString input = onVolume("in");
+    const QString output = onVolume("out");
+    QVariantMap inbox = hotFolderEntry(input, output, preset);
+    inbox.insert("delete-source-files", true);
+    MonitoringProgram program({inbox});
+    ASSERT_EQ(program.problem(), "");
+
+    for (const QString name : {"a.pdf", "b.pdf", "c.pdf"})
+        ASSERT_TRUE(QFile::copy(sample, input + '/' + name));
+
+    ASSERT_TRUE(allDone(program, 3));
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(program.jobStatus(row), 2) << program.jobLog(row).toStdString();
+        EXPECT_THAT(program.jobLog(row).toStdString(), HasSubstr("Source file removed as per the hot folder settings"));
+    }
+    EXPECT_TRUE(program.quitWithin(10s));
+    EXPECT_EQ(everythingIn(input), QStringList());
+    EXPECT_EQ(everythingIn(output), QStringList({"a_Imposed.pdf", "b_Imposed.pdf", "c_Imposed.pdf"}));
+    EXPECT_EQ(everythingIn(volumeFolder()), QStringList({"in", "out"}));
+}
+
+// Overwriting off: the target's name is free when the job starts, and a file
+// takes it while the child runs. That file stays; the output takes the next
+// numbered name, and the log says which.
+TEST_P(VolumesProgramTest, AFileThatTakesTheTargetsNameWhileTheChildRunsStays)
+{
+    const QString input = local.filePath("in");
+    ASSERT_TRUE(QDir().mkpath(input));
+    const QString output = onVolume("out");
+    QVariantMap inbox =
+        hotFolderEntry(input, output, program_test::writeSlowPreset(local.filePath("slow.fvPreset"), 1500));
+    inbox.insert("overwrite-target-files", false);
+    MonitoringProgram program({inbox});
+    ASSERT_EQ(program.problem(), "");
+    program_test::FolderEvents outputEvents(output);
+    ASSERT_TRUE(outputEvents.watching());
+
+    ASSERT_TRUE(QFile::copy(sample, input + "/sample.pdf"));
+    // Its folder appears once the job holds its files, right before its child starts.
+    ASSERT_TRUE(outputEvents.awaitArrival(program_test::isJobFolder, 60s));
+    program_test::writeFile(output + "/sample_Imposed.pdf", "written meanwhile");
+
+    ASSERT_TRUE(allDone(program, 1));
+    const QString log = program.jobLog(0);
+    EXPECT_EQ(program.jobStatus(0), 2) << log.toStdString();
+    EXPECT_THAT(log.toStdString(),
+                HasSubstr(QString("Changing target file name to avoid overwriting:\n - original target: %1\n - new "
+                                  "target: %2\n")
+                              .arg(output + "/sample_Imposed.pdf", output + "/sample_Imposed 1.pdf")
+                              .toStdString()));
+    EXPECT_TRUE(program.quitWithin(10s));
+    EXPECT_EQ(program_test::fileBytes(output + "/sample_Imposed.pdf"), "written meanwhile");
+    EXPECT_EQ(program_test::fileBytes(output + "/sample_Imposed 1.pdf").left(5), "%PDF-");
+    EXPECT_EQ(everythingIn(output), QStringList({"sample_Imposed 1.pdf", "sample_Imposed.pdf"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Volumes, VolumesProgramTest,
+                         testing::Values(std::nullopt, ForeignVolume::Kind::Ntfs, ForeignVolume::Kind::Exfat),
+                         [](const auto& info) { return folvane::test::volumeName(info.param); });
+
+} // namespace
