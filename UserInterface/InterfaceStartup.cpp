@@ -1,5 +1,6 @@
 #include "UserInterface/InterfaceStartup.h"
 
+#include "PDF/Acrobat/AcrobatEngine.h"
 #include "UserInterface/MainMenu.h"
 #include "UserInterface/MainWindow.h"
 #include "UserInterface/Preview/ImageItemTx.h"
@@ -47,6 +48,7 @@ void registerInterfaceTypes()
 
 void registerUserInterface()
 {
+    acrobat::registerAcrobatEngine();
     app::model::setRegistrationHook(app::model::LaterLayerTypes::InterfaceObjects, registerInterfaceTypes);
     app::model::setRegistrationHook(app::model::LaterLayerTypes::QmlImageItem, qml::registerImageItem);
     InterfaceHooks& hooks = InterfaceHooks::instance();

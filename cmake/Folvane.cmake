@@ -62,6 +62,17 @@ function(folvane_layer_uses out)
   set(${out} ${libraries} PARENT_SCOPE)
 endfunction()
 
+# folvane_compile_qml(<target> <qrc>)
+# The resource file's QML and JavaScript compiled ahead of time into <target>,
+# so that no run compiles them; the files stay in the resources as well. The
+# resource is initialised by its name as before (Q_INIT_RESOURCE).
+find_package(Qt5QuickCompiler REQUIRED)
+function(folvane_compile_qml target qrc)
+  set_source_files_properties(${qrc} PROPERTIES SKIP_AUTORCC ON)
+  qtquick_compiler_add_resources(compiled ${qrc})
+  target_sources(${target} PRIVATE ${compiled})
+endfunction()
+
 # folvane_add_layer(<target> [DEPENDS <libs>...])
 # One static library from the sources of the current folder and below, linked
 # with the libraries of the layers it uses and with <libs> from outside.

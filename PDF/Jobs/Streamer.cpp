@@ -18,9 +18,11 @@
 #include "toolbox/error/exception.h"
 #include "toolbox/qt/ui/LongOperation.h"
 
+#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace pdf {
 
@@ -34,6 +36,13 @@ bool aborted(Streamer::AbortFlag abort)
 IPDFDocumentPtr currentSource()
 {
     return required(Services::sourceManager())->document();
+}
+
+// Never freed: a process that ends without freeing holds them to its end.
+void leaveToProcessEnd(std::vector<std::shared_ptr<const void>> objects)
+{
+    static auto* const kept = new std::vector<std::shared_ptr<const void>>;
+    kept->insert(kept->end(), std::make_move_iterator(objects.begin()), std::make_move_iterator(objects.end()));
 }
 
 // Asked before any lock is taken: the colour manager reads the documents' colours
@@ -235,8 +244,12 @@ void Streamer::writeAndShow(const QString& path, const SheetsProvider& provider,
             source ? DocumentLock::acquire(source->getMutex(), "Streamer::exportToDestination()") : nullptr;
         document = stream->finalizeAndReturnDocument();
     }
-    if (const auto& show = ServiceHooks::instance().showExportedDocument)
-        show(document);
+    const ServiceHooks& hooks = ServiceHooks::instance();
+    if (hooks.showExportedDocument)
+        hooks.showExportedDocument(document);
+    // Written, synced and closed by now.
+    if (hooks.endsWithoutFreeing)
+        leaveToProcessEnd({stream, document});
 }
 
 void Streamer::exportJobToDestination(const QString& path, const std::vector<imposition::SheetPtr>& sheets,

@@ -13,6 +13,8 @@ namespace {
 struct ReadState
 {
     std::unique_ptr<SeekableReadStream> source;
+    // Where buffer[0] was read from.
+    int64_t bufferOffset = 0;
     unsigned char buffer[16384];
 };
 
@@ -21,6 +23,7 @@ int readNext(fz_context*, fz_stream* stm, size_t)
     auto* state = static_cast<ReadState*>(stm->state);
     const qint64 n =
         state->source->readBlockAtOffset(reinterpret_cast<char*>(state->buffer), sizeof state->buffer, stm->pos);
+    state->bufferOffset = stm->pos;
     stm->rp = state->buffer;
     stm->wp = state->buffer + n;
     stm->pos += n;
@@ -29,15 +32,24 @@ int readNext(fz_context*, fz_stream* stm, size_t)
     return *stm->rp++;
 }
 
-// fz_seek has already turned SEEK_CUR into SEEK_SET.
+// fz_seek has already turned SEEK_CUR into SEEK_SET. MuPDF seeks to every
+// object it reads, mostly to one near the last: a target inside the block
+// read last is served from it.
 void seekTo(fz_context*, fz_stream* stm, int64_t offset, int whence)
 {
     auto* state = static_cast<ReadState*>(stm->state);
+    // stm->pos is the offset just after the bytes read into the buffer.
+    const int64_t bufferEnd = stm->pos;
+    if (whence == SEEK_SET && offset >= state->bufferOffset && offset < bufferEnd) {
+        stm->rp = state->buffer + (offset - state->bufferOffset);
+        return;
+    }
     const qint64 size = state->source->getSize();
     const qint64 target = whence == SEEK_END ? size + offset : offset;
     stm->pos = std::clamp<qint64>(target, 0, size);
     stm->rp = state->buffer;
     stm->wp = state->buffer;
+    state->bufferOffset = stm->pos;
 }
 
 void dropReadState(fz_context*, void* state)
@@ -49,7 +61,7 @@ void dropReadState(fz_context*, void* state)
 
 StreamHandle openReadStream(std::unique_ptr<SeekableReadStream> source)
 {
-    auto* state = new ReadState{std::move(source), {}};
+    auto* state = new ReadState{std::move(source), 0, {}};
     // fz_new_stream drops the state itself when it fails.
     fz_stream* stream = guarded([&](fz_context* ctx) { return fz_new_stream(ctx, state, readNext, dropReadState); });
     stream->seek = seekTo;

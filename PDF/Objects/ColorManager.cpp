@@ -49,6 +49,11 @@ std::vector<IPDFDocumentPtr> collectedDocuments()
     if (!files)
         return documents;
     const UsedResources used = usedResources();
+    // Without a mark that draws a file, the resource files need not even be loaded.
+    if (used.empty()) {
+        const QList<IPDFDocumentPtr> sources = files->sourceDocuments();
+        return std::vector<IPDFDocumentPtr>(sources.begin(), sources.end());
+    }
     for (const FileManager::sPDFFile& file : files->files()) {
         if (file.kind == FileManager::SourceFile || used.count({file.fileName.toStdString(), file.resourceType}) != 0)
             documents.push_back(file.document);

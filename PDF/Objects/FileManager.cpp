@@ -66,6 +66,19 @@ FileManager::~FileManager()
     m_placeholders.clear();
 }
 
+void FileManager::deferResources(std::function<void()> load)
+{
+    std::lock_guard lock(m_deferredMutex);
+    m_deferredResources = std::move(load);
+}
+
+void FileManager::loadDeferredResources() const
+{
+    std::lock_guard lock(m_deferredMutex);
+    if (const std::function<void()> load = std::exchange(m_deferredResources, nullptr))
+        load();
+}
+
 void FileManager::loadPlaceholders()
 {
     registerBuiltInMarks();
@@ -172,6 +185,7 @@ QList<IPDFDocumentPtr> FileManager::sourceDocuments() const
 
 QList<FileManager::sPDFFile> FileManager::resourceFiles(eResourceType type) const
 {
+    loadDeferredResources();
     Lock lock(m_mutex);
     QList<sPDFFile> found;
     for (const sPDFFile& file : m_files)
@@ -182,12 +196,14 @@ QList<FileManager::sPDFFile> FileManager::resourceFiles(eResourceType type) cons
 
 QList<FileManager::sPDFFile> FileManager::files() const
 {
+    loadDeferredResources();
     Lock lock(m_mutex);
     return m_files.values();
 }
 
 FileManager::sPDFFilePtr FileManager::findResourceFile(eResourceType type, const QString& fileName) const
 {
+    loadDeferredResources();
     Lock lock(m_mutex);
     for (const sPDFFile& file : m_files)
         if (file.kind == ResourceFile && file.resourceType == type &&
@@ -203,6 +219,7 @@ bool FileManager::hasResourceFile(eResourceType type, const QString& fileName) c
 
 FileManager::sPDFFilePtr FileManager::findResourceFileByPath(const QString& path) const
 {
+    loadDeferredResources();
     const QFileInfo wanted(path);
     Lock lock(m_mutex);
     for (const sPDFFile& file : m_files) {
@@ -216,6 +233,7 @@ FileManager::sPDFFilePtr FileManager::findResourceFileByPath(const QString& path
 
 FileManager::sPDFFilePtr FileManager::placeholderFile(eResourceType type) const
 {
+    loadDeferredResources();
     const auto found = m_placeholders.find(type);
     return found == m_placeholders.end() ? nullptr : std::make_shared<sPDFFile>(found->second);
 }

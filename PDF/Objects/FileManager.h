@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -42,8 +43,12 @@ public:
     FileManager(const FileManager&) = delete;
     FileManager& operator=(const FileManager&) = delete;
 
-    // Loads the four built-in placeholders; once, at start-up, before any lookup.
+    // Loads the four built-in placeholders; once, before any lookup.
     void loadPlaceholders();
+    // The placeholders and the resource files are loaded by `load` when a
+    // lookup of them, or of every file, first needs them, instead of now: a
+    // run that draws no mark file loads none. Null drops a pending load.
+    void deferResources(std::function<void()> load);
     // The document stored under the path, else the file loaded and stored as
     // the source. With a descriptor the file open there is loaded anew,
     // through it, and the path only names it.
@@ -77,10 +82,15 @@ private:
     // waits for whoever holds its lock, waiting as the caller named. Lock holders
     // may look files up meanwhile.
     void forgetDocument(const IPDFDocumentPtr& document, const char* caller);
+    // Runs the deferred load, once; other threads asking meanwhile wait for it.
+    void loadDeferredResources() const;
 
     mutable toolbox::RankedMutex<std::recursive_mutex> m_mutex{toolbox::LockRank::FileManager, "FileManager"};
     QHash<QString, sPDFFile> m_files;
     std::map<eResourceType, sPDFFile> m_placeholders;
+    // Held while the deferred load runs; the load itself may look files up.
+    mutable std::recursive_mutex m_deferredMutex;
+    mutable std::function<void()> m_deferredResources;
 };
 
 } // namespace pdf

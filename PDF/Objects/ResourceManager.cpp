@@ -19,6 +19,10 @@ namespace {
 
 const char* const resourcesChanged = "pdf::ResourceManager::ResourcesChanged";
 
+// In the order the folders are loaded.
+constexpr eResourceType folderKinds[] = {eResourceType::StarTarget, eResourceType::BullEye, eResourceType::ColorBar,
+                                         eResourceType::CustomMark};
+
 // The interface alerts errors only, not warnings: there the user is told which
 // file was left out. The command line prints the warning.
 void reportLoadFailure(const std::string& message, const std::string& description)
@@ -35,30 +39,42 @@ void reportLoadFailure(const std::string& message, const std::string& descriptio
 
 ResourceManager::ResourceManager() = default;
 
-ResourceManager::~ResourceManager() = default;
+ResourceManager::~ResourceManager()
+{
+    if (const std::shared_ptr<FileManager> files = m_deferredTo.lock())
+        files->deferResources(nullptr);
+}
 
 void ResourceManager::init()
 {
     if (!m_folderTypes.empty())
         throw std::runtime_error("pdf::ResourcesManager initialized twice.");
-    Services::fileManager()->loadPlaceholders();
+    for (eResourceType type : folderKinds)
+        m_folderTypes[resourceDirectory(type)] = type;
     // A command-line run has no event loop to follow the folders with, and the
-    // kernel makes the end of a process that watches wait.
-    if (ServiceHooks::instance().isInterfaceMode())
-        m_watcher = std::make_shared<QFileSystemWatcher>();
-    for (eResourceType type :
-         {eResourceType::StarTarget, eResourceType::BullEye, eResourceType::ColorBar, eResourceType::CustomMark}) {
-        const QString folder = resourceDirectory(type);
-        m_folderTypes[folder] = type;
-        rescanDirectory(folder);
-        if (m_watcher && QDir(folder).exists())
-            m_watcher->addPath(folder);
-    }
-    if (!m_watcher)
+    // kernel makes the end of a process that watches wait; most of its jobs
+    // draw no mark file.
+    if (!ServiceHooks::instance().isInterfaceMode()) {
+        const std::shared_ptr<FileManager> files = Services::fileManager();
+        m_deferredTo = files;
+        files->deferResources([this] { loadFolders(); });
         return;
+    }
+    m_watcher = std::make_shared<QFileSystemWatcher>();
+    loadFolders();
+    for (const auto& folder : m_folderTypes)
+        if (QDir(folder.first).exists())
+            m_watcher->addPath(folder.first);
     QObject::connect(
         m_watcher.get(), &QFileSystemWatcher::directoryChanged, m_watcher.get(),
         [this](const QString& folder) { rescanDirectory(folder); }, Qt::DirectConnection);
+}
+
+void ResourceManager::loadFolders()
+{
+    Services::fileManager()->loadPlaceholders();
+    for (eResourceType type : folderKinds)
+        rescanDirectory(resourceDirectory(type));
 }
 
 void ResourceManager::rescanDirectory(const QString& folder)

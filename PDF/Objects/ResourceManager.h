@@ -12,6 +12,8 @@ class QFileSystemWatcher;
 
 namespace pdf {
 
+class FileManager;
+
 // Loads the PDFs of the four mark folders into the file manager, watches the
 // folders in the interface modes and loads files that appear later, and publishes
 // "pdf::ResourceManager::ResourcesChanged" (payload: the folder's kind as int)
@@ -25,8 +27,9 @@ public:
     ResourceManager(const ResourceManager&) = delete;
     ResourceManager& operator=(const ResourceManager&) = delete;
 
-    // Loads the placeholders, then loads the four folders and, in the
-    // interface modes, watches them. Once per process.
+    // In the interface modes loads the placeholders, then the four folders,
+    // and watches them; elsewhere the file manager loads the same when a
+    // lookup first needs them. Once per process.
     void init();
     // Loads the folder's PDF files not handed out before, then publishes the change.
     void rescanDirectory(const QString& folder);
@@ -34,7 +37,11 @@ public:
     static void loadSingleResource(const QString& path, eResourceType type);
 
 private:
+    void loadFolders();
+
     std::shared_ptr<QFileSystemWatcher> m_watcher;
+    // Whose load of the folders is still pending; dropped with this object.
+    std::weak_ptr<FileManager> m_deferredTo;
     // Per folder, every file once handed to loadSingleResource, loaded or not.
     std::map<QString, QSet<QString>> m_loadedFiles;
     std::map<QString, eResourceType> m_folderTypes;

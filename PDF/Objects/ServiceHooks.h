@@ -64,6 +64,9 @@ struct ServiceHooks
     // Shows an exported document in the host editor; without it there is nothing
     // to show (the in-process engine has saved the file).
     std::function<void(const IPDFDocumentPtr&)> showExportedDocument;
+    // The process ends as soon as its run is done, without freeing what it made:
+    // a finished export is then left to the system to free, which it does faster.
+    bool endsWithoutFreeing = false;
 
     // Empty when no working document is registered.
     std::shared_ptr<app::model::FVDocument> currentDocument() const;

@@ -1,6 +1,5 @@
 #include "application/Shell/LowerLayers.h"
 
-#include "PDF/Acrobat/AcrobatEngine.h"
 #include "PDF/Jobs/JobServices.h"
 #include "PDF/MuPDF/Library.h"
 #include "PDF/Objects/MetaTypes.h"
@@ -13,7 +12,6 @@ void registerLowerLayers()
 {
     pdf::ServiceHooks& hooks = pdf::ServiceHooks::instance();
     hooks.engines["mupdf"] = [](const std::string&) { return std::make_shared<mupdf::Library>(); };
-    acrobat::registerAcrobatEngine();
     pdf::registerJobServices();
     pdf::registerPreviewServices();
     hooks.workingDocument = &AppController::document;

@@ -1,5 +1,6 @@
 #include "application/Shell/ProgramEntry.h"
 
+#include "PDF/Objects/ServiceHooks.h"
 #include "application/Basics/Settings.h"
 #include "application/Shell/Application.h"
 #include "application/Shell/CaughtException.h"
@@ -86,6 +87,9 @@ int runProgram(int& argc, char** argv, eCommandLineEnd commandLineEnd)
         return -1;
     }
 
+    const bool endsAtOnce = commandLineEnd == eCommandLineEnd::ExitAtOnce &&
+                            StartupOptions::instance().mode() == eApplicationMode::CommandLine;
+    pdf::ServiceHooks::instance().endsWithoutFreeing = endsAtOnce;
     int result = -1;
     std::exception_ptr failure;
     try {
@@ -93,8 +97,7 @@ int runProgram(int& argc, char** argv, eCommandLineEnd commandLineEnd)
     } catch (...) {
         failure = std::current_exception();
     }
-    if (commandLineEnd == eCommandLineEnd::ExitAtOnce &&
-        StartupOptions::instance().mode() == eApplicationMode::CommandLine)
+    if (endsAtOnce)
         leaveCommandLineRun(result, failure);
     // The whole shutdown runs before a failure of the run is reported.
     application.reset();

@@ -10,7 +10,10 @@ A B A B ..., as whole processes in a temporary home without a display, after
 one warm-up run each; the figures are the medians of the runs and of the
 ratios pair by pair, for the wall clock and for the processor time the run and
 its children used. `Folvane --help` shows the program's start and end alone.
-    python3 bench/CommandLine/command_line_bench.py [--program FOLVANE] [--runs 15] [--pages 566]
+The interface's time to its first sheet on the same manual comes from the view
+benchmark (bench/View), when it is built.
+    python3 bench/CommandLine/command_line_bench.py [--program FOLVANE] [--view-bench VIEW_BENCH]
+                                                    [--runs 15] [--pages 566]
 """
 
 import argparse
@@ -27,7 +30,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 PRESET = os.path.join(ROOT, "bench", "Booklet", "booklet-crop-marks.fvPreset")
 SAMPLE = os.path.join(ROOT, "examples", "make_sample.py")
+ONE_PAGE_GOAL = 3.0
 LARGE_GOAL = 1.2
+FIRST_SHEET_GOAL_MS = 300
 
 
 def home_in(folder):
@@ -87,10 +92,26 @@ def report(title, program_runs, mutool_runs):
     return wall_ratio
 
 
+def goal(what, value, limit, unit):
+    print("goal on %s: at most %g%s: %s" % (what, limit, unit, "met" if value <= limit else "missed"))
+
+
+def first_sheet_milliseconds(view_bench, manual, environment):
+    """The view benchmark's time from the program's start to the first sheet's picture."""
+    result = subprocess.run([view_bench, manual], env=environment, stdout=subprocess.PIPE,
+                            stderr=subprocess.DEVNULL, check=True)
+    for line in result.stdout.decode().splitlines():
+        if line.startswith("first picture"):
+            print("interface, " + line)
+            return float(line.split()[2])
+    sys.exit("the view benchmark printed no first picture")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", default=os.path.join(ROOT, "build", "Folvane 3.app", "Contents", "MacOS",
                                                          "Folvane"))
+    parser.add_argument("--view-bench", default=os.path.join(ROOT, "build", "bench", "View", "view_bench"))
     parser.add_argument("--runs", type=int, default=15)
     parser.add_argument("--pages", type=int, default=566)
     arguments = parser.parse_args()
@@ -116,14 +137,23 @@ def main():
             return ["mutool", "merge", "-o", os.path.join(folder, "merged.pdf"), source]
 
         runs = arguments.runs
-        report("one page", *paired(impose(one), merge(one), environment, runs))
+        one_ratio = report("one page", *paired(impose(one), merge(one), environment, runs))
         large_ratio = report("%d pages, %.2f MB" % (arguments.pages, os.path.getsize(large) / 1e6),
                              *paired(impose(large), merge(large), environment, runs))
         start_end = repeated([program, "--help"], environment, runs)
         print("Folvane --help alone: %.1f ms wall, %.1f ms cpu" % (
             1000 * median([w for w, _ in start_end]), 1000 * median([c for _, c in start_end])))
-        print("goal on %d pages: at most %.1f x mutool merge (wall): %s" % (
-            arguments.pages, LARGE_GOAL, "met" if large_ratio <= LARGE_GOAL else "missed"))
+        first_sheet = None
+        if os.access(arguments.view_bench, os.X_OK):
+            first_sheet = first_sheet_milliseconds(arguments.view_bench, large, environment)
+        else:
+            print("interface: no view benchmark at %s (cmake --build build --target view_bench)" %
+                  arguments.view_bench)
+        goal("one page", one_ratio, ONE_PAGE_GOAL, " x mutool merge (wall)")
+        goal("%d pages" % arguments.pages, large_ratio, LARGE_GOAL, " x mutool merge (wall)")
+        if first_sheet is not None:
+            goal("the interface's first sheet of %d pages" % arguments.pages, first_sheet, FIRST_SHEET_GOAL_MS,
+                 " ms")
 
 
 if __name__ == "__main__":

@@ -1,4 +1,5 @@
 #include "PDF/Objects/ResourceManager.h"
+#include "PDF/Objects/ColorManager.h"
 #include "PDF/Objects/FileManager.h"
 #include "PDF/Objects/ResourceFolders.h"
 #include "PDF/Objects/Services.h"
@@ -55,12 +56,17 @@ protected:
 
 } // namespace
 
-TEST_F(ResourceManagerTest, InitLoadsEveryFolderInKindOrderWithThePlaceholders)
+// A command-line run loads the folders when a lookup first needs them.
+TEST_F(ResourceManagerTest, FirstLookupLoadsEveryFolderInKindOrderWithThePlaceholders)
 {
     addMark(eResourceType::StarTarget, "Star.pdf");
     addMark(eResourceType::StarTarget, "Big Star.pdf");
     Services::resourceManager()->init();
+    EXPECT_TRUE(published.empty());
+    EXPECT_TRUE(Services::fileManager()->sourceDocuments().isEmpty());
+    EXPECT_TRUE(published.empty());
 
+    EXPECT_EQ(loadedNames(eResourceType::StarTarget), (QStringList{"Big Star.pdf", "Star.pdf"}));
     EXPECT_EQ(published, (std::vector<int>{0, 1, 2, 3}));
     EXPECT_EQ(loadedNames(eResourceType::StarTarget), (QStringList{"Big Star.pdf", "Star.pdf"}));
     EXPECT_EQ(Services::fileManager()->files().size(), 2);
@@ -70,6 +76,14 @@ TEST_F(ResourceManagerTest, InitLoadsEveryFolderInKindOrderWithThePlaceholders)
     EXPECT_TRUE(reported.empty());
 
     EXPECT_THROW(Services::resourceManager()->init(), std::runtime_error);
+}
+
+TEST_F(ResourceManagerTest, ColoursOfAJobWithoutMarkFilesLoadNoFolder)
+{
+    addMark(eResourceType::StarTarget, "Star.pdf");
+    Services::resourceManager()->init();
+    Services::colorManager()->colorNames(false);
+    EXPECT_TRUE(published.empty());
 }
 
 TEST_F(ResourceManagerTest, OnlyVisiblePdfFilesCountWhateverTheSuffixCase)
@@ -109,6 +123,7 @@ TEST_F(ResourceManagerTest, BrokenFileIsReportedOnceAndTheRestStillLoads)
     const QString broken = writeFile(markPath(eResourceType::CustomMark, "broken.pdf"), "%PDF-1.4 nothing else");
     addMark(eResourceType::CustomMark, "Approved.pdf", ":/Custom Marks/Approved.pdf");
     Services::resourceManager()->init();
+    EXPECT_TRUE(reported.empty());
 
     EXPECT_EQ(loadedNames(eResourceType::CustomMark), QStringList{"Approved.pdf"});
     ASSERT_EQ(reported.size(), 1u);
@@ -129,6 +144,7 @@ TEST_F(InterfaceResourceManagerTest, ABrokenFileIsAnErrorShownToTheUser)
     const QString broken = writeFile(markPath(eResourceType::ColorBar, "broken.pdf"), "%PDF-1.4 nothing else");
     Services::resourceManager()->init();
 
+    // At once: the folders' list in the interface shows what was loaded.
     ASSERT_EQ(reported.size(), 1u);
     EXPECT_EQ(reported[0].message(), "System file '" + broken.toStdString() + "' failed to load");
     EXPECT_EQ(reported[0].eventType(), toolbox::error::event::show);

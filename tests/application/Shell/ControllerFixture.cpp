@@ -4,6 +4,7 @@
 #include "tests/PDF/MuPDF/PdfBuilder.h"
 #include "tests/application/Presets/PresetFiles.h"
 
+#include "PDF/Acrobat/AcrobatEngine.h"
 #include "app/model/FVDocument.h"
 #include "application/Shell/AppController.h"
 #include "application/Shell/LowerLayers.h"
@@ -21,6 +22,7 @@ void ControllerTest::SetUp()
     QCoreApplication::setApplicationName("Folvane");
     acrobat::test::ReportedEvents::instance();
     registerLowerLayers();
+    acrobat::registerAcrobatEngine();
     presets_test::registerModelTypes();
 }
 
