@@ -2,6 +2,7 @@
 
 #include "application/Basics/Translate.h"
 #include "application/HotFolders/HotFolderJob.h"
+#include "application/HotFolders/ListingThreads.h"
 #include "toolbox/logger/log.h"
 
 #include <QDeadlineTimer>
@@ -14,10 +15,41 @@
 #include <algorithm>
 #include <optional>
 #include <system_error>
-#include <thread>
 #include <utility>
 
+#include <sys/statfs.h>
+
 namespace {
+
+// Whether the watcher hears of every change to the folder's file system:
+// those of a local disk are all made through this system. A network share
+// or a user-space file system may change without it.
+bool seesEveryChange(int folder)
+{
+    struct statfs system = {};
+    if (::fstatfs(folder, &system) != 0)
+        return false;
+    switch (static_cast<unsigned long>(system.f_type)) {
+    case 0xEF53UL:     // ext2, ext3, ext4
+    case 0x58465342UL: // XFS
+    case 0x9123683EUL: // Btrfs
+    case 0x01021994UL: // tmpfs
+    case 0x858458F6UL: // ramfs
+    case 0x794C7630UL: // overlay
+    case 0xF2F52010UL: // F2FS
+    case 0x2FC12FC1UL: // ZFS
+    case 0xCA451A4EUL: // bcachefs
+    case 0x3153464AUL: // JFS
+    case 0x52654973UL: // ReiserFS
+    case 0x4D44UL:     // FAT
+    case 0x2011BAB0UL: // exFAT
+    case 0x7366746EUL: // NTFS
+    case 0x482BUL:     // HFS+
+        return true;
+    default:
+        return false;
+    }
+}
 
 // What the job list says while a monitored folder's files cannot be seen.
 QString sourceFolderProblem(const HotFolder& folder, const FolderListing& listing)
@@ -48,8 +80,10 @@ struct HotFolderMonitor::Listed
     // The listing's place among those begun.
     quint64 number = 0;
     FolderListing listing;
-    // The watch of the folder listed; -1 when none could be made.
-    int watch = -1;
+    // The watch of the folder listed.
+    FolderWatch::Added watch;
+    // Its file system tells the watch of every change made to it.
+    bool watchSeesAll = false;
 };
 
 // Where a listing's thread leaves what it found: with the monitor while it
@@ -194,10 +228,11 @@ void HotFolderMonitor::start(const MonitorTiming& timing, const QDeadlineTimer& 
     m_folderWentMissing = false;
     ++m_run;
     m_running = true;
+    m_timing = timing;
+    m_watchProblemLogged = false;
     m_watch = std::make_unique<FolderWatch>();
     connect(m_watch.get(), &FolderWatch::changed, &m_scanSoon, qOverload<>(&QTimer::start));
-    m_lookAgain.setInterval(int(timing.folderLook.count()));
-    m_lookAgain.start();
+    m_lookAgain.start(int(timing.folderLook.count()));
     m_notAnswering.setInterval(int(timing.notAnswering.count()));
     // A listing of an earlier run that is still out holds this run's first.
     if (m_listing)
@@ -235,15 +270,17 @@ void HotFolderMonitor::beginListing()
     // ends, and a thread caught in a file system that does not answer can be
     // neither ended nor waited for.
     try {
-        std::thread([settings = m_folder.settings(), run = m_run, number, watch = m_watch->instance(),
-                     mailbox = m_mailbox] {
-            Listed listed;
-            listed.run = run;
-            listed.number = number;
-            listed.listing = HotFolder::matchingFiles(
-                settings, [&listed, &watch](int folder) { listed.watch = FolderWatch::watch(watch, folder); });
-            mailbox->deliver(std::move(listed));
-        }).detach();
+        ListingThreads::shared().run(
+            [settings = m_folder.settings(), run = m_run, number, watch = m_watch->instance(), mailbox = m_mailbox] {
+                Listed listed;
+                listed.run = run;
+                listed.number = number;
+                listed.listing = HotFolder::matchingFiles(settings, [&listed, &watch](int folder) {
+                    listed.watch = FolderWatch::watch(watch, folder);
+                    listed.watchSeesAll = seesEveryChange(folder);
+                });
+                mailbox->deliver(std::move(listed));
+            });
     } catch (const std::system_error&) {
         // No thread to be had now: the next look tries again.
         m_mailbox->expect(false);
@@ -259,9 +296,11 @@ void HotFolderMonitor::take(const Listed& listed)
     if (!m_running)
         return;
     // Begun for an earlier run, whose folder may have been another.
-    if (listed.run != m_run)
+    if (listed.run != m_run) {
+        m_watch->release(listed.watch.watch);
         return beginListing();
-    m_watch->keep(listed.watch);
+    }
+    keepWatch(listed);
     if (listed.listing.failed()) {
         m_folderWentMissing = m_folderWentMissing || listed.listing.missing;
         showSourceProblem(sourceFolderProblem(m_folder, listed.listing));
@@ -272,6 +311,22 @@ void HotFolderMonitor::take(const Listed& listed)
         beginListing();
     else
         emit scanned();
+}
+
+void HotFolderMonitor::keepWatch(const Listed& listed)
+{
+    if (!listed.listing.failed() && listed.watch.error != 0 && !m_watchProblemLogged) {
+        toolbox::logger::warn() << "Hot folder '" << m_folder.name() << "': the source folder "
+                                << m_folder.sourceFolder() << " cannot be watched ("
+                                << qt_error_string(listed.watch.error) << "); it is listed every "
+                                << m_timing.folderLook.count() << " ms instead";
+        m_watchProblemLogged = true;
+    }
+    m_watch->keep(listed.watch.watch);
+    const bool watchedWell = m_watch->watching() && listed.watchSeesAll;
+    const std::chrono::milliseconds look = watchedWell ? m_timing.watchedFolderLook : m_timing.folderLook;
+    if (m_lookAgain.interval() != int(look.count()))
+        m_lookAgain.start(int(look.count()));
 }
 
 void HotFolderMonitor::takeFiles(const FolderListing& listing, quint64 number)

@@ -23,10 +23,10 @@
 
 // Watches a hot folder's source folder and turns its new files into jobs.
 // Lives on the interface thread with its folder, which owns it; the job notes
-// come from the monitor worker. The folder is listed, and watched, on a thread
-// of its own for each listing, since a folder, or a link in it, may lead into
-// a file system that never answers; the interface thread only takes what a
-// listing found.
+// come from the monitor worker. The folder is listed, and watched, on the
+// listing threads (ListingThreads), since a folder, or a link in it, may lead
+// into a file system that never answers; the interface thread only takes what
+// a listing found.
 class HotFolderMonitor : public QObject
 {
     Q_OBJECT
@@ -39,7 +39,8 @@ public:
     // first listing until the deadline: the files it finds are those present
     // at the start, which become jobs without skipExistingFiles. Besides when
     // the watcher reports a change, the folder is listed every
-    // timing.folderLook.
+    // timing.folderLook, or timing.watchedFolderLook while a watch on a file
+    // system that tells it every change hears of them.
     void start(const MonitorTiming& timing, const QDeadlineTimer& firstListing);
     // Lists the source folder, unless a listing is under way: then once it is
     // in. A file not known yet, or unlike the one known under its name,
@@ -85,6 +86,8 @@ private:
     // The bookkeeping of a listing that succeeded, the number-th begun.
     void takeFiles(const FolderListing& listing, quint64 number);
     void showNotAnswering();
+    // The listing's watch, and how often the folder is listed with it.
+    void keepWatch(const Listed& listed);
 
     // With the known files' lock held: whether the folder, as fstat tells of
     // it, is the source folder of the last listing.
@@ -146,6 +149,9 @@ private:
     QString m_sourceProblem;
 
     bool m_running = false;
+    MonitorTiming m_timing;
+    // The folder cannot be watched, and the log has said so this run.
+    bool m_watchProblemLogged = false;
     // Tells the listings of one monitoring run from those of another.
     quint64 m_run = 0;
     // A listing is under way, and another is to follow it. A listing that

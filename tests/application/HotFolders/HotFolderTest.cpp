@@ -9,6 +9,7 @@
 #include "tests/support/QStringPrinting.h"
 #include "tests/support/TestFileSystem.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -37,21 +38,6 @@ void rewrite(const QString& file, const QByteArray& bytes)
     QFile out(file);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     ASSERT_EQ(out.write(bytes), bytes.size());
-}
-
-// The process's threads that bear its name: the main thread, and the
-// threads that list folders, which Qt does not name as it names its own.
-int unnamedThreads()
-{
-    const auto nameOf = [](const QString& task) {
-        QFile comm(task + "/comm");
-        return comm.open(QIODevice::ReadOnly) ? comm.readAll() : QByteArray();
-    };
-    const QByteArray own = nameOf("/proc/self");
-    int count = 0;
-    for (const QString& task : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        count += nameOf("/proc/self/task/" + task) == own ? 1 : 0;
-    return count;
 }
 
 // Polls the condition without letting events through, for half a minute at most.
@@ -383,6 +369,11 @@ INSTANTIATE_TEST_SUITE_P(
 // afterwards, and none of them is a new job.
 TEST_F(HotFolderTest, ListingThatFailsForgetsNoKnownFile)
 {
+    // Before the first listing: the threads that list are made with it, and
+    // take this thread's capabilities.
+    PermissionBitsApply bits;
+    if (!bits.held())
+        GTEST_SKIP() << "this thread cannot give up reading what the permission bits deny";
     write("in/present.pdf", "skipped");
     const auto folder = inbox();
     collectJobs(*folder);
@@ -391,9 +382,6 @@ TEST_F(HotFolderTest, ListingThatFailsForgetsNoKnownFile)
     ASSERT_TRUE(scanned(*folder));
     ASSERT_EQ(jobs.size(), 1u);
     folder->noteJobBegun(*jobs[0], std::nullopt);
-    PermissionBitsApply bits;
-    if (!bits.held())
-        GTEST_SKIP() << "this thread cannot give up reading what the permission bits deny";
     QSignalSpy problem(folder.get(), &HotFolder::sourceProblemChanged);
 
     ASSERT_TRUE(QFile::setPermissions(input, {}));
@@ -732,7 +720,7 @@ TEST_F(HotFolderTest, OutputNotedAfterAListingReadTheFolderStaysKnown)
     folder->scan();
     // Its thread has read the folder and left what it found, which is taken
     // only once events are let through.
-    ASSERT_TRUE(waitWithoutEvents([] { return unnamedThreads() == 1; }));
+    ASSERT_TRUE(waitWithoutEvents([] { return QAbstractEventDispatcher::instance()->hasPendingEvents(); }));
     write("in/a_Imposed.pdf", "imposed");
     folder->noteOutput(job, destination.folder(), destination.name(), stateAt(target));
     ASSERT_TRUE(scanned(*folder));
