@@ -138,6 +138,7 @@ public:
     void startMonitoring(const MonitorTiming& timing, const QDeadlineTimer& firstListing);
     void scan();
     void stopMonitoring();
+    void showJobsAnswering(bool answering);
     QStringList knownFiles() const;
     void notePendingOutput(const HotFolderJob& job, int folder, const QByteArray& name);
     void noteOutput(const HotFolderJob& job, int folder, const QByteArray& name, const FileState& written);

@@ -5,6 +5,7 @@
 #include "application/Batch/TargetNames.h"
 #include "application/HotFolders/FolderListing.h"
 #include "application/HotFolders/HotFolder.h"
+#include "application/HotFolders/StepThread.h"
 #include "application/HotFolders/WholePdf.h"
 
 #include <QDir>
@@ -95,7 +96,7 @@ bool HotFolderJob::sourceReady(const QDateTime& now, const MonitorTiming& timing
     return false;
 }
 
-void HotFolderJob::run(const std::atomic_bool* stop)
+void HotFolderJob::run(const std::atomic_bool* stop, StepPace* pace)
 {
     clearLog();
     JobRecipe job(*this);
@@ -122,7 +123,11 @@ void HotFolderJob::run(const std::atomic_bool* stop)
     const aux::WriteTarget& destination = job.destination();
     if (folder)
         folder->notePendingOutput(*this, destination.folder(), destination.name());
+    if (pace)
+        pace->childStarts();
     const JobRecipe::Outcome outcome = job.impose(stop, [&target](int output) { return isWholePdf(output, target); });
+    if (pace)
+        pace->childEnded();
     if (folder)
         folder->noteOutput(*this, destination.folder(), destination.name(), outcome.written);
     job.report(outcome);

@@ -13,6 +13,7 @@
 #include <memory>
 
 class HotFolder;
+class StepPace;
 
 // What a job copies from its hot folder when the file is detected: changing
 // or removing the folder later leaves a queued job as it is.
@@ -79,9 +80,9 @@ public:
     // after a whole output of an unchanged, undamaged source, and only while
     // its name still holds the very file imposed; a failed child's output is
     // kept beside the target, which changes only when the job succeeds. The
-    // job tells its folder what it saw of the source as it began. Throws
-    // nothing.
-    void run(const std::atomic_bool* stop = nullptr);
+    // job tells its folder what it saw of the source as it began. Tells the
+    // pace when its child starts and ends. Throws nothing.
+    void run(const std::atomic_bool* stop = nullptr, StepPace* pace = nullptr);
 
 signals:
     void targetChanged();

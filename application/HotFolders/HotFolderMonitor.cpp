@@ -452,6 +452,26 @@ void HotFolderMonitor::reportOthers(const std::vector<ListedEntry>& others)
     m_reportedOthers.swap(reported);
 }
 
+QString HotFolderMonitor::sourceProblem() const
+{
+    if (!m_sourceProblem.isEmpty() || m_jobsAnswering)
+        return m_sourceProblem;
+    return translate("Hot Folders", "%1: the files of a job do not answer; the folder's jobs go on when they do")
+        .arg(m_folder.name());
+}
+
+void HotFolderMonitor::showJobsAnswering(bool answering)
+{
+    if (answering == m_jobsAnswering)
+        return;
+    m_jobsAnswering = answering;
+    if (answering)
+        toolbox::logger::info() << "Hot folder '" << m_folder.name() << "': the files of its jobs answer again";
+    else
+        toolbox::logger::warn() << sourceProblem();
+    emit sourceProblemChanged();
+}
+
 void HotFolderMonitor::showSourceProblem(const QString& problem)
 {
     if (problem == m_sourceProblem)

@@ -66,9 +66,12 @@ public:
     // a new one, and a new job.
     void noteJobBegun(const HotFolderJob& job, const std::optional<FileState>& seen);
 
-    // Empty while the source folder is read; otherwise why its files cannot
-    // be seen.
-    QString sourceProblem() const { return m_sourceProblem; }
+    // Empty while the source folder is read and the folder's jobs' shares
+    // answer; otherwise why its files cannot be seen, or that a job's share
+    // does not answer.
+    QString sourceProblem() const;
+    // Whether the share of a job of the folder answers.
+    void showJobsAnswering(bool answering);
 
 signals:
     void newJob(HotFolderJobPtr job);
@@ -147,6 +150,7 @@ private:
     // The entries that are no file, as they were when they were logged.
     QHash<QByteArray, FileState> m_reportedOthers;
     QString m_sourceProblem;
+    bool m_jobsAnswering = true;
 
     bool m_running = false;
     MonitorTiming m_timing;

@@ -138,6 +138,11 @@ void HotFolder::stopMonitoring()
     m_monitor->stop();
 }
 
+void HotFolder::showJobsAnswering(bool answering)
+{
+    m_monitor->showJobsAnswering(answering);
+}
+
 QStringList HotFolder::knownFiles() const
 {
     return m_monitor->knownFiles();
