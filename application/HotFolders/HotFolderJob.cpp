@@ -4,7 +4,7 @@
 #include "application/Basics/Translate.h"
 #include "application/Batch/TargetNames.h"
 #include "application/HotFolders/FolderListing.h"
-#include "application/HotFolders/HotFolder.h"
+#include "application/HotFolders/HotFolderMonitor.h"
 #include "application/HotFolders/StepThread.h"
 #include "application/HotFolders/WholePdf.h"
 
@@ -101,12 +101,12 @@ void HotFolderJob::run(const std::atomic_bool* stop, StepPace* pace)
     clearLog();
     JobRecipe job(*this);
     const bool opened = job.takeSource(m_sourceSettling.take(), m_setup.source);
-    const std::shared_ptr<HotFolder> folder = m_setup.folder.lock();
+    MonitorNotes* const notes = m_setup.notes.get();
     // The source as the job holds it: a file unlike it is a new job for the
     // folder. One the job cannot open counts as the folder's listing saw it,
     // so that it is no new job until it changes.
-    if (folder)
-        folder->noteJobBegun(*this, opened ? std::optional<FileState>(job.sourceState()) : std::nullopt);
+    if (notes)
+        notes->noteJobBegun(*this, opened ? std::optional<FileState>(job.sourceState()) : std::nullopt);
     if (!opened)
         return;
     // Imposing it would give part of the job, which someone may still be writing.
@@ -121,15 +121,15 @@ void HotFolderJob::run(const std::atomic_bool* stop, StepPace* pace)
 
     const QString target = this->target();
     const aux::WriteTarget& destination = job.destination();
-    if (folder)
-        folder->notePendingOutput(*this, destination.folder(), destination.name());
+    if (notes)
+        notes->notePendingOutput(*this, destination.folder(), destination.name());
     if (pace)
         pace->childStarts();
     const JobRecipe::Outcome outcome = job.impose(stop, [&target](int output) { return isWholePdf(output, target); });
     if (pace)
         pace->childEnded();
-    if (folder)
-        folder->noteOutput(*this, destination.folder(), destination.name(), outcome.written);
+    if (notes)
+        notes->noteOutput(*this, destination.folder(), destination.name(), outcome.written);
     job.report(outcome);
     if (outcome.imposed && !outcome.child.sourceRepaired) {
         appendLog(translate("Hot Folders", "Source file was properly imposed"));

@@ -12,7 +12,7 @@
 #include <atomic>
 #include <memory>
 
-class HotFolder;
+class MonitorNotes;
 class StepPace;
 
 // What a job copies from its hot folder when the file is detected: changing
@@ -34,7 +34,8 @@ struct HotFolderJobSetup
     QDateTime due;
     bool deleteSourceFiles = false;
     bool overwriteTargetFiles = true;
-    std::weak_ptr<HotFolder> folder;
+    // What the job tells its folder's monitor.
+    std::shared_ptr<MonitorNotes> notes;
 };
 
 // One file that arrived in a hot folder: imposed by a child process when the

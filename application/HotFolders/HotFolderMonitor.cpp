@@ -149,8 +149,32 @@ private:
     std::optional<Listed> m_handed;
 };
 
+void MonitorNotes::notePendingOutput(const HotFolderJob& job, int folder, const QByteArray& name)
+{
+    const std::optional<struct stat> status = statusOf(folder);
+    QMutexLocker lock(&m_lock);
+    if (m_monitor)
+        m_monitor->notePendingOutput(job, status, name);
+}
+
+void MonitorNotes::noteOutput(const HotFolderJob& job, int folder, const QByteArray& name, const FileState& written)
+{
+    const std::optional<struct stat> status = statusOf(folder);
+    QMutexLocker lock(&m_lock);
+    if (m_monitor)
+        m_monitor->noteOutput(job, status, name, written);
+}
+
+void MonitorNotes::noteJobBegun(const HotFolderJob& job, const std::optional<FileState>& seen)
+{
+    QMutexLocker lock(&m_lock);
+    if (m_monitor)
+        m_monitor->noteJobBegun(job, seen);
+}
+
 HotFolderMonitor::HotFolderMonitor(HotFolder& folder)
     : m_folder(folder)
+    , m_notes(std::make_shared<MonitorNotes>(this))
     , m_mailbox(std::make_shared<Mailbox>(this))
 {
     m_scanSoon.setSingleShot(true);
@@ -163,6 +187,10 @@ HotFolderMonitor::HotFolderMonitor(HotFolder& folder)
 
 HotFolderMonitor::~HotFolderMonitor()
 {
+    {
+        QMutexLocker lock(&m_notes->m_lock);
+        m_notes->m_monitor = nullptr;
+    }
     m_mailbox->close();
 }
 
@@ -184,7 +212,12 @@ bool HotFolderMonitor::isSourceFolder(const std::optional<struct stat>& folder) 
 
 void HotFolderMonitor::notePendingOutput(const HotFolderJob& job, int folder, const QByteArray& name)
 {
-    const std::optional<struct stat> status = statusOf(folder);
+    notePendingOutput(job, statusOf(folder), name);
+}
+
+void HotFolderMonitor::notePendingOutput(const HotFolderJob& job, const std::optional<struct stat>& status,
+                                         const QByteArray& name)
+{
     QMutexLocker lock(&m_knownFilesLock);
     if (isSourceFolder(status))
         m_pendingOutputs.insert(&job, name);
@@ -192,7 +225,12 @@ void HotFolderMonitor::notePendingOutput(const HotFolderJob& job, int folder, co
 
 void HotFolderMonitor::noteOutput(const HotFolderJob& job, int folder, const QByteArray& name, const FileState& written)
 {
-    const std::optional<struct stat> status = statusOf(folder);
+    noteOutput(job, statusOf(folder), name, written);
+}
+
+void HotFolderMonitor::noteOutput(const HotFolderJob& job, const std::optional<struct stat>& status,
+                                  const QByteArray& name, const FileState& written)
+{
     QMutexLocker lock(&m_knownFilesLock);
     m_pendingOutputs.remove(&job);
     if (written.exists && isSourceFolder(status))
@@ -275,7 +313,7 @@ void HotFolderMonitor::beginListing()
                 Listed listed;
                 listed.run = run;
                 listed.number = number;
-                listed.listing = HotFolder::matchingFiles(settings, [&listed, &watch](int folder) {
+                listed.listing = matchingFiles(settings, [&listed, &watch](int folder) {
                     listed.watch = FolderWatch::watch(watch, folder);
                     listed.watchSeesAll = seesEveryChange(folder);
                 });
@@ -380,7 +418,7 @@ HotFolderJobPtr HotFolderMonitor::jobFor(const ListedEntry& file)
         if (known->state == file.state)
             return nullptr;
     }
-    HotFolderJobPtr job = m_folder.makeJob(file);
+    HotFolderJobPtr job = makeJob(file);
     m_knownFiles.insert(file.encodedName, {file.state, job});
     return job;
 }

@@ -15,11 +15,43 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
+
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include <sys/stat.h>
+
+class HotFolderMonitor;
+
+// What a hot folder's jobs tell its monitor from their worker. Shared by the
+// monitor and its jobs: a job needs nothing else of its folder, which may be
+// removed, and its monitor with it, while the job runs; the notes then reach
+// no one.
+class MonitorNotes
+{
+public:
+    explicit MonitorNotes(HotFolderMonitor* monitor)
+        : m_monitor(monitor)
+    {
+    }
+
+    // As HotFolderMonitor has them.
+    void notePendingOutput(const HotFolderJob& job, int folder, const QByteArray& name);
+    void notePendingOutput(const HotFolderJob& job, const std::optional<struct stat>& folder, const QByteArray& name);
+    void noteOutput(const HotFolderJob& job, int folder, const QByteArray& name, const FileState& written);
+    void noteOutput(const HotFolderJob& job, const std::optional<struct stat>& folder, const QByteArray& name,
+                    const FileState& written);
+    void noteJobBegun(const HotFolderJob& job, const std::optional<FileState>& seen);
+
+private:
+    friend class HotFolderMonitor;
+
+    // Held while a note is taken, so that the monitor goes between notes.
+    QMutex m_lock;
+    HotFolderMonitor* m_monitor;
+};
 
 // Watches a hot folder's source folder and turns its new files into jobs.
 // Lives on the interface thread with its folder, which owns it; the job notes
@@ -51,16 +83,29 @@ public:
 
     // The source folder's names seen already, sorted.
     QStringList knownFiles() const;
+
+    // The job for the listed file of the source folder, due after the delay
+    // from now.
+    HotFolderJobPtr makeJob(const ListedEntry& file);
+    // The visible entries of the source folder that the mask selects, sorted
+    // by character code (listFolder); its regular files (or links to them)
+    // among them. On a thread that may wait on the folder; `opened` as
+    // listFolder has it.
+    static FolderListing matchingFiles(const HotFolder::Settings& settings,
+                                       const std::function<void(int folder)>& opened = {});
     // The job is about to write its output under the name in the folder open
     // at the descriptor, its target's folder as it holds it: while it does, a
     // scan takes a file of that name in the source folder for no new source,
     // even before noteOutput.
     void notePendingOutput(const HotFolderJob& job, int folder, const QByteArray& name);
+    void notePendingOutput(const HotFolderJob& job, const std::optional<struct stat>& folder, const QByteArray& name);
     // The job has ended, and wrote its output under the name in the folder
     // open at the descriptor as `written` (which does not exist when it wrote
     // nothing): an output in the source folder stays known so, and the
     // folder's own output is never imposed again.
     void noteOutput(const HotFolderJob& job, int folder, const QByteArray& name, const FileState& written);
+    void noteOutput(const HotFolderJob& job, const std::optional<struct stat>& folder, const QByteArray& name,
+                    const FileState& written);
     // The job begins with its source as `seen`, or, with nothing, as the
     // listings saw it last: from now on a file of its name that is not so is
     // a new one, and a new job.
@@ -114,6 +159,7 @@ private:
     void showSourceProblem(const QString& problem);
 
     HotFolder& m_folder;
+    const std::shared_ptr<MonitorNotes> m_notes;
     // Taken by the scan on the interface thread and by the job notes on the
     // monitor worker; a leaf: the scan emits newJob once it has let go.
     mutable QMutex m_knownFilesLock;

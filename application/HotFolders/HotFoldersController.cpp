@@ -191,7 +191,7 @@ QString HotFoldersController::foldersProblem() const
     const auto check = [checks, folders] {
         QString problem;
         for (size_t i = 0; i < folders.size() && problem.isEmpty(); ++i) {
-            problem = HotFolder::validate(folders[i], [&checks, i](const QString& path) {
+            problem = validate(folders[i], [&checks, i](const QString& path) {
                 QMutexLocker lock(&checks->lock);
                 checks->folder = i;
                 checks->asking = path;
@@ -213,8 +213,8 @@ QString HotFoldersController::foldersProblem() const
     QMutexLocker lock(&checks->lock);
     while (!checks->finished && checks->done.wait(&checks->lock, deadline)) { }
     if (!checks->finished)
-        return HotFolder::validationError(folders[checks->folder],
-                                          translate("Hot Folders", "'%1' does not answer").arg(checks->asking));
+        return validationError(folders[checks->folder],
+                               translate("Hot Folders", "'%1' does not answer").arg(checks->asking));
     return checks->problem;
 }
 

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 
 class MonitorWorker;
@@ -41,6 +42,12 @@ public:
     // ended at once), for a few seconds at most: a job whose share does not
     // answer is left to its thread. Then writes the list.
     Q_INVOKABLE void dispose();
+    // Empty when monitoring of the folder can start; otherwise "Error in
+    // '<name>': ...". Creates a missing target folder. On a thread that may
+    // wait on the folders; `asking` is told each path before its file system
+    // is asked.
+    static QString validate(const HotFolder::Settings& settings,
+                            const std::function<void(const QString& path)>& asking = {});
     // Appends a folder with the defaults and a numbered name; returns its index.
     Q_INVOKABLE int addHotFolder();
     Q_INVOKABLE void removeHotFolder(QObject* hf);
@@ -68,6 +75,8 @@ private:
     // The first folder's problem in list order, the folders checked on a
     // thread of their own for no longer than timing.notAnswering.
     QString foldersProblem() const;
+    // "Error in '<name>': <problem>".
+    static QString validationError(const HotFolder::Settings& settings, const QString& problem);
     bool workerRunning() const;
     void stopWatching();
     // Tells the folders of that name whether their jobs' shares answer.

@@ -1,6 +1,8 @@
 #include "application/Basics/WriteTarget.h"
 #include "application/HotFolders/FileSettling.h"
 #include "application/HotFolders/HotFolderJob.h"
+#include "application/HotFolders/HotFolderMonitor.h"
+#include "application/HotFolders/HotFoldersController.h"
 #include "application/HotFolders/WholePdf.h"
 #include "tests/application/Batch/SmallPdf.h"
 #include "tests/application/HotFolders/HotFolderFixture.h"
@@ -125,7 +127,7 @@ TEST_P(HotFolderMaskTest, SelectsTheNamesSortedByCharacterCode)
     folder->setSourceMask(GetParam().mask);
     folder->setSourceMaskIsRegex(GetParam().regex);
 
-    EXPECT_EQ(folder->matchingFiles().fileNames(), GetParam().selected);
+    EXPECT_EQ(HotFolderMonitor::matchingFiles(folder->settings()).fileNames(), GetParam().selected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Masks, HotFolderMaskTest,
@@ -146,7 +148,7 @@ TEST_F(HotFolderTest, MissingSourceFolderFailsItsListing)
     const auto folder = inbox();
     folder->setSourceFolder(path("gone"));
 
-    const FolderListing listing = folder->matchingFiles();
+    const FolderListing listing = HotFolderMonitor::matchingFiles(folder->settings());
     EXPECT_TRUE(listing.failed());
     EXPECT_TRUE(listing.missing);
     EXPECT_EQ(listing.fileNames(), QStringList());
@@ -213,7 +215,8 @@ TEST_P(HotFolderValidationTest, NamesTheFirstProblem)
     const auto folder = inbox();
     GetParam().setUp(*folder, m_folder.path());
 
-    EXPECT_EQ(folder->validate(), QString(GetParam().message).replace("%1", m_folder.path()));
+    EXPECT_EQ(HotFoldersController::validate(folder->settings()),
+              QString(GetParam().message).replace("%1", m_folder.path()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -307,7 +310,7 @@ TEST_P(HotFolderIdentityTest, FileUnlikeTheOneItsJobSawIsANewJob)
     ASSERT_TRUE(monitoring(*folder, lookOnlyWhenAsked));
     if (GetParam().jobBegins) {
         ASSERT_EQ(jobs.size(), 1u);
-        folder->noteJobBegun(*jobs[0], stateAt(file));
+        folder->monitor().noteJobBegun(*jobs[0], stateAt(file));
     }
 
     GetParam().change(*folder, file);
@@ -381,7 +384,7 @@ TEST_F(HotFolderTest, ListingThatFailsForgetsNoKnownFile)
     write("in/a.pdf", "arrived");
     ASSERT_TRUE(scanned(*folder));
     ASSERT_EQ(jobs.size(), 1u);
-    folder->noteJobBegun(*jobs[0], std::nullopt);
+    folder->monitor().noteJobBegun(*jobs[0], std::nullopt);
     QSignalSpy problem(folder.get(), &HotFolder::sourceProblemChanged);
 
     ASSERT_TRUE(QFile::setPermissions(input, {}));
@@ -409,7 +412,7 @@ TEST_F(HotFolderTest, SourceFolderMadeAgainIsWatchedAgain)
     write("in/a.pdf", "first");
     ASSERT_TRUE(scanned(*folder));
     ASSERT_EQ(jobs.size(), 1u);
-    folder->noteJobBegun(*jobs[0], std::nullopt);
+    folder->monitor().noteJobBegun(*jobs[0], std::nullopt);
     ASSERT_EQ(::link(QFile::encodeName(path("in/a.pdf")), QFile::encodeName(path("kept.pdf"))), 0);
 
     ASSERT_TRUE(QDir(input).removeRecursively());
@@ -439,7 +442,7 @@ TEST_F(HotFolderTest, SourceFolderRenamedAwayAndBackKeepsItsFiles)
     write("in/a.pdf", "first");
     ASSERT_TRUE(scanned(*folder));
     ASSERT_EQ(jobs.size(), 1u);
-    folder->noteJobBegun(*jobs[0], std::nullopt);
+    folder->monitor().noteJobBegun(*jobs[0], std::nullopt);
 
     ASSERT_TRUE(QDir().rename(input, path("away")));
     ASSERT_TRUE(scanned(*folder));
@@ -564,7 +567,8 @@ TEST_F(HotFolderTest, SourceFolderReachedThroughAnotherUsersLinkIsNotListed)
     const QString refusal =
         "Not following the link " + link + " of user nobody (65534) in a folder that others may write";
 
-    EXPECT_EQ(folder->validate(), "Error in 'Inbox': source folder '" + link + "' is not used: " + refusal);
+    EXPECT_EQ(HotFoldersController::validate(folder->settings()),
+              "Error in 'Inbox': source folder '" + link + "' is not used: " + refusal);
     ASSERT_TRUE(monitoring(*folder, lookOnlyWhenAsked));
     EXPECT_EQ(folder->sourceProblem(), "Inbox: the source folder '" + link + "' cannot be read (" + refusal +
                                            "); monitoring resumes when it can");
@@ -624,7 +628,7 @@ TEST_F(HotFolderTest, NamesThatAreNoUtf8AreFilesOfTheirOwn)
     ASSERT_TRUE(scanned(*folder));
 
     QList<QByteArray> listed;
-    for (const ListedEntry& file : folder->matchingFiles().files)
+    for (const ListedEntry& file : HotFolderMonitor::matchingFiles(folder->settings()).files)
         listed.append(file.encodedName);
     EXPECT_EQ(listed, names);
     EXPECT_EQ(jobs.size(), 2u);
@@ -655,11 +659,11 @@ TEST_F(HotFolderTest, OutputOfAJobUnderWayIsNoNewSource)
     // As the job holds it.
     const aux::WriteTarget destination(target);
 
-    folder->notePendingOutput(*jobs[0], destination.folder(), destination.name());
+    folder->monitor().notePendingOutput(*jobs[0], destination.folder(), destination.name());
     ASSERT_TRUE(scanned(*folder));
     write("in/a_Imposed.pdf", "imposed");
     ASSERT_TRUE(scanned(*folder));
-    folder->noteOutput(*jobs[0], destination.folder(), destination.name(), stateAt(target));
+    folder->monitor().noteOutput(*jobs[0], destination.folder(), destination.name(), stateAt(target));
     ASSERT_TRUE(scanned(*folder));
 
     EXPECT_EQ(jobSources(), QStringList{"a.pdf"});
@@ -683,17 +687,18 @@ TEST_F(HotFolderTest, NotedOutputInTheSourceFolderStaysKnownAsItIs)
     const HotFolderJob job(HotFolderJobSetup{});
 
     for (const QByteArray& output : {QByteArray("first output"), QByteArray("second output")}) {
-        folder->notePendingOutput(job, destination.folder(), destination.name());
+        folder->monitor().notePendingOutput(job, destination.folder(), destination.name());
         write("in/a_Imposed.pdf", output);
         ASSERT_TRUE(scanned(*folder));
-        folder->noteOutput(job, destination.folder(), destination.name(), stateAt(target));
+        folder->monitor().noteOutput(job, destination.folder(), destination.name(), stateAt(target));
         ASSERT_TRUE(scanned(*folder));
     }
-    folder->notePendingOutput(job, destination.folder(), "b_Imposed.pdf");
-    folder->noteOutput(job, destination.folder(), "b_Imposed.pdf", FileState());
+    folder->monitor().notePendingOutput(job, destination.folder(), "b_Imposed.pdf");
+    folder->monitor().noteOutput(job, destination.folder(), "b_Imposed.pdf", FileState());
     const QString elsewhereOutput = write("out/a_Imposed.pdf", "elsewhere");
     const aux::WriteTarget elsewhereDestination(elsewhereOutput);
-    elsewhere->noteOutput(job, elsewhereDestination.folder(), elsewhereDestination.name(), stateAt(elsewhereOutput));
+    elsewhere->monitor().noteOutput(job, elsewhereDestination.folder(), elsewhereDestination.name(),
+                                    stateAt(elsewhereOutput));
     EXPECT_EQ(folder->knownFiles(), QStringList{"a_Imposed.pdf"});
     EXPECT_EQ(elsewhere->knownFiles(), QStringList());
     EXPECT_TRUE(jobs.empty());
@@ -715,14 +720,14 @@ TEST_F(HotFolderTest, OutputNotedAfterAListingReadTheFolderStaysKnown)
     const QString target = folder->targetPath("a.pdf");
     const aux::WriteTarget destination(target);
     const HotFolderJob job(HotFolderJobSetup{});
-    folder->notePendingOutput(job, destination.folder(), destination.name());
+    folder->monitor().notePendingOutput(job, destination.folder(), destination.name());
 
     folder->scan();
     // Its thread has read the folder and left what it found, which is taken
     // only once events are let through.
     ASSERT_TRUE(waitWithoutEvents([] { return QAbstractEventDispatcher::instance()->hasPendingEvents(); }));
     write("in/a_Imposed.pdf", "imposed");
-    folder->noteOutput(job, destination.folder(), destination.name(), stateAt(target));
+    folder->monitor().noteOutput(job, destination.folder(), destination.name(), stateAt(target));
     ASSERT_TRUE(scanned(*folder));
     ASSERT_TRUE(scanned(*folder));
 
