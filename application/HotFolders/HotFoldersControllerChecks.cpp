@@ -67,11 +67,12 @@ QString folderProblem(const HotFolder::Settings& settings, const std::function<v
 } // namespace
 
 QString HotFoldersController::validate(const HotFolder::Settings& settings,
-                                      const std::function<void(const QString& path)>& asking)
+                                       const std::function<void(const QString& path)>& asking)
 {
     if (!settings.enabled)
         return QString();
-    const QString problem = folderProblem(settings, asking ? asking : [](const QString&) {});
+    const QString problem = folderProblem(
+        settings, asking ? asking : [](const QString&) {});
     if (problem.isEmpty())
         return QString();
     return validationError(settings, problem);

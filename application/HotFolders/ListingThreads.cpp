@@ -53,7 +53,8 @@ void ListingThreads::State::balance(const std::shared_ptr<State>& self)
     if (closing)
         return;
     const Clock::time_point now = Clock::now();
-    while (tasks.size() > size_t(idle) && threads - stuck(now) < size)
+    // All of them at once: a burst of listings later makes none.
+    while (threads < size || (tasks.size() > size_t(idle) && threads - stuck(now) < size))
         startThread(self);
     if (tasks.size() <= size_t(idle))
         return;

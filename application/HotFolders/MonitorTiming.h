@@ -21,7 +21,7 @@ struct MonitorTiming
     // The same for a folder that is watched on a file system whose watcher
     // sees every change made there: nothing but a folder's path leading
     // elsewhere, or a share mounted over it, is missed between them.
-    std::chrono::milliseconds watchedFolderLook{std::chrono::seconds(10)};
+    std::chrono::milliseconds watchedFolderLook{std::chrono::seconds(30)};
     // How long a listing of a folder may take before the folder is shown as
     // not answering: a dead share, or a link into one, holds it for ever.
     std::chrono::milliseconds notAnswering{std::chrono::seconds(3)};

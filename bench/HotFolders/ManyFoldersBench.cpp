@@ -58,7 +58,8 @@ extern "C" int pthread_create(pthread_t* thread, const pthread_attr_t* attribute
 
 namespace {
 
-constexpr int idleSeconds = 10;
+// Longer than the time between two looks at a watched folder.
+constexpr int idleSeconds = 60;
 constexpr int arrivals = 3;
 
 // User and system time of this process, in seconds.
