@@ -198,21 +198,22 @@ void BatchModeController::start()
     settings.setBatchOutputFolder(outputPath);
     settings.setBatchOutputTemplate(nameTemplate);
 
-    JobList jobs = makeJobs(outputPath, nameTemplate);
+    m_running = true;
+    emit runningChanged();
+    m_jobs = makeJobs(outputPath, nameTemplate);
+    emit jobsChanged();
+
     auto worker = std::make_shared<Worker>();
     worker->controller = this;
     // The worker's jobs go with its thread: after dispose, the controller
     // may release them.
     try {
-        std::thread([worker, jobs, outputPath] { worker->run(jobs, outputPath); }).detach();
+        std::thread([worker, jobs = m_jobs, outputPath] { worker->run(jobs, outputPath); }).detach();
     } catch (const std::system_error& failure) {
+        applyRunning(false);
         return raiseScriptError(*this, QString::fromLocal8Bit(failure.what()));
     }
     m_worker = std::move(worker);
-    m_running = true;
-    emit runningChanged();
-    m_jobs = std::move(jobs);
-    emit jobsChanged();
 }
 
 void BatchModeController::stop()

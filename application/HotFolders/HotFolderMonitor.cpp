@@ -399,6 +399,8 @@ void HotFolderMonitor::takeFiles(const FolderListing& listing, quint64 number)
 
 void HotFolderMonitor::showNotAnswering()
 {
+    // The listing may wait behind others that never come back.
+    ListingThreads::shared().nudge();
     if (m_listing && m_running)
         showSourceProblem(
             translate("Hot Folders", "%1: the source folder '%2' does not answer; monitoring resumes when it does")

@@ -26,12 +26,10 @@ struct ListingThreads::State
     {
         return int(std::distance(busySince.begin(), busySince.lower_bound(now - stuckAfter + Clock::duration(1))));
     }
-    // A thread more when tasks wait that no thread is free for and fewer than
-    // `size` threads still answer; else, while they all may still come
-    // back, a look again once the oldest of them counts as stuck.
+    // The threads, and one more for each task that waits with no thread
+    // free while fewer than `size` threads still answer.
     void balance(const std::shared_ptr<State>& self);
     void startThread(const std::shared_ptr<State>& self);
-    void lookAgainAt(const std::shared_ptr<State>& self, Clock::time_point when);
 
     static void serve(const std::shared_ptr<State>& self);
 
@@ -44,7 +42,6 @@ struct ListingThreads::State
     int idle = 0;
     // When each busy thread began its task.
     std::multiset<Clock::time_point> busySince;
-    bool lookAgainPending = false;
     bool closing = false;
 };
 
@@ -56,10 +53,6 @@ void ListingThreads::State::balance(const std::shared_ptr<State>& self)
     // All of them at once: a burst of listings later makes none.
     while (threads < size || (tasks.size() > size_t(idle) && threads - stuck(now) < size))
         startThread(self);
-    if (tasks.size() <= size_t(idle))
-        return;
-    const auto answering = busySince.lower_bound(now - stuckAfter + Clock::duration(1));
-    lookAgainAt(self, (answering != busySince.end() ? *answering : now) + stuckAfter);
 }
 
 void ListingThreads::State::startThread(const std::shared_ptr<State>& self)
@@ -68,25 +61,6 @@ void ListingThreads::State::startThread(const std::shared_ptr<State>& self)
     ++threads;
     // Counted as waiting from now: the tasks that made it are its own.
     ++idle;
-}
-
-void ListingThreads::State::lookAgainAt(const std::shared_ptr<State>& self, Clock::time_point when)
-{
-    if (lookAgainPending)
-        return;
-    // Only while every thread is busy: never while the folders are listed
-    // as they are asked for.
-    std::thread([self, when] {
-        std::this_thread::sleep_until(when);
-        const std::lock_guard<std::mutex> hold(self->lock);
-        self->lookAgainPending = false;
-        try {
-            self->balance(self);
-        } catch (const std::system_error&) {
-            // The next task asked for tries again.
-        }
-    }).detach();
-    lookAgainPending = true;
 }
 
 void ListingThreads::State::serve(const std::shared_ptr<State>& self)
@@ -134,6 +108,16 @@ ListingThreads& ListingThreads::shared()
     // Never destroyed: a listing may still be out as the program ends.
     static ListingThreads* const threads = new ListingThreads(4, std::chrono::seconds(1));
     return *threads;
+}
+
+void ListingThreads::nudge()
+{
+    const std::lock_guard<std::mutex> hold(m_state->lock);
+    try {
+        m_state->balance(m_state);
+    } catch (const std::system_error&) {
+        // The next task asked for tries again.
+    }
 }
 
 void ListingThreads::run(std::function<void()> task)

@@ -75,9 +75,15 @@ TEST(ListingThreadsTest, ListingsThatNeverComeBackHoldOnlyTheirOwnThreads)
     others->openUp();
     for (int i = 0; i < 3; ++i)
         threads.run([stuck] { stuck->pass(); });
+    // Each waiting listing's monitor nudges the threads once it has waited long.
     for (int i = 1; i <= 5; ++i) {
         threads.run([others] { others->finish(); });
-        EXPECT_TRUE(others->waitForDone(i, 10s));
+        bool done = false;
+        for (int look = 0; look < 100 && !done; ++look) {
+            done = others->waitForDone(i, 100ms);
+            threads.nudge();
+        }
+        EXPECT_TRUE(done);
     }
     const int whileStuck = threadsOfProcess();
     // Back, the threads that took their place are too many: they end.
