@@ -362,7 +362,8 @@ void HotFolderMonitor::keepWatch(const Listed& listed)
     }
     m_watch->keep(listed.watch.watch);
     const bool watchedWell = m_watch->watching() && listed.watchSeesAll;
-    const std::chrono::milliseconds look = watchedWell ? m_timing.watchedFolderLook : m_timing.folderLook;
+    const std::chrono::milliseconds look =
+        watchedWell ? std::max(m_timing.watchedFolderLook, m_timing.folderLook) : m_timing.folderLook;
     if (m_lookAgain.interval() != int(look.count()))
         m_lookAgain.start(int(look.count()));
 }

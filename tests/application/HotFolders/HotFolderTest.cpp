@@ -16,12 +16,14 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <functional>
 #include <future>
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -520,6 +522,37 @@ TEST_F(HotFolderTest, LocalPresetLinkIntoAFileSystemThatDoesNotAnswerIsNamedAtOn
 
     EXPECT_TRUE(answered);
     EXPECT_EQ(names.get(), QStringList({"a.pdf.fvPreset", "b.pdf.fvPreset", "Booklet"}));
+}
+
+// A folder that gets no watch (here the instance that watches every folder
+// cannot be made: no descriptor is left as monitoring starts) is found out
+// by its listings alone, and the log says so once.
+TEST_F(HotFolderTest, FolderWithoutAWatchIsListedAndSaysSoOnce)
+{
+    logText();
+    const auto folder = inbox();
+    collectJobs(*folder);
+    rlimit saved = {};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    const int lowestFree = ::fcntl(0, F_DUPFD_CLOEXEC, 0);
+    ASSERT_GE(lowestFree, 0);
+    ::close(lowestFree);
+    rlimit none = saved;
+    none.rlim_cur = rlim_t(lowestFree);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
+    const bool started = monitoring(*folder, MonitorTiming{1s, 2s, 5min, 100ms});
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(scanned(*folder));
+    ASSERT_TRUE(scanned(*folder));
+
+    write("in/a.pdf", "arrived");
+    EXPECT_TRUE(QTest::qWaitFor([this] { return jobs.size() == 1; }, 10000));
+    const QStringList said = logText().split('\n').filter("cannot be watched");
+    ASSERT_EQ(said.size(), 1) << logText().toStdString();
+    EXPECT_TRUE(said[0].endsWith("Hot folder 'Inbox': the source folder " + input +
+                                 " cannot be watched (Too many open files); it is listed every 100 ms instead"))
+        << said[0].toStdString();
 }
 
 // In a folder anyone may write, another user's link is no job: it may lead to
