@@ -2,6 +2,7 @@
 
 #include "application/Basics/Settings.h"
 #include "application/Basics/Translate.h"
+#include "application/Batch/AnswerWithin.h"
 #include "application/Batch/BatchJob.h"
 #include "application/Batch/InterfaceObject.h"
 #include "application/Batch/ScriptError.h"
@@ -10,12 +11,49 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
+#include <QMetaObject>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <system_error>
+#include <thread>
 
 namespace {
 
 const QString defaultTemplate = QStringLiteral("{name}_Imposed");
+
+// How long the interface waits for the preset's and the output folder's file
+// systems: a share that does not answer would hold it for ever.
+constexpr std::chrono::seconds notAnswering{3};
+// How long dispose waits for the worker: a stop ends the child under way at
+// once, and what waits longer waits on a share that does not answer.
+constexpr std::chrono::seconds workerEnd{5};
+
+// Why the batch cannot start with the preset and the output folder; empty
+// when it can. A missing output folder is made, and stays when a later
+// check refuses the batch.
+QString folderProblem(const QString& presetPath, const QString& outputPath)
+{
+    const auto asking = std::make_shared<std::atomic_int>(0);
+    const std::optional<QString> problem = answerWithin<QString>(
+        [asking, presetPath, outputPath] {
+            if (!QFileInfo::exists(presetPath))
+                return translate("Batch", "Unable to find preset at '%1'.\nBatch processing cancelled.")
+                    .arg(presetPath);
+            *asking = 1;
+            if (!QFileInfo(outputPath).isDir() && !QDir().mkpath(outputPath))
+                return translate("Batch", "Unable to create output directory '%1'.\nBatch processing cancelled.")
+                    .arg(outputPath);
+            return QString();
+        },
+        notAnswering);
+    if (problem)
+        return *problem;
+    return translate("Batch", "'%1' does not answer.\nBatch processing cancelled.")
+        .arg(*asking == 0 ? presetPath : outputPath);
+}
 
 // The first numbered form of the target that no earlier job of the batch
 // uses, so that no job writes over another's result.
@@ -28,6 +66,37 @@ QString unusedTarget(const QString& target, const QStringList& earlierTargets)
 }
 
 } // namespace
+
+// What the worker's thread shares with the controller, which may go first.
+struct BatchModeController::Worker
+{
+    std::atomic_bool stopRequested{false};
+    std::mutex lock;
+    std::condition_variable ended;
+    bool running = true;
+    // Told of the end, queued, while it exists.
+    BatchModeController* controller;
+
+    void run(const JobList& jobs, const QString& outputPath)
+    {
+        // What the jobs of a killed program left there goes before the first
+        // job, away from the interface: the folder's file system may be slow.
+        StagedOutput::removeAbandoned(outputPath);
+        for (const auto& job : jobs) {
+            if (stopRequested)
+                break;
+            job->run(&stopRequested);
+        }
+        const std::lock_guard<std::mutex> hold(lock);
+        running = false;
+        ended.notify_all();
+        // Queued calls to an object go with it, and it lets go of this first.
+        if (controller)
+            QMetaObject::invokeMethod(
+                controller, [controller = controller] { emit controller->setRunning(false, QPrivateSignal()); },
+                Qt::QueuedConnection);
+    }
+};
 
 BatchModeController::BatchModeController()
 {
@@ -43,6 +112,10 @@ BatchModeController::BatchModeController()
 BatchModeController::~BatchModeController()
 {
     dispose();
+    if (m_worker) {
+        const std::lock_guard<std::mutex> hold(m_worker->lock);
+        m_worker->controller = nullptr;
+    }
 }
 
 QVariantList BatchModeController::jobs() const
@@ -89,8 +162,9 @@ void BatchModeController::dispose()
 {
     if (!workerRunning())
         return;
-    m_stopRequested = true;
-    m_workerFuture.waitForFinished();
+    m_worker->stopRequested = true;
+    std::unique_lock<std::mutex> hold(m_worker->lock);
+    m_worker->ended.wait_for(hold, workerEnd, [this] { return !m_worker->running; });
 }
 
 void BatchModeController::start()
@@ -99,18 +173,10 @@ void BatchModeController::start()
         return raiseScriptError(*this, translate("Batch", "Another batch is already running"));
 
     const QString presetPath = QDir::toNativeSeparators(m_presetPath);
-    if (!QFileInfo::exists(presetPath)) {
-        return raiseScriptError(
-            *this, translate("Batch", "Unable to find preset at '%1'.\nBatch processing cancelled.").arg(presetPath));
-    }
-
-    // Created before the later checks: a refused batch leaves it in place.
     const QString outputPath = QDir::toNativeSeparators(m_outputFolder);
-    if (!QFileInfo(outputPath).isDir() && !QDir().mkpath(outputPath)) {
-        return raiseScriptError(
-            *this,
-            translate("Batch", "Unable to create output directory '%1'.\nBatch processing cancelled.").arg(outputPath));
-    }
+    const QString problem = folderProblem(presetPath, outputPath);
+    if (!problem.isEmpty())
+        return raiseScriptError(*this, problem);
 
     QString nameTemplate = m_outputTemplate.trimmed();
     if (nameTemplate.isEmpty())
@@ -132,27 +198,28 @@ void BatchModeController::start()
     settings.setBatchOutputFolder(outputPath);
     settings.setBatchOutputTemplate(nameTemplate);
 
-    m_stopRequested = false;
     m_running = true;
     emit runningChanged();
-
     m_jobs = makeJobs(outputPath, nameTemplate);
     emit jobsChanged();
 
-    // The worker's jobs go with runJobs's argument, before the task reports its
-    // end: after dispose, the worker holds none.
-    m_workerFuture = QtConcurrent::run(QThreadPool::globalInstance(), [this, jobs = m_jobs, outputPath]() mutable {
-        // What the jobs of a killed program left there goes before the first
-        // job, away from the interface: the folder's file system may be slow.
-        StagedOutput::removeAbandoned(outputPath);
-        runJobs(std::move(jobs));
-    });
+    auto worker = std::make_shared<Worker>();
+    worker->controller = this;
+    // The worker's jobs go with its thread: after dispose, the controller
+    // may release them.
+    try {
+        std::thread([worker, jobs = m_jobs, outputPath] { worker->run(jobs, outputPath); }).detach();
+    } catch (const std::system_error& failure) {
+        applyRunning(false);
+        return raiseScriptError(*this, QString::fromLocal8Bit(failure.what()));
+    }
+    m_worker = std::move(worker);
 }
 
 void BatchModeController::stop()
 {
     if (workerRunning())
-        m_stopRequested = true;
+        m_worker->stopRequested = true;
 }
 
 void BatchModeController::clearJobs()
@@ -171,7 +238,10 @@ void BatchModeController::applyRunning(bool r)
 
 bool BatchModeController::workerRunning() const
 {
-    return m_workerFuture.isRunning();
+    if (!m_worker)
+        return false;
+    const std::lock_guard<std::mutex> hold(m_worker->lock);
+    return m_worker->running;
 }
 
 BatchModeController::JobList BatchModeController::makeJobs(const QString& outputPath, const QString& nameTemplate) const
@@ -186,14 +256,4 @@ BatchModeController::JobList BatchModeController::makeJobs(const QString& output
         jobs.push_back(makeInterfaceObject<BatchJob>(source, target, m_presetPath));
     }
     return jobs;
-}
-
-void BatchModeController::runJobs(JobList jobs)
-{
-    for (const auto& job : jobs) {
-        if (m_stopRequested)
-            break;
-        job->run(&m_stopRequested);
-    }
-    emit setRunning(false, QPrivateSignal());
 }

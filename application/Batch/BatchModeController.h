@@ -1,20 +1,18 @@
 #pragma once
 
-#include <QFuture>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 
-#include <atomic>
 #include <memory>
 #include <vector>
 
 class BatchJob;
 
 // The object behind the batch view: imposes a list of source PDFs with one
-// preset into one output folder, one child process after another on a task
-// of the global thread pool. Made without a parent for each opening of the
+// preset into one output folder, one child process after another on a thread
+// of its own, which the program's end never waits for without limit. Made without a parent for each opening of the
 // view and owned by its QML engine; the view calls dispose before releasing
 // it. A refused start raises a JavaScript error in that engine.
 class BatchModeController : public QObject
@@ -48,7 +46,8 @@ public:
     void setSourceFiles(const QStringList& sourceFiles);
 
     // Stops a running batch and waits until its worker has ended: the child of
-    // the job under way is ended at once.
+    // the job under way is ended at once. A job that waits on a share that
+    // does not answer is waited for a few seconds, then left to its thread.
     Q_INVOKABLE void dispose();
     // Checks the set-up, remembers it in the settings and starts the batch.
     Q_INVOKABLE void start();
@@ -74,10 +73,10 @@ private slots:
 private:
     using JobList = std::vector<std::shared_ptr<BatchJob>>;
 
+    struct Worker;
+
     bool workerRunning() const;
     JobList makeJobs(const QString& outputPath, const QString& nameTemplate) const;
-    // On the worker: the jobs in order until a stop is asked for.
-    void runJobs(JobList jobs);
 
     QString m_presetPath;
     QString m_outputFolder;
@@ -85,6 +84,5 @@ private:
     QStringList m_sourceFiles;
     bool m_running = false;
     JobList m_jobs;
-    std::atomic_bool m_stopRequested{false};
-    QFuture<void> m_workerFuture;
+    std::shared_ptr<Worker> m_worker;
 };

@@ -184,8 +184,12 @@ JobOutcome JobSteps::impose(const std::atomic_bool* stop)
     const aux::WriteTarget& destination = m_output->destination();
     if (m_recipe.outputPending)
         m_recipe.outputPending(destination.folder(), m_name);
+    if (m_recipe.childStarts)
+        m_recipe.childStarts();
     outcome.child = runImpositionSubprocess({m_recipe.sourcePath, m_source.descriptor.get()},
                                             {m_presetPath, m_preset.descriptor.get()}, m_output->place(), stop);
+    if (m_recipe.childEnded)
+        m_recipe.childEnded();
     StagedOutput::Commit committed{outputProblem(outcome), {}};
     if (outcome.child.ok && committed.problem.isEmpty())
         committed = commit();

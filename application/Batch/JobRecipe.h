@@ -55,6 +55,10 @@ struct JobRecipe
     // with what was written there.
     std::function<void(int folder, const QByteArray& name)> outputPending;
     std::function<void(int folder, const QByteArray& name, const FileState& written)> outputDone;
+    // Told right before the child starts and right after it has ended: the
+    // child's time is no time the job's files fail to answer.
+    std::function<void()> childStarts;
+    std::function<void()> childEnded;
     // What the job does once the outcome is in the log, before the child's
     // output, with the source as the job holds it, which it may let go.
     std::function<void(const JobOutcome& outcome, aux::OpenedFile& source)> afterwards;

@@ -1,9 +1,15 @@
 #include "application/HotFolders/FolderWatch.h"
 
+#include "application/Basics/FileDescriptor.h"
+
 #include <QByteArray>
+#include <QHash>
+#include <QSet>
 #include <QSocketNotifier>
 
 #include <cerrno>
+#include <mutex>
+#include <vector>
 
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -13,26 +19,161 @@ namespace {
 constexpr uint32_t changes =
     IN_ATTRIB | IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_CLOSE_WRITE | IN_DELETE_SELF | IN_MOVE_SELF;
 
+// The folder is no longer at the place it was watched at, or not watched.
+constexpr uint32_t gone = IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_UNMOUNT;
+
 } // namespace
 
-FolderWatch::FolderWatch()
-    : m_instance(std::make_shared<aux::FileDescriptor>(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)))
+struct FolderWatch::Instance
 {
-    if (!*m_instance)
-        return;
-    m_notifier = std::make_unique<QSocketNotifier>(m_instance->get(), QSocketNotifier::Read);
-    connect(m_notifier.get(), &QSocketNotifier::activated, this, &FolderWatch::readChanges);
+    aux::FileDescriptor descriptor{::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)};
+    // Why there is no instance: the user may have used up those the system allows.
+    const int error = descriptor ? 0 : errno;
+    std::mutex lock;
+    // The watches made and not removed: a listing's thread may be handed the
+    // number of a watch that another folder's watch removes meanwhile.
+    QSet<int> live;
+};
+
+// Reads the instance's changes on the interface thread and tells each the
+// watches of its folder: two hot folders may watch one folder.
+class FolderWatch::Reader
+{
+public:
+    Reader()
+        : m_instance(std::make_shared<Instance>())
+    {
+        if (!m_instance->descriptor)
+            return;
+        m_notifier = std::make_unique<QSocketNotifier>(m_instance->descriptor.get(), QSocketNotifier::Read);
+        QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this] { readChanges(); });
+    }
+
+    const InstancePtr& instance() const { return m_instance; }
+
+    // False when the watch was removed since it was made. True, with `missed`
+    // set, when the folder changed before anyone was told of its changes.
+    bool subscribe(int watch, FolderWatch* folder, bool& missed)
+    {
+        {
+            const std::lock_guard<std::mutex> hold(m_instance->lock);
+            if (!m_instance->live.contains(watch))
+                return false;
+        }
+        m_watchers[watch].append(folder);
+        missed = m_unclaimed.remove(watch);
+        return true;
+    }
+
+    // A watch that a listing made and nobody keeps.
+    void release(int watch)
+    {
+        if (m_watchers.contains(watch))
+            return;
+        m_unclaimed.remove(watch);
+        remove(watch);
+    }
+
+    void unsubscribe(int watch, FolderWatch* folder)
+    {
+        const auto watchers = m_watchers.find(watch);
+        if (watchers == m_watchers.end())
+            return;
+        watchers->removeAll(folder);
+        if (!watchers->isEmpty())
+            return;
+        m_watchers.erase(watchers);
+        remove(watch);
+    }
+
+private:
+    void remove(int watch)
+    {
+        const std::lock_guard<std::mutex> hold(m_instance->lock);
+        if (m_instance->live.remove(watch))
+            ::inotify_rm_watch(m_instance->descriptor.get(), watch);
+    }
+
+    void readChanges()
+    {
+        QSet<int> changed;
+        QSet<int> lost;
+        alignas(inotify_event) char events[4096];
+        for (;;) {
+            const ssize_t length = ::read(m_instance->descriptor.get(), events, sizeof events);
+            if (length <= 0)
+                break;
+            for (ssize_t at = 0; at < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                if ((event->mask & gone) != 0)
+                    lost.insert(event->wd);
+                else
+                    changed.insert(event->wd);
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        // Whoever is told may keep or let go of a watch meanwhile.
+        std::vector<FolderWatch*> toLose;
+        for (const int watch : qAsConst(lost)) {
+            m_unclaimed.remove(watch);
+            const QList<FolderWatch*> watchers = m_watchers.take(watch);
+            toLose.insert(toLose.end(), watchers.begin(), watchers.end());
+            // The watch of a folder moved away would tell of that folder.
+            remove(watch);
+        }
+        std::vector<FolderWatch*> toTell;
+        for (const int watch : qAsConst(changed)) {
+            const QList<FolderWatch*> watchers = m_watchers.value(watch);
+            // Made by a listing that has not been taken yet.
+            if (watchers.isEmpty() && !lost.contains(watch))
+                m_unclaimed.insert(watch);
+            toTell.insert(toTell.end(), watchers.begin(), watchers.end());
+        }
+        for (FolderWatch* folder : toLose)
+            folder->lose();
+        for (FolderWatch* folder : toTell) {
+            if (folder->m_reader.get() == this && m_watchers.value(folder->m_watch).contains(folder))
+                emit folder->changed();
+        }
+    }
+
+    InstancePtr m_instance;
+    std::unique_ptr<QSocketNotifier> m_notifier;
+    QHash<int, QList<FolderWatch*>> m_watchers;
+    QSet<int> m_unclaimed;
+};
+
+FolderWatch::FolderWatch()
+{
+    // The reader of the watches that exist now: made with the first of them,
+    // on the interface thread, and gone with the last.
+    static std::weak_ptr<Reader> current;
+    m_reader = current.lock();
+    if (!m_reader) {
+        m_reader = std::make_shared<Reader>();
+        current = m_reader;
+    }
+    m_instance = m_reader->instance();
 }
 
-FolderWatch::~FolderWatch() = default;
-
-int FolderWatch::watch(const Instance& instance, int folder)
+FolderWatch::~FolderWatch()
 {
-    if (!instance || !*instance)
-        return -1;
+    if (m_watch >= 0)
+        m_reader->unsubscribe(m_watch, this);
+}
+
+FolderWatch::Added FolderWatch::watch(const InstancePtr& instance, int folder)
+{
+    if (!instance->descriptor)
+        return {-1, instance->error};
     // The folder the descriptor holds, whatever its name leads to now.
     const QByteArray held = "/proc/self/fd/" + QByteArray::number(folder);
-    return ::inotify_add_watch(instance->get(), held.constData(), changes | IN_ONLYDIR);
+    const std::lock_guard<std::mutex> hold(instance->lock);
+    const int watch = ::inotify_add_watch(instance->descriptor.get(), held.constData(), changes | IN_ONLYDIR);
+    if (watch < 0)
+        return {-1, errno};
+    instance->live.insert(watch);
+    return {watch, 0};
 }
 
 void FolderWatch::keep(int watch)
@@ -40,28 +181,22 @@ void FolderWatch::keep(int watch)
     if (watch == m_watch)
         return;
     if (m_watch >= 0)
-        ::inotify_rm_watch(m_instance->get(), m_watch);
-    m_watch = watch;
+        m_reader->unsubscribe(m_watch, this);
+    bool missed = false;
+    m_watch = watch >= 0 && m_reader->subscribe(watch, this, missed) ? watch : -1;
+    // A watch that went before it was kept: the folder may be elsewhere now.
+    if (missed || (watch >= 0 && m_watch < 0))
+        emit changed();
 }
 
-void FolderWatch::readChanges()
+void FolderWatch::release(int watch)
 {
-    alignas(inotify_event) char events[4096];
-    bool any = false;
-    for (;;) {
-        const ssize_t length = ::read(m_instance->get(), events, sizeof events);
-        if (length <= 0)
-            break;
-        for (ssize_t at = 0; at < length;) {
-            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
-            // The folder went, or was unmounted: the next listing watches
-            // whatever is there then.
-            if (event->wd == m_watch && (event->mask & IN_IGNORED) != 0)
-                m_watch = -1;
-            any = true;
-            at += ssize_t(sizeof(inotify_event) + event->len);
-        }
-    }
-    if (any)
-        emit changed();
+    if (watch >= 0 && watch != m_watch)
+        m_reader->release(watch);
+}
+
+void FolderWatch::lose()
+{
+    m_watch = -1;
+    emit changed();
 }

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "application/Basics/FileDescriptor.h"
-
 #include <QObject>
 
 #include <memory>
 
-class QSocketNotifier;
-
-// Tells when a watched folder changes. The folder is watched through a
+// Tells when a watched folder changes. Every folder is watched through one
+// inotify instance of the process, however many are watched: the system
+// allows each user only a few instances. A folder is watched through a
 // descriptor of it, on the thread that lists it, since even watching a
 // folder by its name asks its file system, which may not answer; the changes
 // are read on the interface thread, which asks the file system nothing.
@@ -17,28 +15,49 @@ class FolderWatch : public QObject
     Q_OBJECT
 
 public:
+    // The instance, shared by the watches of every folder.
+    struct Instance;
+    using InstancePtr = std::shared_ptr<Instance>;
+
+    // A watch as a listing's thread made it: its number, or -1 and the
+    // error (errno) why the folder cannot be watched.
+    struct Added
+    {
+        int watch = -1;
+        int error = 0;
+    };
+
     FolderWatch();
     ~FolderWatch() override;
 
     // What a listing's thread watches through; it may outlive the watch.
-    using Instance = std::shared_ptr<const aux::FileDescriptor>;
-    Instance instance() const { return m_instance; }
-    // On any thread: watches the open folder through the instance; the
-    // watch's number, or -1 when it cannot be watched.
-    static int watch(const Instance& instance, int folder);
+    InstancePtr instance() const { return m_instance; }
+    // On any thread: watches the open folder through the instance.
+    static Added watch(const InstancePtr& instance, int folder);
 
-    // The folder watched now, by a watch's number; the one watched before,
-    // if another, is let go.
+    // The folder watched now, by its watch; the one watched before, if
+    // another, is let go. A change to the folder since the watch was made
+    // is reported at once.
     void keep(int watch);
+    // A watch made by a listing that is not taken: let go, unless a watch
+    // of another hot folder on the same folder keeps it.
+    void release(int watch);
+    // Whether a folder is watched and its changes reach this watch.
+    bool watching() const { return m_watch >= 0; }
 
 signals:
-    // Something in the folder, or the folder itself, changed.
+    // Something in the folder, or the folder itself, changed; or it went,
+    // and is watched no longer.
     void changed();
 
 private:
-    void readChanges();
+    class Reader;
+    friend class Reader;
 
-    Instance m_instance;
-    std::unique_ptr<QSocketNotifier> m_notifier;
+    // The folder went from its place, or is watched no longer.
+    void lose();
+
+    InstancePtr m_instance;
+    std::shared_ptr<Reader> m_reader;
     int m_watch = -1;
 };

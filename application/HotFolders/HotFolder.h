@@ -1,7 +1,5 @@
 #pragma once
 
-#include "application/Batch/FileState.h"
-#include "application/HotFolders/FolderListing.h"
 #include "application/HotFolders/MonitorTiming.h"
 
 #include <QDeadlineTimer>
@@ -11,9 +9,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
-#include <functional>
 #include <memory>
-#include <optional>
 
 class HotFolderJob;
 class HotFolderMonitor;
@@ -24,8 +20,9 @@ Q_DECLARE_METATYPE(HotFolderJobPtr)
 // One entry of the hot-folder list: a watched source folder with what its
 // PDFs need to be imposed unattended. Made and changed on the interface
 // thread; a job reads the settings only through the copies it was made with.
-// Its monitor watches the folder and makes the jobs.
-class HotFolder : public QObject, public std::enable_shared_from_this<HotFolder>
+// Its monitor lists and watches the folder, makes the jobs, and tells the view
+// why it cannot (sourceProblem); the controller checks the settings.
+class HotFolder : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed)
@@ -101,31 +98,11 @@ public:
     // Takes the settings of a list-file entry, leniently, without signals.
     void fromMap(const QVariantMap& map);
 
-    // The visible entries of the source folder that the mask selects, sorted
-    // by character code (listFolder); its regular files (or links to them)
-    // among them.
-    FolderListing matchingFiles() const;
-    // The same for a copy of the settings, on a thread that may wait on the
-    // folder; `opened` as listFolder has it.
-    static FolderListing matchingFiles(const Settings& settings, const std::function<void(int folder)>& opened = {});
     // Where the output of the source file of that name goes.
     QString targetPath(const QString& sourceFileName) const;
 
     // The absolute path of the source folder's file of that name.
     QString sourcePath(const QString& fileName) const;
-
-    // The job for the listed file of the source folder, due after the delay
-    // from now.
-    HotFolderJobPtr makeJob(const ListedEntry& file);
-
-    // Empty when monitoring can start; otherwise "Error in '<name>': ...".
-    // Creates a missing target folder.
-    QString validate() const;
-    // The same for a copy of the settings, on a thread that may wait on the
-    // folders; `asking` is told each path before the file system is asked.
-    static QString validate(const Settings& settings, const std::function<void(const QString& path)>& asking);
-    // "Error in '<name>': <problem>".
-    static QString validationError(const Settings& settings, const QString& problem);
 
     // Empty while the source folder is read; otherwise why monitoring cannot
     // see its files (the folder is missing or cannot be read).
@@ -138,10 +115,9 @@ public:
     void startMonitoring(const MonitorTiming& timing, const QDeadlineTimer& firstListing);
     void scan();
     void stopMonitoring();
+    void showJobsAnswering(bool answering);
     QStringList knownFiles() const;
-    void notePendingOutput(const HotFolderJob& job, int folder, const QByteArray& name);
-    void noteOutput(const HotFolderJob& job, int folder, const QByteArray& name, const FileState& written);
-    void noteJobBegun(const HotFolderJob& job, const std::optional<FileState>& seen);
+    HotFolderMonitor& monitor() const { return *m_monitor; }
 
 signals:
     void newJob(HotFolderJobPtr job);

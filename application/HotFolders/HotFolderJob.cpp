@@ -3,7 +3,8 @@
 #include "application/Basics/RemoveIfUnchanged.h"
 #include "application/Basics/Translate.h"
 #include "application/HotFolders/FolderListing.h"
-#include "application/HotFolders/HotFolder.h"
+#include "application/HotFolders/HotFolderMonitor.h"
+#include "application/HotFolders/StepThread.h"
 #include "application/HotFolders/WholePdf.h"
 
 #include <QDir>
@@ -78,18 +79,18 @@ bool HotFolderJob::sourceReady(const QDateTime& now, const MonitorTiming& timing
     return false;
 }
 
-void HotFolderJob::run(const std::atomic_bool* stop)
+void HotFolderJob::run(const std::atomic_bool* stop, StepPace* pace)
 {
-    const std::shared_ptr<HotFolder> folder = m_setup.folder.lock();
+    MonitorNotes* const notes = m_setup.notes.get();
     JobRecipe recipe;
     recipe.openSource = [this] { return m_sourceSettling.take(); };
     recipe.sourcePath = m_setup.source;
     // The source as the job holds it: a file unlike it is a new job for the
     // folder. One the job cannot open counts as the folder's listing saw it,
     // so that it is no new job until it changes.
-    recipe.sourceTaken = [this, &folder](const std::optional<FileState>& taken) {
-        if (folder)
-            folder->noteJobBegun(*this, taken);
+    recipe.sourceTaken = [this, notes](const std::optional<FileState>& taken) {
+        if (notes)
+            notes->noteJobBegun(*this, taken);
         // Imposing it would give part of the job, which someone may still be writing.
         return m_sourceIncomplete ? translate("Hot Folders", "Source file is incomplete: it stopped changing "
                                                              "before it was a whole PDF")
@@ -100,12 +101,16 @@ void HotFolderJob::run(const std::atomic_bool* stop)
     recipe.choice.overwrite = m_setup.overwriteTargetFiles;
     recipe.choice.renamed = [this](const QString& from, const QString& to) { renameTarget(from, to); };
     recipe.whole = [this](int output) { return isWholePdf(output, target()); };
-    if (folder) {
-        recipe.outputPending = [this, &folder](int output, const QByteArray& name) {
-            folder->notePendingOutput(*this, output, name);
+    if (pace) {
+        recipe.childStarts = [pace] { pace->childStarts(); };
+        recipe.childEnded = [pace] { pace->childEnded(); };
+    }
+    if (notes) {
+        recipe.outputPending = [this, notes](int output, const QByteArray& name) {
+            notes->notePendingOutput(*this, output, name);
         };
-        recipe.outputDone = [this, &folder](int output, const QByteArray& name, const FileState& written) {
-            folder->noteOutput(*this, output, name, written);
+        recipe.outputDone = [this, notes](int output, const QByteArray& name, const FileState& written) {
+            notes->noteOutput(*this, output, name, written);
         };
     }
     recipe.afterwards = [this](const JobOutcome& outcome, aux::OpenedFile& source) {

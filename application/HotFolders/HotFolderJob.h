@@ -12,7 +12,8 @@
 #include <atomic>
 #include <memory>
 
-class HotFolder;
+class MonitorNotes;
+class StepPace;
 
 // What a job copies from its hot folder when the file is detected: changing
 // or removing the folder later leaves a queued job as it is.
@@ -33,7 +34,8 @@ struct HotFolderJobSetup
     QDateTime due;
     bool deleteSourceFiles = false;
     bool overwriteTargetFiles = true;
-    std::weak_ptr<HotFolder> folder;
+    // What the job tells its folder's monitor.
+    std::shared_ptr<MonitorNotes> notes;
 };
 
 // One file that arrived in a hot folder: imposed by a child process when the
@@ -79,9 +81,9 @@ public:
     // after a whole output of an unchanged, undamaged source, and only while
     // its name still holds the very file imposed; a failed child's output is
     // kept beside the target, which changes only when the job succeeds. The
-    // job tells its folder what it saw of the source as it began. Throws
-    // nothing.
-    void run(const std::atomic_bool* stop = nullptr);
+    // job tells its folder what it saw of the source as it began. Tells the
+    // pace when its child starts and ends. Throws nothing.
+    void run(const std::atomic_bool* stop = nullptr, StepPace* pace = nullptr);
 
 signals:
     void targetChanged();

@@ -2,6 +2,7 @@
 
 #include "application/Basics/Translate.h"
 #include "application/HotFolders/HotFolderJob.h"
+#include "application/HotFolders/ListingThreads.h"
 #include "toolbox/logger/log.h"
 
 #include <QDeadlineTimer>
@@ -14,10 +15,41 @@
 #include <algorithm>
 #include <optional>
 #include <system_error>
-#include <thread>
 #include <utility>
 
+#include <sys/statfs.h>
+
 namespace {
+
+// Whether the watcher hears of every change to the folder's file system:
+// those of a local disk are all made through this system. A network share
+// or a user-space file system may change without it.
+bool seesEveryChange(int folder)
+{
+    struct statfs system = {};
+    if (::fstatfs(folder, &system) != 0)
+        return false;
+    switch (static_cast<unsigned long>(system.f_type)) {
+    case 0xEF53UL:     // ext2, ext3, ext4
+    case 0x58465342UL: // XFS
+    case 0x9123683EUL: // Btrfs
+    case 0x01021994UL: // tmpfs
+    case 0x858458F6UL: // ramfs
+    case 0x794C7630UL: // overlay
+    case 0xF2F52010UL: // F2FS
+    case 0x2FC12FC1UL: // ZFS
+    case 0xCA451A4EUL: // bcachefs
+    case 0x3153464AUL: // JFS
+    case 0x52654973UL: // ReiserFS
+    case 0x4D44UL:     // FAT
+    case 0x2011BAB0UL: // exFAT
+    case 0x7366746EUL: // NTFS
+    case 0x482BUL:     // HFS+
+        return true;
+    default:
+        return false;
+    }
+}
 
 // What the job list says while a monitored folder's files cannot be seen.
 QString sourceFolderProblem(const HotFolder& folder, const FolderListing& listing)
@@ -48,8 +80,10 @@ struct HotFolderMonitor::Listed
     // The listing's place among those begun.
     quint64 number = 0;
     FolderListing listing;
-    // The watch of the folder listed; -1 when none could be made.
-    int watch = -1;
+    // The watch of the folder listed.
+    FolderWatch::Added watch;
+    // Its file system tells the watch of every change made to it.
+    bool watchSeesAll = false;
 };
 
 // Where a listing's thread leaves what it found: with the monitor while it
@@ -115,8 +149,32 @@ private:
     std::optional<Listed> m_handed;
 };
 
+void MonitorNotes::notePendingOutput(const HotFolderJob& job, int folder, const QByteArray& name)
+{
+    const std::optional<struct stat> status = statusOf(folder);
+    QMutexLocker lock(&m_lock);
+    if (m_monitor)
+        m_monitor->notePendingOutput(job, status, name);
+}
+
+void MonitorNotes::noteOutput(const HotFolderJob& job, int folder, const QByteArray& name, const FileState& written)
+{
+    const std::optional<struct stat> status = statusOf(folder);
+    QMutexLocker lock(&m_lock);
+    if (m_monitor)
+        m_monitor->noteOutput(job, status, name, written);
+}
+
+void MonitorNotes::noteJobBegun(const HotFolderJob& job, const std::optional<FileState>& seen)
+{
+    QMutexLocker lock(&m_lock);
+    if (m_monitor)
+        m_monitor->noteJobBegun(job, seen);
+}
+
 HotFolderMonitor::HotFolderMonitor(HotFolder& folder)
     : m_folder(folder)
+    , m_notes(std::make_shared<MonitorNotes>(this))
     , m_mailbox(std::make_shared<Mailbox>(this))
 {
     m_scanSoon.setSingleShot(true);
@@ -129,6 +187,10 @@ HotFolderMonitor::HotFolderMonitor(HotFolder& folder)
 
 HotFolderMonitor::~HotFolderMonitor()
 {
+    {
+        QMutexLocker lock(&m_notes->m_lock);
+        m_notes->m_monitor = nullptr;
+    }
     m_mailbox->close();
 }
 
@@ -150,7 +212,12 @@ bool HotFolderMonitor::isSourceFolder(const std::optional<struct stat>& folder) 
 
 void HotFolderMonitor::notePendingOutput(const HotFolderJob& job, int folder, const QByteArray& name)
 {
-    const std::optional<struct stat> status = statusOf(folder);
+    notePendingOutput(job, statusOf(folder), name);
+}
+
+void HotFolderMonitor::notePendingOutput(const HotFolderJob& job, const std::optional<struct stat>& status,
+                                         const QByteArray& name)
+{
     QMutexLocker lock(&m_knownFilesLock);
     if (isSourceFolder(status))
         m_pendingOutputs.insert(&job, name);
@@ -158,7 +225,12 @@ void HotFolderMonitor::notePendingOutput(const HotFolderJob& job, int folder, co
 
 void HotFolderMonitor::noteOutput(const HotFolderJob& job, int folder, const QByteArray& name, const FileState& written)
 {
-    const std::optional<struct stat> status = statusOf(folder);
+    noteOutput(job, statusOf(folder), name, written);
+}
+
+void HotFolderMonitor::noteOutput(const HotFolderJob& job, const std::optional<struct stat>& status,
+                                  const QByteArray& name, const FileState& written)
+{
     QMutexLocker lock(&m_knownFilesLock);
     m_pendingOutputs.remove(&job);
     if (written.exists && isSourceFolder(status))
@@ -194,10 +266,11 @@ void HotFolderMonitor::start(const MonitorTiming& timing, const QDeadlineTimer& 
     m_folderWentMissing = false;
     ++m_run;
     m_running = true;
+    m_timing = timing;
+    m_watchProblemLogged = false;
     m_watch = std::make_unique<FolderWatch>();
     connect(m_watch.get(), &FolderWatch::changed, &m_scanSoon, qOverload<>(&QTimer::start));
-    m_lookAgain.setInterval(int(timing.folderLook.count()));
-    m_lookAgain.start();
+    m_lookAgain.start(int(timing.folderLook.count()));
     m_notAnswering.setInterval(int(timing.notAnswering.count()));
     // A listing of an earlier run that is still out holds this run's first.
     if (m_listing)
@@ -235,15 +308,17 @@ void HotFolderMonitor::beginListing()
     // ends, and a thread caught in a file system that does not answer can be
     // neither ended nor waited for.
     try {
-        std::thread([settings = m_folder.settings(), run = m_run, number, watch = m_watch->instance(),
-                     mailbox = m_mailbox] {
-            Listed listed;
-            listed.run = run;
-            listed.number = number;
-            listed.listing = HotFolder::matchingFiles(
-                settings, [&listed, &watch](int folder) { listed.watch = FolderWatch::watch(watch, folder); });
-            mailbox->deliver(std::move(listed));
-        }).detach();
+        ListingThreads::shared().run(
+            [settings = m_folder.settings(), run = m_run, number, watch = m_watch->instance(), mailbox = m_mailbox] {
+                Listed listed;
+                listed.run = run;
+                listed.number = number;
+                listed.listing = matchingFiles(settings, [&listed, &watch](int folder) {
+                    listed.watch = FolderWatch::watch(watch, folder);
+                    listed.watchSeesAll = seesEveryChange(folder);
+                });
+                mailbox->deliver(std::move(listed));
+            });
     } catch (const std::system_error&) {
         // No thread to be had now: the next look tries again.
         m_mailbox->expect(false);
@@ -259,9 +334,11 @@ void HotFolderMonitor::take(const Listed& listed)
     if (!m_running)
         return;
     // Begun for an earlier run, whose folder may have been another.
-    if (listed.run != m_run)
+    if (listed.run != m_run) {
+        m_watch->release(listed.watch.watch);
         return beginListing();
-    m_watch->keep(listed.watch);
+    }
+    keepWatch(listed);
     if (listed.listing.failed()) {
         m_folderWentMissing = m_folderWentMissing || listed.listing.missing;
         showSourceProblem(sourceFolderProblem(m_folder, listed.listing));
@@ -272,6 +349,23 @@ void HotFolderMonitor::take(const Listed& listed)
         beginListing();
     else
         emit scanned();
+}
+
+void HotFolderMonitor::keepWatch(const Listed& listed)
+{
+    if (!listed.listing.failed() && listed.watch.error != 0 && !m_watchProblemLogged) {
+        toolbox::logger::warn() << "Hot folder '" << m_folder.name() << "': the source folder "
+                                << m_folder.sourceFolder() << " cannot be watched ("
+                                << qt_error_string(listed.watch.error) << "); it is listed every "
+                                << m_timing.folderLook.count() << " ms instead";
+        m_watchProblemLogged = true;
+    }
+    m_watch->keep(listed.watch.watch);
+    const bool watchedWell = m_watch->watching() && listed.watchSeesAll;
+    const std::chrono::milliseconds look =
+        watchedWell ? std::max(m_timing.watchedFolderLook, m_timing.folderLook) : m_timing.folderLook;
+    if (m_lookAgain.interval() != int(look.count()))
+        m_lookAgain.start(int(look.count()));
 }
 
 void HotFolderMonitor::takeFiles(const FolderListing& listing, quint64 number)
@@ -306,6 +400,8 @@ void HotFolderMonitor::takeFiles(const FolderListing& listing, quint64 number)
 
 void HotFolderMonitor::showNotAnswering()
 {
+    // The listing may wait behind others that never come back.
+    ListingThreads::shared().nudge();
     if (m_listing && m_running)
         showSourceProblem(
             translate("Hot Folders", "%1: the source folder '%2' does not answer; monitoring resumes when it does")
@@ -325,7 +421,7 @@ HotFolderJobPtr HotFolderMonitor::jobFor(const ListedEntry& file)
         if (known->state == file.state)
             return nullptr;
     }
-    HotFolderJobPtr job = m_folder.makeJob(file);
+    HotFolderJobPtr job = makeJob(file);
     m_knownFiles.insert(file.encodedName, {file.state, job});
     return job;
 }
@@ -395,6 +491,26 @@ void HotFolderMonitor::reportOthers(const std::vector<ListedEntry>& others)
         reported.insert(other.encodedName, other.state);
     }
     m_reportedOthers.swap(reported);
+}
+
+QString HotFolderMonitor::sourceProblem() const
+{
+    if (!m_sourceProblem.isEmpty() || m_jobsAnswering)
+        return m_sourceProblem;
+    return translate("Hot Folders", "%1: the files of a job do not answer; the folder's jobs go on when they do")
+        .arg(m_folder.name());
+}
+
+void HotFolderMonitor::showJobsAnswering(bool answering)
+{
+    if (answering == m_jobsAnswering)
+        return;
+    m_jobsAnswering = answering;
+    if (answering)
+        toolbox::logger::info() << "Hot folder '" << m_folder.name() << "': the files of its jobs answer again";
+    else
+        toolbox::logger::warn() << sourceProblem();
+    emit sourceProblemChanged();
 }
 
 void HotFolderMonitor::showSourceProblem(const QString& problem)

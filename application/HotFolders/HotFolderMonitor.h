@@ -15,18 +15,50 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
+
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include <sys/stat.h>
 
+class HotFolderMonitor;
+
+// What a hot folder's jobs tell its monitor from their worker. Shared by the
+// monitor and its jobs: a job needs nothing else of its folder, which may be
+// removed, and its monitor with it, while the job runs; the notes then reach
+// no one.
+class MonitorNotes
+{
+public:
+    explicit MonitorNotes(HotFolderMonitor* monitor)
+        : m_monitor(monitor)
+    {
+    }
+
+    // As HotFolderMonitor has them.
+    void notePendingOutput(const HotFolderJob& job, int folder, const QByteArray& name);
+    void notePendingOutput(const HotFolderJob& job, const std::optional<struct stat>& folder, const QByteArray& name);
+    void noteOutput(const HotFolderJob& job, int folder, const QByteArray& name, const FileState& written);
+    void noteOutput(const HotFolderJob& job, const std::optional<struct stat>& folder, const QByteArray& name,
+                    const FileState& written);
+    void noteJobBegun(const HotFolderJob& job, const std::optional<FileState>& seen);
+
+private:
+    friend class HotFolderMonitor;
+
+    // Held while a note is taken, so that the monitor goes between notes.
+    QMutex m_lock;
+    HotFolderMonitor* m_monitor;
+};
+
 // Watches a hot folder's source folder and turns its new files into jobs.
 // Lives on the interface thread with its folder, which owns it; the job notes
-// come from the monitor worker. The folder is listed, and watched, on a thread
-// of its own for each listing, since a folder, or a link in it, may lead into
-// a file system that never answers; the interface thread only takes what a
-// listing found.
+// come from the monitor worker. The folder is listed, and watched, on the
+// listing threads (ListingThreads), since a folder, or a link in it, may lead
+// into a file system that never answers; the interface thread only takes what
+// a listing found.
 class HotFolderMonitor : public QObject
 {
     Q_OBJECT
@@ -39,7 +71,8 @@ public:
     // first listing until the deadline: the files it finds are those present
     // at the start, which become jobs without skipExistingFiles. Besides when
     // the watcher reports a change, the folder is listed every
-    // timing.folderLook.
+    // timing.folderLook, or timing.watchedFolderLook while a watch on a file
+    // system that tells it every change hears of them.
     void start(const MonitorTiming& timing, const QDeadlineTimer& firstListing);
     // Lists the source folder, unless a listing is under way: then once it is
     // in. A file not known yet, or unlike the one known under its name,
@@ -50,24 +83,40 @@ public:
 
     // The source folder's names seen already, sorted.
     QStringList knownFiles() const;
+
+    // The job for the listed file of the source folder, due after the delay
+    // from now.
+    HotFolderJobPtr makeJob(const ListedEntry& file);
+    // The visible entries of the source folder that the mask selects, sorted
+    // by character code (listFolder); its regular files (or links to them)
+    // among them. On a thread that may wait on the folder; `opened` as
+    // listFolder has it.
+    static FolderListing matchingFiles(const HotFolder::Settings& settings,
+                                       const std::function<void(int folder)>& opened = {});
     // The job is about to write its output under the name in the folder open
     // at the descriptor, its target's folder as it holds it: while it does, a
     // scan takes a file of that name in the source folder for no new source,
     // even before noteOutput.
     void notePendingOutput(const HotFolderJob& job, int folder, const QByteArray& name);
+    void notePendingOutput(const HotFolderJob& job, const std::optional<struct stat>& folder, const QByteArray& name);
     // The job has ended, and wrote its output under the name in the folder
     // open at the descriptor as `written` (which does not exist when it wrote
     // nothing): an output in the source folder stays known so, and the
     // folder's own output is never imposed again.
     void noteOutput(const HotFolderJob& job, int folder, const QByteArray& name, const FileState& written);
+    void noteOutput(const HotFolderJob& job, const std::optional<struct stat>& folder, const QByteArray& name,
+                    const FileState& written);
     // The job begins with its source as `seen`, or, with nothing, as the
     // listings saw it last: from now on a file of its name that is not so is
     // a new one, and a new job.
     void noteJobBegun(const HotFolderJob& job, const std::optional<FileState>& seen);
 
-    // Empty while the source folder is read; otherwise why its files cannot
-    // be seen.
-    QString sourceProblem() const { return m_sourceProblem; }
+    // Empty while the source folder is read and the folder's jobs' shares
+    // answer; otherwise why its files cannot be seen, or that a job's share
+    // does not answer.
+    QString sourceProblem() const;
+    // Whether the share of a job of the folder answers.
+    void showJobsAnswering(bool answering);
 
 signals:
     void newJob(HotFolderJobPtr job);
@@ -85,6 +134,8 @@ private:
     // The bookkeeping of a listing that succeeded, the number-th begun.
     void takeFiles(const FolderListing& listing, quint64 number);
     void showNotAnswering();
+    // The listing's watch, and how often the folder is listed with it.
+    void keepWatch(const Listed& listed);
 
     // With the known files' lock held: whether the folder, as fstat tells of
     // it, is the source folder of the last listing.
@@ -108,6 +159,7 @@ private:
     void showSourceProblem(const QString& problem);
 
     HotFolder& m_folder;
+    const std::shared_ptr<MonitorNotes> m_notes;
     // Taken by the scan on the interface thread and by the job notes on the
     // monitor worker; a leaf: the scan emits newJob once it has let go.
     mutable QMutex m_knownFilesLock;
@@ -144,8 +196,12 @@ private:
     // The entries that are no file, as they were when they were logged.
     QHash<QByteArray, FileState> m_reportedOthers;
     QString m_sourceProblem;
+    bool m_jobsAnswering = true;
 
     bool m_running = false;
+    MonitorTiming m_timing;
+    // The folder cannot be watched, and the log has said so this run.
+    bool m_watchProblemLogged = false;
     // Tells the listings of one monitoring run from those of another.
     quint64 m_run = 0;
     // A listing is under way, and another is to follow it. A listing that

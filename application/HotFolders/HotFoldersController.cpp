@@ -3,16 +3,12 @@
 #include "application/Basics/Translate.h"
 #include "application/Batch/InterfaceObject.h"
 #include "application/Batch/ScriptError.h"
-#include "application/Batch/StagedOutput.h"
-#include "application/HotFolders/AbandonedSources.h"
 #include "application/HotFolders/HotFolderJob.h"
+#include "application/HotFolders/MonitorWorker.h"
 
 #include <QDeadlineTimer>
 #include <QMutexLocker>
-#include <QThread>
-#include <QThreadPool>
 #include <QWaitCondition>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <memory>
@@ -48,6 +44,8 @@ HotFoldersController::~HotFoldersController()
 {
     dispose();
     stopWatching();
+    if (m_worker)
+        m_worker->forgetReceiver();
 }
 
 QVariantList HotFoldersController::folders() const
@@ -61,8 +59,10 @@ QVariantList HotFoldersController::folders() const
 void HotFoldersController::dispose()
 {
     if (workerRunning()) {
-        m_stopRequested = true;
-        m_workerFuture.waitForFinished();
+        m_worker->requestStop();
+        // A stop ends the child under way at once; what still waits then
+        // waits on a share that does not answer.
+        m_worker->waitForEnd(QDeadlineTimer(m_timing.notAnswering + m_timing.pause));
     }
     save();
 }
@@ -97,19 +97,23 @@ void HotFoldersController::start()
     if (!problem.isEmpty())
         return raiseScriptError(*this, problem);
 
-    {
-        QMutexLocker lock(&m_queueLock);
-        m_queue.clear();
-    }
     m_jobs.clear();
-    m_running = true;
-    m_stopRequested = false;
-    emit runningChanged();
     std::vector<HotFolder::Settings> enabled;
     for (const auto& folder : m_folders) {
         if (folder->enabled())
             enabled.push_back(folder->settings());
     }
+    MonitorWorker::Reports reports;
+    reports.ended = [this] { emit setRunning(false, QPrivateSignal()); };
+    reports.jobAnswering = [this](const HotFolderJob& job, bool answering) {
+        showJobsAnswering(job.hotFolderName(), answering);
+    };
+    reports.sweepAnswering = [this](const QString& folderName, bool answering) {
+        showJobsAnswering(folderName, answering);
+    };
+    m_worker = std::make_shared<MonitorWorker>(m_timing, this, std::move(reports));
+    m_running = true;
+    emit runningChanged();
     // The folders' first listings wait on one another's file systems for no
     // longer than one of them may.
     const QDeadlineTimer firstListings(m_timing.notAnswering);
@@ -117,24 +121,21 @@ void HotFoldersController::start()
         connect(folder.get(), &HotFolder::newJob, this, &HotFoldersController::enqueueJob, Qt::UniqueConnection);
         folder->startMonitoring(m_timing, firstListings);
     }
-    m_workerFuture = QtConcurrent::run(QThreadPool::globalInstance(), [this, enabled] {
-        // What the jobs of a killed program left in the folders is taken care
-        // of before the first job, away from the interface: the sources it
-        // was removing come back after the first listings, as new files, and
-        // what it was writing goes.
-        for (const HotFolder::Settings& folder : enabled) {
-            putBackAbandonedSources(folder);
-            StagedOutput::removeAbandoned(folder.targetFolder);
-        }
-        monitorLoop();
-    });
+    // After the first listings: the sources that the sweeps put back are new files.
+    try {
+        m_worker->begin(enabled);
+    } catch (const std::system_error& failure) {
+        stopWatching();
+        applyRunning(false);
+        return raiseScriptError(*this, QString::fromLocal8Bit(failure.what()));
+    }
 }
 
 void HotFoldersController::stop()
 {
-    if (!workerRunning() || m_stopRequested)
+    if (!workerRunning() || m_worker->stopRequested())
         return;
-    m_stopRequested = true;
+    m_worker->requestStop();
     stopWatching();
 }
 
@@ -147,19 +148,17 @@ void HotFoldersController::applyRunning(bool r)
     if (r)
         return;
     // Queued jobs are dropped unrun.
-    {
-        QMutexLocker lock(&m_queueLock);
-        m_queue.clear();
-    }
+    if (m_worker)
+        m_worker->clearQueue();
     m_jobs.clear();
+    for (const auto& folder : m_folders)
+        folder->showJobsAnswering(true);
 }
 
 void HotFoldersController::enqueueJob(HotFolderJobPtr job)
 {
-    {
-        QMutexLocker lock(&m_queueLock);
-        m_queue.push_back(job);
-    }
+    if (m_worker)
+        m_worker->enqueue(job);
     m_jobs.append(std::move(job));
 }
 
@@ -192,7 +191,7 @@ QString HotFoldersController::foldersProblem() const
     const auto check = [checks, folders] {
         QString problem;
         for (size_t i = 0; i < folders.size() && problem.isEmpty(); ++i) {
-            problem = HotFolder::validate(folders[i], [&checks, i](const QString& path) {
+            problem = validate(folders[i], [&checks, i](const QString& path) {
                 QMutexLocker lock(&checks->lock);
                 checks->folder = i;
                 checks->asking = path;
@@ -214,54 +213,22 @@ QString HotFoldersController::foldersProblem() const
     QMutexLocker lock(&checks->lock);
     while (!checks->finished && checks->done.wait(&checks->lock, deadline)) { }
     if (!checks->finished)
-        return HotFolder::validationError(folders[checks->folder],
-                                          translate("Hot Folders", "'%1' does not answer").arg(checks->asking));
+        return validationError(folders[checks->folder],
+                               translate("Hot Folders", "'%1' does not answer").arg(checks->asking));
     return checks->problem;
 }
 
 bool HotFoldersController::workerRunning() const
 {
-    return m_workerFuture.isRunning();
+    return m_worker && m_worker->running();
 }
 
-void HotFoldersController::monitorLoop()
+void HotFoldersController::showJobsAnswering(const QString& folderName, bool answering)
 {
-    while (!m_stopRequested) {
-        QThread::msleep(static_cast<unsigned long>(m_timing.pause.count()));
-        if (m_stopRequested)
-            break;
-        // Held while it runs; its child blocks this thread until it ends or a
-        // stop ends it.
-        if (const HotFolderJobPtr job = takeDueJob())
-            job->run(&m_stopRequested);
+    for (const auto& folder : m_folders) {
+        if (folder->name() == folderName)
+            folder->showJobsAnswering(answering);
     }
-    emit setRunning(false, QPrivateSignal());
-}
-
-HotFolderJobPtr HotFoldersController::takeDueJob()
-{
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    std::vector<HotFolderJobPtr> due;
-    {
-        QMutexLocker lock(&m_queueLock);
-        // A job whose folder's delay has not passed holds back the jobs behind it.
-        for (const auto& job : m_queue) {
-            if (job->due() > now)
-                break;
-            due.push_back(job);
-        }
-    }
-    // Without the lock: reading the sources' ends takes a while. A source
-    // still being written holds back no job behind it.
-    const auto ready = std::find_if(
-        due.begin(), due.end(), [this, &now](const HotFolderJobPtr& job) { return job->sourceReady(now, m_timing); });
-    if (ready == due.end())
-        return nullptr;
-    QMutexLocker lock(&m_queueLock);
-    // Only this worker takes jobs, and the queue is emptied only while it is
-    // not running: the job is still queued.
-    m_queue.erase(std::find(m_queue.begin(), m_queue.end(), *ready));
-    return *ready;
 }
 
 void HotFoldersController::stopWatching()

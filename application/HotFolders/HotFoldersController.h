@@ -5,18 +5,18 @@
 #include "application/HotFolders/HotFolderListFile.h"
 #include "application/HotFolders/MonitorTiming.h"
 
-#include <QFuture>
-#include <QMutex>
 #include <QObject>
 #include <QVariantList>
 
-#include <atomic>
-#include <deque>
+#include <functional>
+#include <memory>
+
+class MonitorWorker;
 
 // The object behind the hot-folders view: owns the hot-folder list, read from
 // its file when made and written at start and dispose; while monitoring, it
 // turns the new files of the enabled folders into jobs and runs the due ones,
-// one child process after another, on a task of the global thread pool. Made
+// one child process after another, on a thread of its own (MonitorWorker). Made
 // without a parent for each opening of the view and owned by its QML engine;
 // the view calls dispose before releasing it. A refused start raises a
 // JavaScript error in that engine.
@@ -39,8 +39,15 @@ public:
     bool running() const { return m_running; }
 
     // Stops a running worker and waits until it has ended (a running child is
-    // ended at once), then writes the list.
+    // ended at once), for a few seconds at most: a job whose share does not
+    // answer is left to its thread. Then writes the list.
     Q_INVOKABLE void dispose();
+    // Empty when monitoring of the folder can start; otherwise "Error in
+    // '<name>': ...". Creates a missing target folder. On a thread that may
+    // wait on the folders; `asking` is told each path before its file system
+    // is asked.
+    static QString validate(const HotFolder::Settings& settings,
+                            const std::function<void(const QString& path)>& asking = {});
     // Appends a folder with the defaults and a numbered name; returns its index.
     Q_INVOKABLE int addHotFolder();
     Q_INVOKABLE void removeHotFolder(QObject* hf);
@@ -68,22 +75,17 @@ private:
     // The first folder's problem in list order, the folders checked on a
     // thread of their own for no longer than timing.notAnswering.
     QString foldersProblem() const;
+    // "Error in '<name>': <problem>".
+    static QString validationError(const HotFolder::Settings& settings, const QString& problem);
     bool workerRunning() const;
-    // On the worker: a pause, then the first job that is due and ready.
-    void monitorLoop();
-    // The first job of the queue that is due and whose source is ready; the
-    // jobs behind one that is not due yet are not looked at.
-    HotFolderJobPtr takeDueJob();
     void stopWatching();
+    // Tells the folders of that name whether their jobs' shares answer.
+    void showJobsAnswering(const QString& folderName, bool answering);
 
     const MonitorTiming m_timing;
     HotFolderList m_folders;
     HotFolderListFile m_listFile;
-    // Guards the queue; never held while a job runs.
-    mutable QMutex m_queueLock;
-    std::deque<HotFolderJobPtr> m_queue;
     HotFolderJobList m_jobs;
     bool m_running = false;
-    std::atomic_bool m_stopRequested{false};
-    QFuture<void> m_workerFuture;
+    std::shared_ptr<MonitorWorker> m_worker;
 };

@@ -18,6 +18,10 @@ struct MonitorTiming
     // asks for: the watcher reports neither a folder that comes back nor a
     // file rewritten in place.
     std::chrono::milliseconds folderLook{std::chrono::seconds(1)};
+    // The same for a folder that is watched on a file system whose watcher
+    // sees every change made there: nothing but a folder's path leading
+    // elsewhere, or a share mounted over it, is missed between them.
+    std::chrono::milliseconds watchedFolderLook{std::chrono::seconds(30)};
     // How long a listing of a folder may take before the folder is shown as
     // not answering: a dead share, or a link into one, holds it for ever.
     std::chrono::milliseconds notAnswering{std::chrono::seconds(3)};

@@ -2,9 +2,11 @@
 // as a print shop leaves it running and real children imposing: what another
 // user or program does to a folder stops no folder, hides no new file and
 // imposes no file twice.
+#include "tests/application/Batch/ChildProcesses.h"
 #include "tests/application/Folvane/ChildProgram.h"
 #include "tests/application/Folvane/FolderEvents.h"
 #include "tests/application/Folvane/MonitoringProgram.h"
+#include "tests/support/MountNamespace.h"
 #include "tests/support/QStringPrinting.h"
 #include "tests/support/TestFileSystem.h"
 
@@ -240,6 +242,93 @@ TEST_F(HotFolderMonitoringTest, AFileSystemThatNeverAnswersNamedAsAJobFolderHold
     EXPECT_TRUE(program.mainThreadEndsWithin(10s));
     dead.stop();
     EXPECT_TRUE(program.process().waitForFinished());
+}
+
+// A share that stops answering under a job's files: the job is no longer
+// waited for, its folder is named as not answering, another folder's files
+// are imposed meanwhile, and Quit ends the program, whose thread in the
+// share's wait is all that is left until the share lets it go.
+struct DeadShareCase
+{
+    const char* name;
+    // Where the share dies, and the delay of the folder whose job reads there.
+    bool underTheSource;
+    int delaySeconds;
+};
+
+void PrintTo(const DeadShareCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class HotFolderDeadShareTest : public HotFolderMonitoringTest, public testing::WithParamInterface<DeadShareCase>
+{ };
+
+TEST_P(HotFolderDeadShareTest, HoldsOnlyItsJobAndNotQuit)
+{
+    // The program sees the mounts made while it runs.
+    folvane::test::enterOwnMountNamespace();
+    const QString otherOutput = folder.filePath("other-out");
+    ASSERT_TRUE(QDir().mkpath(otherInput));
+    QVariantMap first = inbox();
+    first.insert("delay-sec", GetParam().delaySeconds);
+    QVariantMap second = hotFolderEntry(otherInput, otherOutput, preset);
+    second.insert("name", "Other");
+    MonitoringProgram program({first, second});
+    ASSERT_EQ(program.problem(), "");
+
+    std::unique_ptr<TestFileSystem> dead;
+    if (GetParam().underTheSource) {
+        // Listed before the share dies over it: its job reads it after the delay.
+        copyIn(input, "a.pdf");
+        ASSERT_TRUE(waitUntil([&] { return program.jobStatus(0) == 0; }, 30s));
+        dead = std::make_unique<TestFileSystem>(input);
+    } else {
+        dead = std::make_unique<TestFileSystem>(output);
+        copyIn(input, "a.pdf");
+    }
+    if (!dead->unavailable().isEmpty())
+        GTEST_SKIP() << dead->unavailable().toStdString();
+    copyIn(otherInput, "b.pdf");
+
+    EXPECT_TRUE(done(program, {1})) << program.jobLog(1).toStdString();
+    EXPECT_TRUE(QFileInfo::exists(otherOutput + "/b_Imposed.pdf"));
+    EXPECT_NE(program.jobStatus(0), 2);
+    if (!GetParam().underTheSource) {
+        EXPECT_EQ(shownProblem(program),
+                  "Inbox: the files of a job do not answer; the folder's jobs go on when they do");
+    }
+    const qint64 run = program.pid();
+    EXPECT_TRUE(program.mainThreadEndsWithin(10s));
+    dead->stop();
+    EXPECT_TRUE(program.process().waitForFinished());
+    EXPECT_TRUE(folvane::test::childProcessesOf(run).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, HotFolderDeadShareTest,
+                         testing::Values(DeadShareCase{"UnderTheOutputFolder", false, 0},
+                                         DeadShareCase{"UnderTheSourceFolder", true, 8}),
+                         [](const testing::TestParamInfo<DeadShareCase>& info) { return info.param.name; });
+
+// A job whose share stopped answering goes on once it answers again: here
+// the share goes, and its mount point is an empty folder again.
+TEST_F(HotFolderMonitoringTest, AJobWhoseShareAnswersAgainGoesOn)
+{
+    folvane::test::enterOwnMountNamespace();
+    MonitoringProgram program({inbox()});
+    ASSERT_EQ(program.problem(), "");
+    TestFileSystem dead(output);
+    if (!dead.unavailable().isEmpty())
+        GTEST_SKIP() << dead.unavailable().toStdString();
+    copyIn(input, "a.pdf");
+    ASSERT_TRUE(waitUntil([&] { return shownProblem(program).contains("do not answer"); }, 30s));
+
+    dead.stop();
+    EXPECT_TRUE(waitUntil([&] { return program.jobStatus(0) >= 2; }, 30s)) << program.jobLog(0).toStdString();
+    EXPECT_TRUE(waitUntil([&] { return shownProblem(program).isEmpty(); }, 10s));
+    copyIn(input, "b.pdf");
+    EXPECT_TRUE(done(program, {1})) << program.jobLog(1).toStdString();
+    EXPECT_TRUE(program.quitWithin(10s));
 }
 
 struct ComingBackCase

@@ -3,6 +3,7 @@
 #include "application/Basics/OpenToRead.h"
 #include "application/Basics/ProgramPath.h"
 #include "application/Batch/InterfaceObject.h"
+#include "application/HotFolders/HotFolderMonitor.h"
 #include "application/HotFolders/WholePdf.h"
 #include "tests/application/Batch/SmallPdf.h"
 #include "tests/application/Batch/StandIn.h"
@@ -52,12 +53,12 @@ bool isWholePdf(const QString& path)
 
 HotFolderJobPtr listedJob(HotFolder& folder, const QString& name)
 {
-    for (const ListedEntry& file : folder.matchingFiles().files) {
+    for (const ListedEntry& file : HotFolderMonitor::matchingFiles(folder.settings()).files) {
         if (file.name == name)
-            return folder.makeJob(file);
+            return folder.monitor().makeJob(file);
     }
     ADD_FAILURE() << "no file " << name.toStdString() << " listed";
-    return folder.makeJob(ListedEntry{name, QFile::encodeName(name), {}, {}});
+    return folder.monitor().makeJob(ListedEntry{name, QFile::encodeName(name), {}, {}});
 }
 
 void HotFolderFixture::SetUp()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "application/Batch/FileState.h"
 #include "application/HotFolders/HotFolder.h"
 #include "tests/application/Batch/FolderContents.h"
 

@@ -1,6 +1,7 @@
 // Jobs run on the test's thread, their children the built program unless a
 // case needs the stand-in.
 #include "application/HotFolders/HotFolderJob.h"
+#include "application/HotFolders/HotFolderMonitor.h"
 #include "application/HotFolders/WholePdf.h"
 #include "tests/application/Batch/FolderContents.h"
 #include "tests/application/Batch/SamplePreset.h"
@@ -410,7 +411,7 @@ TEST_F(HotFolderJobTest, AnotherUsersLinkInASharedSourceFolderIsNeitherReadNorRe
     ASSERT_TRUE(QFile::link(secret, link));
     ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), 65534, 65534), 0);
     // Made when a file had the name.
-    const HotFolderJobPtr job = folder->makeJob(ListedEntry{"x.pdf", "x.pdf", {}, {}});
+    const HotFolderJobPtr job = folder->monitor().makeJob(ListedEntry{"x.pdf", "x.pdf", {}, {}});
 
     job->run();
 

@@ -1,6 +1,8 @@
 #include "application/Basics/WriteTarget.h"
 #include "application/HotFolders/FileSettling.h"
 #include "application/HotFolders/HotFolderJob.h"
+#include "application/HotFolders/HotFolderMonitor.h"
+#include "application/HotFolders/HotFoldersController.h"
 #include "application/HotFolders/WholePdf.h"
 #include "tests/application/Batch/SmallPdf.h"
 #include "tests/application/HotFolders/HotFolderFixture.h"
@@ -9,16 +11,19 @@
 #include "tests/support/QStringPrinting.h"
 #include "tests/support/TestFileSystem.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <functional>
 #include <future>
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -37,21 +42,6 @@ void rewrite(const QString& file, const QByteArray& bytes)
     QFile out(file);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     ASSERT_EQ(out.write(bytes), bytes.size());
-}
-
-// The process's threads that bear its name: the main thread, and the
-// threads that list folders, which Qt does not name as it names its own.
-int unnamedThreads()
-{
-    const auto nameOf = [](const QString& task) {
-        QFile comm(task + "/comm");
-        return comm.open(QIODevice::ReadOnly) ? comm.readAll() : QByteArray();
-    };
-    const QByteArray own = nameOf("/proc/self");
-    int count = 0;
-    for (const QString& task : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        count += nameOf("/proc/self/task/" + task) == own ? 1 : 0;
-    return count;
 }
 
 // Polls the condition without letting events through, for half a minute at most.
@@ -139,7 +129,7 @@ TEST_P(HotFolderMaskTest, SelectsTheNamesSortedByCharacterCode)
     folder->setSourceMask(GetParam().mask);
     folder->setSourceMaskIsRegex(GetParam().regex);
 
-    EXPECT_EQ(folder->matchingFiles().fileNames(), GetParam().selected);
+    EXPECT_EQ(HotFolderMonitor::matchingFiles(folder->settings()).fileNames(), GetParam().selected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Masks, HotFolderMaskTest,
@@ -160,7 +150,7 @@ TEST_F(HotFolderTest, MissingSourceFolderFailsItsListing)
     const auto folder = inbox();
     folder->setSourceFolder(path("gone"));
 
-    const FolderListing listing = folder->matchingFiles();
+    const FolderListing listing = HotFolderMonitor::matchingFiles(folder->settings());
     EXPECT_TRUE(listing.failed());
     EXPECT_TRUE(listing.missing);
     EXPECT_EQ(listing.fileNames(), QStringList());
@@ -227,7 +217,8 @@ TEST_P(HotFolderValidationTest, NamesTheFirstProblem)
     const auto folder = inbox();
     GetParam().setUp(*folder, m_folder.path());
 
-    EXPECT_EQ(folder->validate(), QString(GetParam().message).replace("%1", m_folder.path()));
+    EXPECT_EQ(HotFoldersController::validate(folder->settings()),
+              QString(GetParam().message).replace("%1", m_folder.path()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -321,7 +312,7 @@ TEST_P(HotFolderIdentityTest, FileUnlikeTheOneItsJobSawIsANewJob)
     ASSERT_TRUE(monitoring(*folder, lookOnlyWhenAsked));
     if (GetParam().jobBegins) {
         ASSERT_EQ(jobs.size(), 1u);
-        folder->noteJobBegun(*jobs[0], stateAt(file));
+        folder->monitor().noteJobBegun(*jobs[0], stateAt(file));
     }
 
     GetParam().change(*folder, file);
@@ -383,6 +374,11 @@ INSTANTIATE_TEST_SUITE_P(
 // afterwards, and none of them is a new job.
 TEST_F(HotFolderTest, ListingThatFailsForgetsNoKnownFile)
 {
+    // Before the first listing: the threads that list are made with it, and
+    // take this thread's capabilities.
+    PermissionBitsApply bits;
+    if (!bits.held())
+        GTEST_SKIP() << "this thread cannot give up reading what the permission bits deny";
     write("in/present.pdf", "skipped");
     const auto folder = inbox();
     collectJobs(*folder);
@@ -390,10 +386,7 @@ TEST_F(HotFolderTest, ListingThatFailsForgetsNoKnownFile)
     write("in/a.pdf", "arrived");
     ASSERT_TRUE(scanned(*folder));
     ASSERT_EQ(jobs.size(), 1u);
-    folder->noteJobBegun(*jobs[0], std::nullopt);
-    PermissionBitsApply bits;
-    if (!bits.held())
-        GTEST_SKIP() << "this thread cannot give up reading what the permission bits deny";
+    folder->monitor().noteJobBegun(*jobs[0], std::nullopt);
     QSignalSpy problem(folder.get(), &HotFolder::sourceProblemChanged);
 
     ASSERT_TRUE(QFile::setPermissions(input, {}));
@@ -421,7 +414,7 @@ TEST_F(HotFolderTest, SourceFolderMadeAgainIsWatchedAgain)
     write("in/a.pdf", "first");
     ASSERT_TRUE(scanned(*folder));
     ASSERT_EQ(jobs.size(), 1u);
-    folder->noteJobBegun(*jobs[0], std::nullopt);
+    folder->monitor().noteJobBegun(*jobs[0], std::nullopt);
     ASSERT_EQ(::link(QFile::encodeName(path("in/a.pdf")), QFile::encodeName(path("kept.pdf"))), 0);
 
     ASSERT_TRUE(QDir(input).removeRecursively());
@@ -451,7 +444,7 @@ TEST_F(HotFolderTest, SourceFolderRenamedAwayAndBackKeepsItsFiles)
     write("in/a.pdf", "first");
     ASSERT_TRUE(scanned(*folder));
     ASSERT_EQ(jobs.size(), 1u);
-    folder->noteJobBegun(*jobs[0], std::nullopt);
+    folder->monitor().noteJobBegun(*jobs[0], std::nullopt);
 
     ASSERT_TRUE(QDir().rename(input, path("away")));
     ASSERT_TRUE(scanned(*folder));
@@ -531,6 +524,37 @@ TEST_F(HotFolderTest, LocalPresetLinkIntoAFileSystemThatDoesNotAnswerIsNamedAtOn
     EXPECT_EQ(names.get(), QStringList({"a.pdf.fvPreset", "b.pdf.fvPreset", "Booklet"}));
 }
 
+// A folder that gets no watch (here the instance that watches every folder
+// cannot be made: no descriptor is left as monitoring starts) is found out
+// by its listings alone, and the log says so once.
+TEST_F(HotFolderTest, FolderWithoutAWatchIsListedAndSaysSoOnce)
+{
+    logText();
+    const auto folder = inbox();
+    collectJobs(*folder);
+    rlimit saved = {};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    const int lowestFree = ::fcntl(0, F_DUPFD_CLOEXEC, 0);
+    ASSERT_GE(lowestFree, 0);
+    ::close(lowestFree);
+    rlimit none = saved;
+    none.rlim_cur = rlim_t(lowestFree);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
+    const bool started = monitoring(*folder, MonitorTiming{1s, 2s, 5min, 100ms});
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(scanned(*folder));
+    ASSERT_TRUE(scanned(*folder));
+
+    write("in/a.pdf", "arrived");
+    EXPECT_TRUE(QTest::qWaitFor([this] { return jobs.size() == 1; }, 10000));
+    const QStringList said = logText().split('\n').filter("cannot be watched");
+    ASSERT_EQ(said.size(), 1) << logText().toStdString();
+    EXPECT_TRUE(said[0].endsWith("Hot folder 'Inbox': the source folder " + input +
+                                 " cannot be watched (Too many open files); it is listed every 100 ms instead"))
+        << said[0].toStdString();
+}
+
 // In a folder anyone may write, another user's link is no job: it may lead to
 // a file of the runner's that its owner may neither read nor remove.
 TEST_F(HotFolderTest, AnotherUsersLinkInASharedFolderIsNoJobAndLoggedOnce)
@@ -576,7 +600,8 @@ TEST_F(HotFolderTest, SourceFolderReachedThroughAnotherUsersLinkIsNotListed)
     const QString refusal =
         "Not following the link " + link + " of user nobody (65534) in a folder that others may write";
 
-    EXPECT_EQ(folder->validate(), "Error in 'Inbox': source folder '" + link + "' is not used: " + refusal);
+    EXPECT_EQ(HotFoldersController::validate(folder->settings()),
+              "Error in 'Inbox': source folder '" + link + "' is not used: " + refusal);
     ASSERT_TRUE(monitoring(*folder, lookOnlyWhenAsked));
     EXPECT_EQ(folder->sourceProblem(), "Inbox: the source folder '" + link + "' cannot be read (" + refusal +
                                            "); monitoring resumes when it can");
@@ -636,7 +661,7 @@ TEST_F(HotFolderTest, NamesThatAreNoUtf8AreFilesOfTheirOwn)
     ASSERT_TRUE(scanned(*folder));
 
     QList<QByteArray> listed;
-    for (const ListedEntry& file : folder->matchingFiles().files)
+    for (const ListedEntry& file : HotFolderMonitor::matchingFiles(folder->settings()).files)
         listed.append(file.encodedName);
     EXPECT_EQ(listed, names);
     EXPECT_EQ(jobs.size(), 2u);
@@ -667,11 +692,11 @@ TEST_F(HotFolderTest, OutputOfAJobUnderWayIsNoNewSource)
     // As the job holds it.
     const aux::WriteTarget destination(target);
 
-    folder->notePendingOutput(*jobs[0], destination.folder(), destination.name());
+    folder->monitor().notePendingOutput(*jobs[0], destination.folder(), destination.name());
     ASSERT_TRUE(scanned(*folder));
     write("in/a_Imposed.pdf", "imposed");
     ASSERT_TRUE(scanned(*folder));
-    folder->noteOutput(*jobs[0], destination.folder(), destination.name(), stateAt(target));
+    folder->monitor().noteOutput(*jobs[0], destination.folder(), destination.name(), stateAt(target));
     ASSERT_TRUE(scanned(*folder));
 
     EXPECT_EQ(jobSources(), QStringList{"a.pdf"});
@@ -695,17 +720,18 @@ TEST_F(HotFolderTest, NotedOutputInTheSourceFolderStaysKnownAsItIs)
     const HotFolderJob job(HotFolderJobSetup{});
 
     for (const QByteArray& output : {QByteArray("first output"), QByteArray("second output")}) {
-        folder->notePendingOutput(job, destination.folder(), destination.name());
+        folder->monitor().notePendingOutput(job, destination.folder(), destination.name());
         write("in/a_Imposed.pdf", output);
         ASSERT_TRUE(scanned(*folder));
-        folder->noteOutput(job, destination.folder(), destination.name(), stateAt(target));
+        folder->monitor().noteOutput(job, destination.folder(), destination.name(), stateAt(target));
         ASSERT_TRUE(scanned(*folder));
     }
-    folder->notePendingOutput(job, destination.folder(), "b_Imposed.pdf");
-    folder->noteOutput(job, destination.folder(), "b_Imposed.pdf", FileState());
+    folder->monitor().notePendingOutput(job, destination.folder(), "b_Imposed.pdf");
+    folder->monitor().noteOutput(job, destination.folder(), "b_Imposed.pdf", FileState());
     const QString elsewhereOutput = write("out/a_Imposed.pdf", "elsewhere");
     const aux::WriteTarget elsewhereDestination(elsewhereOutput);
-    elsewhere->noteOutput(job, elsewhereDestination.folder(), elsewhereDestination.name(), stateAt(elsewhereOutput));
+    elsewhere->monitor().noteOutput(job, elsewhereDestination.folder(), elsewhereDestination.name(),
+                                    stateAt(elsewhereOutput));
     EXPECT_EQ(folder->knownFiles(), QStringList{"a_Imposed.pdf"});
     EXPECT_EQ(elsewhere->knownFiles(), QStringList());
     EXPECT_TRUE(jobs.empty());
@@ -727,14 +753,14 @@ TEST_F(HotFolderTest, OutputNotedAfterAListingReadTheFolderStaysKnown)
     const QString target = folder->targetPath("a.pdf");
     const aux::WriteTarget destination(target);
     const HotFolderJob job(HotFolderJobSetup{});
-    folder->notePendingOutput(job, destination.folder(), destination.name());
+    folder->monitor().notePendingOutput(job, destination.folder(), destination.name());
 
     folder->scan();
     // Its thread has read the folder and left what it found, which is taken
     // only once events are let through.
-    ASSERT_TRUE(waitWithoutEvents([] { return unnamedThreads() == 1; }));
+    ASSERT_TRUE(waitWithoutEvents([] { return QAbstractEventDispatcher::instance()->hasPendingEvents(); }));
     write("in/a_Imposed.pdf", "imposed");
-    folder->noteOutput(job, destination.folder(), destination.name(), stateAt(target));
+    folder->monitor().noteOutput(job, destination.folder(), destination.name(), stateAt(target));
     ASSERT_TRUE(scanned(*folder));
     ASSERT_TRUE(scanned(*folder));
 
