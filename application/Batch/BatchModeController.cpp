@@ -1,5 +1,6 @@
 #include "application/Batch/BatchModeController.h"
 
+#include "application/Basics/FileNameBytes.h"
 #include "application/Basics/Settings.h"
 #include "application/Basics/Translate.h"
 #include "application/Batch/BatchJob.h"
@@ -196,4 +197,9 @@ void BatchModeController::runJobs(JobList jobs)
         job->run(&m_stopRequested);
     }
     emit setRunning(false, QPrivateSignal());
+}
+
+QString BatchModeController::localPathOfUrl(const QUrl& url) const
+{
+    return aux::localPathOfUrl(url);
 }
