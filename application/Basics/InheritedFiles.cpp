@@ -41,8 +41,10 @@ void noteInheritedFiles(int argc, char** argv)
     for (int word = 1; word < argc && std::strncmp(argv[word], "--", 2) == 0 && argv[word][2] != '\0'; ++word) {
         for (const QString& option : {sourceDescriptorOption, presetDescriptorOption}) {
             const int descriptor = namedDescriptor(argv[word], option);
-            if (descriptor >= 0 && ::fcntl(descriptor, F_GETFD) >= 0)
-                inheritedFiles().push_back(descriptor);
+            std::vector<int>& noted = inheritedFiles();
+            if (descriptor >= 0 && ::fcntl(descriptor, F_GETFD) >= 0 &&
+                std::find(noted.begin(), noted.end(), descriptor) == noted.end())
+                noted.push_back(descriptor);
         }
     }
 }

@@ -54,10 +54,9 @@ TEST_F(ChildDescriptorsTest, AHotFolderJobsChildHoldsNoneOfTheProgramsFiles)
     ASSERT_TRUE(QDir().mkpath(input) && QDir().mkpath(output));
     const QString leftOpen = folder.filePath("left open by the parent");
     // Opened as a careless parent opens it: not closed at the exec.
-    MonitoringProgram program({hotFolderEntry(input, output,
-                                              program_test::writeSlowPreset(folder.filePath("slow.fvPreset"), 3000))},
-                              {}, MonitoringProgram::defaultEnvironment(),
-                              {"/bin/sh", "-c", "exec 7>>\"$0\" && exec \"$@\"", leftOpen});
+    MonitoringProgram program(
+        {hotFolderEntry(input, output, program_test::writeSlowPreset(folder.filePath("slow.fvPreset"), 3000))}, {},
+        MonitoringProgram::defaultEnvironment(), {"/bin/sh", "-c", "exec 7>>\"$0\" && exec \"$@\"", leftOpen});
     ASSERT_EQ(program.problem(), "");
     const QMap<int, QString> programFiles = openFiles(program.pid());
     ASSERT_EQ(programFiles.value(7), leftOpen);
