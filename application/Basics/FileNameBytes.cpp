@@ -4,11 +4,23 @@
 #include <QFile>
 #include <QTextCodec>
 
+#include <algorithm>
+
 namespace aux {
 
 namespace {
 
-constexpr char16_t escapedBytes = 0xDC00;
+// A byte b of no valid UTF-8 stands in the text as U+EF00 + b: characters
+// of the private use area, which every text operation (a regular expression
+// among them) takes as they are, unlike lone surrogates. A name that holds
+// one of them in UTF-8 has its bytes stand so too, so that every name comes
+// back as it was.
+constexpr char16_t escapedBytes = 0xEF00;
+
+bool isEscape(char32_t codePoint)
+{
+    return codePoint >= escapedBytes + 0x80u && codePoint <= escapedBytes + 0xFFu;
+}
 
 // The length of the valid UTF-8 sequence at `bytes` and its code point; 0
 // when it is none, -1 when the `length` bytes left are the start of one.
@@ -99,8 +111,9 @@ protected:
                     state->state_data[i] = data[at + i];
                 break;
             }
-            if (size <= 0) {
-                text.append(QChar(escapedBytes + data[at++]));
+            if (size <= 0 || isEscape(codePoint)) {
+                for (const int end = at + std::max(size, 1); at < end; ++at)
+                    text.append(QChar(char16_t(escapedBytes + data[at])));
                 continue;
             }
             if (codePoint >= 0x10000) {
@@ -127,7 +140,7 @@ protected:
         bytes.reserve(text.size());
         for (int at = 0; at < text.size(); ++at) {
             const char16_t unit = text.at(at).unicode();
-            if (unit >= escapedBytes + 0x80 && unit <= escapedBytes + 0xFF) {
+            if (isEscape(unit)) {
                 bytes.append(char(unit - escapedBytes));
             } else if (QChar::isHighSurrogate(unit) && at + 1 == text.size() && state) {
                 state->remainingChars = 1;

@@ -35,6 +35,25 @@ QMap<int, QString> openFiles(qint64 process)
     return files;
 }
 
+// The descriptors of the process above standard error that a program it
+// starts would inherit, as /proc tells their flags.
+QList<int> inheritedByItsPrograms(qint64 process)
+{
+    constexpr int closedAtExec = 02000000;
+    QList<int> inherited;
+    const QDir descriptors(QStringLiteral("/proc/%1/fdinfo").arg(process));
+    for (const QString& descriptor : descriptors.entryList(QDir::Files)) {
+        QFile info(descriptors.filePath(descriptor));
+        if (descriptor.toInt() <= 2 || !info.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& line : info.readAll().split('\n')) {
+            if (line.startsWith("flags:") && !(line.mid(6).trimmed().toInt(nullptr, 8) & closedAtExec))
+                inherited.append(descriptor.toInt());
+        }
+    }
+    return inherited;
+}
+
 // The child once it runs the program: before, it is the program's own copy.
 bool runsTheImposition(qint64 child)
 {
@@ -45,7 +64,9 @@ bool runsTheImposition(qint64 child)
 using ChildDescriptorsTest = CommandLineTest;
 
 // The program's log and a file its own parent left open: the child would
-// hold them for as long as it runs, and hand them on.
+// hold them for as long as it runs, and hand them on. Every descriptor of the
+// program is closed at an exec, so that no other program it starts (a file
+// manager, the elevated installer) holds them either.
 TEST_F(ChildDescriptorsTest, AHotFolderJobsChildHoldsNoneOfTheProgramsFiles)
 {
     QTemporaryDir folder;
@@ -61,6 +82,7 @@ TEST_F(ChildDescriptorsTest, AHotFolderJobsChildHoldsNoneOfTheProgramsFiles)
     const QMap<int, QString> programFiles = openFiles(program.pid());
     ASSERT_EQ(programFiles.value(7), leftOpen);
     ASSERT_THAT(programFiles.values(), Contains(QFileInfo(defaultLog()).canonicalFilePath()));
+    EXPECT_EQ(inheritedByItsPrograms(program.pid()), QList<int>());
 
     ASSERT_TRUE(QFile::copy(sample, input + "/sample.pdf"));
     const qint64 child = program.jobChild();
