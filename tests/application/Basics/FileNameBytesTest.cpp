@@ -22,8 +22,8 @@ protected:
 // forms, code points past U+10FFFF, and the private characters that stand for
 // bytes, written as UTF-8 by a name's owner.
 const QByteArray names[] = {
-    "caf\xe9-\xff.pdf",  "\xe2\x82", "x\xe2\x82y",   "\xed\xa0\x80", "\xc0\xaf",     "\xf4\x90\x80\x80",
-    "\xee\xbe\x80.pdf", "\x80\xbf",  "\xf0\x9f\x93", "\xfe\xfe",     "plain.pdf", "caf\xc3\xa9 \xf0\x9f\x93\x84.pdf",
+    "caf\xe9-\xff.pdf", "\xe2\x82", "x\xe2\x82y",   "\xed\xa0\x80", "\xc0\xaf",  "\xf4\x90\x80\x80",
+    "\xee\xbe\x80.pdf", "\x80\xbf", "\xf0\x9f\x93", "\xfe\xfe",     "plain.pdf", "caf\xc3\xa9 \xf0\x9f\x93\x84.pdf",
 };
 
 TEST_F(FileNameBytes, EveryNameComesBackByItsBytes)
