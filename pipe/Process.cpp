@@ -8,6 +8,7 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -55,8 +56,13 @@ std::unique_ptr<ProcessHandle> launch(const std::string& applicationPath, const 
     sigemptyset(&none);
     posix_spawnattr_setsigmask(&attributes, &none);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+    // Nothing the host holds open reaches the application.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
     pid_t child = 0;
-    const int result = ::posix_spawn(&child, applicationPath.c_str(), nullptr, &attributes, argv.data(), environ);
+    const int result = ::posix_spawn(&child, applicationPath.c_str(), &actions, &attributes, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     if (result != 0)
         throw server_linking_failed("posix_spawn failed to launch process");

@@ -18,6 +18,8 @@
 #include "toolbox/error/exception.h"
 #include "toolbox/qt/ui/LongOperation.h"
 
+#include <QFile>
+
 #include <iterator>
 #include <map>
 #include <stdexcept>
@@ -222,7 +224,7 @@ void Streamer::exportToDestination(const QString& path, const SheetsProvider& pr
 void Streamer::writeAndShow(const QString& path, const SheetsProvider& provider,
                             toolbox::qt::ui::LongOperation* operation) const
 {
-    const IPDFOStreamPtr stream = required(Services::library())->createOStream(path.toUtf8().toStdString());
+    const IPDFOStreamPtr stream = required(Services::library())->createOStream(QFile::encodeName(path).toStdString());
     for (int place = 0; place < provider.count; ++place) {
         const imposition::SheetPtr sheet = provider.sheet(place);
         if (operation) {

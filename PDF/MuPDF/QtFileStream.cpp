@@ -8,7 +8,8 @@ namespace mupdf {
 
 QtFileStream::QtFileStream(const std::string& path, QIODevice::OpenMode mode)
 {
-    const QString name = QString::fromStdString(path);
+    // The file system's bytes, which need not be valid UTF-8.
+    const QString name = QFile::decodeName(QByteArray::fromStdString(path));
     if (mode & QIODevice::WriteOnly) {
         m_writer = std::make_unique<aux::SafeFileWriter>(name);
         if (!m_writer->open())

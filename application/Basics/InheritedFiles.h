@@ -7,3 +7,12 @@
 // child inherits: the job's own, not told in the usage.
 inline const QString sourceDescriptorOption = QStringLiteral("source-fd");
 inline const QString presetDescriptorOption = QStringLiteral("preset-fd");
+
+// Notes which descriptors the arguments name at those options are open now.
+// Called first thing in the program, before it opens anything of its own: a
+// descriptor open then was handed down by the parent.
+void noteInheritedFiles(int argc, char** argv);
+
+// Whether the descriptor was noted as handed down and not taken yet; true once
+// for each, so that no descriptor has two owners.
+bool takeInheritedFile(int descriptor);

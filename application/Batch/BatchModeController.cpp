@@ -1,5 +1,6 @@
 #include "application/Batch/BatchModeController.h"
 
+#include "application/Basics/FileNameBytes.h"
 #include "application/Basics/Settings.h"
 #include "application/Basics/Translate.h"
 #include "application/Batch/AnswerWithin.h"
@@ -256,4 +257,9 @@ BatchModeController::JobList BatchModeController::makeJobs(const QString& output
         jobs.push_back(makeInterfaceObject<BatchJob>(source, target, m_presetPath));
     }
     return jobs;
+}
+
+QString BatchModeController::localPathOfUrl(const QUrl& url) const
+{
+    return aux::localPathOfUrl(url);
 }

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QVariantList>
 
 #include <memory>
@@ -56,6 +57,8 @@ public:
     Q_INVOKABLE void stop();
     // Forgets the jobs of the last batch.
     Q_INVOKABLE void clearJobs();
+    // The file a dropped URL names, by its bytes (aux::localPathOfUrl).
+    Q_INVOKABLE QString localPathOfUrl(const QUrl& url) const;
 
 signals:
     void presetPathChanged();

@@ -1,5 +1,6 @@
 #include "application/Batch/ImpositionProcess.h"
 
+#include "application/Basics/ChildDescriptors.h"
 #include "application/Basics/InheritedFiles.h"
 #include "application/Basics/ProgramPath.h"
 #include "application/Basics/RepairedSource.h"
@@ -17,8 +18,6 @@
 #include <csignal>
 #include <initializer_list>
 #include <memory>
-
-#include <fcntl.h>
 
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -63,9 +62,10 @@ const char* processErrorText(QProcess::ProcessError error)
 // The child process of a job. Before it runs the program it asks to be killed
 // when the thread that started it ends (that thread waits for it, so this is
 // when the program ends, killed or not), ends at once when the program ended
-// before it asked, enters the folder of its output and keeps the descriptors
-// of its inputs open across the start of the program, in the child only. It
-// makes no call there that the child of a program with threads may not make.
+// before it asked, enters the folder of its output and keeps open across the
+// start of the program the descriptors of its inputs, in the child only, and
+// no other. It makes no call there that the child of a program with threads
+// may not make.
 class JobChild : public QProcess
 {
 public:
@@ -84,10 +84,8 @@ protected:
             ::_exit(1);
         if (::fchdir(m_outputFolder) != 0)
             fail("Imposition process could not enter the folder of its output\n");
-        for (const int input : m_inputs) {
-            if (input >= 0 && ::fcntl(input, F_SETFD, 0) != 0)
-                fail("Imposition process could not keep its source or its preset open\n");
-        }
+        if (!aux::keepOnlyAcrossExec({m_inputs[0], m_inputs[1]}))
+            fail("Imposition process could not keep its source or its preset open\n");
     }
 
 private:

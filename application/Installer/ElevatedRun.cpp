@@ -1,5 +1,6 @@
 #include "application/Installer/ElevatedRun.h"
 
+#include "application/Basics/ChildDescriptors.h"
 #include "application/Basics/ProgramPath.h"
 #include "application/Basics/Translate.h"
 #include "toolbox/logger/log.h"
@@ -14,9 +15,16 @@ namespace {
 constexpr int pkexecDismissed = 126;
 constexpr int pkexecNotAuthorized = 127;
 
+// Runs as root: it starts with its standard streams and nothing else.
+class StreamsOnly : public QProcess
+{
+protected:
+    void setupChildProcess() override { aux::keepOnlyAcrossExec({}); }
+};
+
 int runToEnd(const ElevatedCommand& command)
 {
-    QProcess process;
+    StreamsOnly process;
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.start(command.program, command.arguments);
     if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit)

@@ -134,6 +134,13 @@ int runCommandLineMode(const StartupOptions& options)
                                  << unknown.join(QStringLiteral(", "));
         return -1;
     }
+    const QString valuedSwitch = options.switchGivenValue();
+    if (!valuedSwitch.isEmpty()) {
+        toolbox::logger::error() << valuedSwitch.section(QLatin1Char('='), 0, 0) << " takes no value, got "
+                                 << valuedSwitch;
+        printUsage();
+        return -1;
+    }
     const QStringList& files = parser.filenames();
     for (const RunKind& kind : runKinds) {
         if (asks(parser, kind) && (kind.files < 0 || kind.files == files.size()))

@@ -12,13 +12,21 @@
 namespace {
 
 // The file handed down open at the option, else the file at the path.
-aux::OpenedFile openInput(const ParametersParser& parser, const QString& option, const QString& path)
+// Nothing, with the error logged, when the option names no descriptor that the
+// program was handed when it started: any other is one of its own files.
+std::optional<aux::OpenedFile> openInput(const ParametersParser& parser, const QString& option, const QString& path)
 {
-    if (!parser.arg(option))
+    const std::optional<QString> value = parser.arg(option);
+    if (!value)
         return aux::openToRead(path);
     bool isNumber = false;
-    const int descriptor = parser.arg(option, QString()).toInt(&isNumber, 10);
-    return aux::adoptToRead(isNumber ? descriptor : -1);
+    const int descriptor = value->toInt(&isNumber, 10);
+    if (!isNumber || !takeInheritedFile(descriptor)) {
+        toolbox::logger::error()
+            << QStringLiteral("Error: --%1=%2 names no file the program was started with").arg(option, *value);
+        return std::nullopt;
+    }
+    return aux::adoptToRead(descriptor);
 }
 
 // "doesn't exist", "is a FIFO", "can't be read: <reason>".
@@ -41,14 +49,9 @@ QString problemOf(const aux::OpenedFile& file)
 
 std::optional<aux::OpenedFile> sourceOfRun(const ParametersParser& parser, const QString& path)
 {
-    aux::OpenedFile source = openInput(parser, sourceDescriptorOption, path);
-    if (!source) {
-        // The command line's names are text: one whose bytes were no valid
-        // UTF-8 has become another name.
-        const bool undecodable =
-            source.problem == aux::FileProblem::Missing && path.contains(QChar::ReplacementCharacter);
-        toolbox::logger::error() << QStringLiteral("Error: source file ") + problemOf(source) +
-                                        (undecodable ? QStringLiteral(", or its name is no valid UTF-8") : QString());
+    std::optional<aux::OpenedFile> source = openInput(parser, sourceDescriptorOption, path);
+    if (source && !*source) {
+        toolbox::logger::error() << QStringLiteral("Error: source file ") + problemOf(*source);
         return std::nullopt;
     }
     return source;
@@ -57,7 +60,10 @@ std::optional<aux::OpenedFile> sourceOfRun(const ParametersParser& parser, const
 std::optional<RunPreset> presetOfRun(const ParametersParser& parser)
 {
     const PresetLookup preset = findPreset(parser);
-    const aux::OpenedFile file = openInput(parser, presetDescriptorOption, preset.path);
+    const std::optional<aux::OpenedFile> opened = openInput(parser, presetDescriptorOption, preset.path);
+    if (!opened)
+        return std::nullopt;
+    const aux::OpenedFile& file = *opened;
     if (!file) {
         toolbox::logger::error() << QStringLiteral("Error: preset file '%1' %2").arg(preset.path, problemOf(file));
         return std::nullopt;

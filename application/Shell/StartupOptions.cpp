@@ -2,6 +2,17 @@
 
 #include "application/Basics/FileNames.h"
 
+namespace {
+
+// The options that are given or not: "--ignore-preflight=false" must not skip
+// the preflight, nor "--uninstall-plugins=no" remove the plug-in.
+const QStringList switches = {
+    "uninstall-plugins", "ignore-preflight", "impose",     "imposition-test",
+    "rasterize",         "internal-tests",   "raster-pdf", "help",
+};
+
+} // namespace
+
 StartupOptions& StartupOptions::instance()
 {
     static StartupOptions options;
@@ -24,6 +35,9 @@ void StartupOptions::detectMode()
         m_mode = eApplicationMode::CrashReport;
         return;
     }
+    // Refused by the command line, whatever mode the switch asks for.
+    if (!switchGivenValue().isEmpty())
+        return;
     const QStringList names = m_parser->args();
     const QStringList& files = m_parser->filenames();
     // The interface opens one PDF at most; any other file names ask for a
@@ -95,4 +109,14 @@ int StartupOptions::spixPort() const
 bool StartupOptions::ignorePreflight() const
 {
     return has(QStringLiteral("ignore-preflight"));
+}
+
+QString StartupOptions::switchGivenValue() const
+{
+    for (const QString& name : switches) {
+        const std::optional<QString> value = m_parser ? m_parser->arg(name) : std::nullopt;
+        if (value && !value->isNull())
+            return QStringLiteral("--%1=%2").arg(name, *value);
+    }
+    return QString();
 }

@@ -47,6 +47,9 @@ public:
     // -1 without a port number.
     int spixPort() const;
     bool ignorePreflight() const;
+    // The first switch (an option that is given or not) given a value, as
+    // written without its quotes: "--ignore-preflight=false"; empty when none.
+    QString switchGivenValue() const;
 
 private:
     StartupOptions() = default;

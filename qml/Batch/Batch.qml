@@ -59,11 +59,6 @@ Item {
             mainWindow.exitAllModes()
     }
 
-    function pathOfUrl(url) {
-        var path = Qt.platform.os === "windows" ? url.substring(8).replace(/\//g, "\\") : url.substring(7)
-        return decodeURIComponent(path)
-    }
-
     function isPdfUrl(url) {
         var lowered = url.toString().toLowerCase()
         return lowered.startsWith("file://") && lowered.endsWith(".pdf")
@@ -75,7 +70,7 @@ Item {
         for (var i = 0; i < urls.length; ++i) {
             if (!isPdfUrl(urls[i]))
                 continue
-            var path = pathOfUrl(urls[i].toString())
+            var path = batchModeController.localPathOfUrl(urls[i])
             if (files.indexOf(path) >= 0)
                 continue
             if (firstAdded < 0)

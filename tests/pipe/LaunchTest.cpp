@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 using fvpipe::test::outcomeOf;
 using fvpipe::test::RecordingCallback;
@@ -57,6 +58,27 @@ TEST(PipeLaunch, PassesOnlyThePipeArgumentAndEndsWhenTheChildExits)
     EXPECT_TRUE(callback.messages().empty());
     EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
     EXPECT_EQ(errno, ECHILD);
+}
+
+// The host's files, open as a host may leave them across an exec, stay the
+// host's.
+TEST(PipeLaunch, TheApplicationHoldsNoneOfTheHostsFiles)
+{
+    recordArguments();
+    const std::string hostFile = temporaryPath("host file");
+    const int descriptor = ::open(hostFile.c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_GE(descriptor, 0);
+    const std::string held = temporaryPath("held");
+    setenv("FV_PIPE_TEST_DESCRIPTORS", held.c_str(), 1);
+    RecordingCallback callback;
+    fvpipe::SpawnProcess(PIPE_TEST_CHILD, fvpipe::test::uniquePipeName(), &callback);
+    EXPECT_TRUE(callback.waitForConnectionStatus());
+    unsetenv("FV_PIPE_TEST_DESCRIPTORS");
+    ::close(descriptor);
+
+    const std::string heldFiles = contents(held);
+    EXPECT_NE(heldFiles.find(held), std::string::npos) << heldFiles;
+    EXPECT_EQ(heldFiles.find(hostFile), std::string::npos) << heldFiles;
 }
 
 TEST(PipeLaunch, MissingProgramFailsTheLink)

@@ -2,11 +2,41 @@
 
 #include "toolbox/platform/folders.h"
 
+#include <ext/stdio_filebuf.h>
+
 #include <ctime>
 #include <iostream>
 #include <stdexcept>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace toolbox::logger {
+
+bool log_file::open(const std::filesystem::path& path, bool append)
+{
+    const std::ios::openmode mode = std::ios::out | (append ? std::ios::app : std::ios::trunc);
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC), 0666);
+    if (descriptor < 0)
+        return false;
+    auto buffer = std::make_unique<__gnu_cxx::stdio_filebuf<char>>(descriptor, mode);
+    // Owns the descriptor once open.
+    if (!buffer->is_open()) {
+        ::close(descriptor);
+        return false;
+    }
+    m_buffer = std::move(buffer);
+    m_stream.rdbuf(m_buffer.get());
+    m_stream.clear();
+    return true;
+}
+
+void log_file::close()
+{
+    m_stream.rdbuf(nullptr);
+    m_buffer.reset();
+    m_stream.clear();
+}
 
 const char* const logstream::typenames[4] = {
     "INFORMATION: ",
@@ -17,7 +47,7 @@ const char* const logstream::typenames[4] = {
 
 const std::string logstream::intentString(22, ' ');
 
-logstream::logstream(entry_type level, std::uint8_t sinks, std::mutex& mutex, std::ofstream& out)
+logstream::logstream(entry_type level, std::uint8_t sinks, std::mutex& mutex, log_file& out)
     : m_level(level)
     , m_sinks(sinks)
     , m_mutex(mutex)
@@ -79,8 +109,8 @@ logstream::~logstream()
         if (m_sinks & console)
             debug_print(tag, stamp, text, m_level);
         if ((m_sinks & file) && m_file.is_open()) {
-            m_file << stamp << tag << text;
-            m_file.flush();
+            m_file.stream() << stamp << tag << text;
+            m_file.stream().flush();
         }
     } catch (...) {
         std::cerr << "logger encountered internal error while trying to flush data, logstream::~logstream()";
@@ -121,7 +151,6 @@ void log::reset()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_file.close();
-    m_file.clear();
     m_path.clear();
 }
 
@@ -132,7 +161,7 @@ void log::prepare_file_stream()
         return;
     try {
         std::filesystem::create_directories(m_path.parent_path());
-        m_file.open(m_path, std::ios::out | (m_opening == appended ? std::ios::app : std::ios::trunc));
+        m_file.open(m_path, m_opening == appended);
     } catch (...) {
         std::cerr << "logger encountered internal error in logger::prepare_file_stream()";
     }

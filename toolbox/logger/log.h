@@ -4,12 +4,29 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <mutex>
+#include <ostream>
 #include <sstream>
 #include <string>
 
 namespace toolbox::logger {
+
+// The log's file, opened so that no child process inherits it.
+class log_file
+{
+public:
+    // Creates the file when missing; empties it unless appending. False when
+    // it cannot be opened.
+    bool open(const std::filesystem::path& path, bool append);
+    bool is_open() const { return m_buffer != nullptr; }
+    void close();
+    std::ostream& stream() { return m_stream; }
+
+private:
+    std::unique_ptr<std::streambuf> m_buffer;
+    std::ostream m_stream{nullptr};
+};
 
 // One log entry under construction; written out when it is destroyed.
 class logstream
@@ -23,7 +40,7 @@ public:
     // As wide as a time stamp with its blank plus a level tag.
     static const std::string intentString;
 
-    logstream(entry_type level, std::uint8_t sinks, std::mutex& mutex, std::ofstream& out);
+    logstream(entry_type level, std::uint8_t sinks, std::mutex& mutex, log_file& out);
     ~logstream();
 
     logstream(const logstream&) = delete;
@@ -48,7 +65,7 @@ private:
     std::ostringstream m_text;
     std::uint8_t m_sinks;
     std::mutex& m_mutex;
-    std::ofstream& m_file;
+    log_file& m_file;
 };
 
 // The process-wide text log: one file, created (and by default truncated) on the first entry.
@@ -77,7 +94,7 @@ private:
     void prepare_file_stream();
 
     mutable std::mutex m_mutex;
-    std::ofstream m_file;
+    log_file m_file;
     std::filesystem::path m_path;
     eOpening m_opening = truncated;
 };

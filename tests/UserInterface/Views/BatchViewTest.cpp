@@ -7,6 +7,7 @@
 
 #include "UserInterface/QMLController.h"
 #include "application/Basics/DialogScript.h"
+#include "application/Basics/FileNameBytes.h"
 #include "application/Batch/BatchJob.h"
 #include "application/Shell/PresetsManager.h"
 #include "application/TestServer/ItemInput.h"
@@ -14,9 +15,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeData>
 #include <QProcess>
 #include <QQuickItem>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace interface_test {
 namespace {
@@ -86,6 +90,34 @@ TEST_F(BatchView, DropsAddEachPdfOnceAndNothingElse)
     EXPECT_FALSE(dropFiles({notes}));
     EXPECT_EQ(controller().sourceFiles(), (QStringList{pdf, other}));
     EXPECT_TRUE(item("batchStart")->isEnabled());
+}
+
+// Print shops' shares still hold Latin-1 names from old clients. The file is
+// taken by the bytes of its name, as the program takes every name.
+TEST_F(BatchView, AFileWhoseNameIsNoValidUtf8IsDroppedAndImposedByItsBytes)
+{
+    aux::keepFileNameBytes();
+    openView();
+    const QByteArray name = "caf\xe9-\xff";
+    const QByteArray source = QFile::encodeName(QDir::tempPath()) + '/' + name + ".pdf";
+    ASSERT_EQ(::rename(QFile::encodeName(writeSourcePdf("latin.pdf")).constData(), source.constData()), 0);
+    QMimeData dragged;
+    dragged.setUrls({QUrl::fromEncoded("file://" + source.toPercentEncoding("/"))});
+
+    ASSERT_TRUE(dropData(dragged));
+    EXPECT_EQ(controller().sourceFiles(), QStringList{QFile::decodeName(source)});
+    chooseEntry("batchPreset", 0);
+    controller().setOutputFolder(QDir::temp().filePath("imposed"));
+    spix::clickItem(item("batchStart"));
+    ASSERT_TRUE(finishes());
+
+    auto* job = qvariant_cast<BatchJob*>(controller().jobs().value(0));
+    ASSERT_NE(job, nullptr);
+    EXPECT_EQ(taskIconOf(0), "task-done-u.png") << job->log().toStdString();
+    const QByteArray target = QFile::encodeName(job->target());
+    EXPECT_TRUE(target.contains(name)) << target.toStdString();
+    struct stat written = {};
+    EXPECT_EQ(::stat(target.constData(), &written), 0);
 }
 
 TEST_F(BatchView, StartAsksForThePresetThenForTheOutputFolder)

@@ -6,11 +6,13 @@
 #include "tests/application/Batch/FolderContents.h"
 #include "tests/application/Batch/StandIn.h"
 #include "tests/support/QStringPrinting.h"
+#include "toolbox/logger/log.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -100,6 +102,36 @@ TEST_F(ImpositionProcessTest, ChildReadsTheFilesHandedDownWhateverTheirPathsName
                            QString("--preset-fd=%1").arg(heldPreset.descriptor.get()), source, "job_Imposed.pdf"}));
     // Only the child is handed them.
     EXPECT_EQ(::fcntl(heldSource.descriptor.get(), F_GETFD) & FD_CLOEXEC, FD_CLOEXEC);
+}
+
+// The program's log, a file a library opened without closing it at an exec,
+// the output's folder: the child would hold them, and pass them on.
+TEST_F(ImpositionProcessTest, ChildStartsWithItsStreamsAndTheFilesHandedDownOnly)
+{
+    toolbox::logger::log::instance().initialize(QFile::encodeName(folder.filePath("application.txt")).toStdString());
+    toolbox::logger::info() << "the program's own entry";
+    const aux::FileDescriptor leftOpen(
+        ::open(QFile::encodeName(folder.filePath("left open")).constData(), O_RDWR | O_CREAT, 0600));
+    ASSERT_TRUE(leftOpen);
+    const QString listed = folder.filePath("descriptors");
+    writeScript(source, {"descriptors " + listed});
+    writeScript(preset, {});
+    const aux::OpenedFile heldSource = aux::openToRead(source);
+    const aux::OpenedFile heldPreset = aux::openToRead(preset);
+    ASSERT_TRUE(heldSource && heldPreset);
+
+    const ImpositionProcessResult result =
+        runImpositionSubprocess({source, heldSource.descriptor.get()}, {preset, heldPreset.descriptor.get()},
+                                {outputFolder.get(), "job_Imposed.pdf"});
+    toolbox::logger::log::instance().reset();
+
+    EXPECT_TRUE(result.ok) << result.errors.toStdString();
+    QStringList expected{"0", "1", "2", QString::number(heldSource.descriptor.get()),
+                         QString::number(heldPreset.descriptor.get())};
+    QStringList inherited = fileText(listed).split('\n', Qt::SkipEmptyParts);
+    std::sort(expected.begin(), expected.end());
+    std::sort(inherited.begin(), inherited.end());
+    EXPECT_EQ(inherited, expected);
 }
 
 // Whoever may write the output's parent may move the folder away and put

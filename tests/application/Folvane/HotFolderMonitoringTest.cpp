@@ -539,8 +539,8 @@ TEST_F(HotFolderMonitoringTest, AFifoRenamedOverTheSourceAndItsPresetAsTheChildS
 }
 
 // The bytes of its name are no valid UTF-8: the file is read by them, and
-// its target's name shows U+FFFD where a byte could not be decoded.
-TEST_F(HotFolderMonitoringTest, AFileWhoseNameIsNoValidUtf8IsImposedUnderANameThatShowsIt)
+// its target's name keeps them.
+TEST_F(HotFolderMonitoringTest, AFileWhoseNameIsNoValidUtf8IsImposedUnderANameThatKeepsItsBytes)
 {
     QVariantMap folder = inbox();
     folder.insert("delete-source-files", true);
@@ -555,7 +555,9 @@ TEST_F(HotFolderMonitoringTest, AFileWhoseNameIsNoValidUtf8IsImposedUnderANameTh
     ::close(file);
 
     EXPECT_TRUE(done(program, {0})) << program.jobLog(0).toStdString();
-    EXPECT_EQ(outputs(), QStringList{QString::fromUtf8("job\xef\xbf\xbd\xef\xbf\xbd_Imposed.pdf")});
+    // Listed by its bytes: Qt leaves out the names it cannot decode.
+    struct stat imposed = {};
+    EXPECT_EQ(::stat((QFile::encodeName(output) + "/job\xe9\xff_Imposed.pdf").constData(), &imposed), 0);
     EXPECT_EQ(QDir(input).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
               QStringList());
     EXPECT_TRUE(program.quitWithin(10s));

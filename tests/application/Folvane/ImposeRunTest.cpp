@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -18,6 +19,7 @@
 
 #include <cstring>
 
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/socket.h>
@@ -77,6 +79,45 @@ protected:
             ::_exit(unavailable);
     }
 };
+
+// A child that inherits the file open at `file` as its descriptor
+// `descriptor`, as a job's parent hands its source down.
+class HandingDown : public QProcess
+{
+public:
+    static constexpr int notHandedDown = 98;
+
+    HandingDown(int file, int descriptor)
+        : m_file(file)
+        , m_descriptor(descriptor)
+    {
+    }
+
+protected:
+    void setupChildProcess() override
+    {
+        const bool handed =
+            m_file == m_descriptor ? ::fcntl(m_file, F_SETFD, 0) == 0 : ::dup2(m_file, m_descriptor) == m_descriptor;
+        if (!handed)
+            ::_exit(notHandedDown);
+    }
+
+private:
+    const int m_file;
+    const int m_descriptor;
+};
+
+ProgramRun runHandingDown(const QString& file, int descriptor, const QStringList& arguments)
+{
+    QFile opened(file);
+    EXPECT_TRUE(opened.open(QIODevice::ReadOnly));
+    HandingDown child(opened.handle(), descriptor);
+    child.setProcessEnvironment(program_test::environmentWithoutDisplay());
+    child.start(FOLVANE_PROGRAM, arguments);
+    EXPECT_TRUE(child.waitForFinished(120000));
+    return {child.exitCode(), QString::fromUtf8(child.readAllStandardOutput()),
+            QString::fromUtf8(child.readAllStandardError())};
+}
 
 ProgramRun runWithoutProc(const QString& program, const QStringList& arguments)
 {
@@ -292,6 +333,108 @@ TEST_F(CommandLineImposition, ARefusedImpositionSaysWhyAndLeavesEveryFileAsItWas
         EXPECT_EQ(fileBytes(source), sourceBytes);
         EXPECT_EQ(QDir::temp().entryList(QDir::Files | QDir::System), before);
     }
+}
+
+// A descriptor the program has not been handed is one of its own files, which
+// it would impose as the source and close under its owner.
+TEST_F(CommandLineImposition, OnlyADescriptorHandedDownAtTheStartIsReadAndOnlyOnce)
+{
+    const QString source = writeSource("in.pdf", 4);
+    const QString preset = writePreset(temp("booklet.fvPreset"), booklet);
+    const QString output = temp("out.pdf");
+    const QString nothing = temp("nothing.pdf");
+    for (int descriptor = 5; descriptor <= 8; ++descriptor) {
+        for (const QString& option : {QStringLiteral("source-fd"), QStringLiteral("preset-fd")}) {
+            const QString given = QStringLiteral("--%1=%2").arg(option).arg(descriptor);
+            SCOPED_TRACE(given.toStdString());
+            writeFile(output, "earlier output");
+            const QString named = option == "source-fd" ? nothing : source;
+            const ProgramRun run = runChild({"--impose", given, "--preset=" + preset, named, output});
+            EXPECT_EQ(run.exitCode, 255);
+            EXPECT_THAT(consoleLines(run),
+                        Contains("ERROR:       Error: " + given + " names no file the program was started with"))
+                << run.console().toStdString();
+            EXPECT_THAT(run.console().toStdString(), Not(HasSubstr("File successfully imposed")));
+            EXPECT_EQ(fileBytes(output), "earlier output");
+        }
+    }
+
+    QFile::remove(output);
+    const ProgramRun handed =
+        runHandingDown(source, 9, {"--impose", "--source-fd=9", "--preset=" + preset, nothing, output});
+    EXPECT_EQ(handed.exitCode, 0) << handed.console().toStdString();
+    EXPECT_EQ(readImposedPdf(output).pages, 2);
+
+    // Adopted as the source, it is no longer there to be the preset.
+    writeFile(output, "earlier output");
+    const ProgramRun twice = runHandingDown(
+        source, 9, {"--impose", "--source-fd=9", "--preset-fd=9", "--preset=" + preset, nothing, output});
+    EXPECT_EQ(twice.exitCode, 255);
+    EXPECT_THAT(consoleLines(twice),
+                Contains("ERROR:       Error: --preset-fd=9 names no file the program was started with"))
+        << twice.console().toStdString();
+    EXPECT_EQ(fileBytes(output), "earlier output");
+}
+
+// A script's "--ignore-preflight=false" would skip the preflight and end with 0.
+TEST_F(CommandLineImposition, ASwitchGivenAValueIsRefusedWithTheUsageWhateverTheValue)
+{
+    const QString source = writeSource("annotated.pdf", 4, {2});
+    const QString preset = writePreset(temp("one-up.fvPreset"), oneUp);
+    const QString output = temp("out.pdf");
+    const QString impose = "--preset=" + preset;
+    const QList<QStringList> cases = {
+        {"--impose", "--ignore-preflight=false", impose, source, output},
+        {"--impose", "--ignore-preflight=no", impose, source, output},
+        {"--impose", "--ignore-preflight=0", impose, source, output},
+        {"--impose", "--ignore-preflight=", impose, source, output},
+        {"--impose", "--ignore-preflight=yes", impose, source, output},
+        {"--impose=no", impose, source, output},
+        {"--imposition-test=false", impose, source},
+        {"--rasterize=0", source},
+        {"--internal-tests=no"},
+        {"--raster-pdf=0", source, output},
+        {"--uninstall-plugins=no"},
+        {"--help=1"},
+    };
+    writeFile(output, "earlier output");
+    const QStringList before = QDir::temp().entryList(QDir::Files);
+    for (const QStringList& arguments : cases) {
+        const QString valued = arguments.filter("=").first();
+        SCOPED_TRACE(valued.toStdString());
+        const ProgramRun run = runChild(arguments);
+        EXPECT_EQ(run.exitCode, 255);
+        EXPECT_THAT(consoleLines(run),
+                    Contains("ERROR:       " + valued.section('=', 0, 0) + " takes no value, got " + valued))
+            << run.console().toStdString();
+        EXPECT_THAT(consoleLines(run), Contains("Usage: Folvane [options] [*.pdf]"));
+        EXPECT_EQ(fileBytes(output), "earlier output");
+        EXPECT_EQ(QDir::temp().entryList(QDir::Files), before);
+    }
+}
+
+// Print shops' shares still hold Latin-1 names from old clients.
+TEST_F(CommandLineImposition, NamesThatAreNoValidUtf8AreReadAndWrittenByTheirBytes)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(temp("x")).absolutePath());
+    const QByteArray source = folder + "/caf\xe9-\xff.pdf";
+    const QByteArray output = folder + "/out-\xe9\xff.pdf";
+    ASSERT_EQ(::rename(QFile::encodeName(writeSource("in.pdf", 4)).constData(), source.constData()), 0);
+    const QString preset = writePreset(temp("booklet.fvPreset"), booklet);
+
+    // The shell passes the bytes as they are.
+    const ProgramRun run = program_test::runWithoutDisplay(
+        "/bin/sh", {"-c",
+                    "cd \"$1\" && exec \"$0\" --impose --preset=\"$2\" \"$(printf 'caf\\351-\\377.pdf')\" "
+                    "\"$(printf 'out-\\351\\377.pdf')\"",
+                    FOLVANE_PROGRAM, QFile::decodeName(folder), preset});
+
+    EXPECT_EQ(run.exitCode, 0) << run.console().toStdString();
+    EXPECT_THAT(consoleLines(run), Contains("File successfully imposed"));
+    struct stat written = {};
+    ASSERT_EQ(::stat(output.constData(), &written), 0);
+    ASSERT_EQ(::rename(output.constData(), QFile::encodeName(temp("imposed.pdf")).constData()), 0);
+    EXPECT_EQ(readImposedPdf(temp("imposed.pdf")).pages, 2);
 }
 
 // The writer names its file through /proc only where /proc is there.

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 QString textsOf(const ElevatedRunResult& result)
@@ -87,6 +90,23 @@ TEST_F(ElevatedRunAsRoot, ArgumentsReachTheProgramUnchanged)
                                 "--log-file=/t/ends with a quote\""};
     EXPECT_TRUE(runElevated(arguments).success);
     EXPECT_EQ(QString::fromUtf8(aux::readWholeFile(received)), arguments.join('\n') + '\n');
+}
+
+// Run as root, it would hold whatever the program has open.
+TEST_F(ElevatedRunAsRoot, TheProgramStartsWithNoneOfTheFilesThatAreOpen)
+{
+    const QString leftOpen = QDir::temp().filePath("left open");
+    // Opened as a library may open it: not closed at an exec.
+    const int descriptor = ::open(QFile::encodeName(leftOpen).constData(), O_RDWR | O_CREAT, 0600);
+    ASSERT_GE(descriptor, 0);
+    const QString held = QDir::temp().filePath("held");
+    runScriptAsProgram("for open in /proc/$$/fd/*; do readlink \"$open\"; done > '" + held + "'; exit 0");
+
+    EXPECT_TRUE(runElevated({}).success);
+    ::close(descriptor);
+    const QString heldFiles = QString::fromUtf8(aux::readWholeFile(held));
+    EXPECT_FALSE(heldFiles.isEmpty());
+    EXPECT_FALSE(heldFiles.contains(leftOpen)) << heldFiles.toStdString();
 }
 
 TEST_F(ElevatedRunAsRoot, TheProgramsExitCodeIsTheOutcome)

@@ -59,6 +59,9 @@ TEST(StartupOptions, TheCommandLineSelectsTheMode)
         {{"--pipe=fv-1", "--install-plugins=plan.xml"}, eApplicationMode::PluginInstall, "", ""},
         {{"--pipe", "--uninstall-plugins"}, eApplicationMode::PluginInstall, "", ""},
         {{"--uninstall-plugins", "--impose", "a.pdf", "b.pdf"}, eApplicationMode::PluginInstall, "", ""},
+        // A switch given a value is refused by the command line, whatever it asks for.
+        {{"--uninstall-plugins=no"}, eApplicationMode::CommandLine, "", ""},
+        {{"--install-plugins=plan.xml", "--uninstall-plugins=false"}, eApplicationMode::CommandLine, "", ""},
         {{"--crashdump="}, eApplicationMode::CommandLine, "", ""},
         {{"--crashdump=/logs/1-2.dmp", "--install-plugins=plan.xml"}, eApplicationMode::CrashReport, "", ""},
         {{"--engine=mupdf"}, eApplicationMode::CommandLine, "", ""},

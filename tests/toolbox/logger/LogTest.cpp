@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
+
 namespace fs = std::filesystem;
 using toolbox::logger::log;
 using toolbox::logger::logstream;
@@ -118,6 +120,27 @@ TEST(Log, AnAppendedLogKeepsThePreviousRunsEntries)
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], "old run");
     EXPECT_EQ(lines[1].substr(8), " WARNING:     new run");
+}
+
+// Every program the process starts would hold it open, and write to it.
+TEST(Log, NoProgramStartedInheritsTheFile)
+{
+    for (const log::eOpening opening : {log::truncated, log::appended}) {
+        const fs::path path = tempPath("inherited/log.txt");
+        log::instance().reset();
+        log::instance().initialize(path, opening);
+        toolbox::logger::warn() << "entry";
+        std::vector<int> holding;
+        for (const fs::directory_entry& entry : fs::directory_iterator("/proc/self/fd")) {
+            std::error_code unreadable;
+            if (fs::read_symlink(entry.path(), unreadable) == path)
+                holding.push_back(std::stoi(entry.path().filename().string()));
+        }
+        ASSERT_EQ(holding.size(), 1u) << opening;
+        EXPECT_EQ(::fcntl(holding[0], F_GETFD) & FD_CLOEXEC, FD_CLOEXEC) << opening;
+        EXPECT_EQ(fileLines(path).size(), opening == log::truncated ? 1u : 2u);
+    }
+    log::instance().reset();
 }
 
 TEST(Log, SilentEntryOpensTheFileButWritesNothing)

@@ -13,11 +13,14 @@
 //   rename FROM TO              renames FROM over TO, as someone else may while
 //                               a job runs
 //   append PATH TEXT            appends TEXT, decoded as above, to PATH
+//   descriptors PATH            writes to PATH the descriptors that were open
+//                               when the program started, one a line
 //   crash                       aborts
 //   exit N                      ends the script with exit code N
 // At the end of the script the source is copied to the target, the arguments
 // are written to the target's name with ".args" added, one a line, and the
 // program exits with the code given (0 without one).
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -88,10 +91,26 @@ std::string sourceBytes(int descriptor, const char* path)
     return bytes;
 }
 
+// The descriptors open now, as /proc tells, without the one that lists them.
+std::vector<int> openDescriptors()
+{
+    std::vector<int> open;
+    DIR* listing = opendir("/proc/self/fd");
+    if (!listing)
+        std::abort();
+    while (const dirent* entry = readdir(listing)) {
+        if (entry->d_name[0] != '.' && std::atoi(entry->d_name) != dirfd(listing))
+            open.push_back(std::atoi(entry->d_name));
+    }
+    closedir(listing);
+    return open;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    const std::vector<int> inherited = openDescriptors();
     static const char sourceOption[] = "--source-fd=";
     int descriptor = -1;
     std::vector<const char*> files;
@@ -129,6 +148,10 @@ int main(int argc, char** argv)
             const std::size_t space = argument.find(' ');
             std::ofstream(argument.substr(0, space), std::ios::binary | std::ios::app)
                 << decoded(argument.substr(space + 1));
+        } else if (command == "descriptors") {
+            std::ofstream list(argument);
+            for (const int descriptor : inherited)
+                list << descriptor << '\n';
         } else if (command == "crash") {
             std::abort();
         } else if (command == "exit") {
