@@ -23,6 +23,11 @@
 <context>
     <name>Batch</name>
     <message>
+        <source>&apos;%1&apos; does not answer.
+Batch processing cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Another batch is already running</source>
         <translation type="unfinished"></translation>
     </message>
@@ -499,6 +504,10 @@ Batch processing cancelled.</source>
     <name>Hot Folders</name>
     <message>
         <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the files of a job do not answer; the folder&apos;s jobs go on when they do</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -23,6 +23,11 @@
 <context>
     <name>Batch</name>
     <message>
+        <source>&apos;%1&apos; does not answer.
+Batch processing cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Another batch is already running</source>
         <translation>Ya hay otro lote en ejecución</translation>
     </message>
@@ -504,6 +509,10 @@ Procesamiento por lotes cancelado.</translation>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: the files of a job do not answer; the folder&apos;s jobs go on when they do</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1: the source folder &apos;%2&apos; cannot be read (%3); monitoring resumes when it can</source>
