@@ -58,11 +58,11 @@ bool isOwnFolder(int parent, int folder, mode_t mode)
     return status.st_uid == made.st_uid && (!keepsModes || hasMode(status, mode));
 }
 
-FileDescriptor makeOwnFolder(int parent, const QByteArray& prefix, const QByteArray& suffix, mode_t mode,
-                             QByteArray& made)
+FileDescriptor makeOwnFolder(int parent, const QByteArray& plain, const QByteArray& prefix, const QByteArray& suffix,
+                             mode_t mode, QByteArray& made)
 {
     for (int attempt = 0; attempt < attempts; ++attempt) {
-        const QByteArray name = randomName(prefix, suffix);
+        const QByteArray name = attempt == 0 ? plain : randomName(prefix, suffix);
         if (::mkdirat(parent, name.constData(), mode) != 0) {
             if (errno == EEXIST)
                 continue;

@@ -80,7 +80,7 @@ Removal removeIfUnchanged(int folder, const QByteArray& name, const struct stat&
     file.reset();
     // A folder that only the program may enter, on the same file system.
     QByteArray claimName;
-    const FileDescriptor claim = makeOwnFolder(folder, privatePrefix, {}, privateMode, claimName);
+    const FileDescriptor claim = makeOwnFolder(folder, privateName, privatePrefix, {}, privateMode, claimName);
     if (!claim)
         return {Removal::Outcome::Failed, {}, qt_error_string(errno)};
     Removal removal;

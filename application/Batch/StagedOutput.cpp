@@ -27,9 +27,9 @@ const QByteArray folderSuffix = QByteArrayLiteral(".part");
 // Named after the target, so that whoever finds one knows what it is; short
 // enough for any target's name. Another job may be writing the same target:
 // each takes a folder of its own.
-QByteArray folderPrefix(const QByteArray& destination)
+QByteArray folderStem(const QByteArray& destination)
 {
-    return QFile::encodeName(QStringLiteral(".%1-").arg(QFile::decodeName(destination).left(64)));
+    return QFile::encodeName(QLatin1Char('.') + QFile::decodeName(destination).left(64));
 }
 
 bool isOwnName(const char* name)
@@ -140,7 +140,8 @@ StagedOutput::StagedOutput(aux::PathWalk target)
     removeAbandonedIn(parent);
     // Locked while the job holds it, so that a later job in the folder tells
     // a folder a killed program left from one in use.
-    m_folder = aux::makeOwnFolder(parent, folderPrefix(m_destination.name()), folderSuffix, folderMode, m_folderName);
+    const QByteArray stem = folderStem(m_destination.name());
+    m_folder = aux::makeOwnFolder(parent, stem + folderSuffix, stem + '-', folderSuffix, folderMode, m_folderName);
     if (!m_folder)
         m_problem = cannotMakeTheFolder(qt_error_string(errno));
 }

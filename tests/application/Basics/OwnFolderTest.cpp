@@ -56,23 +56,30 @@ protected:
 };
 
 // A folder made is the job's own, whatever mode the file system shows, and
-// one made for each job: nothing else is left in the parent.
+// one made for each job: nothing else is left in the parent. The plain name
+// first, a random one where it is taken.
 TEST_P(OwnFolderTest, AFolderMadeIsTheJobsOwnAndTheOnlyOneMade)
 {
     QByteArray made;
-    const aux::FileDescriptor folder = aux::makeOwnFolder(parent.get(), ".job-", ".part", 0700, made);
+    const aux::FileDescriptor plain = aux::makeOwnFolder(parent.get(), ".job.part", ".job-", ".part", 0700, made);
+    ASSERT_TRUE(plain) << qt_error_string(errno).toStdString();
+    EXPECT_EQ(made, ".job.part");
+    aux::removeHeldFolder(parent.get(), made, plain.get());
+    ASSERT_EQ(::mkdirat(parent.get(), ".job.part", 0700), 0);
+
+    const aux::FileDescriptor folder = aux::makeOwnFolder(parent.get(), ".job.part", ".job-", ".part", 0700, made);
 
     ASSERT_TRUE(folder) << qt_error_string(errno).toStdString();
     EXPECT_THAT(made.toStdString(), testing::MatchesRegex("\\.job-[A-Za-z0-9]{6}\\.part"));
     EXPECT_TRUE(aux::isHeldAt(parent.get(), made, folder.get()));
     EXPECT_TRUE(aux::isOwnFolder(parent.get(), folder.get(), 0700));
-    EXPECT_EQ(entriesOf(path()), QStringList{made});
+    EXPECT_EQ(entriesOf(path()), QStringList({made, ".job.part"}));
     EXPECT_EQ(entriesOf(path() + '/' + made), QStringList());
     // Held, so that no sweep takes it for one a killed program left.
     EXPECT_FALSE(aux::openAbandonedFolder(parent.get(), made.constData(), 0700));
 
     aux::removeHeldFolder(parent.get(), made, folder.get());
-    EXPECT_EQ(entriesOf(path()), QStringList());
+    EXPECT_EQ(entriesOf(path()), QStringList{".job.part"});
 }
 
 // What a killed program left is taken again as the folders made are judged.

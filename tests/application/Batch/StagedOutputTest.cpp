@@ -87,15 +87,16 @@ QString folderOf(const StagedOutput& output)
     return QFileInfo(QFileInfo(pathOf(output)).path()).fileName();
 }
 
-// Named after the target, with a random part nobody can take in advance; two
-// jobs writing one target at once each have their own.
+// Named after the target; two jobs writing one target at once each have their
+// own, the second with a random part nobody can take in advance.
 TEST_F(StagedOutputTest, OutputIsInAHiddenFolderBesideTheTargetNamedAfterIt)
 {
     const StagedOutput output(target);
     const StagedOutput another(target);
 
     EXPECT_EQ(output.problem(), "");
-    EXPECT_THAT(folderOf(output).toStdString(), testing::MatchesRegex("\\.a_Imposed\\.pdf-[A-Za-z0-9]{6}\\.part"));
+    EXPECT_EQ(folderOf(output), ".a_Imposed.pdf.part");
+    EXPECT_THAT(folderOf(another).toStdString(), testing::MatchesRegex("\\.a_Imposed\\.pdf-[A-Za-z0-9]{6}\\.part"));
     EXPECT_EQ(pathOf(output), folder.filePath(folderOf(output) + "/a_Imposed.pdf"));
     EXPECT_EQ(output.place().name, "a_Imposed.pdf");
     EXPECT_NE(folderOf(another), folderOf(output));

@@ -523,7 +523,7 @@ TEST_F(HotFolderMonitoringTest, AFifoRenamedOverTheSourceAndItsPresetAsTheChildS
         outputEvents.forget();
         ASSERT_TRUE(QFile::copy(preset, source + ".fvPreset"));
         copyIn(input, QFileInfo(source).fileName());
-        const QByteArray jobFolder = QString(".job-%1_Imposed.pdf-").arg(round).toUtf8();
+        const QByteArray jobFolder = QString(".job-%1_Imposed.pdf").arg(round).toUtf8();
         ASSERT_TRUE(outputEvents.awaitArrival(
             [&](const QByteArray& name) { return name.startsWith(jobFolder) && program_test::isJobFolder(name); },
             60s));

@@ -43,7 +43,7 @@ const QString staging = ".sample_Imposed.pdf.part";
 QString jobFolderIn(const QString& output)
 {
     for (const QString& entry : everythingIn(output)) {
-        if (entry.startsWith(".sample_Imposed.pdf-") && program_test::isJobFolder(QFile::encodeName(entry)))
+        if (entry.startsWith(".sample_Imposed.pdf") && program_test::isJobFolder(QFile::encodeName(entry)))
             return entry;
     }
     return QString();
