@@ -1,6 +1,7 @@
 // The export of the imposed PDF: its proposed target and the long operation.
 #include "UserInterface/QMLController.h"
 
+#include "PDF/Objects/DocumentPath.h"
 #include "PDF/Objects/FileManager.h"
 #include "PDF/Objects/IPDFDocument.h"
 #include "PDF/Objects/Info.h"
@@ -36,7 +37,7 @@ void refuseOpenSource(const QString& target)
     if (canonicalTarget.isEmpty() || !files)
         return;
     for (const pdf::IPDFDocumentPtr& source : files->sourceDocuments()) {
-        if (QFileInfo(QString::fromStdString(source->getFilename())).canonicalFilePath() == canonicalTarget)
+        if (QFileInfo(pdf::pathOf(*source)).canonicalFilePath() == canonicalTarget)
             throw std::runtime_error(
                 QCoreApplication::translate("Main Window", "'%1' is the open source document and cannot be replaced.")
                     .arg(target)

@@ -4,6 +4,7 @@
 #include "UserInterface/Lumbrix/QmlUserInterface.h"
 #include "UserInterface/MainMenu.h"
 #include "UserInterface/ReportFrom.h"
+#include "application/Basics/FileNameBytes.h"
 #include "application/Basics/FileNames.h"
 #include "application/Basics/RecentFiles.h"
 #include "application/Shell/AppController.h"
@@ -21,11 +22,12 @@ namespace declarative {
 
 namespace {
 
-// A local path from a "file://" URL, made absolute with native separators.
+// A local path from a "file://" URL, by the bytes of its name, made absolute
+// with native separators.
 QString normalizedPath(QString path)
 {
     if (path.startsWith(QLatin1String("file://")))
-        path = QUrl(path).toLocalFile();
+        path = aux::localPathOfUrl(QUrl(path));
     if (!path.isEmpty())
         path = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
     return path;

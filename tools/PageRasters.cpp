@@ -1,5 +1,6 @@
 #include "tools/PageRasters.h"
 
+#include "PDF/Objects/DocumentPath.h"
 #include "PDF/Objects/IPDFBitmap.h"
 #include "PDF/Objects/IPDFDocument.h"
 #include "PDF/Objects/IPDFLibrary.h"
@@ -67,7 +68,7 @@ void rasterizePages(pdf::Services& services, const QString& source, const QStrin
 {
     if (dpi <= 0)
         fail(QStringLiteral("--dpi=%1: the resolution must be above 0").arg(dpi));
-    const pdf::IPDFDocumentPtr document = services.library()->loadDocument(source.toStdString());
+    const pdf::IPDFDocumentPtr document = services.library()->loadDocument(pdf::enginePath(source));
     if (!document)
         throw toolbox::error::exception(("Failed to load document " + source.toStdString()).c_str(), true);
 

@@ -1,6 +1,7 @@
 #include "PDF/Objects/FileManager.h"
 
 #include "PDF/Objects/DocumentLock.h"
+#include "PDF/Objects/DocumentPath.h"
 #include "PDF/Objects/IPDFDocument.h"
 #include "PDF/Objects/IPDFLibrary.h"
 #include "PDF/Objects/IPDFPage.h"
@@ -98,8 +99,8 @@ IPDFDocumentPtr FileManager::openSourceFile(const QString& path, int descriptor)
         if (IPDFDocumentPtr open = findDocument(path))
             return open;
     }
-    IPDFDocumentPtr document = descriptor < 0 ? engine()->loadDocument(path.toStdString())
-                                              : engine()->loadDocument(descriptor, path.toStdString());
+    IPDFDocumentPtr document = descriptor < 0 ? engine()->loadDocument(enginePath(path))
+                                              : engine()->loadDocument(descriptor, enginePath(path));
     addSourceFile(document);
     return document;
 }
@@ -109,14 +110,14 @@ void FileManager::addSourceFile(const IPDFDocumentPtr& document)
     sPDFFile file;
     file.kind = SourceFile;
     file.document = document;
-    addFile(QString::fromStdString(document->getFilename()), file);
+    addFile(pathOf(*document), file);
 }
 
 void FileManager::addResourceFile(const QString& path, eResourceType type)
 {
     if (findDocument(path))
         return;
-    addFile(path, resourceEntry(type, engine()->loadDocument(path.toStdString()), path));
+    addFile(path, resourceEntry(type, engine()->loadDocument(enginePath(path)), path));
 }
 
 void FileManager::addFile(const QString& key, const sPDFFile& file)

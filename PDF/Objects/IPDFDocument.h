@@ -19,7 +19,7 @@ public:
     virtual ~IPDFDocument() = default;
     // "document_N", N given when the id is first asked for.
     virtual std::string getId() = 0;
-    // UTF-8 path; empty for a new document.
+    // The path by the file system's bytes (pathOf); empty for a new document.
     virtual std::string getFilename() const = 0;
     virtual std::uint64_t getPageCount() const = 0;
     // Throws std::runtime_error for an index at or beyond the page count.

@@ -1,5 +1,6 @@
 #include "PDF/Objects/Info.h"
 
+#include "PDF/Objects/DocumentPath.h"
 #include "PDF/Objects/IPDFDocument.h"
 #include "PDF/Objects/PDFDocumentAdapter.h"
 #include "PDF/Objects/PageBoxes.h"
@@ -36,7 +37,7 @@ bool Info::hasDocument() const
 
 QString Info::documentFilename() const
 {
-    return QString::fromStdString(requireDocument()->getFilename());
+    return pathOf(*requireDocument());
 }
 
 std::uint64_t Info::pageCount() const

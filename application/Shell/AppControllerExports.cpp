@@ -4,6 +4,7 @@
 #include "PDF/Jobs/ImpositionManager.h"
 #include "PDF/Jobs/RequiredService.h"
 #include "PDF/Jobs/Streamer.h"
+#include "PDF/Objects/DocumentPath.h"
 #include "PDF/Objects/IPDFDocument.h"
 #include "PDF/Objects/Services.h"
 #include "PDF/Objects/SourceManager.h"
@@ -92,7 +93,7 @@ void AppController::generateTestPackage(const QString& folder)
         throw std::runtime_error("A test package needs an open source document.");
     const QString prefix = QDir::cleanPath(folder) + QDir::separator();
     // An earlier package's source stays.
-    const QString sourcePath = QString::fromStdString(source->getFilename());
+    const QString sourcePath = pdf::pathOf(*source);
     const QString sourceCopy = prefix + QStringLiteral("source.pdf");
     if (!QFile::exists(sourceCopy) && !QFile::copy(sourcePath, sourceCopy)) {
         const std::string message =

@@ -9,12 +9,17 @@
 #include "UserInterface/Lumbrix/QmlWidget.h"
 #include "UserInterface/QMLController.h"
 #include "app/model/FVDocument.h"
+#include "application/Basics/FileNameBytes.h"
 #include "application/Shell/AppController.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMimeData>
 #include <QQuickItem>
 #include <QTest>
+#include <QUrl>
+
+#include <cstdio>
 
 namespace interface_test {
 namespace {
@@ -116,6 +121,21 @@ TEST_F(RootView, AnUpperCasePdfDroppedStandaloneIsOpened)
     ASSERT_TRUE(QFile::rename(source, pdf));
     EXPECT_TRUE(dropFiles({pdf}));
     EXPECT_EQ(pdf::Info().pageCount(), 2);
+    EXPECT_EQ(shownView(), "CentralWidget/CentralWidget.qml");
+}
+
+// A Latin-1 name from an old client's share is opened by the bytes of its name.
+TEST_F(RootView, APdfWhoseNameIsNoValidUtf8DroppedStandaloneIsOpened)
+{
+    aux::keepFileNameBytes();
+    start();
+    const QByteArray pdf = QFile::encodeName(QDir::tempPath()) + "/caf\xe9-\xff.pdf";
+    ASSERT_EQ(::rename(QFile::encodeName(writeSourcePdf("latin.pdf", 3)).constData(), pdf.constData()), 0);
+    QMimeData dragged;
+    dragged.setUrls({QUrl::fromEncoded("file://" + pdf.toPercentEncoding("/"))});
+
+    EXPECT_TRUE(dropData(dragged));
+    EXPECT_EQ(pdf::Info().pageCount(), 3);
     EXPECT_EQ(shownView(), "CentralWidget/CentralWidget.qml");
 }
 
