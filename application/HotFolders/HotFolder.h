@@ -14,6 +14,10 @@
 class HotFolderJob;
 class HotFolderMonitor;
 
+// The name as it is when it ends with ".pdf" in any letter case, else with
+// ".pdf" added: a target's name, a source mask's.
+QString withPdfSuffix(const QString& name);
+
 using HotFolderJobPtr = std::shared_ptr<HotFolderJob>;
 Q_DECLARE_METATYPE(HotFolderJobPtr)
 

@@ -11,19 +11,18 @@ namespace {
 const QString pdfSuffix = QStringLiteral(".pdf");
 const QString defaultTemplate = QStringLiteral("{name}_Imposed");
 
-bool endsWithPdf(const QString& name)
-{
-    return name.endsWith(pdfSuffix, Qt::CaseInsensitive);
-}
-
 } // namespace
+
+QString withPdfSuffix(const QString& name)
+{
+    return name.endsWith(pdfSuffix, Qt::CaseInsensitive) ? name : name + pdfSuffix;
+}
 
 QString HotFolder::targetPath(const QString& sourceFileName) const
 {
     QString name = m_settings.targetTemplate.isEmpty() ? defaultTemplate : m_settings.targetTemplate;
     name.replace(namePlaceholder, QFileInfo(sourceFileName).completeBaseName(), Qt::CaseInsensitive);
-    if (!endsWithPdf(name))
-        name += pdfSuffix;
+    name = withPdfSuffix(name);
     const QDir targetFolder(QDir(m_settings.targetFolder).absolutePath());
     return QDir::toNativeSeparators(targetFolder.absoluteFilePath(name));
 }

@@ -39,10 +39,7 @@ public:
 
     // As HotFolderMonitor has them.
     void notePendingOutput(const HotFolderJob& job, int folder, const QByteArray& name);
-    void notePendingOutput(const HotFolderJob& job, const std::optional<struct stat>& folder, const QByteArray& name);
     void noteOutput(const HotFolderJob& job, int folder, const QByteArray& name, const FileState& written);
-    void noteOutput(const HotFolderJob& job, const std::optional<struct stat>& folder, const QByteArray& name,
-                    const FileState& written);
     void noteJobBegun(const HotFolderJob& job, const std::optional<FileState>& seen);
 
 private:

@@ -10,12 +10,6 @@
 namespace {
 
 const QString pdfFilter = QStringLiteral("*.pdf");
-const QString pdfSuffix = QStringLiteral(".pdf");
-
-bool endsWithPdf(const QString& name)
-{
-    return name.endsWith(pdfSuffix, Qt::CaseInsensitive);
-}
 
 } // namespace
 
@@ -39,7 +33,7 @@ FolderListing HotFolderMonitor::matchingFiles(const HotFolder::Settings& setting
     if (mask.isEmpty() || mask == QLatin1String("*"))
         return listFiles(pdfFilter);
     if (mask.contains(QLatin1Char('*')) || mask.contains(QLatin1Char('?')))
-        return listFiles(endsWithPdf(mask) ? mask : mask + pdfSuffix);
+        return listFiles(withPdfSuffix(mask));
     FolderListing pdfs = listFiles(pdfFilter);
     pdfs.keepNames([&mask](const QString& name) { return name.contains(mask, Qt::CaseInsensitive); });
     return pdfs;
