@@ -68,6 +68,14 @@ bool asks(const ParametersParser& parser, const RunKind& kind)
     return parser.arg(QLatin1String(kind.option)).has_value();
 }
 
+// The usage is a run of its own only when asked for without file names or a run.
+bool asksForUsageAlone(const ParametersParser& parser)
+{
+    return parser.arg(QStringLiteral("help")) && parser.filenames().isEmpty() &&
+           std::none_of(std::begin(runKinds), std::end(runKinds),
+                        [&parser](const RunKind& kind) { return asks(parser, kind); });
+}
+
 // An option after the first file name is taken as one more file name.
 QString misplacedOptionsHint(const QStringList& files)
 {
@@ -152,14 +160,18 @@ int runCommandLineMode(const StartupOptions& options)
             return -1;
         }
     }
-    // The usage is a run of its own only when asked for without file names.
-    if (parser.arg(QStringLiteral("help")) && files.isEmpty()) {
+    if (asksForUsageAlone(parser)) {
         printUsage();
         return 0;
     }
     toolbox::logger::error() << noRunAskedFor(files);
     printUsage();
     return -1;
+}
+
+bool commandLineAsksForUsageAlone(const StartupOptions& options)
+{
+    return asksForUsageAlone(*options.parser());
 }
 
 void endCommandLineProcess(int exitCode)
