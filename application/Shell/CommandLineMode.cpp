@@ -1,6 +1,5 @@
 #include "application/Shell/CommandLineMode.h"
 
-#include "application/Basics/FileDescriptor.h"
 #include "application/Shell/CommandLineRuns.h"
 #include "application/Shell/StartupOptions.h"
 #include "application/Shell/Usage.h"
@@ -109,17 +108,6 @@ QString noRunAskedFor(const QStringList& files)
     return text + misplacedOptionsHint(files);
 }
 
-// A log named by --log-file may be a pipe or a terminal: only a file is synced.
-void syncFile(const std::filesystem::path& path)
-{
-    if (path.empty())
-        return;
-    const aux::FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    struct stat status = {};
-    if (file && ::fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode))
-        ::fdatasync(file.get());
-}
-
 QStringList unknownOptions(const ParametersParser& parser)
 {
     QStringList unknown;
@@ -179,9 +167,6 @@ void endCommandLineProcess(int exitCode)
     std::cout.flush();
     std::cerr.flush();
     std::fflush(nullptr);
-    toolbox::logger::log& log = toolbox::logger::log::instance();
-    const std::filesystem::path logFile = log.path();
-    log.reset();
-    syncFile(logFile);
+    toolbox::logger::log::instance().reset();
     std::_Exit(exitCode);
 }

@@ -13,7 +13,7 @@ int runCommandLineMode(const StartupOptions& options);
 bool commandLineAsksForUsageAlone(const StartupOptions& options);
 
 // Ends the process of a command-line run with the exit code once what it
-// wrote is out: the console flushed, the log flushed, synced and closed. The
+// wrote is out: the console flushed, the log flushed and closed. The
 // memory and the descriptors are left to the system, and the crash handler
 // stays until the end. Callable from any thread.
 [[noreturn]] void endCommandLineProcess(int exitCode);
