@@ -1,6 +1,5 @@
 #include "application/Shell/CommandLineMode.h"
 
-#include "application/Basics/FileDescriptor.h"
 #include "application/Shell/CommandLineRuns.h"
 #include "application/Shell/StartupOptions.h"
 #include "application/Shell/Usage.h"
@@ -68,6 +67,14 @@ bool asks(const ParametersParser& parser, const RunKind& kind)
     return parser.arg(QLatin1String(kind.option)).has_value();
 }
 
+// The usage is a run of its own only when asked for without file names or a run.
+bool asksForUsageAlone(const ParametersParser& parser)
+{
+    return parser.arg(QStringLiteral("help")) && parser.filenames().isEmpty() &&
+           std::none_of(std::begin(runKinds), std::end(runKinds),
+                        [&parser](const RunKind& kind) { return asks(parser, kind); });
+}
+
 // An option after the first file name is taken as one more file name.
 QString misplacedOptionsHint(const QStringList& files)
 {
@@ -99,17 +106,6 @@ QString noRunAskedFor(const QStringList& files)
         text += QStringLiteral(" with ") + files.join(QStringLiteral(", "));
     text += QStringLiteral(": add %1 or %2").arg(runs.join(QStringLiteral(", ")), last);
     return text + misplacedOptionsHint(files);
-}
-
-// A log named by --log-file may be a pipe or a terminal: only a file is synced.
-void syncFile(const std::filesystem::path& path)
-{
-    if (path.empty())
-        return;
-    const aux::FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    struct stat status = {};
-    if (file && ::fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode))
-        ::fdatasync(file.get());
 }
 
 QStringList unknownOptions(const ParametersParser& parser)
@@ -152,8 +148,7 @@ int runCommandLineMode(const StartupOptions& options)
             return -1;
         }
     }
-    // The usage is a run of its own only when asked for without file names.
-    if (parser.arg(QStringLiteral("help")) && files.isEmpty()) {
+    if (asksForUsageAlone(parser)) {
         printUsage();
         return 0;
     }
@@ -162,14 +157,16 @@ int runCommandLineMode(const StartupOptions& options)
     return -1;
 }
 
+bool commandLineAsksForUsageAlone(const StartupOptions& options)
+{
+    return asksForUsageAlone(*options.parser());
+}
+
 void endCommandLineProcess(int exitCode)
 {
     std::cout.flush();
     std::cerr.flush();
     std::fflush(nullptr);
-    toolbox::logger::log& log = toolbox::logger::log::instance();
-    const std::filesystem::path logFile = log.path();
-    log.reset();
-    syncFile(logFile);
+    toolbox::logger::log::instance().reset();
     std::_Exit(exitCode);
 }

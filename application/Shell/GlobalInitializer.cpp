@@ -9,6 +9,7 @@
 #include "application/Installer/InstallerModes.h"
 #include "application/Shell/AppController.h"
 #include "application/Shell/Application.h"
+#include "application/Shell/CommandLineMode.h"
 #include "application/Shell/ErrorCouriers.h"
 #include "application/Shell/InterfaceHooks.h"
 #include "application/Shell/LowerLayers.h"
@@ -108,6 +109,8 @@ void GlobalInitializer::runStartupSteps(Application& application)
         storePlatformPreferences();
         BarcodesLib::getGlobalMutex();
         AppController::mainWindow();
+    } else if (commandLineAsksForUsageAlone(options)) {
+        return;
     }
     PresetsManager::instance();
     AppController& controller = AppController::instance();

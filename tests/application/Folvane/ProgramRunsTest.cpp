@@ -29,6 +29,7 @@ using program_test::runChild;
 using program_test::testServerPort;
 using ::testing::Contains;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using ::testing::Not;
 
 QString readFile(const QString& path)
@@ -62,6 +63,8 @@ TEST_F(ProgramRuns, HelpPrintsTheUsage)
                               QSysInfo::productVersion() + " (" + QSysInfo::currentCpuArchitecture() + ")");
     EXPECT_THAT(entries, Contains("INFORMATION: Usage: Folvane [options] [*.pdf]"));
     EXPECT_EQ(entries.last(), "INFORMATION: If run without options, default user interface pops up");
+    // The usage alone sets up no presets and no engine.
+    EXPECT_THAT(entries.filter("presets folder"), IsEmpty());
 }
 
 // The interface run as a child process in `environment`, the test's without a
