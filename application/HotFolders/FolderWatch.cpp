@@ -16,8 +16,10 @@
 
 namespace {
 
-constexpr uint32_t changes =
-    IN_ATTRIB | IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_CLOSE_WRITE | IN_DELETE_SELF | IN_MOVE_SELF;
+// IN_MODIFY too: a file cut or rewritten in place by a writer that keeps it
+// open, or by truncate(2), is never closed after writing.
+constexpr uint32_t changes = IN_ATTRIB | IN_CREATE | IN_DELETE | IN_MODIFY | IN_MOVED_FROM | IN_MOVED_TO |
+                             IN_CLOSE_WRITE | IN_DELETE_SELF | IN_MOVE_SELF;
 
 // The folder is no longer at the place it was watched at, or not watched.
 constexpr uint32_t gone = IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_UNMOUNT;
