@@ -2,6 +2,7 @@
 // replacing and on volumes that neither do so nor give a file a second name.
 #include "application/Basics/MoveWithoutReplacing.h"
 #include "application/Basics/FileDescriptor.h"
+#include "tests/application/Batch/FolderContents.h"
 #include "tests/support/ForeignVolume.h"
 #include "tests/support/QStringPrinting.h"
 
@@ -51,7 +52,7 @@ protected:
     }
     QStringList entries(const QString& name = {}) const
     {
-        return QDir(at(name)).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        return folvane::test::everythingIn(at(name));
     }
 
     QTemporaryDir local;

@@ -3,10 +3,10 @@
 // 0777 whatever it is given.
 #include "application/Basics/OwnFolder.h"
 #include "application/Basics/AbandonedFolders.h"
+#include "tests/application/Batch/FolderContents.h"
 #include "tests/support/ForeignVolume.h"
 #include "tests/support/QStringPrinting.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -21,16 +21,12 @@
 
 namespace {
 
+using folvane::test::everythingIn;
 using folvane::test::ForeignVolume;
 
 QByteArray encoded(const QString& path)
 {
     return QFile::encodeName(path);
-}
-
-QStringList entriesOf(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
 // Where the folders are made: a folder of the test's own, or a volume.
@@ -73,13 +69,13 @@ TEST_P(OwnFolderTest, AFolderMadeIsTheJobsOwnAndTheOnlyOneMade)
     EXPECT_THAT(made.toStdString(), testing::MatchesRegex("\\.job-[A-Za-z0-9]{6}\\.part"));
     EXPECT_TRUE(aux::isHeldAt(parent.get(), made, folder.get()));
     EXPECT_TRUE(aux::isOwnFolder(parent.get(), folder.get(), 0700));
-    EXPECT_EQ(entriesOf(path()), QStringList({made, ".job.part"}));
-    EXPECT_EQ(entriesOf(path() + '/' + made), QStringList());
+    EXPECT_EQ(everythingIn(path()), QStringList({made, ".job.part"}));
+    EXPECT_EQ(everythingIn(path() + '/' + made), QStringList());
     // Held, so that no sweep takes it for one a killed program left.
     EXPECT_FALSE(aux::openAbandonedFolder(parent.get(), made.constData(), 0700));
 
     aux::removeHeldFolder(parent.get(), made, folder.get());
-    EXPECT_EQ(entriesOf(path()), QStringList{".job.part"});
+    EXPECT_EQ(everythingIn(path()), QStringList{".job.part"});
 }
 
 // What a killed program left is taken again as the folders made are judged.
@@ -88,7 +84,7 @@ TEST_P(OwnFolderTest, AFolderAKilledProgramLeftIsTakenAgain)
     ASSERT_EQ(::mkdirat(parent.get(), ".job-left", 0700), 0);
 
     EXPECT_TRUE(aux::openAbandonedFolder(parent.get(), ".job-left", 0700));
-    EXPECT_EQ(entriesOf(path()), QStringList{".job-left"});
+    EXPECT_EQ(everythingIn(path()), QStringList{".job-left"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Volumes, OwnFolderTest,
@@ -128,7 +124,7 @@ TEST(OwnFolder, WhereModesAreKeptAFolderOfAnotherUserOrModeIsNoneOfTheJobs)
         EXPECT_EQ(aux::isOwnFolder(parent.get(), opened.get(), 0700), c.own);
         EXPECT_EQ(bool(aux::openAbandonedFolder(parent.get(), c.name, 0700)), c.own);
         // Judging leaves nothing in it.
-        EXPECT_EQ(entriesOf(folder.filePath(c.name)), QStringList());
+        EXPECT_EQ(everythingIn(folder.filePath(c.name)), QStringList());
     }
 }
 
