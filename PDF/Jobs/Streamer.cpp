@@ -5,6 +5,7 @@
 #include "PDF/Objects/ColorManager.h"
 #include "PDF/Objects/ColorUtility.h"
 #include "PDF/Objects/DocumentLock.h"
+#include "PDF/Objects/DocumentPath.h"
 #include "PDF/Objects/FileManager.h"
 #include "PDF/Objects/IPDFBitmap.h"
 #include "PDF/Objects/IPDFDocument.h"
@@ -18,9 +19,6 @@
 #include "toolbox/error/exception.h"
 #include "toolbox/qt/ui/LongOperation.h"
 
-#include <QFile>
-
-#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -41,10 +39,10 @@ IPDFDocumentPtr currentSource()
 }
 
 // Never freed: a process that ends without freeing holds them to its end.
-void leaveToProcessEnd(std::vector<std::shared_ptr<const void>> objects)
+void leaveToProcessEnd(std::shared_ptr<const void> object)
 {
     static auto* const kept = new std::vector<std::shared_ptr<const void>>;
-    kept->insert(kept->end(), std::make_move_iterator(objects.begin()), std::make_move_iterator(objects.end()));
+    kept->push_back(std::move(object));
 }
 
 // Asked before any lock is taken: the colour manager reads the documents' colours
@@ -224,7 +222,7 @@ void Streamer::exportToDestination(const QString& path, const SheetsProvider& pr
 void Streamer::writeAndShow(const QString& path, const SheetsProvider& provider,
                             toolbox::qt::ui::LongOperation* operation) const
 {
-    const IPDFOStreamPtr stream = required(Services::library())->createOStream(QFile::encodeName(path).toStdString());
+    const IPDFOStreamPtr stream = required(Services::library())->createOStream(enginePath(path));
     for (int place = 0; place < provider.count; ++place) {
         const imposition::SheetPtr sheet = provider.sheet(place);
         if (operation) {
@@ -250,8 +248,10 @@ void Streamer::writeAndShow(const QString& path, const SheetsProvider& provider,
     if (hooks.showExportedDocument)
         hooks.showExportedDocument(document);
     // Written, synced and closed by now.
-    if (hooks.endsWithoutFreeing)
-        leaveToProcessEnd({stream, document});
+    if (hooks.endsWithoutFreeing) {
+        leaveToProcessEnd(stream);
+        leaveToProcessEnd(document);
+    }
 }
 
 void Streamer::exportJobToDestination(const QString& path, const std::vector<imposition::SheetPtr>& sheets,

@@ -1,5 +1,6 @@
 #include "PDF/MuPDF/QtFileStream.h"
 
+#include "PDF/Objects/DocumentPath.h"
 #include "application/Basics/SafeFileWriter.h"
 
 #include <stdexcept>
@@ -8,8 +9,7 @@ namespace mupdf {
 
 QtFileStream::QtFileStream(const std::string& path, QIODevice::OpenMode mode)
 {
-    // The file system's bytes, which need not be valid UTF-8.
-    const QString name = QFile::decodeName(QByteArray::fromStdString(path));
+    const QString name = pdf::pathFromEngine(path);
     if (mode & QIODevice::WriteOnly) {
         m_writer = std::make_unique<aux::SafeFileWriter>(name);
         if (!m_writer->open())

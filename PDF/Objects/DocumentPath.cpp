@@ -9,9 +9,14 @@ std::string enginePath(const QString& path)
     return QFile::encodeName(path).toStdString();
 }
 
+QString pathFromEngine(const std::string& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
 QString pathOf(const IPDFDocument& document)
 {
-    return QFile::decodeName(QByteArray::fromStdString(document.getFilename()));
+    return pathFromEngine(document.getFilename());
 }
 
 } // namespace pdf
