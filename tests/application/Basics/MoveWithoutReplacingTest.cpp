@@ -50,10 +50,7 @@ protected:
         QFile file(at(name));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
     }
-    QStringList entries(const QString& name = {}) const
-    {
-        return folvane::test::everythingIn(at(name));
-    }
+    QStringList entries(const QString& name = {}) const { return folvane::test::everythingIn(at(name)); }
 
     QTemporaryDir local;
     std::unique_ptr<ForeignVolume> volume;
