@@ -18,7 +18,8 @@ bool mayFollowLink(const struct stat& folder, const struct stat& link, uid_t run
 
 bool mayReadFile(const struct stat& folder, const struct stat& file, uid_t runner)
 {
-    return file.st_nlink <= 1 || !othersMayWrite(folder, runner);
+    // A folder has a name in each of its subfolders too.
+    return !S_ISREG(file.st_mode) || file.st_nlink <= 1 || !othersMayWrite(folder, runner);
 }
 
 QString userName(uid_t user)

@@ -51,14 +51,13 @@ int addEntry(FolderListing& listing, int folder, const struct stat& folderStatus
     if (::fstatat(folder, encodedName, &status, AT_SYMLINK_NOFOLLOW) != 0)
         // Gone since it was listed; anything else is the folder's.
         return errno == ENOENT ? 0 : errno;
-    if (!S_ISLNK(status.st_mode) && !aux::mayReadFile(folderStatus, status)) {
-        listing.others.push_back(
-            {name, encodedName, FileState::of(status),
-             QStringLiteral("a file with %1 names in a folder that others may write").arg(status.st_nlink)});
-        return 0;
-    }
     if (!S_ISLNK(status.st_mode)) {
-        addFollowed(listing, {name, encodedName, FileState::of(status), QString()}, status);
+        if (aux::mayReadFile(folderStatus, status))
+            addFollowed(listing, {name, encodedName, FileState::of(status), QString()}, status);
+        else
+            listing.others.push_back(
+                {name, encodedName, FileState::of(status),
+                 QStringLiteral("a file with %1 names in a folder that others may write").arg(status.st_nlink)});
         return 0;
     }
     // Whoever may write the folder may have planted it to have the runner

@@ -59,4 +59,34 @@ TEST(SharedFolders, ALinkIsFollowedInAFolderOthersMayWriteOnlyWhenItIsTheRunners
     }
 }
 
+// A file with a second name in a folder others may write may be a private
+// file named there by one of them; a folder has a name in each subfolder too,
+// and is no such file.
+TEST(SharedFolders, AFileWithASecondNameIsReadOnlyWhereNoOtherUserMayWrite)
+{
+    struct Case
+    {
+        const char* what;
+        struct stat folder;
+        mode_t kind;
+        nlink_t names;
+        bool read;
+    };
+    const Case cases[] = {
+        {"one name, a folder anyone may write", folder(root, 01777), S_IFREG, 1, true},
+        {"two names, the runner's private folder", folder(runner, 0755), S_IFREG, 2, true},
+        {"two names, a folder the group may write", folder(runner, 0775), S_IFREG, 2, false},
+        {"two names, a folder of another user", folder(colleague, 0755), S_IFREG, 2, false},
+        {"a subfolder of a folder anyone may write", folder(root, 01777), S_IFDIR, 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        struct stat file = {};
+        file.st_uid = runner;
+        file.st_mode = c.kind | 0644;
+        file.st_nlink = c.names;
+        EXPECT_EQ(aux::mayReadFile(c.folder, file, runner), c.read);
+    }
+}
+
 } // namespace
