@@ -1,6 +1,7 @@
 #include "application/HotFolders/HotFoldersController.h"
 
 #include "application/Basics/Translate.h"
+#include "application/Batch/AnswerWithin.h"
 #include "application/Batch/InterfaceObject.h"
 #include "application/Batch/ScriptError.h"
 #include "application/HotFolders/HotFolderJob.h"
@@ -8,25 +9,18 @@
 
 #include <QDeadlineTimer>
 #include <QMutexLocker>
-#include <QWaitCondition>
 
 #include <algorithm>
 #include <memory>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 namespace {
 
-// The check of the folders, on a thread of its own, which may outlive the
-// wait for it.
-struct FolderChecks
+// How far the check of the folders has come: the folder checked, and the
+// path its check asks its file system about.
+struct FolderProgress
 {
     QMutex lock;
-    QWaitCondition done;
-    bool finished = false;
-    QString problem;
-    // The folder checked, and the path its check asks its file system about.
     size_t folder = 0;
     QString asking;
 };
@@ -105,10 +99,7 @@ void HotFoldersController::start()
     }
     MonitorWorker::Reports reports;
     reports.ended = [this] { emit setRunning(false, QPrivateSignal()); };
-    reports.jobAnswering = [this](const HotFolderJob& job, bool answering) {
-        showJobsAnswering(job.hotFolderName(), answering);
-    };
-    reports.sweepAnswering = [this](const QString& folderName, bool answering) {
+    reports.folderAnswering = [this](const QString& folderName, bool answering) {
         showJobsAnswering(folderName, answering);
     };
     m_worker = std::make_shared<MonitorWorker>(m_timing, this, std::move(reports));
@@ -184,38 +175,29 @@ QString HotFoldersController::listProblem() const
 
 QString HotFoldersController::foldersProblem() const
 {
-    const auto checks = std::make_shared<FolderChecks>();
+    const auto progress = std::make_shared<FolderProgress>();
     std::vector<HotFolder::Settings> folders;
     for (const auto& folder : m_folders)
         folders.push_back(folder->settings());
-    const auto check = [checks, folders] {
-        QString problem;
-        for (size_t i = 0; i < folders.size() && problem.isEmpty(); ++i) {
-            problem = validate(folders[i], [&checks, i](const QString& path) {
-                QMutexLocker lock(&checks->lock);
-                checks->folder = i;
-                checks->asking = path;
-            });
-        }
-        QMutexLocker lock(&checks->lock);
-        checks->problem = problem;
-        checks->finished = true;
-        checks->done.wakeAll();
-    };
-    // Not on the global pool, which the program waits for as it ends.
-    try {
-        std::thread(check).detach();
-    } catch (const std::system_error&) {
-        check();
-    }
     // A folder on a share that does not answer holds its check for ever.
-    const QDeadlineTimer deadline(m_timing.notAnswering);
-    QMutexLocker lock(&checks->lock);
-    while (!checks->finished && checks->done.wait(&checks->lock, deadline)) { }
-    if (!checks->finished)
-        return validationError(folders[checks->folder],
-                               translate("Hot Folders", "'%1' does not answer").arg(checks->asking));
-    return checks->problem;
+    const std::optional<QString> problem = answerWithin<QString>(
+        [progress, folders] {
+            QString problem;
+            for (size_t i = 0; i < folders.size() && problem.isEmpty(); ++i) {
+                problem = validate(folders[i], [&progress, i](const QString& path) {
+                    QMutexLocker lock(&progress->lock);
+                    progress->folder = i;
+                    progress->asking = path;
+                });
+            }
+            return problem;
+        },
+        m_timing.notAnswering);
+    if (problem)
+        return *problem;
+    QMutexLocker lock(&progress->lock);
+    return validationError(folders[progress->folder],
+                           translate("Hot Folders", "'%1' does not answer").arg(progress->asking));
 }
 
 bool HotFoldersController::workerRunning() const

@@ -50,7 +50,11 @@ void MonitorWorker::clearQueue()
 
 void MonitorWorker::requestStop()
 {
-    m_stopRequested = true;
+    {
+        // Under the lock: a pause between its look at the flag and its wait hears it.
+        const std::lock_guard<std::mutex> hold(m_endLock);
+        m_stopRequested = true;
+    }
     m_ended.notify_all();
 }
 
@@ -116,7 +120,7 @@ void MonitorWorker::sweep(const std::vector<HotFolder::Settings>& folders)
         if (m_steps->await(m_timing.notAnswering) == StepThread::Wait::NotAnswering) {
             // Its thread is left to it.
             m_steps.reset();
-            report([report = m_reports.sweepAnswering, name = folder.name] { report(name, false); });
+            report([report = m_reports.folderAnswering, name = folder.name] { report(name, false); });
         }
     }
 }
@@ -134,15 +138,12 @@ bool MonitorWorker::takeUpAnswered()
             continue;
         SetAside answered = std::move(*aside);
         m_setAside.erase(aside);
-        report([report = m_reports.jobAnswering, job = answered.job] { report(*job, true); });
+        report([report = m_reports.folderAnswering, name = answered.job->hotFolderName()] { report(name, true); });
         if (answered.steps->ended())
             return false;
         // Its child waits for its turn, which is this pass.
         answered.steps->takeUp();
-        if (answered.steps->await(m_timing.notAnswering) == StepThread::Wait::NotAnswering) {
-            report([report = m_reports.jobAnswering, job = answered.job] { report(*job, false); });
-            m_setAside.push_back(std::move(answered));
-        }
+        awaitStep(answered.job, answered.steps);
         return true;
     }
     return false;
@@ -154,11 +155,12 @@ bool MonitorWorker::folderSetAside(const QString& folderName) const
                        [&folderName](const SetAside& aside) { return aside.job->hotFolderName() == folderName; });
 }
 
-bool MonitorWorker::awaitStep(const HotFolderJobPtr& job)
+bool MonitorWorker::awaitStep(const HotFolderJobPtr& job, std::unique_ptr<StepThread>& steps)
 {
-    if (m_steps->await(m_timing.notAnswering) == StepThread::Wait::Ended)
+    if (steps->await(m_timing.notAnswering) == StepThread::Wait::Ended)
         return true;
-    report([report = m_reports.jobAnswering, job] { report(*job, false); });
+    report([report = m_reports.folderAnswering, name = job->hotFolderName()] { report(name, false); });
+    m_setAside.push_back({job, std::move(steps)});
     return false;
 }
 
@@ -185,10 +187,8 @@ void MonitorWorker::runDueJob()
         // source still being written holds back no job behind it.
         const auto ready = std::make_shared<std::atomic_bool>(false);
         m_steps->hand([job, ready, now, timing = m_timing](StepPace&) { *ready = job->sourceReady(now, timing); });
-        if (!awaitStep(job)) {
-            m_setAside.push_back({job, std::move(m_steps)});
+        if (!awaitStep(job, m_steps))
             continue;
-        }
         if (!*ready)
             continue;
         {
@@ -202,8 +202,7 @@ void MonitorWorker::runDueJob()
         // Held while it runs; its child blocks the step until it ends or a
         // stop ends it.
         m_steps->hand([job, self = shared_from_this()](StepPace& pace) { job->run(&self->m_stopRequested, &pace); });
-        if (!awaitStep(job))
-            m_setAside.push_back({job, std::move(m_steps)});
+        awaitStep(job, m_steps);
         return;
     }
 }

@@ -32,10 +32,9 @@ public:
     {
         // The loop has ended.
         std::function<void()> ended;
-        // The job's share answers, or no longer does.
-        std::function<void(const HotFolderJob& job, bool answering)> jobAnswering;
-        // A folder's sweep at the start does not answer.
-        std::function<void(const QString& folderName, bool answering)> sweepAnswering;
+        // A folder's files, those of a job or of its sweep at the start,
+        // answer, or no longer do.
+        std::function<void(const QString& folderName, bool answering)> folderAnswering;
     };
 
     // The reports go to the receiver while it exists.
@@ -70,8 +69,9 @@ private:
     // The first job of the queue that is due, its source ready and its
     // folder answering, run.
     void runDueJob();
-    // Waits for the step; false, with the job set aside, when it does not answer.
-    bool awaitStep(const HotFolderJobPtr& job);
+    // Waits for the job's step; false, with the job and its steps set aside,
+    // when it does not answer.
+    bool awaitStep(const HotFolderJobPtr& job, std::unique_ptr<StepThread>& steps);
     bool folderSetAside(const QString& folderName) const;
     void report(std::function<void()> call);
 
