@@ -69,12 +69,12 @@ public:
     bool takePreset();
     bool stage();
     JobOutcome impose(const std::atomic_bool* stop);
-    void report(const JobOutcome& outcome, const StagedOutput::Commit& committed);
     void finish(const JobOutcome& outcome);
 
     aux::OpenedFile& source() { return m_source; }
 
 private:
+    void report(const JobOutcome& outcome, const StagedOutput::Commit& committed);
     bool fail(const QString& message);
     bool takeInput(aux::OpenedFile& file, const QString& missing, const QString& notRegular, const QString& unreadable);
     // Why the output may not take the target's place; empty when it may, and

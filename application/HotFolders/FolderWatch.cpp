@@ -134,7 +134,7 @@ private:
         for (FolderWatch* folder : toLose)
             folder->lose();
         for (FolderWatch* folder : toTell) {
-            if (folder->m_reader.get() == this && m_watchers.value(folder->m_watch).contains(folder))
+            if (m_watchers.value(folder->m_watch).contains(folder))
                 emit folder->changed();
         }
     }
@@ -155,7 +155,11 @@ FolderWatch::FolderWatch()
         m_reader = std::make_shared<Reader>();
         current = m_reader;
     }
-    m_instance = m_reader->instance();
+}
+
+FolderWatch::InstancePtr FolderWatch::instance() const
+{
+    return m_reader->instance();
 }
 
 FolderWatch::~FolderWatch()

@@ -31,7 +31,7 @@ public:
     ~FolderWatch() override;
 
     // What a listing's thread watches through; it may outlive the watch.
-    InstancePtr instance() const { return m_instance; }
+    InstancePtr instance() const;
     // On any thread: watches the open folder through the instance.
     static Added watch(const InstancePtr& instance, int folder);
 
@@ -57,7 +57,6 @@ private:
     // The folder went from its place, or is watched no longer.
     void lose();
 
-    InstancePtr m_instance;
     std::shared_ptr<Reader> m_reader;
     int m_watch = -1;
 };

@@ -14,7 +14,6 @@
 #include "tests/application/Batch/SmallPdf.h"
 #include "tests/support/IsolatedEnvironment.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>

@@ -26,8 +26,8 @@ bool log_file::open(const std::filesystem::path& path, bool append)
         return false;
     }
     m_buffer = std::move(buffer);
+    // Clears the stream's state too.
     m_stream.rdbuf(m_buffer.get());
-    m_stream.clear();
     return true;
 }
 
@@ -35,7 +35,6 @@ void log_file::close()
 {
     m_stream.rdbuf(nullptr);
     m_buffer.reset();
-    m_stream.clear();
 }
 
 const char* const logstream::typenames[4] = {
