@@ -201,10 +201,11 @@ bool PathWalk::mayFollow(int folder, const struct stat& link, const QString& lin
         failWith(FileProblem::Unreachable, errno);
         return false;
     }
-    if (mayFollowLink(status, link))
+    const QString refusal = linkRefusal(folder, status, link);
+    if (refusal.isEmpty())
         return true;
-    fail(FileProblem::Refused, QStringLiteral("Not following the link %1 of user %2 in a folder that others may write")
-                                   .arg(linkPath, userName(link.st_uid)));
+    fail(FileProblem::Refused,
+         QStringLiteral("Not following the link %1 %2 in a folder that others may write").arg(linkPath, refusal));
     return false;
 }
 

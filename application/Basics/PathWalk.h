@@ -14,11 +14,12 @@ namespace aux {
 
 // How the program reaches what a path names, for every job's read and every
 // write: a folder at a time, each held once entered, so that nothing on the
-// way is reached through a name twice, and a link followed only as
-// mayFollowLink allows, in the folders on the way as at the last name. What
-// stands at the last name is left to the caller: nothing yet (a write makes
-// it), a link (followLinks), or anything else. A relative path stays relative
-// to the working folder, reached through "." and not through a path of it.
+// way is reached through a name twice, and a link followed only where
+// linkRefusal has nothing against it, in the folders on the way as at the
+// last name. What stands at the last name is left to the caller: nothing yet
+// (a write makes it), a link (followLinks), or anything else. A relative path
+// stays relative to the working folder, reached through "." and not through a
+// path of it.
 class PathWalk
 {
 public:

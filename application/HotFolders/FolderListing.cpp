@@ -62,10 +62,10 @@ int addEntry(FolderListing& listing, int folder, const struct stat& folderStatus
     }
     // Whoever may write the folder may have planted it to have the runner
     // read, and remove, a file they may not touch themselves.
-    if (!aux::mayFollowLink(folderStatus, status)) {
-        listing.others.push_back({name, encodedName, FileState::of(status),
-                                  QStringLiteral("a link of user %1, not followed in a folder that others may write")
-                                      .arg(aux::userName(status.st_uid))});
+    if (const QString refusal = aux::linkRefusal(folder, folderStatus, status); !refusal.isEmpty()) {
+        listing.others.push_back(
+            {name, encodedName, FileState::of(status),
+             QStringLiteral("a link %1, not followed in a folder that others may write").arg(refusal)});
         return 0;
     }
     struct stat followed;

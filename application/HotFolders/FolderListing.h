@@ -67,11 +67,11 @@ struct FolderListing
 // Lists the visible entries directly in the folder whose whole name matches
 // the wildcard filter in any letter case ("*", "?" and bracketed sets). The
 // folder is reached as aux::PathWalk reaches it, and a link in it followed
-// only as aux::mayFollowLink allows; an entry that goes while it is listed,
-// and a link that leads nowhere yet, are left out. Each regular file is told
-// whether it has a local preset beside it. Reads no file, but
-// following a link or reaching the folder may wait on a file system that does
-// not answer: call it on a thread that may wait. `opened` is called with the
+// only where aux::linkRefusal has nothing against it; an entry that goes
+// while it is listed, and a link that leads nowhere yet, are left out. Each
+// regular file is told whether it has a local preset beside it. Reads no
+// file, but following a link or reaching the folder may wait on a file system
+// that does not answer: call it on a thread that may wait. `opened` is called with the
 // folder's descriptor once it is open, before its entries are read.
 FolderListing listFolder(const QString& folder, const QString& nameFilter,
                          const std::function<void(int folder)>& opened = {});

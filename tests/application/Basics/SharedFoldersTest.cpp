@@ -1,8 +1,17 @@
 #include "application/Basics/SharedFolders.h"
+#include "application/Basics/FileDescriptor.h"
+#include "tests/support/ForeignVolume.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+
 namespace {
+
+using folvane::test::ForeignVolume;
 
 constexpr uid_t root = 0;
 constexpr uid_t runner = 1001;
@@ -22,6 +31,11 @@ struct stat link(uid_t owner)
     status.st_uid = owner;
     status.st_mode = S_IFLNK | 0777;
     return status;
+}
+
+aux::FileDescriptor openFolder(const QString& path)
+{
+    return aux::FileDescriptor(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
 }
 
 // Whoever else may put an entry in the folder may have put the link there;
@@ -53,10 +67,32 @@ TEST(SharedFolders, ALinkIsFollowedInAFolderOthersMayWriteOnlyWhenItIsTheRunners
         {"root in a group folder", root, folder(root, 02770), colleague, false},
         {"root in a sticky folder, its own link", root, folder(root, 01777), root, true},
     };
+    // The folder's file system records owners; the table gives what its stat says.
+    const QTemporaryDir local;
+    const aux::FileDescriptor onDisk = openFolder(local.path());
+    ASSERT_TRUE(onDisk);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(aux::mayFollowLink(c.folder, link(c.linkOwner), c.runningAs), c.followed);
+        EXPECT_EQ(aux::linkRefusal(onDisk.get(), c.folder, link(c.linkOwner), c.runningAs).isEmpty(), c.followed);
     }
+    EXPECT_EQ(aux::linkRefusal(onDisk.get(), folder(root, 01777), link(colleague), runner), "of user 1002");
+}
+
+// On an NTFS drive every entry shows the owner the mount gives it: whoever
+// planted a link there, it looks like root's, so its owner decides nothing
+// where others may write.
+TEST(SharedFolders, ALinkOnAFileSystemThatRecordsNoOwnersIsFollowedOnlyWhereNoOtherUserMayWrite)
+{
+    const ForeignVolume volume(ForeignVolume::Kind::Ntfs);
+    if (!volume.unavailable().isEmpty())
+        GTEST_SKIP() << volume.unavailable().toStdString();
+    const aux::FileDescriptor onVolume = openFolder(volume.folder());
+    ASSERT_TRUE(onVolume);
+    struct stat status = {};
+    ASSERT_EQ(::fstat(onVolume.get(), &status), 0);
+    EXPECT_EQ(aux::linkRefusal(onVolume.get(), status, link(status.st_uid), status.st_uid),
+              "on a file system that records no owners");
+    EXPECT_EQ(aux::linkRefusal(onVolume.get(), folder(runner, 0755), link(root), runner), "");
 }
 
 // A file with a second name in a folder others may write may be a private

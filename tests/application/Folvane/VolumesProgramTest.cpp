@@ -3,8 +3,11 @@
 // replacing; exFAT gives no file a second name. The program, as a shop leaves
 // it running, imposes every PDF, removes the sources it is to remove, and
 // leaves nothing hidden there once it has quit; with overwriting off, a file
-// that takes the target's name while the child runs stays as it is.
+// that takes the target's name while the child runs stays as it is; a link
+// another user plants in a drop folder anyone may write is no job there, as
+// it is on a local disk.
 #include "tests/application/Batch/FolderContents.h"
+#include "tests/application/Folvane/ChildProgram.h"
 #include "tests/application/Folvane/FolderEvents.h"
 #include "tests/application/Folvane/JobFiles.h"
 #include "tests/application/Folvane/MonitoringProgram.h"
@@ -18,6 +21,9 @@
 
 #include <memory>
 #include <optional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -130,6 +136,47 @@ TEST_P(VolumesProgramTest, AFileThatTakesTheTargetsNameWhileTheChildRunsStays)
     EXPECT_EQ(program_test::fileBytes(output + "/sample_Imposed.pdf"), "written meanwhile");
     EXPECT_EQ(program_test::fileBytes(output + "/sample_Imposed 1.pdf").left(5), "%PDF-");
     EXPECT_EQ(everythingIn(output), QStringList({"sample_Imposed 1.pdf", "sample_Imposed.pdf"}));
+}
+
+// On a local disk the link shows its planter; on NTFS every entry shows the
+// owner the mount gives it, root here, whoever made it (exFAT takes no
+// links). Either way the link is no job, logged once, and the private file it
+// leads to is neither read nor removed.
+TEST_P(VolumesProgramTest, ALinkAnotherUserPlantsInADropFolderAnyoneMayWriteIsNoJob)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another user's link is planted as root";
+    const QString input = onVolume("in");
+    // Every folder on the volumes reads so already.
+    if (!volume) {
+        ASSERT_EQ(::chmod(QFile::encodeName(input).constData(), 0777), 0);
+    }
+    const QString output = onVolume("out");
+    const QString secret = local.filePath("private/secret.pdf");
+    ASSERT_TRUE(QDir().mkpath(local.filePath("private")));
+    ASSERT_TRUE(QFile::copy(sample, secret));
+    QVariantMap inbox = hotFolderEntry(input, output, preset);
+    inbox.insert("delete-source-files", true);
+    MonitoringProgram program({inbox});
+    ASSERT_EQ(program.problem(), "");
+
+    const QString planted = input + "/x.pdf";
+    if (!QFile::link(secret, planted))
+        GTEST_SKIP() << "the volume takes no links";
+    // Taken where the file system records owners, as nobody would have made it.
+    ::lchown(QFile::encodeName(planted).constData(), 65534, 65534);
+    const auto linesNaming = [&] {
+        return program_test::logEntries(program_test::defaultLog()).filter(planted + " is a link ");
+    };
+    ASSERT_TRUE(waitUntil([&] { return !linesNaming().isEmpty(); }, 60s));
+
+    EXPECT_THAT(linesNaming().join('\n').toStdString(),
+                HasSubstr(", not followed in a folder that others may write, no file to impose"));
+    EXPECT_EQ(program.jobStatus(0), -1) << program.jobLog(0).toStdString();
+    EXPECT_TRUE(program.quitWithin(10s));
+    EXPECT_EQ(program_test::fileBytes(secret), program_test::fileBytes(sample));
+    EXPECT_EQ(everythingIn(input), QStringList{"x.pdf"});
+    EXPECT_EQ(everythingIn(output), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Volumes, VolumesProgramTest,
