@@ -14,9 +14,9 @@ namespace aux {
 // asking its file system anything it does not know already (a file system
 // mounted there that never answers would hold whoever looks, and every job
 // behind), then from the descriptor as a folder the program made with the
-// mode (isOwnFolder). It is
-// locked while it is held, as whoever uses such a folder locks it: a folder in
-// use, or on a file system without locks, is never taken. Invalid otherwise.
+// mode (isOwnFolder). It is locked while it is held, as whoever uses such a
+// folder locks it: a folder in use, or on a file system without locks, is
+// never taken. Invalid otherwise.
 FileDescriptor openAbandonedFolder(int parent, const char* entry, mode_t mode);
 
 // True while the name in the parent is the folder held, the name not followed.

@@ -44,10 +44,11 @@ struct Removal
 // lstat sees it: a file, or the link that led to a file) and, when `file` is a
 // descriptor of the file opened for reading only, while nobody has that file
 // open for writing; the descriptor is closed before the name is taken, as a
-// FUSE file system would keep an open file's removed name hidden in the folder. At no moment can it remove what someone put there in the
-// meantime: the name is first moved into a private folder of the program's
-// own, made in the folder, where nobody else can reach it, then looked at and
-// removed there, or put back without replacing anything.
+// FUSE file system would keep an open file's removed name hidden in the
+// folder. At no moment can it remove what someone put there in the meantime:
+// the name is first moved into a private folder of the program's own, made
+// in the folder, where nobody else can reach it, then looked at and removed
+// there, or put back without replacing anything.
 Removal removeIfUnchanged(int folder, const QByteArray& name, const struct stat& expected, FileDescriptor file);
 
 // An entry that a program killed in the middle of removeIfUnchanged left in

@@ -1,11 +1,10 @@
 #include "application/Basics/SharedFolders.h"
 
-#include <cstdint>
+#include "application/Basics/FileSystemTraits.h"
+
 #include <vector>
 
-#include <linux/magic.h>
 #include <pwd.h>
-#include <sys/vfs.h>
 
 namespace aux {
 
@@ -27,29 +26,6 @@ QString userName(uid_t user)
     return QString::number(user);
 }
 
-// The file systems whose entries all show the owner their mount gives them.
-bool recordsOwners(int folder)
-{
-    constexpr uint32_t ntfs = 0x5346544e;
-    constexpr uint32_t ntfs3 = 0x7366746e;
-    struct statfs system = {};
-    if (::fstatfs(folder, &system) != 0)
-        return false;
-    switch (static_cast<uint32_t>(system.f_type)) {
-    case FUSE_SUPER_MAGIC:
-    case MSDOS_SUPER_MAGIC:
-    case EXFAT_SUPER_MAGIC:
-    case ntfs:
-    case ntfs3:
-    case SMB_SUPER_MAGIC:
-    case CIFS_SUPER_MAGIC:
-    case SMB2_SUPER_MAGIC:
-        return false;
-    default:
-        return true;
-    }
-}
-
 } // namespace
 
 QString linkRefusal(int folder, const struct stat& folderStatus, const struct stat& link, uid_t runner)
@@ -58,7 +34,7 @@ QString linkRefusal(int folder, const struct stat& folderStatus, const struct st
         return QString();
     if (link.st_uid != runner && link.st_uid != 0)
         return QStringLiteral("of user %1").arg(userName(link.st_uid));
-    if (!recordsOwners(folder))
+    if (!fileSystemOf(folder).recordsOwners)
         return QStringLiteral("on a file system that records no owners");
     return QString();
 }

@@ -13,9 +13,10 @@ class BatchJob;
 
 // The object behind the batch view: imposes a list of source PDFs with one
 // preset into one output folder, one child process after another on a thread
-// of its own, which the program's end never waits for without limit. Made without a parent for each opening of the
-// view and owned by its QML engine; the view calls dispose before releasing
-// it. A refused start raises a JavaScript error in that engine.
+// of its own, which the program's end never waits for without limit. Made
+// without a parent for each opening of the view and owned by its QML engine;
+// the view calls dispose before releasing it. A refused start raises a
+// JavaScript error in that engine.
 class BatchModeController : public QObject
 {
     Q_OBJECT

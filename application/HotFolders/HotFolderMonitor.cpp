@@ -1,5 +1,6 @@
 #include "application/HotFolders/HotFolderMonitor.h"
 
+#include "application/Basics/FileSystemTraits.h"
 #include "application/Basics/Translate.h"
 #include "application/HotFolders/HotFolderJob.h"
 #include "application/HotFolders/ListingThreads.h"
@@ -17,39 +18,7 @@
 #include <system_error>
 #include <utility>
 
-#include <sys/statfs.h>
-
 namespace {
-
-// Whether the watcher hears of every change to the folder's file system:
-// those of a local disk are all made through this system. A network share
-// or a user-space file system may change without it.
-bool seesEveryChange(int folder)
-{
-    struct statfs system = {};
-    if (::fstatfs(folder, &system) != 0)
-        return false;
-    switch (static_cast<unsigned long>(system.f_type)) {
-    case 0xEF53UL:     // ext2, ext3, ext4
-    case 0x58465342UL: // XFS
-    case 0x9123683EUL: // Btrfs
-    case 0x01021994UL: // tmpfs
-    case 0x858458F6UL: // ramfs
-    case 0x794C7630UL: // overlay
-    case 0xF2F52010UL: // F2FS
-    case 0x2FC12FC1UL: // ZFS
-    case 0xCA451A4EUL: // bcachefs
-    case 0x3153464AUL: // JFS
-    case 0x52654973UL: // ReiserFS
-    case 0x4D44UL:     // FAT
-    case 0x2011BAB0UL: // exFAT
-    case 0x7366746EUL: // NTFS
-    case 0x482BUL:     // HFS+
-        return true;
-    default:
-        return false;
-    }
-}
 
 // What the job list says while a monitored folder's files cannot be seen.
 QString sourceFolderProblem(const HotFolder& folder, const FolderListing& listing)
@@ -315,7 +284,7 @@ void HotFolderMonitor::beginListing()
                 listed.number = number;
                 listed.listing = matchingFiles(settings, [&listed, &watch](int folder) {
                     listed.watch = FolderWatch::watch(watch, folder);
-                    listed.watchSeesAll = seesEveryChange(folder);
+                    listed.watchSeesAll = aux::fileSystemOf(folder).seesEveryChange;
                 });
                 mailbox->deliver(std::move(listed));
             });

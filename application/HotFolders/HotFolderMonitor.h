@@ -16,7 +16,6 @@
 #include <QTimer>
 
 #include <functional>
-
 #include <memory>
 #include <optional>
 #include <vector>

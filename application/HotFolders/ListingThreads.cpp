@@ -21,7 +21,7 @@ struct ListingThreads::State
     {
     }
 
-    // The next four with the lock held.
+    // The next three with the lock held.
     int stuck(Clock::time_point now) const
     {
         return int(std::distance(busySince.begin(), busySince.lower_bound(now - stuckAfter + Clock::duration(1))));

@@ -45,11 +45,7 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_EQ(file.write(content), content.size());
     }
-    QByteArray content(const QString& name) const
-    {
-        QFile file(at(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
-    }
+    QByteArray content(const QString& name) const { return folvane::test::fileBytes(at(name)); }
     QStringList entries(const QString& name = {}) const { return folvane::test::everythingIn(at(name)); }
 
     QTemporaryDir local;
