@@ -1,14 +1,13 @@
 #pragma once
 
 #include "application/Batch/ImpositionJob.h"
+#include "application/Batch/Step.h"
 
 #include <QString>
 
-#include <atomic>
-
 // One source file of a batch: imposed into its target by a child process when
-// the batch worker runs it, with a status and a log for the batch view. Made
-// on the interface thread; run on the worker.
+// the batch worker hands it to the steps helper, with a status and a log for
+// the batch view. Made on the interface thread.
 class BatchJob : public ImpositionJob
 {
     Q_OBJECT
@@ -24,11 +23,19 @@ public:
     // The preset's file name without its last suffix.
     QString presetName() const;
 
-    // Checks the job's files, runs the child and records the outcome; returns
-    // when the child has ended, which `stop` ends at once. The target changes
-    // only when the job succeeds; a failed child's output is kept beside it.
-    // Throws nothing.
-    void run(const std::atomic_bool* stop = nullptr);
+    // Hands the job to the steps helper, which checks its files, runs the
+    // child and records the outcome here as it goes; the step ends when the
+    // child has, which stopping the step ends at once. The target changes only
+    // when the job succeeds; a failed child's output is kept beside it.
+    // Throws std::runtime_error when no helper can be had.
+    StepPtr hand();
+
+    // Hands the helper the removal of what the jobs of a killed program left
+    // in the output folder (StagedOutput::removeAbandoned).
+    static StepPtr handSweep(const QString& outputFolder);
+
+    // Makes the batch's steps steps of the helper.
+    static void registerSteps();
 
 private:
     const QString m_source;

@@ -3,57 +3,56 @@
 #include "application/Basics/FileNameBytes.h"
 #include "application/Basics/Settings.h"
 #include "application/Basics/Translate.h"
-#include "application/Batch/AnswerWithin.h"
 #include "application/Batch/BatchJob.h"
 #include "application/Batch/InterfaceObject.h"
 #include "application/Batch/ScriptError.h"
-#include "application/Batch/StagedOutput.h"
+#include "application/Batch/StartChecks.h"
 #include "application/Batch/TargetNames.h"
+#include "application/Batch/Worker.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QMetaObject>
 
-#include <atomic>
-#include <condition_variable>
-#include <mutex>
-#include <optional>
+#include <stdexcept>
 #include <system_error>
-#include <thread>
 
 namespace {
 
-const QString defaultTemplate = QStringLiteral("{name}_Imposed");
-
 // How long the interface waits for the preset's and the output folder's file
-// systems: a share that does not answer would hold it for ever.
+// systems, and how long a stopped job may take to end: a share that does not
+// answer would hold either for ever.
 constexpr std::chrono::seconds notAnswering{3};
 // How long dispose waits for the worker: a stop ends the child under way at
 // once, and what waits longer waits on a share that does not answer.
 constexpr std::chrono::seconds workerEnd{5};
+// How often the worker looks for a stop while a job runs.
+constexpr std::chrono::milliseconds stopLook{100};
 
 // Why the batch cannot start with the preset and the output folder; empty
 // when it can. A missing output folder is made, and stays when a later
 // check refuses the batch.
 QString folderProblem(const QString& presetPath, const QString& outputPath)
 {
-    const auto asking = std::make_shared<std::atomic_int>(0);
-    const std::optional<QString> problem = answerWithin<QString>(
-        [asking, presetPath, outputPath] {
-            if (!QFileInfo::exists(presetPath))
-                return translate("Batch", "Unable to find preset at '%1'.\nBatch processing cancelled.")
-                    .arg(presetPath);
-            *asking = 1;
-            if (!QFileInfo(outputPath).isDir() && !QDir().mkpath(outputPath))
-                return translate("Batch", "Unable to create output directory '%1'.\nBatch processing cancelled.")
-                    .arg(outputPath);
-            return QString();
-        },
-        notAnswering);
-    if (problem)
-        return *problem;
-    return translate("Batch", "'%1' does not answer.\nBatch processing cancelled.")
-        .arg(*asking == 0 ? presetPath : outputPath);
+    const std::vector<PathCheck> checks{{PathCheck::Exists, presetPath}, {PathCheck::FolderMade, outputPath}};
+    const PathProblem problem = checkPathsWithin(checks, notAnswering);
+    const QString path = problem.check == 0 ? presetPath : outputPath;
+    switch (problem.kind) {
+    case PathProblem::None:
+        return QString();
+    case PathProblem::Refused:
+        return translate("Batch", "'%1' is not used: %2\nBatch processing cancelled.").arg(path, problem.reason);
+    case PathProblem::Missing:
+        return translate("Batch", "Unable to find preset at '%1'.\nBatch processing cancelled.").arg(presetPath);
+    case PathProblem::NotFolder:
+    case PathProblem::CannotMake:
+        return translate("Batch", "Unable to create output directory '%1'.\nBatch processing cancelled.")
+            .arg(outputPath);
+    case PathProblem::NotAnswering:
+        break;
+    }
+    if (!problem.reason.isEmpty())
+        return problem.reason;
+    return translate("Batch", "'%1' does not answer.\nBatch processing cancelled.").arg(path);
 }
 
 // The first numbered form of the target that no earlier job of the batch
@@ -66,38 +65,48 @@ QString unusedTarget(const QString& target, const QStringList& earlierTargets)
     return candidate;
 }
 
-} // namespace
-
-// What the worker's thread shares with the controller, which may go first.
-struct BatchModeController::Worker
+// Waits for the step to end; once the worker is stopped, which stops the step,
+// for no longer than a share that does not answer may take. False then: the
+// step goes on in the helper, released.
+bool awaitStep(Worker& worker, const StepPtr& step)
 {
-    std::atomic_bool stopRequested{false};
-    std::mutex lock;
-    std::condition_variable ended;
-    bool running = true;
-    // Told of the end, queued, while it exists.
-    BatchModeController* controller;
-
-    void run(const JobList& jobs, const QString& outputPath)
-    {
-        // What the jobs of a killed program left there goes before the first
-        // job, away from the interface: the folder's file system may be slow.
-        StagedOutput::removeAbandoned(outputPath);
-        for (const auto& job : jobs) {
-            if (stopRequested)
-                break;
-            job->run(&stopRequested);
+    worker.hold(step);
+    bool ended = true;
+    while (!step->awaitEnd(stopLook)) {
+        if (worker.stopRequested()) {
+            ended = step->awaitEnd(notAnswering);
+            break;
         }
-        const std::lock_guard<std::mutex> hold(lock);
-        running = false;
-        ended.notify_all();
-        // Queued calls to an object go with it, and it lets go of this first.
-        if (controller)
-            QMetaObject::invokeMethod(
-                controller, [controller = controller] { emit controller->setRunning(false, QPrivateSignal()); },
-                Qt::QueuedConnection);
     }
-};
+    worker.letGo(step);
+    step->release();
+    return ended;
+}
+
+void runBatch(Worker& worker, const std::vector<std::shared_ptr<BatchJob>>& jobs, const QString& outputPath)
+{
+    try {
+        // What the jobs of a killed program left there goes before the first job.
+        awaitStep(worker, BatchJob::handSweep(outputPath));
+    } catch (const std::runtime_error&) {
+        // The first job says why.
+    }
+    for (const auto& job : jobs) {
+        if (worker.stopRequested())
+            break;
+        try {
+            const StepPtr step = job->hand();
+            if (!awaitStep(worker, step))
+                job->failStopped();
+            else if (!step->result())
+                job->failWithoutHelper();
+        } catch (const std::runtime_error& failure) {
+            job->failWithoutHelper(QString::fromLocal8Bit(failure.what()));
+        }
+    }
+}
+
+} // namespace
 
 BatchModeController::BatchModeController()
 {
@@ -113,10 +122,8 @@ BatchModeController::BatchModeController()
 BatchModeController::~BatchModeController()
 {
     dispose();
-    if (m_worker) {
-        const std::lock_guard<std::mutex> hold(m_worker->lock);
-        m_worker->controller = nullptr;
-    }
+    if (m_worker)
+        m_worker->forgetReceiver();
 }
 
 QVariantList BatchModeController::jobs() const
@@ -163,9 +170,8 @@ void BatchModeController::dispose()
 {
     if (!workerRunning())
         return;
-    m_worker->stopRequested = true;
-    std::unique_lock<std::mutex> hold(m_worker->lock);
-    m_worker->ended.wait_for(hold, workerEnd, [this] { return !m_worker->running; });
+    m_worker->requestStop();
+    m_worker->waitForEnd(workerEnd);
 }
 
 void BatchModeController::start()
@@ -181,7 +187,7 @@ void BatchModeController::start()
 
     QString nameTemplate = m_outputTemplate.trimmed();
     if (nameTemplate.isEmpty())
-        nameTemplate = defaultTemplate;
+        nameTemplate = defaultNameTemplate;
     if (!nameTemplate.contains(namePlaceholder, Qt::CaseInsensitive)) {
         return raiseScriptError(
             *this, translate("Batch", "Invalid output name template '%1', it must be empty or contain '{name}' "
@@ -204,12 +210,12 @@ void BatchModeController::start()
     m_jobs = makeJobs(outputPath, nameTemplate);
     emit jobsChanged();
 
-    auto worker = std::make_shared<Worker>();
-    worker->controller = this;
+    auto worker = std::make_shared<Worker>(this);
     // The worker's jobs go with its thread: after dispose, the controller
     // may release them.
     try {
-        std::thread([worker, jobs = m_jobs, outputPath] { worker->run(jobs, outputPath); }).detach();
+        worker->start([worker = worker.get(), jobs = m_jobs, outputPath] { runBatch(*worker, jobs, outputPath); },
+                      [this] { emit setRunning(false, QPrivateSignal()); });
     } catch (const std::system_error& failure) {
         applyRunning(false);
         return raiseScriptError(*this, QString::fromLocal8Bit(failure.what()));
@@ -220,7 +226,7 @@ void BatchModeController::start()
 void BatchModeController::stop()
 {
     if (workerRunning())
-        m_worker->stopRequested = true;
+        m_worker->requestStop();
 }
 
 void BatchModeController::clearJobs()
@@ -239,10 +245,7 @@ void BatchModeController::applyRunning(bool r)
 
 bool BatchModeController::workerRunning() const
 {
-    if (!m_worker)
-        return false;
-    const std::lock_guard<std::mutex> hold(m_worker->lock);
-    return m_worker->running;
+    return m_worker && m_worker->running();
 }
 
 BatchModeController::JobList BatchModeController::makeJobs(const QString& outputPath, const QString& nameTemplate) const

@@ -10,10 +10,12 @@
 #include <vector>
 
 class BatchJob;
+class Worker;
 
 // The object behind the batch view: imposes a list of source PDFs with one
-// preset into one output folder, one child process after another on a thread
-// of its own, which the program's end never waits for without limit. Made
+// preset into one output folder, one child process after another, each job
+// handed by a worker of its own to the steps helper (Worker), so that the
+// program's end never waits on a job's files. Made
 // without a parent for each opening of the view and owned by its QML engine;
 // the view calls dispose before releasing it. A refused start raises a
 // JavaScript error in that engine.
@@ -49,7 +51,7 @@ public:
 
     // Stops a running batch and waits until its worker has ended: the child of
     // the job under way is ended at once. A job that waits on a share that
-    // does not answer is waited for a few seconds, then left to its thread.
+    // does not answer is waited for a few seconds, then left to the helper.
     Q_INVOKABLE void dispose();
     // Checks the set-up, remembers it in the settings and starts the batch.
     Q_INVOKABLE void start();
@@ -76,8 +78,6 @@ private slots:
 
 private:
     using JobList = std::vector<std::shared_ptr<BatchJob>>;
-
-    struct Worker;
 
     bool workerRunning() const;
     JobList makeJobs(const QString& outputPath, const QString& nameTemplate) const;

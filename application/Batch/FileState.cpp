@@ -1,5 +1,7 @@
 #include "application/Batch/FileState.h"
 
+#include <QDataStream>
+
 #include <sys/stat.h>
 
 FileState FileState::of(const struct stat& status)
@@ -18,4 +20,14 @@ bool FileState::operator==(const FileState& other) const
 {
     return exists == other.exists && size == other.size && modifiedNs == other.modifiedNs && device == other.device &&
            inode == other.inode && regular == other.regular;
+}
+
+QDataStream& operator<<(QDataStream& stream, const FileState& state)
+{
+    return stream << state.exists << state.size << state.modifiedNs << state.device << state.inode << state.regular;
+}
+
+QDataStream& operator>>(QDataStream& stream, FileState& state)
+{
+    return stream >> state.exists >> state.size >> state.modifiedNs >> state.device >> state.inode >> state.regular;
 }

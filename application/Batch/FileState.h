@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+class QDataStream;
 struct stat;
 
 // What tells whether a file changed: whether something is there, which file
@@ -24,3 +25,6 @@ struct FileState
     bool operator==(const FileState& other) const;
     bool operator!=(const FileState& other) const { return !(*this == other); }
 };
+
+QDataStream& operator<<(QDataStream& stream, const FileState& state);
+QDataStream& operator>>(QDataStream& stream, FileState& state);

@@ -210,21 +210,22 @@ Ending awaitChild(QProcess& child, ChildOutput& output, const bool& failed, cons
 } // namespace
 
 ImpositionProcessResult runImpositionSubprocess(const ChildInput& source, const ChildInput& preset,
-                                                const OutputPlace& output, const std::atomic_bool* stop)
+                                                const OutputPlace& output, const std::atomic_bool* stop,
+                                                const ChildProgram& program)
 {
     JobChild child(output.folder, {source.descriptor, preset.descriptor});
     bool failed = false;
     // Delivered on this thread while the child starts or is waited for.
     QObject::connect(&child, &QProcess::errorOccurred, [&failed] { failed = true; });
 
-    const std::chrono::milliseconds limit = impositionTimeLimit();
+    const std::chrono::milliseconds limit = program.timeLimit > 0ms ? program.timeLimit : impositionTimeLimit();
     QElapsedTimer running;
     running.start();
     // The option parser takes the quotes off the preset path. The child works
     // in the output's folder: its own files are named relative to it, the
     // others absolute. A log of its own keeps it from emptying the program's.
     // The paths of inputs it is handed open only name them.
-    child.start(programPath(),
+    child.start(program.path.isEmpty() ? programPath() : program.path,
                 QStringList{QStringLiteral("--impose"),
                             QStringLiteral("--preset=\"%1\"").arg(QFileInfo(preset.path).absoluteFilePath()),
                             QStringLiteral("--log-file=./") + childLogName} +
@@ -235,7 +236,7 @@ ImpositionProcessResult runImpositionSubprocess(const ChildInput& source, const 
     printed.collect(child);
 
     if (ending == Ending::Stop)
-        return {false, QStringLiteral(" - FATAL ERROR: Imposition process was stopped"), printed.text()};
+        return stoppedImposition(printed.text());
     if (ending == Ending::TimeLimit) {
         return {false,
                 QStringLiteral(" - FATAL ERROR: Imposition process timed out: it ran longer than %1 and was ended")
@@ -248,6 +249,16 @@ ImpositionProcessResult runImpositionSubprocess(const ChildInput& source, const 
     if (child.exitCode() == 0)
         return {true, {}, printed.text(), repaired};
     return {false, impositionErrors(printed.text()), printed.text(), repaired};
+}
+
+ImpositionProcessResult stoppedImposition(const QString& output)
+{
+    return {false, QStringLiteral(" - FATAL ERROR: Imposition process was stopped"), output};
+}
+
+ChildProgram ChildProgram::current()
+{
+    return {programPath(), impositionTimeLimit()};
 }
 
 std::chrono::milliseconds impositionTimeLimit()

@@ -39,19 +39,33 @@ struct ChildInput
     int descriptor = -1;
 };
 
-// The name of the child's log file in the folder of its output.
-inline const QString childLogName = QStringLiteral("imposition.log");
-
-// Imposes the source with the preset into the output place through the
-// command-line imposition of the program (programPath), run as a child
-// process. Blocks the calling thread until the child has ended, so never call
-// it on the interface thread. The child ends with the program, whatever ends
-// it. A child that runs past the time limit, or that is still running when
-// `stop` is set, is ended, and the run fails saying so. Throws nothing.
-ImpositionProcessResult runImpositionSubprocess(const ChildInput& source, const ChildInput& preset,
-                                                const OutputPlace& output, const std::atomic_bool* stop = nullptr);
-
 // How long a child may run: 30 minutes, unless a test has set another limit.
 std::chrono::milliseconds impositionTimeLimit();
 // A limit of zero restores the 30 minutes. Set it before any child starts.
 void setImpositionTimeLimit(std::chrono::milliseconds limit);
+
+// The program a job's child runs (programPath), and how long it may run: as
+// the program that hands a job to the steps helper has them.
+struct ChildProgram
+{
+    QString path;
+    std::chrono::milliseconds timeLimit{0};
+
+    static ChildProgram current();
+};
+
+// The name of the child's log file in the folder of its output.
+inline const QString childLogName = QStringLiteral("imposition.log");
+
+// Imposes the source with the preset into the output place through the
+// command-line imposition of the program, run as a child process. Blocks the
+// calling thread until the child has ended, so never call it on the interface
+// thread. The child ends with the thread that started it, whatever ends that.
+// A child that runs past the time limit, or that is still running when `stop`
+// is set, is ended, and the run fails saying so. Throws nothing.
+ImpositionProcessResult runImpositionSubprocess(const ChildInput& source, const ChildInput& preset,
+                                                const OutputPlace& output, const std::atomic_bool* stop = nullptr,
+                                                const ChildProgram& program = ChildProgram::current());
+
+// The run of a job stopped before its child started.
+ImpositionProcessResult stoppedImposition(const QString& output = {});

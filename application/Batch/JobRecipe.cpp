@@ -4,7 +4,7 @@
 #include "application/Basics/PathWalk.h"
 #include "application/Basics/RepairedSource.h"
 #include "application/Basics/Translate.h"
-#include "application/Batch/ImpositionJob.h"
+#include "application/Batch/JobReport.h"
 #include "application/Batch/StagedOutput.h"
 #include "application/Batch/TargetNames.h"
 
@@ -58,7 +58,7 @@ QString noFreeName()
 class JobSteps
 {
 public:
-    JobSteps(ImpositionJob& job, const JobRecipe& recipe)
+    JobSteps(JobReport& job, const JobRecipe& recipe)
         : m_job(job)
         , m_recipe(recipe)
         , m_targetPath(recipe.target)
@@ -85,7 +85,7 @@ private:
     // target renamed to it; false when there is none.
     bool takeFreeName(int folder);
 
-    ImpositionJob& m_job;
+    JobReport& m_job;
     const JobRecipe& m_recipe;
     aux::OpenedFile m_source;
     FileState m_sourceState;
@@ -160,8 +160,8 @@ bool JobSteps::stage()
     m_job.appendLog(translate("Batch", "Source file: %1").arg(m_recipe.sourcePath));
     m_job.appendLog(translate("Batch", "Target file: %1").arg(m_targetPath));
     m_job.appendLog(translate("Batch", "Preset file: %1").arg(m_presetPath));
-    m_job.appendLog(ImpositionJob::blankLines);
-    m_job.setStatus(ImpositionJob::Processing);
+    m_job.appendLog(JobReport::blankLines);
+    m_job.setStatus(JobReport::Processing);
     return true;
 }
 
@@ -184,12 +184,17 @@ JobOutcome JobSteps::impose(const std::atomic_bool* stop)
     const aux::WriteTarget& destination = m_output->destination();
     if (m_recipe.outputPending)
         m_recipe.outputPending(destination.folder(), m_name);
-    if (m_recipe.childStarts)
-        m_recipe.childStarts();
-    outcome.child = runImpositionSubprocess({m_recipe.sourcePath, m_source.descriptor.get()},
-                                            {m_presetPath, m_preset.descriptor.get()}, m_output->place(), stop);
-    if (m_recipe.childEnded)
-        m_recipe.childEnded();
+    // A stop asked for while the job looked at its files starts no child.
+    const bool stopped = (stop && *stop) || (m_recipe.childMayStart && !m_recipe.childMayStart());
+    if (!stopped) {
+        outcome.child = runImpositionSubprocess({m_recipe.sourcePath, m_source.descriptor.get()},
+                                                {m_presetPath, m_preset.descriptor.get()}, m_output->place(), stop,
+                                                m_recipe.child);
+        if (m_recipe.childEnded)
+            m_recipe.childEnded();
+    } else {
+        outcome.child = stoppedImposition();
+    }
     StagedOutput::Commit committed{outputProblem(outcome), {}};
     if (outcome.child.ok && committed.problem.isEmpty())
         committed = commit();
@@ -246,7 +251,7 @@ void JobSteps::report(const JobOutcome& outcome, const StagedOutput::Commit& com
 
 void JobSteps::finish(const JobOutcome& outcome)
 {
-    m_job.setStatus(outcome.imposed ? ImpositionJob::Done : ImpositionJob::Failed);
+    m_job.setStatus(outcome.imposed ? JobReport::Done : JobReport::Failed);
 }
 
 bool JobSteps::fail(const QString& message)
@@ -255,7 +260,7 @@ bool JobSteps::fail(const QString& message)
     return false;
 }
 
-void runJobRecipe(ImpositionJob& job, const JobRecipe& recipe, const std::atomic_bool* stop)
+void runJobRecipe(JobReport& job, const JobRecipe& recipe, const std::atomic_bool* stop)
 {
     job.clearLog();
     JobSteps steps(job, recipe);
@@ -264,7 +269,7 @@ void runJobRecipe(ImpositionJob& job, const JobRecipe& recipe, const std::atomic
     const JobOutcome outcome = steps.impose(stop);
     if (recipe.afterwards)
         recipe.afterwards(outcome, steps.source());
-    job.appendLog(ImpositionJob::banner(recipe.outputTitle));
+    job.appendLog(JobReport::banner(recipe.outputTitle));
     job.appendLog(outcome.child.output);
     steps.finish(outcome);
 }

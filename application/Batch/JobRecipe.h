@@ -11,7 +11,7 @@
 #include <functional>
 #include <optional>
 
-class ImpositionJob;
+class JobReport;
 
 // How a job's output takes the target's name.
 struct TargetChoice
@@ -55,15 +55,18 @@ struct JobRecipe
     // with what was written there.
     std::function<void(int folder, const QByteArray& name)> outputPending;
     std::function<void(int folder, const QByteArray& name, const FileState& written)> outputDone;
-    // Told right before the child starts and right after it has ended: the
-    // child's time is no time the job's files fail to answer.
-    std::function<void()> childStarts;
+    // Asked right before the child starts, which it starts only when told
+    // true, and told right after it has ended: the child's time is no time
+    // the job's files fail to answer.
+    std::function<bool()> childMayStart;
     std::function<void()> childEnded;
     // What the job does once the outcome is in the log, before the child's
     // output, with the source as the job holds it, which it may let go.
     std::function<void(const JobOutcome& outcome, aux::OpenedFile& source)> afterwards;
     // The title of the log's part that holds the child's output.
     QString outputTitle;
+    // What the child runs.
+    ChildProgram child = ChildProgram::current();
 };
 
 // The steps every unattended job takes, in this order, each reaching the
@@ -79,4 +82,4 @@ struct JobRecipe
 // output, and the status tells the outcome only once the job has nothing left
 // to do: a job shown as ended changes no file any more. Returns when the
 // child has ended, which `stop` ends at once. Runs on the job's worker.
-void runJobRecipe(ImpositionJob& job, const JobRecipe& recipe, const std::atomic_bool* stop);
+void runJobRecipe(JobReport& job, const JobRecipe& recipe, const std::atomic_bool* stop);

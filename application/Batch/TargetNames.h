@@ -4,6 +4,8 @@
 
 // The placeholder of an output name template, matched in any letter case.
 inline const QString namePlaceholder = QStringLiteral("{name}");
+// The template of a batch or a hot folder that gives none.
+inline const QString defaultNameTemplate = QStringLiteral("{name}_Imposed");
 
 // The file name the template gives a source: every placeholder replaced by
 // the source's file name without its last suffix, then ".pdf".

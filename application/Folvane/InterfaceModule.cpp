@@ -1,6 +1,7 @@
 #include "application/Folvane/InterfaceModule.h"
 
 #include "UserInterface/InterfaceStartup.h"
+#include "application/HotFolders/StepsHelper.h"
 #include "application/Shell/NoDisplay.h"
 #include "application/TestServer/TestServer.h"
 
@@ -11,4 +12,9 @@ extern "C" __attribute__((visibility("default"))) void folvaneRegisterInterface(
         spix::TestServerStart start = spix::startTestServer(isSpixEnabled, spixPort);
         return InterfaceTestServer{std::move(start.server), start.failure};
     });
+}
+
+extern "C" __attribute__((visibility("default"))) int folvaneRunStepsHelper(int argc, char** argv)
+{
+    return runStepsHelper(argc, argv);
 }

@@ -16,3 +16,15 @@ constexpr char registerInterfaceEntry[] = "folvaneRegisterInterface";
 // the running program) and runs its entry. False, after logging why, when it
 // cannot be loaded.
 bool loadInterfaceModule();
+
+// Its entry for the program as its own steps helper (runStepsHelper).
+extern "C" int folvaneRunStepsHelper(int argc, char** argv);
+using RunStepsHelper = int (*)(int, char**);
+constexpr char runStepsHelperEntry[] = "folvaneRunStepsHelper";
+
+// Whether the program is started as its own steps helper: the helper's option
+// comes first.
+bool isStepsHelperRun(int argc, char** argv);
+// Loads the module and runs the helper; -1, after logging why, when it cannot
+// be loaded.
+int runStepsHelperFromModule(int argc, char** argv);

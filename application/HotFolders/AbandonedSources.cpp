@@ -2,9 +2,19 @@
 
 #include "application/Basics/PathWalk.h"
 #include "application/Basics/RemoveIfUnchanged.h"
+#include "application/Batch/StagedOutput.h"
+#include "application/Batch/StepHelper.h"
+#include "application/Batch/StepServer.h"
+#include "application/Batch/StepWire.h"
 #include "toolbox/logger/log.h"
 
 #include <QFile>
+
+namespace {
+
+const QByteArray sweepKind = QByteArrayLiteral("hot-folder-sweep");
+
+} // namespace
 
 void putBackAbandonedSources(const HotFolder::Settings& folder)
 {
@@ -26,4 +36,21 @@ void putBackAbandonedSources(const HotFolder::Settings& folder)
                                     << ", left by a program that ended while it removed the source, is put back as "
                                     << walk.pathOf(source.as);
     }
+}
+
+StepPtr handSweep(const HotFolder::Settings& folder)
+{
+    return handStep(sweepKind, packed(folder));
+}
+
+void registerSweepStep()
+{
+    registerStepKind(sweepKind, [](StepContext& context) -> std::optional<QByteArray> {
+        HotFolder::Settings folder;
+        if (!unpack(context.request(), folder))
+            return std::nullopt;
+        putBackAbandonedSources(folder);
+        StagedOutput::removeAbandoned(folder.targetFolder);
+        return QByteArray();
+    });
 }

@@ -1,5 +1,7 @@
 #include "application/HotFolders/FolderIdentity.h"
 
+#include "application/Batch/StepWire.h"
+
 FolderReturn compareFolders(const FolderIdentity& before, const FolderIdentity& now, bool seenMissing)
 {
     const bool bothBorn = before.born && now.born;
@@ -11,4 +13,14 @@ FolderReturn compareFolders(const FolderIdentity& before, const FolderIdentity& 
     if (seenMissing && !bothBorn)
         return FolderReturn::Other;
     return FolderReturn::Same;
+}
+
+QDataStream& operator<<(QDataStream& stream, const FolderIdentity& folder)
+{
+    return stream << folder.device << folder.inode << folder.born;
+}
+
+QDataStream& operator>>(QDataStream& stream, FolderIdentity& folder)
+{
+    return stream >> folder.device >> folder.inode >> folder.born;
 }

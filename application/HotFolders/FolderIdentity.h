@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDataStream>
 #include <QtGlobal>
 
 #include <optional>
@@ -12,6 +13,9 @@ struct FolderIdentity
     // Nanoseconds since the epoch, where the file system keeps it.
     std::optional<qint64> born;
 };
+
+QDataStream& operator<<(QDataStream& stream, const FolderIdentity& folder);
+QDataStream& operator>>(QDataStream& stream, FolderIdentity& folder);
 
 // How the folder at a watched path stands to the one listed there before.
 enum class FolderReturn {

@@ -4,7 +4,9 @@
 #include "application/Basics/FileKind.h"
 #include "application/Basics/PathWalk.h"
 #include "application/Basics/SharedFolders.h"
+#include "application/Batch/StepWire.h"
 
+#include <QDataStream>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -184,4 +186,24 @@ FolderListing listFolder(const QString& folder, const QString& nameFilter,
     std::sort(listing.files.begin(), listing.files.end(), byName);
     std::sort(listing.others.begin(), listing.others.end(), byName);
     return listing;
+}
+
+QDataStream& operator<<(QDataStream& stream, const ListedEntry& entry)
+{
+    return stream << entry.name << entry.encodedName << entry.state << entry.kind << entry.localPreset;
+}
+
+QDataStream& operator>>(QDataStream& stream, ListedEntry& entry)
+{
+    return stream >> entry.name >> entry.encodedName >> entry.state >> entry.kind >> entry.localPreset;
+}
+
+QDataStream& operator<<(QDataStream& stream, const FolderListing& listing)
+{
+    return stream << listing.problem << listing.missing << listing.folder << listing.files << listing.others;
+}
+
+QDataStream& operator>>(QDataStream& stream, FolderListing& listing)
+{
+    return stream >> listing.problem >> listing.missing >> listing.folder >> listing.files >> listing.others;
 }

@@ -4,6 +4,7 @@
 #include "application/HotFolders/FolderIdentity.h"
 
 #include <QByteArray>
+#include <QDataStream>
 #include <QString>
 #include <QStringList>
 
@@ -63,6 +64,11 @@ struct FolderListing
                            entries->end());
     }
 };
+
+QDataStream& operator<<(QDataStream& stream, const ListedEntry& entry);
+QDataStream& operator>>(QDataStream& stream, ListedEntry& entry);
+QDataStream& operator<<(QDataStream& stream, const FolderListing& listing);
+QDataStream& operator>>(QDataStream& stream, FolderListing& listing);
 
 // Lists the visible entries directly in the folder whose whole name matches
 // the wildcard filter in any letter case ("*", "?" and bracketed sets). The

@@ -32,9 +32,10 @@ struct FolderWatch::Instance
     // Why there is no instance: the user may have used up those the system allows.
     const int error = descriptor ? 0 : errno;
     std::mutex lock;
-    // The watches made and not removed: a listing's thread may be handed the
-    // number of a watch that another folder's watch removes meanwhile.
-    QSet<int> live;
+    // The watches removed: a listing may be handed the number of a watch that
+    // another folder's watch removes meanwhile. The system never gives a
+    // number removed again before it has given every other.
+    QSet<int> removed;
 };
 
 // Reads the instance's changes on the interface thread and tells each the
@@ -59,7 +60,7 @@ public:
     {
         {
             const std::lock_guard<std::mutex> hold(m_instance->lock);
-            if (!m_instance->live.contains(watch))
+            if (m_instance->removed.contains(watch))
                 return false;
         }
         m_watchers[watch].append(folder);
@@ -92,8 +93,10 @@ private:
     void remove(int watch)
     {
         const std::lock_guard<std::mutex> hold(m_instance->lock);
-        if (m_instance->live.remove(watch))
+        if (!m_instance->removed.contains(watch)) {
+            m_instance->removed.insert(watch);
             ::inotify_rm_watch(m_instance->descriptor.get(), watch);
+        }
     }
 
     void readChanges()
@@ -168,17 +171,25 @@ FolderWatch::~FolderWatch()
         m_reader->unsubscribe(m_watch, this);
 }
 
-FolderWatch::Added FolderWatch::watch(const InstancePtr& instance, int folder)
+int FolderWatch::descriptorOf(const InstancePtr& instance)
 {
-    if (!instance->descriptor)
-        return {-1, instance->error};
+    return instance->descriptor.get();
+}
+
+int FolderWatch::errorOf(const InstancePtr& instance)
+{
+    return instance->error;
+}
+
+FolderWatch::Added FolderWatch::watch(int instance, int folder)
+{
+    if (instance < 0)
+        return {-1, EBADF};
     // The folder the descriptor holds, whatever its name leads to now.
     const QByteArray held = "/proc/self/fd/" + QByteArray::number(folder);
-    const std::lock_guard<std::mutex> hold(instance->lock);
-    const int watch = ::inotify_add_watch(instance->descriptor.get(), held.constData(), changes | IN_ONLYDIR);
+    const int watch = ::inotify_add_watch(instance, held.constData(), changes | IN_ONLYDIR);
     if (watch < 0)
         return {-1, errno};
-    instance->live.insert(watch);
     return {watch, 0};
 }
 

@@ -5,11 +5,12 @@
 #include <memory>
 
 // Tells when a watched folder changes. Every folder is watched through one
-// inotify instance of the process, however many are watched: the system
+// inotify instance of the program, however many are watched: the system
 // allows each user only a few instances. A folder is watched through a
-// descriptor of it, on the thread that lists it, since even watching a
-// folder by its name asks its file system, which may not answer; the changes
-// are read on the interface thread, which asks the file system nothing.
+// descriptor of it, by the steps helper as it lists the folder, since even
+// watching a folder by its name asks its file system, which may not answer;
+// the changes are read on the interface thread, which asks the file system
+// nothing.
 class FolderWatch : public QObject
 {
     Q_OBJECT
@@ -30,10 +31,15 @@ public:
     FolderWatch();
     ~FolderWatch() override;
 
-    // What a listing's thread watches through; it may outlive the watch.
+    // What a listing watches through, handed to the helper; it may outlive
+    // the watch.
     InstancePtr instance() const;
-    // On any thread: watches the open folder through the instance.
-    static Added watch(const InstancePtr& instance, int folder);
+    // The instance's descriptor, -1 when there is none, and why (errno).
+    static int descriptorOf(const InstancePtr& instance);
+    static int errorOf(const InstancePtr& instance);
+    // In the helper: watches the open folder through the instance open at
+    // the descriptor.
+    static Added watch(int instance, int folder);
 
     // The folder watched now, by its watch; the one watched before, if
     // another, is let go. A change to the folder since the watch was made

@@ -3,6 +3,8 @@
 #include "application/HotFolders/HotFolderMonitor.h"
 #include "application/HotFolders/LenientValues.h"
 
+#include <QDataStream>
+
 #include <algorithm>
 
 namespace {
@@ -41,7 +43,49 @@ const FlagKey flagKeys[] = {
 
 const QString delayKey = QStringLiteral("delay-sec");
 
+QVariantMap mapOf(const Settings& settings)
+{
+    QVariantMap map;
+    for (const TextKey& text : textKeys)
+        map.insert(QLatin1String(text.key), settings.*text.setting);
+    for (const FlagKey& flag : flagKeys)
+        map.insert(QLatin1String(flag.key), settings.*flag.setting);
+    map.insert(delayKey, settings.delaySec);
+    return map;
+}
+
+void readMap(const QVariantMap& map, Settings& settings)
+{
+    for (const TextKey& text : textKeys) {
+        const auto value = map.find(QLatin1String(text.key));
+        if (value != map.end())
+            settings.*text.setting = lenientText(*value);
+    }
+    for (const FlagKey& flag : flagKeys) {
+        const auto value = map.find(QLatin1String(flag.key));
+        if (value != map.end())
+            settings.*flag.setting = lenientFlag(*value);
+    }
+    const auto delay = map.find(delayKey);
+    if (delay != map.end())
+        settings.delaySec = lenientSeconds(*delay);
+}
+
 } // namespace
+
+QDataStream& operator<<(QDataStream& stream, const HotFolder::Settings& settings)
+{
+    return stream << mapOf(settings);
+}
+
+QDataStream& operator>>(QDataStream& stream, HotFolder::Settings& settings)
+{
+    QVariantMap map;
+    stream >> map;
+    settings = HotFolder::Settings();
+    readMap(map, settings);
+    return stream;
+}
 
 HotFolder::HotFolder()
     : m_monitor(std::make_unique<HotFolderMonitor>(*this))
@@ -129,28 +173,10 @@ void HotFolder::setDelaySec(int delaySec)
 
 QVariantMap HotFolder::toMap() const
 {
-    QVariantMap map;
-    for (const TextKey& text : textKeys)
-        map.insert(QLatin1String(text.key), m_settings.*text.setting);
-    for (const FlagKey& flag : flagKeys)
-        map.insert(QLatin1String(flag.key), m_settings.*flag.setting);
-    map.insert(delayKey, m_settings.delaySec);
-    return map;
+    return mapOf(m_settings);
 }
 
 void HotFolder::fromMap(const QVariantMap& map)
 {
-    for (const TextKey& text : textKeys) {
-        const auto value = map.find(QLatin1String(text.key));
-        if (value != map.end())
-            m_settings.*text.setting = lenientText(*value);
-    }
-    for (const FlagKey& flag : flagKeys) {
-        const auto value = map.find(QLatin1String(flag.key));
-        if (value != map.end())
-            m_settings.*flag.setting = lenientFlag(*value);
-    }
-    const auto delay = map.find(delayKey);
-    if (delay != map.end())
-        m_settings.delaySec = lenientSeconds(*delay);
+    readMap(map, m_settings);
 }

@@ -2,6 +2,7 @@
 
 #include "application/HotFolders/MonitorTiming.h"
 
+#include <QDataStream>
 #include <QDeadlineTimer>
 #include <QMetaType>
 #include <QObject>
@@ -138,3 +139,7 @@ private:
     Settings m_settings;
     std::unique_ptr<HotFolderMonitor> m_monitor;
 };
+
+// The settings as the steps helper is handed them.
+QDataStream& operator<<(QDataStream& stream, const HotFolder::Settings& settings);
+QDataStream& operator>>(QDataStream& stream, HotFolder::Settings& settings);

@@ -9,7 +9,6 @@
 namespace {
 
 const QString pdfSuffix = QStringLiteral(".pdf");
-const QString defaultTemplate = QStringLiteral("{name}_Imposed");
 
 } // namespace
 
@@ -20,7 +19,7 @@ QString withPdfSuffix(const QString& name)
 
 QString HotFolder::targetPath(const QString& sourceFileName) const
 {
-    QString name = m_settings.targetTemplate.isEmpty() ? defaultTemplate : m_settings.targetTemplate;
+    QString name = m_settings.targetTemplate.isEmpty() ? defaultNameTemplate : m_settings.targetTemplate;
     name.replace(namePlaceholder, QFileInfo(sourceFileName).completeBaseName(), Qt::CaseInsensitive);
     name = withPdfSuffix(name);
     const QDir targetFolder(QDir(m_settings.targetFolder).absolutePath());

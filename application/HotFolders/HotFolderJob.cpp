@@ -1,24 +1,69 @@
 #include "application/HotFolders/HotFolderJob.h"
 
-#include "application/Basics/RemoveIfUnchanged.h"
-#include "application/Basics/Translate.h"
+#include "application/Batch/ImpositionProcess.h"
+#include "application/Batch/StepHelper.h"
+#include "application/Batch/StepWire.h"
 #include "application/HotFolders/FolderListing.h"
-#include "application/HotFolders/HotFolderMonitor.h"
-#include "application/HotFolders/StepThread.h"
-#include "application/HotFolders/WholePdf.h"
+#include "application/HotFolders/HotFolderJobSteps.h"
+#include "application/HotFolders/MonitorNotes.h"
 
-#include <QDir>
+#include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
 
-#include <optional>
+#include <atomic>
+#include <stdexcept>
 
-HotFolderJob::HotFolderJob(HotFolderJobSetup setup)
-    : m_setup(std::move(setup))
-    , m_timestamp(m_setup.due.toLocalTime().toString(QStringLiteral("hh:mm:ss")))
-    , m_sourceSettling(sourceBytes(), m_setup.sourceState, QDateTime::currentDateTimeUtc())
+namespace {
+
+quint64 newJobId()
 {
+    static std::atomic<quint64> last{0};
+    return ++last;
+}
+
+} // namespace
+
+QByteArray HotFolderJobSetup::sourceBytes() const
+{
+    if (sourceName.isEmpty())
+        return QFile::encodeName(source);
+    return QFile::encodeName(QFileInfo(source).path()) + '/' + sourceName;
+}
+
+QDataStream& operator<<(QDataStream& stream, const HotFolderJobSetup& setup)
+{
+    return stream << setup.hotFolderName << setup.source << setup.sourceName << setup.sourceState << setup.target
+                  << setup.folderPreset << setup.localPresets << setup.localPresetListed << setup.due
+                  << setup.deleteSourceFiles << setup.overwriteTargetFiles;
+}
+
+QDataStream& operator>>(QDataStream& stream, HotFolderJobSetup& setup)
+{
+    return stream >> setup.hotFolderName >> setup.source >> setup.sourceName >> setup.sourceState >> setup.target >>
+           setup.folderPreset >> setup.localPresets >> setup.localPresetListed >> setup.due >>
+           setup.deleteSourceFiles >> setup.overwriteTargetFiles;
+}
+
+HotFolderJob::HotFolderJob(HotFolderJobSetup setup, std::shared_ptr<MonitorNotes> notes)
+    : m_id(newJobId())
+    , m_made(QDateTime::currentDateTimeUtc())
+    , m_setup(std::move(setup))
+    , m_notes(std::move(notes))
+    , m_timestamp(m_setup.due.toLocalTime().toString(QStringLiteral("hh:mm:ss")))
+{
+}
+
+HotFolderJob::~HotFolderJob()
+{
+    if (!m_looked)
+        return;
+    try {
+        handStep(hotFolderJobSteps::forgetKind, packed(m_id));
+    } catch (const std::runtime_error&) {
+        // No helper: none holds anything.
+    }
 }
 
 QString HotFolderJob::target() const
@@ -43,148 +88,76 @@ QString HotFolderJob::presetPath() const
     return m_setup.folderPreset;
 }
 
-QByteArray HotFolderJob::sourceBytes() const
+Step::Handlers HotFolderJob::handlers()
 {
-    if (m_setup.sourceName.isEmpty())
-        return QFile::encodeName(m_setup.source);
-    return QFile::encodeName(QFileInfo(m_setup.source).path()) + '/' + m_setup.sourceName;
+    Step::Handlers handlers;
+    handlers.report = [this](quint8 kind, const QByteArray& payload) { takeReport(kind, payload); };
+    return handlers;
 }
 
-aux::OpenedFile HotFolderJob::openPreset(QString& path) const
+StepPtr HotFolderJob::handLook(const QDateTime& now, const MonitorTiming& timing)
 {
-    if (m_setup.localPresets) {
-        // Whoever drops the file brings its preset; its scripts run under the
-        // bounds every script has.
-        aux::OpenedFile local = aux::openToRead(sourceBytes() + localPresetSuffix);
-        if (local.problem != aux::FileProblem::Missing) {
-            path = m_setup.source + QLatin1String(localPresetSuffix);
-            return local;
+    m_looked = true;
+    return handStep(hotFolderJobSteps::lookKind,
+                    packed(m_id, m_setup.sourceBytes(), m_setup.sourceState, m_made, now,
+                           qint64(timing.settling.count()), qint64(timing.incompleteLimit.count())),
+                    handlers());
+}
+
+bool HotFolderJob::mayRun(const Step& look)
+{
+    qint32 verdict = hotFolderJobSteps::Waiting;
+    const std::optional<QByteArray> result = look.result();
+    return result && unpack(*result, verdict) && verdict == hotFolderJobSteps::MayRun;
+}
+
+StepPtr HotFolderJob::handRun()
+{
+    // The helper lets go of the source it looked at once the job has run.
+    m_looked = false;
+    const ChildProgram child = ChildProgram::current();
+    return handStep(hotFolderJobSteps::runKind,
+                    packed(m_id, m_setup, target(), child.path, qint64(child.timeLimit.count())), handlers());
+}
+
+void HotFolderJob::takeReport(quint8 kind, const QByteArray& payload)
+{
+    using namespace hotFolderJobSteps;
+    if (takeJobReport(*this, kind, payload))
+        return;
+    QByteArray name;
+    bool inSourceFolder = false;
+    FileState state;
+    std::optional<FileState> seen;
+    switch (kind) {
+    case TargetRenamed: {
+        QString renamed;
+        if (!unpack(payload, renamed))
+            return;
+        {
+            QMutexLocker lock(&m_targetLock);
+            m_setup.target = renamed;
         }
-    }
-    path = m_setup.folderPreset;
-    return aux::openToRead(path);
-}
-
-bool HotFolderJob::sourceReady(const QDateTime& now, const MonitorTiming& timing)
-{
-    switch (m_sourceSettling.look(now, timing)) {
-    case FileSettling::Verdict::Ready:
-        return true;
-    case FileSettling::Verdict::Incomplete:
-        m_sourceIncomplete = true;
-        return true;
-    case FileSettling::Verdict::Waiting:
-        break;
-    }
-    return false;
-}
-
-void HotFolderJob::run(const std::atomic_bool* stop, StepPace* pace)
-{
-    MonitorNotes* const notes = m_setup.notes.get();
-    JobRecipe recipe;
-    recipe.openSource = [this] { return m_sourceSettling.take(); };
-    recipe.sourcePath = m_setup.source;
-    // The source as the job holds it: a file unlike it is a new job for the
-    // folder. One the job cannot open counts as the folder's listing saw it,
-    // so that it is no new job until it changes.
-    recipe.sourceTaken = [this, notes](const std::optional<FileState>& taken) {
-        if (notes)
-            notes->noteJobBegun(*this, taken);
-        // Imposing it would give part of the job, which someone may still be writing.
-        return m_sourceIncomplete ? translate("Hot Folders", "Source file is incomplete: it stopped changing "
-                                                             "before it was a whole PDF")
-                                  : QString();
-    };
-    recipe.openPreset = [this](QString& path) { return openPreset(path); };
-    recipe.target = target();
-    recipe.choice.overwrite = m_setup.overwriteTargetFiles;
-    recipe.choice.renamed = [this](const QString& from, const QString& to) { renameTarget(from, to); };
-    recipe.whole = [this](int output) { return isWholePdf(output, target()); };
-    if (pace) {
-        recipe.childStarts = [pace] { pace->childStarts(); };
-        recipe.childEnded = [pace] { pace->childEnded(); };
-    }
-    if (notes) {
-        recipe.outputPending = [this, notes](int output, const QByteArray& name) {
-            notes->notePendingOutput(*this, output, name);
-        };
-        recipe.outputDone = [this, notes](int output, const QByteArray& name, const FileState& written) {
-            notes->noteOutput(*this, output, name, written);
-        };
-    }
-    recipe.afterwards = [this](const JobOutcome& outcome, aux::OpenedFile& source) {
-        if (outcome.imposed && !outcome.child.sourceRepaired) {
-            appendLog(translate("Hot Folders", "Source file was properly imposed"));
-            appendLog(blankLines);
-        }
-        removeSource(source, outcome);
-    };
-    recipe.outputTitle = translate("Hot Folders", "Imposition log");
-    runJobRecipe(*this, recipe, stop);
-}
-
-void HotFolderJob::renameTarget(const QString& from, const QString& to)
-{
-    appendLog(translate("Hot Folders", "Changing target file name to avoid overwriting:"));
-    appendLog(QLatin1Char(' ') + translate("Hot Folders", "- original target: %1").arg(from));
-    appendLog(QLatin1Char(' ') + translate("Hot Folders", "- new target: %1").arg(to));
-    appendLog(blankLines);
-    {
-        QMutexLocker lock(&m_targetLock);
-        m_setup.target = to;
-    }
-    emit targetChanged();
-}
-
-void HotFolderJob::removeSource(aux::OpenedFile& source, const JobOutcome& outcome)
-{
-    if (!m_setup.deleteSourceFiles)
-        return;
-    if (!outcome.imposed) {
-        appendLog(translate("Hot Folders", "SOURCE FILE IS NOT DELETED AS THE IMPOSITION HAS FAILED"));
-        appendLog(blankLines);
+        emit targetChanged();
         return;
     }
-    // The output may lack what the repair lost: whoever checks it needs the source.
-    if (outcome.child.sourceRepaired) {
-        appendLog(translate("Hot Folders", "SOURCE FILE IS NOT DELETED AS IT WAS DAMAGED AND REPAIRED"));
-        appendLog(blankLines);
+    case PendingOutput:
+        if (m_notes && unpack(payload, inSourceFolder, name))
+            m_notes->notePendingOutput(*this, inSourceFolder, name);
+        return;
+    case OutputDone:
+        if (m_notes && unpack(payload, inSourceFolder, name, state))
+            m_notes->noteOutput(*this, inSourceFolder, name, state);
+        return;
+    case JobBegun:
+        if (m_notes && unpack(payload, seen))
+            m_notes->noteJobBegun(*this, seen);
+        return;
+    case SourcePutBack:
+        if (m_notes && unpack(payload, name, state))
+            m_notes->noteSourcePutBack(name, state);
+        return;
+    default:
         return;
     }
-    // The name held something else by the time the file was open.
-    const aux::Removal removal = source.entry ? aux::removeIfUnchanged(source.folder.get(), source.name, *source.entry,
-                                                                       std::move(source.descriptor))
-                                              : aux::Removal{aux::Removal::Outcome::Changed, {}, {}};
-    switch (removal.outcome) {
-    case aux::Removal::Outcome::Removed:
-        appendLog(translate("Hot Folders", "Source file removed as per the hot folder settings"));
-        break;
-    case aux::Removal::Outcome::Changed:
-        appendLog(translate("Hot Folders", "SOURCE FILE IS NOT DELETED AS ANOTHER FILE OR VERSION OF IT HAS TAKEN ITS "
-                                           "NAME SINCE IT WAS OPENED"));
-        break;
-    case aux::Removal::Outcome::StillWritten:
-        appendLog(translate("Hot Folders", "SOURCE FILE IS NOT DELETED AS SOMEONE STILL HAS IT OPEN FOR WRITING"));
-        break;
-    case aux::Removal::Outcome::Gone:
-        appendLog(translate("Hot Folders", "SOURCE FILE IS NOT DELETED AS IT IS GONE FROM ITS FOLDER"));
-        break;
-    case aux::Removal::Outcome::Failed:
-        appendLog(translate("Hot Folders", "ERROR REMOVING THE SOURCE FILE!"));
-        appendLog(removal.reason);
-        break;
-    }
-    if (!removal.putBackAs.isEmpty()) {
-        const QString keptAt =
-            QDir::toNativeSeparators(QFileInfo(m_setup.source).dir().filePath(QFile::decodeName(removal.putBackAs)));
-        if (removal.outcome == aux::Removal::Outcome::Failed)
-            appendLog(translate("Hot Folders", "The source file is kept as %1").arg(keptAt));
-        else
-            appendLog(translate("Hot Folders",
-                                "Another file took the source's name meanwhile; the file the name held before is "
-                                "kept as %1")
-                          .arg(keptAt));
-    }
-    appendLog(blankLines);
 }

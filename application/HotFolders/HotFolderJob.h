@@ -1,19 +1,19 @@
 #pragma once
 
+#include "application/Batch/FileState.h"
 #include "application/Batch/ImpositionJob.h"
-#include "application/Batch/JobRecipe.h"
-#include "application/HotFolders/FileSettling.h"
+#include "application/Batch/Step.h"
+#include "application/HotFolders/MonitorTiming.h"
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QMutex>
 #include <QString>
 
-#include <atomic>
 #include <memory>
 
 class MonitorNotes;
-class StepPace;
+class QDataStream;
 
 // What a job copies from its hot folder when the file is detected: changing
 // or removing the folder later leaves a queued job as it is.
@@ -34,13 +34,17 @@ struct HotFolderJobSetup
     QDateTime due;
     bool deleteSourceFiles = false;
     bool overwriteTargetFiles = true;
-    // What the job tells its folder's monitor.
-    std::shared_ptr<MonitorNotes> notes;
+
+    // The source's path as the system has it.
+    QByteArray sourceBytes() const;
 };
 
-// One file that arrived in a hot folder: imposed by a child process when the
-// monitor worker runs it, once, with a status and a log for the view. Made on
-// the interface thread; run on the worker.
+QDataStream& operator<<(QDataStream& stream, const HotFolderJobSetup& setup);
+QDataStream& operator>>(QDataStream& stream, HotFolderJobSetup& setup);
+
+// One file that arrived in a hot folder: imposed by a child process once, when
+// the monitor worker hands its steps to the steps helper, with a status and a
+// log for the view, which its steps report. Made on the interface thread.
 class HotFolderJob : public ImpositionJob
 {
     Q_OBJECT
@@ -51,7 +55,10 @@ class HotFolderJob : public ImpositionJob
     Q_PROPERTY(QString presetName READ presetName CONSTANT)
 
 public:
-    explicit HotFolderJob(HotFolderJobSetup setup);
+    // The notes reach the folder's monitor; a job without them tells no one.
+    explicit HotFolderJob(HotFolderJobSetup setup, std::shared_ptr<MonitorNotes> notes = {});
+    // The helper lets go of what it holds of the job's source.
+    ~HotFolderJob() override;
 
     QString hotFolderName() const { return m_setup.hotFolderName; }
     // The due time of detection in local time, "hh:mm:ss".
@@ -70,41 +77,41 @@ public:
     // listing found one, else the folder's preset. Which preset the job uses
     // is decided as it runs, and its log names it.
     QString presetPath() const;
-    // True when the job may run: its source has settled with the end of a
-    // PDF, or stayed without one for so long that the job is to fail. Reads
-    // the source's end. Called by the monitor worker only.
-    bool sourceReady(const QDateTime& now, const MonitorTiming& timing);
 
-    // Runs the steps every job takes (JobRecipe) on the source as its last
-    // settling look opened it, and records the outcome; returns when the
-    // child has ended, which `stop` ends at once. The source is deleted only
-    // after a whole output of an unchanged, undamaged source, and only while
-    // its name still holds the very file imposed; a failed child's output is
-    // kept beside the target, which changes only when the job succeeds. The
-    // job tells its folder what it saw of the source as it began. Tells the
-    // pace when its child starts and ends. Throws nothing.
-    void run(const std::atomic_bool* stop = nullptr, StepPace* pace = nullptr);
+    // Hands the steps helper a look at the source, which tells whether the
+    // job may run (mayRun): its source has settled with the end of a PDF, is
+    // no PDF, or stayed without an end for so long that the job is to fail.
+    // While the source may still be written, the log says so. Throws
+    // std::runtime_error when no helper can be had.
+    StepPtr handLook(const QDateTime& now, const MonitorTiming& timing);
+    // True when the look ended telling that the job may run.
+    static bool mayRun(const Step& look);
+    // Hands the steps helper the steps every job takes (JobRecipe) on the
+    // source as its last look opened it: they report here, and to the
+    // folder's monitor, and end when the child has, which stopping the step
+    // ends at once. The source is deleted only after a whole output of an
+    // unchanged, undamaged source, and only while its name still holds the
+    // very file imposed; a failed child's output is kept beside the target,
+    // which changes only when the job succeeds. Throws std::runtime_error when
+    // no helper can be had.
+    StepPtr handRun();
 
 signals:
     void targetChanged();
 
 private:
-    // The source's path as the system has it.
-    QByteArray sourceBytes() const;
-    // The local preset when the folder uses them and one is there, else the
-    // folder's preset, opened; `path` gets its path.
-    aux::OpenedFile openPreset(QString& path) const;
-    // Takes the new name in the log and for the view.
-    void renameTarget(const QString& from, const QString& to);
-    // Deletes the source, as the job held it, after the imposition when the
-    // folder asks for it; the source is let go then.
-    void removeSource(aux::OpenedFile& source, const JobOutcome& outcome);
+    Step::Handlers handlers();
+    void takeReport(quint8 kind, const QByteArray& payload);
 
+    // Tells the helper's record of the job's source from another job's.
+    const quint64 m_id;
+    // UTC, when the job was made: the source has been the same since.
+    const QDateTime m_made;
     HotFolderJobSetup m_setup;
+    const std::shared_ptr<MonitorNotes> m_notes;
     const QString m_timestamp;
-    FileSettling m_sourceSettling;
-    // Read and written by the worker only.
-    bool m_sourceIncomplete = false;
-    // The target is renamed on the worker while the view reads it.
+    // The helper holds what it looked at of the source.
+    bool m_looked = false;
+    // The target is renamed as the job's steps report while the view reads it.
     mutable QMutex m_targetLock;
 };

@@ -1,21 +1,20 @@
 #include "application/HotFolders/HotFolderMonitor.h"
 
-#include "application/Basics/FileSystemTraits.h"
 #include "application/Basics/Translate.h"
+#include "application/Batch/StepHelper.h"
 #include "application/HotFolders/HotFolderJob.h"
-#include "application/HotFolders/ListingThreads.h"
+#include "application/HotFolders/ListingStep.h"
+#include "application/HotFolders/MonitorNotes.h"
 #include "toolbox/logger/log.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QMetaObject>
 #include <QMutexLocker>
 #include <QSet>
-#include <QWaitCondition>
 
 #include <algorithm>
 #include <optional>
-#include <system_error>
+#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -30,108 +29,21 @@ QString sourceFolderProblem(const HotFolder& folder, const FolderListing& listin
         .arg(folder.name(), folder.sourceFolder(), listing.problem);
 }
 
-// The folder open at the descriptor, looked at before the known files' lock
-// is taken: a target folder on a share that does not answer holds the job
-// that writes there, not the interface thread.
-std::optional<struct stat> statusOf(int folder)
-{
-    struct stat status = {};
-    if (folder < 0 || ::fstat(folder, &status) != 0)
-        return std::nullopt;
-    return status;
-}
-
 } // namespace
 
-struct HotFolderMonitor::Listed
+void MonitorNotes::notePendingOutput(const HotFolderJob& job, bool inSourceFolder, const QByteArray& name)
 {
-    quint64 run = 0;
-    // The listing's place among those begun.
-    quint64 number = 0;
-    FolderListing listing;
-    // The watch of the folder listed.
-    FolderWatch::Added watch;
-    // Its file system tells the watch of every change made to it.
-    bool watchSeesAll = false;
-};
-
-// Where a listing's thread leaves what it found: with the monitor while it
-// is there, nowhere once it has gone.
-class HotFolderMonitor::Mailbox
-{
-public:
-    explicit Mailbox(HotFolderMonitor* monitor)
-        : m_monitor(monitor)
-    {
-    }
-
-    void expect(bool listing)
-    {
-        QMutexLocker lock(&m_lock);
-        m_expected = listing;
-    }
-
-    // A listing about to end is let end first, for a little while: as the
-    // program ends, what it uses goes. One that does not answer is left.
-    void close()
-    {
-        QMutexLocker lock(&m_lock);
-        m_monitor = nullptr;
-        if (m_expected)
-            m_delivered.wait(&m_lock, 500);
-    }
-
-    // The listing expected, when it comes before the deadline.
-    std::optional<Listed> await(const QDeadlineTimer& deadline)
-    {
-        QMutexLocker lock(&m_lock);
-        m_awaited = true;
-        while (m_expected && m_delivered.wait(&m_lock, deadline)) { }
-        m_awaited = false;
-        return std::exchange(m_handed, std::nullopt);
-    }
-
-    void deliver(Listed listed)
-    {
-        QMutexLocker lock(&m_lock);
-        m_expected = false;
-        m_delivered.wakeAll();
-        if (m_awaited) {
-            m_handed = std::move(listed);
-            return;
-        }
-        if (!m_monitor)
-            return;
-        // Queued calls to an object go with it, and it goes only after it
-        // closed the box.
-        HotFolderMonitor* monitor = m_monitor;
-        QMetaObject::invokeMethod(
-            monitor, [monitor, listed = std::move(listed)] { monitor->take(listed); }, Qt::QueuedConnection);
-    }
-
-private:
-    QMutex m_lock;
-    QWaitCondition m_delivered;
-    HotFolderMonitor* m_monitor;
-    bool m_expected = false;
-    bool m_awaited = false;
-    std::optional<Listed> m_handed;
-};
-
-void MonitorNotes::notePendingOutput(const HotFolderJob& job, int folder, const QByteArray& name)
-{
-    const std::optional<struct stat> status = statusOf(folder);
     QMutexLocker lock(&m_lock);
     if (m_monitor)
-        m_monitor->notePendingOutput(job, status, name);
+        m_monitor->notePendingOutput(job, inSourceFolder, name);
 }
 
-void MonitorNotes::noteOutput(const HotFolderJob& job, int folder, const QByteArray& name, const FileState& written)
+void MonitorNotes::noteOutput(const HotFolderJob& job, bool inSourceFolder, const QByteArray& name,
+                              const FileState& written)
 {
-    const std::optional<struct stat> status = statusOf(folder);
     QMutexLocker lock(&m_lock);
     if (m_monitor)
-        m_monitor->noteOutput(job, status, name, written);
+        m_monitor->noteOutput(job, inSourceFolder, name, written);
 }
 
 void MonitorNotes::noteJobBegun(const HotFolderJob& job, const std::optional<FileState>& seen)
@@ -141,10 +53,22 @@ void MonitorNotes::noteJobBegun(const HotFolderJob& job, const std::optional<Fil
         m_monitor->noteJobBegun(job, seen);
 }
 
+void MonitorNotes::noteSourcePutBack(const QByteArray& name, const FileState& state)
+{
+    QMutexLocker lock(&m_lock);
+    if (m_monitor)
+        m_monitor->noteSourcePutBack(name, state);
+}
+
+void MonitorNotes::forgetMonitor()
+{
+    QMutexLocker lock(&m_lock);
+    m_monitor = nullptr;
+}
+
 HotFolderMonitor::HotFolderMonitor(HotFolder& folder)
     : m_folder(folder)
     , m_notes(std::make_shared<MonitorNotes>(this))
-    , m_mailbox(std::make_shared<Mailbox>(this))
 {
     m_scanSoon.setSingleShot(true);
     m_scanSoon.setInterval(0);
@@ -156,11 +80,10 @@ HotFolderMonitor::HotFolderMonitor(HotFolder& folder)
 
 HotFolderMonitor::~HotFolderMonitor()
 {
-    {
-        QMutexLocker lock(&m_notes->m_lock);
-        m_notes->m_monitor = nullptr;
-    }
-    m_mailbox->close();
+    // A listing still out finds that the monitor went.
+    if (m_listingStep)
+        m_listingStep->release();
+    m_notes->forgetMonitor();
 }
 
 QStringList HotFolderMonitor::knownFiles() const
@@ -173,37 +96,26 @@ QStringList HotFolderMonitor::knownFiles() const
     return names;
 }
 
-bool HotFolderMonitor::isSourceFolder(const std::optional<struct stat>& folder) const
-{
-    return folder && m_listedFolder && quint64(folder->st_dev) == m_listedFolder->device &&
-           quint64(folder->st_ino) == m_listedFolder->inode;
-}
-
-void HotFolderMonitor::notePendingOutput(const HotFolderJob& job, int folder, const QByteArray& name)
-{
-    notePendingOutput(job, statusOf(folder), name);
-}
-
-void HotFolderMonitor::notePendingOutput(const HotFolderJob& job, const std::optional<struct stat>& status,
-                                         const QByteArray& name)
+void HotFolderMonitor::notePendingOutput(const HotFolderJob& job, bool inSourceFolder, const QByteArray& name)
 {
     QMutexLocker lock(&m_knownFilesLock);
-    if (isSourceFolder(status))
+    if (inSourceFolder)
         m_pendingOutputs.insert(&job, name);
 }
 
-void HotFolderMonitor::noteOutput(const HotFolderJob& job, int folder, const QByteArray& name, const FileState& written)
-{
-    noteOutput(job, statusOf(folder), name, written);
-}
-
-void HotFolderMonitor::noteOutput(const HotFolderJob& job, const std::optional<struct stat>& status,
-                                  const QByteArray& name, const FileState& written)
+void HotFolderMonitor::noteOutput(const HotFolderJob& job, bool inSourceFolder, const QByteArray& name,
+                                  const FileState& written)
 {
     QMutexLocker lock(&m_knownFilesLock);
     m_pendingOutputs.remove(&job);
-    if (written.exists && isSourceFolder(status))
+    if (written.exists && inSourceFolder)
         m_knownFiles.insert(name, {written, {}, m_listingsBegun});
+}
+
+void HotFolderMonitor::noteSourcePutBack(const QByteArray& name, const FileState& state)
+{
+    QMutexLocker lock(&m_knownFilesLock);
+    m_knownFiles.insert(name, {state, {}, m_listingsBegun});
 }
 
 void HotFolderMonitor::noteJobBegun(const HotFolderJob& job, const std::optional<FileState>& seen)
@@ -247,8 +159,8 @@ void HotFolderMonitor::start(const MonitorTiming& timing, const QDeadlineTimer& 
     scan();
     // The files present at the start are those of its first listing: one
     // taken at once leaves none that arrives later among them.
-    if (std::optional<Listed> listed = m_mailbox->await(firstListing))
-        take(*listed);
+    if (m_listingStep && m_listingStep->awaitEnd(std::chrono::milliseconds(firstListing.remainingTime())))
+        take(m_run, m_listingNumber, listedOf(m_listingStep->result(), m_watch->instance()));
 }
 
 void HotFolderMonitor::scan()
@@ -267,52 +179,55 @@ void HotFolderMonitor::beginListing()
     m_listing = true;
     m_listAgain = false;
     m_notAnswering.start();
-    m_mailbox->expect(true);
     quint64 number = 0;
     {
         QMutexLocker lock(&m_knownFilesLock);
         number = ++m_listingsBegun;
     }
-    // Not a thread of the global pool: the program waits for those as it
-    // ends, and a thread caught in a file system that does not answer can be
-    // neither ended nor waited for.
+    if (m_listingStep)
+        m_listingStep->release();
+    m_listingNumber = number;
+    Step::Handlers handlers;
+    handlers.receiver = this;
+    handlers.ended = [this, run = m_run, number, instance = m_watch->instance()](
+                         const std::optional<QByteArray>& result) { take(run, number, listedOf(result, instance)); };
     try {
-        ListingThreads::shared().run(
-            [settings = m_folder.settings(), run = m_run, number, watch = m_watch->instance(), mailbox = m_mailbox] {
-                Listed listed;
-                listed.run = run;
-                listed.number = number;
-                listed.listing = matchingFiles(settings, [&listed, &watch](int folder) {
-                    listed.watch = FolderWatch::watch(watch, folder);
-                    listed.watchSeesAll = aux::fileSystemOf(folder).seesEveryChange;
-                });
-                mailbox->deliver(std::move(listed));
-            });
-    } catch (const std::system_error&) {
-        // No thread to be had now: the next look tries again.
-        m_mailbox->expect(false);
-        m_listing = false;
-        m_notAnswering.stop();
+        m_listingStep = handListing(m_folder.settings(), m_watch->instance(), std::move(handlers));
+    } catch (const std::runtime_error& failure) {
+        m_listingStep.reset();
+        take(m_run, number, std::nullopt);
+        toolbox::logger::error() << "Hot folder '" << m_folder.name() << "': " << failure.what();
     }
 }
 
-void HotFolderMonitor::take(const Listed& listed)
+void HotFolderMonitor::take(quint64 run, quint64 number, const std::optional<Listed>& listed)
 {
+    // Taken already, as the first listing of a run.
+    if (!m_listing || number != m_listingNumber)
+        return;
     m_listing = false;
     m_notAnswering.stop();
     if (!m_running)
         return;
     // Begun for an earlier run, whose folder may have been another.
-    if (listed.run != m_run) {
-        m_watch->release(listed.watch.watch);
+    if (run != m_run) {
+        if (listed)
+            m_watch->release(listed->watch.watch);
         return beginListing();
     }
-    keepWatch(listed);
-    if (listed.listing.failed()) {
-        m_folderWentMissing = m_folderWentMissing || listed.listing.missing;
-        showSourceProblem(sourceFolderProblem(m_folder, listed.listing));
+    if (!listed) {
+        // The helper ended, or none could be had: the next look tries again.
+        showSourceProblem(translate("Hot Folders",
+                                    "%1: the source folder '%2' cannot be listed now; monitoring resumes when it can")
+                              .arg(m_folder.name(), m_folder.sourceFolder()));
     } else {
-        takeFiles(listed.listing, listed.number);
+        keepWatch(*listed);
+        if (listed->listing.failed()) {
+            m_folderWentMissing = m_folderWentMissing || listed->listing.missing;
+            showSourceProblem(sourceFolderProblem(m_folder, listed->listing));
+        } else {
+            takeFiles(listed->listing, number);
+        }
     }
     if (m_listAgain)
         beginListing();
@@ -370,7 +285,7 @@ void HotFolderMonitor::takeFiles(const FolderListing& listing, quint64 number)
 void HotFolderMonitor::showNotAnswering()
 {
     // The listing may wait behind others that never come back.
-    ListingThreads::shared().nudge();
+    nudgeStepHelper();
     if (m_listing && m_running)
         showSourceProblem(
             translate("Hot Folders", "%1: the source folder '%2' does not answer; monitoring resumes when it does")

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "application/Batch/FileState.h"
+#include "application/Batch/Step.h"
 #include "application/HotFolders/FolderListing.h"
 #include "application/HotFolders/FolderWatch.h"
 #include "application/HotFolders/HotFolder.h"
@@ -20,41 +21,15 @@
 #include <optional>
 #include <vector>
 
-#include <sys/stat.h>
-
-class HotFolderMonitor;
-
-// What a hot folder's jobs tell its monitor from their worker. Shared by the
-// monitor and its jobs: a job needs nothing else of its folder, which may be
-// removed, and its monitor with it, while the job runs; the notes then reach
-// no one.
-class MonitorNotes
-{
-public:
-    explicit MonitorNotes(HotFolderMonitor* monitor)
-        : m_monitor(monitor)
-    {
-    }
-
-    // As HotFolderMonitor has them.
-    void notePendingOutput(const HotFolderJob& job, int folder, const QByteArray& name);
-    void noteOutput(const HotFolderJob& job, int folder, const QByteArray& name, const FileState& written);
-    void noteJobBegun(const HotFolderJob& job, const std::optional<FileState>& seen);
-
-private:
-    friend class HotFolderMonitor;
-
-    // Held while a note is taken, so that the monitor goes between notes.
-    QMutex m_lock;
-    HotFolderMonitor* m_monitor;
-};
+class MonitorNotes;
+struct Listed;
 
 // Watches a hot folder's source folder and turns its new files into jobs.
 // Lives on the interface thread with its folder, which owns it; the job notes
-// come from the monitor worker. The folder is listed, and watched, on the
-// listing threads (ListingThreads), since a folder, or a link in it, may lead
-// into a file system that never answers; the interface thread only takes what
-// a listing found.
+// come from the thread that reads the steps helper. The folder is listed, and
+// watched, by the steps helper (ListingStep), since a folder, or a link in it,
+// may lead into a file system that never answers; the interface thread only
+// takes what a listing found.
 class HotFolderMonitor : public QObject
 {
     Q_OBJECT
@@ -89,23 +64,14 @@ public:
     // listFolder has it.
     static FolderListing matchingFiles(const HotFolder::Settings& settings,
                                        const std::function<void(int folder)>& opened = {});
-    // The job is about to write its output under the name in the folder open
-    // at the descriptor, its target's folder as it holds it: while it does, a
-    // scan takes a file of that name in the source folder for no new source,
-    // even before noteOutput.
-    void notePendingOutput(const HotFolderJob& job, int folder, const QByteArray& name);
-    void notePendingOutput(const HotFolderJob& job, const std::optional<struct stat>& folder, const QByteArray& name);
-    // The job has ended, and wrote its output under the name in the folder
-    // open at the descriptor as `written` (which does not exist when it wrote
-    // nothing): an output in the source folder stays known so, and the
-    // folder's own output is never imposed again.
-    void noteOutput(const HotFolderJob& job, int folder, const QByteArray& name, const FileState& written);
-    void noteOutput(const HotFolderJob& job, const std::optional<struct stat>& folder, const QByteArray& name,
-                    const FileState& written);
-    // The job begins with its source as `seen`, or, with nothing, as the
-    // listings saw it last: from now on a file of its name that is not so is
-    // a new one, and a new job.
+    // What the folder's jobs tell it (MonitorNotes), with the known files'
+    // lock not held: while a job writes its output into the source folder, a
+    // scan takes a file of that name for no new source, and once written the
+    // output stays known as it is.
+    void notePendingOutput(const HotFolderJob& job, bool inSourceFolder, const QByteArray& name);
+    void noteOutput(const HotFolderJob& job, bool inSourceFolder, const QByteArray& name, const FileState& written);
     void noteJobBegun(const HotFolderJob& job, const std::optional<FileState>& seen);
+    void noteSourcePutBack(const QByteArray& name, const FileState& state);
 
     // Empty while the source folder is read and the folder's jobs' shares
     // answer; otherwise why its files cannot be seen, or that a job's share
@@ -121,21 +87,16 @@ signals:
     void scanned();
 
 private:
-    struct Listed;
-    class Mailbox;
-
     void beginListing();
-    // On the interface thread: what a listing found.
-    void take(const Listed& listed);
+    // On the interface thread: what the listing of that run and number found,
+    // nothing when it found nothing.
+    void take(quint64 run, quint64 number, const std::optional<Listed>& listed);
     // The bookkeeping of a listing that succeeded, the number-th begun.
     void takeFiles(const FolderListing& listing, quint64 number);
     void showNotAnswering();
     // The listing's watch, and how often the folder is listed with it.
     void keepWatch(const Listed& listed);
 
-    // With the known files' lock held: whether the folder, as fstat tells of
-    // it, is the source folder of the last listing.
-    bool isSourceFolder(const std::optional<struct stat>& folder) const;
     // The next four with the known files' lock held.
     // The new job for a listed file that is not known yet, or is unlike the
     // one known under its name; null for a known one.
@@ -202,10 +163,11 @@ private:
     quint64 m_run = 0;
     // A listing is under way, and another is to follow it. A listing that
     // never comes back keeps the folder from being listed again, and its
-    // thread is all it holds.
+    // thread in the helper is all it holds.
     bool m_listing = false;
     bool m_listAgain = false;
-    std::shared_ptr<Mailbox> m_mailbox;
+    StepPtr m_listingStep;
+    quint64 m_listingNumber = 0;
     std::unique_ptr<FolderWatch> m_watch;
 
     // The folder of the last listing that succeeded since monitoring began,

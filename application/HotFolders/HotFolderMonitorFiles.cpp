@@ -54,6 +54,5 @@ HotFolderJobPtr HotFolderMonitor::makeJob(const ListedEntry& file)
     setup.due = QDateTime::currentDateTimeUtc().addSecs(settings.delaySec);
     setup.deleteSourceFiles = settings.deleteSourceFiles;
     setup.overwriteTargetFiles = settings.overwriteTargetFiles;
-    setup.notes = m_notes;
-    return makeInterfaceObject<HotFolderJob>(std::move(setup));
+    return makeInterfaceObject<HotFolderJob>(std::move(setup), m_notes);
 }

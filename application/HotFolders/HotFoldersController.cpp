@@ -1,31 +1,17 @@
 #include "application/HotFolders/HotFoldersController.h"
 
 #include "application/Basics/Translate.h"
-#include "application/Batch/AnswerWithin.h"
 #include "application/Batch/InterfaceObject.h"
 #include "application/Batch/ScriptError.h"
 #include "application/HotFolders/HotFolderJob.h"
 #include "application/HotFolders/MonitorWorker.h"
 
 #include <QDeadlineTimer>
-#include <QMutexLocker>
 
 #include <algorithm>
 #include <memory>
 #include <vector>
 
-namespace {
-
-// How far the check of the folders has come: the folder checked, and the
-// path its check asks its file system about.
-struct FolderProgress
-{
-    QMutex lock;
-    size_t folder = 0;
-    QString asking;
-};
-
-} // namespace
 
 HotFoldersController::HotFoldersController(MonitorTiming timing)
     : m_timing(timing)
@@ -56,7 +42,7 @@ void HotFoldersController::dispose()
         m_worker->requestStop();
         // A stop ends the child under way at once; what still waits then
         // waits on a share that does not answer.
-        m_worker->waitForEnd(QDeadlineTimer(m_timing.notAnswering + m_timing.pause));
+        m_worker->waitForEnd(m_timing.notAnswering + m_timing.pause);
     }
     save();
 }
@@ -171,33 +157,6 @@ QString HotFoldersController::listProblem() const
     if (std::none_of(m_folders.begin(), m_folders.end(), [](const auto& folder) { return folder->enabled(); }))
         return translate("Hot Folders", "No hot folder is enabled, nothing to monitor");
     return foldersProblem();
-}
-
-QString HotFoldersController::foldersProblem() const
-{
-    const auto progress = std::make_shared<FolderProgress>();
-    std::vector<HotFolder::Settings> folders;
-    for (const auto& folder : m_folders)
-        folders.push_back(folder->settings());
-    // A folder on a share that does not answer holds its check for ever.
-    const std::optional<QString> problem = answerWithin<QString>(
-        [progress, folders] {
-            QString problem;
-            for (size_t i = 0; i < folders.size() && problem.isEmpty(); ++i) {
-                problem = validate(folders[i], [&progress, i](const QString& path) {
-                    QMutexLocker lock(&progress->lock);
-                    progress->folder = i;
-                    progress->asking = path;
-                });
-            }
-            return problem;
-        },
-        m_timing.notAnswering);
-    if (problem)
-        return *problem;
-    QMutexLocker lock(&progress->lock);
-    return validationError(folders[progress->folder],
-                           translate("Hot Folders", "'%1' does not answer").arg(progress->asking));
 }
 
 bool HotFoldersController::workerRunning() const

@@ -40,14 +40,14 @@ public:
 
     // Stops a running worker and waits until it has ended (a running child is
     // ended at once), for a few seconds at most: a job whose share does not
-    // answer is left to its thread. Then writes the list.
+    // answer is left to the steps helper. Then writes the list.
     Q_INVOKABLE void dispose();
     // Empty when monitoring of the folder can start; otherwise "Error in
     // '<name>': ...". Creates a missing target folder. On a thread that may
-    // wait on the folders; `asking` is told each path before its file system
-    // is asked.
-    static QString validate(const HotFolder::Settings& settings,
-                            const std::function<void(const QString& path)>& asking = {});
+    // wait on the folders.
+    static QString validate(const HotFolder::Settings& settings);
+    // "Error in '<name>': <problem>".
+    static QString validationError(const HotFolder::Settings& settings, const QString& problem);
     // Appends a folder with the defaults and a numbered name; returns its index.
     Q_INVOKABLE int addHotFolder();
     Q_INVOKABLE void removeHotFolder(QObject* hf);
@@ -72,11 +72,9 @@ private:
     void save();
     // The reason start is refused; empty when it may go on.
     QString listProblem() const;
-    // The first folder's problem in list order, the folders checked on a
-    // thread of their own for no longer than timing.notAnswering.
+    // The first folder's problem in list order, the folders checked by the
+    // steps helper for no longer than timing.notAnswering.
     QString foldersProblem() const;
-    // "Error in '<name>': <problem>".
-    static QString validationError(const HotFolder::Settings& settings, const QString& problem);
     bool workerRunning() const;
     void stopWatching();
     // Tells the folders of that name whether their jobs' shares answer.

@@ -1,28 +1,31 @@
 #include "application/HotFolders/MonitorWorker.h"
 
-#include "application/Batch/StagedOutput.h"
+#include "application/Batch/Worker.h"
 #include "application/HotFolders/AbandonedSources.h"
 #include "application/HotFolders/HotFolderJob.h"
-#include "application/HotFolders/StepThread.h"
+#include "toolbox/logger/log.h"
 
 #include <QDateTime>
-#include <QMetaObject>
 
 #include <algorithm>
-#include <system_error>
-#include <thread>
+#include <stdexcept>
 
-// A job, looked at or run, whose step does not answer, with the thread it holds.
+// A step of a folder, a job's look or run or a folder's sweep, that does not
+// answer.
 struct MonitorWorker::SetAside
 {
+    QString folderName;
+    // Null for a sweep.
     HotFolderJobPtr job;
-    std::unique_ptr<StepThread> steps;
+    StepPtr step;
+    // The job's run, not its look.
+    bool isRun = false;
 };
 
 MonitorWorker::MonitorWorker(const MonitorTiming& timing, QObject* receiver, Reports reports)
     : m_timing(timing)
-    , m_receiver(receiver)
     , m_reports(std::move(reports))
+    , m_worker(std::make_shared<Worker>(receiver))
 {
 }
 
@@ -30,9 +33,7 @@ MonitorWorker::~MonitorWorker() = default;
 
 void MonitorWorker::begin(const std::vector<HotFolder::Settings>& sweeps)
 {
-    const std::lock_guard<std::mutex> hold(m_endLock);
-    std::thread([self = shared_from_this(), sweeps] { self->loop(sweeps); }).detach();
-    m_running = true;
+    m_worker->start([self = shared_from_this(), sweeps] { self->loop(sweeps); }, m_reports.ended);
 }
 
 void MonitorWorker::enqueue(HotFolderJobPtr job)
@@ -50,57 +51,48 @@ void MonitorWorker::clearQueue()
 
 void MonitorWorker::requestStop()
 {
-    {
-        // Under the lock: a pause between its look at the flag and its wait hears it.
-        const std::lock_guard<std::mutex> hold(m_endLock);
-        m_stopRequested = true;
-    }
-    m_ended.notify_all();
+    m_worker->requestStop();
+}
+
+bool MonitorWorker::stopRequested() const
+{
+    return m_worker->stopRequested();
 }
 
 bool MonitorWorker::running() const
 {
-    const std::lock_guard<std::mutex> hold(m_endLock);
-    return m_running;
+    return m_worker->running();
 }
 
-bool MonitorWorker::waitForEnd(const QDeadlineTimer& deadline)
+bool MonitorWorker::waitForEnd(std::chrono::milliseconds limit)
 {
-    std::unique_lock<std::mutex> hold(m_endLock);
-    return m_ended.wait_for(hold, std::chrono::milliseconds(deadline.remainingTime()), [this] { return !m_running; });
+    return m_worker->waitForEnd(limit);
 }
 
 void MonitorWorker::forgetReceiver()
 {
-    const std::lock_guard<std::mutex> hold(m_receiverLock);
-    m_receiver = nullptr;
+    m_worker->forgetReceiver();
 }
 
-void MonitorWorker::report(std::function<void()> call)
+void MonitorWorker::reportAnswering(const QString& folderName, bool answering)
 {
-    const std::lock_guard<std::mutex> hold(m_receiverLock);
-    // Queued calls to an object go with it, and it forgets this worker first.
-    if (m_receiver)
-        QMetaObject::invokeMethod(m_receiver, std::move(call), Qt::QueuedConnection);
+    m_worker->report([report = m_reports.folderAnswering, folderName, answering] { report(folderName, answering); });
 }
 
 void MonitorWorker::loop(const std::vector<HotFolder::Settings>& sweeps)
 {
-    try {
-        sweep(sweeps);
-        while (pause()) {
-            if (!takeUpAnswered())
-                runDueJob();
-        }
-    } catch (const std::system_error&) {
-        // No thread for a step to be had: the run ends as a stop ends it.
+    sweep(sweeps);
+    while (m_worker->pause(m_timing.pause)) {
+        if (!takeUpAnswered())
+            runDueJob();
     }
-    {
-        const std::lock_guard<std::mutex> hold(m_endLock);
-        m_running = false;
+    // The steps set aside are released as the worker ends: a run among them
+    // starts no child, and its job ends here.
+    for (const SetAside& aside : m_setAside) {
+        if (aside.isRun)
+            aside.job->failStopped();
     }
-    m_ended.notify_all();
-    report(m_reports.ended);
+    m_setAside.clear();
 }
 
 void MonitorWorker::sweep(const std::vector<HotFolder::Settings>& folders)
@@ -109,41 +101,37 @@ void MonitorWorker::sweep(const std::vector<HotFolder::Settings>& folders)
     // before the first job: the sources it was removing come back after the
     // first listings, as new files, and what it was writing goes.
     for (const HotFolder::Settings& folder : folders) {
-        if (m_stopRequested)
+        if (m_worker->stopRequested())
             return;
-        if (!m_steps)
-            m_steps = std::make_unique<StepThread>();
-        m_steps->hand([folder](StepPace&) {
-            putBackAbandonedSources(folder);
-            StagedOutput::removeAbandoned(folder.targetFolder);
-        });
-        if (m_steps->await(m_timing.notAnswering) == StepThread::Wait::NotAnswering) {
-            // Its thread is left to it.
-            m_steps.reset();
-            report([report = m_reports.folderAnswering, name = folder.name] { report(name, false); });
+        try {
+            awaitStep(folder.name, nullptr, handSweep(folder), false);
+        } catch (const std::runtime_error& failure) {
+            toolbox::logger::error() << "Hot folder '" << folder.name << "': " << failure.what();
         }
     }
 }
 
-bool MonitorWorker::pause()
-{
-    std::unique_lock<std::mutex> hold(m_endLock);
-    return !m_ended.wait_for(hold, m_timing.pause, [this] { return bool(m_stopRequested); });
-}
-
 bool MonitorWorker::takeUpAnswered()
 {
-    for (auto aside = m_setAside.begin(); aside != m_setAside.end(); ++aside) {
-        if (!aside->steps->answered())
+    for (auto aside = m_setAside.begin(); aside != m_setAside.end();) {
+        if (!aside->step->answered()) {
+            ++aside;
             continue;
-        SetAside answered = std::move(*aside);
-        m_setAside.erase(aside);
-        report([report = m_reports.folderAnswering, name = answered.job->hotFolderName()] { report(name, true); });
-        if (answered.steps->ended())
-            return false;
+        }
+        const SetAside answered = std::move(*aside);
+        aside = m_setAside.erase(aside);
+        if (!folderSetAside(answered.folderName))
+            reportAnswering(answered.folderName, true);
+        if (answered.step->ended()) {
+            m_worker->letGo(answered.step);
+            if (answered.isRun)
+                finish(answered.job, *answered.step);
+            continue;
+        }
         // Its child waits for its turn, which is this pass.
-        answered.steps->takeUp();
-        awaitStep(answered.job, answered.steps);
+        answered.step->takeUp();
+        if (awaitStep(answered.folderName, answered.job, answered.step, answered.isRun))
+            finish(answered.job, *answered.step);
         return true;
     }
     return false;
@@ -152,16 +140,30 @@ bool MonitorWorker::takeUpAnswered()
 bool MonitorWorker::folderSetAside(const QString& folderName) const
 {
     return std::any_of(m_setAside.begin(), m_setAside.end(),
-                       [&folderName](const SetAside& aside) { return aside.job->hotFolderName() == folderName; });
+                       [&folderName](const SetAside& aside) { return aside.folderName == folderName; });
 }
 
-bool MonitorWorker::awaitStep(const HotFolderJobPtr& job, std::unique_ptr<StepThread>& steps)
+bool MonitorWorker::awaitStep(const QString& folderName, const HotFolderJobPtr& job, const StepPtr& step, bool isRun)
 {
-    if (steps->await(m_timing.notAnswering) == StepThread::Wait::Ended)
+    m_worker->hold(step);
+    if (step->await(m_timing.notAnswering) == Step::Wait::Ended) {
+        m_worker->letGo(step);
         return true;
-    report([report = m_reports.folderAnswering, name = job->hotFolderName()] { report(name, false); });
-    m_setAside.push_back({job, std::move(steps)});
+    }
+    if (!folderSetAside(folderName))
+        reportAnswering(folderName, false);
+    m_setAside.push_back({folderName, job, step, isRun});
     return false;
+}
+
+void MonitorWorker::removeFromQueue(const HotFolderJobPtr& job)
+{
+    // Only this worker takes jobs, and the queue is emptied only while it is
+    // not running: the job is still queued.
+    const std::lock_guard<std::mutex> hold(m_queueLock);
+    const auto queued = std::find(m_queue.begin(), m_queue.end(), job);
+    if (queued != m_queue.end())
+        m_queue.erase(queued);
 }
 
 void MonitorWorker::runDueJob()
@@ -179,30 +181,39 @@ void MonitorWorker::runDueJob()
     }
     for (const HotFolderJobPtr& job : due) {
         // The jobs of a folder whose share does not answer wait for it.
-        if (m_stopRequested || folderSetAside(job->hotFolderName()))
+        if (m_worker->stopRequested() || folderSetAside(job->hotFolderName()))
             continue;
-        if (!m_steps)
-            m_steps = std::make_unique<StepThread>();
         // Reading the source's end takes a while, and may wait on its share. A
         // source still being written holds back no job behind it.
-        const auto ready = std::make_shared<std::atomic_bool>(false);
-        m_steps->hand([job, ready, now, timing = m_timing](StepPace&) { *ready = job->sourceReady(now, timing); });
-        if (!awaitStep(job, m_steps))
+        StepPtr look;
+        try {
+            look = job->handLook(now, m_timing);
+        } catch (const std::runtime_error& failure) {
+            removeFromQueue(job);
+            job->failWithoutHelper(QString::fromLocal8Bit(failure.what()));
             continue;
-        if (!*ready)
-            continue;
-        {
-            // Only this worker takes jobs, and the queue is emptied only
-            // while it is not running: the job is still queued.
-            const std::lock_guard<std::mutex> hold(m_queueLock);
-            const auto queued = std::find(m_queue.begin(), m_queue.end(), job);
-            if (queued != m_queue.end())
-                m_queue.erase(queued);
         }
-        // Held while it runs; its child blocks the step until it ends or a
-        // stop ends it.
-        m_steps->hand([job, self = shared_from_this()](StepPace& pace) { job->run(&self->m_stopRequested, &pace); });
-        awaitStep(job, m_steps);
-        return;
+        if (!awaitStep(job->hotFolderName(), job, look, false) || !HotFolderJob::mayRun(*look))
+            continue;
+        return run(job);
     }
+}
+
+void MonitorWorker::run(const HotFolderJobPtr& job)
+{
+    removeFromQueue(job);
+    try {
+        // Its child holds the step until it ends or a stop ends it.
+        const StepPtr run = job->handRun();
+        if (awaitStep(job->hotFolderName(), job, run, true))
+            finish(job, *run);
+    } catch (const std::runtime_error& failure) {
+        job->failWithoutHelper(QString::fromLocal8Bit(failure.what()));
+    }
+}
+
+void MonitorWorker::finish(const HotFolderJobPtr& job, const Step& run)
+{
+    if (!run.result())
+        job->failWithoutHelper();
 }

@@ -1,29 +1,30 @@
 #pragma once
 
+#include "application/Batch/Step.h"
 #include "application/HotFolders/HotFolder.h"
 #include "application/HotFolders/MonitorTiming.h"
 
-#include <QDeadlineTimer>
 #include <QObject>
 
-#include <atomic>
-#include <condition_variable>
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
 
-class StepThread;
+class Worker;
 
-// The monitor loop of a monitoring run, on a thread of its own: the
-// program's end never waits for it without limit, since a job's share may
-// never answer. Every pass begins with the pause; at most one job is started
-// per pass, one at a time, each on a StepThread, as are the looks at the
-// sources and the sweeps at the start. A step that waits on its share for
-// longer than timing.notAnswering is set aside: its folder is told as not
-// answering, the other folders' jobs go on, and the job is taken up again,
-// first, once its share answers.
+// The monitor loop of a monitoring run, on a worker of its own (Worker): the
+// loop hands every step that may wait on a share, the sweeps at the start,
+// the looks at the sources and the jobs, to the steps helper, so that the
+// program's end never waits on a share. Every pass begins with the pause; at
+// most one job is started per pass, one at a time. A step that waits on its
+// share for longer than timing.notAnswering is set aside: its folder is told
+// as not answering, the other folders' jobs go on, and the step is taken up
+// again, first, once its share answers. A stop stops the steps under way;
+// the run's end releases those set aside, which start no child, and fails
+// their jobs saying so.
 class MonitorWorker : public std::enable_shared_from_this<MonitorWorker>
 {
 public:
@@ -50,10 +51,10 @@ public:
     // Drops the jobs not run.
     void clearQueue();
     void requestStop();
-    const std::atomic_bool& stopRequested() const { return m_stopRequested; }
+    bool stopRequested() const;
     bool running() const;
-    // False when the loop still runs at the deadline.
-    bool waitForEnd(const QDeadlineTimer& deadline);
+    // False when the loop still runs after the limit.
+    bool waitForEnd(std::chrono::milliseconds limit);
     // The receiver goes: no report reaches it from now.
     void forgetReceiver();
 
@@ -62,33 +63,29 @@ private:
 
     void loop(const std::vector<HotFolder::Settings>& sweeps);
     void sweep(const std::vector<HotFolder::Settings>& folders);
-    // A pause, or less when a stop is asked for; false then.
-    bool pause();
-    // A job set aside whose share answers again, run on; true when one was.
+    // Steps set aside whose share answers again: those ended are let go, and
+    // the first that waits to start its child run on; true when one was.
     bool takeUpAnswered();
     // The first job of the queue that is due, its source ready and its
     // folder answering, run.
     void runDueJob();
-    // Waits for the job's step; false, with the job and its steps set aside,
-    // when it does not answer.
-    bool awaitStep(const HotFolderJobPtr& job, std::unique_ptr<StepThread>& steps);
+    // Runs the job, its source ready: it leaves the queue.
+    void run(const HotFolderJobPtr& job);
+    // Waits for the step, the job's run or not; false, with the step set
+    // aside, when it does not answer. The job is null for a sweep.
+    bool awaitStep(const QString& folderName, const HotFolderJobPtr& job, const StepPtr& step, bool isRun);
+    // Ends a job whose run has ended.
+    void finish(const HotFolderJobPtr& job, const Step& run);
     bool folderSetAside(const QString& folderName) const;
-    void report(std::function<void()> call);
+    void reportAnswering(const QString& folderName, bool answering);
+    void removeFromQueue(const HotFolderJobPtr& job);
 
     const MonitorTiming m_timing;
-    std::atomic_bool m_stopRequested{false};
-    std::unique_ptr<StepThread> m_steps;
+    const Reports m_reports;
+    const std::shared_ptr<Worker> m_worker;
+    // The loop's own.
     std::vector<SetAside> m_setAside;
 
     mutable std::mutex m_queueLock;
     std::deque<HotFolderJobPtr> m_queue;
-
-    mutable std::mutex m_endLock;
-    std::condition_variable m_ended;
-    bool m_running = false;
-
-    // The reports go to the receiver, queued, while it exists.
-    std::mutex m_receiverLock;
-    QObject* m_receiver;
-    const Reports m_reports;
 };

@@ -7,6 +7,7 @@
 #include "PDF/Objects/Info.h"
 #include "UserInterface/QMLController.h"
 #include "application/Basics/ProgramPath.h"
+#include "application/Batch/StepHelper.h"
 #include "application/Basics/RecentFiles.h"
 #include "application/Basics/Settings.h"
 #include "application/Shell/PresetsManager.h"
@@ -125,6 +126,7 @@ void showFinishedBatch()
     closeTheJob();
     const QString preset = bookletPreset();
     setProgramPath(QStringLiteral(FOLVANE_PROGRAM));
+    setStepsHelperProgram(QStringLiteral(FOLVANE_PROGRAM));
     setMode("batchMode", true);
     auto& batch = controllerOf<BatchModeController>("batchView", "batchModeController");
     batch.setSourceFiles({copyOfTheJob("Brochure A5.pdf"), copyOfTheJob("Annual report 2025.pdf")});

@@ -49,7 +49,7 @@ TEST_F(FullDiskJob, FailsAndKeepsTheSourceAndTheEarlierOutput)
     const QString source = pdf("in/a.pdf");
 
     const HotFolderJobPtr job = listedJob(*folder, "a.pdf");
-    job->run();
+    runJob(*job);
 
     EXPECT_EQ(job->status(), HotFolderJob::Failed);
     EXPECT_THAT(job->log().toStdString(), ::testing::HasSubstr("No space left on device"));

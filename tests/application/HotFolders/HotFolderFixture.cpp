@@ -3,6 +3,7 @@
 #include "application/Basics/OpenToRead.h"
 #include "application/Basics/ProgramPath.h"
 #include "application/Batch/InterfaceObject.h"
+#include "application/HotFolders/HotFolderJob.h"
 #include "application/HotFolders/HotFolderMonitor.h"
 #include "application/HotFolders/WholePdf.h"
 #include "tests/application/Batch/SmallPdf.h"
@@ -14,6 +15,8 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <chrono>
 
 #include <sys/stat.h>
 
@@ -59,6 +62,12 @@ HotFolderJobPtr listedJob(HotFolder& folder, const QString& name)
     }
     ADD_FAILURE() << "no file " << name.toStdString() << " listed";
     return folder.monitor().makeJob(ListedEntry{name, QFile::encodeName(name), {}, {}});
+}
+
+void runJob(HotFolderJob& job)
+{
+    if (!job.handRun()->awaitEnd(std::chrono::minutes(2)))
+        ADD_FAILURE() << "the job's steps did not end";
 }
 
 void HotFolderFixture::SetUp()

@@ -31,6 +31,9 @@ bool isWholePdf(const QString& path);
 // The job for the folder's file of that name as a listing of the folder finds
 // it now, made as a scan makes it; the test fails when there is no such file.
 HotFolderJobPtr listedJob(HotFolder& folder, const QString& name);
+// The job's steps run to their end, as the monitor worker runs them; the test
+// fails when they have not ended within two minutes.
+void runJob(HotFolderJob& job);
 
 // Hot folders in a temporary folder. Children are the stand-in imposition
 // program, whose script is the source, unless a test asks for the real one.

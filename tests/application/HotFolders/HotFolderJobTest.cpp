@@ -114,7 +114,7 @@ TEST_P(HotFolderJobCheckTest, EndsWithItsOneLineAndNoChild)
     GetParam().setUp(setup);
     HotFolderJob job(setup);
 
-    job.run();
+    runJob(job);
 
     EXPECT_EQ(job.status(), HotFolderJob::Failed);
     EXPECT_EQ(job.log(), GetParam().log);
@@ -151,7 +151,7 @@ TEST_F(HotFolderJobTest, SuccessWithDeletionRemovesTheSource)
     const HotFolderJobPtr job = jobFor("a.pdf");
     QSignalSpy targetChanged(job.get(), &HotFolderJob::targetChanged);
 
-    job->run();
+    runJob(*job);
 
     EXPECT_EQ(job->status(), HotFolderJob::Done);
     const QString source = path("in/a.pdf");
@@ -174,7 +174,7 @@ TEST_F(HotFolderJobTest, WithoutOverwritingTheNextFreeNameIsTaken)
     const HotFolderJobPtr job = jobFor("a.pdf");
     QSignalSpy targetChanged(job.get(), &HotFolderJob::targetChanged);
 
-    job->run();
+    runJob(*job);
 
     const QString renamed = output + "/a_Imposed 2.pdf";
     EXPECT_EQ(job->status(), HotFolderJob::Done);
@@ -194,7 +194,7 @@ TEST_F(HotFolderJobTest, FailedChildKeepsTheSourceWithDeletionOn)
     const QString source = write("in/damaged.pdf", "%PDF-1.7\nnot a PDF at all\n");
     const HotFolderJobPtr job = listedJob(*folder, "damaged.pdf");
 
-    job->run();
+    runJob(*job);
 
     EXPECT_EQ(job->status(), HotFolderJob::Failed);
     const QString warning = job->log().section(frame + "\nWARNING!\n" + frame + "\n", 1);
@@ -217,7 +217,7 @@ TEST_F(HotFolderJobTest, TargetThatIsTheSourceIsRefusedWithoutAChild)
         const HotFolderJobPtr job = jobFor("report.pdf");
         const QString before = fileText(job->source());
 
-        job->run();
+        runJob(*job);
 
         EXPECT_EQ(job->status(), HotFolderJob::Failed) << targetFolder.toStdString();
         EXPECT_EQ(job->log(), "Target file is the same as the source file\n") << targetFolder.toStdString();
@@ -247,7 +247,7 @@ TEST_F(HotFolderJobTest, LocalPresetBesideTheSourceIsTakenWhenThere)
     EXPECT_EQ(without->presetName(), "Business Cards");
     EXPECT_EQ(presetLater->presetName(), "Business Cards");
     for (const HotFolderJobPtr& job : {withLocal, without, presetLater})
-        job->run();
+        runJob(*job);
 
     EXPECT_THAT(text(withLocal->log()), HasSubstr(text("Preset file: " + localPreset + "\n")));
     EXPECT_THAT(text(withLocal->log()), HasSubstr(text("Using preset: " + localPreset)));
@@ -265,7 +265,7 @@ TEST_F(HotFolderJobTest, FailedRemovalOfTheSourceIsReported)
     if (!protection.holds())
         GTEST_SKIP() << "this file system cannot keep a file from being deleted";
 
-    job->run();
+    runJob(*job);
 
     EXPECT_EQ(job->status(), HotFolderJob::Done);
     EXPECT_THAT(
@@ -284,7 +284,7 @@ TEST_F(HotFolderJobTest, RepairedSourceIsImposedWithTheWarningAndKept)
     write("in/cut.pdf", cutSamplePdf());
     const HotFolderJobPtr job = listedJob(*folder, "cut.pdf");
 
-    job->run();
+    runJob(*job);
 
     EXPECT_EQ(job->status(), HotFolderJob::Done);
     EXPECT_THAT(text(job->log()), HasSubstr(text(frame + "\nWARNING!\n" + frame +
@@ -303,7 +303,7 @@ TEST_F(HotFolderJobTest, RunThatFailsAfterWritingLeavesNoFileUnderTheTargetName)
     folder->setDeleteSourceFiles(true);
     const HotFolderJobPtr job = jobFor("a.pdf");
 
-    job->run();
+    runJob(*job);
 
     EXPECT_EQ(job->status(), HotFolderJob::Failed);
     EXPECT_FALSE(QFile::exists(job->target()));
@@ -323,7 +323,7 @@ TEST_F(HotFolderJobTest, OutputThatIsNoWholePdfFailsTheJob)
     writeScript(path("in/a.pdf"), {"stdout imposed\\n"});
     const HotFolderJobPtr job = listedJob(*folder, "a.pdf");
 
-    job->run();
+    runJob(*job);
 
     EXPECT_EQ(job->status(), HotFolderJob::Failed);
     EXPECT_THAT(text(job->log()), HasSubstr(text(frame + "\nWARNING!\n" + frame +
@@ -350,7 +350,7 @@ TEST_F(HotFolderJobTest, WhatTookTheSourcesNameWhileItsChildRanStaysAndTheFileHe
         const QByteArray imposed = bytesOf(source);
         const HotFolderJobPtr job = listedJob(*folder, "a.pdf");
 
-        job->run();
+        runJob(*job);
 
         EXPECT_EQ(job->status(), HotFolderJob::Done);
         EXPECT_EQ(bytesOf(job->target()), imposed);
@@ -387,7 +387,7 @@ TEST_F(HotFolderJobTest, ASourceWhoseNameIsNoValidUtf8IsImposedAndRemoved)
     setup.deleteSourceFiles = true;
     HotFolderJob job(setup);
 
-    job.run();
+    runJob(job);
 
     EXPECT_EQ(job.status(), HotFolderJob::Done) << text(job.log());
     EXPECT_EQ(job.target(), output + QString::fromUtf8("/job\xef\xbf\xbd\xef\xbf\xbd_Imposed.pdf"));
@@ -413,7 +413,7 @@ TEST_F(HotFolderJobTest, AnotherUsersLinkInASharedSourceFolderIsNeitherReadNorRe
     // Made when a file had the name.
     const HotFolderJobPtr job = folder->monitor().makeJob(ListedEntry{"x.pdf", "x.pdf", {}, {}});
 
-    job->run();
+    runJob(*job);
 
     EXPECT_EQ(job->status(), HotFolderJob::Failed);
     EXPECT_EQ(job->log(), "Source file can't be read: Not following the link " + link +

@@ -1,4 +1,4 @@
-#include "application/HotFolders/ListingThreads.h"
+#include "application/Batch/StepThreads.h"
 
 #include <condition_variable>
 #include <deque>
@@ -13,7 +13,7 @@ using Clock = std::chrono::steady_clock;
 
 } // namespace
 
-struct ListingThreads::State
+struct StepThreads::State
 {
     State(int size, std::chrono::milliseconds stuckAfter)
         : size(size)
@@ -45,7 +45,7 @@ struct ListingThreads::State
     bool closing = false;
 };
 
-void ListingThreads::State::balance(const std::shared_ptr<State>& self)
+void StepThreads::State::balance(const std::shared_ptr<State>& self)
 {
     if (closing)
         return;
@@ -55,7 +55,7 @@ void ListingThreads::State::balance(const std::shared_ptr<State>& self)
         startThread(self);
 }
 
-void ListingThreads::State::startThread(const std::shared_ptr<State>& self)
+void StepThreads::State::startThread(const std::shared_ptr<State>& self)
 {
     std::thread([self] { serve(self); }).detach();
     ++threads;
@@ -63,7 +63,7 @@ void ListingThreads::State::startThread(const std::shared_ptr<State>& self)
     ++idle;
 }
 
-void ListingThreads::State::serve(const std::shared_ptr<State>& self)
+void StepThreads::State::serve(const std::shared_ptr<State>& self)
 {
     std::unique_lock<std::mutex> hold(self->lock);
     for (;;) {
@@ -81,7 +81,7 @@ void ListingThreads::State::serve(const std::shared_ptr<State>& self)
         task = nullptr;
         hold.lock();
         self->busySince.erase(since);
-        // Back from a listing that took long: another may have its place.
+        // Back from a step that took long: another may have its place.
         if (self->threads - self->stuck(Clock::now()) > self->size) {
             --self->threads;
             return;
@@ -90,12 +90,12 @@ void ListingThreads::State::serve(const std::shared_ptr<State>& self)
     }
 }
 
-ListingThreads::ListingThreads(int size, std::chrono::milliseconds stuckAfter)
+StepThreads::StepThreads(int size, std::chrono::milliseconds stuckAfter)
     : m_state(std::make_shared<State>(size, stuckAfter))
 {
 }
 
-ListingThreads::~ListingThreads()
+StepThreads::~StepThreads()
 {
     const std::lock_guard<std::mutex> hold(m_state->lock);
     m_state->closing = true;
@@ -103,14 +103,14 @@ ListingThreads::~ListingThreads()
     m_state->work.notify_all();
 }
 
-ListingThreads& ListingThreads::shared()
+StepThreads& StepThreads::shared()
 {
-    // Never destroyed: a listing may still be out as the program ends.
-    static ListingThreads* const threads = new ListingThreads(4, std::chrono::seconds(1));
+    // Never destroyed: a step may still be out as the helper ends.
+    static StepThreads* const threads = new StepThreads(4, std::chrono::seconds(1));
     return *threads;
 }
 
-void ListingThreads::nudge()
+void StepThreads::nudge()
 {
     const std::lock_guard<std::mutex> hold(m_state->lock);
     try {
@@ -120,7 +120,7 @@ void ListingThreads::nudge()
     }
 }
 
-void ListingThreads::run(std::function<void()> task)
+void StepThreads::run(std::function<void()> task)
 {
     const std::lock_guard<std::mutex> hold(m_state->lock);
     m_state->tasks.push_back(std::move(task));

@@ -1,6 +1,6 @@
-// The threads that list the folders of every monitor: a fixed few, and a
-// listing that never comes back holds only its own.
-#include "application/HotFolders/ListingThreads.h"
+// The threads that run the steps helper's steps: a fixed few, and a
+// step that never comes back holds only its own.
+#include "application/Batch/StepThreads.h"
 
 #include <QDir>
 
@@ -52,9 +52,9 @@ struct Gate
     }
 };
 
-TEST(ListingThreadsTest, ListingsOneAfterAnotherMakeNoThreadBeyondTheFew)
+TEST(StepThreadsTest, ListingsOneAfterAnotherMakeNoThreadBeyondTheFew)
 {
-    ListingThreads threads(2, 1s);
+    StepThreads threads(2, 1s);
     const auto gate = std::make_shared<Gate>();
     gate->openUp();
     threads.run([gate] { gate->finish(); });
@@ -67,9 +67,9 @@ TEST(ListingThreadsTest, ListingsOneAfterAnotherMakeNoThreadBeyondTheFew)
     EXPECT_LE(threadsOfProcess(), before + 1);
 }
 
-TEST(ListingThreadsTest, ListingsThatNeverComeBackHoldOnlyTheirOwnThreads)
+TEST(StepThreadsTest, ListingsThatNeverComeBackHoldOnlyTheirOwnThreads)
 {
-    ListingThreads threads(2, 100ms);
+    StepThreads threads(2, 100ms);
     const auto stuck = std::make_shared<Gate>();
     const auto others = std::make_shared<Gate>();
     others->openUp();

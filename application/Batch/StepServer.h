@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <atomic>
+#include <functional>
+#include <optional>
+
+// What a step running in the steps helper has of the program that handed it.
+class StepContext
+{
+public:
+    virtual ~StepContext() = default;
+
+    virtual const QByteArray& request() const = 0;
+    // The descriptor handed with the step, open until the step ends; -1 for none.
+    virtual int descriptor() const = 0;
+    // Set once the program stops the step, or has gone.
+    virtual const std::atomic_bool& stopRequested() const = 0;
+    // Tells the program how the step goes: a report of the step's kind.
+    virtual void report(quint8 kind, const QByteArray& payload) = 0;
+    // Waits until the program lets the step start its child: one child runs
+    // at a time, and a step that did not answer waits for its turn. False
+    // when the step is stopped instead.
+    virtual bool childMayStart() = 0;
+    virtual void childEnded() = 0;
+};
+
+// What a kind of step does: its result, or nothing when it cannot run.
+using StepKind = std::function<std::optional<QByteArray>(StepContext& context)>;
+
+// Makes the kind known to the helper; before serveSteps.
+void registerStepKind(const QByteArray& kind, StepKind run);
+
+// Serves the program at the socket, each step on the helper's threads
+// (StepThreads), until the program has gone; then stops every step and waits
+// for each to end. Returns the helper's exit code.
+int serveSteps(int socket);

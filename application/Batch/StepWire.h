@@ -1,0 +1,135 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDataStream>
+#include <QIODevice>
+#include <QtGlobal>
+
+#include <mutex>
+#include <optional>
+#include <vector>
+
+// The messages between the program and its steps helper (StepHelper), over a
+// local socket: each one length-prefixed, so that a listing of any size
+// arrives whole.
+struct StepMessage
+{
+    enum Type : quint8 {
+        // The program's: a step to run (its kind and request), a stop of a
+        // step, and the answer to a step that asks to start its child.
+        Hand = 1,
+        Stop,
+        ChildMayStart,
+        ChildMayNot,
+        // The helper's: a report of a step as it goes, its wish to start its
+        // child, the end of its child, and its end with its result.
+        Report,
+        ChildStarts,
+        ChildEnded,
+        Ended,
+    };
+
+    // The kind of an end whose step has no result: it could not run.
+    static constexpr quint8 noResult = 1;
+
+    Type type = Hand;
+    quint64 step = 0;
+    // A report's kind, or an end's; unused elsewhere.
+    quint8 kind = 0;
+    QByteArray payload;
+    // A descriptor that comes with the message, received open; -1 for none.
+    int descriptor = -1;
+};
+
+// The step that asks the helper's threads to make room for steps that wait
+// behind stuck ones; the helper answers it at once.
+inline const QByteArray nudgeKind = QByteArrayLiteral("nudge");
+
+// One end of the socket. Writes from any thread, one message at a time;
+// reads on one thread.
+class StepWire
+{
+public:
+    explicit StepWire(int socket)
+        : m_socket(socket)
+    {
+    }
+
+    // False once the other end is gone. The message's descriptor, if any,
+    // goes with it; it stays open here.
+    bool write(const StepMessage& message);
+    // Nothing once the other end is gone or sent what is no message. A
+    // descriptor received is open, close-on-exec, and the caller's to close.
+    std::optional<StepMessage> read();
+
+private:
+    const int m_socket;
+    std::mutex m_writing;
+};
+
+// The standard containers a step's data holds, as QDataStream has Qt's.
+template <class T>
+QDataStream& operator<<(QDataStream& stream, const std::vector<T>& values)
+{
+    stream << quint32(values.size());
+    for (const T& value : values)
+        stream << value;
+    return stream;
+}
+
+template <class T>
+QDataStream& operator>>(QDataStream& stream, std::vector<T>& values)
+{
+    quint32 size = 0;
+    stream >> size;
+    values.clear();
+    for (quint32 i = 0; i < size && stream.status() == QDataStream::Ok; ++i) {
+        T value;
+        stream >> value;
+        values.push_back(std::move(value));
+    }
+    return stream;
+}
+
+template <class T>
+QDataStream& operator<<(QDataStream& stream, const std::optional<T>& value)
+{
+    stream << bool(value);
+    if (value)
+        stream << *value;
+    return stream;
+}
+
+template <class T>
+QDataStream& operator>>(QDataStream& stream, std::optional<T>& value)
+{
+    bool given = false;
+    stream >> given;
+    value.reset();
+    if (given) {
+        T read;
+        stream >> read;
+        value = std::move(read);
+    }
+    return stream;
+}
+
+// A step's request, report or result, written and read with QDataStream.
+template <class... Values>
+QByteArray packed(const Values&... values)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_5_15);
+    (stream << ... << values);
+    return bytes;
+}
+
+template <class... Values>
+bool unpack(const QByteArray& bytes, Values&... values)
+{
+    QDataStream stream(bytes);
+    stream.setVersion(QDataStream::Qt_5_15);
+    (stream >> ... >> values);
+    return stream.status() == QDataStream::Ok;
+}
