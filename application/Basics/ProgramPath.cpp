@@ -10,6 +10,12 @@ QString& programPathOverride()
     return path;
 }
 
+QString& stepsHelperOverride()
+{
+    static QString path;
+    return path;
+}
+
 } // namespace
 
 QString programPath()
@@ -21,4 +27,15 @@ QString programPath()
 void setProgramPath(const QString& path)
 {
     programPathOverride() = path;
+}
+
+QString stepsHelperProgram()
+{
+    const QString& path = stepsHelperOverride();
+    return path.isEmpty() ? QCoreApplication::applicationFilePath() : path;
+}
+
+void setStepsHelperProgram(const QString& path)
+{
+    stepsHelperOverride() = path;
 }

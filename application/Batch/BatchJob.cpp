@@ -57,8 +57,7 @@ StepPtr BatchJob::hand()
     const ChildProgram child = ChildProgram::current();
     Step::Handlers handlers;
     handlers.report = [this](quint8 kind, const QByteArray& payload) { takeJobReport(*this, kind, payload); };
-    return handStep(jobKind,
-                    packed(m_source, m_target, m_presetPath, child.path, qint64(child.timeLimit.count())),
+    return handStep(jobKind, packed(m_source, m_target, m_presetPath, child.path, qint64(child.timeLimit.count())),
                     std::move(handlers));
 }
 

@@ -47,9 +47,8 @@ void JobReport::failStopped()
 
 void JobReport::failWithoutHelper(const QString& reason)
 {
-    fail(reason.isEmpty()
-             ? translate("Batch", "The program's helper process that ran the job ended before the job did")
-             : reason);
+    fail(reason.isEmpty() ? translate("Batch", "The program's helper process that ran the job ended before the job did")
+                          : reason);
 }
 
 QString JobReport::banner(const QString& title)

@@ -31,6 +31,9 @@ struct Found
 
 Found lookAt(const QString& path)
 {
+    // No path names no file, not the helper's working folder.
+    if (path.isEmpty())
+        return {PathProblem::Missing, {}, false};
     aux::PathWalk walk(QFile::encodeName(path));
     std::optional<struct stat> found;
     walk.followLinks(found);

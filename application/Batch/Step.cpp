@@ -133,6 +133,5 @@ void Step::end(std::optional<QByteArray> result)
         return;
     // Queued calls to an object go with it, and it releases its steps before it goes.
     QMetaObject::invokeMethod(
-        m_handlers.receiver, [ended = m_handlers.ended, result = m_result] { ended(result); },
-        Qt::QueuedConnection);
+        m_handlers.receiver, [ended = m_handlers.ended, result = m_result] { ended(result); }, Qt::QueuedConnection);
 }

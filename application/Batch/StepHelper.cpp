@@ -1,5 +1,7 @@
 #include "application/Batch/StepHelper.h"
 
+#include "application/Basics/ProgramPath.h"
+
 #include "toolbox/logger/log.h"
 
 #include <QCoreApplication>
@@ -24,12 +26,6 @@ namespace {
 
 // Where the helper finds its end of the socket.
 constexpr int helperSocket = 3;
-
-QString& helperProgramOverride()
-{
-    static QString path;
-    return path;
-}
 
 [[noreturn]] void cannotStart(const char* what, int error)
 {
@@ -82,20 +78,6 @@ pid_t spawnHelper(int socket)
 
 } // namespace
 
-QString stepsHelperProgram()
-{
-    const QString& path = helperProgramOverride();
-    if (!path.isEmpty())
-        return path;
-    return QCoreApplication::instance() ? QCoreApplication::applicationFilePath()
-                                        : QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
-}
-
-void setStepsHelperProgram(const QString& path)
-{
-    helperProgramOverride() = path;
-}
-
 StepConnection::StepConnection(pid_t helper, int socket)
     : m_helper(helper)
     , m_socket(socket)
@@ -146,8 +128,7 @@ std::shared_ptr<StepConnection> StepConnection::start()
     return connection;
 }
 
-StepPtr StepConnection::hand(const QByteArray& kind, const QByteArray& request, Step::Handlers handlers,
-                             int descriptor)
+StepPtr StepConnection::hand(const QByteArray& kind, const QByteArray& request, Step::Handlers handlers, int descriptor)
 {
     StepPtr step;
     {

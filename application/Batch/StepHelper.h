@@ -59,15 +59,9 @@ private:
 };
 
 // Hands the step to the current helper (StepConnection::current).
-StepPtr handStep(const QByteArray& kind, const QByteArray& request, Step::Handlers handlers = {},
-                 int descriptor = -1);
+StepPtr handStep(const QByteArray& kind, const QByteArray& request, Step::Handlers handlers = {}, int descriptor = -1);
 
 // Lets the steps that wait in the helper behind steps that do not answer
 // have threads of their own; nothing when no helper can be had.
 void nudgeStepHelper();
 
-// The program the helper runs: this program itself, unless a test, whose own
-// executable is none, has named it.
-QString stepsHelperProgram();
-// An empty path restores this program. Set it before a helper starts.
-void setStepsHelperProgram(const QString& path);

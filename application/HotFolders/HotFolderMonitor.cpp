@@ -217,9 +217,9 @@ void HotFolderMonitor::take(quint64 run, quint64 number, const std::optional<Lis
     }
     if (!listed) {
         // The helper ended, or none could be had: the next look tries again.
-        showSourceProblem(translate("Hot Folders",
-                                    "%1: the source folder '%2' cannot be listed now; monitoring resumes when it can")
-                              .arg(m_folder.name(), m_folder.sourceFolder()));
+        showSourceProblem(
+            translate("Hot Folders", "%1: the source folder '%2' cannot be listed now; monitoring resumes when it can")
+                .arg(m_folder.name(), m_folder.sourceFolder()));
     } else {
         keepWatch(*listed);
         if (listed->listing.failed()) {

@@ -12,7 +12,6 @@
 #include <memory>
 #include <vector>
 
-
 HotFoldersController::HotFoldersController(MonitorTiming timing)
     : m_timing(timing)
 {

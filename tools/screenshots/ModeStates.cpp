@@ -7,7 +7,6 @@
 #include "PDF/Objects/Info.h"
 #include "UserInterface/QMLController.h"
 #include "application/Basics/ProgramPath.h"
-#include "application/Batch/StepHelper.h"
 #include "application/Basics/RecentFiles.h"
 #include "application/Basics/Settings.h"
 #include "application/Shell/PresetsManager.h"

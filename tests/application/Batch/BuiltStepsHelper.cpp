@@ -1,5 +1,5 @@
 // A test executable is no steps helper: its steps go to the built program.
-#include "application/Batch/StepHelper.h"
+#include "application/Basics/ProgramPath.h"
 
 namespace {
 

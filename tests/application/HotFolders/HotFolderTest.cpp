@@ -692,11 +692,11 @@ TEST_F(HotFolderTest, OutputOfAJobUnderWayIsNoNewSource)
     // As the job holds it.
     const aux::WriteTarget destination(target);
 
-    folder->monitor().notePendingOutput(*jobs[0], destination.folder(), destination.name());
+    folder->monitor().notePendingOutput(*jobs[0], true, destination.name());
     ASSERT_TRUE(scanned(*folder));
     write("in/a_Imposed.pdf", "imposed");
     ASSERT_TRUE(scanned(*folder));
-    folder->monitor().noteOutput(*jobs[0], destination.folder(), destination.name(), stateAt(target));
+    folder->monitor().noteOutput(*jobs[0], true, destination.name(), stateAt(target));
     ASSERT_TRUE(scanned(*folder));
 
     EXPECT_EQ(jobSources(), QStringList{"a.pdf"});
@@ -704,14 +704,11 @@ TEST_F(HotFolderTest, OutputOfAJobUnderWayIsNoNewSource)
 }
 
 // A job of a later run overwrites its output: that is no new source either,
-// while a file someone else puts under the name is. The target's folder is
-// the source folder by what it is, not by how its path is written.
+// while a file someone else puts under the name is.
 TEST_F(HotFolderTest, NotedOutputInTheSourceFolderStaysKnownAsItIs)
 {
-    ASSERT_TRUE(QFile::link(input, path("link-to-in")));
     const auto folder = inbox();
-    folder->setSourceFolder(input + "/");
-    folder->setTargetFolder(path("link-to-in"));
+    folder->setTargetFolder(input);
     collectJobs(*folder);
     ASSERT_TRUE(monitoring(*folder, lookOnlyWhenAsked));
     const QString target = folder->targetPath("a.pdf");
@@ -720,17 +717,17 @@ TEST_F(HotFolderTest, NotedOutputInTheSourceFolderStaysKnownAsItIs)
     const HotFolderJob job(HotFolderJobSetup{});
 
     for (const QByteArray& output : {QByteArray("first output"), QByteArray("second output")}) {
-        folder->monitor().notePendingOutput(job, destination.folder(), destination.name());
+        folder->monitor().notePendingOutput(job, true, destination.name());
         write("in/a_Imposed.pdf", output);
         ASSERT_TRUE(scanned(*folder));
-        folder->monitor().noteOutput(job, destination.folder(), destination.name(), stateAt(target));
+        folder->monitor().noteOutput(job, true, destination.name(), stateAt(target));
         ASSERT_TRUE(scanned(*folder));
     }
-    folder->monitor().notePendingOutput(job, destination.folder(), "b_Imposed.pdf");
-    folder->monitor().noteOutput(job, destination.folder(), "b_Imposed.pdf", FileState());
+    folder->monitor().notePendingOutput(job, true, "b_Imposed.pdf");
+    folder->monitor().noteOutput(job, true, "b_Imposed.pdf", FileState());
     const QString elsewhereOutput = write("out/a_Imposed.pdf", "elsewhere");
     const aux::WriteTarget elsewhereDestination(elsewhereOutput);
-    elsewhere->monitor().noteOutput(job, elsewhereDestination.folder(), elsewhereDestination.name(),
+    elsewhere->monitor().noteOutput(job, false, elsewhereDestination.name(),
                                     stateAt(elsewhereOutput));
     EXPECT_EQ(folder->knownFiles(), QStringList{"a_Imposed.pdf"});
     EXPECT_EQ(elsewhere->knownFiles(), QStringList());
@@ -753,14 +750,14 @@ TEST_F(HotFolderTest, OutputNotedAfterAListingReadTheFolderStaysKnown)
     const QString target = folder->targetPath("a.pdf");
     const aux::WriteTarget destination(target);
     const HotFolderJob job(HotFolderJobSetup{});
-    folder->monitor().notePendingOutput(job, destination.folder(), destination.name());
+    folder->monitor().notePendingOutput(job, true, destination.name());
 
     folder->scan();
     // Its thread has read the folder and left what it found, which is taken
     // only once events are let through.
     ASSERT_TRUE(waitWithoutEvents([] { return QAbstractEventDispatcher::instance()->hasPendingEvents(); }));
     write("in/a_Imposed.pdf", "imposed");
-    folder->monitor().noteOutput(job, destination.folder(), destination.name(), stateAt(target));
+    folder->monitor().noteOutput(job, true, destination.name(), stateAt(target));
     ASSERT_TRUE(scanned(*folder));
     ASSERT_TRUE(scanned(*folder));
 
