@@ -1,5 +1,6 @@
 #include "application/HotFolders/HotFolderJob.h"
 
+#include "PDF/MuPDF/DocumentFile.h"
 #include "application/Basics/RemoveIfUnchanged.h"
 #include "application/Basics/Translate.h"
 #include "application/HotFolders/FolderListing.h"
@@ -70,11 +71,23 @@ bool HotFolderJob::sourceReady(const QDateTime& now, const MonitorTiming& timing
     switch (m_sourceSettling.look(now, timing)) {
     case FileSettling::Verdict::Ready:
         return true;
+    case FileSettling::Verdict::NoPdf:
+        // In the words its child would refuse it with.
+        m_sourceRefusal =
+            QString::fromStdString(mupdf::loadFailure(m_setup.source.toStdString(), mupdf::LoadError::Format));
+        return true;
     case FileSettling::Verdict::Incomplete:
-        m_sourceIncomplete = true;
+        // Imposing it would give part of the job, which someone may still be writing.
+        m_sourceRefusal =
+            translate("Hot Folders", "Source file is incomplete: it stopped changing before it was a whole PDF");
         return true;
     case FileSettling::Verdict::Waiting:
         break;
+    }
+    if (const std::optional<QDateTime> changed = m_sourceSettling.newWaitForTheEnd()) {
+        appendLog(translate("Hot Folders", "Waiting for the end of the PDF: the source file may still be written; it "
+                                           "last changed at %1")
+                      .arg(changed->toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))));
     }
     return false;
 }
@@ -91,10 +104,7 @@ void HotFolderJob::run(const std::atomic_bool* stop, StepPace* pace)
     recipe.sourceTaken = [this, notes](const std::optional<FileState>& taken) {
         if (notes)
             notes->noteJobBegun(*this, taken);
-        // Imposing it would give part of the job, which someone may still be writing.
-        return m_sourceIncomplete ? translate("Hot Folders", "Source file is incomplete: it stopped changing "
-                                                             "before it was a whole PDF")
-                                  : QString();
+        return m_sourceRefusal;
     };
     recipe.openPreset = [this](QString& path) { return openPreset(path); };
     recipe.target = target();

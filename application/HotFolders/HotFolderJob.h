@@ -71,8 +71,10 @@ public:
     // is decided as it runs, and its log names it.
     QString presetPath() const;
     // True when the job may run: its source has settled with the end of a
-    // PDF, or stayed without one for so long that the job is to fail. Reads
-    // the source's end. Called by the monitor worker only.
+    // PDF, or as no PDF, or stayed without the end for so long that the job
+    // is to fail. Reads the source's start and end. While the source waits
+    // for the end of a PDF, the log says so, once for each state of the file.
+    // Called by the monitor worker only.
     bool sourceReady(const QDateTime& now, const MonitorTiming& timing);
 
     // Runs the steps every job takes (JobRecipe) on the source as its last
@@ -103,8 +105,9 @@ private:
     HotFolderJobSetup m_setup;
     const QString m_timestamp;
     FileSettling m_sourceSettling;
-    // Read and written by the worker only.
-    bool m_sourceIncomplete = false;
+    // Why the source, as its settling found it, is not to be imposed; empty
+    // when it is. Read and written by the worker only.
+    QString m_sourceRefusal;
     // The target is renamed on the worker while the view reads it.
     mutable QMutex m_targetLock;
 };
