@@ -18,12 +18,17 @@ const char* plainMeaning(LoadError error)
 
 [[noreturn]] void failLoading(const std::string& name, LoadError error, const std::string& reason = "")
 {
-    const std::string message = "Loading file '" + name + "' failed, pdf_open_document_with_stream() returned error #" +
-                                std::to_string(static_cast<int>(error)) + " — " + plainMeaning(error) + reason;
+    const std::string message = loadFailure(name, error) + reason;
     throw toolbox::error::exception(message.c_str(), false);
 }
 
 } // namespace
+
+std::string loadFailure(const std::string& name, LoadError error)
+{
+    return "Loading file '" + name + "' failed, pdf_open_document_with_stream() returned error #" +
+           std::to_string(static_cast<int>(error)) + " — " + plainMeaning(error);
+}
 
 DocumentHandle openDocument(std::unique_ptr<SeekableReadStream> source, const std::string& name)
 {

@@ -22,6 +22,9 @@ enum class LoadError { File = 1, Format = 2, Password = 3, Security = 4 };
 // counts <n> pages but holds <m>.".
 DocumentHandle openDocument(std::unique_ptr<SeekableReadStream> source, const std::string& name);
 
+// The message of that exception for the failure, without what goes on after it.
+std::string loadFailure(const std::string& name, LoadError error);
+
 // A new document with no pages.
 DocumentHandle createDocument();
 

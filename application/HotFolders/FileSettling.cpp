@@ -23,6 +23,7 @@ FileSettling::FileSettling(const QByteArray& path, const FileState& listed, cons
 FileSettling::Verdict FileSettling::look(const QDateTime& now, const MonitorTiming& timing)
 {
     m_ready.reset();
+    m_newWaitForTheEnd.reset();
     aux::OpenedFile file = aux::openToRead(m_path);
     const FileState state = stateOf(file);
     // A writer that pauses with the file open may go on writing at any time.
@@ -30,24 +31,34 @@ FileSettling::Verdict FileSettling::look(const QDateTime& now, const MonitorTimi
         m_state = state;
         m_unchangedSince = now;
     }
-    if (m_unchangedSince.addMSecs(timing.settling.count()) > now)
-        return Verdict::Waiting;
-    if (!file) {
-        m_ready = std::move(file);
-        return Verdict::Ready;
-    }
-    if (m_checkedState != m_state) {
+    // Read while the file may still change too, so that its job can tell what it waits for.
+    const bool newState = file && m_checkedState != m_state;
+    if (newState) {
         m_checkedState = m_state;
+        m_lacksPdfHeader = lacksPdfHeader(file.descriptor.get());
         m_endsAsPdf = endsAsPdf(file.descriptor.get());
     }
-    if (m_endsAsPdf) {
-        m_ready = std::move(file);
-        return Verdict::Ready;
+    const bool waitsForTheEnd = newState && !m_lacksPdfHeader && !m_endsAsPdf;
+    if (m_unchangedSince.addMSecs(timing.settling.count()) > now)
+        return waiting(waitsForTheEnd);
+    // The end of a PDF, even after no header, is the imposition's to judge.
+    Verdict verdict = Verdict::Ready;
+    if (file && !m_endsAsPdf && m_lacksPdfHeader) {
+        verdict = Verdict::NoPdf;
+    } else if (file && !m_endsAsPdf) {
+        if (m_unchangedSince.addMSecs(timing.incompleteLimit.count()) > now)
+            return waiting(waitsForTheEnd);
+        verdict = Verdict::Incomplete;
     }
-    if (m_unchangedSince.addMSecs(timing.incompleteLimit.count()) > now)
-        return Verdict::Waiting;
     m_ready = std::move(file);
-    return Verdict::Incomplete;
+    return verdict;
+}
+
+FileSettling::Verdict FileSettling::waiting(bool forTheEnd)
+{
+    if (forTheEnd)
+        m_newWaitForTheEnd = QDateTime::fromMSecsSinceEpoch(m_state.modifiedNs / 1000000, Qt::UTC);
+    return Verdict::Waiting;
 }
 
 aux::OpenedFile FileSettling::take()

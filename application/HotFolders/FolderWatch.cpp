@@ -1,6 +1,7 @@
 #include "application/HotFolders/FolderWatch.h"
 
 #include "application/Basics/FileDescriptor.h"
+#include "toolbox/logger/log.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -103,6 +104,8 @@ private:
     {
         QSet<int> changed;
         QSet<int> lost;
+        // The queue was full: the changes after it are lost, of any folder.
+        bool overflowed = false;
         alignas(inotify_event) char events[4096];
         for (;;) {
             const ssize_t length = ::read(m_instance->descriptor.get(), events, sizeof events);
@@ -110,7 +113,9 @@ private:
                 break;
             for (ssize_t at = 0; at < length;) {
                 const auto* event = reinterpret_cast<const inotify_event*>(events + at);
-                if ((event->mask & gone) != 0)
+                if ((event->mask & IN_Q_OVERFLOW) != 0)
+                    overflowed = true;
+                else if ((event->mask & gone) != 0)
                     lost.insert(event->wd);
                 else
                     changed.insert(event->wd);
@@ -126,6 +131,14 @@ private:
             // The watch of a folder moved away would tell of that folder.
             remove(watch);
         }
+        if (overflowed)
+            changed += everyWatch();
+        // Said once for a flood, which fills the queue again as soon as it is read.
+        if (overflowed && !m_overflowing) {
+            toolbox::logger::warn() << "Hot folders: more changes of the watched folders came at once than the "
+                                       "system keeps; every watched folder is listed again";
+        }
+        m_overflowing = overflowed;
         std::vector<FolderWatch*> toTell;
         for (const int watch : qAsConst(changed)) {
             const QList<FolderWatch*> watchers = m_watchers.value(watch);
@@ -142,10 +155,19 @@ private:
         }
     }
 
+    // The watches made and not removed, kept by a folder or not yet.
+    QSet<int> everyWatch() const
+    {
+        const std::lock_guard<std::mutex> hold(m_instance->lock);
+        return m_instance->live;
+    }
+
     InstancePtr m_instance;
     std::unique_ptr<QSocketNotifier> m_notifier;
     QHash<int, QList<FolderWatch*>> m_watchers;
     QSet<int> m_unclaimed;
+    // The last read found the queue overflowed.
+    bool m_overflowing = false;
 };
 
 FolderWatch::FolderWatch()

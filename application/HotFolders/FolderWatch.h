@@ -53,7 +53,7 @@ public:
 
 signals:
     // Something in the folder, or the folder itself, changed; or it went,
-    // and is watched no longer.
+    // and is watched no longer; or the system lost changes of every folder.
     void changed();
 
 private:

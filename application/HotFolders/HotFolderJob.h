@@ -79,9 +79,10 @@ public:
     QString presetPath() const;
 
     // Hands the steps helper a look at the source, which tells whether the
-    // job may run (mayRun): its source has settled with the end of a PDF, is
-    // no PDF, or stayed without an end for so long that the job is to fail.
-    // While the source may still be written, the log says so. Throws
+    // job may run (mayRun): its source has settled with the end of a PDF, or
+    // as no PDF, or stayed without the end for so long that the job is to
+    // fail. Reads the source's start and end. While the source waits for the
+    // end of a PDF, the log says so, once for each state of the file. Throws
     // std::runtime_error when no helper can be had.
     StepPtr handLook(const QDateTime& now, const MonitorTiming& timing);
     // True when the look ended telling that the job may run.

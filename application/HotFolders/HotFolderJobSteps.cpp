@@ -2,6 +2,7 @@
 // source and its run, on the files the helper holds for it.
 #include "application/HotFolders/HotFolderJobSteps.h"
 
+#include "PDF/MuPDF/DocumentFile.h"
 #include "application/Basics/RemoveIfUnchanged.h"
 #include "application/Basics/Translate.h"
 #include "application/Batch/ForwardedJobReport.h"
@@ -34,7 +35,9 @@ struct SourceLooks
     struct Looked
     {
         FileSettling settling;
-        bool incomplete = false;
+        // Why the source, as its settling found it, is not to be imposed;
+        // empty when it is.
+        QString refusal;
     };
 
     std::mutex lock;
@@ -73,11 +76,24 @@ std::optional<QByteArray> look(StepContext& context)
     switch (looked->settling.look(now, timing)) {
     case FileSettling::Verdict::Ready:
         return packed(qint32(MayRun));
+    case FileSettling::Verdict::NoPdf:
+        // In the words its child would refuse it with.
+        looked->refusal = QString::fromStdString(
+            mupdf::loadFailure(QFile::decodeName(path).toStdString(), mupdf::LoadError::Format));
+        return packed(qint32(MayRun));
     case FileSettling::Verdict::Incomplete:
-        looked->incomplete = true;
+        // Imposing it would give part of the job, which someone may still be writing.
+        looked->refusal =
+            translate("Hot Folders", "Source file is incomplete: it stopped changing before it was a whole PDF");
         return packed(qint32(MayRun));
     case FileSettling::Verdict::Waiting:
         break;
+    }
+    if (const std::optional<QDateTime> changed = looked->settling.newWaitForTheEnd()) {
+        ForwardedJobReport(context).appendLog(
+            translate("Hot Folders",
+                      "Waiting for the end of the PDF: the source file may still be written; it last changed at %1")
+                .arg(changed->toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))));
     }
     return packed(qint32(Waiting));
 }
@@ -164,7 +180,7 @@ bool Run::isSourceFolder(int folder) const
 
 void Run::run(const ChildProgram& child)
 {
-    const bool incomplete = m_looked && m_looked->incomplete;
+    const QString refusal = m_looked ? m_looked->refusal : QString();
     QString target = m_setup.target;
     JobRecipe recipe;
     recipe.openSource = [this] { return openSource(); };
@@ -172,12 +188,9 @@ void Run::run(const ChildProgram& child)
     // The source as the job holds it: a file unlike it is a new job for the
     // folder. One the job cannot open counts as the folder's listing saw it,
     // so that it is no new job until it changes.
-    recipe.sourceTaken = [this, incomplete](const std::optional<FileState>& taken) {
+    recipe.sourceTaken = [this, refusal](const std::optional<FileState>& taken) {
         m_context.report(JobBegun, packed(taken));
-        // Imposing it would give part of the job, which someone may still be writing.
-        return incomplete ? translate("Hot Folders", "Source file is incomplete: it stopped changing "
-                                                     "before it was a whole PDF")
-                          : QString();
+        return refusal;
     };
     recipe.openPreset = [this](QString& path) { return openPreset(path); };
     recipe.target = target;

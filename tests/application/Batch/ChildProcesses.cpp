@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QThread>
 
+#include <functional>
+
 namespace folvane::test {
 
 namespace {
@@ -31,21 +33,36 @@ ProcessState stateOf(const QString& process)
     return {fields[0][0], fields[1].toLongLong()};
 }
 
-} // namespace
-
-QList<qint64> childProcessesOf(qint64 parent)
+// The processes /proc lists for which the test holds.
+QList<qint64> processesWhere(const std::function<bool(const QString& process)>& test)
 {
     QList<qint64> found;
     for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
         bool isPid = false;
         const qint64 process = entry.toLongLong(&isPid);
-        if (!isPid)
-            continue;
-        const ProcessState state = stateOf(entry);
-        if (state.parent == parent && state.state != 'Z')
+        if (isPid && test(entry))
             found.append(process);
     }
     return found;
+}
+
+} // namespace
+
+QList<qint64> childProcessesOf(qint64 parent)
+{
+    return processesWhere([parent](const QString& process) {
+        const ProcessState state = stateOf(process);
+        return state.parent == parent && state.state != 'Z';
+    });
+}
+
+QList<qint64> processesWithEnvironment(const QByteArray& entry)
+{
+    // A zombie's environment reads empty.
+    return processesWhere([&entry](const QString& process) {
+        QFile environment(QStringLiteral("/proc/%1/environ").arg(process));
+        return environment.open(QIODevice::ReadOnly) && environment.readAll().split('\0').contains(entry);
+    });
 }
 
 bool hasEnded(qint64 process)

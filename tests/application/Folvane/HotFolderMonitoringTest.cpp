@@ -2,7 +2,6 @@
 // as a print shop leaves it running and real children imposing: what another
 // user or program does to a folder stops no folder, hides no new file and
 // imposes no file twice.
-#include "tests/application/Batch/ChildProcesses.h"
 #include "tests/application/Folvane/ChildProgram.h"
 #include "tests/application/Folvane/FolderEvents.h"
 #include "tests/application/Folvane/MonitoringProgram.h"
@@ -298,11 +297,11 @@ TEST_P(HotFolderDeadShareTest, HoldsOnlyItsJobAndNotQuit)
         EXPECT_EQ(shownProblem(program),
                   "Inbox: the files of a job do not answer; the folder's jobs go on when they do");
     }
-    const qint64 run = program.pid();
     EXPECT_TRUE(program.mainThreadEndsWithin(10s));
+    EXPECT_EQ(program.children(), QList<qint64>());
     dead->stop();
     EXPECT_TRUE(program.process().waitForFinished());
-    EXPECT_TRUE(folvane::test::childProcessesOf(run).isEmpty());
+    EXPECT_EQ(program.children(), QList<qint64>());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shares, HotFolderDeadShareTest,

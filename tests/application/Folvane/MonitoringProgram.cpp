@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QSettings>
 #include <QThread>
+#include <QUuid>
 
 #include <sys/fsuid.h>
 
@@ -53,6 +54,9 @@ char mainThreadState(qint64 pid)
     return nameEnd >= 0 && nameEnd + 2 < line.size() ? line.at(nameEnd + 2) : 0;
 }
 
+// The variable whose value is a mark of its own for each run.
+const QString markName = QStringLiteral("FOLVANE_TEST_RUN");
+
 } // namespace
 
 QVariantMap hotFolderEntry(const QString& source, const QString& target, const QString& preset)
@@ -79,13 +83,15 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 
 MonitoringProgram::MonitoringProgram(const QList<QVariantMap>& folders, const QStringList& arguments,
                                      const QProcessEnvironment& environment, const QStringList& launcher)
+    : m_mark(QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
     writeRunFiles(folders);
     start(launcher + QStringList{FOLVANE_PROGRAM, QStringLiteral("--spix=0")} + arguments, environment);
 }
 
 MonitoringProgram::MonitoringProgram(const QList<QVariantMap>& folders, const LocalUser& user)
-    : m_caller(user.uid)
+    : m_mark(QUuid::createUuid().toString(QUuid::WithoutBraces))
+    , m_caller(user.uid)
 {
     writeRunFiles(folders);
     start(launcherFor(user) + QStringList{FOLVANE_PROGRAM, QStringLiteral("--spix=0")}, defaultEnvironment());
@@ -95,9 +101,12 @@ void MonitoringProgram::start(const QStringList& command, const QProcessEnvironm
 {
     // The port is read from the log of this run.
     QFile::remove(defaultLog());
-    m_process.setProcessEnvironment(environment);
+    QProcessEnvironment marked = environment;
+    marked.insert(markName, m_mark);
+    m_process.setProcessEnvironment(marked);
     // Port 0: the program binds a free port and logs it.
     m_process.start(command.first(), command.mid(1));
+    m_pid = m_process.processId();
     m_problem = startMonitoring();
 }
 
@@ -151,7 +160,9 @@ QString MonitoringProgram::startMonitoring()
 
 QList<qint64> MonitoringProgram::children() const
 {
-    return folvane::test::childProcessesOf(pid());
+    QList<qint64> marked = folvane::test::processesWithEnvironment((markName + '=' + m_mark).toUtf8());
+    marked.removeAll(m_pid);
+    return marked;
 }
 
 qint64 MonitoringProgram::jobChild() const

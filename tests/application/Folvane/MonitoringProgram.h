@@ -61,8 +61,12 @@ public:
     // Empty once monitoring runs; otherwise why it does not.
     QString problem() const { return m_problem; }
     QProcess& process() { return m_process; }
-    qint64 pid() const { return m_process.processId(); }
-    // The processes the run has started and that still run: the jobs' children.
+    // The run's process, also once it has ended.
+    qint64 pid() const { return m_pid; }
+    // The processes the run has started, and those they started, that still
+    // run: the jobs' children. Found by the mark of the run in the
+    // environment they inherit, not by their parent, so that after the run
+    // has ended they are what it left behind.
     QList<qint64> children() const;
     // A job's child, once one runs; -1 when none did within a minute.
     qint64 jobChild() const;
@@ -95,6 +99,9 @@ private:
     QString startMonitoring();
 
     QProcess m_process;
+    qint64 m_pid = 0;
+    // Set in the run's environment.
+    const QString m_mark;
     // The user the test server takes the test's calls for.
     uid_t m_caller = 0;
     std::unique_ptr<testserver_test::RpcClient> m_server;

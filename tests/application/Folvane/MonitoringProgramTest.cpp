@@ -1,15 +1,21 @@
 // The interface left monitoring its hot folders, as a print shop runs it.
 #include "tests/application/Folvane/MonitoringProgram.h"
+#include "tests/application/Folvane/JobFiles.h"
 #include "tests/support/QStringPrinting.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QThread>
 
 #include <gmock/gmock.h>
+
+#include <signal.h>
 
 namespace {
 
 using namespace std::chrono_literals;
+using program_test::fileBytes;
 using program_test::hotFolderEntry;
 using program_test::MonitoringProgram;
 using program_test::waitUntil;
@@ -34,6 +40,68 @@ TEST_F(MonitoringProgramTest, APdfCopiedInIsImposedAndShownDone)
 
     EXPECT_TRUE(program.quitWithin(10s));
     EXPECT_EQ(program.process().exitCode(), 0);
+}
+
+// Written as a producer writes it, at once.
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// A text file named as a PDF fails as soon as it has settled, with the
+// reason a batch gives for it, long before a file that stays without the end
+// of a PDF is given up; the job of a PDF cut in half says, once, that it
+// waits for the end and since when the file has not changed.
+TEST_F(MonitoringProgramTest, AFileThatIsNoPdfFailsAtOnceAndACutPdfSaysWhatItWaitsFor)
+{
+    ASSERT_TRUE(QDir().mkpath(input));
+    MonitoringProgram program({hotFolderEntry(input, output, FOLVANE_ROOT "/examples/booklet.fvPreset")});
+    ASSERT_EQ(program.problem(), "");
+    QFile sample(FOLVANE_ROOT "/examples/sample.pdf");
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    const QByteArray whole = sample.readAll();
+
+    writeFile(input + "/bad1.pdf", "not a PDF at all\n");
+    // Well within the five minutes a file without the end of a PDF is given.
+    ASSERT_TRUE(waitUntil([&] { return program.jobStatus(0) == 3; }, 30s)) << program.jobLog(0).toStdString();
+    EXPECT_EQ(program.jobLog(0), "Loading file '" + input +
+                                     "/bad1.pdf' failed, pdf_open_document_with_stream() returned error #2 — the file "
+                                     "is not a PDF or is damaged\n");
+
+    const QString cut = input + "/cut.pdf";
+    writeFile(cut, whole.left(whole.size() / 2));
+    const QString waiting =
+        "Waiting for the end of the PDF: the source file may still be written; it last changed at " +
+        QFileInfo(cut).lastModified().toString("yyyy-MM-dd hh:mm:ss") + "\n";
+    EXPECT_TRUE(waitUntil([&] { return program.jobLog(1) == waiting; }, 30s)) << program.jobLog(1).toStdString();
+    // Looked at again and again meanwhile.
+    QThread::sleep(3);
+    EXPECT_EQ(program.jobLog(1), waiting);
+    EXPECT_EQ(program.jobStatus(1), 0);
+    EXPECT_EQ(QDir(output).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    EXPECT_TRUE(program.quitWithin(10s));
+    EXPECT_EQ(fileBytes(input + "/bad1.pdf"), "not a PDF at all\n");
+    EXPECT_EQ(fileBytes(cut), whole.left(whole.size() / 2));
+}
+
+// What the run leaves behind is found once it has ended, wherever it went:
+// here a process that the shell the program is run by starts and leaves to
+// the program, which knows nothing of it.
+TEST_F(MonitoringProgramTest, AProcessTheRunLeavesBehindIsFoundOnceTheRunHasEnded)
+{
+    ASSERT_TRUE(QDir().mkpath(input));
+    MonitoringProgram program({hotFolderEntry(input, output, FOLVANE_ROOT "/examples/booklet.fvPreset")}, {},
+                              MonitoringProgram::defaultEnvironment(),
+                              {"/bin/sh", "-c", "sleep 120 & exec \"$0\" \"$@\""});
+    ASSERT_EQ(program.problem(), "");
+    const QList<qint64> left = program.children();
+    ASSERT_EQ(left.size(), 1);
+
+    EXPECT_TRUE(program.quitWithin(10s));
+    EXPECT_EQ(program.children(), left);
+    ::kill(pid_t(left.first()), SIGKILL);
 }
 
 } // namespace

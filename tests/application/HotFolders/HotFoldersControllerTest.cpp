@@ -454,7 +454,14 @@ struct IncompleteCase
 {
     const char* name;
     QByteArray content;
+    // The job's log, for the path of the file.
+    std::function<QString(const QString& file)> log;
 };
+
+QString incomplete(const QString&)
+{
+    return "Source file is incomplete: it stopped changing before it was a whole PDF\n";
+}
 
 void PrintTo(const IncompleteCase& c, std::ostream* out)
 {
@@ -465,8 +472,9 @@ class HotFoldersIncompleteTest : public HotFoldersControllerTest, public testing
 { };
 
 // A writer that never finishes, or a copy that never began, must not hold the
-// folder for ever, nor have part of its file imposed.
-TEST_P(HotFoldersIncompleteTest, FileThatStaysIncompleteFailsItsJobAndTheFolderGoesOn)
+// folder for ever, nor have part of its file imposed; a file without the
+// header a writer writes first is no PDF, and not waited for.
+TEST_P(HotFoldersIncompleteTest, FileThatNeverBecomesAWholePdfFailsItsJobAndTheFolderGoesOn)
 {
     useProgram();
     const QString cut = write("in/a.pdf", GetParam().content);
@@ -479,8 +487,7 @@ TEST_P(HotFoldersIncompleteTest, FileThatStaysIncompleteFailsItsJobAndTheFolderG
 
     ASSERT_TRUE(jobsEnd(hotFolders, 2));
     EXPECT_EQ(hotFolders.statuses(), QList<int>({HotFolderJob::Failed, HotFolderJob::Done}));
-    EXPECT_EQ(hotFolders.jobs()[0]->log(),
-              "Source file is incomplete: it stopped changing before it was a whole PDF\n");
+    EXPECT_EQ(hotFolders.jobs()[0]->log(), GetParam().log(cut));
     EXPECT_EQ(fileBytes(cut), GetParam().content);
     EXPECT_EQ(everythingIn(output), QStringList{"b_Imposed.pdf"});
     EXPECT_TRUE(isWholePdf(path("out/b_Imposed.pdf")));
@@ -488,13 +495,19 @@ TEST_P(HotFoldersIncompleteTest, FileThatStaysIncompleteFailsItsJobAndTheFolderG
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, HotFoldersIncompleteTest,
-                         testing::Values(IncompleteCase{"CutPdf", cutSamplePdf(40)}, IncompleteCase{"Empty", ""},
-                                         IncompleteCase{"Text", "a line of text\n"}),
+                         testing::Values(IncompleteCase{"CutPdf", cutSamplePdf(40), incomplete},
+                                         IncompleteCase{"Empty", "", incomplete},
+                                         IncompleteCase{"Text", "a line of text\n",
+                                                        [](const QString& file) {
+                                                            return "Loading file '" + file +
+                                                                   "' failed, pdf_open_document_with_stream() returned "
+                                                                   "error #2 — the file is not a PDF or is damaged\n";
+                                                        }}),
                          [](const testing::TestParamInfo<IncompleteCase>& info) { return info.param.name; });
 
-// Damaged PDFs are common, and the imposition repairs them; an empty file or
-// one of text may be a copy that has not begun. Neither holds the files behind
-// it, in its folder or another.
+// Damaged PDFs are common, and the imposition repairs them; an empty file may
+// be a copy that has not begun, and one of text is no PDF. None holds the
+// files behind it, in its folder or another.
 TEST_F(HotFoldersControllerTest, WaitingFilesHoldNoReadyFileInAnyFolder)
 {
     useProgram();
@@ -516,13 +529,13 @@ TEST_F(HotFoldersControllerTest, WaitingFilesHoldNoReadyFileInAnyFolder)
     ASSERT_TRUE(eventually([&hotFolders] {
         const QList<HotFolderJob*> jobs = hotFolders.jobs();
         return jobs.size() == 7 &&
-               std::count_if(jobs.begin(), jobs.end(), [](const HotFolderJob* job) { return hasEnded(*job); }) == 5;
+               std::count_if(jobs.begin(), jobs.end(), [](const HotFolderJob* job) { return hasEnded(*job); }) == 6;
     }));
 
     const QMap<QString, const HotFolderJob*> jobs = jobsBySource(hotFolders);
     ASSERT_EQ(jobs.size(), 7);
-    for (const char* waiting : {"1-empty.pdf", "2-text.pdf"})
-        EXPECT_EQ(jobs[waiting]->status(), HotFolderJob::Waiting) << waiting;
+    EXPECT_EQ(jobs["1-empty.pdf"]->status(), HotFolderJob::Waiting);
+    EXPECT_EQ(jobs["2-text.pdf"]->status(), HotFolderJob::Failed);
     for (const char* imposed : {"3-repaired.pdf", "4-good.pdf", "5-good.pdf", "6-good.pdf", "other.pdf"})
         EXPECT_EQ(jobs[imposed]->status(), HotFolderJob::Done) << imposed;
     EXPECT_TRUE(jobs["3-repaired.pdf"]->log().contains("\nthe source was damaged and repaired; check the output\n"));
