@@ -155,11 +155,14 @@ private:
         }
     }
 
-    // The watches made and not removed, kept by a folder or not yet.
+    // The watches kept by a folder, and those heard of that no folder has
+    // taken yet.
     QSet<int> everyWatch() const
     {
-        const std::lock_guard<std::mutex> hold(m_instance->lock);
-        return m_instance->live;
+        QSet<int> watches = m_unclaimed;
+        for (auto watch = m_watchers.cbegin(); watch != m_watchers.cend(); ++watch)
+            watches.insert(watch.key());
+        return watches;
     }
 
     InstancePtr m_instance;

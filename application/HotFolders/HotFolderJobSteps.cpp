@@ -67,7 +67,7 @@ std::optional<QByteArray> look(StepContext& context)
         const std::lock_guard<std::mutex> hold(looks.lock);
         std::shared_ptr<SourceLooks::Looked>& job = looks.jobs[id];
         if (!job)
-            job = std::make_shared<SourceLooks::Looked>(SourceLooks::Looked{FileSettling(path, listed, made)});
+            job = std::make_shared<SourceLooks::Looked>(SourceLooks::Looked{FileSettling(path, listed, made), {}});
         looked = job;
     }
     MonitorTiming timing;

@@ -217,9 +217,10 @@ TEST_F(HotFolderMonitoringTest, ALinkIntoAFileSystemThatNeverAnswersHoldsOnlyIts
               "Inbox: the source folder '" + input + "' does not answer; monitoring resumes when it does");
     EXPECT_TRUE(QFileInfo::exists(output + "/b_Imposed.pdf"));
     EXPECT_EQ(program.jobStatus(1), -1);
-    EXPECT_TRUE(program.mainThreadEndsWithin(10s));
+    EXPECT_TRUE(program.quitWithin(10s));
     dead.stop();
-    EXPECT_TRUE(program.process().waitForFinished());
+    // The steps helper, which waited on the dead file system, goes then.
+    EXPECT_TRUE(waitUntil([&] { return program.children().isEmpty(); }, 30s));
 }
 
 // A share that went dead mounted in the output folder under the name of a job
@@ -238,15 +239,16 @@ TEST_F(HotFolderMonitoringTest, AFileSystemThatNeverAnswersNamedAsAJobFolderHold
     EXPECT_TRUE(done(program, {0})) << program.jobLog(0).toStdString();
     // The output folder is not listed: that would ask the mount.
     EXPECT_TRUE(QFileInfo::exists(output + "/a_Imposed.pdf"));
-    EXPECT_TRUE(program.mainThreadEndsWithin(10s));
+    EXPECT_TRUE(program.quitWithin(10s));
     dead.stop();
-    EXPECT_TRUE(program.process().waitForFinished());
+    // The steps helper, which waited on the dead file system, goes then.
+    EXPECT_TRUE(waitUntil([&] { return program.children().isEmpty(); }, 30s));
 }
 
 // A share that stops answering under a job's files: the job is no longer
 // waited for, its folder is named as not answering, another folder's files
-// are imposed meanwhile, and Quit ends the program, whose thread in the
-// share's wait is all that is left until the share lets it go.
+// are imposed meanwhile, and Quit ends the program; its steps helper, which
+// waits on the share, is all that is left until the share lets it go.
 struct DeadShareCase
 {
     const char* name;
@@ -297,11 +299,10 @@ TEST_P(HotFolderDeadShareTest, HoldsOnlyItsJobAndNotQuit)
         EXPECT_EQ(shownProblem(program),
                   "Inbox: the files of a job do not answer; the folder's jobs go on when they do");
     }
-    EXPECT_TRUE(program.mainThreadEndsWithin(10s));
-    EXPECT_EQ(program.children(), QList<qint64>());
+    EXPECT_TRUE(program.quitWithin(10s));
+    EXPECT_EQ(program.impositions(), QList<qint64>());
     dead->stop();
-    EXPECT_TRUE(program.process().waitForFinished());
-    EXPECT_EQ(program.children(), QList<qint64>());
+    EXPECT_TRUE(waitUntil([&] { return program.children().isEmpty(); }, 30s));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shares, HotFolderDeadShareTest,

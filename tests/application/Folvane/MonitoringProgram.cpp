@@ -41,18 +41,6 @@ void writeRunFiles(const QList<QVariantMap>& folders)
         file.write(QJsonDocument(list).toJson());
 }
 
-// The state letter the kernel gives the process's main thread; 0 once the
-// process is gone.
-char mainThreadState(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray line = stat.readAll();
-    // After the name, which is in parentheses and may hold anything.
-    const int nameEnd = line.lastIndexOf(')');
-    return nameEnd >= 0 && nameEnd + 2 < line.size() ? line.at(nameEnd + 2) : 0;
-}
 
 // The variable whose value is a mark of its own for each run.
 const QString markName = QStringLiteral("FOLVANE_TEST_RUN");
@@ -165,10 +153,22 @@ QList<qint64> MonitoringProgram::children() const
     return marked;
 }
 
+QList<qint64> MonitoringProgram::impositions() const
+{
+    QList<qint64> imposing;
+    for (const qint64 child : children()) {
+        QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(child));
+        // Until its exec, a child started by the helper reads as the helper.
+        if (commandLine.open(QIODevice::ReadOnly) && commandLine.readAll().split('\0').contains("--impose"))
+            imposing.append(child);
+    }
+    return imposing;
+}
+
 qint64 MonitoringProgram::jobChild() const
 {
     QList<qint64> running;
-    if (!waitUntil([&] { return !(running = children()).isEmpty(); }, 60s))
+    if (!waitUntil([&] { return !(running = impositions()).isEmpty(); }, 60s))
         return -1;
     return running.first();
 }
@@ -211,20 +211,6 @@ bool MonitoringProgram::quitWithin(std::chrono::milliseconds limit)
     m_process.kill();
     m_process.waitForFinished();
     return false;
-}
-
-bool MonitoringProgram::mainThreadEndsWithin(std::chrono::milliseconds limit)
-{
-    const qint64 run = pid();
-    call(QStringLiteral("quit"));
-    m_server.reset();
-    // A main thread that has ended waits as a zombie for the rest.
-    return waitUntil(
-        [this, run] {
-            const char state = mainThreadState(run);
-            return m_process.state() == QProcess::NotRunning || state == 0 || state == 'Z';
-        },
-        limit);
 }
 
 } // namespace program_test

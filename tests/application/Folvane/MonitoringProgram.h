@@ -68,6 +68,8 @@ public:
     // environment they inherit, not by their parent, so that after the run
     // has ended they are what it left behind.
     QList<qint64> children() const;
+    // Those of the children that impose a job: all but the steps helper.
+    QList<qint64> impositions() const;
     // A job's child, once one runs; -1 when none did within a minute.
     qint64 jobChild() const;
 
@@ -88,11 +90,6 @@ public:
     // Asks the run to quit through the test server; true when it ended within
     // the limit. A run that did not is killed.
     bool quitWithin(std::chrono::milliseconds limit);
-    // The same where a thread of the run may wait on a file system that never
-    // answers, which even SIGKILL cannot end: true when the run's main thread
-    // ended within the limit. The process itself ends only once the test has
-    // let that file system go.
-    bool mainThreadEndsWithin(std::chrono::milliseconds limit);
 
 private:
     void start(const QStringList& command, const QProcessEnvironment& environment);

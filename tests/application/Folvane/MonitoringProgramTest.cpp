@@ -96,12 +96,14 @@ TEST_F(MonitoringProgramTest, AProcessTheRunLeavesBehindIsFoundOnceTheRunHasEnde
                               MonitoringProgram::defaultEnvironment(),
                               {"/bin/sh", "-c", "sleep 120 & exec \"$0\" \"$@\""});
     ASSERT_EQ(program.problem(), "");
-    const QList<qint64> left = program.children();
-    ASSERT_EQ(left.size(), 1);
+    // Beside the steps helper, which ends with the program.
+    ASSERT_EQ(program.children().size(), 2);
 
     EXPECT_TRUE(program.quitWithin(10s));
-    EXPECT_EQ(program.children(), left);
-    ::kill(pid_t(left.first()), SIGKILL);
+    QList<qint64> left;
+    EXPECT_TRUE(waitUntil([&] { return (left = program.children()).size() == 1; }, 10s));
+    for (const qint64 process : left)
+        ::kill(pid_t(process), SIGKILL);
 }
 
 } // namespace
