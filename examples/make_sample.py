@@ -11,6 +11,7 @@ Without arguments it writes the committed examples/sample.pdf of 16 pages.
 
 import math
 import os
+import re
 import sys
 import zlib
 
@@ -460,11 +461,35 @@ def make_sample(count, path):
     writer.write(path, catalog, info)
 
 
+USAGE = """usage: make_sample.py [pages] [output.pdf]
+  pages       how many pages the sample has, at least 2; 16 by default
+  output.pdf  the file written; the committed examples/sample.pdf by default"""
+
+
+def usage_error(problem=None):
+    """Exits as command-line tools do on a wrong call: the usage on the error output, status 2."""
+    if problem:
+        print("make_sample.py: %s" % problem, file=sys.stderr)
+    print(USAGE, file=sys.stderr)
+    sys.exit(2)
+
+
 def main():
-    count = int(sys.argv[1]) if len(sys.argv) > 1 else 16
-    path = sys.argv[2] if len(sys.argv) > 2 else os.path.join(HERE, "sample.pdf")
-    if count < 2:
-        sys.exit("The sample needs at least two pages.")
+    arguments = sys.argv[1:]
+    if len(arguments) > 2:
+        usage_error("too many arguments")
+    count = 16
+    if arguments:
+        # --help, or an option the script does not have.
+        if arguments[0].startswith("-"):
+            usage_error()
+        # Digits only: int() would also take "+16", " 16" and "1_6".
+        if not re.fullmatch(r"[0-9]+", arguments[0]):
+            usage_error("%r is not a page count" % arguments[0])
+        count = int(arguments[0])
+        if count < 2:
+            usage_error("the sample needs at least two pages")
+    path = arguments[1] if len(arguments) > 1 else os.path.join(HERE, "sample.pdf")
     make_sample(count, path)
 
 

@@ -4,6 +4,7 @@
 #include "PDF/MuPDF/DocumentFile.h"
 #include "PDF/MuPDF/DocumentMetadata.h"
 #include "PDF/MuPDF/Guarded.h"
+#include "PDF/MuPDF/MissingObjects.h"
 #include "PDF/MuPDF/MuPDFDocumentColorManager.h"
 #include "PDF/MuPDF/Page.h"
 #include "PDF/MuPDF/PageTree.h"
@@ -134,6 +135,15 @@ bool Document::wasRepaired() const
 {
     pdf_document* document = getDocument();
     return guarded([&](fz_context* ctx) { return pdf_was_repaired(ctx, document) != 0; });
+}
+
+std::uint64_t Document::missingObjects() const
+{
+    // Only a repair leaves a link without its object; a whole file is not walked.
+    if (!wasRepaired())
+        return 0;
+    const MessageScope scope(messages());
+    return countMissingObjects(getDocument(), m_pageMap);
 }
 
 void Document::resetPagePlaceholders(std::uint64_t count)

@@ -45,6 +45,7 @@ public:
     void readXMPData(QByteArray& xmp) const override;
     pdf::IPDFDocumentColorManagerPtr getColorManager() override;
     bool wasRepaired() const override;
+    std::uint64_t missingObjects() const override;
     // Fills the new slots and reads each new page at once.
     void resetPagePlaceholders(std::uint64_t count) override;
     void initializePagePointer(pdf::PDFPageBasePtr& slot, std::uint64_t index) override;

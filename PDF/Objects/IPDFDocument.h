@@ -36,6 +36,10 @@ public:
     // True once the engine had to repair the file to read it: what it reads
     // may lack parts of the original. The caller holds the document's mutex.
     virtual bool wasRepaired() const = 0;
+    // How many objects the pages' resources and contents use that the repair
+    // did not find, such as the fonts of a cut file's missing end; 0 for a
+    // file read without repairing. The caller holds the document's mutex.
+    virtual std::uint64_t missingObjects() const = 0;
     virtual std::mutex& getMutex() = 0;
     virtual bool isScanComplete() const = 0;
     virtual const ScanStats& getScanStats() const = 0;

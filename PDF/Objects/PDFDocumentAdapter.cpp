@@ -155,6 +155,11 @@ bool PDFDocumentAdapter::wasRepaired() const
     return m_source->wasRepaired();
 }
 
+std::uint64_t PDFDocumentAdapter::missingObjects() const
+{
+    return m_source->missingObjects();
+}
+
 std::mutex& PDFDocumentAdapter::getMutex()
 {
     return m_source->getMutex();

@@ -58,6 +58,7 @@ public:
     IPDFDocumentColorManagerPtr getColorManager() override;
     std::string pdfStandard() const override;
     bool wasRepaired() const override;
+    std::uint64_t missingObjects() const override;
     std::mutex& getMutex() override;
     bool isScanComplete() const override;
     // The adapter's own pages, blank ones left out, positions counted in the

@@ -49,6 +49,11 @@ bool PDFDocumentBase::wasRepaired() const
     return false;
 }
 
+std::uint64_t PDFDocumentBase::missingObjects() const
+{
+    return 0;
+}
+
 bool PDFDocumentBase::isScanComplete() const
 {
     return std::int64_t(m_scanCounter) >= std::int64_t(getPageCount());

@@ -23,8 +23,9 @@ public:
     std::uint64_t getPageCount() const override;
     IPDFPagePtr getPage(std::uint64_t index) override;
     std::string pdfStandard() const override;
-    // False: an engine that repairs files says so in its own documents.
+    // False and 0: an engine that repairs files says so in its own documents.
     bool wasRepaired() const override;
+    std::uint64_t missingObjects() const override;
     std::mutex& getMutex() override;
     bool isScanComplete() const override;
     const ScanStats& getScanStats() const override;

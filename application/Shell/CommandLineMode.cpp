@@ -137,6 +137,11 @@ int runCommandLineMode(const StartupOptions& options)
         printUsage();
         return -1;
     }
+    const QString badNumber = options.badNumber();
+    if (!badNumber.isEmpty()) {
+        toolbox::logger::error() << badNumber;
+        return -1;
+    }
     const QStringList& files = parser.filenames();
     for (const RunKind& kind : runKinds) {
         if (asks(parser, kind) && (kind.files < 0 || kind.files == files.size()))

@@ -71,7 +71,8 @@ int runImposition(const ParametersParser& parser)
     const std::optional<RunPreset> preset = presetOfRun(parser);
     if (!preset)
         return -1;
-    loadRunJob(sourcePath, *source, *preset);
+    if (!loadRunJob(sourcePath, *source, *preset))
+        return -1;
     if (!jobBuildsSheets())
         return -1;
     AppController::instance().imposeWholeDocumentConsole(destination);

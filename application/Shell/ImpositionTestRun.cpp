@@ -36,7 +36,8 @@ int runImpositionTest(const ParametersParser& parser)
     }
     info() << "Using XML reference: " << *reference;
 
-    loadRunJob(source, *opened, *preset);
+    if (!loadRunJob(source, *opened, *preset))
+        return -1;
     const test::SnapshotComparison comparison = AppController::instance().runImpositionTest(*reference);
     if (!comparison.ok) {
         error() << "Imposition test failed with error = '" << comparison.message << "'";

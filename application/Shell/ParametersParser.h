@@ -37,7 +37,8 @@ private:
 };
 
 // The option's first value as a 32-bit decimal integer; the default when it is
-// absent, has no value or is not such a number.
+// absent, has no value or is not such a number (which the command line
+// refuses before a run reads it: StartupOptions::badNumber).
 int intOption(const ParametersParser& parser, const QString& name, int defaultValue);
 
 // The option's first value when it names an existing file or folder.

@@ -1,5 +1,10 @@
 #include "application/Shell/RunJob.h"
 
+#include "PDF/Jobs/RequiredService.h"
+#include "PDF/Objects/DocumentLock.h"
+#include "PDF/Objects/IPDFDocument.h"
+#include "PDF/Objects/Services.h"
+#include "PDF/Objects/SourceManager.h"
 #include "application/Basics/InheritedFiles.h"
 #include "application/Basics/WholeFile.h"
 #include "application/Shell/AppController.h"
@@ -7,6 +12,7 @@
 #include "application/Shell/PresetLookup.h"
 #include "toolbox/logger/log.h"
 
+#include <cstdint>
 #include <stdexcept>
 
 namespace {
@@ -43,6 +49,13 @@ QString problemOf(const aux::OpenedFile& file)
         return QStringLiteral("can't be read: ") + file.reason;
     }
     return QString();
+}
+
+std::uint64_t missingSourceObjects()
+{
+    const pdf::IPDFDocumentPtr source = pdf::required(pdf::Services::sourceManager())->sourceDocument();
+    const pdf::DocumentLockPtr lock = pdf::DocumentLock::acquire(source->getMutex(), "loadRunJob()");
+    return source->missingObjects();
 }
 
 } // namespace
@@ -84,11 +97,20 @@ std::optional<RunPreset> presetOfRun(const ParametersParser& parser)
     return RunPreset{preset.path, content};
 }
 
-void loadRunJob(const QString& sourcePath, const aux::OpenedFile& source, const RunPreset& preset)
+bool loadRunJob(const QString& sourcePath, const aux::OpenedFile& source, const RunPreset& preset)
 {
     AppController& controller = AppController::instance();
     controller.openSourceDocument(sourcePath, source.descriptor.get());
+    if (const std::uint64_t missing = missingSourceObjects()) {
+        const bool one = missing == 1;
+        toolbox::logger::error() << QStringLiteral("Error: source file '%1' is damaged: %2 %3 its pages use %4 missing")
+                                        .arg(sourcePath, QString::number(missing),
+                                             one ? QStringLiteral("object") : QStringLiteral("objects"),
+                                             one ? QStringLiteral("is") : QStringLiteral("are"));
+        return false;
+    }
     toolbox::logger::info() << "Source PDF loaded.";
     controller.loadPreset(preset.path, preset.content);
     toolbox::logger::info() << "Source preset loaded";
+    return true;
 }

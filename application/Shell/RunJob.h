@@ -31,4 +31,7 @@ struct RunPreset
 std::optional<RunPreset> presetOfRun(const ParametersParser& parser);
 
 // The source read as the working job's, then the preset loaded into it.
-void loadRunJob(const QString& sourcePath, const aux::OpenedFile& source, const RunPreset& preset);
+// False, with the error logged, when the engine repaired the source and
+// objects its pages use are still missing: its sheets would lose them (a
+// font, an image) without a word.
+bool loadRunJob(const QString& sourcePath, const aux::OpenedFile& source, const RunPreset& preset);

@@ -2,6 +2,8 @@
 
 #include "application/Basics/FileNames.h"
 
+#include <climits>
+
 namespace {
 
 // The options that are given or not: "--ignore-preflight=false" must not skip
@@ -10,6 +12,42 @@ const QStringList switches = {
     "uninstall-plugins", "ignore-preflight", "impose",     "imposition-test",
     "rasterize",         "internal-tests",   "raster-pdf", "help",
 };
+
+// The options whose value is a number, with the numbers they take: a script
+// must not take a run with a default in place of its mistyped value for its job.
+struct NumberOption
+{
+    const char* name;
+    int minimum;
+    int maximum;
+    // What the range means, for a value outside it.
+    const char* range;
+    // "--spix" alone asks for the port of FOLVANE_SPIX_PORT.
+    bool mayHaveNoValue;
+};
+
+const NumberOption numberOptions[] = {
+    {"dpi", 1, INT_MAX, "the resolution must be above 0", false},
+    {"from", 1, INT_MAX, "pages are counted from 1", false},
+    {"count", 1, INT_MAX, "the count must be above 0", false},
+    {"spix", 0, 65535, "a port is 0 to 65535", true},
+};
+
+// Why the option's value is refused; empty when it is fine.
+QString numberProblem(const NumberOption& option, const QString& value)
+{
+    const QString name = QLatin1String(option.name);
+    if (value.isNull())
+        return option.mayHaveNoValue ? QString() : QStringLiteral("--%1: no number given").arg(name);
+    bool isNumber = false;
+    // Read as intOption reads it.
+    const int number = value.toInt(&isNumber, 10);
+    if (!isNumber)
+        return QStringLiteral("--%1=%2: not a whole number").arg(name, value);
+    if (number < option.minimum || number > option.maximum)
+        return QStringLiteral("--%1=%2: %3").arg(name, value, QLatin1String(option.range));
+    return QString();
+}
 
 } // namespace
 
@@ -35,8 +73,8 @@ void StartupOptions::detectMode()
         m_mode = eApplicationMode::CrashReport;
         return;
     }
-    // Refused by the command line, whatever mode the switch asks for.
-    if (!switchGivenValue().isEmpty())
+    // Refused by the command line, whatever mode they ask for.
+    if (!switchGivenValue().isEmpty() || !badNumber().isEmpty())
         return;
     const QStringList names = m_parser->args();
     const QStringList& files = m_parser->filenames();
@@ -117,6 +155,19 @@ QString StartupOptions::switchGivenValue() const
         const std::optional<QString> value = m_parser ? m_parser->arg(name) : std::nullopt;
         if (value && !value->isNull())
             return QStringLiteral("--%1=%2").arg(name, *value);
+    }
+    return QString();
+}
+
+QString StartupOptions::badNumber() const
+{
+    for (const NumberOption& option : numberOptions) {
+        const std::optional<QString> value = m_parser ? m_parser->arg(QLatin1String(option.name)) : std::nullopt;
+        if (!value)
+            continue;
+        const QString problem = numberProblem(option, *value);
+        if (!problem.isEmpty())
+            return problem;
     }
     return QString();
 }

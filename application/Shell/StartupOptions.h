@@ -50,6 +50,11 @@ public:
     // The first switch (an option that is given or not) given a value, as
     // written without its quotes: "--ignore-preflight=false"; empty when none.
     QString switchGivenValue() const;
+    // Why the first number option given (--dpi, --from, --count, --spix) is
+    // refused, naming it with its value: "--dpi=abc: not a whole number",
+    // "--from=0: pages are counted from 1"; empty when every one holds a
+    // whole number in its range.
+    QString badNumber() const;
 
 private:
     StartupOptions() = default;

@@ -63,6 +63,36 @@ TEST(Examples, TheCommittedSampleIsWhatItsScriptWrites)
     EXPECT_TRUE(fileBytes(written) == fileBytes(root + "/examples/sample.pdf"));
 }
 
+// A wrong call ends as a command-line tool's does, with the usage and status 2,
+// not with a traceback, and writes nothing.
+TEST(Examples, TheSampleScriptCalledWithoutAPageCountPrintsItsUsageAndEndsWith2)
+{
+    const QString written = QDir::temp().filePath("sample.pdf");
+    QFile::remove(written);
+    const struct
+    {
+        QStringList arguments;
+        QString problem;
+    } cases[] = {
+        {{"--help"}, ""},
+        {{"abc", written}, "make_sample.py: 'abc' is not a page count\n"},
+        {{"+16", written}, "make_sample.py: '+16' is not a page count\n"},
+        {{"1", written}, "make_sample.py: the sample needs at least two pages\n"},
+        {{"16", written, "extra"}, "make_sample.py: too many arguments\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const ProgramRun script =
+            runWithoutDisplay("python3", QStringList{root + "/examples/make_sample.py"} + c.arguments);
+        EXPECT_EQ(script.exitCode, 2);
+        EXPECT_TRUE(script.errors.startsWith(c.problem + "usage: make_sample.py [pages] [output.pdf]\n"))
+            << script.errors.toStdString();
+        EXPECT_FALSE(script.errors.contains("Traceback"));
+        EXPECT_TRUE(script.output.isEmpty());
+        EXPECT_FALSE(QFile::exists(written));
+    }
+}
+
 // Read and written again by the serializer without a change: the current
 // format, all of it as the serializer writes it.
 TEST(Examples, TheCommittedPresetsAreBookletsInTheCurrentFormat)

@@ -72,6 +72,7 @@ void readEverything(const QByteArray& bytes)
         auto document = library.loadDocument(bytes, "damaged.pdf");
         document->getColorManager()->separationColors();
         document->pdfStandard();
+        document->missingObjects();
         auto copy = library.createDocument();
         for (std::uint64_t i = 0; i < document->getPageCount(); ++i) {
             try {
@@ -159,4 +160,68 @@ TEST(DamagedInput, DocumentsTellWhetherTheyWereRepaired)
     const QByteArray cut = good.left(good.size() * 9 / 10);
     EXPECT_TRUE(library.loadDocument(cut, "cut.pdf")->wasRepaired());
     EXPECT_FALSE(library.createDocument()->wasRepaired());
+}
+
+namespace {
+
+// Two pages sharing their resources, whose fonts share a descriptor (10);
+// the second page's content goes on in 13, the first's annotation is 12.
+QByteArray sharedResourcesFixture()
+{
+    auto objects = test::pageTree(
+        {"/Contents 5 0 R /Resources 6 0 R /Annots [12 0 R]", "/Contents [5 0 R 13 0 R] /Resources 6 0 R"},
+        "/MediaBox [0 0 200 200]");
+    objects.push_back(test::streamObject("", "BT /F1 9 Tf (a) Tj /F2 9 Tf (b) Tj ET /Fm1 Do"));
+    objects.push_back("<< /Font << /F1 7 0 R /F2 8 0 R >> /XObject << /Fm1 9 0 R >> >>");
+    objects.push_back("<< /Type /Font /Subtype /TrueType /BaseFont /Sans /FontDescriptor 10 0 R >>");
+    objects.push_back("<< /Type /Font /Subtype /TrueType /BaseFont /Sans,Bold /FontDescriptor 10 0 R >>");
+    objects.push_back(
+        test::streamObject("/Type /XObject /Subtype /Form /BBox [0 0 10 10] /Resources << /Font << /F3 11 0 R >> >>",
+                           "BT /F3 9 Tf (c) Tj ET"));
+    objects.push_back("<< /Type /FontDescriptor /FontName /Sans /Flags 32 /FontBBox [0 0 1000 1000] /ItalicAngle 0 "
+                      "/Ascent 900 /Descent -200 /CapHeight 700 /StemV 80 >>");
+    objects.push_back("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");
+    objects.push_back("<< /Type /Annot /Subtype /Text /Rect [0 0 9 9] /P 3 0 R >>");
+    objects.push_back(test::streamObject("", "0 0 m 9 9 l S"));
+    return test::buildPdf(objects);
+}
+
+// Everything up to the cross-reference table: the engine finds the objects
+// by repairing the file.
+QByteArray withoutTable(const QByteArray& pdf)
+{
+    return pdf.left(pdf.lastIndexOf("\nxref\n") + 1);
+}
+
+} // namespace
+
+// A repaired file can lack objects its pages use, and its sheets would lose
+// them without a word; what the pages do not use, such as an annotation, is
+// not counted, and an object linked twice counts once.
+TEST(DamagedInput, DocumentsCountTheObjectsTheirPagesUseThatTheRepairDidNotFind)
+{
+    const QByteArray whole = sharedResourcesFixture();
+    QByteArray unreadable = whole;
+    unreadable.replace("\n10 0 obj\n", "\n10 0 xyz\n");
+    const struct
+    {
+        const char* what;
+        QByteArray bytes;
+        bool repaired;
+        std::uint64_t missing;
+    } cases[] = {
+        {"whole", whole, false, 0},
+        {"without its table", withoutTable(whole), true, 0},
+        {"cut before object 10", whole.left(whole.indexOf("\n10 0 obj\n") + 1), true, 3},
+        {"object 10 unreadable", withoutTable(unreadable), true, 1},
+    };
+    mupdf::Library library;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const pdf::IPDFDocumentPtr document = library.loadDocument(c.bytes, "shared.pdf");
+        EXPECT_EQ(document->getPageCount(), 2u);
+        EXPECT_EQ(document->wasRepaired(), c.repaired);
+        EXPECT_EQ(document->missingObjects(), c.missing);
+    }
+    EXPECT_EQ(library.createDocument()->missingObjects(), 0u);
 }

@@ -134,7 +134,7 @@ TEST_F(BatchProgramTest, FailedRunOfASourceAgainKeepsTheEarlierOutput)
 TEST_F(BatchProgramTest, RepairedSourceIsImposedWithTheWarning)
 {
     BatchModeController controller;
-    prepare(controller, {pdf("cut.pdf", cutSamplePdf())});
+    prepare(controller, {pdf("cut.pdf", withStartxrefOff(samplePdf(), 90))});
 
     controller.start();
     ASSERT_TRUE(finishes(controller));
@@ -145,6 +145,33 @@ TEST_F(BatchProgramTest, RepairedSourceIsImposedWithTheWarning)
                 HasSubstr((frame + "\nWARNING!\n" + frame +
                            "\nthe source was damaged and repaired; check the output\n\n\n\n" + frame)
                               .toStdString()));
+}
+
+// Its sheets would lose the fonts; the output of the earlier run stays as it
+// was, and the job after it runs.
+TEST_F(BatchProgramTest, SourceRepairedWithObjectsMissingFailsItsJobAndKeepsTheEarlierOutput)
+{
+    BatchModeController first;
+    prepare(first, {pdf("sample.pdf", samplePdf())});
+    first.start();
+    ASSERT_TRUE(finishes(first));
+    ASSERT_EQ(statuses(first), QList<int>{BatchJob::Done});
+    const QString target = targets(first).at(0);
+    const QByteArray earlier = fileBytes(target);
+
+    BatchModeController again;
+    const QString cut = pdf("sample.pdf", cutSamplePdf(50));
+    prepare(again, {cut, pdf("next.pdf", onePagePdf(1))});
+    again.start();
+    ASSERT_TRUE(finishes(again));
+
+    ASSERT_EQ(statuses(again), QList<int>({BatchJob::Failed, BatchJob::Done}));
+    const QString log = job(again, 0)->log();
+    const QString warning = log.section(frame + "\nWARNING!\n" + frame + "\n", 1).section("\n\n\n\n" + frame, 0, 0);
+    EXPECT_EQ(warning,
+              "- ERROR:       Error: source file '" + cut + "' is damaged: 2 objects its pages use are missing");
+    EXPECT_TRUE(fileBytes(target) == earlier);
+    EXPECT_EQ(everythingIn(output), QStringList({"next_Imposed.pdf", "sample_Imposed.pdf"}));
 }
 
 } // namespace

@@ -43,4 +43,11 @@ QByteArray cutSamplePdf(int percent)
     return whole.left(whole.size() * percent / 100);
 }
 
+QByteArray withStartxrefOff(QByteArray pdf, int bytes)
+{
+    const int at = pdf.lastIndexOf("startxref\n") + int(qstrlen("startxref\n"));
+    const int length = pdf.indexOf('\n', at) - at;
+    return pdf.replace(at, length, QByteArray::number(pdf.mid(at, length).toInt() + bytes));
+}
+
 } // namespace folvane::test

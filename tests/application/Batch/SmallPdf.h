@@ -14,7 +14,13 @@ QByteArray pagesPdf(int count, int firstNumber = 1);
 QByteArray samplePdf();
 
 // The first part of the bundled sample, as a writer that paused or a cut copy
-// leaves it; with 70 % the engine imposes it after repairing it.
+// leaves it; from 50 % on, the engine repairs it, but the fonts' descriptors
+// at its end, which its pages use, are missing: its imposition fails.
 QByteArray cutSamplePdf(int percent = 70);
+
+// The PDF with its startxref that many bytes off its cross-reference table,
+// as many a writer leaves it: the engine reads it by repairing it, and finds
+// every object.
+QByteArray withStartxrefOff(QByteArray pdf, int bytes);
 
 } // namespace folvane::test

@@ -85,10 +85,10 @@ TEST_F(CommandLineRuns, TheRunChosenByTheOptionsAndTheNumberOfFiles)
     }
 }
 
-// Unreadable numbers keep their defaults: all pages at 72 dpi, named after the
+// Absent options take their defaults: all pages at 72 dpi, named after the
 // source. A run that cannot be done is one line naming the option and its
 // value, and writes nothing.
-TEST_F(CommandLineRuns, RasterisingKeepsTheDefaultsOfUnreadableNumbersAndRefusesWhatCannotBeDone)
+TEST_F(CommandLineRuns, RasterisingTakesTheDefaultsOfAbsentOptionsAndRefusesWhatCannotBeDone)
 {
     const std::vector<std::string> a4Pages(2, "/MediaBox [0 0 595 842]");
     const QString source = QString::fromStdString(
@@ -96,7 +96,7 @@ TEST_F(CommandLineRuns, RasterisingKeepsTheDefaultsOfUnreadableNumbersAndRefuses
     const QString folder = temp("images");
     ASSERT_TRUE(QDir().mkpath(folder));
     QDir::setCurrent(folder);
-    const ProgramRun run = runChild({"--rasterize", "--dpi=abc", "--from=x", "--count=", source});
+    const ProgramRun run = runChild({"--rasterize", source});
     EXPECT_EQ(run.exitCode, 0) << run.console().toStdString();
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList({"report-01.png", "report-02.png"}));
     EXPECT_EQ(QImageReader(folder + "/report-01.png").size(), QSize(595, 842));
@@ -107,8 +107,6 @@ TEST_F(CommandLineRuns, RasterisingKeepsTheDefaultsOfUnreadableNumbersAndRefuses
         QString error;
     } refused[] = {
         {"--from=3", "--from=3 is past the last page (2)"},
-        {"--dpi=0", "--dpi=0: the resolution must be above 0"},
-        {"--dpi=-72", "--dpi=-72: the resolution must be above 0"},
         {"--dpi=100000", "--dpi=100000 is too large: page 1 would be 826389 × 1169444 pixels"},
         {"--engine=pdfium", "Incorrect engine name specified: --engine=pdfium; the engines are acrobat, mupdf"},
     };
@@ -122,6 +120,61 @@ TEST_F(CommandLineRuns, RasterisingKeepsTheDefaultsOfUnreadableNumbersAndRefuses
             << failed.console().toStdString();
         EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList());
     }
+}
+
+// A script's mistyped number must not run with a default in its place: a
+// number option whose value is no whole number in its range is refused in
+// one line naming it and its value, whatever the run (the interface's test
+// server too), and nothing is written.
+TEST_F(CommandLineRuns, ANumberOptionGivenNoWholeNumberInItsRangeIsRefusedInOneLine)
+{
+    const QString source = writeSource("in.pdf", 2);
+    const QString folder = temp("written");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QDir::setCurrent(folder);
+    const QStringList rasterize = {"--rasterize", source};
+    const QStringList rasterPdf = {"--raster-pdf", source, folder + "/copy.pdf"};
+    const struct
+    {
+        QString option;
+        QStringList run;
+        QString error;
+    } cases[] = {
+        {"--dpi=abc", rasterize, "--dpi=abc: not a whole number"},
+        {"--dpi=12.5", rasterize, "--dpi=12.5: not a whole number"},
+        {"--dpi=0x10", rasterize, "--dpi=0x10: not a whole number"},
+        {"--dpi=2147483648", rasterize, "--dpi=2147483648: not a whole number"},
+        {"--dpi=", rasterize, "--dpi=: not a whole number"},
+        {"--dpi", rasterize, "--dpi: no number given"},
+        {"--dpi=0", rasterize, "--dpi=0: the resolution must be above 0"},
+        {"--dpi=-72", rasterize, "--dpi=-72: the resolution must be above 0"},
+        {"--dpi=abc", rasterPdf, "--dpi=abc: not a whole number"},
+        {"--dpi=0", rasterPdf, "--dpi=0: the resolution must be above 0"},
+        {"--from=x", rasterize, "--from=x: not a whole number"},
+        {"--from=0", rasterize, "--from=0: pages are counted from 1"},
+        {"--count=", rasterize, "--count=: not a whole number"},
+        {"--count=two", rasterize, "--count=two: not a whole number"},
+        {"--count=0", rasterize, "--count=0: the count must be above 0"},
+        {"--count=-1", rasterize, "--count=-1: the count must be above 0"},
+        // Read by no run, still refused: the script meant something by it.
+        {"--from=x", {"--impose", source, folder + "/out.pdf"}, "--from=x: not a whole number"},
+        {"--spix=abc", {}, "--spix=abc: not a whole number"},
+        {"--spix=65536", {}, "--spix=65536: a port is 0 to 65535"},
+        {"--spix=-1", {}, "--spix=-1: a port is 0 to 65535"},
+    };
+    for (const auto& c : cases) {
+        const QStringList arguments = QStringList{c.option} + c.run;
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const ProgramRun run = runChild(arguments);
+        EXPECT_EQ(run.exitCode, 255);
+        EXPECT_EQ(consoleLines(run).filter("ERROR:"), QStringList{"ERROR:       " + c.error})
+            << run.console().toStdString();
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList());
+    }
+
+    const ProgramRun numbers = runChild({"--rasterize", "--dpi=36", "--from=2", "--count=1", source});
+    EXPECT_EQ(numbers.exitCode, 0) << numbers.console().toStdString();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList({"in-02.png"}));
 }
 
 TEST_F(CommandLineRuns, TheEngineTestFilesAndTheRasterisedCopyAreWritten)

@@ -529,11 +529,58 @@ TEST_F(CommandLineImposition, AFailedPreprocessorIsStillAWarningLineWhenThePrefl
     EXPECT_EQ(readImposedPdf(output).pages, 4);
 }
 
-// The output holds what could be read of it.
-TEST_F(CommandLineImposition, ARepairedSourceIsImposedWithOneWarningLineOnTheConsoleAndInTheLog)
+// A source cut short, as a copy that stopped or a writer that paused leaves
+// it: the engine repairs it, but objects its pages use may be gone with the
+// rest, and its sheets would lose them (the text its fonts) without a word.
+// No job then, and the output the user already had stays as it was.
+TEST_F(CommandLineImposition, ASourceRepairedWithObjectsItsPagesUseMissingIsNoJobAndKeepsTheEarlierOutput)
 {
     const QByteArray sample = fileBytes(FOLVANE_ROOT "/examples/sample.pdf");
-    writeFile(temp("cut.pdf"), sample.left(sample.size() * 7 / 10));
+    const QString preset = writePreset(temp("booklet.fvPreset"), booklet);
+    const QString output = temp("out.pdf");
+    writeFile(temp("sample.pdf"), sample);
+    ASSERT_EQ(runChild({"--impose", "--preset=" + preset, temp("sample.pdf"), output}).exitCode, 0);
+    const QByteArray earlier = fileBytes(output);
+
+    const struct
+    {
+        const char* what;
+        int length;
+        QString error;
+    } cases[] = {
+        // The fonts' descriptors, 54 and 56, stand at the end.
+        {"half", sample.size() / 2, "2 objects its pages use are missing"},
+        {"70 %", sample.size() * 7 / 10, "2 objects its pages use are missing"},
+        {"before the bold font's descriptor", int(sample.indexOf("\n56 0 obj\n")) + 1,
+         "1 object its pages use is missing"},
+    };
+    const QString source = temp("cut.pdf");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(source, sample.left(c.length));
+        const ProgramRun run = runChild({"--impose", "--preset=" + preset, source, output});
+        EXPECT_EQ(run.exitCode, 255);
+        EXPECT_EQ(consoleLines(run).filter("ERROR:"),
+                  QStringList{"ERROR:       Error: source file '" + source + "' is damaged: " + c.error})
+            << run.console().toStdString();
+        EXPECT_THAT(consoleLines(run), Not(Contains("File successfully imposed")));
+        EXPECT_TRUE(fileBytes(output) == earlier);
+    }
+    // Cut within its page objects, it fails as a page without its dictionary.
+    writeFile(source, sample.left(sample.size() / 5));
+    const ProgramRun pages = runChild({"--impose", "--preset=" + preset, source, output});
+    EXPECT_EQ(pages.exitCode, 255);
+    EXPECT_EQ(consoleLines(pages).filter("ERROR:"),
+              QStringList{"ERROR:       PDF is illformed, page 6 has no object dictionary"});
+    EXPECT_TRUE(fileBytes(output) == earlier);
+}
+
+// Cut after its last object, the sample has lost only its cross-reference
+// table: repaired, every object is found, and the output holds all of it.
+TEST_F(CommandLineImposition, ASourceRepairedWithEveryObjectFoundIsImposedWithOneWarningLineOnTheConsoleAndInTheLog)
+{
+    const QByteArray sample = fileBytes(FOLVANE_ROOT "/examples/sample.pdf");
+    writeFile(temp("cut.pdf"), sample.left(sample.lastIndexOf("\nxref\n") + 1));
     const QString output = temp("out.pdf");
 
     const ProgramRun run =
@@ -543,7 +590,10 @@ TEST_F(CommandLineImposition, ARepairedSourceIsImposedWithOneWarningLineOnTheCon
     const QString warning = "WARNING:     the source was damaged and repaired; check the output";
     EXPECT_EQ(consoleLines(run).count(warning), 1) << run.console().toStdString();
     EXPECT_EQ(program_test::logEntries(program_test::defaultLog()).count(warning), 1);
-    EXPECT_TRUE(readImposedPdf(output).valid);
+    EXPECT_THAT(consoleLines(run), Contains("File successfully imposed"));
+    const program_test::ImposedPdf imposed = readImposedPdf(output);
+    EXPECT_TRUE(imposed.valid);
+    EXPECT_EQ(imposed.pages, 8);
 }
 
 TEST_F(CommandLineImposition, AFiveHundredPageOneUpJobPassesThePreflight)

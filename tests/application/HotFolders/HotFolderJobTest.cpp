@@ -281,7 +281,7 @@ TEST_F(HotFolderJobTest, FailedRemovalOfTheSourceIsReported)
 TEST_F(HotFolderJobTest, RepairedSourceIsImposedWithTheWarningAndKept)
 {
     folder->setDeleteSourceFiles(true);
-    write("in/cut.pdf", cutSamplePdf());
+    write("in/cut.pdf", withStartxrefOff(samplePdf(), 90));
     const HotFolderJobPtr job = listedJob(*folder, "cut.pdf");
 
     runJob(*job);

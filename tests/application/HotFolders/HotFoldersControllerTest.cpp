@@ -441,15 +441,6 @@ TEST_F(HotFoldersControllerTest, WriterThatPausesMidFileHasItsFileImposedOnceWho
     EXPECT_TRUE(stops(hotFolders));
 }
 
-// The PDF with its startxref that many bytes off its cross-reference table,
-// as many a writer leaves it: the engine reads it by repairing it.
-QByteArray withStartxrefOff(QByteArray pdf, int bytes)
-{
-    const int at = pdf.lastIndexOf("startxref\n") + int(qstrlen("startxref\n"));
-    const int length = pdf.indexOf('\n', at) - at;
-    return pdf.replace(at, length, QByteArray::number(pdf.mid(at, length).toInt() + bytes));
-}
-
 struct IncompleteCase
 {
     const char* name;

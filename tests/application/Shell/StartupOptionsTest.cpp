@@ -63,6 +63,10 @@ TEST(StartupOptions, TheCommandLineSelectsTheMode)
         {{"--uninstall-plugins=no"}, eApplicationMode::CommandLine, "", ""},
         {{"--install-plugins=plan.xml", "--uninstall-plugins=false"}, eApplicationMode::CommandLine, "", ""},
         {{"--crashdump="}, eApplicationMode::CommandLine, "", ""},
+        // So is a number option given no number of its range.
+        {{"--spix=abc"}, eApplicationMode::CommandLine, "", ""},
+        {{"--spix=65536", "doc.pdf"}, eApplicationMode::CommandLine, "", ""},
+        {{"--pipe=fv-1", "--uninstall-plugins", "--dpi=abc"}, eApplicationMode::CommandLine, "", ""},
         {{"--crashdump=/logs/1-2.dmp", "--install-plugins=plan.xml"}, eApplicationMode::CrashReport, "", ""},
         {{"--engine=mupdf"}, eApplicationMode::CommandLine, "", ""},
         {{"--spix=9000", "--help"}, eApplicationMode::CommandLine, "", ""},
