@@ -35,18 +35,20 @@ Item {
 
     function start() {
         if (presetIndex < 0) {
-            Ui.errorMessage("Can't process files", "Preset is not selected.\n\nYou need a preset to batch-process the files. Create one if you don't have them, then select it here.")
+            Ui.errorMessage(qsTranslate("Batch", "Can't process files"),
+                            qsTranslate("Batch", "Preset is not selected.\n\nYou need a preset to batch-process the files. Create one if you don't have them, then select it here."))
             return
         }
         if (batchModeController.outputFolder === "") {
-            Ui.errorMessage("Can't process files", "Output folder is not selected.\n\nSelect the output folder, so the software knows where to put the imposed files.")
+            Ui.errorMessage(qsTranslate("Batch", "Can't process files"),
+                            qsTranslate("Batch", "Output folder is not selected.\n\nSelect the output folder, so the software knows where to put the imposed files."))
             return
         }
         batchModeController.presetPath = presetPaths[presetIndex]
         try {
             batchModeController.start()
         } catch (error) {
-            Ui.errorMessage("Error starting batch processing", error.message)
+            Ui.errorMessage(qsTranslate("Batch", "Error starting batch processing"), error.message)
         }
     }
 
@@ -143,7 +145,7 @@ Item {
                 Layout.leftMargin: -12
                 text: "..."
                 onClicked: {
-                    var folder = Ui.openFolderDialog("Select output folder", batch.batchModeController.outputFolder)
+                    var folder = Ui.openFolderDialog(qsTranslate("Batch", "Select output folder"), batch.batchModeController.outputFolder)
                     if (folder !== "")
                         batch.batchModeController.outputFolder = folder
                 }

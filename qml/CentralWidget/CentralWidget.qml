@@ -46,7 +46,7 @@ Item {
             return
         }
         var pdf = Ui.saveFileDialog(qsTranslate("Main Menu", "Save PDF Document"), app.makeOutputPathOrName(),
-                                    [["PDF Documents", "pdf"]])
+                                    [[qsTranslate("Main Window", "PDF Documents"), "pdf"]])
         if (pdf !== "")
             startImposition(pdf)
     }
@@ -59,7 +59,7 @@ Item {
         popups().show("CentralWidget/PresetsPopup.qml", {})
     }
 
-    readonly property var presetFilters: [["Folvane Presets", "fvPreset"]]
+    readonly property var presetFilters: [[qsTranslate("Main Menu", "Folvane Presets"), "fvPreset"]]
 
     function importPreset() {
         var path = Ui.openFileDialog(qsTranslate("Main Menu", "Import Preset"), "", presetFilters)

@@ -108,7 +108,7 @@ Rectangle {
                 Button {
                     Layout.preferredHeight: 24
                     text: "..."
-                    onClicked: panel.chooseFolder("Select source folder", panel.hotFolder.sourceFolder, "sourceFolder")
+                    onClicked: panel.chooseFolder(qsTranslate("Hot Folders", "Select source folder"), panel.hotFolder.sourceFolder, "sourceFolder")
                 }
             }
 
@@ -138,7 +138,7 @@ Rectangle {
                 Button {
                     Layout.preferredHeight: 24
                     text: "..."
-                    onClicked: panel.chooseFolder("Select output folder", panel.hotFolder.targetFolder, "targetFolder")
+                    onClicked: panel.chooseFolder(qsTranslate("Hot Folders", "Select output folder"), panel.hotFolder.targetFolder, "targetFolder")
                 }
             }
 

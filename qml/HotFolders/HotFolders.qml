@@ -22,7 +22,7 @@ Item {
         try {
             hotFoldersController.start()
         } catch (error) {
-            Ui.errorMessage("Hot Folders Error", error.message)
+            Ui.errorMessage(qsTranslate("Hot Folders", "Hot Folders Error"), error.message)
         }
     }
 

@@ -7,7 +7,7 @@ import LumbrixUI 2.0
 ColumnLayout {
     spacing: 4
 
-    Title {
+    SectionTitle {
         Layout.topMargin: 16
         text: qsTranslate("Layout Panel", "Gaps")
     }

@@ -174,9 +174,8 @@ Item {
                                    : qsTranslate("Preprocessor", "Nothing selected")
         }
 
-        Title {
+        SectionTitle {
             objectName: "preprocessorTitle"
-            Layout.fillWidth: true
             Layout.topMargin: 16
             Layout.leftMargin: 16
             Layout.rightMargin: 16

@@ -11,7 +11,7 @@ ScrollingPanel {
     readonly property var parameterPanels: ["LayoutPanel_NUp.qml", "LayoutPanel_StepAndRepeat.qml",
         "LayoutPanel_CutStack.qml", "LayoutPanel_Booklet.qml", "LayoutPanel_Shuffle.qml", "LayoutPanel_DutchCut.qml"]
 
-    Title {
+    SectionTitle {
         Layout.topMargin: 16
         text: qsTranslate("Layout Panel", "Layout")
     }
@@ -26,7 +26,7 @@ ScrollingPanel {
         syncProperty: "layoutType"
     }
 
-    Title {
+    SectionTitle {
         Layout.topMargin: 16
         text: qsTranslate("Layout Panel", "Parameters")
     }

@@ -49,7 +49,7 @@ ColumnLayout {
         Layout.fillWidth: true
     }
 
-    Title {
+    SectionTitle {
         Layout.topMargin: 16
         text: qsTranslate("Booklet Layout", "Signatures")
     }
@@ -84,7 +84,7 @@ ColumnLayout {
         text: qsTranslate("Booklet Layout", "Collating marks moved to the Marks panel")
     }
 
-    Title {
+    SectionTitle {
         objectName: "foldingTitle"
         text: qsTranslate("Booklet Layout", "Folding")
     }
@@ -106,7 +106,7 @@ ColumnLayout {
         enabled: panel.job.bookletManualFolding
     }
 
-    Title {
+    SectionTitle {
         text: qsTranslate("Booklet Layout", "Page Creep")
     }
 

@@ -57,7 +57,7 @@ ColumnLayout {
         syncProperty: "dutchCutExtraBlockAlignment"
     }
 
-    Title {
+    SectionTitle {
         Layout.topMargin: 16
         text: qsTranslate("Dutch Cut Layout", "Advanced")
     }

@@ -12,10 +12,8 @@ ColumnLayout {
     Layout.fillWidth: true
     spacing: 16
 
-    Title {
-        Layout.fillWidth: true
+    SectionTitle {
         Layout.topMargin: 16
         text: current ? current.label : ""
-        elide: Text.ElideRight
     }
 }

@@ -1,11 +1,11 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
-import LumbrixUI 2.0
+import LumbrixUI.Composite 2.1
 
 // A captioned choice of a mark's resource image by name. The shown name
 // follows `image`; a name that is not among `images` leaves the box as it
 // was. A choice of the user comes as imageSelected.
-RowLayout {
+LabelComboBox {
     id: selector
 
     property string caption: qsTranslate("Marks Panel", "Untitled")
@@ -33,17 +33,18 @@ RowLayout {
         if (found < 0)
             return
         updating = true
-        if (!sameItems(combo.model, images)) {
-            combo.model = images.slice()
-            combo.currentIndex = -1
+        if (!sameItems(model, images)) {
+            model = images.slice()
+            currentIndex = -1
         }
-        if (combo.currentIndex !== found)
-            combo.currentIndex = found
+        if (currentIndex !== found)
+            currentIndex = found
         updating = false
     }
 
     Layout.fillWidth: true
-    spacing: 4
+    title: caption
+    model: []
 
     onImagesChanged: update()
     onImageChanged: update()
@@ -51,26 +52,10 @@ RowLayout {
         ready = true
         update()
     }
-
-    Label {
-        Layout.fillWidth: true
-        Layout.preferredWidth: 1
-        text: selector.caption
-        elide: Text.ElideRight
-    }
-
-    ComboBox {
-        id: combo
-        objectName: "combo"
-        Layout.fillWidth: true
-        Layout.preferredWidth: 1
-        model: []
-
-        onCurrentIndexChanged: {
-            if (selector.updating || !selector.ready)
-                return
-            if (currentIndex >= 0 && currentIndex < selector.images.length)
-                selector.imageSelected(selector.images[currentIndex])
-        }
+    onCurrentIndexChanged: {
+        if (updating || !ready)
+            return
+        if (currentIndex >= 0 && currentIndex < images.length)
+            imageSelected(images[currentIndex])
     }
 }

@@ -7,7 +7,7 @@ ColumnLayout {
     objectName: "multipleCopiesBlock"
     spacing: 16
 
-    Title {
+    SectionTitle {
         Layout.topMargin: 16
         text: qsTranslate("Layout Panel", "Multiple Copies")
     }

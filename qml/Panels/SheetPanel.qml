@@ -16,7 +16,7 @@ ScrollingPanel {
         return app.createProvider(job, key)
     }
 
-    Title {
+    SectionTitle {
         Layout.topMargin: 16
         text: qsTranslate("Sheet Panel", "Sheet")
     }
@@ -108,7 +108,7 @@ ScrollingPanel {
         provider: sheetPanel.provider("contentMarginBottom")
     }
 
-    Title {
+    SectionTitle {
         Layout.topMargin: 16
         text: qsTranslate("Sheet Panel", "Output Parameters")
     }

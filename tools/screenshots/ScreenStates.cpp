@@ -5,6 +5,7 @@
 
 #include "tests/UserInterface/Fixture/MenuDriving.h"
 #include "tests/UserInterface/Fixture/PopupDriving.h"
+#include "tests/UserInterface/Fixture/ProgramRun.h"
 
 #include "tests/UserInterface/Fixture/SceneItems.h"
 #include "tests/UserInterface/Fixture/WindowPictures.h"
@@ -435,6 +436,33 @@ QQuickItem* sceneItem(const char* objectName)
     return item;
 }
 
+// The main window at its smallest size, where the texts of the right pane
+// have the least room, and back.
+void shrinkWindow()
+{
+    QWidget* window = AppController::mainWindow();
+    window->resize(window->minimumSize());
+    if (!QTest::qWaitFor([&] { return window->size() == window->minimumSize(); }))
+        throw std::runtime_error("the main window does not come to its smallest size");
+}
+
+void restoreWindow()
+{
+    AppController::mainWindow()->resize(interface_test::windowSize);
+    QMLController::instance().toolbar()->setCurrentTab(1);
+    showSheets(false);
+}
+
+// The right pane alone, cut from the still window.
+QImage pictureOfRightPane()
+{
+    const QImage window = stillWindow();
+    auto* mainWindow = qobject_cast<MainWindow*>(AppController::mainWindow());
+    QQuickItem* pane = sceneItem("rightPane");
+    const QRect inScene = pane->mapRectToScene(pane->boundingRect()).toAlignedRect();
+    return window.copy(inScene.translated(mainWindow->qmlWidget()->mapTo(mainWindow, QPoint(0, 0))));
+}
+
 // A user translation of the main menu, partly done, with the next message
 // being typed.
 void editUserTranslation()
@@ -506,6 +534,34 @@ const std::vector<ScreenState>& screenStates()
         {"booklet-creep.png", showBookletCreep, leaveBookletCreep},
         {"creep-calculator.png", openCreepCalculator, leaveBookletCreep},
         {"sheet-panel.png", [] { showPanel(2); }, [] { QMLController::instance().toolbar()->setCurrentTab(1); }},
+        {"right-pane-input.png",
+         [] {
+             shrinkWindow();
+             showInputPanel();
+         },
+         [] {
+             leaveInputPanel();
+             restoreWindow();
+         },
+         pictureOfRightPane},
+        {"right-pane-layout.png",
+         [] {
+             shrinkWindow();
+             showPanel(1);
+         },
+         restoreWindow, pictureOfRightPane},
+        {"right-pane-sheet.png",
+         [] {
+             shrinkWindow();
+             showPanel(2);
+         },
+         restoreWindow, pictureOfRightPane},
+        {"right-pane-marks.png",
+         [] {
+             shrinkWindow();
+             showMarks();
+         },
+         restoreWindow, pictureOfRightPane},
         {"preflight-gate.png", showPreflightGate, leavePreflightGate},
         {"presets-filtered.png", showFilteredPresets},
         {"input-panel.png", showInputPanel, leaveInputPanel},

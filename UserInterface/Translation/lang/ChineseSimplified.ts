@@ -40,6 +40,10 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Can&apos;t process files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
@@ -53,6 +57,10 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>ERROR MOVING THE OUTPUT OF THE FAILED IMPOSITION ASIDE: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error starting batch processing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -82,6 +90,12 @@ Batch processing cancelled.</source>
         <translation>输出名称</translation>
     </message>
     <message>
+        <source>Output folder is not selected.
+
+Select the output folder, so the software knows where to put the imposed files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Preset</source>
         <translation>预设</translation>
     </message>
@@ -102,6 +116,12 @@ Batch processing cancelled.</source>
         <translation>预设文件：%1</translation>
     </message>
     <message>
+        <source>Preset is not selected.
+
+You need a preset to batch-process the files. Create one if you don&apos;t have them, then select it here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Remove All</source>
         <translation>全部移除</translation>
     </message>
@@ -112,6 +132,10 @@ Batch processing cancelled.</source>
     <message>
         <source>Reveal in %1</source>
         <translation>在%1中显示</translation>
+    </message>
+    <message>
+        <source>Select output folder</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Source Files</source>
@@ -595,6 +619,10 @@ Batch processing cancelled.</source>
         <translation>热文件夹</translation>
     </message>
     <message>
+        <source>Hot Folders Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Hot folder name</source>
         <translation>热文件夹名称</translation>
     </message>
@@ -679,6 +707,14 @@ Put a PDF file to a hot folder to begin</source>
     <message>
         <source>SOURCE FILE IS NOT DELETED AS THE IMPOSITION HAS FAILED</source>
         <translation>由于拼版失败，源文件未被删除</translation>
+    </message>
+    <message>
+        <source>Select output folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select source folder</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Skip existing files in the source folder</source>
@@ -1011,6 +1047,10 @@ Put a PDF file to a hot folder to begin</source>
     <message>
         <source>File</source>
         <translation>文件</translation>
+    </message>
+    <message>
+        <source>Folvane Presets</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Generate PDF</source>
@@ -2709,6 +2749,10 @@ Use &apos;Invert&apos; to keep all the pages except the listed ones.</source>
         <translation>常规</translation>
     </message>
     <message>
+        <source>Graphics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Including beta versions</source>
         <translation>包括测试版</translation>
     </message>
@@ -2747,6 +2791,10 @@ Use &apos;Invert&apos; to keep all the pages except the listed ones.</source>
     <message>
         <source>Saving</source>
         <translation>保存</translation>
+    </message>
+    <message>
+        <source>Show developer options (requires restart)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Specify the folder path here that you want to use for all the imposed files. Leave empty to use the last used folder instead.</source>

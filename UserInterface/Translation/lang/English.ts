@@ -40,6 +40,10 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Can&apos;t process files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
@@ -53,6 +57,10 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>ERROR MOVING THE OUTPUT OF THE FAILED IMPOSITION ASIDE: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error starting batch processing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -81,6 +89,12 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Output folder is not selected.
+
+Select the output folder, so the software knows where to put the imposed files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Preset</source>
         <translation type="unfinished"></translation>
     </message>
@@ -101,6 +115,12 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Preset is not selected.
+
+You need a preset to batch-process the files. Create one if you don&apos;t have them, then select it here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Remove All</source>
         <translation type="unfinished"></translation>
     </message>
@@ -110,6 +130,10 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Reveal in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select output folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -591,6 +615,10 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Hot Folders Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Hot folder name</source>
         <translation type="unfinished"></translation>
     </message>
@@ -673,6 +701,14 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>SOURCE FILE IS NOT DELETED AS THE IMPOSITION HAS FAILED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select output folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select source folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1005,6 +1041,10 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folvane Presets</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2683,6 +2723,10 @@ Use &apos;Invert&apos; to keep all the pages except the listed ones.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Graphics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Including beta versions</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2720,6 +2764,10 @@ Use &apos;Invert&apos; to keep all the pages except the listed ones.</source>
     </message>
     <message>
         <source>Saving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show developer options (requires restart)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

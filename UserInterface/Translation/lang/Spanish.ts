@@ -40,6 +40,10 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Can&apos;t process files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
@@ -53,6 +57,10 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>ERROR MOVING THE OUTPUT OF THE FAILED IMPOSITION ASIDE: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error starting batch processing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -82,6 +90,12 @@ Procesamiento por lotes cancelado.</translation>
         <translation>Nombre de salida</translation>
     </message>
     <message>
+        <source>Output folder is not selected.
+
+Select the output folder, so the software knows where to put the imposed files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Preset</source>
         <translation>Ajuste preestablecido</translation>
     </message>
@@ -102,6 +116,12 @@ Procesamiento por lotes cancelado.</translation>
         <translation>Archivo de ajustes preestablecidos: %1</translation>
     </message>
     <message>
+        <source>Preset is not selected.
+
+You need a preset to batch-process the files. Create one if you don&apos;t have them, then select it here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Remove All</source>
         <translation>Quitar todos</translation>
     </message>
@@ -112,6 +132,10 @@ Procesamiento por lotes cancelado.</translation>
     <message>
         <source>Reveal in %1</source>
         <translation>Mostrar en %1</translation>
+    </message>
+    <message>
+        <source>Select output folder</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Source Files</source>
@@ -595,6 +619,10 @@ Procesamiento por lotes cancelado.</translation>
         <translation>Carpetas activas</translation>
     </message>
     <message>
+        <source>Hot Folders Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Hot folder name</source>
         <translation>Nombre de la carpeta activa</translation>
     </message>
@@ -679,6 +707,14 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
     <message>
         <source>SOURCE FILE IS NOT DELETED AS THE IMPOSITION HAS FAILED</source>
         <translation>EL ARCHIVO DE ORIGEN NO SE HA ELIMINADO PORQUE LA IMPOSICIÓN HA FALLADO</translation>
+    </message>
+    <message>
+        <source>Select output folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select source folder</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Skip existing files in the source folder</source>
@@ -1011,6 +1047,10 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
     <message>
         <source>File</source>
         <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Folvane Presets</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Generate PDF</source>
@@ -2709,6 +2749,10 @@ Use &apos;Invertir&apos; para conservar todas las páginas excepto las indicadas
         <translation>General</translation>
     </message>
     <message>
+        <source>Graphics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Including beta versions</source>
         <translation>Incluidas las versiones beta</translation>
     </message>
@@ -2747,6 +2791,10 @@ Use &apos;Invertir&apos; para conservar todas las páginas excepto las indicadas
     <message>
         <source>Saving</source>
         <translation>Guardado</translation>
+    </message>
+    <message>
+        <source>Show developer options (requires restart)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Specify the folder path here that you want to use for all the imposed files. Leave empty to use the last used folder instead.</source>

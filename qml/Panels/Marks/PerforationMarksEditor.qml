@@ -8,12 +8,12 @@ MarkEditor {
     property var intervals: app.createProvider(current, "intervals")
 
     MarksComboSelector { caption: qsTranslate("Marks Panel", "Along"); options: panel.standardPageLocations; target: current; index: "side" }
-    RowLayout {
+    ColumnLayout {
         Layout.fillWidth: true
-        spacing: 8
-        Label { Layout.fillWidth: true; text: qsTranslate("Marks Panel", "Intervals") }
+        spacing: 4
+        Label { Layout.fillWidth: true; text: qsTranslate("Marks Panel", "Intervals"); wrapMode: Text.WordWrap }
         TextField {
-            Layout.preferredWidth: 150
+            Layout.fillWidth: true
             placeholderText: qsTranslate("Marks Panel", "Type interval(s) here")
             syncSource: perforationEditor.intervals
             syncProperty: "value"

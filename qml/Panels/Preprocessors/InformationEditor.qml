@@ -11,7 +11,6 @@ EditorPage {
         Layout.fillWidth: true
 
         Caption {
-            Layout.fillWidth: true
             text: qsTranslate("Preprocessor", "Pages")
         }
         Label {

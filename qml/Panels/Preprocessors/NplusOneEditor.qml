@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQml 2.15
 import QtQuick.Layouts 1.15
 import LumbrixUI 2.0
+import LumbrixUI.Composite 2.1
 
 // One page set beside every other page, as their front or their back.
 EditorPage {
@@ -12,7 +13,6 @@ EditorPage {
         spacing: 10
 
         Caption {
-            Layout.fillWidth: true
             text: qsTranslate("Preprocessor", "Use page")
         }
         NumericField {
@@ -27,24 +27,16 @@ EditorPage {
         }
     }
 
-    RowLayout {
+    LabelComboBox {
+        objectName: "back"
         Layout.fillWidth: true
-        spacing: 10
-
-        Caption {
-            Layout.fillWidth: true
-            text: qsTranslate("Preprocessor", "For other pages")
+        title: qsTranslate("Preprocessor", "For other pages")
+        model: [qsTranslate("Preprocessor", "Fronts"), qsTranslate("Preprocessor", "Backs")]
+        Binding on currentIndex {
+            value: page.current && page.current.back ? 1 : 0
+            restoreMode: Binding.RestoreNone
         }
-        ComboBox {
-            objectName: "back"
-            Layout.preferredWidth: 96
-            model: [qsTranslate("Preprocessor", "Fronts"), qsTranslate("Preprocessor", "Backs")]
-            Binding on currentIndex {
-                value: page.current && page.current.back ? 1 : 0
-                restoreMode: Binding.RestoreNone
-            }
-            onActivated: page.current.back = index === 1
-        }
+        onActivated: page.current.back = index === 1
     }
 
     Hint {

@@ -10,6 +10,7 @@ EditorPage {
     readonly property bool same: !!current && current.same
 
     ColumnLayout {
+        Layout.fillWidth: true
         spacing: 4
 
         Caption {
@@ -17,7 +18,7 @@ EditorPage {
         }
         ComboBox {
             objectName: "targetBox"
-            Layout.preferredWidth: 100
+            Layout.preferredWidth: Math.max(100, choicesWidth)
             model: [qsTranslate("Preprocessor", "Trim"), qsTranslate("Preprocessor", "Bleed")]
             syncSource: page.current
             syncProperty: "targetBox"

@@ -6,6 +6,7 @@ import LumbrixUI 2.0
 ColumnLayout {
     property var current: null
 
+    Layout.fillWidth: true
     spacing: 4
 
     Caption {
@@ -14,7 +15,7 @@ ColumnLayout {
 
     ComboBox {
         objectName: "referenceBox"
-        Layout.preferredWidth: 100
+        Layout.preferredWidth: Math.max(100, choicesWidth)
         model: [qsTranslate("Preprocessor", "Media"), qsTranslate("Preprocessor", "Crop"),
                 qsTranslate("Preprocessor", "Bleed"), qsTranslate("Preprocessor", "Trim"),
                 qsTranslate("Preprocessor", "Art")]

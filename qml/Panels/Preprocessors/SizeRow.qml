@@ -29,7 +29,7 @@ RowLayout {
         Layout.fillWidth: true
         text: row.title
         color: row.labelColor
-        elide: Text.ElideRight
+        wrapMode: Text.WordWrap
     }
     Label {
         objectName: "sizeWidth"

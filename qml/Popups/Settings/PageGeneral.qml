@@ -26,7 +26,7 @@ ColumnLayout {
     CheckBox {
         objectName: "settingsDeveloperMode"
         visible: app.isDebug
-        text: "Show developer options (requires restart)"
+        text: qsTranslate("Settings", "Show developer options (requires restart)")
         onToggled: settings.set("DeveloperMode", checked)
         Component.onCompleted: {
             if (app.isDebug)

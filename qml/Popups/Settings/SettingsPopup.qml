@@ -54,7 +54,7 @@ Popup {
             { title: qsTranslate("Settings", "Presets"), file: "PagePresets.qml" }
         ]
         if (Qt.platform.os === "windows")
-            list.push({ title: "Graphics", file: "PageOpenGL.qml" })
+            list.push({ title: qsTranslate("Settings", "Graphics"), file: "PageOpenGL.qml" })
         list.push({ title: qsTranslate("Settings", "Updates"), file: "PageUpdateChecker.qml" })
         return list
     }

@@ -1,12 +1,18 @@
 // The combo boxes of the panels as a user reads and types into them: the open
-// list shows every entry whole, a closed box that cuts its text shows it whole
-// as a tool tip, and typed letters pick the entry that starts with them.
+// list shows every entry whole, a closed box that cuts its text even on two
+// lines shows it whole as a tool tip, and typed letters pick the entry that
+// starts with them.
 #include "tests/UserInterface/Window/PanelTest.h"
 
+#include "tests/PDF/MuPDF/PdfBuilder.h"
+
+#include "PDF/Objects/ResourceFolders.h"
+#include "app/model/marks/MarksList.h"
 #include "application/Basics/Settings.h"
 #include "application/TestServer/ItemInput.h"
 #include "toolbox/units/length.h"
 
+#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QQuickItem>
@@ -161,13 +167,31 @@ TEST_P(ComboBoxListsIn, TheOpenListIsAsWideAsItsLongestEntryWithinTheWindow)
 
 TEST_P(ComboBoxListsIn, AClosedBoxThatCutsItsChoiceShowsItWholeAsAToolTip)
 {
-    chooseLayout(DocumentModel::CutStack);
-    QQuickItem* combo = box("pagesFlow");
+    // A user's colour bar whose name two lines of the box cannot hold.
+    const QString name = "The colour bar of the press room on the second floor, as the printer sent it in March.pdf";
+    QFile file(pdf::resourceDirectory(pdf::eResourceType::ColorBar) + "/" + name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(mupdf::test::buildPdf(mupdf::test::pageTree({"/MediaBox [0 0 20 20]"})));
+    file.close();
+    js("app.toolbar.currentTab = 3");
+    ASSERT_TRUE(model().marksList()->append("app::model::ColorBarParameters"));
+    item("marksList")->setProperty("currentIndex", model().marksList()->count() - 1);
+    QQuickItem* combo = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (QQuickItem* found : item("marksPanel")->findChildren<QQuickItem*>()) {
+                if (found->inherits("QQuickComboBox") && found->property("model").toStringList().contains(name))
+                    combo = found;
+            }
+            return combo != nullptr;
+        },
+        10000));
+    model().marksList()->get_itemsRaw().last()->setProperty("image", name);
+    ASSERT_EQ(shownChoice(combo), name);
     ASSERT_TRUE(combo->property("contentItem").value<QQuickItem*>()->property("truncated").toBool())
         << "the panel shows the choice cut";
-    const QString whole = combo->property("model").toStringList().value(static_cast<int>(model().cutStackPagesOrder()));
     hoverItem(combo);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shownToolTip() == whole; })) << shownToolTip().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownToolTip() == name; })) << shownToolTip().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltIn, ComboBoxListsIn,

@@ -2,8 +2,9 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import LumbrixUI 2.1
 
-// A combo box with its title on the left; the focus goes to the combo box.
-// The chosen index is bound to syncSource[syncProperty].
+// A combo box with its title on the left, or on top where the two do not fit
+// side by side; the focus goes to the combo box. The chosen index is bound to
+// syncSource[syncProperty].
 FocusScope {
     id: root
 
@@ -17,24 +18,20 @@ FocusScope {
     signal activated(int index)
 
     implicitWidth: 200
-    implicitHeight: Math.max(combo.implicitHeight, titleLabel.implicitHeight)
+    implicitHeight: row.implicitHeight
 
-    RowLayout {
+    CaptionedRow {
+        id: row
         anchors.fill: parent
-        spacing: 6
-
-        Label {
-            id: titleLabel
-            Layout.fillWidth: true
-            text: root.title
-            color: Theme.labelColor
-            wrapMode: Text.WordWrap
-        }
+        title: root.title
+        // Wider than its usual share where a choice needs it.
+        besideWidth: Math.max(96, root.width * 0.55, combo.choicesWidth)
 
         ComboBox {
             id: combo
+            objectName: "combo"
             focus: true
-            Layout.preferredWidth: Math.max(96, root.width * 0.55)
+            Layout.preferredWidth: row.controlWidth
             syncSource: root.syncSource
             syncProperty: root.syncProperty
             onActivated: root.activated(index)

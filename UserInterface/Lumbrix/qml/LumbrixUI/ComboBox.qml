@@ -6,17 +6,28 @@ import LumbrixUI 2.0
 
 // A choice from a list of texts (`model`); the chosen index is bound to
 // syncSource[syncProperty]. A right click emits rightClicked with the screen
-// position of the pointer.
+// position of the pointer. A choice wider than the box goes on over a second
+// line; one that two lines cannot hold is cut.
 T.ComboBox {
     id: control
 
     property var syncSource: null
     property string syncProperty: ""
+    // The width that shows every entry whole on one line.
+    readonly property real choicesWidth: longestEntryWidth() + leftPadding + rightPadding
 
     signal rightClicked(point point)
 
+    function longestEntryWidth() {
+        var longest = 0
+        // `count` and `model` make the binding above follow a new list.
+        for (var i = 0; i < count && model; ++i)
+            longest = Math.max(longest, entryMetrics.advanceWidth(textAt(i)))
+        return Math.ceil(longest)
+    }
+
     implicitWidth: 120
-    implicitHeight: 24
+    implicitHeight: Math.max(24, contentItem.implicitHeight + 8)
     leftPadding: 8
     rightPadding: 24
     font.pixelSize: 12
@@ -60,6 +71,8 @@ T.ComboBox {
         font: control.font
         color: control.enabled ? "#17181A" : "#8A8F9A"
         verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
         elide: Text.ElideRight
     }
 
@@ -77,17 +90,10 @@ T.ComboBox {
         // The entries' side padding and the frame around the list.
         readonly property real entryPadding: 16 + leftPadding + rightPadding
 
-        function longestEntryWidth() {
-            var longest = 0
-            for (var i = 0; i < control.count; ++i)
-                longest = Math.max(longest, entryMetrics.advanceWidth(control.textAt(i)))
-            return Math.ceil(longest)
-        }
-
         y: control.height + 2
         // Wide enough for the longest entry, within the window: a list that
         // would run past its right edge moves left into it.
-        width: visible ? Math.min(Math.max(control.width, longestEntryWidth() + entryPadding),
+        width: visible ? Math.min(Math.max(control.width, control.longestEntryWidth() + entryPadding),
                                   control.Window.width - leftMargin - rightMargin)
                        : control.width
         leftMargin: 4
