@@ -312,8 +312,8 @@ void TranslationsPresenter::deleteTranslation()
         const QString path = m_manager->userTranslationPath(entry.name);
         QFile file(path);
         if (!file.remove())
-            refuseFor(file.errorString(), QT_TRANSLATE_NOOP("Translation Editor", "Unable to delete translation at \"%1\""),
-                      path);
+            refuseFor(file.errorString(),
+                      QT_TRANSLATE_NOOP("Translation Editor", "Unable to delete translation at \"%1\""), path);
         const auto position = m_entries.begin() + m_currentIndex;
         // Kept until the view has let go of its messages.
         const Entry removed = std::move(*position);

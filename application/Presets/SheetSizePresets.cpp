@@ -75,10 +75,9 @@ bool makeUserFile(const QString& path)
     try {
         aux::writeWholeFile(path, aux::readWholeFile(QStringLiteral(":/sheet-types.xml")));
     } catch (const std::exception& e) {
-        const std::string message =
-            translate("Main Window", "Failed to make user-editable sheets presets file: %1")
-                .arg(QString::fromUtf8(e.what()))
-                .toStdString();
+        const std::string message = translate("Main Window", "Failed to make user-editable sheets presets file: %1")
+                                        .arg(QString::fromUtf8(e.what()))
+                                        .toStdString();
         toolbox::error::report(message, e.what(), TOOLBOX_CALLER, toolbox::error::event::show);
         return false;
     }

@@ -311,8 +311,9 @@ TEST_F(TranslationEditor, RenameRefusedByTheFileSystemChangesNothing)
     writeUserFile("Mine", writeTs({}));
     open();
     QFile::remove(userFile("Mine"));
-    EXPECT_EQ(jsError("editor.rename('Mine', 'Gone')"),
-              QString("Can't rename \"%1\" to \"%2\": Source file does not exist.").arg(userFile("Mine"), userFile("Gone")));
+    EXPECT_EQ(
+        jsError("editor.rename('Mine', 'Gone')"),
+        QString("Can't rename \"%1\" to \"%2\": Source file does not exist.").arg(userFile("Mine"), userFile("Gone")));
     EXPECT_EQ(titles(), builtInTitles + QStringList{"Mine"});
     EXPECT_EQ(presenter->currentTranslationIndex(), 0);
 }

@@ -272,8 +272,8 @@ TEST_F(ExportFromView, APresetExportedIntoAFolderThatCannotBeWrittenSaysWhy)
     DialogScript::instance().push(exported);
     ASSERT_TRUE(chooseMenuItem({"File", "Export Preset..."}));
     ASSERT_TRUE(QTest::qWaitFor([] { return askedDialogs().size() == 2; }));
-    EXPECT_EQ(askedDialogs()[1], "alert: Folvane | Error exporting to file '" + exported + "' | Can't open the file: " +
-                                     exported + ": Read-only file system");
+    EXPECT_EQ(askedDialogs()[1], "alert: Folvane | Error exporting to file '" + exported +
+                                     "' | Can't open the file: " + exported + ": Read-only file system");
     EXPECT_FALSE(QFile::exists(exported));
     EXPECT_TRUE(declarative::QMLController::instance().hasWorkingDocument());
 }

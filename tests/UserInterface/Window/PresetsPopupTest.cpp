@@ -364,17 +364,26 @@ TEST_F(PresetsPopup, InAFolderThatCannotBeWrittenEachChangeSaysWhyAndLeavesListA
         QString error;
     };
     const Case cases[] = {
-        {"create", {}, [] { spix::clickItem(findItem("presetsCreate")); },
+        {"create",
+         {},
+         [] { spix::clickItem(findItem("presetsCreate")); },
          "error: Error saving preset | Can't open the file: " + untitled + ": Read-only file system | "},
-        {"update", {"yes"}, [] { spix::clickItem(findItem("presetsUpdate")); },
+        {"update",
+         {"yes"},
+         [] { spix::clickItem(findItem("presetsUpdate")); },
          "error: Error saving preset | Can't open the file: " + alphaPath + ": Read-only file system | "},
-        {"rename", {}, [] {
+        {"rename",
+         {},
+         [] {
              pressKeyOnFocus(Qt::Key_F2);
              type("Gamma");
              pressKeyOnFocus(Qt::Key_Return);
          },
-         "error: Error renaming preset | Unable to rename preset: Cannot open destination file: Read-only file system | "},
-        {"delete", {"yes"}, [] { pressKeyOnFocus(Qt::Key_Delete); },
+         "error: Error renaming preset | Unable to rename preset: Cannot open destination file: Read-only file system "
+         "| "},
+        {"delete",
+         {"yes"},
+         [] { pressKeyOnFocus(Qt::Key_Delete); },
          "error: Error deleting preset | Unable to remove preset file: Read-only file system | "},
     };
     for (const Case& c : cases) {
@@ -385,8 +394,9 @@ TEST_F(PresetsPopup, InAFolderThatCannotBeWrittenEachChangeSaysWhyAndLeavesListA
         list()->forceActiveFocus();
         list()->setProperty("currentIndex", 0);
         c.run();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !askedDialogs().isEmpty() && askedDialogs().last().startsWith("error"); }))
-            << askedDialogs().join('\n').toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return !askedDialogs().isEmpty() && askedDialogs().last().startsWith("error");
+        })) << askedDialogs().join('\n').toStdString();
         EXPECT_EQ(askedDialogs().last(), c.error);
         EXPECT_EQ(shownNames(), (QStringList{"Alpha", "Beta"}));
         EXPECT_EQ(readPreset("Alpha"), alpha);

@@ -5,7 +5,6 @@
 #include "application/HotFolders/HotFolderJob.h"
 #include "application/HotFolders/HotFolderListFile.h"
 #include "application/HotFolders/WholePdf.h"
-#include "toolbox/error/event.h"
 #include "tests/application/Batch/SamplePreset.h"
 #include "tests/application/Batch/SmallPdf.h"
 #include "tests/application/HotFolders/HotFolderFixture.h"
@@ -14,6 +13,7 @@
 #include "tests/support/QStringPrinting.h"
 #include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/TestFileSystem.h"
+#include "toolbox/error/event.h"
 
 #include <QDir>
 #include <QFile>

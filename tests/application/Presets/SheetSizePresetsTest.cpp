@@ -272,8 +272,9 @@ TEST_F(SheetSizePresets, AUserFileThatCannotBeMadeIsShownWithTheReasonAndTheBuil
 
     ASSERT_EQ(reported.events().size(), 1u);
     EXPECT_EQ(reported.events()[0].eventType(), toolbox::error::event::show);
-    EXPECT_EQ(reported.events()[0].message(), "Failed to make user-editable sheets presets file: Can't open the file: " +
-                                                  userFilePath().toStdString() + ": Read-only file system");
+    EXPECT_EQ(reported.events()[0].message(),
+              "Failed to make user-editable sheets presets file: Can't open the file: " + userFilePath().toStdString() +
+                  ": Read-only file system");
     EXPECT_FALSE(QFile::exists(userFilePath()));
 }
 

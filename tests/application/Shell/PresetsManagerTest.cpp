@@ -198,7 +198,8 @@ TEST_F(ScriptedPresets, FailuresAreScriptErrorsThatChangeNothing)
     } cases[] = {
         {"presets.renamePreset('missing', 'x')", "Error: Can't find preset file"},
         {"presets.renamePreset('a', 'b')", "Error: Target preset already exists"},
-        {"presets.renamePreset('a', 'no folder/a')", "Error: Unable to rename preset: Cannot open destination file: No such file or directory"},
+        {"presets.renamePreset('a', 'no folder/a')",
+         "Error: Unable to rename preset: Cannot open destination file: No such file or directory"},
         {"presets.removePreset('missing')", "Error: Can't find preset file"},
         {"presets.removePreset('locked')", "Error: Unable to remove preset file: Is a directory"},
     };
