@@ -146,6 +146,7 @@ public:
     Q_INVOKABLE QString makeOutputPathOrName() const;
     // The export of the job to the path or name, prepared but not started.
     Q_INVOKABLE toolbox::qt::ui::LongOperation* generate(const QString& pathOrName);
+    // A failure is reported with its reason.
     Q_INVOKABLE void generateTestPackage(const QString& directory);
 
     // Called by the main window when it is shown: a new update checker

@@ -103,7 +103,13 @@ LongOperation* QMLController::generate(const QString& pathOrName)
 
 void QMLController::generateTestPackage(const QString& directory)
 {
-    AppController::instance().generateTestPackage(directory);
+    try {
+        AppController::instance().generateTestPackage(directory);
+    } catch (const std::exception& failure) {
+        reportFrom("void declarative::QMLController::generateTestPackage(const QString &)",
+                   QCoreApplication::translate("Main Window", "Error making the test package in '%1'").arg(directory),
+                   failure.what(), toolbox::error::event::show | toolbox::error::event::terminating);
+    }
 }
 
 } // namespace declarative

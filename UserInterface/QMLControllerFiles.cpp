@@ -2,6 +2,7 @@
 #include "UserInterface/QMLController.h"
 
 #include "UserInterface/Lumbrix/QmlUserInterface.h"
+#include "UserInterface/Lumbrix/QmlWidget.h"
 #include "UserInterface/MainMenu.h"
 #include "UserInterface/ReportFrom.h"
 #include "application/Basics/FileNameBytes.h"
@@ -85,7 +86,12 @@ bool QMLController::exportPreset(QString path)
 
 void QMLController::revealPathInBrowser(const QString& path)
 {
-    QmlUserInterface::revealFile(path);
+    // Without a window there is nothing to say a failure over.
+    const MainWindow* mainWindow = window();
+    if (mainWindow && mainWindow->qmlWidget())
+        mainWindow->qmlWidget()->qmlUserInterface()->reveal(path);
+    else
+        QmlUserInterface::revealFile(path);
 }
 
 QVariantList QMLController::mru() const

@@ -5,6 +5,7 @@
 #include "application/Basics/Translate.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHash>
@@ -141,10 +142,22 @@ bool QmlUserInterface::revealFile(const QString& path)
 {
     DialogCall call("reveal", {});
     call.path = path;
-    if (DialogScript::instance().answer(call))
-        return true;
+    if (auto answer = DialogScript::instance().answer(call))
+        return *answer != QLatin1String(DialogScript::noFileManager);
     if (lumbrix::selectInFileManager(path))
         return true;
     const QFileInfo item(path);
     return QDesktopServices::openUrl(QUrl::fromLocalFile(item.isDir() ? item.absoluteFilePath() : item.absolutePath()));
+}
+
+void QmlUserInterface::reveal(const QString& path)
+{
+    if (revealFile(path))
+        return;
+    const QString text = QFileInfo(path).isDir()
+                             ? translate("LumbrixUI", "No file manager is installed; the folder is %1")
+                             : translate("LumbrixUI", "No file manager is installed; the file is %1");
+    QTimer::singleShot(0, this, [this, text = text.arg(QDir::toNativeSeparators(path))] {
+        errorMessage(translate("LumbrixUI", "Reveal in File Manager"), text);
+    });
 }

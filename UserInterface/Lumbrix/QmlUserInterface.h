@@ -56,6 +56,9 @@ public:
     // one answering, opens the folder itself or the one holding the file. False
     // when nothing could open it.
     static bool revealFile(const QString& path);
+    // revealFile, and when nothing could open the path, an error message that
+    // names it, once the caller has returned.
+    void reveal(const QString& path);
 
 private:
     QWidget* dialogParent() const;

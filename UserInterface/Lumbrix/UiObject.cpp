@@ -89,7 +89,7 @@ QString UiObject::openFolderDialog(const QString& title, const QString& startPat
 
 void UiObject::revealFile(const QString& path)
 {
-    QmlUserInterface::revealFile(path);
+    userInterface().reveal(path);
 }
 
 QmlUserInterface& UiObject::userInterface()

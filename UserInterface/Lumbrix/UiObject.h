@@ -44,6 +44,7 @@ public:
     Q_INVOKABLE QString openFileDialog(const QString& title, const QString& startPath, const QVariantList& filters);
     Q_INVOKABLE QString saveFileDialog(const QString& title, const QString& startPath, const QVariantList& filters);
     Q_INVOKABLE QString openFolderDialog(const QString& title, const QString& startPath);
+    // Says so in an error message when nothing could show the path.
     Q_INVOKABLE void revealFile(const QString& path);
 
 private:

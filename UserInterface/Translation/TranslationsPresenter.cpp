@@ -27,12 +27,25 @@ QString editorText(const char* text)
 // The text translated, its placeholders filled in one pass so that a name
 // holding "%2" stays as typed.
 template <typename... Names>
-[[noreturn]] void refuse(const char* text, const Names&... names)
+QString refusal(const char* text, const Names&... names)
 {
     QString message = editorText(text);
     if constexpr (sizeof...(names) > 0)
         message = message.arg(names...);
-    throw std::runtime_error(message.toStdString());
+    return message;
+}
+
+template <typename... Names>
+[[noreturn]] void refuse(const char* text, const Names&... names)
+{
+    throw std::runtime_error(refusal(text, names...).toStdString());
+}
+
+// The refusal followed by the system's reason.
+template <typename... Names>
+[[noreturn]] void refuseFor(const QString& reason, const char* text, const Names&... names)
+{
+    throw std::runtime_error(QStringLiteral("%1: %2").arg(refusal(text, names...), reason).toStdString());
 }
 
 } // namespace
@@ -270,8 +283,10 @@ void TranslationsPresenter::rename(const QString& oldName, const QString& newNam
         const QString name = checkedNewName(newName);
         const QString oldPath = m_manager->userTranslationPath(position->name);
         const QString newPath = m_manager->userTranslationPath(name);
-        if (!QFile::rename(oldPath, newPath))
-            refuse(QT_TRANSLATE_NOOP("Translation Editor", "Can't rename \"%1\" to \"%2\""), oldPath, newPath);
+        QFile file(oldPath);
+        if (!file.rename(newPath))
+            refuseFor(file.errorString(), QT_TRANSLATE_NOOP("Translation Editor", "Can't rename \"%1\" to \"%2\""),
+                      oldPath, newPath);
         // With its messages and their unsaved edits.
         Entry renamed = std::move(*position);
         m_entries.erase(position);
@@ -295,8 +310,10 @@ void TranslationsPresenter::deleteTranslation()
         const Entry& entry =
             currentUserEntry(QT_TRANSLATE_NOOP("Translation Editor", "Can't delete embedded translation"));
         const QString path = m_manager->userTranslationPath(entry.name);
-        if (!QFile::remove(path))
-            refuse(QT_TRANSLATE_NOOP("Translation Editor", "Unable to delete translation at \"%1\""), path);
+        QFile file(path);
+        if (!file.remove())
+            refuseFor(file.errorString(),
+                      QT_TRANSLATE_NOOP("Translation Editor", "Unable to delete translation at \"%1\""), path);
         const auto position = m_entries.begin() + m_currentIndex;
         // Kept until the view has let go of its messages.
         const Entry removed = std::move(*position);

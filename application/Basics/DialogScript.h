@@ -58,6 +58,9 @@ struct DialogCall
 // the modal window it stands for does, so that what the scene does while a
 // user reads the window happens under the caller as it would for the user.
 //
+// A reveal's answer says what the desktop did: an empty one shows the item,
+// noFileManager stands for a desktop with nothing to show it with.
+//
 // The switch is the environment: FOLVANE_UI_LOG names a file that turns the
 // mode on and gets one JSON line per call; FOLVANE_UI_ANSWERS, a JSON array of
 // strings, fills the queue at start. Tests in-process push answers instead.
@@ -67,6 +70,8 @@ class DialogScript : public QObject
     Q_PROPERTY(QVariantList calls READ calls NOTIFY callsChanged)
 
 public:
+    static constexpr char noFileManager[] = "no file manager";
+
     static DialogScript& instance();
 
     // Lets a test show real windows, or turn the mode on without a log file.

@@ -1,6 +1,7 @@
 #include "application/HotFolders/HotFolderListFile.h"
 
 #include "application/Basics/StandardFolders.h"
+#include "application/Basics/Translate.h"
 #include "application/Basics/WholeFile.h"
 #include "application/Batch/InterfaceObject.h"
 #include "application/HotFolders/HotFolder.h"
@@ -57,33 +58,35 @@ HotFolderList HotFolderListFile::read()
     return folders;
 }
 
-void HotFolderListFile::write(const HotFolderList& folders)
+QString HotFolderListFile::write(const HotFolderList& folders)
 {
     const QString path = hotFoldersFilePath();
-    if (m_unreadFile && !keepUnreadFile(path))
-        return;
+    if (m_unreadFile) {
+        if (const QString problem = keepUnreadFile(path); !problem.isEmpty())
+            return problem;
+    }
     QJsonArray list;
     for (const auto& folder : folders)
         list.append(QJsonObject::fromVariantMap(folder->toMap()));
     try {
         aux::writeWholeFile(path, QJsonDocument(list).toJson(QJsonDocument::Indented));
     } catch (const std::exception& e) {
-        toolbox::logger::error() << "The hot-folder list was not saved: " << e.what();
+        return QString::fromUtf8(e.what());
     }
+    return QString();
 }
 
-bool HotFolderListFile::keepUnreadFile(const QString& path)
+QString HotFolderListFile::keepUnreadFile(const QString& path)
 {
     const QString kept = path + damagedSuffix;
     if (QFileInfo::exists(path)) {
         QFile::remove(kept);
-        if (!QFile::rename(path, kept)) {
-            toolbox::logger::error() << "The hot-folder list was not saved: its unreadable file " << path
-                                     << " could not be kept as " << kept;
-            return false;
-        }
+        QFile unread(path);
+        if (!unread.rename(kept))
+            return translate("Hot Folders", "its unreadable file %1 could not be kept as %2: %3")
+                .arg(path, kept, unread.errorString());
         toolbox::logger::warn() << "The hot-folder list file " << path << " held no list; it is kept as " << kept;
     }
     m_unreadFile = false;
-    return true;
+    return QString();
 }

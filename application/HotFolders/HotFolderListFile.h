@@ -20,13 +20,15 @@ public:
     // The folders of the file, in its order; none when it is missing or holds
     // no list, without a message. Elements that are no folder are skipped.
     HotFolderList read();
-    // Replaces the file's content as a whole; a failure is logged. A file
-    // that was there but held no list is first kept beside it as
-    // "hot-folders.json.damaged".
-    void write(const HotFolderList& folders);
+    // Replaces the file's content as a whole. A file that was there but held
+    // no list is first kept beside it as "hot-folders.json.damaged". Empty
+    // once the list is on disk; otherwise why it is not, with the system's
+    // reason, the file then left as it was.
+    QString write(const HotFolderList& folders);
 
 private:
-    bool keepUnreadFile(const QString& path);
+    // Empty once the file is kept; otherwise why it is not.
+    QString keepUnreadFile(const QString& path);
 
     // The file read last was there but gave no list.
     bool m_unreadFile = false;

@@ -5,6 +5,7 @@
 #include "application/Batch/ScriptError.h"
 #include "application/HotFolders/HotFolderJob.h"
 #include "application/HotFolders/MonitorWorker.h"
+#include "toolbox/error/event.h"
 
 #include <QDeadlineTimer>
 
@@ -146,7 +147,12 @@ void HotFoldersController::load()
 
 void HotFoldersController::save()
 {
-    m_listFile.write(m_folders);
+    const QString problem = m_listFile.write(m_folders);
+    if (!problem.isEmpty()) {
+        const std::string message =
+            translate("Hot Folders", "The hot-folder list was not saved: %1").arg(problem).toStdString();
+        toolbox::error::report(message, problem.toStdString(), TOOLBOX_CALLER, toolbox::error::event::show);
+    }
 }
 
 QString HotFoldersController::listProblem() const

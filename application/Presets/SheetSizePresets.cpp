@@ -3,6 +3,7 @@
 #include "application/Basics/StandardFolders.h"
 #include "application/Basics/Translate.h"
 #include "application/Basics/WholeFile.h"
+#include "toolbox/error/event.h"
 #include "toolbox/logger/log.h"
 
 #include <QDomDocument>
@@ -66,6 +67,24 @@ int firstMatch(const SheetSizePresetList& list, const toolbox::paper::multi_t& w
     return -1;
 }
 
+// The user file with its starting content; false, shown to the user with
+// the reason, when it cannot be written.
+bool makeUserFile(const QString& path)
+{
+    toolbox::logger::info() << "Making user-editable sheets presets file at: " << path;
+    try {
+        aux::writeWholeFile(path, aux::readWholeFile(QStringLiteral(":/sheet-types.xml")));
+    } catch (const std::exception& e) {
+        const std::string message = translate("Main Window", "Failed to make user-editable sheets presets file: %1")
+                                        .arg(QString::fromUtf8(e.what()))
+                                        .toStdString();
+        toolbox::error::report(message, e.what(), TOOLBOX_CALLER, toolbox::error::event::show);
+        return false;
+    }
+    toolbox::logger::info() << "  - done";
+    return true;
+}
+
 } // namespace
 
 const SheetSizePresetList& sheetSizePresets()
@@ -84,13 +103,10 @@ SheetSizePresetList loadSheetSizePresets()
         toolbox::logger::error() << "Failed to load system sheets presets file: " << e.what();
     }
 
+    const QString userFile = appDataLocation() + QStringLiteral("/sheet-types.xml");
+    if (!QFile::exists(userFile) && !makeUserFile(userFile))
+        return list;
     try {
-        const QString userFile = appDataLocation() + QStringLiteral("/sheet-types.xml");
-        if (!QFile::exists(userFile)) {
-            toolbox::logger::info() << "Making user-editable sheets presets file at: " << userFile;
-            aux::writeWholeFile(userFile, aux::readWholeFile(QStringLiteral(":/sheet-types.xml")));
-            toolbox::logger::info() << "  - done";
-        }
         parseSheetSizePresets(list, textOf(aux::readWholeFile(userFile)));
     } catch (const std::exception& e) {
         toolbox::logger::error() << "Failed to load user-editable sheets presets file: " << e.what();

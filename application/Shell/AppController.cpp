@@ -95,8 +95,13 @@ void AppController::shutdown()
 {
     m_mainWindow.reset();
     m_operationManager.reset();
-    saveWorkingSettings();
-    Settings::instance().save();
+    saveRunState();
     m_document.reset();
     pdf::Services::instance().finalize();
+}
+
+void AppController::saveRunState()
+{
+    saveWorkingSettings();
+    Settings::instance().save();
 }

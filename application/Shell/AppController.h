@@ -84,6 +84,9 @@ public:
     // interface run as the main preset, releases the document and finalises
     // the PDF services.
     void shutdown();
+    // What the shutdown writes, with nothing released: the working settings
+    // of an interface run as the main preset, and the settings.
+    void saveRunState();
 
 public slots:
     void onSettingsChanged(QString paramName);

@@ -6,9 +6,6 @@
 #include "toolbox/logger/log.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <iostream>
 
 namespace {
 
@@ -165,13 +162,4 @@ int runCommandLineMode(const StartupOptions& options)
 bool commandLineAsksForUsageAlone(const StartupOptions& options)
 {
     return asksForUsageAlone(*options.parser());
-}
-
-void endCommandLineProcess(int exitCode)
-{
-    std::cout.flush();
-    std::cerr.flush();
-    std::fflush(nullptr);
-    toolbox::logger::log::instance().reset();
-    std::_Exit(exitCode);
 }

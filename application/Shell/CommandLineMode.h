@@ -11,9 +11,3 @@ int runCommandLineMode(const StartupOptions& options);
 // Whether the command line asks for the usage text alone (--help without file
 // names or a run), which needs no engine, no presets and no document.
 bool commandLineAsksForUsageAlone(const StartupOptions& options);
-
-// Ends the process of a command-line run with the exit code once what it
-// wrote is out: the console flushed, the log flushed and closed. The
-// memory and the descriptors are left to the system, and the crash handler
-// stays until the end. Callable from any thread.
-[[noreturn]] void endCommandLineProcess(int exitCode);

@@ -1,6 +1,6 @@
 #include "application/Shell/ErrorCouriers.h"
 
-#include "application/Shell/CommandLineMode.h"
+#include "application/Shell/ProcessEnd.h"
 #include "application/Shell/QtErrorHandling.h"
 #include "application/Shell/StartupOptions.h"
 
@@ -40,7 +40,7 @@ void courier_console(const event& e)
     // Without the static destructors of exit(), which crash under threads
     // still at work (the logger among them).
     if (endsRun)
-        endCommandLineProcess(-1);
+        endProcessAtOnce(-1);
 }
 
 void courier_interface(const event& e)

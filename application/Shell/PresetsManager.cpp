@@ -148,8 +148,9 @@ void PresetsManager::renamePreset(const QString& oldName, const QString& newName
         failWith(QT_TRANSLATE_NOOP("Main Window", "Target preset already exists"));
         return;
     }
-    if (!QFile::rename(oldPath, newPath)) {
-        failWith(QT_TRANSLATE_NOOP("Main Window", "Unable to rename preset"));
+    QFile file(oldPath);
+    if (!file.rename(newPath)) {
+        failWith(QT_TRANSLATE_NOOP("Main Window", "Unable to rename preset"), file.errorString());
         return;
     }
     // The list keeps its order; the watcher's rescan sorts it again when needed.
@@ -165,8 +166,9 @@ void PresetsManager::removePreset(const QString& name)
         failWith(QT_TRANSLATE_NOOP("Main Window", "Can't find preset file"));
         return;
     }
-    if (!QFile::remove(path)) {
-        failWith(QT_TRANSLATE_NOOP("Main Window", "Unable to remove preset file"));
+    QFile file(path);
+    if (!file.remove()) {
+        failWith(QT_TRANSLATE_NOOP("Main Window", "Unable to remove preset file"), file.errorString());
         return;
     }
     const int index = indexOfPath(path);
@@ -181,7 +183,12 @@ void PresetsManager::saveCurrentPreset(const QString& name)
     buffer.open(QIODevice::WriteOnly);
     serializeDocumentXml(*AppController::document(), &buffer);
     const QString path = presetPath(name);
-    aux::writeWholeFile(path, buffer.data());
+    try {
+        aux::writeWholeFile(path, buffer.data());
+    } catch (const std::exception& failure) {
+        fail(QString::fromUtf8(failure.what()));
+        return;
+    }
 
     const int index = indexOfPath(path);
     if (index >= 0) {
@@ -279,9 +286,14 @@ void PresetsManager::importLastProject(const QDir& oldFolder)
         toolbox::logger::error() << "Copying failed";
 }
 
-void PresetsManager::failWith(const char* failure)
+void PresetsManager::failWith(const char* failure, const QString& reason)
 {
     const QString message = translate("Main Window", failure);
+    fail(reason.isEmpty() ? message : QStringLiteral("%1: %2").arg(message, reason));
+}
+
+void PresetsManager::fail(const QString& message)
+{
     if (QJSEngine* engine = qjsEngine(this)) {
         engine->throwError(message);
         return;

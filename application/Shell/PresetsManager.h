@@ -44,12 +44,13 @@ public:
     Q_INVOKABLE QString sanitizeName(const QString& name) const;
     // "Untitled N" with the smallest N that names no preset file.
     Q_INVOKABLE QString firstUnusedName() const;
-    // Failures of these two are script errors in the calling script engine, or
-    // std::runtime_error for a caller outside any.
+    // Failures of these three are script errors in the calling script engine,
+    // or std::runtime_error for a caller outside any, with the system's reason
+    // where a file operation failed; the list stays as it was.
     Q_INVOKABLE void renamePreset(const QString& oldName, const QString& newName);
     Q_INVOKABLE void removePreset(const QString& name);
-    // Writes the working document under the name; throws the file writer's
-    // error, leaving the list as it was.
+    // Writes the working document under the name; a failure is the file
+    // writer's error.
     Q_INVOKABLE void saveCurrentPreset(const QString& name);
 
     // The file of the named preset; the name is used as it is.
@@ -67,9 +68,11 @@ private:
     // does not exist.
     bool importPreviousPresets(const QString& oldFolder);
     void importLastProject(const QDir& oldFolder);
+    // The failure translated, followed by the reason when there is one.
+    void failWith(const char* failure, const QString& reason = QString());
     // A script error in the engine that was handed the manager, else
-    // std::runtime_error; the text is translated.
-    void failWith(const char* failure);
+    // std::runtime_error.
+    void fail(const QString& message);
     // The first descriptor of the file, or -1.
     int indexOfPath(const QString& path) const;
 

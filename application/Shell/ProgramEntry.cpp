@@ -2,6 +2,7 @@
 
 #include "PDF/Objects/ServiceHooks.h"
 #include "application/Basics/Settings.h"
+#include "application/Shell/AppController.h"
 #include "application/Shell/Application.h"
 #include "application/Shell/CaughtException.h"
 #include "application/Shell/CommandLineMode.h"
@@ -10,6 +11,8 @@
 #include "application/Shell/InterfaceMode.h"
 #include "application/Shell/NoDisplay.h"
 #include "application/Shell/PluginInstallMode.h"
+#include "application/Shell/ProcessEnd.h"
+#include "application/Shell/QtErrorHandling.h"
 #include "application/Shell/StartupOptions.h"
 
 #include <stdexcept>
@@ -53,7 +56,19 @@ int runMode(const StartupOptions& options)
     if (failure)
         reportCaughtException(failure, mainSignature, eOwnException::AlwaysFatal);
     Settings::instance().save();
-    endCommandLineProcess(result);
+    endProcessAtOnce(result);
+}
+
+// After a fatal error of the interface an exception may have left the scene
+// in the middle of one of its handlers, where taking the scene apart, or
+// anything it watches, would crash the run a second time: what the shutdown
+// writes is written, then the process ends without a destructor.
+[[noreturn]] void leaveAfterFatalError(int result, const std::exception_ptr& failure)
+{
+    AppController::instance().saveRunState();
+    if (failure)
+        reportCaughtException(failure, mainSignature, eOwnException::AlwaysFatal);
+    endProcessAtOnce(failure ? -1 : result);
 }
 
 } // namespace
@@ -99,6 +114,8 @@ int runProgram(int& argc, char** argv, eCommandLineEnd commandLineEnd)
     }
     if (endsAtOnce)
         leaveCommandLineRun(result, failure);
+    if (QtErrorHandling::instance().fatalShown())
+        leaveAfterFatalError(result, failure);
     // The whole shutdown runs before a failure of the run is reported.
     application.reset();
     if (!failure)

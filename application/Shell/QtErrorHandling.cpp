@@ -28,6 +28,14 @@ QString reportType(ErrorEvent::type bits)
     return QStringLiteral("Error");
 }
 
+// What the event's description adds to its message, which often holds it
+// already: the reason a file could not be written, say.
+QString detailsOf(const ErrorEvent& e)
+{
+    const QString description = QString::fromStdString(e.description());
+    return QString::fromStdString(e.message()).contains(description) ? QString() : description;
+}
+
 QWidget* alertParent()
 {
     if (QWidget* active = QApplication::activeWindow())
@@ -89,7 +97,7 @@ void QtErrorHandling::checkForReportedErrors()
         if (bits & ErrorEvent::fatal)
             fatalEvents.push_back(&e);
         else if ((bits & ErrorEvent::show) && !(bits & ErrorEvent::warning))
-            showMessage(QString::fromStdString(e.message()), false, {}, {});
+            showMessage(QString::fromStdString(e.message()), detailsOf(e), false, {}, {});
     }
     if (fatalEvents.empty())
         return;
@@ -101,11 +109,11 @@ void QtErrorHandling::checkForReportedErrors()
         }
     }
     showMessage(
-        message, true, [this] { m_fatalShown = true; }, [] { QCoreApplication::exit(-1); });
+        message, QString(), true, [this] { m_fatalShown = true; }, [] { QCoreApplication::exit(-1); });
 }
 
-void QtErrorHandling::showMessage(const QString& message, bool fatal, std::function<void()> onShown,
-                                  std::function<void()> onClosed)
+void QtErrorHandling::showMessage(const QString& message, const QString& details, bool fatal,
+                                  std::function<void()> onShown, std::function<void()> onClosed)
 {
     if (m_fatalShown)
         return;
@@ -120,8 +128,8 @@ void QtErrorHandling::showMessage(const QString& message, bool fatal, std::funct
         text = fatalText(message, logs);
         aux::openFolder(logs);
     }
-    QTimer::singleShot(0, this, [text, parent = QPointer<QWidget>(window), onClosed] {
-        InterfaceHooks::instance().alert(QLatin1String(product::name), text, QString(), parent);
+    QTimer::singleShot(0, this, [text, details, parent = QPointer<QWidget>(window), onClosed] {
+        InterfaceHooks::instance().alert(QLatin1String(product::name), text, details, parent);
         if (onClosed)
             onClosed();
     });

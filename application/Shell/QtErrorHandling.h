@@ -31,9 +31,14 @@ public:
     // Any thread.
     void queueEvent(const toolbox::error::event& e);
 
-    // One alert titled with the product name, on the next turn of the event
-    // loop, over the active or main window; nothing without a window.
-    void showMessage(const QString& message, bool fatal, std::function<void()> onShown, std::function<void()> onClosed);
+    // One alert titled with the product name, the details under the message,
+    // on the next turn of the event loop, over the active or main window;
+    // nothing without a window.
+    void showMessage(const QString& message, const QString& details, bool fatal, std::function<void()> onShown,
+                     std::function<void()> onClosed);
+
+    // A fatal alert was prepared: the run is ending on a fatal error.
+    bool fatalShown() const { return m_fatalShown; }
 
     const QList<QObject*>& reports() const { return m_reports; }
     int checkedReportsCount() const { return m_checkedReportsCount; }

@@ -36,12 +36,23 @@ Popup {
         return list.model[index]
     }
 
+    // Nothing is selected after a failed save, which the error message explains.
+    function savePreset(name) {
+        try {
+            presets.saveCurrentPreset(name)
+        } catch (error) {
+            selectAfterReload = ""
+            editAfterReload = false
+            Ui.errorMessage(qsTranslate("Main Window", "Error saving preset"), error.message)
+        }
+    }
+
     function makeNewPreset() {
         filterField.text = ""
         var name = presets.firstUnusedName()
         selectAfterReload = name
         editAfterReload = true
-        presets.saveCurrentPreset(name)
+        savePreset(name)
     }
 
     function updatePreset(index) {
@@ -50,7 +61,7 @@ Popup {
                         qsTranslate("Main Window", "Are you sure you want to update preset '%1' with the current layout?").arg(name),
                         function() {
                             presetsPopup.selectAfterReload = name
-                            presets.saveCurrentPreset(name)
+                            presetsPopup.savePreset(name)
                         })
     }
 

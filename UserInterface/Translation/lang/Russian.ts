@@ -753,7 +753,15 @@ Put a PDF file to a hot folder to begin</source>
         <translation>Остановить</translation>
     </message>
     <message>
+        <source>The hot-folder list was not saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The source file is kept as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its unreadable file %1 could not be kept as %2: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -978,8 +986,20 @@ Put a PDF file to a hot folder to begin</source>
         <translation>Нет</translation>
     </message>
     <message>
+        <source>No file manager is installed; the file is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No file manager is installed; the folder is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Reveal in File Manager</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Yes</source>
@@ -1274,12 +1294,24 @@ This cannot be undone.</source>
 %2</translation>
     </message>
     <message>
+        <source>Error making the test package in &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Error renaming preset</source>
         <translation>Ошибка переименования набора настроек</translation>
     </message>
     <message>
+        <source>Error saving preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Exporting PDF</source>
         <translation>Экспорт PDF</translation>
+    </message>
+    <message>
+        <source>Failed to make user-editable sheets presets file: %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File Manager</source>

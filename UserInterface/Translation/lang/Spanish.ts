@@ -753,7 +753,15 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
         <translation>Detener</translation>
     </message>
     <message>
+        <source>The hot-folder list was not saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The source file is kept as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its unreadable file %1 could not be kept as %2: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -978,8 +986,20 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
         <translation>No</translation>
     </message>
     <message>
+        <source>No file manager is installed; the file is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No file manager is installed; the folder is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Reveal in File Manager</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Yes</source>
@@ -1274,12 +1294,24 @@ Esta acción no se puede deshacer.</translation>
 %2</translation>
     </message>
     <message>
+        <source>Error making the test package in &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Error renaming preset</source>
         <translation>Error al cambiar el nombre del preajuste</translation>
     </message>
     <message>
+        <source>Error saving preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Exporting PDF</source>
         <translation>Exportando PDF</translation>
+    </message>
+    <message>
+        <source>Failed to make user-editable sheets presets file: %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File Manager</source>

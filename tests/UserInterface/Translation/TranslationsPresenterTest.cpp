@@ -311,8 +311,9 @@ TEST_F(TranslationEditor, RenameRefusedByTheFileSystemChangesNothing)
     writeUserFile("Mine", writeTs({}));
     open();
     QFile::remove(userFile("Mine"));
-    EXPECT_EQ(jsError("editor.rename('Mine', 'Gone')"),
-              QString("Can't rename \"%1\" to \"%2\"").arg(userFile("Mine"), userFile("Gone")));
+    EXPECT_EQ(
+        jsError("editor.rename('Mine', 'Gone')"),
+        QString("Can't rename \"%1\" to \"%2\": Source file does not exist.").arg(userFile("Mine"), userFile("Gone")));
     EXPECT_EQ(titles(), builtInTitles + QStringList{"Mine"});
     EXPECT_EQ(presenter->currentTranslationIndex(), 0);
 }
@@ -342,7 +343,7 @@ TEST_F(TranslationEditor, DeletingRemovesTheFileAndKeepsAnEntryCurrent)
 
     QFile::remove(userFile("A"));
     EXPECT_EQ(jsError("editor.deleteTranslation()"),
-              QString("Unable to delete translation at \"%1\"").arg(userFile("A")));
+              QString("Unable to delete translation at \"%1\": No such file or directory").arg(userFile("A")));
     EXPECT_EQ(titles(), builtInTitles + QStringList{"A"});
 }
 

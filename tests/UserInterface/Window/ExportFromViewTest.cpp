@@ -18,6 +18,8 @@
 #include "application/Shell/AppController.h"
 #include "application/TestServer/ItemInput.h"
 
+#include "tests/support/ReadOnlyFolder.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -256,6 +258,24 @@ TEST_F(ExportFromView, PresetsAreImportedAndExportedThroughTheirDialogs)
     ASSERT_TRUE(QTest::qWaitFor([] { return askedDialogs().size() == 2; }));
     EXPECT_THAT(askedDialogs(), ElementsAre("saveFile: Export Preset |  |  [Folvane Presets *.fvPreset]",
                                             "openFile: Import Preset |  |  [Folvane Presets *.fvPreset]"));
+}
+
+TEST_F(ExportFromView, APresetExportedIntoAFolderThatCannotBeWrittenSaysWhy)
+{
+    start(sampleBooklet());
+    const QString folder = QDir::temp().filePath("read-only presets");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const folvane::test::ReadOnlyFolder readOnly(folder);
+    if (!readOnly.isMounted())
+        GTEST_SKIP() << readOnly.unavailable;
+    const QString exported = QDir(folder).filePath("kept.fvPreset");
+    DialogScript::instance().push(exported);
+    ASSERT_TRUE(chooseMenuItem({"File", "Export Preset..."}));
+    ASSERT_TRUE(QTest::qWaitFor([] { return askedDialogs().size() == 2; }));
+    EXPECT_EQ(askedDialogs()[1], "alert: Folvane | Error exporting to file '" + exported +
+                                     "' | Can't open the file: " + exported + ": Read-only file system");
+    EXPECT_FALSE(QFile::exists(exported));
+    EXPECT_TRUE(declarative::QMLController::instance().hasWorkingDocument());
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include "application/Shell/PresetsManager.h"
 #include "application/TestServer/ItemInput.h"
 
+#include "tests/support/ReadOnlyFolder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QQuickItem>
@@ -339,6 +341,85 @@ TEST_F(PresetsPopup, TheRowMenuUpdatesRevealsRenamesAndDeletes)
     rightClickItem(row(1));
     EXPECT_TRUE(QTest::qWaitFor([] { return !presetFileExists("Beta"); }));
     EXPECT_TRUE(waitForCurrent("Alpha"));
+}
+
+TEST_F(PresetsPopup, InAFolderThatCannotBeWrittenEachChangeSaysWhyAndLeavesListAndJobAsTheyWere)
+{
+    startWith({"Alpha", "Beta"});
+    const folvane::test::ReadOnlyFolder readOnly(PresetsManager::instance().rootFolder());
+    if (!readOnly.isMounted())
+        GTEST_SKIP() << readOnly.unavailable;
+    const QByteArray alpha = readPreset("Alpha");
+    js("app.document.model.layoutType = 0");
+    const int steps = AppController::undoStack()->index();
+    open();
+
+    const QString untitled = PresetsManager::instance().presetPath("Untitled 1");
+    const QString alphaPath = PresetsManager::instance().presetPath("Alpha");
+    struct Case
+    {
+        const char* action;
+        QStringList answers;
+        std::function<void()> run;
+        QString error;
+    };
+    const Case cases[] = {
+        {"create",
+         {},
+         [] { spix::clickItem(findItem("presetsCreate")); },
+         "error: Error saving preset | Can't open the file: " + untitled + ": Read-only file system | "},
+        {"update",
+         {"yes"},
+         [] { spix::clickItem(findItem("presetsUpdate")); },
+         "error: Error saving preset | Can't open the file: " + alphaPath + ": Read-only file system | "},
+        {"rename",
+         {},
+         [] {
+             pressKeyOnFocus(Qt::Key_F2);
+             type("Gamma");
+             pressKeyOnFocus(Qt::Key_Return);
+         },
+         "error: Error renaming preset | Unable to rename preset: Cannot open destination file: Read-only file system "
+         "| "},
+        {"delete",
+         {"yes"},
+         [] { pressKeyOnFocus(Qt::Key_Delete); },
+         "error: Error deleting preset | Unable to remove preset file: Read-only file system | "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        DialogScript::instance().clear();
+        for (const QString& answer : c.answers)
+            DialogScript::instance().push(answer);
+        list()->forceActiveFocus();
+        list()->setProperty("currentIndex", 0);
+        c.run();
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return !askedDialogs().isEmpty() && askedDialogs().last().startsWith("error");
+        })) << askedDialogs().join('\n').toStdString();
+        EXPECT_EQ(askedDialogs().last(), c.error);
+        EXPECT_EQ(shownNames(), (QStringList{"Alpha", "Beta"}));
+        EXPECT_EQ(readPreset("Alpha"), alpha);
+        EXPECT_FALSE(presetFileExists("Untitled 1"));
+        EXPECT_FALSE(presetFileExists("Gamma"));
+        EXPECT_TRUE(shownPopup());
+    }
+    EXPECT_EQ(layoutType(), 0);
+    EXPECT_EQ(AppController::undoStack()->index(), steps);
+    EXPECT_TRUE(declarative::QMLController::instance().hasWorkingDocument());
+}
+
+TEST_F(PresetsPopup, RevealWithoutAFileManagerSaysSoAndNamesTheFile)
+{
+    startWith({"Alpha"});
+    open();
+    DialogScript::instance().push("Reveal in File Manager");
+    DialogScript::instance().push(DialogScript::noFileManager);
+    rightClickItem(row(0));
+    ASSERT_TRUE(waitForAskedDialogs(3));
+    EXPECT_EQ(askedDialogs()[2], "error: Reveal in File Manager | No file manager is installed; the file is " +
+                                     PresetsManager::instance().presetPath("Alpha") + " | ");
+    EXPECT_TRUE(shownPopup());
 }
 
 TEST_F(WindowTest, ThePresetsPopupsTextsComeUnderMainWindow)

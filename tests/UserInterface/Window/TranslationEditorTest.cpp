@@ -12,8 +12,11 @@
 #include "application/Shell/Application.h"
 #include "application/TestServer/ItemInput.h"
 
+#include "tests/support/ReadOnlyFolder.h"
+
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QPointF>
 #include <QQuickItem>
@@ -445,6 +448,48 @@ TEST_F(TranslationEditor, EachFailureIsShownUnderItsOperationsTitle)
               (QStringList{"Error renaming translation", "Error cloning translation", "Error merging translation",
                            "Error saving translation", "Error deleting translation"}));
     EXPECT_EQ(currentName(), "Mine");
+}
+
+TEST_F(TranslationEditor, InAFolderThatCannotBeWrittenSaveRenameAndDeleteSayWhyAndKeepTheFile)
+{
+    startWithMine();
+    const QString mine = translations().userTranslationPath("Mine");
+    const QByteArray saved = aux::readWholeFile(mine);
+    const folvane::test::ReadOnlyFolder readOnly(QFileInfo(mine).absolutePath());
+    if (!readOnly.isMounted())
+        GTEST_SKIP() << readOnly.unavailable;
+    open();
+    choose("Mine");
+
+    spix::clickItem(item("translationEdit"));
+    selectMessage("Help");
+    item("translationGrid")->forceActiveFocus();
+    key("translationGrid", Qt::Key_Return);
+    spix::typeText(item("translationTextFieldArea"), "Hilfe");
+    key("translationTextFieldArea", Qt::Key_Return, Qt::ControlModifier);
+    clickBarButton("translationSave");
+    ASSERT_TRUE(waitForAskedDialogs(1));
+    EXPECT_EQ(askedDialogs().last(),
+              "error: Error saving translation | Can't open the file: " + mine + ": Read-only file system | ");
+
+    chooseFromMenu("Rename...");
+    answerPrompt("Ours");
+    ASSERT_TRUE(waitForAskedDialogs(3));
+    EXPECT_EQ(askedDialogs().last(), "error: Error renaming translation | Can't rename \"" + mine + "\" to \"" +
+                                         translations().userTranslationPath("Ours") +
+                                         "\": Cannot open destination file: Read-only file system | ");
+    closePrompt();
+
+    DialogScript::instance().push("Delete");
+    DialogScript::instance().push("yes");
+    QMetaObject::invokeMethod(item("translationCombo"), "rightClicked", Q_ARG(QPointF, QPointF(10, 10)));
+    ASSERT_TRUE(waitForAskedDialogs(6));
+    EXPECT_EQ(askedDialogs().last(), "error: Error deleting translation | Unable to delete translation at \"" + mine +
+                                         "\": Read-only file system | ");
+
+    EXPECT_EQ(currentName(), "Mine");
+    EXPECT_EQ(aux::readWholeFile(mine), saved);
+    EXPECT_EQ(translations().userTranslations(), QStringList{"Mine"});
 }
 
 TEST_F(TranslationEditor, HelpOpensTheTranslationPageAndCloseEndsTheEditor)

@@ -202,6 +202,33 @@ TEST(ProgramStart, AFailingRunIsReportedAfterTheShutdown)
     EXPECT_TRUE(QFile::exists(mainPreset()));
 }
 
+// Taking the scene apart under a handler that a fatal error left half done
+// would crash the run a second time: the process ends at once with -1.
+TEST(ProgramStart, AFatalErrorEndsTheInterfaceRunWithoutTheShutdown)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            InterfaceHooks::instance().createMainWindow = [] { return std::make_shared<QWidget>(); };
+            InterfaceHooks::instance().initializeMainWindow = [](QWidget& window) {
+                window.show();
+                QTimer::singleShot(0, [] {
+                    toolbox::error::report("Broken", "why", TOOLBOX_CALLER,
+                                           toolbox::error::event::show | toolbox::error::event::fatal);
+                    // As the fatal alert's closing does over a main window.
+                    QCoreApplication::exit(-1);
+                });
+            };
+            InterfaceHooks::instance().alert = [](const QString&, const QString&, const QString&, QWidget*) {};
+            // The shutdown's first step.
+            InterfaceHooks::instance().releaseObjects = [] { std::abort(); };
+            ProgramArguments arguments({});
+            runProgram(arguments.argc(), arguments.argv());
+            std::exit(1);
+        },
+        ::testing::ExitedWithCode(255), "Fatal event: Broken");
+}
+
 TEST(ProgramStart, AStartDocumentThatCannotBeOpenedIsShownAndTheRunGoesOn)
 {
     Sequence sequence;

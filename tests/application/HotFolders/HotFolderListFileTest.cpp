@@ -2,6 +2,7 @@
 #include "tests/application/HotFolders/HotFolderFixture.h"
 #include "tests/support/LogFile.h"
 #include "tests/support/QStringPrinting.h"
+#include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/SmallDisk.h"
 
 #include <QDir>
@@ -234,19 +235,35 @@ TEST_F(HotFolderListFileTest, EmptyFileIsNotKept)
     EXPECT_EQ(fileText(listPath()), "[\n]\n");
 }
 
-TEST_F(HotFolderListFileTest, FailedWriteIsLoggedWithThePath)
+TEST_F(HotFolderListFileTest, AFailedWriteGivesTheReasonAndLeavesTheFileAsItWas)
 {
-    logText();
-    QDir().mkpath(listPath());
+    HotFolderListFile file;
+    EXPECT_EQ(file.write({inbox()}), "");
+    const QByteArray earlier = fileText(listPath()).toUtf8();
+    const folvane::test::ReadOnlyFolder readOnly(QFileInfo(listPath()).path());
+    if (!readOnly.isMounted())
+        GTEST_SKIP() << readOnly.unavailable;
 
-    HotFolderListFile().write({inbox()});
-
-    EXPECT_TRUE(
-        logText().contains("ERROR:       The hot-folder list was not saved: Can't open the file: " + listPath()))
-        << logText().toStdString();
+    EXPECT_EQ(file.write({inbox(), inbox()}), "Can't open the file: " + listPath() + ": Read-only file system");
+    EXPECT_EQ(fileText(listPath()).toUtf8(), earlier);
 }
 
-TEST_F(HotFolderListFileTest, AWriteOntoAFullDiskIsLoggedWithTheReasonAndKeepsTheEarlierList)
+TEST_F(HotFolderListFileTest, AnUnreadFileThatCannotBeKeptIsNotWrittenOver)
+{
+    const QByteArray damaged = "[{\"name\": \"A\"},";
+    writeList(damaged);
+    HotFolderListFile file;
+    ASSERT_TRUE(file.read().empty());
+    const folvane::test::ReadOnlyFolder readOnly(QFileInfo(listPath()).path());
+    if (!readOnly.isMounted())
+        GTEST_SKIP() << readOnly.unavailable;
+
+    EXPECT_EQ(file.write({inbox()}), "its unreadable file " + listPath() + " could not be kept as " + listPath() +
+                                         ".damaged: Cannot open destination file: Read-only file system");
+    EXPECT_EQ(fileText(listPath()).toUtf8(), damaged);
+}
+
+TEST_F(HotFolderListFileTest, AWriteOntoAFullDiskGivesTheReasonAndKeepsTheEarlierList)
 {
     folvane::test::SmallDisk disk(QFileInfo(listPath()).path());
     if (!disk.isMounted())
@@ -255,13 +272,8 @@ TEST_F(HotFolderListFileTest, AWriteOntoAFullDiskIsLoggedWithTheReasonAndKeepsTh
     file.write({inbox()});
     const QByteArray earlier = fileText(listPath()).toUtf8();
     disk.fill();
-    logText();
 
-    file.write({inbox(), inbox()});
-
-    EXPECT_TRUE(logText().contains("ERROR:       The hot-folder list was not saved: Can't write the data: " +
-                                   listPath() + ": No space left on device"))
-        << logText().toStdString();
+    EXPECT_EQ(file.write({inbox(), inbox()}), "Can't write the data: " + listPath() + ": No space left on device");
     EXPECT_EQ(fileText(listPath()).toUtf8(), earlier);
 }
 

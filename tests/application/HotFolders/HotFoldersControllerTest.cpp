@@ -11,7 +11,9 @@
 #include "tests/application/HotFolders/ScriptedHotFolders.h"
 #include "tests/support/LogFile.h"
 #include "tests/support/QStringPrinting.h"
+#include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/TestFileSystem.h"
+#include "toolbox/error/event.h"
 
 #include <QDir>
 #include <QFile>
@@ -217,6 +219,28 @@ TEST_F(HotFoldersControllerTest, AddedFoldersAreNumberedAfterTheList)
     EXPECT_EQ(hotFolders.folderNames(), QStringList({"Hot Folder 3", "Hot Folder 2"}));
     EXPECT_EQ(changes.count(), 4);
     EXPECT_EQ(listedNames(), QStringList({"Inbox", "Inbox"}));
+}
+
+TEST_F(HotFoldersControllerTest, AListThatCannotBeSavedIsShownWithTheReasonAndTheFoldersStay)
+{
+    ScriptedHotFolders hotFolders({inbox()});
+    const QString list = hotFoldersFilePath();
+    const QByteArray earlier = fileText(list).toUtf8();
+    const ReadOnlyFolder readOnly(QFileInfo(list).path());
+    if (!readOnly.isMounted())
+        GTEST_SKIP() << readOnly.unavailable;
+    toolbox::error::event_context reported;
+
+    EXPECT_EQ(hotFolders.evaluate("hotFolders.addHotFolder()"), "1");
+    hotFolders.evaluate("hotFolders.dispose()");
+
+    ASSERT_EQ(reported.events().size(), 1u);
+    const toolbox::error::event& shown = reported.events()[0];
+    EXPECT_EQ(shown.eventType(), toolbox::error::event::show);
+    EXPECT_EQ(shown.message(), "The hot-folder list was not saved: Can't open the file: " + list.toStdString() +
+                                   ": Read-only file system");
+    EXPECT_EQ(hotFolders.folderNames(), QStringList({"Inbox", "Hot Folder 2"}));
+    EXPECT_EQ(fileText(list).toUtf8(), earlier);
 }
 
 TEST_F(HotFoldersControllerTest, SkippedFilesNeverBecomeJobsAndACopiedOneBecomesOne)

@@ -2,10 +2,12 @@
 #include "tests/application/Presets/LogLines.h"
 #include "tests/application/Presets/PresetFiles.h"
 #include "tests/support/QStringPrinting.h"
+#include "tests/support/ReadOnlyFolder.h"
 
 #include "application/Basics/StandardFolders.h"
 #include "application/Basics/WholeFile.h"
 #include "application/Presets/SheetSizePresets.h"
+#include "toolbox/error/event.h"
 
 #include <QDir>
 #include <QFile>
@@ -256,6 +258,24 @@ TEST_F(SheetSizePresets, DeletedUserFileIsMadeAgain)
     EXPECT_EQ(sheetSizePresetNames(loadSheetSizePresets()), builtInNames);
     EXPECT_EQ(aux::readWholeFile(userFilePath()), aux::readWholeFile(QStringLiteral(":/sheet-types.xml")));
     EXPECT_EQ(log.entries().filter("Making user-editable").size(), 2);
+}
+
+TEST_F(SheetSizePresets, AUserFileThatCannotBeMadeIsShownWithTheReasonAndTheBuiltInsStay)
+{
+    QFile::remove(userFilePath());
+    const folvane::test::ReadOnlyFolder readOnly(appDataLocation());
+    if (!readOnly.isMounted())
+        GTEST_SKIP() << readOnly.unavailable;
+    toolbox::error::event_context reported;
+
+    EXPECT_EQ(sheetSizePresetNames(loadSheetSizePresets()), builtInNames);
+
+    ASSERT_EQ(reported.events().size(), 1u);
+    EXPECT_EQ(reported.events()[0].eventType(), toolbox::error::event::show);
+    EXPECT_EQ(reported.events()[0].message(),
+              "Failed to make user-editable sheets presets file: Can't open the file: " + userFilePath().toStdString() +
+                  ": Read-only file system");
+    EXPECT_FALSE(QFile::exists(userFilePath()));
 }
 
 } // namespace

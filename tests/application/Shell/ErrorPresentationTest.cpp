@@ -79,7 +79,6 @@ protected:
         QStringList texts;
         for (const QVariantMap& alert : dialogs("alert")) {
             EXPECT_EQ(alert["title"].toString(), "Folvane");
-            EXPECT_EQ(alert["details"].toString(), "");
             texts.append(alert["text"].toString());
         }
         return texts;
@@ -192,6 +191,31 @@ TEST_F(ErrorPresentation, EachEventTypeInTheInterface)
         EXPECT_EQ(reports(), c.reports);
         EXPECT_EQ(alertTexts(), c.alerts);
         EXPECT_EQ(errors.size(), 1);
+    }
+}
+
+TEST_F(ErrorPresentation, AnAlertShowsTheDescriptionUnderTheMessageUnlessTheMessageHoldsIt)
+{
+    MainWindow window;
+    struct Case
+    {
+        std::string message;
+        std::string description;
+        QString details;
+    };
+    const Case cases[] = {
+        {"Error exporting to file 'a.fvPreset'", "Read-only file system", "Read-only file system"},
+        {"Not saved: Read-only file system", "Read-only file system", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        DialogScript::instance().clear();
+        toolbox::error::report(c.message, c.description, where, toolbox::error::event::show);
+        settle();
+        const QList<QVariantMap> alerts = dialogs("alert");
+        ASSERT_EQ(alerts.size(), 1);
+        EXPECT_EQ(alerts[0]["text"].toString().toStdString(), c.message);
+        EXPECT_EQ(alerts[0]["details"].toString(), c.details);
     }
 }
 

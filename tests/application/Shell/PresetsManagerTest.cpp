@@ -198,9 +198,10 @@ TEST_F(ScriptedPresets, FailuresAreScriptErrorsThatChangeNothing)
     } cases[] = {
         {"presets.renamePreset('missing', 'x')", "Error: Can't find preset file"},
         {"presets.renamePreset('a', 'b')", "Error: Target preset already exists"},
-        {"presets.renamePreset('a', 'no folder/a')", "Error: Unable to rename preset"},
+        {"presets.renamePreset('a', 'no folder/a')",
+         "Error: Unable to rename preset: Cannot open destination file: No such file or directory"},
         {"presets.removePreset('missing')", "Error: Can't find preset file"},
-        {"presets.removePreset('locked')", "Error: Unable to remove preset file"},
+        {"presets.removePreset('locked')", "Error: Unable to remove preset file: Is a directory"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
@@ -310,7 +311,7 @@ TEST_F(PresetsFolder, FolderThatCannotBeMadeFailsSaves)
     try {
         manager.saveCurrentPreset("Job");
         ADD_FAILURE() << "saved";
-    } catch (const std::logic_error& e) {
+    } catch (const std::runtime_error& e) {
         EXPECT_EQ(e.what(),
                   "Can't open the file: " + (blocker + "/presets/Job.fvPreset").toStdString() + ": Not a directory");
     }
@@ -332,7 +333,7 @@ TEST_F(PresetsFolder, SavingOntoAFullDiskFailsWithTheReasonAndKeepsTheEarlierPre
     try {
         manager.saveCurrentPreset("Job");
         ADD_FAILURE() << "saved";
-    } catch (const std::logic_error& e) {
+    } catch (const std::runtime_error& e) {
         const std::string path = disk.filePath("Job.fvPreset").toStdString();
         EXPECT_EQ(e.what(), "Can't write the data: " + path + ": No space left on device");
     }

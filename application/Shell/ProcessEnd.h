@@ -1,0 +1,7 @@
+#pragma once
+
+// Ends the process with the exit code once what it wrote is out: the console
+// flushed, the log flushed and closed. No destructor runs: the memory and the
+// descriptors are left to the system, and the crash handler stays until the
+// end. Callable from any thread.
+[[noreturn]] void endProcessAtOnce(int exitCode);
