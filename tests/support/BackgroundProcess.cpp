@@ -10,8 +10,8 @@
 
 #include <fcntl.h>
 #include <sched.h>
-#include <sys/syscall.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -64,8 +64,8 @@ std::vector<pid_t> processTree(pid_t root)
 
 } // namespace
 
-BackgroundProcess::BackgroundProcess(const QString& program, const QStringList& arguments,
-                                     const QString& outputFile, const QStringList& environment)
+BackgroundProcess::BackgroundProcess(const QString& program, const QStringList& arguments, const QString& outputFile,
+                                     const QStringList& environment)
     : m_outputFile(outputFile)
 {
     // Everything the child needs is made before the fork: between fork and
@@ -77,7 +77,8 @@ BackgroundProcess::BackgroundProcess(const QString& program, const QStringList& 
     std::vector<QByteArray> environmentBytes = encoded(variables.toStringList());
     const std::vector<char*> argv = pointers(argumentBytes);
     const std::vector<char*> envp = pointers(environmentBytes);
-    const int output = ::open(QFile::encodeName(outputFile).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    const int output =
+        ::open(QFile::encodeName(outputFile).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     const int input = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
     const pid_t parent = ::getpid();
     sigset_t everySignal;

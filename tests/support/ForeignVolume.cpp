@@ -54,7 +54,8 @@ void ForeignVolume::mount(Kind kind)
         return;
     }
     QString device;
-    if (const QString problem = runSystemCommand("losetup", {"--find", "--show", m_image}, &device); !problem.isEmpty()) {
+    if (const QString problem = runSystemCommand("losetup", {"--find", "--show", m_image}, &device);
+        !problem.isEmpty()) {
         m_unavailable = "no loop device can be had here: " + problem;
         return;
     }

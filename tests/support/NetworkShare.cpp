@@ -40,8 +40,8 @@ quint16 freePort()
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
     quint16 port = 0;
-    if (::bind(probe, reinterpret_cast<sockaddr*>(&address), length) == 0
-        && ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+    if (::bind(probe, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+        ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0)
         port = ntohs(address.sin_port);
     ::close(probe);
     return port;
@@ -62,8 +62,8 @@ bool waitUntil(const std::function<bool()>& done, const std::function<bool()>& f
 bool writeFile(const QString& path, const QString& text)
 {
     QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)
-        && file.write(text.toUtf8()) == text.toUtf8().size();
+    return file.open(QIODevice::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
+           file.write(text.toUtf8()) == text.toUtf8().size();
 }
 
 QString userName()
@@ -150,7 +150,7 @@ void NetworkShare::serveSamba()
     }
     const auto arguments = [&](quint16 port) {
         return QStringList{"--foreground", "--no-process-group", "--debug-stdout", "-s", serverSettingsFile,
-                           "-p", QString::number(port)};
+                           "-p",           QString::number(port)};
     };
     if (!startServer(systemProgram("smbd"), arguments))
         return;
@@ -167,10 +167,10 @@ void NetworkShare::serveSamba()
     QDir().mkpath(clientHome + "/.smb");
     const QString browserSettings = "smb_query_browsers \"false\"\n"
                                     "use_libsecret \"false\"\n"
-                                    "auth \""
-        + user + "\" \"" + password + "\"\n";
-    if (!writeFile(clientHome + "/.smb/smb.conf", clientSettings)
-        || !writeFile(clientHome + "/.smb/smbnetfs.conf", browserSettings)) {
+                                    "auth \"" +
+                                    user + "\" \"" + password + "\"\n";
+    if (!writeFile(clientHome + "/.smb/smb.conf", clientSettings) ||
+        !writeFile(clientHome + "/.smb/smbnetfs.conf", browserSettings)) {
         m_unavailable = "the client's settings cannot be written";
         return;
     }
@@ -207,16 +207,16 @@ void NetworkShare::serveSsh()
     }
     const QString serverSettingsFile = path("sshd_config");
     const QString serverSettings = "ListenAddress 127.0.0.1\n"
-                                   "HostKey "
-        + hostKey + "\nPidFile " + path("sshd.pid") + "\nAuthorizedKeysFile " + clientKey
-        + ".pub\n"
-          "StrictModes no\n"
-          "UsePAM no\n"
-          "PasswordAuthentication no\n"
-          "KbdInteractiveAuthentication no\n"
-          "PermitRootLogin prohibit-password\n"
-          "Subsystem sftp internal-sftp\n"
-          "LogLevel ERROR\n";
+                                   "HostKey " +
+                                   hostKey + "\nPidFile " + path("sshd.pid") + "\nAuthorizedKeysFile " + clientKey +
+                                   ".pub\n"
+                                   "StrictModes no\n"
+                                   "UsePAM no\n"
+                                   "PasswordAuthentication no\n"
+                                   "KbdInteractiveAuthentication no\n"
+                                   "PermitRootLogin prohibit-password\n"
+                                   "Subsystem sftp internal-sftp\n"
+                                   "LogLevel ERROR\n";
     if (!writeFile(serverSettingsFile, serverSettings)) {
         m_unavailable = "the server's settings cannot be written";
         return;

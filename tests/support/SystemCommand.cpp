@@ -16,8 +16,7 @@ QString systemProgram(const QString& name)
     return QStandardPaths::findExecutable(name, {"/usr/sbin", "/sbin", "/usr/bin", "/bin"});
 }
 
-QString runSystemCommand(const QString& program, const QStringList& arguments, QString* output,
-                         const QByteArray& input)
+QString runSystemCommand(const QString& program, const QStringList& arguments, QString* output, const QByteArray& input)
 {
     const QString found = systemProgram(program);
     if (found.isEmpty())

@@ -127,7 +127,8 @@ protected:
     QStringList hiddenOnServer() const
     {
         QStringList hidden;
-        QDirIterator entries(share->serverFolder(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+        QDirIterator entries(share->serverFolder(),
+                             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                              QDirIterator::Subdirectories);
         while (entries.hasNext()) {
             const QString path = entries.next();
@@ -215,8 +216,7 @@ TEST_P(NetworkSharesProgramTest, NothingIsImposedAgainWhenTheKernelForgetsTheFil
         EXPECT_EQ(::stat(QFile::encodeName(onServer("out/" + name)).constData(), &status), 0);
         EXPECT_EQ(status.st_ino, inode) << name.toStdString() << " was written again";
     }
-    EXPECT_EQ(everythingIn(onServer("out")),
-              imposedNames(threeSources + QStringList{"after-0.pdf", "after-1.pdf"}));
+    EXPECT_EQ(everythingIn(onServer("out")), imposedNames(threeSources + QStringList{"after-0.pdf", "after-1.pdf"}));
 }
 
 // The server stops as a job's files are being staged on the share: another

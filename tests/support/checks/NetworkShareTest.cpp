@@ -91,8 +91,7 @@ TEST_P(NetworkShareTest, APausedServerHoldsEveryRequestUntilItResumes)
     EXPECT_EQ(reader.readAllStandardOutput(), "held");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shares, NetworkShareTest,
-                         testing::Values(NetworkShare::Kind::Samba, NetworkShare::Kind::Ssh),
+INSTANTIATE_TEST_SUITE_P(Shares, NetworkShareTest, testing::Values(NetworkShare::Kind::Samba, NetworkShare::Kind::Ssh),
                          [](const auto& info) { return folvane::test::shareName(info.param); });
 
 } // namespace
