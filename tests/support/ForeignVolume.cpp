@@ -1,11 +1,10 @@
 #include "tests/support/ForeignVolume.h"
 
 #include "tests/support/MountNamespace.h"
+#include "tests/support/SystemCommand.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QUuid>
 
 #include <sys/mount.h>
@@ -16,7 +15,6 @@ namespace folvane::test {
 namespace {
 
 constexpr qint64 imageSize = 32 * 1024 * 1024;
-constexpr int commandLimit = 60000;
 
 } // namespace
 
@@ -47,29 +45,30 @@ ForeignVolume::ForeignVolume(Kind kind)
 void ForeignVolume::mount(Kind kind)
 {
     if (kind == Kind::Ntfs) {
-        if (const QString problem = run("mkntfs", {"-F", "-f", "-q", m_image}); !problem.isEmpty()) {
+        if (const QString problem = runSystemCommand("mkntfs", {"-F", "-f", "-q", m_image}); !problem.isEmpty()) {
             m_unavailable = "mkntfs: " + problem;
             return;
         }
-        m_unavailable = run("ntfs-3g", {m_image, m_folder});
+        m_unavailable = runSystemCommand("ntfs-3g", {m_image, m_folder});
         m_mounted = m_unavailable.isEmpty();
         return;
     }
     QString device;
-    if (const QString problem = run("losetup", {"--find", "--show", m_image}, &device); !problem.isEmpty()) {
+    if (const QString problem = runSystemCommand("losetup", {"--find", "--show", m_image}, &device);
+        !problem.isEmpty()) {
         m_unavailable = "no loop device can be had here: " + problem;
         return;
     }
     m_loopDevice = device.trimmed();
-    if (const QString problem = run("mkfs.exfat", {m_loopDevice}); !problem.isEmpty()) {
+    if (const QString problem = runSystemCommand("mkfs.exfat", {m_loopDevice}); !problem.isEmpty()) {
         m_unavailable = "mkfs.exfat: " + problem;
         return;
     }
-    m_unavailable = run("mount.exfat-fuse", {m_loopDevice, m_folder});
+    m_unavailable = runSystemCommand("mount.exfat-fuse", {m_loopDevice, m_folder});
     m_mounted = m_unavailable.isEmpty();
     // Let go at once: the device, in use by the mount, goes when the mount
     // has gone, even when the test does not end as it should.
-    if (m_mounted && run("losetup", {"--detach", m_loopDevice}).isEmpty())
+    if (m_mounted && runSystemCommand("losetup", {"--detach", m_loopDevice}).isEmpty())
         m_loopDevice.clear();
 }
 
@@ -80,7 +79,7 @@ ForeignVolume::~ForeignVolume()
     if (m_mounted && ::umount2(folder.constData(), 0) != 0)
         ::umount2(folder.constData(), MNT_DETACH);
     if (!m_loopDevice.isEmpty())
-        run("losetup", {"--detach", m_loopDevice});
+        runSystemCommand("losetup", {"--detach", m_loopDevice});
     QDir().rmdir(m_folder);
     QFile::remove(m_image);
 }
@@ -95,26 +94,6 @@ std::string volumeName(const std::optional<ForeignVolume::Kind>& kind)
     if (!kind)
         return "Local";
     return *kind == ForeignVolume::Kind::Ntfs ? "Ntfs" : "Exfat";
-}
-
-QString ForeignVolume::run(const QString& program, const QStringList& arguments, QString* output) const
-{
-    const QString found = QStandardPaths::findExecutable(program, {"/usr/sbin", "/sbin", "/usr/bin", "/bin"});
-    if (found.isEmpty())
-        return program + " is not installed here";
-    QProcess process;
-    process.start(found, arguments);
-    if (!process.waitForFinished(commandLimit)) {
-        process.kill();
-        process.waitForFinished();
-        return program + " did not end";
-    }
-    const QString said = QString::fromLocal8Bit(process.readAllStandardOutput());
-    if (output)
-        *output = said;
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return (said + QString::fromLocal8Bit(process.readAllStandardError())).trimmed();
-    return QString();
 }
 
 } // namespace folvane::test

@@ -32,8 +32,6 @@ public:
     QString filePath(const QString& name) const;
 
 private:
-    // Empty when the command ran and succeeded; otherwise what it said.
-    QString run(const QString& program, const QStringList& arguments, QString* output = nullptr) const;
     void mount(Kind kind);
 
     QString m_image;

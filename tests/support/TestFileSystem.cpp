@@ -19,25 +19,6 @@ extern char** environ;
 
 namespace folvane::test {
 
-namespace {
-
-// Read from the kernel's table, which asks no file system.
-bool isMounted(const QString& mountPoint)
-{
-    QFile table("/proc/self/mountinfo");
-    if (!table.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray point = QFile::encodeName(mountPoint);
-    for (const QByteArray& line : table.readAll().split('\n')) {
-        const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() > 4 && fields[4] == point && line.contains(" - fuse"))
-            return true;
-    }
-    return false;
-}
-
-} // namespace
-
 TestFileSystem::TestFileSystem(const QString& mountPoint, const QString& mirrored)
     : m_mountPoint(QDir::cleanPath(QDir(mountPoint).absolutePath()))
 {
@@ -66,7 +47,7 @@ TestFileSystem::TestFileSystem(const QString& mountPoint, const QString& mirrore
     }
     QElapsedTimer waited;
     waited.start();
-    while (!isMounted(m_mountPoint)) {
+    while (!isFuseMountPoint(m_mountPoint)) {
         int status = 0;
         if (::waitpid(m_server, &status, WNOHANG) == m_server) {
             m_server = -1;
