@@ -7,6 +7,7 @@
 #include "application/Batch/ImpositionErrors.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStringList>
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <csignal>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -177,6 +179,26 @@ bool reportsRepairedSource(const QString& output)
     return false;
 }
 
+// Whether the process waits for a file system's answer: in the kernel's
+// uninterruptible wait, or for a file system in user space, whose wait starts
+// interruptible.
+bool waitsOnFileSystem(qint64 process)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(process));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    // After the name, which is in parentheses and may hold anything.
+    const int nameEnd = line.lastIndexOf(')');
+    if (nameEnd >= 0 && nameEnd + 2 < line.size() && line.at(nameEnd + 2) == 'D')
+        return true;
+    QFile waitingIn(QStringLiteral("/proc/%1/wchan").arg(process));
+    if (!waitingIn.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray function = waitingIn.readAll();
+    return function == "request_wait_answer" || function.startsWith("fuse_");
+}
+
 // Why the runner itself ended the child.
 enum class Ending { None, TimeLimit, Stop };
 
@@ -184,13 +206,16 @@ enum class Ending { None, TimeLimit, Stop };
 // ends it itself when `stop` is set or the limit has passed since `running`
 // started.
 Ending awaitChild(QProcess& child, ChildOutput& output, const bool& failed, const std::atomic_bool* stop,
-                  const QElapsedTimer& running, std::chrono::milliseconds limit)
+                  const QElapsedTimer& running, std::chrono::milliseconds limit,
+                  const std::function<void(bool)>& waitsOnFiles)
 {
     while (!failed) {
         const std::chrono::milliseconds left = limit - std::chrono::milliseconds(running.elapsed());
         if (child.waitForFinished(static_cast<int>(std::clamp(left, 1ms, pollTime).count())))
             return Ending::None;
         output.collect(child);
+        if (waitsOnFiles)
+            waitsOnFiles(waitsOnFileSystem(child.processId()));
         Ending ending = Ending::None;
         if (stop && *stop)
             ending = Ending::Stop;
@@ -211,7 +236,8 @@ Ending awaitChild(QProcess& child, ChildOutput& output, const bool& failed, cons
 
 ImpositionProcessResult runImpositionSubprocess(const ChildInput& source, const ChildInput& preset,
                                                 const OutputPlace& output, const std::atomic_bool* stop,
-                                                const ChildProgram& program)
+                                                const ChildProgram& program,
+                                                const std::function<void(bool)>& waitsOnFiles)
 {
     JobChild child(output.folder, {source.descriptor, preset.descriptor});
     bool failed = false;
@@ -232,7 +258,7 @@ ImpositionProcessResult runImpositionSubprocess(const ChildInput& source, const 
                     inputArguments(source, sourceDescriptorOption) + inputArguments(preset, presetDescriptorOption) +
                     QStringList{QFileInfo(source.path).absoluteFilePath(), output.name});
     ChildOutput printed;
-    const Ending ending = awaitChild(child, printed, failed, stop, running, limit);
+    const Ending ending = awaitChild(child, printed, failed, stop, running, limit, waitsOnFiles);
     printed.collect(child);
 
     if (ending == Ending::Stop)

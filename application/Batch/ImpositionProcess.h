@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 
 // The outcome of one imposition run in a child process.
 struct ImpositionProcessResult
@@ -62,10 +63,13 @@ inline const QString childLogName = QStringLiteral("imposition.log");
 // calling thread until the child has ended, so never call it on the interface
 // thread. The child ends with the thread that started it, whatever ends that.
 // A child that runs past the time limit, or that is still running when `stop`
-// is set, is ended, and the run fails saying so. Throws nothing.
+// is set, is ended, and the run fails saying so. `waitsOnFiles` is told, as
+// the child is looked at, whether it waits for a file system's answer, as it
+// does on a share that stopped answering. Throws nothing.
 ImpositionProcessResult runImpositionSubprocess(const ChildInput& source, const ChildInput& preset,
                                                 const OutputPlace& output, const std::atomic_bool* stop = nullptr,
-                                                const ChildProgram& program = ChildProgram::current());
+                                                const ChildProgram& program = ChildProgram::current(),
+                                                const std::function<void(bool)>& waitsOnFiles = {});
 
 // The run of a job stopped before its child started.
 ImpositionProcessResult stoppedImposition(const QString& output = {});

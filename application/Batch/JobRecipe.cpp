@@ -187,9 +187,9 @@ JobOutcome JobSteps::impose(const std::atomic_bool* stop)
     // A stop asked for while the job looked at its files starts no child.
     const bool stopped = (stop && *stop) || (m_recipe.childMayStart && !m_recipe.childMayStart());
     if (!stopped) {
-        outcome.child =
-            runImpositionSubprocess({m_recipe.sourcePath, m_source.descriptor.get()},
-                                    {m_presetPath, m_preset.descriptor.get()}, m_output->place(), stop, m_recipe.child);
+        outcome.child = runImpositionSubprocess({m_recipe.sourcePath, m_source.descriptor.get()},
+                                                {m_presetPath, m_preset.descriptor.get()}, m_output->place(), stop,
+                                                m_recipe.child, m_recipe.childWaitsOnFiles);
         if (m_recipe.childEnded)
             m_recipe.childEnded();
     } else {

@@ -60,6 +60,9 @@ struct JobRecipe
     // the job's files fail to answer.
     std::function<bool()> childMayStart;
     std::function<void()> childEnded;
+    // Told while the child runs whether it waits for a file system's answer:
+    // that time is time the job's files fail to answer.
+    std::function<void(bool waiting)> childWaitsOnFiles;
     // What the job does once the outcome is in the log, before the child's
     // output, with the source as the job holds it, which it may let go.
     std::function<void(const JobOutcome& outcome, aux::OpenedFile& source)> afterwards;

@@ -43,7 +43,7 @@ bool Step::awaitEnd(std::chrono::milliseconds limit)
 bool Step::answered() const
 {
     const std::lock_guard<std::mutex> hold(m_lock);
-    return m_atChild || !m_running;
+    return (m_atChild && !m_childWaiting) || !m_running;
 }
 
 bool Step::ended() const
@@ -110,10 +110,24 @@ void Step::answerChild()
         connection->send({m_stopSent ? StepMessage::ChildMayNot : StepMessage::ChildMayStart, m_id, 0, {}});
 }
 
+void Step::childWaits(bool waiting)
+{
+    const std::lock_guard<std::mutex> hold(m_lock);
+    if (!m_atChild || m_childAsked || waiting == m_childWaiting)
+        return;
+    m_childWaiting = waiting;
+    if (waiting)
+        m_askingSince = Clock::now();
+    else
+        m_askingSince.reset();
+    m_changed.notify_all();
+}
+
 void Step::childEnded()
 {
     const std::lock_guard<std::mutex> hold(m_lock);
     m_atChild = false;
+    m_childWaiting = false;
     m_askingSince = Clock::now();
     m_changed.notify_all();
 }

@@ -54,7 +54,8 @@ public:
     // Until the step has ended, for no longer than the deadline; false then.
     bool awaitEnd(std::chrono::milliseconds limit);
 
-    // Of a step set aside: whether it has come back, to its child or to its end.
+    // Of a step set aside: whether it has come back, to a child that does not
+    // wait on its files or to its end.
     bool answered() const;
     bool ended() const;
     // The step's result once it has ended; nothing while it runs or when its
@@ -77,6 +78,7 @@ private:
     // From the thread that reads the helper.
     void deliverReport(quint8 kind, const QByteArray& payload);
     void childStarts();
+    void childWaits(bool waiting);
     void childEnded();
     void end(std::optional<QByteArray> result);
     // Whether the step may start its child now; with the lock held.
@@ -98,6 +100,8 @@ private:
     // It asked to start its child, which waits for the answer.
     bool m_childAsked = false;
     bool m_atChild = false;
+    // Its child waits on its files: that time counts as the step's asking.
+    bool m_childWaiting = false;
     bool m_setAside = false;
     bool m_stopSent = false;
     std::optional<QByteArray> m_result;

@@ -176,6 +176,9 @@ void StepConnection::read()
         case StepMessage::ChildStarts:
             step->childStarts();
             break;
+        case StepMessage::ChildWaits:
+            step->childWaits(message->kind != 0);
+            break;
         case StepMessage::ChildEnded:
             step->childEnded();
             break;

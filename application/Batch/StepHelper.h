@@ -64,4 +64,3 @@ StepPtr handStep(const QByteArray& kind, const QByteArray& request, Step::Handle
 // Lets the steps that wait in the helper behind steps that do not answer
 // have threads of their own; nothing when no helper can be had.
 void nudgeStepHelper();
-

@@ -38,6 +38,7 @@ public:
     const std::atomic_bool& stopRequested() const override { return m_stop; }
     void report(quint8 kind, const QByteArray& payload) override;
     bool childMayStart() override;
+    void childWaitsOnFiles(bool waiting) override;
     void childEnded() override;
 
     void stop()
@@ -63,6 +64,8 @@ private:
     std::mutex m_lock;
     std::condition_variable m_answered;
     std::optional<bool> m_childAnswer;
+    // On the step's own thread only.
+    bool m_childWaiting = false;
 };
 
 class Server
@@ -182,8 +185,18 @@ bool RunningStep::childMayStart()
     return !m_stop && *m_childAnswer;
 }
 
+void RunningStep::childWaitsOnFiles(bool waiting)
+{
+    // Told only as it changes: the child is looked at twice a second.
+    if (waiting == m_childWaiting)
+        return;
+    m_childWaiting = waiting;
+    m_server.send(StepMessage::ChildWaits, m_id, waiting ? 1 : 0);
+}
+
 void RunningStep::childEnded()
 {
+    m_childWaiting = false;
     m_server.send(StepMessage::ChildEnded, m_id);
 }
 

@@ -24,6 +24,8 @@ public:
     // at a time, and a step that did not answer waits for its turn. False
     // when the step is stopped instead.
     virtual bool childMayStart() = 0;
+    // Whether its child now waits for a file system's answer.
+    virtual void childWaitsOnFiles(bool waiting) = 0;
     virtual void childEnded() = 0;
 };
 

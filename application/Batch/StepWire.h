@@ -22,9 +22,11 @@ struct StepMessage
         ChildMayStart,
         ChildMayNot,
         // The helper's: a report of a step as it goes, its wish to start its
-        // child, the end of its child, and its end with its result.
+        // child, whether its child waits on its files (the kind 1) or no
+        // longer (0), the end of its child, and its end with its result.
         Report,
         ChildStarts,
+        ChildWaits,
         ChildEnded,
         Ended,
     };

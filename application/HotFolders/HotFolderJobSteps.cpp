@@ -78,8 +78,8 @@ std::optional<QByteArray> look(StepContext& context)
         return packed(qint32(MayRun));
     case FileSettling::Verdict::NoPdf:
         // In the words its child would refuse it with.
-        looked->refusal = QString::fromStdString(
-            mupdf::loadFailure(QFile::decodeName(path).toStdString(), mupdf::LoadError::Format));
+        looked->refusal =
+            QString::fromStdString(mupdf::loadFailure(QFile::decodeName(path).toStdString(), mupdf::LoadError::Format));
         return packed(qint32(MayRun));
     case FileSettling::Verdict::Incomplete:
         // Imposing it would give part of the job, which someone may still be writing.
@@ -201,6 +201,7 @@ void Run::run(const ChildProgram& child)
     };
     recipe.whole = [&target](int output) { return isWholePdf(output, target); };
     recipe.childMayStart = [this] { return m_context.childMayStart(); };
+    recipe.childWaitsOnFiles = [this](bool waiting) { m_context.childWaitsOnFiles(waiting); };
     recipe.childEnded = [this] { m_context.childEnded(); };
     recipe.outputPending = [this](int folder, const QByteArray& name) {
         m_context.report(PendingOutput, packed(isSourceFolder(folder), name));

@@ -41,7 +41,6 @@ void writeRunFiles(const QList<QVariantMap>& folders)
         file.write(QJsonDocument(list).toJson());
 }
 
-
 // The variable whose value is a mark of its own for each run.
 const QString markName = QStringLiteral("FOLVANE_TEST_RUN");
 

@@ -69,37 +69,53 @@ protected:
     const QString output = folder.filePath("out");
 };
 
-// The child would impose on alone, and its folder would stay for good: at
-// the next start the source is an existing file, skipped, so that no job of
-// the target comes to remove it.
+// The child would impose on alone, and its folder would stay for good. A
+// killed program's steps helper ends the child and removes the folder; where
+// the helper is killed with it, the child ends with the helper, and at the
+// next start (the source an existing file, skipped, so that no job of the
+// target comes to remove it) the folder is swept.
 TEST_F(StagingProgramTest, AKilledProgramTakesItsJobsChildAlongAndItsFolderGoesAtTheNextStart)
 {
     const QString preset = slowPreset(8000);
-    for (const int signal : {SIGTERM, SIGKILL}) {
-        SCOPED_TRACE(::strsignal(signal));
-        {
-            MonitoringProgram program({hotFolderEntry(input, output, preset)});
-            ASSERT_EQ(program.problem(), "");
-            ASSERT_TRUE(QFile::copy(sample, input + "/sample.pdf"));
-            const qint64 child = program.jobChild();
-            ASSERT_GT(child, 0);
+    for (const bool helperKilled : {false, true}) {
+        for (const int signal : {SIGTERM, SIGKILL}) {
+            SCOPED_TRACE(::strsignal(signal));
+            SCOPED_TRACE(helperKilled ? "the helper killed too" : "the helper left");
+            {
+                MonitoringProgram program({hotFolderEntry(input, output, preset)});
+                ASSERT_EQ(program.problem(), "");
+                ASSERT_TRUE(QFile::copy(sample, input + "/sample.pdf"));
+                const qint64 child = program.jobChild();
+                ASSERT_GT(child, 0);
+                QList<qint64> helpers = program.children();
+                helpers.removeAll(child);
+                ASSERT_EQ(helpers.size(), 1);
 
-            ASSERT_EQ(::kill(pid_t(program.pid()), signal), 0);
-            ASSERT_TRUE(program.process().waitForFinished(10000));
+                ASSERT_EQ(::kill(pid_t(program.pid()), signal), 0);
+                if (helperKilled) {
+                    ASSERT_EQ(::kill(pid_t(helpers.first()), SIGKILL), 0);
+                }
+                ASSERT_TRUE(program.process().waitForFinished(10000));
 
-            const bool ended = endsWithin(child, 1s);
-            if (!ended)
-                ::kill(pid_t(child), SIGKILL);
-            EXPECT_TRUE(ended);
-            EXPECT_NE(jobFolderIn(output), "");
+                const bool ended = endsWithin(child, 5s);
+                if (!ended)
+                    ::kill(pid_t(child), SIGKILL);
+                EXPECT_TRUE(ended);
+                EXPECT_TRUE(waitUntil([&] { return program.children().isEmpty(); }, 10s));
+                if (helperKilled) {
+                    EXPECT_NE(jobFolderIn(output), "");
+                } else {
+                    EXPECT_EQ(everythingIn(output), QStringList());
+                }
+            }
+            MonitoringProgram again({hotFolderEntry(input, output, preset)});
+            ASSERT_EQ(again.problem(), "");
+            // Swept by the worker before its first job.
+            EXPECT_TRUE(waitUntil([&] { return everythingIn(output).isEmpty(); }, 10s))
+                << everythingIn(output).join(' ').toStdString();
+            EXPECT_TRUE(again.quitWithin(10s));
+            ASSERT_TRUE(QFile::remove(input + "/sample.pdf"));
         }
-        MonitoringProgram again({hotFolderEntry(input, output, preset)});
-        ASSERT_EQ(again.problem(), "");
-        // Swept by the worker before its first job.
-        EXPECT_TRUE(waitUntil([&] { return everythingIn(output).isEmpty(); }, 10s))
-            << everythingIn(output).join(' ').toStdString();
-        EXPECT_TRUE(again.quitWithin(10s));
-        ASSERT_TRUE(QFile::remove(input + "/sample.pdf"));
     }
 }
 

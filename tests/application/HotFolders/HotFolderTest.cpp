@@ -727,8 +727,7 @@ TEST_F(HotFolderTest, NotedOutputInTheSourceFolderStaysKnownAsItIs)
     folder->monitor().noteOutput(job, true, "b_Imposed.pdf", FileState());
     const QString elsewhereOutput = write("out/a_Imposed.pdf", "elsewhere");
     const aux::WriteTarget elsewhereDestination(elsewhereOutput);
-    elsewhere->monitor().noteOutput(job, false, elsewhereDestination.name(),
-                                    stateAt(elsewhereOutput));
+    elsewhere->monitor().noteOutput(job, false, elsewhereDestination.name(), stateAt(elsewhereOutput));
     EXPECT_EQ(folder->knownFiles(), QStringList{"a_Imposed.pdf"});
     EXPECT_EQ(elsewhere->knownFiles(), QStringList());
     EXPECT_TRUE(jobs.empty());
