@@ -68,9 +68,9 @@ void ImpositionJob::appendWarnings(const QString& title, const QStringList& warn
     appendLog(blankLines);
 }
 
-void ImpositionJob::keepFailedOutput(const StagedOutput& output)
+void ImpositionJob::keepFailedOutput(StagedOutput& output)
 {
-    const FailedOutput failed = output.setAside();
+    const FailedOutput failed = output.abandon();
     switch (failed.fate) {
     case FailedOutput::NoneWritten:
         return;

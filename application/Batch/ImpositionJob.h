@@ -49,7 +49,7 @@ protected:
     void appendWarnings(const QString& title, const QStringList& warnings);
     // After a failed job: what its child wrote is kept beside the target, and
     // the log says where.
-    void keepFailedOutput(const StagedOutput& output);
+    void keepFailedOutput(StagedOutput& output);
 
     // The framed title that heads a part of the log.
     static QString banner(const QString& title);

@@ -11,6 +11,10 @@ struct FolderIdentity
     quint64 inode = 0;
     // Nanoseconds since the epoch, where the file system keeps it.
     std::optional<qint64> born;
+    // The inode number tells the folder from another one at its path: false
+    // where the file system hands out numbers afresh
+    // (aux::FileSystemTraits::keepsInodeNumbers).
+    bool inodeTellsFolder = true;
 };
 
 // How the folder at a watched path stands to the one listed there before.
@@ -28,5 +32,7 @@ enum class FolderReturn {
 
 // `seenMissing` when a listing in between found nothing at the path: a
 // folder made again may have been given the freed inode of the one that
-// went, and only a birth time tells the two apart.
+// went, and only a birth time tells the two apart. Where inode numbers tell
+// nothing, a folder is the one listed before while its path names a folder
+// on the same mount, and one on another mount is that folder remounted.
 FolderReturn compareFolders(const FolderIdentity& before, const FolderIdentity& now, bool seenMissing);
