@@ -165,9 +165,7 @@ bool moveByCopy(int from, const QByteArray& name, int to, const QByteArray& newN
 
 bool moveWithoutReplacing(int from, const QByteArray& name, int to, const QByteArray& newName)
 {
-    if (unlessBusy([&] {
-            return ::renameat2(from, name.constData(), to, newName.constData(), RENAME_NOREPLACE);
-        }) == 0)
+    if (unlessBusy([&] { return ::renameat2(from, name.constData(), to, newName.constData(), RENAME_NOREPLACE); }) == 0)
         return true;
     if (!isRefusal(errno))
         return false;

@@ -91,9 +91,9 @@ OwnFolder OwnFolder::make(int parent, const Kind& kind)
                 continue;
             return OwnFolder();
         }
-        OwnFolder made(parent, name,
-                       FileDescriptor(::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW |
-                                                                            O_CLOEXEC)));
+        OwnFolder made(
+            parent, name,
+            FileDescriptor(::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)));
         // Gone already: a sweep took it for one a killed program left.
         if (!made && errno == ENOENT)
             continue;
@@ -127,9 +127,9 @@ void OwnFolder::takeAbandoned(int parent, mode_t mode, const std::function<bool(
     forEachEntry(parent, [&](const char* entry) {
         if (!isName(entry) || !mayBeAbandoned(parent, entry))
             return;
-        OwnFolder left(parent, entry,
-                       FileDescriptor(::openat(parent, entry,
-                                               O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)));
+        OwnFolder left(
+            parent, entry,
+            FileDescriptor(::openat(parent, entry, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)));
         if (left && lockFile(left.get(), LOCK_EX | LOCK_NB) == 0 && isOwnFolder(parent, left.get(), mode))
             take(left);
     });

@@ -65,9 +65,8 @@ Placement replaceTarget(const WriteTarget& target, int folder, const QByteArray&
     // keeps a sweep of leftovers away from it.
     const FileDescriptor committing = TemporarySiblings::holdForCommit(folder);
     file.reset();
-    if (unlessBusy([&] {
-            return ::renameat(folder, finished.constData(), target.folder(), target.name().constData());
-        }) != 0)
+    if (unlessBusy(
+            [&] { return ::renameat(folder, finished.constData(), target.folder(), target.name().constData()); }) != 0)
         return refused();
     return flushed(target.folder());
 }

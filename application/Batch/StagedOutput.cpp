@@ -153,8 +153,8 @@ StagedOutput::Commit StagedOutput::commitWithoutReplacing(const QByteArray& name
 {
     if (const QString replaced = replacedProblem(); !replaced.isEmpty())
         return {replaced, {}};
-    return settled(committed(
-        aux::placeWithoutReplacing(m_folder.get(), QFile::encodeName(m_name), m_destination.folder(), name)));
+    return settled(
+        committed(aux::placeWithoutReplacing(m_folder.get(), QFile::encodeName(m_name), m_destination.folder(), name)));
 }
 
 StagedOutput::Commit StagedOutput::settled(const Commit& committed)

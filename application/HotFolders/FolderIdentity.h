@@ -34,5 +34,7 @@ enum class FolderReturn {
 // folder made again may have been given the freed inode of the one that
 // went, and only a birth time tells the two apart. Where inode numbers tell
 // nothing, a folder is the one listed before while its path names a folder
-// on the same mount, and one on another mount is that folder remounted.
+// on the same mount, and one on another mount of such a file system is that
+// folder remounted; a folder where numbers tell and one where they do not are
+// two folders.
 FolderReturn compareFolders(const FolderIdentity& before, const FolderIdentity& now, bool seenMissing);

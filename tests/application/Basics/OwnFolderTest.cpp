@@ -122,9 +122,7 @@ TEST_P(OwnFolderTest, AFolderAKilledProgramLeftIsTakenAgain)
 TEST_P(OwnFolderTest, AFolderASweepTakesBeforeItIsHeldIsMadeAgainUnderTheNextName)
 {
     const int held = parent.get();
-    afterMakingAFolder = [held](int, const char*) {
-        sweep(held, [](aux::OwnFolder& left) { left.remove(); });
-    };
+    afterMakingAFolder = [held](int, const char*) { sweep(held, [](aux::OwnFolder& left) { left.remove(); }); };
 
     aux::OwnFolder folder = aux::OwnFolder::make(parent.get(), job);
 

@@ -56,8 +56,7 @@ TEST(RemoveIfUnchanged, OneVersionIsTheSameDeviceInodeSizeAndTimeToTheNanosecond
     };
     const Case cases[] = {
         {"the very file", version(8, 100, 4096, 1700000000, 500), true, true},
-        {"another file renamed over it, or the file renumbered", version(8, 101, 4096, 1700000000, 500), false,
-         true},
+        {"another file renamed over it, or the file renumbered", version(8, 101, 4096, 1700000000, 500), false, true},
         {"a file of that inode on another disk", version(9, 100, 4096, 1700000000, 500), false, false},
         {"appended to", version(8, 100, 8192, 1700000000, 500), false, false},
         {"written again a second later", version(8, 100, 4096, 1700000001, 500), false, false},
