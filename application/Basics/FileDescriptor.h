@@ -62,20 +62,19 @@ inline int lockFile(int descriptor, int operation)
 }
 
 // Calls visit with the name of every entry of the folder but "." and "..",
-// read through a descriptor of its own; nothing for a folder that cannot be
-// listed.
+// read through a handle opened afresh from the descriptor for this listing:
+// a share's client may show a handle's entries only as they were when it was
+// opened, and only once. Nothing for a folder that cannot be listed.
 template <typename Visit>
 void forEachEntry(int folder, Visit visit)
 {
-    const int listed = duplicate(folder);
+    const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     DIR* listing = listed >= 0 ? ::fdopendir(listed) : nullptr;
     if (!listing) {
         if (listed >= 0)
             ::close(listed);
         return;
     }
-    // The copy shares the folder's reading position with the descriptor.
-    ::rewinddir(listing);
     while (const dirent* entry = ::readdir(listing)) {
         const char* name = entry->d_name;
         if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
@@ -83,6 +82,22 @@ void forEachEntry(int folder, Visit visit)
         visit(name);
     }
     ::closedir(listing);
+}
+
+// A share's client that tells its server of a close only later refuses to
+// rename or remove the file just closed (EBUSY) for a moment: the call is
+// made again, for up to two seconds. Its result, with errno as it left it.
+template <typename Call>
+int unlessBusy(Call call)
+{
+    constexpr int retries = 100;
+    constexpr useconds_t pause = 20000;
+    int result = call();
+    for (int retry = 0; result != 0 && errno == EBUSY && retry < retries; ++retry) {
+        ::usleep(pause);
+        result = call();
+    }
+    return result;
 }
 
 inline bool isSameInode(const struct stat& first, const struct stat& second)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace aux {
 
 // Why a file cannot be used: the one account of every read and write of the
@@ -29,5 +31,26 @@ enum class FileProblem {
     // reason, a read-only file system say.
     NotWritable,
 };
+
+// The file a problem is with, as its reader knows it.
+enum class FileRole {
+    Source,
+    Preset,
+    // Where an output goes.
+    Target,
+};
+
+// Who is told: a job's log, in the interface's language, or the command
+// line's own English lines.
+enum class ProblemReader {
+    JobLog,
+    CommandLine,
+};
+
+// The line that tells the reader why the file cannot be used, with the
+// system's reason where the line gives it; `path` names the file where the
+// line names it.
+QString problemText(FileProblem problem, const QString& reason, FileRole role, ProblemReader reader,
+                    const QString& path = QString());
 
 } // namespace aux

@@ -13,10 +13,16 @@ struct FileSystemTraits
     // systems, and file systems in user space, show every entry as the owner
     // their mount gives them.
     bool recordsOwners = false;
+    // A file or folder keeps its inode number for as long as it is there, so
+    // that the number tells it from another one that took its name. The FAT
+    // and exFAT drivers, SMB mounts without the server's numbers and most file
+    // systems in user space hand out a new number once the kernel forgot the
+    // old one: there a file is told by its name, size and time alone.
+    bool keepsInodeNumbers = false;
 };
 
-// The traits of the file system of the folder open at the descriptor;
-// neither when it cannot be told.
+// The traits of the file system of the folder open at the descriptor; none
+// when it cannot be told.
 FileSystemTraits fileSystemOf(int folder);
 
 } // namespace aux

@@ -11,9 +11,11 @@
 
 namespace aux {
 
-// True when both are one version of one file: the same device and inode, the
-// same size and the same modification time to the nanosecond.
-bool isSameVersion(const struct stat& first, const struct stat& second);
+// True when both are one version of one file: the same device, kind and
+// inode, the same size and the same modification time to the nanosecond. The
+// inode is not compared where `numbersTell` is false: a file system that
+// hands out inode numbers afresh (FileSystemTraits::keepsInodeNumbers).
+bool isSameVersion(const struct stat& first, const struct stat& second, bool numbersTell = true);
 
 // What became of a name that was to be removed.
 struct Removal
@@ -43,12 +45,15 @@ struct Removal
 // Removes the name from the folder only while it holds `expected` (an entry as
 // lstat sees it: a file, or the link that led to a file) and, when `file` is a
 // descriptor of the file opened for reading only, while nobody has that file
-// open for writing; the descriptor is closed before the name is taken, as a
+// open for writing and while a file at the name is the version the
+// descriptor shows; the descriptor is closed before the name is taken, as a
 // FUSE file system would keep an open file's removed name hidden in the
-// folder. At no moment can it remove what someone put there in the meantime:
-// the name is first moved into a private folder of the program's own, made
-// in the folder, where nobody else can reach it, then looked at and removed
-// there, or put back without replacing anything.
+// folder, and a share's client renames no open file. At no moment can it
+// remove what someone put there in the meantime: the name is first renamed
+// into a private folder of the program's own, made in the folder, where
+// nobody else can reach it, then looked at and removed there, or put back
+// without replacing anything. Where inode numbers do not stay
+// (FileSystemTraits), a file is told by its name, size and time.
 Removal removeIfUnchanged(int folder, const QByteArray& name, const struct stat& expected, FileDescriptor file);
 
 // An entry that a program killed in the middle of removeIfUnchanged left in
@@ -68,7 +73,7 @@ struct PutBack
 // own name while that is free, else under the first free numbered form of it;
 // then removes each private folder it emptied. Only folders that the program
 // made as those folders are made, that no removal holds, are taken
-// (openAbandonedFolder); any other stays as it is.
+// (OwnFolder::takeAbandoned); any other stays as it is.
 std::vector<PutBack> putBackAbandonedRemovals(int folder);
 
 } // namespace aux

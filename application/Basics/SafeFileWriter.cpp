@@ -1,11 +1,12 @@
 #include "application/Basics/SafeFileWriter.h"
 
-#include "application/Basics/MoveWithoutReplacing.h"
+#include "application/Basics/Placement.h"
 #include "application/Basics/TemporarySiblings.h"
 
 #include <QFile>
 
 #include <cerrno>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,23 +22,6 @@ bool anonymousFilesCanBeNamed()
 {
     static const bool named = ::access("/proc/self/fd", X_OK) == 0;
     return named;
-}
-
-bool keepPermissions(int file, const std::optional<WriteTarget::Replaced>& replaced)
-{
-    if (!replaced)
-        return true;
-    // The owner first: a change of owner drops the set-user-id and set-group-id bits.
-    if (::geteuid() == 0 && ::fchown(file, replaced->owner, replaced->group) != 0)
-        return false;
-    return ::fchmod(file, replaced->mode & 07777) == 0;
-}
-
-// The rename reaches the disk with the folder. A file system that cannot flush
-// a folder says EINVAL, a folder opened as a path only EBADF.
-bool flushFolder(int folder)
-{
-    return ::fsync(folder) == 0 || errno == EINVAL || errno == EBADF;
 }
 
 } // namespace
@@ -120,50 +104,16 @@ bool SafeFileWriter::commit()
     close();
     if (m_writeFailed)
         return discard();
-    if (!keepPermissions(m_file.get(), m_target.replaced()) || ::fsync(m_file.get()) != 0)
-        return abandon();
     if (m_temporary.isEmpty() &&
         !TemporarySiblings(m_target.folder(), m_target.name()).link(m_file.get(), &m_temporary))
         return abandon();
-    return putInPlace();
-}
-
-bool SafeFileWriter::putInPlace()
-{
-    const int folder = m_target.folder();
-    if (::renameat(folder, m_temporary.constData(), folder, m_target.name().constData()) != 0)
-        return abandon();
+    const Placement placed = replaceTarget(m_target, m_target.folder(), m_temporary, std::move(m_file));
+    if (placed.outcome == Placement::Refused) {
+        discard();
+        return fail(placed.reason);
+    }
     m_temporary.clear();
-    m_file.reset();
-    return flushFolder(folder) || failWithErrno();
-}
-
-SafeFileWriter::Replacement SafeFileWriter::replaceWith(const WriteTarget& target, int folder,
-                                                        const QByteArray& finished)
-{
-    const FileDescriptor file(::openat(folder, finished.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-    if (!file || !keepPermissions(file.get(), target.replaced()) || ::fsync(file.get()) != 0 ||
-        ::renameat(folder, finished.constData(), target.folder(), target.name().constData()) != 0)
-        return {Replacement::Refused, qt_error_string(errno)};
-    if (!flushFolder(target.folder()))
-        return {Replacement::ReplacedUnflushed, qt_error_string(errno)};
-    return {Replacement::Replaced, QString()};
-}
-
-SafeFileWriter::Replacement SafeFileWriter::placeWithoutReplacing(int folder, const QByteArray& finished,
-                                                                  int targetFolder, const QByteArray& name)
-{
-    FileDescriptor file(::openat(folder, finished.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-    if (!file || ::fsync(file.get()) != 0)
-        return {Replacement::Refused, qt_error_string(errno)};
-    // Closed first: a FUSE file system keeps an open file's name removed in
-    // the move hidden in the folder.
-    file.reset();
-    if (!moveWithoutReplacing(folder, finished, targetFolder, name))
-        return {errno == EEXIST ? Replacement::NameTaken : Replacement::Refused, qt_error_string(errno)};
-    if (!flushFolder(targetFolder))
-        return {Replacement::ReplacedUnflushed, qt_error_string(errno)};
-    return {Replacement::Replaced, QString()};
+    return placed.outcome == Placement::Placed || fail(placed.reason);
 }
 
 bool SafeFileWriter::fail(const QString& reason)
@@ -186,14 +136,15 @@ bool SafeFileWriter::abandon()
 bool SafeFileWriter::discard()
 {
     removeTemporary();
-    m_file.reset();
     return false;
 }
 
 void SafeFileWriter::removeTemporary()
 {
+    // Closed first: a share's client removes no open file.
+    m_file.reset();
     if (!m_temporary.isEmpty())
-        ::unlinkat(m_target.folder(), m_temporary.constData(), 0);
+        unlessBusy([this] { return ::unlinkat(m_target.folder(), m_temporary.constData(), 0); });
     m_temporary.clear();
 }
 

@@ -11,14 +11,14 @@ namespace aux {
 
 // The one way the program replaces a file: a device whose bytes go to a
 // temporary file beside the target, which takes the target's place only on
-// commit() and only once every byte has reached the disk. A failed or
-// abandoned write leaves the old file as it was and no temporary file behind;
-// errorString() then gives the system's reason, such as "No space left on
-// device". A replaced file keeps its permissions and, for a writer running as
-// root, its owner and group. The temporary file has no name until commit
-// where the file system gives anonymous files and /proc can name them; a
-// writer killed elsewhere leaves a named one, which the next write of the
-// target removes.
+// commit() and only once every byte has reached the disk (replaceTarget). A
+// failed or abandoned write leaves the old file as it was and no temporary
+// file behind; errorString() then gives the system's reason, such as "No
+// space left on device". A replaced file keeps its permissions and, for a
+// writer running as root, its owner and group. The temporary file has no
+// name until commit where the file system gives anonymous files and /proc can
+// name them; a writer killed elsewhere leaves a named one, which the next
+// write of the target removes.
 class SafeFileWriter : public QIODevice
 {
 public:
@@ -40,41 +40,12 @@ public:
     // Removes what writers of the file that died left behind.
     static void removeLeftovers(const QString& path);
 
-    // What putting a finished file in place did.
-    struct Replacement
-    {
-        enum Outcome {
-            // The target stays as it was, and the finished file where it was.
-            Refused,
-            // Something had the target's name, which was not to be replaced;
-            // the finished file is where it was.
-            NameTaken,
-            Replaced,
-            // In place, but the folder could not be flushed to the disk: a
-            // crash of the system may still undo the rename.
-            ReplacedUnflushed,
-        };
-        Outcome outcome;
-        // The system's reason; empty when Replaced.
-        QString reason;
-    };
-    // Puts a finished file, named `finished` in `folder` on the target's file
-    // system, in the place of a target that may be replaced, as commit puts a
-    // written one: the replaced file's permissions and owner are kept, and the
-    // folder is flushed.
-    static Replacement replaceWith(const WriteTarget& target, int folder, const QByteArray& finished);
-    // Gives a finished file the name in the target's folder, only while
-    // nothing has it, a link there not followed; the folder is flushed.
-    static Replacement placeWithoutReplacing(int folder, const QByteArray& finished, int targetFolder,
-                                             const QByteArray& name);
-
 protected:
     qint64 readData(char* data, qint64 maxSize) override;
     qint64 writeData(const char* data, qint64 length) override;
 
 private:
     bool createTemporary();
-    bool putInPlace();
     bool fail(const QString& reason);
     bool failWithErrno();
     // Both remove the temporary file; the first with errno as the reason.

@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace aux {
 
@@ -23,19 +24,33 @@ bool isLinked(int file)
     return ::fstat(file, &status) == 0 && status.st_nlink > 0;
 }
 
-// Removes the file when no writer holds its lock, and only the file that was locked.
+// A writer holds the folder's commit lock (holdForCommit), taken before its
+// file's own lock went. Where folders take no locks, writers hold none
+// either, and only the files' own locks tell.
+bool isCommitting(int folder)
+{
+    FileDescriptor locked(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return locked && lockFile(locked.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+}
+
+// Removes the file when no writer holds its lock, nor the folder's commit
+// lock, and only the file that was locked.
 void removeIfAbandoned(int folder, const char* name)
 {
     // Open for writing: a network file system locks only files open so.
-    const FileDescriptor file(::openat(folder, name, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    FileDescriptor file(::openat(folder, name, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat opened = {};
     if (!file || ::fstat(file.get(), &opened) != 0 || !S_ISREG(opened.st_mode))
         return;
     if (lockFile(file.get(), LOCK_EX | LOCK_NB) != 0)
         return;
     struct stat named = {};
-    if (::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && isSameInode(named, opened))
-        ::unlinkat(folder, name, 0);
+    if (isCommitting(folder) || ::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !isSameInode(named, opened))
+        return;
+    // Closed first: a share's client removes no open file.
+    file.reset();
+    unlessBusy([&] { return ::unlinkat(folder, name, 0); });
 }
 
 } // namespace
@@ -84,6 +99,24 @@ bool TemporarySiblings::link(int file, QByteArray* name) const
             return false;
     }
     return false;
+}
+
+FileDescriptor TemporarySiblings::holdForCommit(int folder)
+{
+    // A sweep holds the folder only for the moment it looks; a job's own
+    // folder is locked by the job for as long as it lasts, and no sweep
+    // enters it meanwhile: not waited for.
+    constexpr int lockAttempts = 3;
+    FileDescriptor locked(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    for (int attempt = 0; locked; ++attempt) {
+        if (lockFile(locked.get(), LOCK_SH | LOCK_NB) == 0)
+            break;
+        if (errno != EWOULDBLOCK || attempt + 1 == lockAttempts)
+            locked.reset();
+        else
+            ::usleep(1000);
+    }
+    return locked;
 }
 
 } // namespace aux

@@ -9,10 +9,12 @@
 namespace aux {
 
 // The hidden files beside a target through which SafeFileWriter replaces it.
-// Each is named after the target and locked by its writer for as long as the
-// writer lives, so that a later writer of the target tells one left by a writer
-// that died from one still being written. The names never end in the target's
-// suffix, so no folder watcher takes them for the target.
+// Each is named after the target and locked by its writer until it is closed,
+// so that a later writer of the target tells one left by a writer that died
+// from one still being written; between the close and the rename into place
+// the writer holds the folder's commit lock instead, which the sweep of
+// leftovers respects too. The names never end in the target's suffix, so no
+// folder watcher takes them for the target.
 class TemporarySiblings
 {
 public:
@@ -28,6 +30,12 @@ public:
     // Gives an anonymous file, locked by its writer, a name; false, with errno
     // set, when it cannot.
     bool link(int file, QByteArray* name) const;
+
+    // Held by a writer from just before it closes its finished file in the
+    // folder until the file has its new name: a shared lock of the folder,
+    // opened afresh, taken without waiting. Invalid where folders take no
+    // locks, or where someone holds the folder for themselves.
+    static FileDescriptor holdForCommit(int folder);
 
 private:
     int m_folder;

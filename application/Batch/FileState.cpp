@@ -4,7 +4,7 @@
 
 #include <sys/stat.h>
 
-FileState FileState::of(const struct stat& status)
+FileState FileState::of(const struct stat& status, bool inodeTellsFile)
 {
     FileState state;
     state.exists = true;
@@ -13,13 +13,15 @@ FileState FileState::of(const struct stat& status)
     state.device = status.st_dev;
     state.inode = status.st_ino;
     state.regular = S_ISREG(status.st_mode);
+    state.inodeTellsFile = inodeTellsFile;
     return state;
 }
 
 bool FileState::operator==(const FileState& other) const
 {
+    const bool sameInode = inode == other.inode || !inodeTellsFile || !other.inodeTellsFile;
     return exists == other.exists && size == other.size && modifiedNs == other.modifiedNs && device == other.device &&
-           inode == other.inode && regular == other.regular;
+           sameInode && regular == other.regular;
 }
 
 QDataStream& operator<<(QDataStream& stream, const FileState& state)

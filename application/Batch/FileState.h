@@ -19,9 +19,15 @@ struct FileState
     quint64 inode = 0;
     // A regular file, not a folder, FIFO, device or socket.
     bool regular = false;
+    // The inode number tells the file from another one that took its name:
+    // false where the file system hands out numbers afresh
+    // (aux::FileSystemTraits::keepsInodeNumbers), where a file is the same
+    // file while its name, size and time are.
+    bool inodeTellsFile = true;
 
-    static FileState of(const struct stat& status);
+    static FileState of(const struct stat& status, bool inodeTellsFile = true);
 
+    // The inode is compared only where both states' numbers tell the file.
     bool operator==(const FileState& other) const;
     bool operator!=(const FileState& other) const { return !(*this == other); }
 };

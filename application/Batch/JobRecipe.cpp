@@ -76,7 +76,7 @@ public:
 private:
     void report(const JobOutcome& outcome, const StagedOutput::Commit& committed);
     bool fail(const QString& message);
-    bool takeInput(aux::OpenedFile& file, const QString& missing, const QString& notRegular, const QString& unreadable);
+    bool takeInput(const aux::OpenedFile& file, aux::FileRole role);
     // Why the output may not take the target's place; empty when it may, and
     // the output is then noted as written.
     QString outputProblem(JobOutcome& outcome);
@@ -98,28 +98,15 @@ private:
     std::unique_ptr<StagedOutput> m_output;
 };
 
-bool JobSteps::takeInput(aux::OpenedFile& file, const QString& missing, const QString& notRegular,
-                         const QString& unreadable)
+bool JobSteps::takeInput(const aux::OpenedFile& file, aux::FileRole role)
 {
-    switch (file.problem) {
-    case aux::FileProblem::None:
-        return true;
-    case aux::FileProblem::Missing:
-        return fail(missing);
-    // Its child would wait on a FIFO, or read a device for ever.
-    case aux::FileProblem::NotRegularFile:
-        return fail(notRegular);
-    default:
-        return fail(unreadable.arg(file.reason));
-    }
+    return file || fail(aux::problemText(file.problem, file.reason, role, aux::ProblemReader::JobLog));
 }
 
 bool JobSteps::takeSource()
 {
     m_source = m_recipe.openSource();
-    const bool opened = takeInput(m_source, translate("Batch", "Source file does not exist"),
-                                  translate("Batch", "Source file is not a regular file"),
-                                  translate("Batch", "Source file can't be read: %1"));
+    const bool opened = takeInput(m_source, aux::FileRole::Source);
     if (opened)
         m_sourceState = FileState::of(m_source.status);
     if (!m_recipe.sourceTaken)
@@ -131,9 +118,7 @@ bool JobSteps::takeSource()
 bool JobSteps::takePreset()
 {
     m_preset = m_recipe.openPreset(m_presetPath);
-    return takeInput(m_preset, translate("Batch", "Preset file does not exist"),
-                     translate("Batch", "Preset file is not a regular file"),
-                     translate("Batch", "Preset file can't be read: %1"));
+    return takeInput(m_preset, aux::FileRole::Preset);
 }
 
 bool JobSteps::stage()
@@ -154,8 +139,10 @@ bool JobSteps::stage()
     // The imposed file would take the source's place, through a link or a
     // second name of the file as well; no child is started.
     const std::optional<struct stat>& existing = m_output->destination().existing();
-    if (existing && aux::isSameInode(*existing, m_source.status))
+    if (existing && aux::isSameInode(*existing, m_source.status)) {
+        m_output->abandon();
         return fail(translate("Batch", "Target file is the same as the source file"));
+    }
 
     m_job.appendLog(translate("Batch", "Source file: %1").arg(m_recipe.sourcePath));
     m_job.appendLog(translate("Batch", "Target file: %1").arg(m_targetPath));

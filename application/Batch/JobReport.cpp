@@ -24,9 +24,9 @@ void JobReport::appendWarnings(const QString& title, const QStringList& warnings
     appendLog(blankLines);
 }
 
-void JobReport::keepFailedOutput(const StagedOutput& output)
+void JobReport::keepFailedOutput(StagedOutput& output)
 {
-    const FailedOutput failed = output.setAside();
+    const FailedOutput failed = output.abandon();
     switch (failed.fate) {
     case FailedOutput::NoneWritten:
         return;

@@ -33,7 +33,7 @@ public:
     void appendWarnings(const QString& title, const QStringList& warnings);
     // After a failed job: what its child wrote is kept beside the target, and
     // the log says where.
-    void keepFailedOutput(const StagedOutput& output);
+    void keepFailedOutput(StagedOutput& output);
     // Ends a job whose step was stopped while its files did not answer: the
     // step goes on in the helper until they do, and starts no child.
     void failStopped();

@@ -1,12 +1,10 @@
 #include "application/Batch/StagedOutput.h"
 
-#include "application/Basics/AbandonedFolders.h"
-#include "application/Basics/OwnFolder.h"
-#include "application/Basics/SafeFileWriter.h"
+#include "application/Basics/Placement.h"
 #include "application/Basics/Translate.h"
+#include "toolbox/logger/log.h"
 
 #include <QFile>
-#include <QList>
 #include <QRegularExpression>
 
 #include <cerrno>
@@ -27,87 +25,51 @@ const QByteArray folderSuffix = QByteArrayLiteral(".part");
 // Named after the target, so that whoever finds one knows what it is; short
 // enough for any target's name. Another job may be writing the same target:
 // each takes a folder of its own.
-QByteArray folderStem(const QByteArray& destination)
+aux::OwnFolder::Kind folderKind(const QByteArray& destination)
 {
-    return QFile::encodeName(QLatin1Char('.') + QFile::decodeName(destination).left(64));
+    const QByteArray stem = QFile::encodeName(QLatin1Char('.') + QFile::decodeName(destination).left(64));
+    return {stem + folderSuffix, stem + '-', folderSuffix, folderMode};
 }
 
-bool isOwnName(const char* name)
+bool isOwnName(const QByteArray& name)
 {
     static const QRegularExpression ownName(QStringLiteral("^\\..+\\.part$"));
     return ownName.match(QFile::decodeName(name)).hasMatch();
 }
 
-// Empties the folder held through its descriptor, then removes it from the
-// parent while the name is still the folder's: nothing is reached through a
-// name that someone may have given something else. A folder that holds
-// folders is no job's and stays whole.
-void removeFolder(int parent, const QByteArray& name, int folder)
-{
-    QList<QByteArray> entries;
-    bool onlyFiles = true;
-    aux::forEachEntry(folder, [&](const char* entry) {
-        struct stat status = {};
-        onlyFiles =
-            onlyFiles && ::fstatat(folder, entry, &status, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(status.st_mode);
-        entries.append(entry);
-    });
-    if (!onlyFiles)
-        return;
-    for (const QByteArray& entry : qAsConst(entries))
-        ::unlinkat(folder, entry.constData(), 0);
-    aux::removeHeldFolder(parent, name, folder);
-}
-
 // What a killed job leaves: nothing, before its child began, or what the
 // child wrote, its log among it. A user's own hidden folder that happens to be
 // named so holds no such log and stays.
-bool holdsWhatAJobLeft(int folder)
+bool holdsWhatAJobLeft(const aux::OwnFolder& folder)
 {
-    bool empty = true;
-    bool childLog = false;
-    aux::forEachEntry(folder, [&](const char* entry) {
-        empty = false;
-        childLog = childLog || QFile::decodeName(entry) == childLogName;
-    });
-    return empty || childLog;
+    const QList<QByteArray> entries = folder.entries();
+    return entries.isEmpty() || entries.contains(QFile::encodeName(childLogName));
 }
 
 void removeAbandonedIn(int parent)
 {
-    aux::forEachEntry(parent, [parent](const char* entry) {
-        if (!isOwnName(entry))
-            return;
-        // A job under way holds its folder's lock.
-        const FileDescriptor left = aux::openAbandonedFolder(parent, entry, folderMode);
-        if (left && holdsWhatAJobLeft(left.get()))
-            removeFolder(parent, entry, left.get());
+    // A job under way holds its folder's lock.
+    aux::OwnFolder::takeAbandoned(parent, folderMode, isOwnName, [](aux::OwnFolder& left) {
+        if (holdsWhatAJobLeft(left))
+            left.removeWithFiles();
     });
 }
 
-QString cannotTakeThePlace(const QString& reason)
+StagedOutput::Commit committed(const aux::Placement& placement)
 {
-    return translate("Batch", "The output could not take the target file's place: %1").arg(reason);
-}
-
-QString cannotMakeTheFolder(const QString& reason)
-{
-    return translate("Batch", "Can't make a folder for the output beside the target file: %1").arg(reason);
-}
-
-StagedOutput::Commit committed(const aux::SafeFileWriter::Replacement& replacement)
-{
-    switch (replacement.outcome) {
-    case aux::SafeFileWriter::Replacement::Refused:
-        return {cannotTakeThePlace(replacement.reason), {}};
-    case aux::SafeFileWriter::Replacement::NameTaken:
+    switch (placement.outcome) {
+    case aux::Placement::Refused:
+        return {aux::problemText(aux::FileProblem::NotWritable, placement.reason, aux::FileRole::Target,
+                                 aux::ProblemReader::JobLog),
+                {}};
+    case aux::Placement::NameTaken:
         return {{}, {}, true};
-    case aux::SafeFileWriter::Replacement::ReplacedUnflushed:
+    case aux::Placement::PlacedUnflushed:
         return {{},
                 translate("Batch", "The output took the target file's place, but its folder could not be flushed "
                                    "to the disk: %1")
-                    .arg(replacement.reason)};
-    case aux::SafeFileWriter::Replacement::Replaced:
+                    .arg(placement.reason)};
+    case aux::Placement::Placed:
         break;
     }
     return {};
@@ -127,10 +89,9 @@ StagedOutput::StagedOutput(aux::PathWalk target)
     switch (m_destination.problem()) {
     case aux::FileProblem::Missing:
     case aux::FileProblem::Unreachable:
-        m_problem = cannotMakeTheFolder(m_destination.reason());
-        return;
     case aux::FileProblem::Refused:
-        m_problem = translate("Batch", "Target file can't be written: %1").arg(m_destination.reason());
+        m_problem = aux::problemText(m_destination.problem(), m_destination.reason(), aux::FileRole::Target,
+                                     aux::ProblemReader::JobLog);
         return;
     default:
         // What is at the target now is judged when the output is to take its place.
@@ -140,16 +101,20 @@ StagedOutput::StagedOutput(aux::PathWalk target)
     removeAbandonedIn(parent);
     // Locked while the job holds it, so that a later job in the folder tells
     // a folder a killed program left from one in use.
-    const QByteArray stem = folderStem(m_destination.name());
-    m_folder = aux::makeOwnFolder(parent, stem + folderSuffix, stem + '-', folderSuffix, folderMode, m_folderName);
+    m_folder = aux::OwnFolder::make(parent, folderKind(m_destination.name()));
     if (!m_folder)
-        m_problem = cannotMakeTheFolder(qt_error_string(errno));
+        m_problem = aux::problemText(aux::FileProblem::Unreachable, qt_error_string(errno), aux::FileRole::Target,
+                                     aux::ProblemReader::JobLog);
 }
 
 StagedOutput::~StagedOutput()
 {
-    if (m_folder)
-        removeFolder(m_destination.folder(), m_folderName, m_folder.get());
+    if (!m_folder)
+        return;
+    if (!m_settled)
+        toolbox::logger::warn() << "The output for " << m_destination.path()
+                                << " was dropped without being committed or abandoned";
+    m_folder.removeWithFiles();
 }
 
 FileDescriptor StagedOutput::openOutput() const
@@ -168,7 +133,7 @@ QString StagedOutput::replacedProblem() const
 {
     if (!m_folder)
         return m_problem;
-    if (aux::isHeldAt(m_destination.folder(), m_folderName, m_folder.get()))
+    if (m_folder.isHeld())
         return QString();
     return translate("Batch", "The folder of the output was moved or replaced during the imposition: the output is "
                               "not used");
@@ -178,27 +143,29 @@ StagedOutput::Commit StagedOutput::commit()
 {
     if (const QString replaced = replacedProblem(); !replaced.isEmpty())
         return {replaced, {}};
-    switch (m_destination.lookAgain()) {
-    case aux::FileProblem::None:
-        break;
-    case aux::FileProblem::Protected:
-        return {translate("Batch", "Target file already exists and is protected from writing"), {}};
-    default:
-        return {cannotTakeThePlace(m_destination.reason()), {}};
-    }
-    return committed(aux::SafeFileWriter::replaceWith(m_destination, m_folder.get(), QFile::encodeName(m_name)));
+    if (const aux::FileProblem problem = m_destination.lookAgain(); problem != aux::FileProblem::None)
+        return {aux::problemText(problem, m_destination.reason(), aux::FileRole::Target, aux::ProblemReader::JobLog),
+                {}};
+    return settled(committed(aux::replaceTarget(m_destination, m_folder.get(), QFile::encodeName(m_name))));
 }
 
 StagedOutput::Commit StagedOutput::commitWithoutReplacing(const QByteArray& name)
 {
     if (const QString replaced = replacedProblem(); !replaced.isEmpty())
         return {replaced, {}};
-    return committed(aux::SafeFileWriter::placeWithoutReplacing(m_folder.get(), QFile::encodeName(m_name),
-                                                                m_destination.folder(), name));
+    return settled(
+        committed(aux::placeWithoutReplacing(m_folder.get(), QFile::encodeName(m_name), m_destination.folder(), name)));
 }
 
-FailedOutput StagedOutput::setAside() const
+StagedOutput::Commit StagedOutput::settled(const Commit& committed)
 {
+    m_settled = committed.problem.isEmpty() && !committed.nameTaken;
+    return committed;
+}
+
+FailedOutput StagedOutput::abandon()
+{
+    m_settled = true;
     if (!m_folder)
         return {};
     return setAsideFailedOutput(m_folder.get(), QFile::encodeName(m_name), m_destination);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "application/Basics/FileDescriptor.h"
+#include "application/Basics/OwnFolder.h"
 #include "application/Basics/WriteTarget.h"
 #include "application/Batch/FailedOutput.h"
 #include "application/Batch/ImpositionProcess.h"
@@ -20,15 +21,20 @@
 // took its path. Whoever may write the target's folder may also move the
 // hidden folder away and put something in its place: the child still writes
 // into the folder made, nothing that took its name is read, and the job
-// fails. The folder goes, with what is in it, when the object goes; those a
-// killed program left go with the next job in the folder, or when a batch or
-// monitoring starts there.
+// fails. The output ends in one of two ways, each said once: commit, which
+// puts it in the target's place (aux::replaceTarget,
+// aux::placeWithoutReplacing), or abandon, which moves what the child wrote
+// aside. The folder goes, with what is in it, when the object goes, and an
+// output dropped without either is logged; those a killed program left go
+// with the next job in the folder, or when a batch or monitoring starts
+// there.
 class StagedOutput
 {
 public:
     explicit StagedOutput(const QString& target);
     // The target at the name the walk holds, before links there are followed.
     explicit StagedOutput(aux::PathWalk target);
+    // Logs an output neither committed nor abandoned.
     ~StagedOutput();
 
     StagedOutput(const StagedOutput&) = delete;
@@ -63,14 +69,16 @@ public:
     // Puts the output in the target's place, with the replaced file's
     // permission bits and, for root, its owner and group, and syncs the
     // target's folder. A target that is no regular file, or that its owner may
-    // not write, stays.
+    // not write, stays. Once the output took the place, it is committed;
+    // otherwise it is still to be committed or abandoned.
     Commit commit();
     // Gives the output the name in the target's folder, only while nothing
     // has it (a link there is not followed), and syncs the folder.
     Commit commitWithoutReplacing(const QByteArray& name);
 
-    // Moves what the child wrote beside the target (setAsideFailedOutput).
-    FailedOutput setAside() const;
+    // The output is not to take the target's place: what the child wrote is
+    // moved beside the target (setAsideFailedOutput).
+    FailedOutput abandon();
 
     // Removes the folders in the folder that jobs of killed programs left:
     // hidden folders named as these are, made as they are made
@@ -81,10 +89,13 @@ private:
     // The target's name as given, which the output has in the folder.
     const QString m_name;
     aux::WriteTarget m_destination;
-    // Its name in the target's folder; empty when it could not be made, and
-    // m_problem says why.
-    QByteArray m_folderName;
-    // The folder, locked while it is in use.
-    aux::FileDescriptor m_folder;
+    // Committed once the output took its place.
+    Commit settled(const Commit& committed);
+
+    // The folder beside the target, locked while it is in use; invalid when
+    // it could not be made, and m_problem says why.
+    aux::OwnFolder m_folder;
     QString m_problem;
+    // Committed or abandoned.
+    bool m_settled = false;
 };

@@ -12,6 +12,10 @@ struct FolderIdentity
     quint64 inode = 0;
     // Nanoseconds since the epoch, where the file system keeps it.
     std::optional<qint64> born;
+    // The inode number tells the folder from another one at its path: false
+    // where the file system hands out numbers afresh
+    // (aux::FileSystemTraits::keepsInodeNumbers).
+    bool inodeTellsFolder = true;
 };
 
 QDataStream& operator<<(QDataStream& stream, const FolderIdentity& folder);
@@ -32,5 +36,9 @@ enum class FolderReturn {
 
 // `seenMissing` when a listing in between found nothing at the path: a
 // folder made again may have been given the freed inode of the one that
-// went, and only a birth time tells the two apart.
+// went, and only a birth time tells the two apart. Where inode numbers tell
+// nothing, a folder is the one listed before while its path names a folder
+// on the same mount, and one on another mount of such a file system is that
+// folder remounted; a folder where numbers tell and one where they do not are
+// two folders.
 FolderReturn compareFolders(const FolderIdentity& before, const FolderIdentity& now, bool seenMissing);

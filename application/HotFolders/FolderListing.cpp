@@ -2,6 +2,7 @@
 
 #include "application/Basics/FileDescriptor.h"
 #include "application/Basics/FileKind.h"
+#include "application/Basics/FileSystemTraits.h"
 #include "application/Basics/PathWalk.h"
 #include "application/Basics/SharedFolders.h"
 #include "application/Batch/StepWire.h"
@@ -26,9 +27,9 @@ struct DirectoryCloser
     void operator()(DIR* directory) const { ::closedir(directory); }
 };
 
-FolderIdentity identityOf(int folder, const struct stat& status)
+FolderIdentity identityOf(int folder, const struct stat& status, bool numbersTell)
 {
-    FolderIdentity identity{quint64(status.st_dev), quint64(status.st_ino), std::nullopt};
+    FolderIdentity identity{quint64(status.st_dev), quint64(status.st_ino), std::nullopt, numbersTell};
     struct statx born = {};
     if (::statx(folder, "", AT_EMPTY_PATH | AT_STATX_DONT_SYNC, STATX_BTIME, &born) == 0 &&
         (born.stx_mask & STATX_BTIME) != 0)
@@ -47,7 +48,7 @@ void addFollowed(FolderListing& listing, const ListedEntry& entry, const struct 
 // Into files or others; 0, or the error of a folder that cannot be searched,
 // which fails the listing.
 int addEntry(FolderListing& listing, int folder, const struct stat& folderStatus, const char* encodedName,
-             const QString& name)
+             const QString& name, bool numbersTell)
 {
     struct stat status;
     if (::fstatat(folder, encodedName, &status, AT_SYMLINK_NOFOLLOW) != 0)
@@ -55,10 +56,10 @@ int addEntry(FolderListing& listing, int folder, const struct stat& folderStatus
         return errno == ENOENT ? 0 : errno;
     if (!S_ISLNK(status.st_mode)) {
         if (aux::mayReadFile(folderStatus, status))
-            addFollowed(listing, {name, encodedName, FileState::of(status), QString()}, status);
+            addFollowed(listing, {name, encodedName, FileState::of(status, numbersTell), QString()}, status);
         else
             listing.others.push_back(
-                {name, encodedName, FileState::of(status),
+                {name, encodedName, FileState::of(status, numbersTell),
                  QStringLiteral("a file with %1 names in a folder that others may write").arg(status.st_nlink)});
         return 0;
     }
@@ -66,13 +67,13 @@ int addEntry(FolderListing& listing, int folder, const struct stat& folderStatus
     // read, and remove, a file they may not touch themselves.
     if (const QString refusal = aux::linkRefusal(folder, folderStatus, status); !refusal.isEmpty()) {
         listing.others.push_back(
-            {name, encodedName, FileState::of(status),
+            {name, encodedName, FileState::of(status, numbersTell),
              QStringLiteral("a link %1, not followed in a folder that others may write").arg(refusal)});
         return 0;
     }
     struct stat followed;
     if (::fstatat(folder, encodedName, &followed, 0) == 0) {
-        addFollowed(listing, {name, encodedName, FileState::of(followed), QString()}, followed);
+        addFollowed(listing, {name, encodedName, FileState::of(followed, numbersTell), QString()}, followed);
         return 0;
     }
     // One that leads nowhere yet may lead to a file later.
@@ -140,7 +141,9 @@ FolderListing listFolder(const QString& folder, const QString& nameFilter,
     struct stat status;
     if (::fstat(descriptor.get(), &status) != 0)
         return fail(errno);
-    listing.folder = identityOf(descriptor.get(), status);
+    // A file there is told by its inode number only where the number stays.
+    const bool numbersTell = aux::fileSystemOf(descriptor.get()).keepsInodeNumbers;
+    listing.folder = identityOf(descriptor.get(), status, numbersTell);
     if (opened)
         opened(descriptor.get());
     const int listed = aux::duplicate(descriptor.get());
@@ -175,7 +178,7 @@ FolderListing listFolder(const QString& folder, const QString& nameFilter,
         const QString name = QFile::decodeName(entry->d_name);
         if (!filter.match(name).hasMatch())
             continue;
-        if (const int error = addEntry(listing, descriptor.get(), status, entry->d_name, name))
+        if (const int error = addEntry(listing, descriptor.get(), status, entry->d_name, name, numbersTell))
             return fail(error);
     }
     for (ListedEntry& file : listing.files)

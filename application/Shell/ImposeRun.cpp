@@ -27,18 +27,7 @@ QString destinationProblem(const struct stat& source, const QString& destination
     // second name of it can too.
     if (target.existing() && aux::isSameInode(*target.existing(), source))
         return QStringLiteral("Error: destination file is the same as the source file");
-    switch (target.problem()) {
-    case aux::FileProblem::None:
-        return QString();
-    case aux::FileProblem::Missing:
-        return QStringLiteral("Error: destination path doesn't exist");
-    case aux::FileProblem::Folder:
-        return QStringLiteral("Error: destination is a folder");
-    case aux::FileProblem::Protected:
-        return QStringLiteral("Error: destination file already exists and protected from writing");
-    default:
-        return QStringLiteral("Error: destination file can't be written: ") + target.reason();
-    }
+    return aux::problemText(target.problem(), target.reason(), aux::FileRole::Target, aux::ProblemReader::CommandLine);
 }
 
 } // namespace

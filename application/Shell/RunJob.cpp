@@ -35,22 +35,6 @@ std::optional<aux::OpenedFile> openInput(const ParametersParser& parser, const Q
     return aux::adoptToRead(descriptor);
 }
 
-// "doesn't exist", "is a FIFO", "can't be read: <reason>".
-QString problemOf(const aux::OpenedFile& file)
-{
-    switch (file.problem) {
-    case aux::FileProblem::None:
-        break;
-    case aux::FileProblem::Missing:
-        return QStringLiteral("doesn't exist");
-    case aux::FileProblem::NotRegularFile:
-        return QStringLiteral("is ") + file.reason;
-    default:
-        return QStringLiteral("can't be read: ") + file.reason;
-    }
-    return QString();
-}
-
 std::uint64_t missingSourceObjects()
 {
     const pdf::IPDFDocumentPtr source = pdf::required(pdf::Services::sourceManager())->sourceDocument();
@@ -64,7 +48,8 @@ std::optional<aux::OpenedFile> sourceOfRun(const ParametersParser& parser, const
 {
     std::optional<aux::OpenedFile> source = openInput(parser, sourceDescriptorOption, path);
     if (source && !*source) {
-        toolbox::logger::error() << QStringLiteral("Error: source file ") + problemOf(*source);
+        toolbox::logger::error() << aux::problemText(source->problem, source->reason, aux::FileRole::Source,
+                                                     aux::ProblemReader::CommandLine);
         return std::nullopt;
     }
     return source;
@@ -78,7 +63,8 @@ std::optional<RunPreset> presetOfRun(const ParametersParser& parser)
         return std::nullopt;
     const aux::OpenedFile& file = *opened;
     if (!file) {
-        toolbox::logger::error() << QStringLiteral("Error: preset file '%1' %2").arg(preset.path, problemOf(file));
+        toolbox::logger::error() << aux::problemText(file.problem, file.reason, aux::FileRole::Preset,
+                                                     aux::ProblemReader::CommandLine, preset.path);
         return std::nullopt;
     }
     QByteArray content;

@@ -89,6 +89,15 @@ QString ForeignVolume::filePath(const QString& name) const
     return QDir(m_folder).filePath(name);
 }
 
+QString forgetUnusedInodes()
+{
+    ::sync();
+    QFile caches(QStringLiteral("/proc/sys/vm/drop_caches"));
+    if (!caches.open(QIODevice::WriteOnly) || caches.write("2") != 1 || !caches.flush())
+        return QStringLiteral("the kernel's caches cannot be dropped here: ") + caches.errorString();
+    return QString();
+}
+
 std::string volumeName(const std::optional<ForeignVolume::Kind>& kind)
 {
     if (!kind)

@@ -41,6 +41,11 @@ private:
     QString m_unavailable;
 };
 
+// Has the kernel forget the files and folders nobody holds open, as memory
+// pressure makes it do on a busy machine (drop_caches): exFAT then gives
+// them new inode numbers. Empty once done; otherwise why not.
+QString forgetUnusedInodes();
+
 // "Ntfs", "Exfat", or "Local" for none: a test's name for the volume it uses.
 std::string volumeName(const std::optional<ForeignVolume::Kind>& kind);
 

@@ -2,6 +2,7 @@
 // replacing and on volumes that neither do so nor give a file a second name.
 #include "application/Basics/MoveWithoutReplacing.h"
 #include "application/Basics/FileDescriptor.h"
+#include "tests/application/Basics/SystemCallHooks.h"
 #include "tests/application/Batch/FolderContents.h"
 #include "tests/support/ForeignVolume.h"
 #include "tests/support/QStringPrinting.h"
@@ -16,6 +17,7 @@
 #include <optional>
 
 #include <fcntl.h>
+#include <stdio.h>
 
 namespace {
 
@@ -82,6 +84,46 @@ TEST_P(MoveWithoutReplacingTest, ATakenNameStaysAsItIsAndSoDoesTheFile)
 
 INSTANTIATE_TEST_SUITE_P(Volumes, MoveWithoutReplacingTest,
                          testing::Values(std::nullopt, ForeignVolume::Kind::Ntfs, ForeignVolume::Kind::Exfat),
+                         [](const auto& info) { return folvane::test::volumeName(info.param); });
+
+// Where the move goes by a copy, whoever may write the folder may rename a
+// file of theirs onto the new name while it is made: theirs stays, and the
+// file moved is back under its first name.
+class MoveByCopyTest : public MoveWithoutReplacingTest
+{ };
+
+TEST_P(MoveByCopyTest, AFileRenamedOntoTheNewNameMeanwhileStaysAndTheMovedOneGoesBack)
+{
+    write("from/job.pdf", "the job");
+    write("theirs.pdf", "someone else's");
+    const int source = from.get();
+    const QByteArray theirs = QFile::encodeName(at("theirs.pdf"));
+    const QByteArray newName = QFile::encodeName(at("job 1.pdf"));
+    bool renamedOnto = false;
+    // The moment the move is about to let go of the first name.
+    folvane::test::beforeRenameOrRemove = [&](folvane::test::Call, int folder, const char* name) {
+        if (folder == source && QByteArray(name) == "job.pdf") {
+            folvane::test::beforeRenameOrRemove = nullptr;
+            renamedOnto = ::rename(theirs.constData(), newName.constData()) == 0;
+        }
+        return 0;
+    };
+
+    const bool moved = aux::moveWithoutReplacing(from.get(), "job.pdf", folder.get(), "job 1.pdf");
+    const int error = errno;
+
+    folvane::test::beforeRenameOrRemove = nullptr;
+    ASSERT_TRUE(renamedOnto);
+    EXPECT_FALSE(moved);
+    EXPECT_EQ(error, EEXIST);
+    EXPECT_EQ(content("job 1.pdf"), "someone else's");
+    EXPECT_EQ(content("from/job.pdf"), "the job");
+    EXPECT_EQ(entries(), QStringList({"from", "job 1.pdf"}));
+    EXPECT_EQ(entries("from"), QStringList{"job.pdf"});
+}
+
+// exFAT gives neither a rename flag nor second names.
+INSTANTIATE_TEST_SUITE_P(Volumes, MoveByCopyTest, testing::Values(ForeignVolume::Kind::Exfat),
                          [](const auto& info) { return folvane::test::volumeName(info.param); });
 
 } // namespace

@@ -2,7 +2,7 @@
 // one that keeps modes, and volumes of other systems where every folder reads
 // 0777 whatever it is given.
 #include "application/Basics/OwnFolder.h"
-#include "application/Basics/AbandonedFolders.h"
+#include "tests/application/Basics/SystemCallHooks.h"
 #include "tests/application/Batch/FolderContents.h"
 #include "tests/support/ForeignVolume.h"
 #include "tests/support/QStringPrinting.h"
@@ -12,8 +12,10 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,8 +23,26 @@
 
 namespace {
 
+using folvane::test::afterMakingAFolder;
 using folvane::test::everythingIn;
 using folvane::test::ForeignVolume;
+
+const aux::OwnFolder::Kind job{".job.part", ".job-", ".part", 0700};
+
+// The sweep of abandoned folders, as another program runs it.
+void sweep(int parent, const std::function<void(aux::OwnFolder&)>& take)
+{
+    aux::OwnFolder::takeAbandoned(
+        parent, 0700, [](const QByteArray&) { return true; }, take);
+}
+
+// Whether the sweep takes the folder at the name for one a killed program left.
+bool takenAsAbandoned(int parent, const QByteArray& name)
+{
+    bool taken = false;
+    sweep(parent, [&](aux::OwnFolder& left) { taken = taken || left.name() == name; });
+    return taken;
+}
 
 QByteArray encoded(const QString& path)
 {
@@ -56,35 +76,105 @@ protected:
 // first, a random one where it is taken.
 TEST_P(OwnFolderTest, AFolderMadeIsTheJobsOwnAndTheOnlyOneMade)
 {
-    QByteArray made;
-    const aux::FileDescriptor plain = aux::makeOwnFolder(parent.get(), ".job.part", ".job-", ".part", 0700, made);
+    aux::OwnFolder plain = aux::OwnFolder::make(parent.get(), job);
     ASSERT_TRUE(plain) << qt_error_string(errno).toStdString();
-    EXPECT_EQ(made, ".job.part");
-    aux::removeHeldFolder(parent.get(), made, plain.get());
+    EXPECT_EQ(plain.name(), ".job.part");
+    ASSERT_TRUE(plain.remove());
     ASSERT_EQ(::mkdirat(parent.get(), ".job.part", 0700), 0);
 
-    const aux::FileDescriptor folder = aux::makeOwnFolder(parent.get(), ".job.part", ".job-", ".part", 0700, made);
+    aux::OwnFolder folder = aux::OwnFolder::make(parent.get(), job);
 
     ASSERT_TRUE(folder) << qt_error_string(errno).toStdString();
-    EXPECT_THAT(made.toStdString(), testing::MatchesRegex("\\.job-[A-Za-z0-9]{6}\\.part"));
-    EXPECT_TRUE(aux::isHeldAt(parent.get(), made, folder.get()));
+    EXPECT_THAT(folder.name().toStdString(), testing::MatchesRegex("\\.job-[A-Za-z0-9]{6}\\.part"));
+    EXPECT_TRUE(folder.isHeld());
     EXPECT_TRUE(aux::isOwnFolder(parent.get(), folder.get(), 0700));
-    EXPECT_EQ(everythingIn(path()), QStringList({made, ".job.part"}));
-    EXPECT_EQ(everythingIn(path() + '/' + made), QStringList());
+    EXPECT_EQ(everythingIn(path()), QStringList({folder.name(), ".job.part"}));
+    EXPECT_EQ(everythingIn(path() + '/' + folder.name()), QStringList());
     // Held, so that no sweep takes it for one a killed program left.
-    EXPECT_FALSE(aux::openAbandonedFolder(parent.get(), made.constData(), 0700));
+    EXPECT_FALSE(takenAsAbandoned(parent.get(), folder.name()));
 
-    aux::removeHeldFolder(parent.get(), made, folder.get());
+    EXPECT_TRUE(folder.remove());
     EXPECT_EQ(everythingIn(path()), QStringList{".job.part"});
 }
 
-// What a killed program left is taken again as the folders made are judged.
+// What a killed program left is taken again as the folders made are judged,
+// and removed with the files in it.
 TEST_P(OwnFolderTest, AFolderAKilledProgramLeftIsTakenAgain)
 {
     ASSERT_EQ(::mkdirat(parent.get(), ".job-left", 0700), 0);
+    QFile left(path() + "/.job-left/imposition.log");
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    left.close();
 
-    EXPECT_TRUE(aux::openAbandonedFolder(parent.get(), ".job-left", 0700));
-    EXPECT_EQ(everythingIn(path()), QStringList{".job-left"});
+    QList<QByteArray> entries;
+    sweep(parent.get(), [&](aux::OwnFolder& folder) {
+        entries = folder.entries();
+        EXPECT_TRUE(folder.removeWithFiles());
+    });
+
+    EXPECT_EQ(entries, QList<QByteArray>{"imposition.log"});
+    EXPECT_EQ(everythingIn(path()), QStringList());
+}
+
+// Another program's sweep may take the folder a job just made for one a
+// killed program left, before the job holds it: the job makes one again under
+// the next name, and nothing else is left.
+TEST_P(OwnFolderTest, AFolderASweepTakesBeforeItIsHeldIsMadeAgainUnderTheNextName)
+{
+    const int held = parent.get();
+    afterMakingAFolder = [held](int, const char*) { sweep(held, [](aux::OwnFolder& left) { left.remove(); }); };
+
+    aux::OwnFolder folder = aux::OwnFolder::make(parent.get(), job);
+
+    afterMakingAFolder = nullptr;
+    ASSERT_TRUE(folder) << qt_error_string(errno).toStdString();
+    EXPECT_THAT(folder.name().toStdString(), testing::MatchesRegex("\\.job-[A-Za-z0-9]{6}\\.part"));
+    EXPECT_TRUE(folder.isHeld());
+    EXPECT_EQ(everythingIn(path()), QStringList{folder.name()});
+}
+
+// A sweep that still holds the folder when the job would lock it removes it
+// next: the job leaves it to the sweep and takes the next name.
+TEST_P(OwnFolderTest, AFolderASweepHoldsIsLeftToItAndTheNextNameTaken)
+{
+    aux::OwnFolder taken;
+    const int held = parent.get();
+    afterMakingAFolder = [&taken, held](int, const char*) {
+        sweep(held, [&taken](aux::OwnFolder& left) { taken = std::move(left); });
+    };
+
+    aux::OwnFolder folder = aux::OwnFolder::make(parent.get(), job);
+
+    afterMakingAFolder = nullptr;
+    ASSERT_TRUE(folder) << qt_error_string(errno).toStdString();
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken.name(), ".job.part");
+    EXPECT_NE(folder.name(), ".job.part");
+    EXPECT_TRUE(taken.isHeld());
+    EXPECT_TRUE(taken.remove());
+    EXPECT_EQ(everythingIn(path()), QStringList{folder.name()});
+}
+
+// A share's client may show a folder handle's entries only once, as they
+// were when it was opened: each listing opens one of its own, so a folder
+// listed before its files came is still emptied and removed.
+TEST_P(OwnFolderTest, AFolderListedBeforeItsFilesCameIsStillEmptiedAndRemoved)
+{
+    aux::OwnFolder folder = aux::OwnFolder::make(parent.get(), job);
+    ASSERT_TRUE(folder) << qt_error_string(errno).toStdString();
+    folvane::test::handlesReadOnce = true;
+    const QList<QByteArray> before = folder.entries();
+    QFile log(path() + '/' + folder.name() + "/imposition.log");
+    const bool written = log.open(QIODevice::WriteOnly) && log.write("the child's log") > 0;
+    log.close();
+
+    const bool removed = folder.removeWithFiles();
+
+    folvane::test::handlesReadOnce = false;
+    ASSERT_TRUE(written);
+    EXPECT_EQ(before, QList<QByteArray>());
+    EXPECT_TRUE(removed);
+    EXPECT_EQ(everythingIn(path()), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Volumes, OwnFolderTest,
@@ -122,7 +212,7 @@ TEST(OwnFolder, WhereModesAreKeptAFolderOfAnotherUserOrModeIsNoneOfTheJobs)
         const aux::FileDescriptor opened(::open(path.constData(), O_RDONLY | O_DIRECTORY));
 
         EXPECT_EQ(aux::isOwnFolder(parent.get(), opened.get(), 0700), c.own);
-        EXPECT_EQ(bool(aux::openAbandonedFolder(parent.get(), c.name, 0700)), c.own);
+        EXPECT_EQ(takenAsAbandoned(parent.get(), c.name), c.own);
         // Judging leaves nothing in it.
         EXPECT_EQ(everythingIn(folder.filePath(c.name)), QStringList());
     }

@@ -2,6 +2,7 @@
 #include "application/Basics/FileDescriptor.h"
 #include "application/Basics/FileWriters.h"
 #include "application/Basics/OpenToRead.h"
+#include "tests/support/ForeignVolume.h"
 #include "tests/support/QStringPrinting.h"
 
 #include <QDir>
@@ -50,18 +51,21 @@ TEST(RemoveIfUnchanged, OneVersionIsTheSameDeviceInodeSizeAndTimeToTheNanosecond
         const char* what;
         struct stat found;
         bool same;
+        // Where the file system hands out inode numbers afresh.
+        bool sameWithoutNumbers;
     };
     const Case cases[] = {
-        {"the very file", version(8, 100, 4096, 1700000000, 500), true},
-        {"another file renamed over it", version(8, 101, 4096, 1700000000, 500), false},
-        {"a file of that inode on another disk", version(9, 100, 4096, 1700000000, 500), false},
-        {"appended to", version(8, 100, 8192, 1700000000, 500), false},
-        {"written again a second later", version(8, 100, 4096, 1700000001, 500), false},
-        {"written again within the second", version(8, 100, 4096, 1700000000, 501), false},
+        {"the very file", version(8, 100, 4096, 1700000000, 500), true, true},
+        {"another file renamed over it, or the file renumbered", version(8, 101, 4096, 1700000000, 500), false, true},
+        {"a file of that inode on another disk", version(9, 100, 4096, 1700000000, 500), false, false},
+        {"appended to", version(8, 100, 8192, 1700000000, 500), false, false},
+        {"written again a second later", version(8, 100, 4096, 1700000001, 500), false, false},
+        {"written again within the second", version(8, 100, 4096, 1700000000, 501), false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(aux::isSameVersion(c.found, imposed), c.same);
+        EXPECT_EQ(aux::isSameVersion(c.found, imposed, false), c.sameWithoutNumbers);
     }
 }
 
@@ -279,6 +283,54 @@ TEST_F(RemoveIfUnchangedTest, WhatAKilledRemovalLeftComesBackWithoutReplacingAny
     EXPECT_EQ(content("b 1.pdf"), "b.pdf");
     EXPECT_EQ(content("b.pdf"), "took the name meanwhile");
     EXPECT_EQ(content(".folvane-removal 4/e.pdf"), "e.pdf");
+}
+
+// exFAT gives a file a new inode number once the kernel forgot it, as it does
+// between a listing and the job's end on a busy machine: the version imposed
+// is told by its name, size and time and removed, and one written since stays.
+TEST(RemoveIfUnchangedOnExfat, AFileRenumberedSinceItWasListedIsStillTheVersionImposed)
+{
+    folvane::test::ForeignVolume volume(folvane::test::ForeignVolume::Kind::Exfat);
+    if (!volume.unavailable().isEmpty())
+        GTEST_SKIP() << volume.unavailable().toStdString();
+    struct Case
+    {
+        const char* what;
+        // Written after the listing; nothing when empty.
+        QByteArray since;
+        Outcome outcome;
+        QStringList left;
+    };
+    const Case cases[] = {
+        {"unchanged", {}, Outcome::Removed, {}},
+        {"written again since", "a longer new version", Outcome::Changed, {"job.pdf"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = volume.filePath("job.pdf");
+        QFile job(path);
+        ASSERT_TRUE(job.open(QIODevice::WriteOnly) && job.write("the imposed version") > 0);
+        job.close();
+        struct stat listed = {};
+        ASSERT_EQ(::lstat(encoded(path).constData(), &listed), 0);
+        if (!c.since.isEmpty()) {
+            ASSERT_TRUE(job.open(QIODevice::WriteOnly) && job.write(c.since) > 0);
+            job.close();
+        }
+        const QString forgotten = folvane::test::forgetUnusedInodes();
+        if (!forgotten.isEmpty())
+            GTEST_SKIP() << forgotten.toStdString();
+        aux::OpenedFile imposed = aux::openToRead(path);
+        ASSERT_TRUE(imposed && imposed.entry);
+        ASSERT_NE(imposed.entry->st_ino, listed.st_ino) << "the kernel kept the file's inode number";
+
+        const Removal removal =
+            aux::removeIfUnchanged(imposed.folder.get(), imposed.name, listed, std::move(imposed.descriptor));
+
+        EXPECT_EQ(removal.outcome, c.outcome) << removal.reason.toStdString();
+        EXPECT_EQ(QDir(volume.folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), c.left);
+        QFile::remove(path);
+    }
 }
 
 TEST(FileWriters, AReadLeaseTellsWhetherAnyoneHasTheFileOpenForWriting)

@@ -1,5 +1,6 @@
 #include "application/Basics/SafeFileWriter.h"
 #include "application/Basics/WholeFile.h"
+#include "tests/application/Basics/SystemCallHooks.h"
 #include "tests/support/QStringPrinting.h"
 #include "tests/support/SystemCallFilters.h"
 
@@ -11,6 +12,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <thread>
 
 #include <sys/socket.h>
@@ -202,4 +204,61 @@ TEST(SafeFileWriter, ANameAsLongAsAFolderTakesIsWrittenWithOrWithoutAnonymousFil
     ASSERT_TRUE(named.commit()) << named.errorString().toStdString();
     EXPECT_EQ(aux::readWholeFile(path), "named");
     EXPECT_EQ(entries(folder).size(), 1);
+}
+
+// A share's client renames no file that is still open, and for a moment after
+// the close the server may still refuse (EBUSY): the finished file is closed
+// before it takes the target's place, and a refusal just after the close is
+// waited out. One that lasts fails the write with its reason, the old file kept.
+TEST(SafeFileWriter, AShareThatRenamesNoOpenFileGetsTheFileClosedFirst)
+{
+    using folvane::test::Call;
+    struct Case
+    {
+        const char* name;
+        // After the close, how many renames the server still refuses.
+        int refusedAfterClose;
+        bool anonymous;
+        bool committed;
+    };
+    const Case cases[] = {
+        {"closed first", 0, true, true},
+        {"closed first, without anonymous files", 0, false, true},
+        {"refused for a moment after the close", 3, true, true},
+        {"refused for good", 1000000, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("out.pdf");
+        aux::writeWholeFile(path, "old");
+        SafeFileWriter writer(path);
+        if (c.anonymous)
+            ASSERT_TRUE(writer.open()) << writer.errorString().toStdString();
+        else
+            openWithoutAnonymousFiles(writer);
+        writer.write("new");
+        int refused = 0;
+        int stillBusy = c.refusedAfterClose;
+        folvane::test::beforeRenameOrRemove = [&](Call call, int from, const char* name) {
+            if (call != Call::Rename)
+                return 0;
+            if (folvane::test::isOpenHere(from, name) || (stillBusy > 0 && stillBusy--)) {
+                ++refused;
+                return EBUSY;
+            }
+            return 0;
+        };
+
+        const bool committed = writer.commit();
+
+        folvane::test::beforeRenameOrRemove = nullptr;
+        EXPECT_EQ(committed, c.committed) << writer.errorString().toStdString();
+        EXPECT_EQ(aux::readWholeFile(path), c.committed ? "new" : "old");
+        EXPECT_EQ(entries(folder), QStringList{"out.pdf"});
+        if (!c.committed)
+            EXPECT_EQ(writer.errorString(), "Device or resource busy");
+        else
+            EXPECT_EQ(refused, c.refusedAfterClose);
+    }
 }

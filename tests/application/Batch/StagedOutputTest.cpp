@@ -1,5 +1,6 @@
 #include "application/Batch/StagedOutput.h"
 #include "tests/application/Batch/FolderContents.h"
+#include "tests/support/LogFile.h"
 #include "tests/support/QStringPrinting.h"
 #include "tests/support/SmallDisk.h"
 #include "tests/support/SystemCallFilters.h"
@@ -312,7 +313,7 @@ TEST_F(StagedOutputTest, FolderReplacedByALinkFailsTheJobAndLeavesWhereTheLinkLe
         EXPECT_EQ(replaced, "The folder of the output was moved or replaced during the imposition: the output is not "
                             "used");
         EXPECT_EQ(output.commit().problem, replaced);
-        const FailedOutput failed = output.setAside();
+        const FailedOutput failed = output.abandon();
         EXPECT_EQ(failed.fate, FailedOutput::MovedAside);
         EXPECT_EQ(failed.path, target + ".failed");
     }
@@ -347,15 +348,26 @@ TEST_F(StagedOutputTest, FolderThatCannotBeFlushedAfterTheRenameIsAWarning)
     EXPECT_EQ(fileText(target), "the new result");
 }
 
-TEST_F(StagedOutputTest, FolderGoesWithEverythingLeftInIt)
+// An output is committed or abandoned; one dropped without either is a fault
+// of its job, which the log tells.
+TEST_F(StagedOutputTest, FolderGoesWithEverythingLeftInItAndAnOutputNeitherCommittedNorAbandonedIsLogged)
 {
+    const QString dropped = "The output for " + target + " was dropped without being committed or abandoned";
+    const QString committedTarget = folder.filePath("committed.pdf");
+    {
+        StagedOutput committed(committedTarget);
+        writeOutput(committed, "a result");
+        ASSERT_EQ(committed.commit().problem, "");
+    }
+    EXPECT_FALSE(logText().contains("dropped without"));
     {
         const StagedOutput output(target);
         writeOutput(output, "a failed result");
         write(pathOf(output) + ".tmp", "what a killed child left");
     }
 
-    EXPECT_EQ(everythingIn(folder.path()), QStringList());
+    EXPECT_EQ(everythingIn(folder.path()), QStringList{"committed.pdf"});
+    EXPECT_EQ(logText().count(dropped), 1) << logText().toStdString();
 }
 
 TEST_F(StagedOutputTest, NoFolderBesideATargetInAMissingFolderSaysWhy)
@@ -377,7 +389,7 @@ TEST_F(StagedOutputTest, FailedOutputOfATargetWithALongNameIsSetAsideUnderAShort
         StagedOutput output(longTarget);
         writeOutput(output, "a failed result");
 
-        const FailedOutput failed = output.setAside();
+        const FailedOutput failed = output.abandon();
 
         EXPECT_EQ(failed.fate, FailedOutput::MovedAside);
         EXPECT_EQ(failed.path, folder.filePath(expected));

@@ -16,11 +16,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gmock/gmock.h>
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -101,6 +103,41 @@ TEST_P(VolumesProgramTest, EveryPdfIsImposedItsSourceRemovedAndNothingHiddenLeft
     EXPECT_EQ(everythingIn(input), QStringList());
     EXPECT_EQ(everythingIn(output), QStringList({"a_Imposed.pdf", "b_Imposed.pdf", "c_Imposed.pdf"}));
     EXPECT_EQ(everythingIn(volumeFolder()), QStringList({"in", "out"}));
+}
+
+// With the program's defaults (deletion off, overwriting on), the kernel
+// forgetting the files sitting in the drop folder, as memory pressure makes
+// it do: exFAT gives them new inode numbers, and still none is imposed again.
+// A PDF dropped after each time is the listing that would find them.
+TEST_P(VolumesProgramTest, AnUnchangedPdfIsImposedOnceThoughTheKernelForgetsItsFile)
+{
+    const QString input = onVolume("in");
+    const QString output = onVolume("out");
+    MonitoringProgram program({hotFolderEntry(input, output, preset)});
+    ASSERT_EQ(program.problem(), "");
+    for (const QString name : {"a.pdf", "b.pdf", "c.pdf"})
+        ASSERT_TRUE(QFile::copy(sample, input + '/' + name));
+    ASSERT_TRUE(allDone(program, 3));
+    const QStringList firstOutputs = {"a_Imposed.pdf", "b_Imposed.pdf", "c_Imposed.pdf"};
+    std::vector<qint64> written;
+    for (const QString& name : firstOutputs)
+        written.push_back(QFileInfo(output + '/' + name).lastModified().toMSecsSinceEpoch());
+
+    int jobs = 3;
+    for (const QString name : {"d.pdf", "e.pdf"}) {
+        const QString forgotten = folvane::test::forgetUnusedInodes();
+        if (!forgotten.isEmpty())
+            GTEST_SKIP() << forgotten.toStdString();
+        ASSERT_TRUE(QFile::copy(sample, input + '/' + name));
+        ASSERT_TRUE(allDone(program, ++jobs));
+    }
+
+    EXPECT_EQ(program.jobStatus(jobs), -1) << program.jobLog(jobs).toStdString();
+    EXPECT_TRUE(program.quitWithin(10s));
+    EXPECT_EQ(everythingIn(output), firstOutputs + QStringList({"d_Imposed.pdf", "e_Imposed.pdf"}));
+    for (int i = 0; i < firstOutputs.size(); ++i)
+        EXPECT_EQ(QFileInfo(output + '/' + firstOutputs[i]).lastModified().toMSecsSinceEpoch(), written[size_t(i)])
+            << firstOutputs[i].toStdString() << " was written again";
 }
 
 // Overwriting off: the target's name is free when the job starts, and a file

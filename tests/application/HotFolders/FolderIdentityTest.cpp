@@ -28,6 +28,8 @@ TEST_P(FolderIdentityTest, TellsTheFolderBackFromAnother)
 
 const FolderIdentity born{1, 10, 500};
 const FolderIdentity unborn{1, 10, std::nullopt};
+// On a volume that hands out inode numbers afresh.
+const FolderIdentity unnumbered{1, 10, std::nullopt, false};
 
 INSTANTIATE_TEST_SUITE_P(
     Folders, FolderIdentityTest,
@@ -43,7 +45,21 @@ INSTANTIATE_TEST_SUITE_P(
         IdentityCase{"Remounted", unborn, {2, 10, std::nullopt}, true, FolderReturn::Remounted},
         IdentityCase{"RemountedWithBirthTimes", born, {2, 10, 500}, true, FolderReturn::Remounted},
         IdentityCase{"AnotherInodeOnAnotherDevice", unborn, {2, 11, std::nullopt}, true, FolderReturn::Other},
-        IdentityCase{"BornAgainOnAnotherDevice", born, {2, 10, 501}, true, FolderReturn::Other}),
+        IdentityCase{"BornAgainOnAnotherDevice", born, {2, 10, 501}, true, FolderReturn::Other},
+        IdentityCase{
+            "RenumberedWhereNumbersTellNothing", unnumbered, {1, 17, std::nullopt, false}, false, FolderReturn::Same},
+        IdentityCase{"RenumberedAndRemountedWhereNumbersTellNothing",
+                     unnumbered,
+                     {2, 17, std::nullopt, false},
+                     true,
+                     FolderReturn::Remounted},
+        IdentityCase{
+            "BackRenumberedWithoutBirthTimes", unnumbered, {1, 17, std::nullopt, false}, true, FolderReturn::Other},
+        // The folder under a mount point, shown once the share went.
+        IdentityCase{
+            "UnderTheMountPointOfAShareThatWent", unnumbered, {2, 10, std::nullopt}, true, FolderReturn::Other},
+        IdentityCase{
+            "ShareMountedOverTheFolderWatched", unborn, {2, 10, std::nullopt, false}, false, FolderReturn::Other}),
     [](const testing::TestParamInfo<IdentityCase>& info) { return info.param.name; });
 
 } // namespace
