@@ -26,10 +26,12 @@ bool FileState::operator==(const FileState& other) const
 
 QDataStream& operator<<(QDataStream& stream, const FileState& state)
 {
-    return stream << state.exists << state.size << state.modifiedNs << state.device << state.inode << state.regular;
+    return stream << state.exists << state.size << state.modifiedNs << state.device << state.inode << state.regular
+                  << state.inodeTellsFile;
 }
 
 QDataStream& operator>>(QDataStream& stream, FileState& state)
 {
-    return stream >> state.exists >> state.size >> state.modifiedNs >> state.device >> state.inode >> state.regular;
+    return stream >> state.exists >> state.size >> state.modifiedNs >> state.device >> state.inode >> state.regular >>
+           state.inodeTellsFile;
 }

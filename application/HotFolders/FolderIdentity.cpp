@@ -21,10 +21,10 @@ FolderReturn compareFolders(const FolderIdentity& before, const FolderIdentity& 
 
 QDataStream& operator<<(QDataStream& stream, const FolderIdentity& folder)
 {
-    return stream << folder.device << folder.inode << folder.born;
+    return stream << folder.device << folder.inode << folder.born << folder.inodeTellsFolder;
 }
 
 QDataStream& operator>>(QDataStream& stream, FolderIdentity& folder)
 {
-    return stream >> folder.device >> folder.inode >> folder.born;
+    return stream >> folder.device >> folder.inode >> folder.born >> folder.inodeTellsFolder;
 }

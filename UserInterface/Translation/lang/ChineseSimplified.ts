@@ -28,6 +28,11 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&apos;%1&apos; is not used: %2
+Batch processing cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Another batch is already running</source>
         <translation>另一个批处理正在运行</translation>
     </message>
@@ -204,6 +209,10 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The job was stopped while its files did not answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The output could not take the target file&apos;s place: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -213,6 +222,10 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>The output took the target file&apos;s place, but its folder could not be flushed to the disk: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program&apos;s helper process that ran the job ended before the job did</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -539,6 +552,10 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1: the source folder &apos;%2&apos; cannot be listed now; monitoring resumes when it can</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1: the source folder &apos;%2&apos; cannot be read (%3); monitoring resumes when it can</source>
         <translation type="unfinished"></translation>
     </message>
@@ -761,6 +778,10 @@ Put a PDF file to a hot folder to begin</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Waiting for the end of the PDF: the source file may still be written; it last changed at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>its unreadable file %1 could not be kept as %2: %3</source>
         <translation type="unfinished"></translation>
     </message>
@@ -775,6 +796,10 @@ Put a PDF file to a hot folder to begin</source>
     <message>
         <source>preset &apos;%1&apos; is not found</source>
         <translation>找不到预设“%1”</translation>
+    </message>
+    <message>
+        <source>preset &apos;%1&apos; is not used: %2</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>preset is not selected</source>
