@@ -89,6 +89,23 @@ QString ForeignVolume::filePath(const QString& name) const
     return QDir(m_folder).filePath(name);
 }
 
+VolumeOrLocalFolder::VolumeOrLocalFolder(const std::optional<ForeignVolume::Kind>& kind)
+    : m_volume(kind ? std::make_unique<ForeignVolume>(*kind) : nullptr)
+{
+}
+
+VolumeOrLocalFolder::~VolumeOrLocalFolder() = default;
+
+QString VolumeOrLocalFolder::unavailable() const
+{
+    return m_volume ? m_volume->unavailable() : QString();
+}
+
+QString VolumeOrLocalFolder::path() const
+{
+    return m_volume ? m_volume->folder() : m_local.path();
+}
+
 QString forgetUnusedInodes()
 {
     ::sync();

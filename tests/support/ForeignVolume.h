@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QTemporaryDir>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -39,6 +41,23 @@ private:
     QString m_loopDevice;
     bool m_mounted = false;
     QString m_unavailable;
+};
+
+// Where a test that runs on each volume and in a local folder works: a volume
+// of that kind, or a temporary folder of the test's own for none.
+class VolumeOrLocalFolder
+{
+public:
+    explicit VolumeOrLocalFolder(const std::optional<ForeignVolume::Kind>& kind);
+    ~VolumeOrLocalFolder();
+
+    // Empty where it can be had; otherwise why not, for the test to skip with.
+    QString unavailable() const;
+    QString path() const;
+
+private:
+    QTemporaryDir m_local;
+    std::unique_ptr<ForeignVolume> m_volume;
 };
 
 // Has the kernel forget the files and folders nobody holds open, as memory

@@ -9,11 +9,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <optional>
 
 #include <fcntl.h>
@@ -28,18 +26,15 @@ class MoveWithoutReplacingTest : public testing::TestWithParam<std::optional<For
 protected:
     void SetUp() override
     {
-        if (GetParam()) {
-            volume = std::make_unique<ForeignVolume>(*GetParam());
-            if (!volume->unavailable().isEmpty())
-                GTEST_SKIP() << volume->unavailable().toStdString();
-        }
+        if (!place.unavailable().isEmpty())
+            GTEST_SKIP() << place.unavailable().toStdString();
         ASSERT_TRUE(QDir(path()).mkdir("from"));
         folder = aux::FileDescriptor(::open(QFile::encodeName(path()).constData(), O_RDONLY | O_DIRECTORY));
         from = aux::FileDescriptor(::open(QFile::encodeName(at("from")).constData(), O_RDONLY | O_DIRECTORY));
         ASSERT_TRUE(folder && from);
     }
 
-    QString path() const { return volume ? volume->folder() : local.path(); }
+    QString path() const { return place.path(); }
     QString at(const QString& name) const { return path() + '/' + name; }
     void write(const QString& name, const QByteArray& content) const
     {
@@ -50,8 +45,7 @@ protected:
     QByteArray content(const QString& name) const { return folvane::test::fileBytes(at(name)); }
     QStringList entries(const QString& name = {}) const { return folvane::test::everythingIn(at(name)); }
 
-    QTemporaryDir local;
-    std::unique_ptr<ForeignVolume> volume;
+    folvane::test::VolumeOrLocalFolder place{GetParam()};
     aux::FileDescriptor folder;
     aux::FileDescriptor from;
 };

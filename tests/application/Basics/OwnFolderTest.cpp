@@ -13,7 +13,6 @@
 #include <gmock/gmock.h>
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <utility>
 
@@ -55,19 +54,15 @@ class OwnFolderTest : public testing::TestWithParam<std::optional<ForeignVolume:
 protected:
     void SetUp() override
     {
-        if (GetParam()) {
-            volume = std::make_unique<ForeignVolume>(*GetParam());
-            if (!volume->unavailable().isEmpty())
-                GTEST_SKIP() << volume->unavailable().toStdString();
-        }
+        if (!place.unavailable().isEmpty())
+            GTEST_SKIP() << place.unavailable().toStdString();
         parent = aux::FileDescriptor(::open(encoded(path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         ASSERT_TRUE(parent);
     }
 
-    QString path() const { return volume ? volume->folder() : local.path(); }
+    QString path() const { return place.path(); }
 
-    QTemporaryDir local;
-    std::unique_ptr<ForeignVolume> volume;
+    folvane::test::VolumeOrLocalFolder place{GetParam()};
     aux::FileDescriptor parent;
 };
 

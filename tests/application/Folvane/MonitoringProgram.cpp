@@ -201,6 +201,19 @@ QList<QJsonObject> MonitoringProgram::dialogs()
     return folvane::test::dialogLogLines(qEnvironmentVariable("FOLVANE_UI_LOG"));
 }
 
+bool MonitoringProgram::jobsEnded(int jobs)
+{
+    return waitUntil(
+        [&] {
+            for (int row = 0; row < jobs; ++row) {
+                if (jobStatus(row) < 2)
+                    return false;
+            }
+            return true;
+        },
+        120s);
+}
+
 bool MonitoringProgram::quitWithin(std::chrono::milliseconds limit)
 {
     call(QStringLiteral("quit"));

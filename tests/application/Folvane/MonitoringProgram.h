@@ -82,6 +82,9 @@ public:
     // 2 done, 3 error), -1 while the row is not shown; and the row's log, which
     // selecting it shows.
     int jobStatus(int row);
+    // True once the first jobs of the list have ended, done or failed, within
+    // two minutes.
+    bool jobsEnded(int jobs);
     QString jobLog(int row);
 
     // What the run's dialogs were asked, oldest first.

@@ -91,25 +91,12 @@ protected:
 
     void dropIn(const QString& name) const { program_test::writeFile(input + '/' + name, source); }
 
-    static bool allDone(MonitoringProgram& program, int jobs)
-    {
-        return waitUntil(
-            [&] {
-                for (int row = 0; row < jobs; ++row) {
-                    if (program.jobStatus(row) < 2)
-                        return false;
-                }
-                return true;
-            },
-            120s);
-    }
-
     // Every row done, and no further one: a job made twice for one arrival
     // is queued before, or together with, a file dropped after it.
     void expectEachImposedOnce(MonitoringProgram& program, int jobs)
     {
         dropIn("last.pdf");
-        ASSERT_TRUE(allDone(program, jobs + 1));
+        ASSERT_TRUE(program.jobsEnded(jobs + 1));
         for (int row = 0; row <= jobs; ++row)
             EXPECT_EQ(program.jobStatus(row), 2) << program.jobLog(row).toStdString();
         EXPECT_EQ(program.jobStatus(jobs + 1), -1) << program.jobLog(jobs + 1).toStdString();
@@ -156,7 +143,7 @@ TEST_P(NetworkSharesDeletionTest, EveryPdfIsImposedOnceAndNothingHiddenIsLeft)
     for (const QString& name : threeSources)
         dropIn(name);
 
-    ASSERT_TRUE(allDone(program, 3));
+    ASSERT_TRUE(program.jobsEnded(3));
     for (int row = 0; row < 3; ++row) {
         EXPECT_EQ(program.jobStatus(row), 2) << program.jobLog(row).toStdString();
         if (GetParam().deleteSources) {
@@ -190,7 +177,7 @@ TEST_P(NetworkSharesProgramTest, NothingIsImposedAgainWhenTheKernelForgetsTheFil
     ASSERT_EQ(program.problem(), "");
     for (const QString& name : threeSources)
         dropIn(name);
-    ASSERT_TRUE(allDone(program, 3));
+    ASSERT_TRUE(program.jobsEnded(3));
     // The server's own disk keeps its numbers: an output replaced has a new one.
     std::map<QString, ino_t> outputs;
     for (const QString& name : imposedNames(threeSources)) {
@@ -204,7 +191,7 @@ TEST_P(NetworkSharesProgramTest, NothingIsImposedAgainWhenTheKernelForgetsTheFil
         if (const QString problem = share->dropCaches(); !problem.isEmpty())
             GTEST_SKIP() << problem.toStdString();
         dropIn(QString("after-%1.pdf").arg(round));
-        ASSERT_TRUE(allDone(program, 4 + round));
+        ASSERT_TRUE(program.jobsEnded(4 + round));
     }
 
     for (int row = 0; row < 5; ++row)
@@ -281,7 +268,7 @@ TEST_P(NetworkSharesProgramTest, ASlowCopyAndAnUnusualNameAreEachImposedOnceAndW
     }
     slow.close();
 
-    ASSERT_TRUE(allDone(program, 2));
+    ASSERT_TRUE(program.jobsEnded(2));
     expectEachImposedOnce(program, 2);
     EXPECT_TRUE(program.quitWithin(10s));
 

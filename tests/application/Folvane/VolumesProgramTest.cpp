@@ -63,19 +63,6 @@ protected:
     }
     QString volumeFolder() const { return volume ? volume->folder() : local.filePath("volume"); }
 
-    static bool allDone(MonitoringProgram& program, int jobs)
-    {
-        return waitUntil(
-            [&] {
-                for (int row = 0; row < jobs; ++row) {
-                    if (program.jobStatus(row) < 2)
-                        return false;
-                }
-                return true;
-            },
-            120s);
-    }
-
     QTemporaryDir local;
     std::unique_ptr<ForeignVolume> volume;
     QString preset;
@@ -94,7 +81,7 @@ TEST_P(VolumesProgramTest, EveryPdfIsImposedItsSourceRemovedAndNothingHiddenLeft
     for (const QString name : {"a.pdf", "b.pdf", "c.pdf"})
         ASSERT_TRUE(QFile::copy(sample, input + '/' + name));
 
-    ASSERT_TRUE(allDone(program, 3));
+    ASSERT_TRUE(program.jobsEnded(3));
     for (int row = 0; row < 3; ++row) {
         EXPECT_EQ(program.jobStatus(row), 2) << program.jobLog(row).toStdString();
         EXPECT_THAT(program.jobLog(row).toStdString(), HasSubstr("Source file removed as per the hot folder settings"));
@@ -117,7 +104,7 @@ TEST_P(VolumesProgramTest, AnUnchangedPdfIsImposedOnceThoughTheKernelForgetsItsF
     ASSERT_EQ(program.problem(), "");
     for (const QString name : {"a.pdf", "b.pdf", "c.pdf"})
         ASSERT_TRUE(QFile::copy(sample, input + '/' + name));
-    ASSERT_TRUE(allDone(program, 3));
+    ASSERT_TRUE(program.jobsEnded(3));
     const QStringList firstOutputs = {"a_Imposed.pdf", "b_Imposed.pdf", "c_Imposed.pdf"};
     std::vector<qint64> written;
     for (const QString& name : firstOutputs)
@@ -129,7 +116,7 @@ TEST_P(VolumesProgramTest, AnUnchangedPdfIsImposedOnceThoughTheKernelForgetsItsF
         if (!forgotten.isEmpty())
             GTEST_SKIP() << forgotten.toStdString();
         ASSERT_TRUE(QFile::copy(sample, input + '/' + name));
-        ASSERT_TRUE(allDone(program, ++jobs));
+        ASSERT_TRUE(program.jobsEnded(++jobs));
     }
 
     EXPECT_EQ(program.jobStatus(jobs), -1) << program.jobLog(jobs).toStdString();
@@ -161,7 +148,7 @@ TEST_P(VolumesProgramTest, AFileThatTakesTheTargetsNameWhileTheChildRunsStays)
     ASSERT_TRUE(outputEvents.awaitArrival(program_test::isJobFolder, 60s));
     program_test::writeFile(output + "/sample_Imposed.pdf", "written meanwhile");
 
-    ASSERT_TRUE(allDone(program, 1));
+    ASSERT_TRUE(program.jobsEnded(1));
     const QString log = program.jobLog(0);
     EXPECT_EQ(program.jobStatus(0), 2) << log.toStdString();
     EXPECT_THAT(log.toStdString(),

@@ -9,11 +9,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <optional>
 
 #include <fcntl.h>
@@ -29,15 +27,12 @@ class RenumberedVolumeTest : public testing::TestWithParam<std::optional<Foreign
 protected:
     void SetUp() override
     {
-        if (GetParam()) {
-            volume = std::make_unique<ForeignVolume>(*GetParam());
-            if (!volume->unavailable().isEmpty())
-                GTEST_SKIP() << volume->unavailable().toStdString();
-        }
+        if (!place.unavailable().isEmpty())
+            GTEST_SKIP() << place.unavailable().toStdString();
         ASSERT_TRUE(QDir(root()).mkdir("drop"));
     }
 
-    QString root() const { return volume ? volume->folder() : local.path(); }
+    QString root() const { return place.path(); }
     QString drop() const { return root() + "/drop"; }
     void write(const QString& name, const QByteArray& content) const
     {
@@ -47,8 +42,7 @@ protected:
     }
     bool renumbers() const { return GetParam() == ForeignVolume::Kind::Exfat; }
 
-    QTemporaryDir local;
-    std::unique_ptr<ForeignVolume> volume;
+    folvane::test::VolumeOrLocalFolder place{GetParam()};
 };
 
 TEST_P(RenumberedVolumeTest, TheFileSystemSaysWhetherItKeepsInodeNumbers)
