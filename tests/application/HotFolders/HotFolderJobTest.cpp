@@ -296,6 +296,25 @@ TEST_F(HotFolderJobTest, RepairedSourceIsImposedWithTheWarningAndKept)
     EXPECT_TRUE(isWholePdf(job->target()));
 }
 
+// Its sheets would lose the fonts: the earlier output and the source stay.
+TEST_F(HotFolderJobTest, SourceRepairedWithObjectsMissingFailsAndKeepsTheEarlierOutputAndTheSource)
+{
+    folder->setDeleteSourceFiles(true);
+    const QByteArray earlier = "an earlier result";
+    write("out/cut_Imposed.pdf", earlier);
+    const QByteArray cut = cutSamplePdf(50);
+    write("in/cut.pdf", cut);
+    const HotFolderJobPtr job = listedJob(*folder, "cut.pdf");
+
+    runJob(*job);
+
+    EXPECT_EQ(job->status(), HotFolderJob::Failed);
+    EXPECT_THAT(text(job->log()), HasSubstr(text("Error: source file '" + job->source() +
+                                                 "' is damaged: 2 objects its pages use are missing")));
+    EXPECT_EQ(bytesOf(job->source()), cut);
+    EXPECT_EQ(bytesOf(output + "/cut_Imposed.pdf"), earlier);
+}
+
 // The run writes its output before the preflight fails it.
 TEST_F(HotFolderJobTest, RunThatFailsAfterWritingLeavesNoFileUnderTheTargetName)
 {
