@@ -19,7 +19,7 @@ extern char** environ;
 
 namespace folvane::test {
 
-TestFileSystem::TestFileSystem(const QString& mountPoint, const QString& mirrored)
+TestFileSystem::TestFileSystem(const QString& mountPoint, const QString& mirrored, const QString& hold)
     : m_mountPoint(QDir::cleanPath(QDir(mountPoint).absolutePath()))
 {
     if (QString(FOLVANE_TEST_FS).isEmpty()) {
@@ -36,6 +36,8 @@ TestFileSystem::TestFileSystem(const QString& mountPoint, const QString& mirrore
                                          QFile::encodeName(m_mountPoint)};
     if (!mirrored.isEmpty())
         arguments.push_back(QFile::encodeName(mirrored));
+    if (!hold.isEmpty())
+        arguments.push_back(QFile::encodeName(hold));
     std::vector<char*> argv;
     for (QByteArray& argument : arguments)
         argv.push_back(argument.data());
@@ -66,6 +68,18 @@ TestFileSystem::TestFileSystem(const QString& mountPoint, const QString& mirrore
 TestFileSystem::~TestFileSystem()
 {
     stop();
+}
+
+void TestFileSystem::pause()
+{
+    if (m_server >= 0)
+        ::kill(m_server, SIGSTOP);
+}
+
+void TestFileSystem::resume()
+{
+    if (m_server >= 0)
+        ::kill(m_server, SIGCONT);
 }
 
 void TestFileSystem::stop()

@@ -12,12 +12,13 @@ namespace folvane::test {
 // share does: whoever asks waits, beyond even SIGKILL, until stop() ends the
 // server, which ends every wait. A mirror shows a folder read-only with its
 // files' inode numbers, under a device number of its own for each mount: a
-// share remounted. Mounting needs /dev/fuse and root.
+// share remounted; given a hold, its listings wait while that file exists.
+// Mounting needs /dev/fuse and root.
 class TestFileSystem
 {
 public:
     // At the mount point, showing `mirrored`; with none, stalling.
-    explicit TestFileSystem(const QString& mountPoint, const QString& mirrored = {});
+    explicit TestFileSystem(const QString& mountPoint, const QString& mirrored = {}, const QString& hold = {});
     ~TestFileSystem();
 
     TestFileSystem(const TestFileSystem&) = delete;
@@ -26,6 +27,11 @@ public:
     // Empty once it is mounted; otherwise why not, for the test to skip with.
     QString unavailable() const { return m_unavailable; }
     QString mountPoint() const { return m_mountPoint; }
+
+    // Stops and continues the server (SIGSTOP, SIGCONT): meanwhile whoever
+    // asks waits, as on a share whose server hangs for a while.
+    void pause();
+    void resume();
 
     // Ends the server, which ends every call waiting on it, and takes the
     // mount away.

@@ -196,6 +196,13 @@ QString MonitoringProgram::jobLog(int row)
     return property(QStringLiteral("jobLog"), QStringLiteral("text"));
 }
 
+bool MonitoringProgram::stopWithin(std::chrono::milliseconds limit)
+{
+    call(QStringLiteral("mouseClick"), {window + QStringLiteral("/hotFoldersClose")});
+    return waitUntil([this] { return property(QStringLiteral("hotFoldersClose"), QStringLiteral("text")) == "Close"; },
+                     limit);
+}
+
 QList<QJsonObject> MonitoringProgram::dialogs()
 {
     return folvane::test::dialogLogLines(qEnvironmentVariable("FOLVANE_UI_LOG"));

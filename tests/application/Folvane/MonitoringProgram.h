@@ -82,10 +82,13 @@ public:
     // 2 done, 3 error), -1 while the row is not shown; and the row's log, which
     // selecting it shows.
     int jobStatus(int row);
+    QString jobLog(int row);
     // True once the first jobs of the list have ended, done or failed, within
     // two minutes.
     bool jobsEnded(int jobs);
-    QString jobLog(int row);
+
+    // Presses the view's Stop; true once monitoring has ended within the limit.
+    bool stopWithin(std::chrono::milliseconds limit);
 
     // What the run's dialogs were asked, oldest first.
     static QList<QJsonObject> dialogs();

@@ -2,18 +2,22 @@
 //   folvane_test_fs stall <mount point>
 //     reads every request and answers none, as a dead share does: whoever
 //     asks waits until this process ends;
-//   folvane_test_fs mirror <mount point> <folder>
+//   folvane_test_fs mirror <mount point> <folder> [<hold>]
 //     shows the folder read-only, with its files' own inode numbers: mounted
 //     again, it is a share remounted, the same files under a new device.
+//     While the file `hold` exists, every listing waits: a folder so large
+//     that listing it takes a while.
 #define FUSE_USE_VERSION 35
 
 #include <fuse.h>
 #include <fuse_lowlevel.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -47,6 +51,7 @@ int stall(const char* program, const char* mountPoint)
 }
 
 std::string backing;
+std::string hold;
 
 std::string backed(const char* path)
 {
@@ -86,6 +91,9 @@ int mirror(const char* program, const char* mountPoint)
     };
     ops.release = [](const char*, fuse_file_info* file) { return ::close(int(file->fh)); };
     ops.readdir = [](const char* path, void* buffer, fuse_fill_dir_t fill, off_t, fuse_file_info*, fuse_readdir_flags) {
+        // Requests are served on several threads: only the listing waits.
+        while (!hold.empty() && ::access(hold.c_str(), F_OK) == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         DIR* folder = ::opendir(backed(path).c_str());
         if (!folder)
             return -errno;
@@ -109,10 +117,12 @@ int main(int argc, char** argv)
 {
     if (argc == 3 && std::strcmp(argv[1], "stall") == 0)
         return stall(argv[0], argv[2]);
-    if (argc == 4 && std::strcmp(argv[1], "mirror") == 0) {
+    if ((argc == 4 || argc == 5) && std::strcmp(argv[1], "mirror") == 0) {
         backing = argv[3];
+        if (argc == 5)
+            hold = argv[4];
         return mirror(argv[0], argv[2]);
     }
-    std::fprintf(stderr, "usage: %s stall <mount point> | mirror <mount point> <folder>\n", argv[0]);
+    std::fprintf(stderr, "usage: %s stall <mount point> | mirror <mount point> <folder> [<hold>]\n", argv[0]);
     return 2;
 }
