@@ -61,15 +61,6 @@ protected:
             60s);
     }
 
-    // What the job list says of the first folder's source folder; empty while
-    // it says nothing.
-    static QString shownProblem(MonitoringProgram& program)
-    {
-        if (program.property("sourceProblem0", "visible") != "true")
-            return QString();
-        return program.property("sourceProblem0", "text");
-    }
-
     QStringList outputs() const
     {
         return QDir(output).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -118,13 +109,13 @@ TEST_F(HotFolderMonitoringTest, ASourceFolderMadeAgainIsWatchedAgain)
     ASSERT_TRUE(done(program, {0}));
 
     ASSERT_TRUE(QDir(input).removeRecursively());
-    EXPECT_TRUE(waitUntil([&] { return shownProblem(program).contains("is missing"); }, 10s));
+    EXPECT_TRUE(waitUntil([&] { return program.folderProblem().contains("is missing"); }, 10s));
     ASSERT_TRUE(QDir().mkpath(input));
     copyIn(input, "b.pdf");
 
     EXPECT_TRUE(done(program, {1}));
     EXPECT_EQ(program.jobStatus(2), -1);
-    EXPECT_EQ(shownProblem(program), "");
+    EXPECT_EQ(program.folderProblem(), "");
     EXPECT_EQ(outputs(), QStringList({"a_Imposed.pdf", "b_Imposed.pdf"}));
     EXPECT_TRUE(program.quitWithin(10s));
 }
@@ -150,9 +141,9 @@ TEST_F(HotFolderMonitoringTest, AFolderUnreadableForAMomentImposesNothingAgain)
     ASSERT_TRUE(done(program, {0}));
 
     ASSERT_TRUE(QFile::setPermissions(input, {}));
-    EXPECT_TRUE(waitUntil([&] { return shownProblem(program).contains("cannot be read"); }, 10s));
+    EXPECT_TRUE(waitUntil([&] { return program.folderProblem().contains("cannot be read"); }, 10s));
     ASSERT_TRUE(QFile::setPermissions(input, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    EXPECT_TRUE(waitUntil([&] { return shownProblem(program).isEmpty(); }, 10s));
+    EXPECT_TRUE(waitUntil([&] { return program.folderProblem().isEmpty(); }, 10s));
     copyIn(input, "b.pdf");
 
     EXPECT_TRUE(done(program, {1}));
@@ -209,11 +200,11 @@ TEST_F(HotFolderMonitoringTest, ALinkIntoAFileSystemThatNeverAnswersHoldsOnlyIts
     ASSERT_EQ(program.problem(), "");
 
     ASSERT_TRUE(QFile::link(dead.mountPoint() + "/trap.pdf", input + "/trap.pdf"));
-    EXPECT_TRUE(waitUntil([&] { return shownProblem(program).contains("does not answer"); }, 30s));
+    EXPECT_TRUE(waitUntil([&] { return program.folderProblem().contains("does not answer"); }, 30s));
     copyIn(otherInput, "b.pdf");
 
     EXPECT_TRUE(done(program, {0}));
-    EXPECT_EQ(shownProblem(program),
+    EXPECT_EQ(program.folderProblem(),
               "Inbox: the source folder '" + input + "' does not answer; monitoring resumes when it does");
     EXPECT_TRUE(QFileInfo::exists(output + "/b_Imposed.pdf"));
     EXPECT_EQ(program.jobStatus(1), -1);
@@ -296,7 +287,7 @@ TEST_P(HotFolderDeadShareTest, HoldsOnlyItsJobAndNotQuit)
     EXPECT_TRUE(QFileInfo::exists(otherOutput + "/b_Imposed.pdf"));
     EXPECT_NE(program.jobStatus(0), 2);
     if (!GetParam().underTheSource) {
-        EXPECT_EQ(shownProblem(program),
+        EXPECT_EQ(program.folderProblem(),
                   "Inbox: the files of a job do not answer; the folder's jobs go on when they do");
     }
     EXPECT_TRUE(program.quitWithin(10s));
@@ -321,11 +312,11 @@ TEST_F(HotFolderMonitoringTest, AJobWhoseShareAnswersAgainGoesOn)
     if (!dead.unavailable().isEmpty())
         GTEST_SKIP() << dead.unavailable().toStdString();
     copyIn(input, "a.pdf");
-    ASSERT_TRUE(waitUntil([&] { return shownProblem(program).contains("do not answer"); }, 30s));
+    ASSERT_TRUE(waitUntil([&] { return program.folderProblem().contains("do not answer"); }, 30s));
 
     dead.stop();
     EXPECT_TRUE(waitUntil([&] { return program.jobStatus(0) >= 2; }, 30s)) << program.jobLog(0).toStdString();
-    EXPECT_TRUE(waitUntil([&] { return shownProblem(program).isEmpty(); }, 10s));
+    EXPECT_TRUE(waitUntil([&] { return program.folderProblem().isEmpty(); }, 10s));
     copyIn(input, "b.pdf");
     EXPECT_TRUE(done(program, {1})) << program.jobLog(1).toStdString();
     EXPECT_TRUE(program.quitWithin(10s));
@@ -361,9 +352,9 @@ TEST_P(HotFolderComingBackTest, ImposesTheFilesOfAnotherFolderOnly)
     ASSERT_TRUE(done(program, {0}));
 
     GetParam().takeAway(input);
-    EXPECT_TRUE(waitUntil([&] { return shownProblem(program).contains("is missing"); }, 10s));
+    EXPECT_TRUE(waitUntil([&] { return program.folderProblem().contains("is missing"); }, 10s));
     GetParam().bringBack(input);
-    EXPECT_TRUE(waitUntil([&] { return shownProblem(program).isEmpty(); }, 10s));
+    EXPECT_TRUE(waitUntil([&] { return program.folderProblem().isEmpty(); }, 10s));
     copyIn(input, "b.pdf");
 
     const int jobs = int(GetParam().outputs.size());
@@ -415,11 +406,11 @@ TEST_F(HotFolderMonitoringTest, AShareMountedAgainImposesNothingAgain)
     const int first = ::open(QFile::encodeName(mount).constData(), O_PATH | O_CLOEXEC);
     ASSERT_GE(first, 0);
     mirror->stop();
-    EXPECT_TRUE(waitUntil([&] { return shownProblem(program).contains("is missing"); }, 10s));
+    EXPECT_TRUE(waitUntil([&] { return program.folderProblem().contains("is missing"); }, 10s));
     mirror = std::make_unique<TestFileSystem>(mount, share);
     ::close(first);
     ASSERT_EQ(mirror->unavailable(), "");
-    EXPECT_TRUE(waitUntil([&] { return shownProblem(program).isEmpty(); }, 10s));
+    EXPECT_TRUE(waitUntil([&] { return program.folderProblem().isEmpty(); }, 10s));
     copyIn(share + "/in", "b.pdf");
 
     EXPECT_TRUE(done(program, {1}));

@@ -196,6 +196,13 @@ QString MonitoringProgram::jobLog(int row)
     return property(QStringLiteral("jobLog"), QStringLiteral("text"));
 }
 
+QString MonitoringProgram::folderProblem()
+{
+    if (property(QStringLiteral("sourceProblem0"), QStringLiteral("visible")) != "true")
+        return QString();
+    return property(QStringLiteral("sourceProblem0"), QStringLiteral("text"));
+}
+
 bool MonitoringProgram::stopWithin(std::chrono::milliseconds limit)
 {
     call(QStringLiteral("mouseClick"), {window + QStringLiteral("/hotFoldersClose")});

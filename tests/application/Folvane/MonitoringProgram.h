@@ -83,6 +83,8 @@ public:
     // selecting it shows.
     int jobStatus(int row);
     QString jobLog(int row);
+    // What the job list says of the first folder; empty while it says nothing.
+    QString folderProblem();
     // True once the first jobs of the list have ended, done or failed, within
     // two minutes.
     bool jobsEnded(int jobs);

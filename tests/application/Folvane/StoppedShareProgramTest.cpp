@@ -3,6 +3,7 @@
 // Stop and Quit release a job that waits on such files, which then starts no
 // child and leaves nothing behind; a sweep at the start that answers late
 // holds its own folder's jobs until it ends, and no other folder's.
+#include "tests/application/Batch/FolderContents.h"
 #include "tests/application/Folvane/MonitoringProgram.h"
 #include "tests/support/QStringPrinting.h"
 #include "tests/support/TestFileSystem.h"
@@ -18,6 +19,7 @@
 namespace {
 
 using namespace std::chrono_literals;
+using folvane::test::everythingIn;
 using folvane::test::TestFileSystem;
 using program_test::hotFolderEntry;
 using program_test::MonitoringProgram;
@@ -36,19 +38,6 @@ protected:
         ASSERT_TRUE(QDir().mkpath(input));
         ASSERT_TRUE(QDir().mkpath(output));
         ASSERT_TRUE(QDir().mkpath(share));
-    }
-
-    // What the job list says of the first folder; empty while it says nothing.
-    static QString shownProblem(MonitoringProgram& program)
-    {
-        if (program.property("sourceProblem0", "visible") != "true")
-            return QString();
-        return program.property("sourceProblem0", "text");
-    }
-
-    QStringList outputs() const
-    {
-        return QDir(output).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     }
 
     // The folder the test file system mirrors.
@@ -115,7 +104,7 @@ TEST_P(StoppedPresetTest, StopReleasesTheJobSetAsideAndQuitDoesNotWait)
 
     mirror.pause();
     ASSERT_TRUE(QFile::copy(sample, input + "/a.pdf"));
-    ASSERT_TRUE(waitUntil([&] { return shownProblem(program).contains("do not answer"); }, 30s))
+    ASSERT_TRUE(waitUntil([&] { return program.folderProblem().contains("do not answer"); }, 30s))
         << program.jobLog(0).toStdString();
     // Set aside, the job is shown waiting or processing, never ended.
     ASSERT_THAT(program.jobStatus(0), AnyOf(0, 1)) << program.jobLog(0).toStdString();
@@ -132,7 +121,7 @@ TEST_P(StoppedPresetTest, StopReleasesTheJobSetAsideAndQuitDoesNotWait)
         EXPECT_TRUE(waitUntil([&] { return program.children().isEmpty(); }, 30s));
         EXPECT_FALSE(seen.any()) << "a child was started after Stop";
     }
-    EXPECT_EQ(outputs(), QStringList());
+    EXPECT_EQ(everythingIn(output), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shares, StoppedPresetTest,
@@ -158,7 +147,7 @@ TEST_F(StoppedShareProgramTest, ASweepThatAnswersLateHoldsOnlyItsFolderUntilItEn
     MonitoringProgram program({hotFolderEntry(input, mount, preset), other});
     ASSERT_EQ(program.problem(), "");
 
-    EXPECT_TRUE(waitUntil([&] { return shownProblem(program).contains("do not answer"); }, 30s));
+    EXPECT_TRUE(waitUntil([&] { return program.folderProblem().contains("do not answer"); }, 30s));
     ASSERT_TRUE(QFile::copy(sample, input + "/a.pdf"));
     ASSERT_TRUE(waitUntil([&] { return program.jobStatus(0) == 0; }, 30s));
     ASSERT_TRUE(QFile::copy(sample, otherInput + "/b.pdf"));
@@ -166,7 +155,8 @@ TEST_F(StoppedShareProgramTest, ASweepThatAnswersLateHoldsOnlyItsFolderUntilItEn
     EXPECT_EQ(program.jobStatus(0), 0) << program.jobLog(0).toStdString();
 
     ASSERT_TRUE(QFile::remove(hold));
-    EXPECT_TRUE(waitUntil([&] { return shownProblem(program).isEmpty(); }, 10s)) << shownProblem(program).toStdString();
+    EXPECT_TRUE(waitUntil([&] { return program.folderProblem().isEmpty(); }, 10s))
+        << program.folderProblem().toStdString();
     // The mirror is read-only: the job that runs fails there, saying so.
     EXPECT_TRUE(waitUntil([&] { return program.jobStatus(0) == 3; }, 60s)) << program.jobLog(0).toStdString();
     EXPECT_THAT(program.jobLog(0).toStdString(), HasSubstr("Read-only file system"));
