@@ -58,12 +58,14 @@ FileDescriptor opened(int folder, const QByteArray& finished, FileDescriptor fil
 
 Placement replaceTarget(const WriteTarget& target, int folder, const QByteArray& finished, FileDescriptor file)
 {
+    // A writer's file loses its own lock with the close; until the rename,
+    // the folder's commit lock keeps a sweep of leftovers away from it. A
+    // file opened here was never locked: its folder is its writer's own.
+    const bool writersFile = bool(file);
     file = opened(folder, finished, std::move(file));
     if (!file || !keepPermissions(file.get(), target.replaced()) || ::fsync(file.get()) != 0)
         return refused();
-    // The file's own lock goes with the close; until the rename, this one
-    // keeps a sweep of leftovers away from it.
-    const FileDescriptor committing = TemporarySiblings::holdForCommit(folder);
+    const FileDescriptor committing = writersFile ? TemporarySiblings::holdForCommit(folder) : FileDescriptor();
     file.reset();
     if (unlessBusy(
             [&] { return ::renameat(folder, finished.constData(), target.folder(), target.name().constData()); }) != 0)

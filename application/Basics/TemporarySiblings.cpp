@@ -103,9 +103,7 @@ bool TemporarySiblings::link(int file, QByteArray* name) const
 
 FileDescriptor TemporarySiblings::holdForCommit(int folder)
 {
-    // A sweep holds the folder only for the moment it looks; a job's own
-    // folder is locked by the job for as long as it lasts, and no sweep
-    // enters it meanwhile: not waited for.
+    // A sweep holds the folder only for the moment it looks.
     constexpr int lockAttempts = 3;
     FileDescriptor locked(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     for (int attempt = 0; locked; ++attempt) {
