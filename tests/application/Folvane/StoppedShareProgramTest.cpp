@@ -77,6 +77,8 @@ private:
 struct StoppedCase
 {
     const char* name;
+    // Whether the stopped server holds the job's preset, or its output folder.
+    bool presetOnShare;
     // Whether the server answers again before Quit, or only once the program has gone.
     bool resumedBeforeQuit;
 };
@@ -86,20 +88,25 @@ void PrintTo(const StoppedCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class StoppedPresetTest : public StoppedShareProgramTest, public testing::WithParamInterface<StoppedCase>
+class StoppedJobShareTest : public StoppedShareProgramTest, public testing::WithParamInterface<StoppedCase>
 { };
 
-// The preset's server stops as the job reads it, before the job's child
-// starts: the job is set aside, and Stop ends monitoring all the same. Once
-// the server answers, the job's step ends in the steps helper, which goes
-// with the program: no child was started, and nothing staged is left.
-TEST_P(StoppedPresetTest, StopReleasesTheJobSetAsideAndQuitDoesNotWait)
+// The server of the job's preset or output folder stops as the job reaches
+// it, before the job's child starts: the job is set aside, and Stop ends
+// monitoring all the same. Once the server answers, the job's step ends in
+// the steps helper, which goes with the program: no child was started, and
+// nothing staged is left.
+TEST_P(StoppedJobShareTest, StopReleasesTheJobSetAsideAndQuitDoesNotWait)
 {
-    ASSERT_TRUE(QFile::copy(preset, share + "/booklet.fvPreset"));
+    if (GetParam().presetOnShare) {
+        ASSERT_TRUE(QFile::copy(preset, share + "/booklet.fvPreset"));
+    }
+    const QStringList shared = everythingIn(share);
     TestFileSystem mirror(mount, share);
     if (!mirror.unavailable().isEmpty())
         GTEST_SKIP() << mirror.unavailable().toStdString();
-    MonitoringProgram program({hotFolderEntry(input, output, mount + "/booklet.fvPreset")});
+    MonitoringProgram program({GetParam().presetOnShare ? hotFolderEntry(input, output, mount + "/booklet.fvPreset")
+                                                        : hotFolderEntry(input, mount, preset)});
     ASSERT_EQ(program.problem(), "");
 
     mirror.pause();
@@ -122,11 +129,14 @@ TEST_P(StoppedPresetTest, StopReleasesTheJobSetAsideAndQuitDoesNotWait)
         EXPECT_FALSE(seen.any()) << "a child was started after Stop";
     }
     EXPECT_EQ(everythingIn(output), QStringList());
+    EXPECT_EQ(everythingIn(share), shared);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shares, StoppedPresetTest,
-                         testing::Values(StoppedCase{"AnsweringAgainBeforeQuit", true},
-                                         StoppedCase{"StillStoppedAtQuit", false}),
+INSTANTIATE_TEST_SUITE_P(Shares, StoppedJobShareTest,
+                         testing::Values(StoppedCase{"PresetAnsweringAgainBeforeQuit", true, true},
+                                         StoppedCase{"PresetStillStoppedAtQuit", true, false},
+                                         StoppedCase{"OutputAnsweringAgainBeforeQuit", false, true},
+                                         StoppedCase{"OutputStillStoppedAtQuit", false, false}),
                          [](const testing::TestParamInfo<StoppedCase>& info) { return info.param.name; });
 
 // The output folder lists late at the start: its folder is shown as not
