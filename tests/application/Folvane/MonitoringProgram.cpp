@@ -136,8 +136,7 @@ QString MonitoringProgram::startMonitoring()
         return QStringLiteral("the hot-folders view did not open");
     call(QStringLiteral("mouseClick"), {window + QStringLiteral("/hotFoldersMonitor")});
     // While monitoring, the view's button stops it.
-    if (!waitUntil([this] { return property(QStringLiteral("hotFoldersClose"), QStringLiteral("text")) == "Stop"; },
-                   30s)) {
+    if (!closeButtonReads(QStringLiteral("Stop"), 30s)) {
         const QList<QJsonObject> asked = dialogs();
         return QStringLiteral("monitoring did not start; the last dialog: ") +
                (asked.isEmpty() ? QStringLiteral("none") : QString::fromUtf8(QJsonDocument(asked.last()).toJson()));
@@ -206,7 +205,12 @@ QString MonitoringProgram::folderProblem()
 bool MonitoringProgram::stopWithin(std::chrono::milliseconds limit)
 {
     call(QStringLiteral("mouseClick"), {window + QStringLiteral("/hotFoldersClose")});
-    return waitUntil([this] { return property(QStringLiteral("hotFoldersClose"), QStringLiteral("text")) == "Close"; },
+    return closeButtonReads(QStringLiteral("Close"), limit);
+}
+
+bool MonitoringProgram::closeButtonReads(const QString& text, std::chrono::milliseconds limit)
+{
+    return waitUntil([&] { return property(QStringLiteral("hotFoldersClose"), QStringLiteral("text")) == text; },
                      limit);
 }
 

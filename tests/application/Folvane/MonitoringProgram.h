@@ -102,6 +102,9 @@ public:
 private:
     void start(const QStringList& command, const QProcessEnvironment& environment);
     QString startMonitoring();
+    // True once the button that ends monitoring reads the text within the
+    // limit: Stop while monitoring runs, Close once it has ended.
+    bool closeButtonReads(const QString& text, std::chrono::milliseconds limit);
 
     QProcess m_process;
     qint64 m_pid = 0;
