@@ -2,7 +2,7 @@
 
 #include "PDF/Jobs/ModelReaders.h"
 #include "app/model/GapValues.h"
-#include "application/Basics/Settings.h"
+#include "basics/Settings.h"
 
 #include <stdexcept>
 

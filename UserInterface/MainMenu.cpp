@@ -3,12 +3,12 @@
 
 #include "PDF/Objects/ResourceFolders.h"
 #include "UserInterface/QMLController.h"
-#include "application/Basics/Settings.h"
-#include "application/Basics/SettingsKeys.h"
-#include "application/Basics/Translate.h"
 #include "application/Shell/AppController.h"
 #include "application/Shell/PresetsManager.h"
 #include "application/Shell/StartupOptions.h"
+#include "basics/Settings.h"
+#include "basics/SettingsKeys.h"
+#include "basics/Translate.h"
 #include "toolbox/qt/ui/Menu.h"
 #include "toolbox/qt/ui/MenuManager.h"
 

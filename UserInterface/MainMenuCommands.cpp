@@ -7,11 +7,11 @@
 #include "UserInterface/Lumbrix/message_box.h"
 #include "UserInterface/MainWindow.h"
 #include "UserInterface/QMLController.h"
-#include "application/Basics/RecentFiles.h"
-#include "application/Basics/Settings.h"
-#include "application/Basics/StandardFolders.h"
-#include "application/Basics/Translate.h"
 #include "application/Shell/AppController.h"
+#include "basics/RecentFiles.h"
+#include "basics/Settings.h"
+#include "basics/StandardFolders.h"
+#include "basics/Translate.h"
 
 #include <QAction>
 #include <QDesktopServices>

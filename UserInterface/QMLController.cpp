@@ -6,12 +6,12 @@
 #include "UserInterface/ResourceList.h"
 #include "app/model/FVDocument.h"
 #include "app/model/marks/MarksList.h"
-#include "application/Basics/MessageDispatcher.h"
-#include "application/Basics/SettingsKeys.h"
-#include "application/Basics/StandardFolders.h"
 #include "application/Shell/AppController.h"
 #include "application/Shell/StartupOptions.h"
 #include "application/Updates/UpdateCheckerBridge.h"
+#include "basics/MessageDispatcher.h"
+#include "basics/SettingsKeys.h"
+#include "basics/StandardFolders.h"
 #include "toolbox/platform/ProductIdentity.h"
 
 #include <QCoreApplication>

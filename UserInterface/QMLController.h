@@ -8,13 +8,13 @@
 #include "UserInterface/ToolbarPresenter.h"
 #include "UserInterface/Translation/TranslationsPresenter.h"
 #include "app/model/DocumentModel.h"
-#include "application/Basics/Settings.h"
 #include "application/Batch/BatchModeController.h"
 #include "application/HotFolders/HotFoldersController.h"
 #include "application/Installer/InstallerPresenter.h"
 #include "application/Shell/PresetsManager.h"
 #include "application/Shell/QtErrorHandling.h"
 #include "application/Updates/UpdateChecker.h"
+#include "basics/Settings.h"
 #include "toolbox/qt/ui/LongOperation.h"
 
 #include <QJSValue>

@@ -5,10 +5,10 @@
 #include "UserInterface/Lumbrix/QmlWidget.h"
 #include "UserInterface/MainMenu.h"
 #include "UserInterface/ReportFrom.h"
-#include "application/Basics/FileNameBytes.h"
-#include "application/Basics/FileNames.h"
-#include "application/Basics/RecentFiles.h"
 #include "application/Shell/AppController.h"
+#include "basics/FileNameBytes.h"
+#include "basics/FileNames.h"
+#include "basics/RecentFiles.h"
 #include "toolbox/error/event.h"
 #include "toolbox/qt/mru/PathsToConvenientNames.h"
 

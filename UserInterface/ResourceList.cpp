@@ -4,8 +4,8 @@
 #include "PDF/Objects/Services.h"
 #include "app/model/FVDocument.h"
 #include "app/model/marks/MarkParameters.h"
-#include "application/Basics/MessageDispatcher.h"
 #include "application/Shell/AppController.h"
+#include "basics/MessageDispatcher.h"
 
 #include <algorithm>
 

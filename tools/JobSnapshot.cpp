@@ -1,6 +1,6 @@
 #include "tools/JobSnapshot.h"
 
-#include "application/Basics/SafeFileWriter.h"
+#include "basics/SafeFileWriter.h"
 
 #include <QDomDocument>
 #include <QTextStream>

@@ -7,7 +7,7 @@
 #include "PDF/Objects/IPDFOStream.h"
 #include "PDF/Objects/IPDFPage.h"
 #include "PDF/Objects/Services.h"
-#include "application/Basics/SafeFileWriter.h"
+#include "basics/SafeFileWriter.h"
 #include "toolbox/error/exception.h"
 #include "toolbox/logger/log.h"
 

@@ -5,8 +5,8 @@
 #include "PDF/Acrobat/OStream.h"
 #include "PDF/MuPDF/Library.h"
 #include "PDF/Objects/PDFBitmapQt.h"
-#include "application/Basics/SafeFileWriter.h"
-#include "application/Basics/WholeFile.h"
+#include "basics/SafeFileWriter.h"
+#include "basics/WholeFile.h"
 
 #include <QFileInfo>
 

@@ -9,9 +9,9 @@
 #include "PDF/Objects/Services.h"
 #include "app/model/DocumentModel.h"
 #include "app/model/FVDocument.h"
-#include "application/Basics/MessageDispatcher.h"
-#include "application/Basics/Settings.h"
-#include "application/Basics/SettingsKeys.h"
+#include "basics/MessageDispatcher.h"
+#include "basics/Settings.h"
+#include "basics/SettingsKeys.h"
 #include "toolbox/error/event.h"
 
 #include <QtGlobal>

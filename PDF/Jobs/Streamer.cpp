@@ -15,7 +15,7 @@
 #include "PDF/Objects/ServiceHooks.h"
 #include "PDF/Objects/Services.h"
 #include "PDF/Objects/SourceManager.h"
-#include "application/Basics/Settings.h"
+#include "basics/Settings.h"
 #include "toolbox/error/exception.h"
 #include "toolbox/qt/ui/LongOperation.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PDF/MuPDF/SeekableReadStream.h"
-#include "application/Basics/FileDescriptor.h"
+#include "basics/FileDescriptor.h"
 
 #include <string>
 

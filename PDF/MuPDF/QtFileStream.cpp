@@ -1,7 +1,7 @@
 #include "PDF/MuPDF/QtFileStream.h"
 
 #include "PDF/Objects/DocumentPath.h"
-#include "application/Basics/SafeFileWriter.h"
+#include "basics/SafeFileWriter.h"
 
 #include <stdexcept>
 

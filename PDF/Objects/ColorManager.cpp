@@ -9,7 +9,7 @@
 #include "app/model/DocumentModel.h"
 #include "app/model/FVDocument.h"
 #include "app/model/marks/MarkParameters.h"
-#include "application/Basics/MessageDispatcher.h"
+#include "basics/MessageDispatcher.h"
 #include "toolbox/qt/model/MultiListener.h"
 
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #include "PDF/Objects/ResourceFolders.h"
 
-#include "application/Basics/StandardFolders.h"
+#include "basics/StandardFolders.h"
 
 #include <QDir>
 

@@ -4,7 +4,7 @@
 #include "PDF/Objects/ResourceFolders.h"
 #include "PDF/Objects/ServiceHooks.h"
 #include "PDF/Objects/Services.h"
-#include "application/Basics/MessageDispatcher.h"
+#include "basics/MessageDispatcher.h"
 #include "toolbox/error/event.h"
 #include "toolbox/logger/log.h"
 

@@ -9,7 +9,7 @@
 #include "PDF/Objects/Scanner.h"
 #include "PDF/Objects/ServiceHooks.h"
 #include "PDF/Objects/SourceManager.h"
-#include "application/Basics/SystemInfo.h"
+#include "basics/SystemInfo.h"
 #include "toolbox/error/exception.h"
 
 #include <stdexcept>

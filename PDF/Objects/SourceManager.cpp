@@ -9,7 +9,7 @@
 #include "PDF/Objects/Services.h"
 #include "app/model/DocumentModel.h"
 #include "app/model/preprocessors/PreprocessorsList.h"
-#include "application/Basics/MessageDispatcher.h"
+#include "basics/MessageDispatcher.h"
 #include "toolbox/error/event.h"
 #include "toolbox/qt/model/PathListener.h"
 

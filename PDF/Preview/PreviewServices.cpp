@@ -7,7 +7,7 @@
 #include "PDF/Preview/Preview.h"
 #include "PDF/Preview/RasterCache.h"
 #include "app/model/TypeRegistration.h"
-#include "application/Basics/SystemInfo.h"
+#include "basics/SystemInfo.h"
 
 namespace pdf {
 

@@ -10,7 +10,7 @@
 #include "PDF/Objects/PDFDocumentAdapter.h"
 #include "PDF/Objects/Services.h"
 #include "PDF/Preview/BackgroundFailure.h"
-#include "application/Basics/SystemInfo.h"
+#include "basics/SystemInfo.h"
 #include "toolbox/qt/ui/ThreadWork.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "UserInterface/Lumbrix/MessageBoxes.h"
 
-#include "application/Basics/Translate.h"
+#include "basics/Translate.h"
 
 #include <QPushButton>
 

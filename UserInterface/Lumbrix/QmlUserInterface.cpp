@@ -2,7 +2,7 @@
 
 #include "UserInterface/Lumbrix/FileManagerBus.h"
 #include "UserInterface/Lumbrix/MessageBoxes.h"
-#include "application/Basics/Translate.h"
+#include "basics/Translate.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "application/Basics/DialogScript.h"
+#include "basics/DialogScript.h"
 
 #include <QList>
 #include <QObject>

@@ -5,8 +5,8 @@
 #include "PDF/Preview/PhaseImage.h"
 #include "PDF/Preview/Preview.h"
 #include "UserInterface/Preview/SheetProxy.h"
-#include "application/Basics/Settings.h"
 #include "application/Shell/AppController.h"
+#include "basics/Settings.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "application/Basics/MessageDispatcher.h"
+#include "basics/MessageDispatcher.h"
 
 #include <QList>
 #include <QObject>

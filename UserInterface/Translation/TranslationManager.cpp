@@ -2,9 +2,9 @@
 
 #include "UserInterface/Translation/TranslationFiles.h"
 #include "UserInterface/Translation/Translator.h"
-#include "application/Basics/FileNames.h"
-#include "application/Basics/StandardFolders.h"
-#include "application/Basics/WholeFile.h"
+#include "basics/FileNames.h"
+#include "basics/StandardFolders.h"
+#include "basics/WholeFile.h"
 #include "toolbox/logger/log.h"
 
 #include <QCoreApplication>

@@ -3,9 +3,9 @@
 #include "UserInterface/Translation/Merge.h"
 #include "UserInterface/Translation/TranslationFiles.h"
 #include "UserInterface/Translation/TranslationManager.h"
-#include "application/Basics/FileNames.h"
-#include "application/Basics/Translate.h"
-#include "application/Basics/WholeFile.h"
+#include "basics/FileNames.h"
+#include "basics/Translate.h"
+#include "basics/WholeFile.h"
 
 #include <QFile>
 #include <QJSEngine>

@@ -4,8 +4,8 @@
 #include "app/model/marks/CustomTextParameters.h"
 #include "app/model/marks/marksOfType.h"
 #include "app/model/universalLength.h"
-#include "application/Basics/Settings.h"
-#include "application/Basics/SettingsKeys.h"
+#include "basics/Settings.h"
+#include "basics/SettingsKeys.h"
 #include "toolbox/error/exception.h"
 #include "toolbox/qt/model/Document.h"
 

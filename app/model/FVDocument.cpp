@@ -7,7 +7,7 @@
 #include "app/model/marks/CustomMarkParameters.h"
 #include "app/model/marks/StarTargetParameters.h"
 #include "app/model/marks/marksOfType.h"
-#include "application/Basics/MessageDispatcher.h"
+#include "basics/MessageDispatcher.h"
 
 namespace app::model {
 

@@ -6,7 +6,7 @@
 #include "app/model/marks/MarkKinds.h"
 #include "app/model/preprocessors/PreprocessorKinds.h"
 #include "app/model/preprocessors/PreprocessorsList.h"
-#include "application/Basics/MessageDispatcher.h"
+#include "basics/MessageDispatcher.h"
 #include "toolbox/qt/model/Blob.h"
 #include "toolbox/qt/model/Document.h"
 #include "toolbox/qt/model/ImageObject.h"

@@ -12,7 +12,7 @@
 #include "app/model/upgrades/Version300to302.h"
 #include "app/model/upgrades/Version302to310.h"
 #include "app/model/upgrades/Version310to20220327.h"
-#include "application/Basics/MessageDispatcher.h"
+#include "basics/MessageDispatcher.h"
 
 namespace app::model {
 

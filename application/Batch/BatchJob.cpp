@@ -1,11 +1,11 @@
 #include "application/Batch/BatchJob.h"
 
-#include "application/Basics/OpenToRead.h"
-#include "application/Basics/Translate.h"
-#include "application/Batch/ForwardedJobReport.h"
-#include "application/Batch/JobRecipe.h"
-#include "application/Batch/StagedOutput.h"
-#include "application/Batch/StepHelper.h"
+#include "application/Jobs/ForwardedJobReport.h"
+#include "application/Jobs/JobRecipe.h"
+#include "application/Jobs/StagedOutput.h"
+#include "application/Steps/StepHelper.h"
+#include "basics/OpenToRead.h"
+#include "basics/Translate.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "application/Batch/ImpositionJob.h"
-#include "application/Batch/Step.h"
+#include "application/Jobs/ImpositionJob.h"
+#include "application/Steps/Step.h"
 
 #include <QString>
 

@@ -1,14 +1,14 @@
 #include "application/Batch/BatchModeController.h"
 
-#include "application/Basics/FileNameBytes.h"
-#include "application/Basics/Settings.h"
-#include "application/Basics/Translate.h"
 #include "application/Batch/BatchJob.h"
-#include "application/Batch/InterfaceObject.h"
-#include "application/Batch/ScriptError.h"
-#include "application/Batch/StartChecks.h"
-#include "application/Batch/TargetNames.h"
-#include "application/Batch/Worker.h"
+#include "application/Jobs/InterfaceObject.h"
+#include "application/Jobs/ScriptError.h"
+#include "application/Jobs/StartChecks.h"
+#include "application/Jobs/TargetNames.h"
+#include "application/Steps/Worker.h"
+#include "basics/FileNameBytes.h"
+#include "basics/Settings.h"
+#include "basics/Translate.h"
 
 #include <QDir>
 #include <QFileInfo>

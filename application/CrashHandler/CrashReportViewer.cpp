@@ -1,7 +1,7 @@
 #include "application/CrashHandler/BreakpadLib.h"
 
-#include "application/Basics/FileBrowser.h"
-#include "application/Basics/MsgBox.h"
+#include "basics/FileBrowser.h"
+#include "basics/MsgBox.h"
 #include "toolbox/logger/log.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "application/Folvane/InterfaceModule.h"
 
 #include "UserInterface/InterfaceStartup.h"
-#include "application/HotFolders/StepsHelper.h"
+#include "application/Folvane/StepsHelper.h"
 #include "application/Shell/NoDisplay.h"
 #include "application/TestServer/TestServer.h"
 

@@ -1,6 +1,6 @@
 #include "application/Folvane/InterfaceModule.h"
 
-#include "application/Batch/StepHelper.h"
+#include "application/Steps/StepHelper.h"
 #include "toolbox/logger/log.h"
 
 #include <QByteArray>

@@ -1,11 +1,11 @@
 #include "application/HotFolders/AbandonedSources.h"
 
-#include "application/Basics/PathWalk.h"
-#include "application/Basics/RemoveIfUnchanged.h"
-#include "application/Batch/StagedOutput.h"
-#include "application/Batch/StepHelper.h"
-#include "application/Batch/StepServer.h"
-#include "application/Batch/StepWire.h"
+#include "application/Jobs/StagedOutput.h"
+#include "application/Steps/StepHelper.h"
+#include "application/Steps/StepServer.h"
+#include "application/Steps/StepWire.h"
+#include "basics/PathWalk.h"
+#include "basics/RemoveIfUnchanged.h"
 #include "toolbox/logger/log.h"
 
 #include <QFile>

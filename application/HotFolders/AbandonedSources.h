@@ -1,7 +1,7 @@
 #pragma once
 
-#include "application/Batch/Step.h"
 #include "application/HotFolders/HotFolder.h"
+#include "application/Steps/Step.h"
 
 // Puts back into the folder's source folder, reached as its jobs reach it,
 // the sources that programs killed while they removed them left hidden there

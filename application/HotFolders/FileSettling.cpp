@@ -1,7 +1,7 @@
 #include "application/HotFolders/FileSettling.h"
 
-#include "application/Basics/FileWriters.h"
 #include "application/HotFolders/WholePdf.h"
+#include "basics/FileWriters.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "application/Basics/OpenToRead.h"
-#include "application/Batch/FileState.h"
 #include "application/HotFolders/MonitorTiming.h"
+#include "application/Jobs/FileState.h"
+#include "basics/OpenToRead.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "application/HotFolders/FolderIdentity.h"
 
-#include "application/Batch/StepWire.h"
+#include "application/Steps/StepWire.h"
 
 FolderReturn compareFolders(const FolderIdentity& before, const FolderIdentity& now, bool seenMissing)
 {

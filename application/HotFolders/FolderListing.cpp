@@ -1,11 +1,11 @@
 #include "application/HotFolders/FolderListing.h"
 
-#include "application/Basics/FileDescriptor.h"
-#include "application/Basics/FileKind.h"
-#include "application/Basics/FileSystemTraits.h"
-#include "application/Basics/PathWalk.h"
-#include "application/Basics/SharedFolders.h"
-#include "application/Batch/StepWire.h"
+#include "application/Steps/StepWire.h"
+#include "basics/FileDescriptor.h"
+#include "basics/FileKind.h"
+#include "basics/FileSystemTraits.h"
+#include "basics/PathWalk.h"
+#include "basics/SharedFolders.h"
 
 #include <QDataStream>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "application/HotFolders/FolderWatch.h"
 
-#include "application/Basics/FileDescriptor.h"
+#include "basics/FileDescriptor.h"
 #include "toolbox/logger/log.h"
 
 #include <QByteArray>

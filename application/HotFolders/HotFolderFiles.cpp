@@ -1,7 +1,7 @@
 // Where the output of a source folder's file goes.
 #include "application/HotFolders/HotFolder.h"
 
-#include "application/Batch/TargetNames.h"
+#include "application/Jobs/TargetNames.h"
 
 #include <QDir>
 #include <QFileInfo>

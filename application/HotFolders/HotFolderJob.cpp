@@ -1,11 +1,11 @@
 #include "application/HotFolders/HotFolderJob.h"
 
-#include "application/Batch/ImpositionProcess.h"
-#include "application/Batch/StepHelper.h"
-#include "application/Batch/StepWire.h"
 #include "application/HotFolders/FolderListing.h"
 #include "application/HotFolders/HotFolderJobSteps.h"
 #include "application/HotFolders/MonitorNotes.h"
+#include "application/Jobs/ImpositionProcess.h"
+#include "application/Steps/StepHelper.h"
+#include "application/Steps/StepWire.h"
 
 #include <QDataStream>
 #include <QFile>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "application/Batch/FileState.h"
-#include "application/Batch/ImpositionJob.h"
-#include "application/Batch/Step.h"
 #include "application/HotFolders/MonitorTiming.h"
+#include "application/Jobs/FileState.h"
+#include "application/Jobs/ImpositionJob.h"
+#include "application/Steps/Step.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -3,15 +3,15 @@
 #include "application/HotFolders/HotFolderJobSteps.h"
 
 #include "PDF/MuPDF/DocumentFile.h"
-#include "application/Basics/RemoveIfUnchanged.h"
-#include "application/Basics/Translate.h"
-#include "application/Batch/ForwardedJobReport.h"
-#include "application/Batch/JobRecipe.h"
-#include "application/Batch/StepServer.h"
 #include "application/HotFolders/FileSettling.h"
 #include "application/HotFolders/FolderListing.h"
 #include "application/HotFolders/HotFolderJob.h"
 #include "application/HotFolders/WholePdf.h"
+#include "application/Jobs/ForwardedJobReport.h"
+#include "application/Jobs/JobRecipe.h"
+#include "application/Steps/StepServer.h"
+#include "basics/RemoveIfUnchanged.h"
+#include "basics/Translate.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "application/Batch/JobReport.h"
+#include "application/Jobs/JobReport.h"
 
 #include <QByteArray>
 

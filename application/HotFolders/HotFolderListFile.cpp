@@ -1,10 +1,10 @@
 #include "application/HotFolders/HotFolderListFile.h"
 
-#include "application/Basics/StandardFolders.h"
-#include "application/Basics/Translate.h"
-#include "application/Basics/WholeFile.h"
-#include "application/Batch/InterfaceObject.h"
 #include "application/HotFolders/HotFolder.h"
+#include "application/Jobs/InterfaceObject.h"
+#include "basics/StandardFolders.h"
+#include "basics/Translate.h"
+#include "basics/WholeFile.h"
 #include "toolbox/logger/log.h"
 
 #include <QDir>

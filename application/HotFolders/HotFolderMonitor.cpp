@@ -1,10 +1,10 @@
 #include "application/HotFolders/HotFolderMonitor.h"
 
-#include "application/Basics/Translate.h"
-#include "application/Batch/StepHelper.h"
 #include "application/HotFolders/HotFolderJob.h"
 #include "application/HotFolders/ListingStep.h"
 #include "application/HotFolders/MonitorNotes.h"
+#include "application/Steps/StepHelper.h"
+#include "basics/Translate.h"
 #include "toolbox/logger/log.h"
 
 #include <QDeadlineTimer>

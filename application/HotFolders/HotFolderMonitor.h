@@ -1,11 +1,11 @@
 #pragma once
 
-#include "application/Batch/FileState.h"
-#include "application/Batch/Step.h"
 #include "application/HotFolders/FolderListing.h"
 #include "application/HotFolders/FolderWatch.h"
 #include "application/HotFolders/HotFolder.h"
 #include "application/HotFolders/MonitorTiming.h"
+#include "application/Jobs/FileState.h"
+#include "application/Steps/Step.h"
 
 #include <QByteArray>
 #include <QDeadlineTimer>

@@ -1,8 +1,8 @@
 // Which files of the source folder count, and the jobs of those that arrive.
 #include "application/HotFolders/HotFolderMonitor.h"
 
-#include "application/Batch/InterfaceObject.h"
 #include "application/HotFolders/HotFolderJob.h"
+#include "application/Jobs/InterfaceObject.h"
 
 #include <QDateTime>
 #include <QRegularExpression>

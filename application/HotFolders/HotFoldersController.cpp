@@ -1,10 +1,10 @@
 #include "application/HotFolders/HotFoldersController.h"
 
-#include "application/Basics/Translate.h"
-#include "application/Batch/InterfaceObject.h"
-#include "application/Batch/ScriptError.h"
 #include "application/HotFolders/HotFolderJob.h"
 #include "application/HotFolders/MonitorWorker.h"
+#include "application/Jobs/InterfaceObject.h"
+#include "application/Jobs/ScriptError.h"
+#include "basics/Translate.h"
 #include "toolbox/error/event.h"
 
 #include <QDeadlineTimer>

@@ -1,8 +1,8 @@
 // Checking the folders before they are monitored.
 #include "application/HotFolders/HotFoldersController.h"
 
-#include "application/Basics/Translate.h"
-#include "application/Batch/StartChecks.h"
+#include "application/Jobs/StartChecks.h"
+#include "basics/Translate.h"
 
 #include <optional>
 

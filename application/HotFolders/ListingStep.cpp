@@ -1,10 +1,10 @@
 #include "application/HotFolders/ListingStep.h"
 
-#include "application/Basics/FileSystemTraits.h"
-#include "application/Batch/StepHelper.h"
-#include "application/Batch/StepServer.h"
-#include "application/Batch/StepWire.h"
 #include "application/HotFolders/HotFolderMonitor.h"
+#include "application/Steps/StepHelper.h"
+#include "application/Steps/StepServer.h"
+#include "application/Steps/StepWire.h"
+#include "basics/FileSystemTraits.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "application/Batch/Step.h"
 #include "application/HotFolders/FolderListing.h"
 #include "application/HotFolders/FolderWatch.h"
 #include "application/HotFolders/HotFolder.h"
+#include "application/Steps/Step.h"
 
 #include <optional>
 

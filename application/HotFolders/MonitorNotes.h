@@ -1,6 +1,6 @@
 #pragma once
 
-#include "application/Batch/FileState.h"
+#include "application/Jobs/FileState.h"
 
 #include <QByteArray>
 #include <QMutex>

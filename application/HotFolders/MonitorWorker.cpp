@@ -1,8 +1,8 @@
 #include "application/HotFolders/MonitorWorker.h"
 
-#include "application/Batch/Worker.h"
 #include "application/HotFolders/AbandonedSources.h"
 #include "application/HotFolders/HotFolderJob.h"
+#include "application/Steps/Worker.h"
 #include "toolbox/logger/log.h"
 
 #include <QDateTime>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "application/Batch/Step.h"
 #include "application/HotFolders/HotFolder.h"
 #include "application/HotFolders/MonitorTiming.h"
+#include "application/Steps/Step.h"
 
 #include <QObject>
 

@@ -1,9 +1,9 @@
 #include "application/Installer/AcrobatDiscovery.h"
 
-#include "application/Basics/PropertyList.h"
-#include "application/Basics/Settings.h"
-#include "application/Basics/SettingsKeys.h"
 #include "application/Installer/PluginLink.h"
+#include "basics/PropertyList.h"
+#include "basics/Settings.h"
+#include "basics/SettingsKeys.h"
 #include "toolbox/platform/folders.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "application/Installer/ElevatedRun.h"
 
-#include "application/Basics/ChildDescriptors.h"
-#include "application/Basics/ProgramPath.h"
-#include "application/Basics/Translate.h"
+#include "basics/ChildDescriptors.h"
+#include "basics/ProgramPath.h"
+#include "basics/Translate.h"
 #include "toolbox/logger/log.h"
 
 #include <QProcess>

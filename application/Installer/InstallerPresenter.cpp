@@ -1,10 +1,10 @@
 #include "application/Installer/InstallerPresenter.h"
 
-#include "application/Basics/StandardFolders.h"
-#include "application/Basics/Translate.h"
 #include "application/Installer/AcrobatDiscovery.h"
 #include "application/Installer/ElevatedRun.h"
 #include "application/Installer/InstallationPlan.h"
+#include "basics/StandardFolders.h"
+#include "basics/Translate.h"
 #include "toolbox/logger/log.h"
 
 #include <QCoreApplication>

@@ -2,10 +2,10 @@
 
 #include "app/model/DocumentModel.h"
 #include "app/model/FVDocument.h"
-#include "application/Basics/Translate.h"
-#include "application/Basics/WholeFile.h"
 #include "application/Presets/DocumentXml.h"
 #include "application/Presets/SheetSizePresets.h"
+#include "basics/Translate.h"
+#include "basics/WholeFile.h"
 #include "toolbox/error/event.h"
 #include "toolbox/logger/log.h"
 

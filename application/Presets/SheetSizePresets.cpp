@@ -1,8 +1,8 @@
 #include "application/Presets/SheetSizePresets.h"
 
-#include "application/Basics/StandardFolders.h"
-#include "application/Basics/Translate.h"
-#include "application/Basics/WholeFile.h"
+#include "basics/StandardFolders.h"
+#include "basics/Translate.h"
+#include "basics/WholeFile.h"
 #include "toolbox/error/event.h"
 #include "toolbox/logger/log.h"
 

@@ -7,11 +7,11 @@
 #include "PDF/Objects/Services.h"
 #include "PDF/Objects/SourceManager.h"
 #include "PDF/Preview/Preview.h"
-#include "application/Basics/RecentFiles.h"
-#include "application/Basics/Settings.h"
 #include "application/Shell/PresetsManager.h"
 #include "application/Shell/QtErrorHandling.h"
 #include "application/Shell/StartupOptions.h"
+#include "basics/RecentFiles.h"
+#include "basics/Settings.h"
 #include "toolbox/error/event.h"
 #include "toolbox/logger/log.h"
 

@@ -2,10 +2,10 @@
 #include "application/Shell/AppController.h"
 
 #include "app/model/FVDocument.h"
-#include "application/Basics/WholeFile.h"
 #include "application/Presets/DocumentXml.h"
 #include "application/Shell/PresetsManager.h"
 #include "application/Shell/StartupOptions.h"
+#include "basics/WholeFile.h"
 #include "toolbox/error/event.h"
 #include "toolbox/logger/log.h"
 

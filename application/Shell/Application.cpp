@@ -2,11 +2,11 @@
 
 #include "PDF/Imposition/Translation.h"
 #include "UserInterface/Translation/TranslationManager.h"
-#include "application/Basics/Settings.h"
 #include "application/Shell/CaughtException.h"
 #include "application/Shell/GlobalInitializer.h"
 #include "application/Shell/InterfaceHooks.h"
 #include "application/Shell/StartupOptions.h"
+#include "basics/Settings.h"
 #include "toolbox/error/event.h"
 #include "toolbox/logger/log.h"
 #include "toolbox/platform/ProductIdentity.h"

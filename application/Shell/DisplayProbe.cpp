@@ -1,7 +1,7 @@
 #include "application/Shell/DisplayProbe.h"
 
-#include "application/Basics/FileDescriptor.h"
 #include "application/Shell/XServerProbe.h"
+#include "basics/FileDescriptor.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -1,10 +1,6 @@
 #include "application/Shell/GlobalInitializer.h"
 
 #include "app/model/TypeRegistration.h"
-#include "application/Basics/OSVersion.h"
-#include "application/Basics/Settings.h"
-#include "application/Basics/SettingsKeys.h"
-#include "application/Basics/StandardFolders.h"
 #include "application/CrashHandler/BreakpadLib.h"
 #include "application/Installer/InstallerModes.h"
 #include "application/Shell/AppController.h"
@@ -17,6 +13,10 @@
 #include "application/Shell/PresetsManager.h"
 #include "application/Shell/StartupOptions.h"
 #include "barcodes/Mutex.h"
+#include "basics/OSVersion.h"
+#include "basics/Settings.h"
+#include "basics/SettingsKeys.h"
+#include "basics/StandardFolders.h"
 #include "toolbox/logger/log.h"
 
 #include <QDir>

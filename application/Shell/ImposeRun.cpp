@@ -3,12 +3,12 @@
 // puts the output in place of an existing destination only once it is complete.
 #include "application/Shell/CommandLineRuns.h"
 
-#include "application/Basics/FileNames.h"
-#include "application/Basics/WriteTarget.h"
 #include "application/Shell/AppController.h"
 #include "application/Shell/ImposeRunOutcome.h"
 #include "application/Shell/ParametersParser.h"
 #include "application/Shell/RunJob.h"
+#include "basics/FileNames.h"
+#include "basics/WriteTarget.h"
 #include "toolbox/logger/log.h"
 
 #include <QFileInfo>

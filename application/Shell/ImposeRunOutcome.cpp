@@ -6,8 +6,8 @@
 #include "PDF/Objects/IPDFDocument.h"
 #include "PDF/Objects/Services.h"
 #include "PDF/Objects/SourceManager.h"
-#include "application/Basics/RepairedSource.h"
 #include "application/Shell/StartupOptions.h"
+#include "basics/RepairedSource.h"
 #include "toolbox/logger/log.h"
 
 using pdf::Services;

@@ -2,10 +2,10 @@
 // sheets compared with a stored reference.
 #include "application/Shell/CommandLineRuns.h"
 
-#include "application/Basics/FileNames.h"
 #include "application/Shell/AppController.h"
 #include "application/Shell/ParametersParser.h"
 #include "application/Shell/RunJob.h"
+#include "basics/FileNames.h"
 #include "toolbox/logger/log.h"
 #include "tools/JobSnapshot.h"
 

@@ -2,8 +2,8 @@
 #include "application/Shell/AppController.h"
 
 #include "PDF/Objects/ResourceFolders.h"
-#include "application/Basics/FolderCopy.h"
-#include "application/Basics/StandardFolders.h"
+#include "basics/FolderCopy.h"
+#include "basics/StandardFolders.h"
 #include "toolbox/logger/log.h"
 
 #include <QDir>

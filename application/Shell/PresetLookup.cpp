@@ -1,8 +1,8 @@
 #include "application/Shell/PresetLookup.h"
 
-#include "application/Basics/WholeFile.h"
 #include "application/Shell/ParametersParser.h"
 #include "application/Shell/PresetsManager.h"
+#include "basics/WholeFile.h"
 
 #include <QDir>
 #include <QFile>

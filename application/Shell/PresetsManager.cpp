@@ -1,16 +1,16 @@
 #include "application/Shell/PresetsManager.h"
 
 #include "app/model/FVDocument.h"
-#include "application/Basics/FileNames.h"
-#include "application/Basics/SafeFileWriter.h"
-#include "application/Basics/Settings.h"
-#include "application/Basics/StandardFolders.h"
-#include "application/Basics/Translate.h"
-#include "application/Basics/WholeFile.h"
 #include "application/Presets/DocumentXml.h"
 #include "application/Presets/PresetDescriptor.h"
 #include "application/Shell/AppController.h"
 #include "application/Shell/StartupOptions.h"
+#include "basics/FileNames.h"
+#include "basics/SafeFileWriter.h"
+#include "basics/Settings.h"
+#include "basics/StandardFolders.h"
+#include "basics/Translate.h"
+#include "basics/WholeFile.h"
 #include "toolbox/logger/log.h"
 
 #include <QBuffer>

@@ -1,8 +1,8 @@
 #include "application/Shell/ProcessStart.h"
 
-#include "application/Basics/ChildDescriptors.h"
-#include "application/Basics/FileNameBytes.h"
-#include "application/Basics/InheritedFiles.h"
+#include "basics/ChildDescriptors.h"
+#include "basics/FileNameBytes.h"
+#include "basics/InheritedFiles.h"
 
 void takeProcessStart(int argc, char** argv)
 {

@@ -1,7 +1,6 @@
 #include "application/Shell/ProgramEntry.h"
 
 #include "PDF/Objects/ServiceHooks.h"
-#include "application/Basics/Settings.h"
 #include "application/Shell/AppController.h"
 #include "application/Shell/Application.h"
 #include "application/Shell/CaughtException.h"
@@ -14,6 +13,7 @@
 #include "application/Shell/ProcessEnd.h"
 #include "application/Shell/QtErrorHandling.h"
 #include "application/Shell/StartupOptions.h"
+#include "basics/Settings.h"
 
 #include <stdexcept>
 

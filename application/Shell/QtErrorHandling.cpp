@@ -1,9 +1,9 @@
 #include "application/Shell/QtErrorHandling.h"
 
-#include "application/Basics/FileBrowser.h"
-#include "application/Basics/StandardFolders.h"
 #include "application/Shell/EventReport.h"
 #include "application/Shell/InterfaceHooks.h"
+#include "basics/FileBrowser.h"
+#include "basics/StandardFolders.h"
 #include "toolbox/platform/ProductIdentity.h"
 
 #include <QApplication>

@@ -5,11 +5,11 @@
 #include "PDF/Objects/IPDFDocument.h"
 #include "PDF/Objects/Services.h"
 #include "PDF/Objects/SourceManager.h"
-#include "application/Basics/InheritedFiles.h"
-#include "application/Basics/WholeFile.h"
 #include "application/Shell/AppController.h"
 #include "application/Shell/ParametersParser.h"
 #include "application/Shell/PresetLookup.h"
+#include "basics/InheritedFiles.h"
+#include "basics/WholeFile.h"
 #include "toolbox/logger/log.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "application/Basics/OpenToRead.h"
+#include "basics/OpenToRead.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "application/Shell/StartupOptions.h"
 
-#include "application/Basics/FileNames.h"
+#include "basics/FileNames.h"
 
 #include <climits>
 

@@ -4,9 +4,9 @@
 
 #include "PDF/Objects/IPDFLibrary.h"
 #include "PDF/Objects/Services.h"
-#include "application/Basics/SameFile.h"
 #include "application/Shell/ParametersParser.h"
 #include "application/Shell/StartupOptions.h"
+#include "basics/SameFile.h"
 #include "toolbox/logger/log.h"
 #include "tools/PageRasters.h"
 #include "tools/TestPDFs.h"

@@ -1,6 +1,6 @@
 #include "application/Shell/XServerProbe.h"
 
-#include "application/Basics/FileDescriptor.h"
+#include "basics/FileDescriptor.h"
 
 #include <QFileInfo>
 

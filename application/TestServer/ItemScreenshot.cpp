@@ -1,7 +1,7 @@
 #include "application/TestServer/ItemScreenshot.h"
 
-#include "application/Basics/SafeFileWriter.h"
 #include "application/TestServer/ItemPath.h"
+#include "basics/SafeFileWriter.h"
 
 #include <QImage>
 #include <QPixmap>

@@ -1,8 +1,8 @@
 #include "application/Updates/NetworkRequest.h"
 
-#include "application/Basics/OSVersion.h"
-#include "application/Basics/Settings.h"
-#include "application/Basics/SettingsKeys.h"
+#include "basics/OSVersion.h"
+#include "basics/Settings.h"
+#include "basics/SettingsKeys.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

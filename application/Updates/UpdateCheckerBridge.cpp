@@ -1,6 +1,6 @@
 #include "application/Updates/UpdateCheckerBridge.h"
 
-#include "application/Basics/Settings.h"
+#include "basics/Settings.h"
 #include "toolbox/logger/log.h"
 
 #include <QCoreApplication>

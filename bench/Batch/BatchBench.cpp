@@ -6,10 +6,10 @@
 //
 //   batch_bench [preset] [rounds]    (default, or an empty preset: the sample
 //                                     booklet preset; 3 rounds)
-#include "application/Basics/ProgramPath.h"
 #include "application/Batch/BatchJob.h"
 #include "application/Batch/BatchModeController.h"
-#include "tests/application/Batch/SmallPdf.h"
+#include "basics/ProgramPath.h"
+#include "tests/application/Jobs/SmallPdf.h"
 #include "tests/support/IsolatedEnvironment.h"
 
 #include <QCoreApplication>

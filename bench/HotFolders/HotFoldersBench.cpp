@@ -11,7 +11,7 @@
 #include "application/HotFolders/HotFolderListFile.h"
 #include "tests/UserInterface/Fixture/ProgramRun.h"
 #include "tests/UserInterface/Fixture/SceneItems.h"
-#include "tests/application/Batch/SmallPdf.h"
+#include "tests/application/Jobs/SmallPdf.h"
 #include "tests/support/IsolatedEnvironment.h"
 
 #include <QCoreApplication>

@@ -7,11 +7,11 @@
 // arrival in one of the folders to its imposed output, for a few arrivals.
 //
 //   hotfolders_many_bench [folders ...]    (default 1 100 500)
-#include "application/Basics/ProgramPath.h"
 #include "application/HotFolders/HotFolderListFile.h"
+#include "basics/ProgramPath.h"
 #include "tests/UserInterface/Fixture/ProgramRun.h"
 #include "tests/UserInterface/Fixture/SceneItems.h"
-#include "tests/application/Batch/SmallPdf.h"
+#include "tests/application/Jobs/SmallPdf.h"
 #include "tests/support/IsolatedEnvironment.h"
 
 #include <QDir>

@@ -32,8 +32,8 @@
 #include "app/model/FVDocument.h"
 #include "app/model/TypeRegistration.h"
 #include "app/model/universalLength.h"
-#include "application/Basics/MessageDispatcher.h"
-#include "application/Basics/SystemInfo.h"
+#include "basics/MessageDispatcher.h"
+#include "basics/SystemInfo.h"
 #include "bench/Preview/HeavyPdf.h"
 
 #include <QDir>

@@ -5,8 +5,8 @@
 #include "tests/application/Presets/PresetFiles.h"
 #include "tests/support/QStringPrinting.h"
 
-#include "application/Basics/RecentFiles.h"
-#include "application/Basics/StandardFolders.h"
+#include "basics/RecentFiles.h"
+#include "basics/StandardFolders.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,7 +6,7 @@
 #include "tests/support/QStringPrinting.h"
 
 #include "PDF/Objects/Info.h"
-#include "application/Basics/RecentFiles.h"
+#include "basics/RecentFiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -9,8 +9,8 @@
 #include "UserInterface/Preview/PreviewPresenter.h"
 #include "UserInterface/Preview/SheetProxy.h"
 #include "app/model/DocumentModel.h"
-#include "application/Basics/MessageDispatcher.h"
 #include "application/Shell/AppController.h"
+#include "basics/MessageDispatcher.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -9,7 +9,7 @@
 #include "PDF/Objects/Services.h"
 #include "UserInterface/ResourceList.h"
 #include "app/model/marks/MarksList.h"
-#include "application/Basics/MessageDispatcher.h"
+#include "basics/MessageDispatcher.h"
 
 #include <QDir>
 #include <QFile>

@@ -9,10 +9,10 @@
 #include "PDF/Objects/ResourceFolders.h"
 #include "PDF/Objects/Services.h"
 #include "app/model/FVDocument.h"
-#include "application/Basics/DialogScript.h"
-#include "application/Basics/StandardFolders.h"
 #include "application/Shell/AppController.h"
 #include "application/Shell/InterfaceHooks.h"
+#include "basics/DialogScript.h"
+#include "basics/StandardFolders.h"
 
 #include <QDir>
 #include <QQmlContext>

@@ -6,10 +6,10 @@
 
 #include "PDF/Objects/Info.h"
 #include "UserInterface/QMLController.h"
-#include "application/Basics/ProgramPath.h"
-#include "application/Basics/RecentFiles.h"
-#include "application/Basics/Settings.h"
 #include "application/Shell/PresetsManager.h"
+#include "basics/ProgramPath.h"
+#include "basics/RecentFiles.h"
+#include "basics/Settings.h"
 
 #include <QDir>
 #include <QFile>

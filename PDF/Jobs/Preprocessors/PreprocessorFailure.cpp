@@ -1,6 +1,6 @@
 #include "PDF/Jobs/Preprocessors/PreprocessorFailure.h"
 
-#include "application/Basics/Translate.h"
+#include "basics/Translate.h"
 
 namespace pdf::preprocessor {
 

@@ -1,7 +1,7 @@
 #include "PDF/Preview/Preflight/Indicator.h"
 
 #include "PDF/Preview/Preflight/PreflightEnums.h"
-#include "application/Basics/MessageDispatcher.h"
+#include "basics/MessageDispatcher.h"
 
 #include <utility>
 

@@ -10,7 +10,7 @@
 #include "PDF/Preview/BackgroundFailure.h"
 #include "PDF/Preview/Preflight/PreflightEnums.h"
 #include "app/model/DocumentModel.h"
-#include "application/Basics/Translate.h"
+#include "basics/Translate.h"
 
 #include <algorithm>
 #include <utility>

@@ -7,7 +7,7 @@
 #include "PDF/Objects/Services.h"
 #include "PDF/Objects/SourceManager.h"
 #include "PDF/Preview/Preflight/PreflightEnums.h"
-#include "application/Basics/Translate.h"
+#include "basics/Translate.h"
 
 namespace pdf::preflight {
 

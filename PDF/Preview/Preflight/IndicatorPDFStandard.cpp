@@ -5,7 +5,7 @@
 #include "PDF/Objects/IPDFDocument.h"
 #include "PDF/Objects/Services.h"
 #include "PDF/Preview/Preflight/PreflightEnums.h"
-#include "application/Basics/Translate.h"
+#include "basics/Translate.h"
 
 #include <map>
 #include <string>

@@ -3,7 +3,7 @@
 #include "PDF/Objects/Services.h"
 #include "PDF/Objects/SourceManager.h"
 #include "PDF/Preview/Preflight/PreflightEnums.h"
-#include "application/Basics/Translate.h"
+#include "basics/Translate.h"
 
 #include <QStringList>
 

@@ -6,7 +6,7 @@
 #include "PDF/Preview/Preflight/PreflightEnums.h"
 #include "app/model/FVDocument.h"
 #include "app/model/marks/MarkParameters.h"
-#include "application/Basics/Translate.h"
+#include "basics/Translate.h"
 
 namespace pdf::preflight {
 

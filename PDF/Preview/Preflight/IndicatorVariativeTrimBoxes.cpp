@@ -4,7 +4,7 @@
 #include "PDF/Objects/IPDFPage.h"
 #include "PDF/Preview/Preflight/PageListText.h"
 #include "PDF/Preview/Preflight/PreflightEnums.h"
-#include "application/Basics/Translate.h"
+#include "basics/Translate.h"
 
 namespace pdf::preflight {
 

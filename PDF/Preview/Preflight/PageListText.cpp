@@ -1,6 +1,6 @@
 #include "PDF/Preview/Preflight/PageListText.h"
 
-#include "application/Basics/Translate.h"
+#include "basics/Translate.h"
 
 namespace pdf::preflight {
 

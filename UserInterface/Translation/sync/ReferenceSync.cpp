@@ -1,7 +1,7 @@
 #include "UserInterface/Translation/sync/ReferenceSync.h"
 
 #include "UserInterface/Translation/TranslationFiles.h"
-#include "application/Basics/WholeFile.h"
+#include "basics/WholeFile.h"
 
 #include <QFileInfo>
 #include <QProcess>

@@ -5,7 +5,7 @@
 #include "UserInterface/Translation/Merge.h"
 #include "UserInterface/Translation/TranslationFiles.h"
 #include "UserInterface/Translation/sync/ReferenceSync.h"
-#include "application/Basics/WholeFile.h"
+#include "basics/WholeFile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

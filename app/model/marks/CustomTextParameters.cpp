@@ -1,6 +1,6 @@
 #include "app/model/marks/CustomTextParameters.h"
 
-#include "application/Basics/Translate.h"
+#include "basics/Translate.h"
 
 namespace app::model {
 

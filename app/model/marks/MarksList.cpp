@@ -3,7 +3,7 @@
 #include "app/model/marks/MarkParameters.h"
 #include "app/model/marks/MarksCatalog.h"
 #include "app/model/marks/marksOfType.h"
-#include "application/Basics/MessageDispatcher.h"
+#include "basics/MessageDispatcher.h"
 
 namespace app::model {
 

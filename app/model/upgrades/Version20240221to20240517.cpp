@@ -3,7 +3,7 @@
 #include "app/model/universalLength.h"
 #include "app/model/upgrades/StoredValues.h"
 #include "app/model/upgrades/UpgradeWarning.h"
-#include "application/Basics/Translate.h"
+#include "basics/Translate.h"
 
 namespace app::model {
 

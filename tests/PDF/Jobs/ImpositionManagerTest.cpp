@@ -2,8 +2,8 @@
 
 #include "PDF/Objects/Info.h"
 #include "PDF/Objects/Services.h"
-#include "application/Basics/MessageDispatcher.h"
-#include "application/Basics/Settings.h"
+#include "basics/MessageDispatcher.h"
+#include "basics/Settings.h"
 #include "toolbox/error/event.h"
 
 #include "tests/PDF/Jobs/JobFixture.h"

@@ -10,7 +10,7 @@
 #include "PDF/Objects/SourceManager.h"
 #include "app/model/TypeRegistration.h"
 #include "app/model/universalLength.h"
-#include "application/Basics/MessageDispatcher.h"
+#include "basics/MessageDispatcher.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 #include "PDF/Jobs/ImpositionManager.h"
-#include "application/Basics/Settings.h"
+#include "basics/Settings.h"
 
 #include "tests/PDF/Jobs/JobFixture.h"
 

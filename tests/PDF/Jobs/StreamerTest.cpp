@@ -9,7 +9,7 @@
 #include "PDF/Objects/ServiceHooks.h"
 #include "PDF/Objects/Services.h"
 #include "PDF/Objects/SourceManager.h"
-#include "application/Basics/Settings.h"
+#include "basics/Settings.h"
 
 #include "tests/PDF/Jobs/JobFixture.h"
 #include "tests/PDF/Jobs/RecordingStream.h"

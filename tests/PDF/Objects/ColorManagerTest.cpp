@@ -10,7 +10,7 @@
 #include "app/model/marks/ColorBarParameters.h"
 #include "app/model/marks/CustomMarkParameters.h"
 #include "app/model/marks/MarksList.h"
-#include "application/Basics/MessageDispatcher.h"
+#include "basics/MessageDispatcher.h"
 #include "tests/PDF/MuPDF/PdfBuilder.h"
 #include "tests/PDF/Objects/FakeEngine.h"
 #include "tests/PDF/Objects/MuPDFServices.h"

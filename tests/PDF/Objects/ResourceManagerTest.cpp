@@ -3,7 +3,7 @@
 #include "PDF/Objects/FileManager.h"
 #include "PDF/Objects/ResourceFolders.h"
 #include "PDF/Objects/Services.h"
-#include "application/Basics/MessageDispatcher.h"
+#include "basics/MessageDispatcher.h"
 #include "tests/PDF/Objects/Eventually.h"
 #include "tests/PDF/Objects/MuPDFServices.h"
 #include "tests/support/QStringPrinting.h"

@@ -6,7 +6,7 @@
 #include "PDF/Objects/Scanner.h"
 #include "PDF/Objects/Services.h"
 #include "PDF/Objects/SourceManager.h"
-#include "application/Basics/MessageDispatcher.h"
+#include "basics/MessageDispatcher.h"
 #include "tests/PDF/MuPDF/PdfBuilder.h"
 #include "tests/PDF/Objects/MuPDFServices.h"
 #include "tests/support/LogFile.h"

@@ -10,7 +10,7 @@
 #include "app/model/FVDocument.h"
 #include "app/model/TypeRegistration.h"
 #include "app/model/preprocessors/PreprocessorsList.h"
-#include "application/Basics/MessageDispatcher.h"
+#include "basics/MessageDispatcher.h"
 #include "tests/PDF/Objects/FakeLibrary.h"
 #include "tests/PDF/Objects/LockProbe.h"
 #include "tests/support/QStringPrinting.h"

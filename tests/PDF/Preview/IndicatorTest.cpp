@@ -1,5 +1,5 @@
 #include "PDF/Preview/Preflight/PreflightEnums.h"
-#include "application/Basics/MessageDispatcher.h"
+#include "basics/MessageDispatcher.h"
 
 #include "tests/PDF/Preview/ScriptedCheck.h"
 #include "tests/support/QStringPrinting.h"

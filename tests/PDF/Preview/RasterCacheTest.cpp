@@ -8,7 +8,7 @@
 #include "PDF/Objects/ServiceHooks.h"
 #include "PDF/Objects/Services.h"
 #include "PDF/Objects/SourceManager.h"
-#include "application/Basics/SystemInfo.h"
+#include "basics/SystemInfo.h"
 #include "toolbox/error/event.h"
 
 #include "tests/PDF/MuPDF/PdfBuilder.h"

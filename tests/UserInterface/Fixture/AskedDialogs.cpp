@@ -1,6 +1,6 @@
 #include "tests/UserInterface/Fixture/AskedDialogs.h"
 
-#include "application/Basics/DialogScript.h"
+#include "basics/DialogScript.h"
 
 #include <QTest>
 #include <QVariantMap>

@@ -1,8 +1,8 @@
 #include "tests/UserInterface/Fixture/MenuDriving.h"
 
 #include "UserInterface/MainWindow.h"
-#include "application/Basics/OpenMenus.h"
 #include "application/Shell/AppController.h"
+#include "basics/OpenMenus.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,14 +3,14 @@
 #include "PDF/Objects/ServiceHooks.h"
 #include "UserInterface/InterfaceStartup.h"
 #include "UserInterface/MainWindow.h"
-#include "application/Basics/Settings.h"
-#include "application/Basics/SettingsKeys.h"
 #include "application/Shell/AppController.h"
 #include "application/Shell/Application.h"
 #include "application/Shell/InterfaceHooks.h"
 #include "application/Shell/InterfaceMode.h"
 #include "application/Shell/ProgramEntry.h"
 #include "application/Shell/StartupOptions.h"
+#include "basics/Settings.h"
+#include "basics/SettingsKeys.h"
 #include "toolbox/platform/product.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "UserInterface/Lumbrix/QmlWidget.h"
 
 #include "UserInterface/Lumbrix/QmlUserInterface.h"
-#include "application/Basics/DialogScript.h"
+#include "basics/DialogScript.h"
 
 #include <QFile>
 #include <QQmlEngine>

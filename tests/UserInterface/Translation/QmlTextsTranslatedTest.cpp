@@ -4,7 +4,7 @@
 #include "tests/UserInterface/Translation/UntranslatedQmlTexts.h"
 #include "tests/support/QStringPrinting.h"
 
-#include "application/Basics/WholeFile.h"
+#include "basics/WholeFile.h"
 
 #include <QDir>
 #include <QDirIterator>

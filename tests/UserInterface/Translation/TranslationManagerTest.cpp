@@ -5,9 +5,9 @@
 
 #include "UserInterface/Translation/TranslationFiles.h"
 #include "UserInterface/Translation/TranslationManager.h"
-#include "application/Basics/StandardFolders.h"
-#include "application/Basics/Translate.h"
-#include "application/Basics/WholeFile.h"
+#include "basics/StandardFolders.h"
+#include "basics/Translate.h"
+#include "basics/WholeFile.h"
 
 #include <QDir>
 

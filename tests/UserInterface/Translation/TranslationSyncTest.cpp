@@ -3,7 +3,7 @@
 
 #include "UserInterface/Translation/TranslationFiles.h"
 #include "UserInterface/Translation/sync/ReferenceSync.h"
-#include "application/Basics/WholeFile.h"
+#include "basics/WholeFile.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -7,8 +7,8 @@
 #include "UserInterface/Translation/TranslationFiles.h"
 #include "UserInterface/Translation/TranslationManager.h"
 #include "UserInterface/Translation/TranslationsPresenter.h"
-#include "application/Basics/StandardFolders.h"
-#include "application/Basics/WholeFile.h"
+#include "basics/StandardFolders.h"
+#include "basics/WholeFile.h"
 
 #include <QDir>
 #include <QFile>

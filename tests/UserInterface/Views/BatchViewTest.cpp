@@ -2,15 +2,15 @@
 #include "tests/UserInterface/Views/ChildRunTest.h"
 #include "tests/UserInterface/Views/ViewItems.h"
 
-#include "tests/application/Batch/StandIn.h"
+#include "tests/application/Jobs/StandIn.h"
 #include "tests/application/Shell/ControllerFixture.h"
 
 #include "UserInterface/QMLController.h"
-#include "application/Basics/DialogScript.h"
-#include "application/Basics/FileNameBytes.h"
 #include "application/Batch/BatchJob.h"
 #include "application/Shell/PresetsManager.h"
 #include "application/TestServer/ItemInput.h"
+#include "basics/DialogScript.h"
+#include "basics/FileNameBytes.h"
 
 #include <QDir>
 #include <QFile>

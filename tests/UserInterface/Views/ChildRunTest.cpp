@@ -1,7 +1,7 @@
 #include "tests/UserInterface/Views/ChildRunTest.h"
 
-#include "application/Basics/ProgramPath.h"
 #include "application/Shell/PresetsManager.h"
+#include "basics/ProgramPath.h"
 
 namespace interface_test {
 

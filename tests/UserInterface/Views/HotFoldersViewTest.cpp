@@ -6,11 +6,11 @@
 #include "tests/application/Shell/ControllerFixture.h"
 
 #include "UserInterface/QMLController.h"
-#include "application/Basics/DialogScript.h"
 #include "application/HotFolders/HotFolderJob.h"
 #include "application/HotFolders/HotFoldersController.h"
 #include "application/Shell/PresetsManager.h"
 #include "application/TestServer/ItemInput.h"
+#include "basics/DialogScript.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,12 +7,12 @@
 
 #include "PDF/Objects/Info.h"
 #include "UserInterface/QMLController.h"
-#include "application/Basics/DialogScript.h"
-#include "application/Basics/ProgramPath.h"
-#include "application/Basics/RecentFiles.h"
-#include "application/Basics/Settings.h"
-#include "application/Basics/WholeFile.h"
 #include "application/TestServer/ItemInput.h"
+#include "basics/DialogScript.h"
+#include "basics/ProgramPath.h"
+#include "basics/RecentFiles.h"
+#include "basics/Settings.h"
+#include "basics/WholeFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,8 +8,8 @@
 
 #include "PDF/Objects/ResourceFolders.h"
 #include "app/model/marks/MarksList.h"
-#include "application/Basics/Settings.h"
 #include "application/TestServer/ItemInput.h"
+#include "basics/Settings.h"
 #include "toolbox/units/length.h"
 
 #include <QFile>

@@ -3,9 +3,9 @@
 #include "tests/UserInterface/Window/PanelTest.h"
 
 #include "UserInterface/Lumbrix/QmlWidget.h"
-#include "application/Basics/Settings.h"
 #include "application/Shell/AppController.h"
 #include "application/TestServer/ItemInput.h"
+#include "basics/Settings.h"
 #include "toolbox/units/multi_unit.h"
 
 #include <QAction>

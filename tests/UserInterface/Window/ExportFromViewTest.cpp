@@ -13,10 +13,10 @@
 #include "PDF/Objects/Services.h"
 #include "UserInterface/QMLController.h"
 #include "app/model/FVDocument.h"
-#include "application/Basics/DialogScript.h"
-#include "application/Basics/Settings.h"
 #include "application/Shell/AppController.h"
 #include "application/TestServer/ItemInput.h"
+#include "basics/DialogScript.h"
+#include "basics/Settings.h"
 
 #include "tests/support/ReadOnlyFolder.h"
 

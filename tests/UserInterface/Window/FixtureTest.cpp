@@ -9,8 +9,8 @@
 #include "PDF/Objects/Info.h"
 #include "UserInterface/Lumbrix/QmlWidget.h"
 #include "app/model/FVDocument.h"
-#include "application/Basics/Settings.h"
 #include "application/Shell/AppController.h"
+#include "basics/Settings.h"
 
 #include "application/TestServer/ItemInput.h"
 

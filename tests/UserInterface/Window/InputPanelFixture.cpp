@@ -4,9 +4,9 @@
 #include "app/model/DocumentModel.h"
 #include "app/model/FVDocument.h"
 #include "app/model/preprocessors/PreprocessorsList.h"
-#include "application/Basics/DialogScript.h"
 #include "application/Shell/AppController.h"
 #include "application/TestServer/ItemInput.h"
+#include "basics/DialogScript.h"
 
 #include <QQmlContext>
 #include <QQmlExpression>

@@ -6,9 +6,9 @@
 #include "PDF/Objects/Info.h"
 #include "UserInterface/Lumbrix/QmlWidget.h"
 #include "app/model/preprocessors/PreprocessorsList.h"
-#include "application/Basics/DialogScript.h"
 #include "application/Shell/AppController.h"
 #include "application/TestServer/ItemInput.h"
+#include "basics/DialogScript.h"
 
 #include <QImage>
 #include <QSet>

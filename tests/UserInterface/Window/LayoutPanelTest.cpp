@@ -5,8 +5,8 @@
 
 #include "PDF/Objects/Info.h"
 #include "app/model/GapValues.h"
-#include "application/Basics/Settings.h"
 #include "application/TestServer/ItemInput.h"
+#include "basics/Settings.h"
 #include "toolbox/units/length.h"
 
 #include <QQuickItem>

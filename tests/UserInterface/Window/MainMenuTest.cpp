@@ -10,13 +10,13 @@
 #include "PDF/Objects/ResourceFolders.h"
 #include "UserInterface/QMLController.h"
 #include "app/model/FVDocument.h"
-#include "application/Basics/DialogScript.h"
-#include "application/Basics/RecentFiles.h"
-#include "application/Basics/Settings.h"
-#include "application/Basics/StandardFolders.h"
 #include "application/Shell/AppController.h"
 #include "application/Shell/PresetsManager.h"
 #include "application/TestServer/ItemInput.h"
+#include "basics/DialogScript.h"
+#include "basics/RecentFiles.h"
+#include "basics/Settings.h"
+#include "basics/StandardFolders.h"
 
 #include <QAction>
 #include <QClipboard>

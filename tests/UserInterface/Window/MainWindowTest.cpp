@@ -13,8 +13,8 @@
 #include "PDF/Objects/Services.h"
 #include "PDF/Objects/SourceManager.h"
 #include "UserInterface/QMLController.h"
-#include "application/Basics/DialogScript.h"
 #include "application/Shell/AppController.h"
+#include "basics/DialogScript.h"
 #include "toolbox/qt/ui/OperationManager.h"
 
 #include <QDir>

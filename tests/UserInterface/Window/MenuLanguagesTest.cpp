@@ -2,7 +2,7 @@
 // the next start.
 #include "tests/UserInterface/Fixture/WindowTest.h"
 
-#include "application/Basics/Settings.h"
+#include "basics/Settings.h"
 
 #include <QAction>
 #include <QGlyphRun>

@@ -4,9 +4,9 @@
 #include "UserInterface/Lumbrix/QmlWidget.h"
 #include "UserInterface/MainWindow.h"
 #include "app/model/FVDocument.h"
-#include "application/Basics/Settings.h"
 #include "application/Shell/AppController.h"
 #include "application/TestServer/ItemInput.h"
+#include "basics/Settings.h"
 
 #include <QCoreApplication>
 #include <QQuickItem>

@@ -5,7 +5,7 @@
 #include "tests/UserInterface/Window/SampleJob.h"
 
 #include "UserInterface/Lumbrix/QmlWidget.h"
-#include "application/Basics/Settings.h"
+#include "basics/Settings.h"
 
 #include <QDirIterator>
 #include <QFile>

@@ -5,10 +5,10 @@
 #include "tests/application/Updates/LocalUpdateService.h"
 
 #include "UserInterface/QMLController.h"
-#include "application/Basics/Settings.h"
 #include "application/Shell/PresetsManager.h"
 #include "application/TestServer/ItemInput.h"
 #include "application/Updates/UpdateCheckerPresenter.h"
+#include "basics/Settings.h"
 
 #include <QCoreApplication>
 #include <QImage>

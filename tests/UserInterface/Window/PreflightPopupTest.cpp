@@ -11,9 +11,9 @@
 #include "app/model/DocumentModel.h"
 #include "app/model/FVDocument.h"
 #include "app/model/marks/MarksList.h"
-#include "application/Basics/DialogScript.h"
 #include "application/Shell/AppController.h"
 #include "application/TestServer/ItemInput.h"
+#include "basics/DialogScript.h"
 
 #include <QDir>
 #include <QFont>

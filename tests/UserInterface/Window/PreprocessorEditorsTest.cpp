@@ -4,8 +4,8 @@
 #include "tests/UserInterface/Window/InputPanelFixture.h"
 
 #include "app/model/preprocessors/PreprocessorsList.h"
-#include "application/Basics/Settings.h"
 #include "application/TestServer/ItemInput.h"
+#include "basics/Settings.h"
 
 #include <QTest>
 

@@ -7,10 +7,10 @@
 #include "UserInterface/Lumbrix/QmlWidget.h"
 #include "UserInterface/QMLController.h"
 #include "app/model/DocumentModel.h"
-#include "application/Basics/DialogScript.h"
 #include "application/Shell/AppController.h"
 #include "application/Shell/PresetsManager.h"
 #include "application/TestServer/ItemInput.h"
+#include "basics/DialogScript.h"
 
 #include "tests/support/ReadOnlyFolder.h"
 

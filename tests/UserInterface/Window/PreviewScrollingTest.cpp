@@ -6,8 +6,8 @@
 #include "tests/application/Shell/ControllerFixture.h"
 
 #include "UserInterface/Lumbrix/QmlWidget.h"
-#include "application/Basics/Settings.h"
 #include "application/TestServer/ItemInput.h"
+#include "basics/Settings.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>

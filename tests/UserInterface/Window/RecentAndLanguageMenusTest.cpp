@@ -7,10 +7,10 @@
 #include "PDF/Objects/Info.h"
 #include "UserInterface/QMLController.h"
 #include "UserInterface/Translation/TranslationManager.h"
-#include "application/Basics/DialogScript.h"
-#include "application/Basics/RecentFiles.h"
-#include "application/Basics/Settings.h"
 #include "application/Shell/Application.h"
+#include "basics/DialogScript.h"
+#include "basics/RecentFiles.h"
+#include "basics/Settings.h"
 
 #include <QAction>
 #include <QMenu>

@@ -9,8 +9,8 @@
 #include "UserInterface/Lumbrix/QmlWidget.h"
 #include "UserInterface/QMLController.h"
 #include "app/model/FVDocument.h"
-#include "application/Basics/FileNameBytes.h"
 #include "application/Shell/AppController.h"
+#include "basics/FileNameBytes.h"
 
 #include <QDir>
 #include <QFileInfo>

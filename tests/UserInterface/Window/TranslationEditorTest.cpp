@@ -6,11 +6,11 @@
 #include "UserInterface/Translation/TranslationFiles.h"
 #include "UserInterface/Translation/TranslationManager.h"
 #include "UserInterface/Translation/TranslationsPresenter.h"
-#include "application/Basics/DialogScript.h"
-#include "application/Basics/Settings.h"
-#include "application/Basics/WholeFile.h"
 #include "application/Shell/Application.h"
 #include "application/TestServer/ItemInput.h"
+#include "basics/DialogScript.h"
+#include "basics/Settings.h"
+#include "basics/WholeFile.h"
 
 #include "tests/support/ReadOnlyFolder.h"
 

@@ -10,9 +10,9 @@
 #include "PDF/Objects/Info.h"
 #include "UserInterface/Lumbrix/QmlWidget.h"
 #include "UserInterface/QMLController.h"
-#include "application/Basics/DialogScript.h"
-#include "application/Basics/Settings.h"
 #include "application/TestServer/ItemInput.h"
+#include "basics/DialogScript.h"
+#include "basics/Settings.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "app/model/DocumentModel.h"
 #include "app/model/FVDocument.h"
-#include "application/Basics/MessageDispatcher.h"
+#include "basics/MessageDispatcher.h"
 
 #include <memory>
 #include <vector>

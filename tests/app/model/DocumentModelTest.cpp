@@ -3,8 +3,8 @@
 #include "tests/support/PrintedParamName.h"
 #include "tests/support/QStringPrinting.h"
 
-#include "application/Basics/Settings.h"
-#include "application/Basics/SettingsKeys.h"
+#include "basics/Settings.h"
+#include "basics/SettingsKeys.h"
 #include "toolbox/units/multi_unit.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "tests/application/Batch/BatchFixture.h"
 
-#include "tests/application/Batch/StandIn.h"
+#include "tests/application/Jobs/StandIn.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
 // Batches run by the built program itself, as the batch view runs them.
-#include "application/Basics/ProgramPath.h"
+#include "basics/ProgramPath.h"
 #include "tests/application/Batch/BatchFixture.h"
-#include "tests/application/Batch/FolderContents.h"
-#include "tests/application/Batch/SamplePreset.h"
-#include "tests/application/Batch/SmallPdf.h"
+#include "tests/application/Jobs/FolderContents.h"
+#include "tests/application/Jobs/SamplePreset.h"
+#include "tests/application/Jobs/SmallPdf.h"
 #include "tests/support/QStringPrinting.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "application/Batch/ImpositionProcess.h"
+#include "application/Jobs/ImpositionProcess.h"
 #include "tests/application/Batch/BatchFixture.h"
-#include "tests/application/Batch/FolderContents.h"
-#include "tests/application/Batch/StandIn.h"
+#include "tests/application/Jobs/FolderContents.h"
+#include "tests/application/Jobs/StandIn.h"
 #include "tests/support/QStringPrinting.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "application/Basics/Settings.h"
+#include "basics/Settings.h"
 #include "tests/application/Batch/BatchFixture.h"
 #include "tests/support/LogFile.h"
 #include "tests/support/QStringPrinting.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "application/Basics/FileDescriptor.h"
+#include "basics/FileDescriptor.h"
 
 #include <QByteArray>
 #include <QString>

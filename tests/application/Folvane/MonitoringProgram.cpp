@@ -1,7 +1,7 @@
 #include "tests/application/Folvane/MonitoringProgram.h"
 
-#include "tests/application/Batch/ChildProcesses.h"
 #include "tests/application/Folvane/ChildProgram.h"
+#include "tests/application/Jobs/ChildProcesses.h"
 #include "tests/application/TestServer/RpcClient.h"
 #include "tests/support/DialogLog.h"
 

@@ -5,12 +5,12 @@
 // remove, trusts no inode number the share hands out anew, leaves nothing of
 // its own on the share, and lets neither another folder nor Quit wait for a
 // server that has stopped.
-#include "tests/application/Batch/FolderContents.h"
 #include "tests/application/Folvane/ChildProgram.h"
 #include "tests/application/Folvane/FolderEvents.h"
 #include "tests/application/Folvane/ImposedPdf.h"
 #include "tests/application/Folvane/JobFiles.h"
 #include "tests/application/Folvane/MonitoringProgram.h"
+#include "tests/application/Jobs/FolderContents.h"
 #include "tests/support/NetworkShare.h"
 #include "tests/support/QStringPrinting.h"
 

@@ -4,11 +4,11 @@
 // whole. Whatever the producer does around a job's end, no version of the
 // file is lost, and the last one is imposed. The interface is left
 // monitoring, every job imposed by a real child.
-#include "tests/application/Batch/FolderContents.h"
 #include "tests/application/Folvane/FolderEvents.h"
 #include "tests/application/Folvane/ImposedPdf.h"
 #include "tests/application/Folvane/JobFiles.h"
 #include "tests/application/Folvane/MonitoringProgram.h"
+#include "tests/application/Jobs/FolderContents.h"
 #include "tests/support/QStringPrinting.h"
 
 #include <QDir>

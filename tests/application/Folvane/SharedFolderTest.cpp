@@ -4,11 +4,11 @@
 // drop folder, under a target's name or in place of a folder on the way. The
 // program follows such a link neither to read a job's source nor to write,
 // from the command line or in a job, and says whose link it was.
-#include "tests/application/Batch/FolderContents.h"
 #include "tests/application/Folvane/ImposedPdf.h"
 #include "tests/application/Folvane/JobFiles.h"
 #include "tests/application/Folvane/LocalUsers.h"
 #include "tests/application/Folvane/MonitoringProgram.h"
+#include "tests/application/Jobs/FolderContents.h"
 #include "tests/support/QStringPrinting.h"
 
 #include <QDir>

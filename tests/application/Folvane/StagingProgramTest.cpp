@@ -2,11 +2,11 @@
 // child into a folder beside its target: the program killed during a job,
 // the job's folder swapped by someone who may write the output folder, and
 // what the program's own log keeps.
-#include "tests/application/Batch/ChildProcesses.h"
-#include "tests/application/Batch/FolderContents.h"
 #include "tests/application/Folvane/FolderEvents.h"
 #include "tests/application/Folvane/JobFiles.h"
 #include "tests/application/Folvane/MonitoringProgram.h"
+#include "tests/application/Jobs/ChildProcesses.h"
+#include "tests/application/Jobs/FolderContents.h"
 #include "tests/support/QStringPrinting.h"
 
 #include <QDir>

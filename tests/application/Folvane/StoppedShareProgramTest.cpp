@@ -3,8 +3,8 @@
 // Stop and Quit release a job that waits on such files, which then starts no
 // child and leaves nothing behind; a sweep at the start that answers late
 // holds its own folder's jobs until it ends, and no other folder's.
-#include "tests/application/Batch/FolderContents.h"
 #include "tests/application/Folvane/MonitoringProgram.h"
+#include "tests/application/Jobs/FolderContents.h"
 #include "tests/support/QStringPrinting.h"
 #include "tests/support/TestFileSystem.h"
 

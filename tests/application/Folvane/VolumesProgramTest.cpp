@@ -6,11 +6,11 @@
 // that takes the target's name while the child runs stays as it is; a link
 // another user plants in a drop folder anyone may write is no job there, as
 // it is on a local disk.
-#include "tests/application/Batch/FolderContents.h"
 #include "tests/application/Folvane/ChildProgram.h"
 #include "tests/application/Folvane/FolderEvents.h"
 #include "tests/application/Folvane/JobFiles.h"
 #include "tests/application/Folvane/MonitoringProgram.h"
+#include "tests/application/Jobs/FolderContents.h"
 #include "tests/support/ForeignVolume.h"
 #include "tests/support/QStringPrinting.h"
 

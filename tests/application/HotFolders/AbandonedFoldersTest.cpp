@@ -1,8 +1,8 @@
 // What the sweep of an output folder takes for the folders of a killed
 // program's jobs, and what it leaves.
-#include "application/Batch/ImpositionProcess.h"
-#include "application/Batch/StagedOutput.h"
-#include "tests/application/Batch/FolderContents.h"
+#include "application/Jobs/ImpositionProcess.h"
+#include "application/Jobs/StagedOutput.h"
+#include "tests/application/Jobs/FolderContents.h"
 #include "tests/support/QStringPrinting.h"
 #include "tests/support/TestFileSystem.h"
 

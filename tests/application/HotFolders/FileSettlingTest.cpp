@@ -1,8 +1,8 @@
 // What a job is handed of a file that may still be written.
 #include "application/HotFolders/FileSettling.h"
-#include "application/Basics/WholeFile.h"
-#include "tests/application/Batch/SmallPdf.h"
+#include "basics/WholeFile.h"
 #include "tests/application/HotFolders/HotFolderFixture.h"
+#include "tests/application/Jobs/SmallPdf.h"
 #include "tests/support/QStringPrinting.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 // What the watches of the hot folders hear when the system drops changes.
-#include "application/Batch/InterfaceObject.h"
 #include "application/HotFolders/HotFolder.h"
 #include "application/HotFolders/HotFolderJob.h"
+#include "application/Jobs/InterfaceObject.h"
 #include "tests/application/HotFolders/HotFolderFixture.h"
 #include "tests/support/LogFile.h"
 #include "tests/support/QStringPrinting.h"

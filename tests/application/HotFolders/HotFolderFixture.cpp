@@ -1,13 +1,13 @@
 #include "tests/application/HotFolders/HotFolderFixture.h"
 
-#include "application/Basics/OpenToRead.h"
-#include "application/Basics/ProgramPath.h"
-#include "application/Batch/InterfaceObject.h"
 #include "application/HotFolders/HotFolderJob.h"
 #include "application/HotFolders/HotFolderMonitor.h"
 #include "application/HotFolders/WholePdf.h"
-#include "tests/application/Batch/SmallPdf.h"
-#include "tests/application/Batch/StandIn.h"
+#include "application/Jobs/InterfaceObject.h"
+#include "basics/OpenToRead.h"
+#include "basics/ProgramPath.h"
+#include "tests/application/Jobs/SmallPdf.h"
+#include "tests/application/Jobs/StandIn.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "application/Batch/FileState.h"
 #include "application/HotFolders/HotFolder.h"
-#include "tests/application/Batch/FolderContents.h"
+#include "application/Jobs/FileState.h"
+#include "tests/application/Jobs/FolderContents.h"
 
 #include <QByteArray>
 #include <QString>

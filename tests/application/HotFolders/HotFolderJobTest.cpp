@@ -3,11 +3,11 @@
 #include "application/HotFolders/HotFolderJob.h"
 #include "application/HotFolders/HotFolderMonitor.h"
 #include "application/HotFolders/WholePdf.h"
-#include "tests/application/Batch/FolderContents.h"
-#include "tests/application/Batch/SamplePreset.h"
-#include "tests/application/Batch/SmallPdf.h"
-#include "tests/application/Batch/StandIn.h"
 #include "tests/application/HotFolders/HotFolderFixture.h"
+#include "tests/application/Jobs/FolderContents.h"
+#include "tests/application/Jobs/SamplePreset.h"
+#include "tests/application/Jobs/SmallPdf.h"
+#include "tests/application/Jobs/StandIn.h"
 #include "tests/support/QStringPrinting.h"
 
 #include <QDir>

@@ -1,14 +1,14 @@
 // The controller with real watchers, its worker on the global pool and real
 // children: the stand-in where a case needs a child on demand, the built
 // program end to end.
-#include "application/Batch/ImpositionProcess.h"
 #include "application/HotFolders/HotFolderJob.h"
 #include "application/HotFolders/HotFolderListFile.h"
 #include "application/HotFolders/WholePdf.h"
-#include "tests/application/Batch/SamplePreset.h"
-#include "tests/application/Batch/SmallPdf.h"
+#include "application/Jobs/ImpositionProcess.h"
 #include "tests/application/HotFolders/HotFolderFixture.h"
 #include "tests/application/HotFolders/ScriptedHotFolders.h"
+#include "tests/application/Jobs/SamplePreset.h"
+#include "tests/application/Jobs/SmallPdf.h"
 #include "tests/support/LogFile.h"
 #include "tests/support/QStringPrinting.h"
 #include "tests/support/ReadOnlyFolder.h"

@@ -1,9 +1,9 @@
 // A drop folder on a volume whose files get new inode numbers once the kernel
 // forgot them (exFAT), and on volumes that keep them: a file left as it was
 // is the same file at every listing, and so is the folder.
-#include "application/Basics/FileDescriptor.h"
-#include "application/Basics/FileSystemTraits.h"
 #include "application/HotFolders/FolderListing.h"
+#include "basics/FileDescriptor.h"
+#include "basics/FileSystemTraits.h"
 #include "tests/support/ForeignVolume.h"
 #include "tests/support/QStringPrinting.h"
 

@@ -1,8 +1,8 @@
 #include "tests/application/Installer/AcrobatLayout.h"
 
-#include "application/Basics/SettingsKeys.h"
-#include "application/Basics/WholeFile.h"
 #include "application/Installer/AcrobatDiscovery.h"
+#include "basics/SettingsKeys.h"
+#include "basics/WholeFile.h"
 #include "toolbox/platform/folders.h"
 
 #include <QCoreApplication>

@@ -2,8 +2,8 @@
 #include "tests/application/Installer/AcrobatLayout.h"
 #include "tests/support/QStringPrinting.h"
 
-#include "application/Basics/ProgramPath.h"
-#include "application/Basics/WholeFile.h"
+#include "basics/ProgramPath.h"
+#include "basics/WholeFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,9 +4,9 @@
 #include "tests/application/Presets/LogLines.h"
 #include "tests/support/QStringPrinting.h"
 
-#include "application/Basics/ProgramPath.h"
-#include "application/Basics/StandardFolders.h"
-#include "application/Basics/WholeFile.h"
+#include "basics/ProgramPath.h"
+#include "basics/StandardFolders.h"
+#include "basics/WholeFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,7 +5,7 @@
 #include "tests/application/Installer/AcrobatLayout.h"
 #include "tests/support/QStringPrinting.h"
 
-#include "application/Basics/WholeFile.h"
+#include "basics/WholeFile.h"
 
 #include <QDir>
 #include <QFile>

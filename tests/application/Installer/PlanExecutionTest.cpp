@@ -6,7 +6,7 @@
 #include "tests/application/Presets/LogLines.h"
 #include "tests/support/QStringPrinting.h"
 
-#include "application/Basics/WholeFile.h"
+#include "basics/WholeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

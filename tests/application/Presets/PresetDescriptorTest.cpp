@@ -4,8 +4,8 @@
 #include "tests/application/Presets/PresetFiles.h"
 #include "tests/support/QStringPrinting.h"
 
-#include "application/Basics/StandardFolders.h"
 #include "application/Presets/PresetDescriptor.h"
+#include "basics/StandardFolders.h"
 #include "toolbox/error/event.h"
 
 #include <QDir>

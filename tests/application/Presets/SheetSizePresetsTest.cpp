@@ -4,9 +4,9 @@
 #include "tests/support/QStringPrinting.h"
 #include "tests/support/ReadOnlyFolder.h"
 
-#include "application/Basics/StandardFolders.h"
-#include "application/Basics/WholeFile.h"
 #include "application/Presets/SheetSizePresets.h"
+#include "basics/StandardFolders.h"
+#include "basics/WholeFile.h"
 #include "toolbox/error/event.h"
 
 #include <QDir>

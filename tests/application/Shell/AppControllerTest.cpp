@@ -3,9 +3,9 @@
 
 #include "app/model/FVDocument.h"
 #include "app/model/marks/MarksList.h"
-#include "application/Basics/MessageDispatcher.h"
 #include "application/Presets/DocumentXml.h"
 #include "application/Shell/AppController.h"
+#include "basics/MessageDispatcher.h"
 
 #include <QBuffer>
 

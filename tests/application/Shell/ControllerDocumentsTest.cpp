@@ -6,12 +6,12 @@
 #include "PDF/Objects/IPDFDocument.h"
 #include "PDF/Objects/Services.h"
 #include "PDF/Objects/SourceManager.h"
-#include "application/Basics/RecentFiles.h"
-#include "application/Basics/Settings.h"
-#include "application/Basics/StandardFolders.h"
 #include "application/Shell/AppController.h"
 #include "application/Shell/PresetsManager.h"
 #include "application/Shell/QtErrorHandling.h"
+#include "basics/RecentFiles.h"
+#include "basics/Settings.h"
+#include "basics/StandardFolders.h"
 #include "toolbox/qt/ui/DataProvidersManager.h"
 
 #include <QCoreApplication>

@@ -5,9 +5,9 @@
 
 #include "PDF/Objects/IPDFLibrary.h"
 #include "PDF/Objects/Services.h"
-#include "application/Basics/Settings.h"
 #include "application/Shell/AppController.h"
 #include "application/Shell/PresetsManager.h"
+#include "basics/Settings.h"
 
 #include <QDir>
 

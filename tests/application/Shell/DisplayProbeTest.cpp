@@ -2,7 +2,7 @@
 #include "application/Shell/XServerProbe.h"
 #include "tests/support/QStringPrinting.h"
 
-#include "application/Basics/FileDescriptor.h"
+#include "basics/FileDescriptor.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,9 +1,9 @@
 // The couriers' texts and the interface's error handling, in the test process.
-#include "application/Basics/DialogScript.h"
 #include "application/Shell/ErrorCouriers.h"
 #include "application/Shell/EventReport.h"
 #include "application/Shell/QtErrorHandling.h"
 #include "application/Shell/StartupOptions.h"
+#include "basics/DialogScript.h"
 #include "tests/application/Presets/LogLines.h"
 #include "tests/support/QStringPrinting.h"
 

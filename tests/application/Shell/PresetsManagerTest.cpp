@@ -8,13 +8,13 @@
 #include "tests/support/SystemCallFilters.h"
 
 #include "app/model/FVDocument.h"
-#include "application/Basics/SafeFileWriter.h"
-#include "application/Basics/Settings.h"
-#include "application/Basics/StandardFolders.h"
 #include "application/Presets/DocumentXml.h"
 #include "application/Presets/PresetDescriptor.h"
 #include "application/Shell/AppController.h"
 #include "application/Shell/PresetsManager.h"
+#include "basics/SafeFileWriter.h"
+#include "basics/Settings.h"
+#include "basics/StandardFolders.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "tests/application/Updates/LocalUpdateService.h"
 
-#include "application/Basics/Settings.h"
-#include "application/Basics/SettingsKeys.h"
+#include "basics/Settings.h"
+#include "basics/SettingsKeys.h"
 
 #include <QFile>
 #include <QProcess>

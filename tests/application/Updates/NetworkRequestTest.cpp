@@ -1,6 +1,6 @@
 #include "application/Updates/NetworkRequest.h"
-#include "application/Basics/OSVersion.h"
 #include "application/Updates/VersionChecker.h"
+#include "basics/OSVersion.h"
 #include "tests/application/Updates/LocalUpdateService.h"
 #include "tests/support/QStringPrinting.h"
 

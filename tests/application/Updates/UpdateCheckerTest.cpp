@@ -1,5 +1,5 @@
 #include "application/Updates/UpdateChecker.h"
-#include "application/Basics/Settings.h"
+#include "basics/Settings.h"
 #include "tests/application/Updates/LocalUpdateService.h"
 #include "tests/support/QStringPrinting.h"
 

@@ -1,6 +1,6 @@
 #include "UserInterface/Lumbrix/QmlUserInterface.h"
 #include "UserInterface/Lumbrix/message_box.h"
-#include "application/Basics/MsgBox.h"
+#include "basics/MsgBox.h"
 
 #include <QApplication>
 #include <QTextStream>

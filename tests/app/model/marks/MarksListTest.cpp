@@ -4,7 +4,7 @@
 #include "app/model/marks/MarkKinds.h"
 #include "app/model/marks/MarksList.h"
 #include "app/model/marks/marksOfType.h"
-#include "application/Basics/MessageDispatcher.h"
+#include "basics/MessageDispatcher.h"
 #include "toolbox/error/exception.h"
 #include "toolbox/units/multi_unit.h"
 

@@ -1,8 +1,0 @@
-#include "application/Basics/Translate.h"
-
-#include <QCoreApplication>
-
-QString translate(const char* context, const char* sourceText, const char* disambiguation, int n)
-{
-    return QCoreApplication::translate(context, sourceText, disambiguation, n);
-}

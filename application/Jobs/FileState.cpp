@@ -1,0 +1,37 @@
+#include "application/Jobs/FileState.h"
+
+#include <QDataStream>
+
+#include <sys/stat.h>
+
+FileState FileState::of(const struct stat& status, bool inodeTellsFile)
+{
+    FileState state;
+    state.exists = true;
+    state.size = status.st_size;
+    state.modifiedNs = qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+    state.device = status.st_dev;
+    state.inode = status.st_ino;
+    state.regular = S_ISREG(status.st_mode);
+    state.inodeTellsFile = inodeTellsFile;
+    return state;
+}
+
+bool FileState::operator==(const FileState& other) const
+{
+    const bool sameInode = inode == other.inode || !inodeTellsFile || !other.inodeTellsFile;
+    return exists == other.exists && size == other.size && modifiedNs == other.modifiedNs && device == other.device &&
+           sameInode && regular == other.regular;
+}
+
+QDataStream& operator<<(QDataStream& stream, const FileState& state)
+{
+    return stream << state.exists << state.size << state.modifiedNs << state.device << state.inode << state.regular
+                  << state.inodeTellsFile;
+}
+
+QDataStream& operator>>(QDataStream& stream, FileState& state)
+{
+    return stream >> state.exists >> state.size >> state.modifiedNs >> state.device >> state.inode >> state.regular >>
+           state.inodeTellsFile;
+}

@@ -1,0 +1,299 @@
+#include "application/Jobs/ImpositionProcess.h"
+
+#include "application/Jobs/ImpositionErrors.h"
+#include "basics/ChildDescriptors.h"
+#include "basics/InheritedFiles.h"
+#include "basics/ProgramPath.h"
+#include "basics/RepairedSource.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStringList>
+#include <QTextCodec>
+#include <QTextDecoder>
+
+#include <algorithm>
+#include <array>
+#include <csignal>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+
+#include <sys/prctl.h>
+#include <unistd.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// How late a failure of the child, a stop or the end of its time is noticed at
+// most; the output read so far is collected at the same pace.
+constexpr std::chrono::milliseconds pollTime = 500ms;
+
+// Long enough for the largest job a print shop runs; a child still running
+// then is taken to never end.
+constexpr std::chrono::milliseconds defaultTimeLimit = 30min;
+
+std::chrono::milliseconds& timeLimitOverride()
+{
+    static std::chrono::milliseconds limit{0};
+    return limit;
+}
+
+const char* processErrorText(QProcess::ProcessError error)
+{
+    switch (error) {
+    case QProcess::FailedToStart:
+        return "Imposition process failed to start";
+    case QProcess::Crashed:
+        return "Imposition process crashed";
+    case QProcess::Timedout:
+        return "Imposition process timed out";
+    case QProcess::ReadError:
+        return "Error reading imposition process";
+    case QProcess::WriteError:
+        return "Error writing imposition process";
+    case QProcess::UnknownError:
+        break;
+    }
+    return "Unknown error";
+}
+
+// The child process of a job. Before it runs the program it asks to be killed
+// when the thread that started it ends (that thread waits for it, so this is
+// when the program ends, killed or not), ends at once when the program ended
+// before it asked, enters the folder of its output and keeps open across the
+// start of the program the descriptors of its inputs, in the child only, and
+// no other. It makes no call there that the child of a program with threads
+// may not make.
+class JobChild : public QProcess
+{
+public:
+    JobChild(int outputFolder, std::initializer_list<int> inputs)
+        : m_outputFolder(outputFolder)
+        , m_parent(::getpid())
+    {
+        std::copy_if(inputs.begin(), inputs.end(), m_inputs.begin(), [](int input) { return input >= 0; });
+    }
+
+protected:
+    void setupChildProcess() override
+    {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != m_parent)
+            ::_exit(1);
+        if (::fchdir(m_outputFolder) != 0)
+            fail("Imposition process could not enter the folder of its output\n");
+        if (!aux::keepOnlyAcrossExec({m_inputs[0], m_inputs[1]}))
+            fail("Imposition process could not keep its source or its preset open\n");
+    }
+
+private:
+    template <std::size_t length>
+    [[noreturn]] static void fail(const char (&message)[length])
+    {
+        [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, message, length - 1);
+        ::_exit(1);
+    }
+
+    const int m_outputFolder;
+    const pid_t m_parent;
+    std::array<int, 2> m_inputs{-1, -1};
+};
+
+// The option that hands the child the input's descriptor; none without one.
+QStringList inputArguments(const ChildInput& input, const QString& option)
+{
+    if (input.descriptor < 0)
+        return {};
+    return {QStringLiteral("--%1=%2").arg(option).arg(input.descriptor)};
+}
+
+// One channel of the child as text. Each block read ends at its first NUL
+// byte; the decoder keeps a character cut between two blocks until its end
+// arrives.
+class ChannelText
+{
+public:
+    explicit ChannelText(QProcess::ProcessChannel channel)
+        : m_channel(channel)
+        , m_decoder(QTextCodec::codecForMib(utf8Mib)->makeDecoder())
+    {
+    }
+
+    QString readFrom(QProcess& child)
+    {
+        QByteArray block =
+            m_channel == QProcess::StandardOutput ? child.readAllStandardOutput() : child.readAllStandardError();
+        const int nul = block.indexOf('\0');
+        if (nul >= 0)
+            block.truncate(nul);
+        // An empty block would end a character cut at the last read as an error.
+        return block.isEmpty() ? QString() : m_decoder->toUnicode(block);
+    }
+
+private:
+    static constexpr int utf8Mib = 106;
+
+    QProcess::ProcessChannel m_channel;
+    std::unique_ptr<QTextDecoder> m_decoder;
+};
+
+// Everything the child printed so far, standard output before standard error
+// at every read.
+class ChildOutput
+{
+public:
+    void collect(QProcess& child)
+    {
+        m_text += m_standardOutput.readFrom(child);
+        m_text += m_standardError.readFrom(child);
+    }
+
+    const QString& text() const { return m_text; }
+
+private:
+    ChannelText m_standardOutput{QProcess::StandardOutput};
+    ChannelText m_standardError{QProcess::StandardError};
+    QString m_text;
+};
+
+// "30 minutes", or seconds for a limit that is no whole number of minutes.
+QString durationText(std::chrono::milliseconds duration)
+{
+    if (duration % 1min == 0ms)
+        return QStringLiteral("%1 minutes").arg(duration / 1min);
+    return QStringLiteral("%1 seconds").arg(duration.count() / 1000.0);
+}
+
+// The child's console line of a repaired source: the warning tag, then the text.
+bool reportsRepairedSource(const QString& output)
+{
+    static const QLatin1String warningTag("WARNING:");
+    for (const QString& line : output.split(QLatin1Char('\n'))) {
+        if (line.startsWith(warningTag) && line.mid(warningTag.size()).trimmed() == repairedSourceWarning)
+            return true;
+    }
+    return false;
+}
+
+// Whether the process waits for a file system's answer: in the kernel's
+// uninterruptible wait, or for a file system in user space, whose wait starts
+// interruptible.
+bool waitsOnFileSystem(qint64 process)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(process));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    // After the name, which is in parentheses and may hold anything.
+    const int nameEnd = line.lastIndexOf(')');
+    if (nameEnd >= 0 && nameEnd + 2 < line.size() && line.at(nameEnd + 2) == 'D')
+        return true;
+    QFile waitingIn(QStringLiteral("/proc/%1/wchan").arg(process));
+    if (!waitingIn.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray function = waitingIn.readAll();
+    return function == "request_wait_answer" || function.startsWith("fuse_");
+}
+
+// Why the runner itself ended the child.
+enum class Ending { None, TimeLimit, Stop };
+
+// Waits until the child has ended or failed, collecting its output meanwhile;
+// ends it itself when `stop` is set or the limit has passed since `running`
+// started.
+Ending awaitChild(QProcess& child, ChildOutput& output, const bool& failed, const std::atomic_bool* stop,
+                  const QElapsedTimer& running, std::chrono::milliseconds limit,
+                  const std::function<void(bool)>& waitsOnFiles)
+{
+    while (!failed) {
+        const std::chrono::milliseconds left = limit - std::chrono::milliseconds(running.elapsed());
+        if (child.waitForFinished(static_cast<int>(std::clamp(left, 1ms, pollTime).count())))
+            return Ending::None;
+        output.collect(child);
+        if (waitsOnFiles)
+            waitsOnFiles(waitsOnFileSystem(child.processId()));
+        Ending ending = Ending::None;
+        if (stop && *stop)
+            ending = Ending::Stop;
+        else if (std::chrono::milliseconds(running.elapsed()) >= limit)
+            ending = Ending::TimeLimit;
+        if (ending != Ending::None) {
+            // The crash that the kill signals is no failure of the child's own.
+            QObject::disconnect(&child, &QProcess::errorOccurred, nullptr, nullptr);
+            child.kill();
+            child.waitForFinished(-1);
+            return ending;
+        }
+    }
+    return Ending::None;
+}
+
+} // namespace
+
+ImpositionProcessResult runImpositionSubprocess(const ChildInput& source, const ChildInput& preset,
+                                                const OutputPlace& output, const std::atomic_bool* stop,
+                                                const ChildProgram& program,
+                                                const std::function<void(bool)>& waitsOnFiles)
+{
+    JobChild child(output.folder, {source.descriptor, preset.descriptor});
+    bool failed = false;
+    // Delivered on this thread while the child starts or is waited for.
+    QObject::connect(&child, &QProcess::errorOccurred, [&failed] { failed = true; });
+
+    const std::chrono::milliseconds limit = program.timeLimit > 0ms ? program.timeLimit : impositionTimeLimit();
+    QElapsedTimer running;
+    running.start();
+    // The option parser takes the quotes off the preset path. The child works
+    // in the output's folder: its own files are named relative to it, the
+    // others absolute. A log of its own keeps it from emptying the program's.
+    // The paths of inputs it is handed open only name them.
+    child.start(program.path.isEmpty() ? programPath() : program.path,
+                QStringList{QStringLiteral("--impose"),
+                            QStringLiteral("--preset=\"%1\"").arg(QFileInfo(preset.path).absoluteFilePath()),
+                            QStringLiteral("--log-file=./") + childLogName} +
+                    inputArguments(source, sourceDescriptorOption) + inputArguments(preset, presetDescriptorOption) +
+                    QStringList{QFileInfo(source.path).absoluteFilePath(), output.name});
+    ChildOutput printed;
+    const Ending ending = awaitChild(child, printed, failed, stop, running, limit, waitsOnFiles);
+    printed.collect(child);
+
+    if (ending == Ending::Stop)
+        return stoppedImposition(printed.text());
+    if (ending == Ending::TimeLimit) {
+        return {false,
+                QStringLiteral(" - FATAL ERROR: Imposition process timed out: it ran longer than %1 and was ended")
+                    .arg(durationText(limit)),
+                printed.text()};
+    }
+    if (failed)
+        return {false, QStringLiteral(" - FATAL ERROR: %1").arg(QLatin1String(processErrorText(child.error()))), {}};
+    const bool repaired = reportsRepairedSource(printed.text());
+    if (child.exitCode() == 0)
+        return {true, {}, printed.text(), repaired};
+    return {false, impositionErrors(printed.text()), printed.text(), repaired};
+}
+
+ImpositionProcessResult stoppedImposition(const QString& output)
+{
+    return {false, QStringLiteral(" - FATAL ERROR: Imposition process was stopped"), output};
+}
+
+ChildProgram ChildProgram::current()
+{
+    return {programPath(), impositionTimeLimit()};
+}
+
+std::chrono::milliseconds impositionTimeLimit()
+{
+    const std::chrono::milliseconds limit = timeLimitOverride();
+    return limit > 0ms ? limit : defaultTimeLimit;
+}
+
+void setImpositionTimeLimit(std::chrono::milliseconds limit)
+{
+    timeLimitOverride() = limit;
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "application/Jobs/FileState.h"
+#include "application/Jobs/ImpositionProcess.h"
+#include "basics/OpenToRead.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <optional>
+
+class JobReport;
+
+// How a job's output takes the target's name.
+struct TargetChoice
+{
+    // What has the target's name is replaced. Otherwise the output takes the
+    // first free numbered form of the name, "report 1.pdf" for "report.pdf",
+    // chosen before the child starts and again when another file took the
+    // name meanwhile: nothing is replaced.
+    bool overwrite = true;
+    // Told each time the target's path changes, the old path and the new.
+    std::function<void(const QString& from, const QString& to)> renamed;
+};
+
+// What came of the child and of putting its output in the target's place.
+struct JobOutcome
+{
+    ImpositionProcessResult child;
+    // The output took the target's place.
+    bool imposed = false;
+    // The output as it took the target's place; nothing there when it did not.
+    FileState written;
+};
+
+// What a job brings to the steps every unattended job takes (runJobRecipe).
+struct JobRecipe
+{
+    // The source, opened (aux::openToRead), and its path for the log.
+    std::function<aux::OpenedFile()> openSource;
+    QString sourcePath;
+    // Told of the source as the job holds it, nothing when it could not be
+    // opened; a reason the job may not go on, or nothing.
+    std::function<QString(const std::optional<FileState>& taken)> sourceTaken;
+    // The preset, opened; sets the path that names it.
+    std::function<aux::OpenedFile(QString& path)> openPreset;
+    QString target;
+    TargetChoice choice;
+    // True when the output, open at the descriptor, may take the target's place.
+    std::function<bool(int output)> whole;
+    // Told where the output is to go (the target's folder, open, and the name
+    // in it) before the child starts, and again once it went there or not,
+    // with what was written there.
+    std::function<void(int folder, const QByteArray& name)> outputPending;
+    std::function<void(int folder, const QByteArray& name, const FileState& written)> outputDone;
+    // Asked right before the child starts, which it starts only when told
+    // true, and told right after it has ended: the child's time is no time
+    // the job's files fail to answer.
+    std::function<bool()> childMayStart;
+    std::function<void()> childEnded;
+    // Told while the child runs whether it waits for a file system's answer:
+    // that time is time the job's files fail to answer.
+    std::function<void(bool waiting)> childWaitsOnFiles;
+    // What the job does once the outcome is in the log, before the child's
+    // output, with the source as the job holds it, which it may let go.
+    std::function<void(const JobOutcome& outcome, aux::OpenedFile& source)> afterwards;
+    // The title of the log's part that holds the child's output.
+    QString outputTitle;
+    // What the child runs.
+    ChildProgram child = ChildProgram::current();
+};
+
+// The steps every unattended job takes, in this order, each reaching the
+// job's files only through what the steps before it hold: the source and the
+// preset, opened once and held until the job ends; the target's folder and
+// the job's folder beside it, held from the moment the target is looked at.
+// The child reads the files held, the output is read through the job's
+// folder, and nothing is reached by its path again, so whoever changes a name
+// meanwhile decides nothing. A step that finds a reason not to go on fails
+// the job with that reason as its one log line, and the job takes no further
+// step. Otherwise the log holds the job's files, the child's warnings, where
+// a failed job's output went, what the job does afterwards and the child's
+// output, and the status tells the outcome only once the job has nothing left
+// to do: a job shown as ended changes no file any more. Returns when the
+// child has ended, which `stop` ends at once. Runs on the job's worker.
+void runJobRecipe(JobReport& job, const JobRecipe& recipe, const std::atomic_bool* stop);

@@ -1,0 +1,81 @@
+#include "application/Jobs/JobReport.h"
+
+#include "application/Jobs/StagedOutput.h"
+#include "application/Steps/StepWire.h"
+#include "basics/Translate.h"
+
+const QString JobReport::blankLines = QStringLiteral("\n\n");
+
+void JobReport::fail(const QString& message)
+{
+    setStatus(Failed);
+    appendLog(message);
+}
+
+void JobReport::appendWarnings(const QString& title, const QStringList& warnings)
+{
+    QStringList given = warnings;
+    given.removeAll(QString());
+    if (given.isEmpty())
+        return;
+    appendLog(banner(title));
+    for (const QString& warning : qAsConst(given))
+        appendLog(warning);
+    appendLog(blankLines);
+}
+
+void JobReport::keepFailedOutput(StagedOutput& output)
+{
+    const FailedOutput failed = output.abandon();
+    switch (failed.fate) {
+    case FailedOutput::NoneWritten:
+        return;
+    case FailedOutput::MovedAside:
+        appendLog(translate("Batch", "The output of the failed imposition was moved aside to: %1").arg(failed.path));
+        break;
+    case FailedOutput::Discarded:
+        appendLog(translate("Batch", "ERROR MOVING THE OUTPUT OF THE FAILED IMPOSITION ASIDE: %1").arg(failed.path));
+        break;
+    }
+    appendLog(blankLines);
+}
+
+void JobReport::failStopped()
+{
+    fail(translate("Batch", "The job was stopped while its files did not answer"));
+}
+
+void JobReport::failWithoutHelper(const QString& reason)
+{
+    fail(reason.isEmpty() ? translate("Batch", "The program's helper process that ran the job ended before the job did")
+                          : reason);
+}
+
+QString JobReport::banner(const QString& title)
+{
+    return QStringLiteral("======================================\n%1\n======================================")
+        .arg(title);
+}
+
+bool takeJobReport(JobReport& job, quint8 kind, const QByteArray& payload)
+{
+    switch (kind) {
+    case JobReport::LogKind: {
+        QString text;
+        if (unpack(payload, text))
+            job.appendLog(text);
+        return true;
+    }
+    case JobReport::StatusKind: {
+        qint32 status = 0;
+        if (unpack(payload, status))
+            job.setStatus(status);
+        return true;
+    }
+    case JobReport::ClearLogKind:
+        job.clearLog();
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "application/Steps/Step.h"
+#include "application/Steps/StepWire.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include <sys/types.h>
+
+// The option that makes the program its own steps helper.
+inline const QString stepsHelperOption = QStringLiteral("file-steps");
+
+// The program's steps helper: a process of the program's own that runs every
+// step of an unattended job that may wait on a file system, a listing of a
+// watched folder and a look at a source among them. A share that stops
+// answering holds a thread that asks it even past SIGKILL, and the process
+// of that thread with it: here that is the helper, which the program leaves
+// behind when it ends, never the program. The helper ends the steps under
+// way once the program has gone, and ends itself once they have.
+class StepConnection : public std::enable_shared_from_this<StepConnection>
+{
+public:
+    // The helper that takes the program's steps now: started when none runs,
+    // or when the last one ended. Throws std::runtime_error, saying why, when
+    // none can be started.
+    static std::shared_ptr<StepConnection> current();
+
+    ~StepConnection();
+
+    StepConnection(const StepConnection&) = delete;
+    StepConnection& operator=(const StepConnection&) = delete;
+
+    // Hands the helper a step of that kind with its request, and the
+    // descriptor (-1 for none), which stays open here.
+    StepPtr hand(const QByteArray& kind, const QByteArray& request, Step::Handlers handlers, int descriptor = -1);
+    // False once the helper has gone.
+    bool send(const StepMessage& message);
+
+private:
+    StepConnection(pid_t helper, int socket);
+
+    static std::shared_ptr<StepConnection> start();
+    // Reads the helper's messages until it ends, on a thread of its own.
+    void read();
+    void helperEnded();
+
+    const pid_t m_helper;
+    const int m_socket;
+    StepWire m_wire;
+    std::mutex m_lock;
+    bool m_ended = false;
+    quint64 m_lastStep = 0;
+    std::map<quint64, std::weak_ptr<Step>> m_steps;
+};
+
+// Hands the step to the current helper (StepConnection::current).
+StepPtr handStep(const QByteArray& kind, const QByteArray& request, Step::Handlers handlers = {}, int descriptor = -1);
+
+// Lets the steps that wait in the helper behind steps that do not answer
+// have threads of their own; nothing when no helper can be had.
+void nudgeStepHelper();

@@ -1,0 +1,60 @@
+#include "basics/InheritedFiles.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+
+namespace {
+
+std::vector<int>& inheritedFiles()
+{
+    static std::vector<int> descriptors;
+    return descriptors;
+}
+
+// The descriptor an option word "--<option>=N" names; -1 for any other word.
+int namedDescriptor(const char* word, const QString& option)
+{
+    const std::string prefix = "--" + option.toStdString() + '=';
+    if (std::strncmp(word, prefix.c_str(), prefix.size()) != 0)
+        return -1;
+    const char* number = word + prefix.size();
+    char* end = nullptr;
+    errno = 0;
+    const long descriptor = std::strtol(number, &end, 10);
+    if (end == number || *end != '\0' || errno != 0 || descriptor < 0 || descriptor > std::numeric_limits<int>::max())
+        return -1;
+    return static_cast<int>(descriptor);
+}
+
+} // namespace
+
+void noteInheritedFiles(int argc, char** argv)
+{
+    // Options come before the first file name, as the parser reads them.
+    for (int word = 1; word < argc && std::strncmp(argv[word], "--", 2) == 0 && argv[word][2] != '\0'; ++word) {
+        for (const QString& option : {sourceDescriptorOption, presetDescriptorOption}) {
+            const int descriptor = namedDescriptor(argv[word], option);
+            std::vector<int>& noted = inheritedFiles();
+            if (descriptor >= 0 && ::fcntl(descriptor, F_GETFD) >= 0 &&
+                std::find(noted.begin(), noted.end(), descriptor) == noted.end())
+                noted.push_back(descriptor);
+        }
+    }
+}
+
+bool takeInheritedFile(int descriptor)
+{
+    std::vector<int>& descriptors = inheritedFiles();
+    const auto noted = std::find(descriptors.begin(), descriptors.end(), descriptor);
+    if (noted == descriptors.end())
+        return false;
+    descriptors.erase(noted);
+    return true;
+}
