@@ -87,7 +87,7 @@ void runBatch(Worker& worker, const std::vector<std::shared_ptr<BatchJob>>& jobs
 {
     try {
         // What the jobs of a killed program left there goes before the first job.
-        awaitStep(worker, BatchJob::handSweep(outputPath));
+        awaitStep(worker, hand<SweepBatchOutput>({outputPath}).step());
     } catch (const std::runtime_error&) {
         // The first job says why.
     }
@@ -95,7 +95,7 @@ void runBatch(Worker& worker, const std::vector<std::shared_ptr<BatchJob>>& jobs
         if (worker.stopRequested())
             break;
         try {
-            const StepPtr step = job->hand();
+            const StepPtr step = job->hand().step();
             if (!awaitStep(worker, step))
                 job->failStopped();
             else if (!step->result())

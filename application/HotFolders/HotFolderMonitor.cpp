@@ -3,7 +3,7 @@
 #include "application/HotFolders/HotFolderJob.h"
 #include "application/HotFolders/ListingStep.h"
 #include "application/HotFolders/MonitorNotes.h"
-#include "application/Steps/StepHelper.h"
+#include "application/Steps/Nudge.h"
 #include "basics/Translate.h"
 #include "toolbox/logger/log.h"
 
@@ -160,7 +160,7 @@ void HotFolderMonitor::start(const MonitorTiming& timing, const QDeadlineTimer& 
     // The files present at the start are those of its first listing: one
     // taken at once leaves none that arrives later among them.
     if (m_listingStep && m_listingStep->awaitEnd(std::chrono::milliseconds(firstListing.remainingTime())))
-        take(m_run, m_listingNumber, listedOf(m_listingStep->result(), m_watch->instance()));
+        take(m_run, m_listingNumber, listedOf(HandedStep<ListFolder>::resultOf(*m_listingStep), m_watch->instance()));
 }
 
 void HotFolderMonitor::scan()
@@ -187,12 +187,13 @@ void HotFolderMonitor::beginListing()
     if (m_listingStep)
         m_listingStep->release();
     m_listingNumber = number;
-    Step::Handlers handlers;
+    StepHandlers<ListFolder> handlers;
     handlers.receiver = this;
-    handlers.ended = [this, run = m_run, number, instance = m_watch->instance()](
-                         const std::optional<QByteArray>& result) { take(run, number, listedOf(result, instance)); };
+    handlers.ended = [this, run = m_run, number, instance = m_watch->instance()](const std::optional<Listed>& result) {
+        take(run, number, listedOf(result, instance));
+    };
     try {
-        m_listingStep = handListing(m_folder.settings(), m_watch->instance(), std::move(handlers));
+        m_listingStep = handListing(m_folder.settings(), m_watch->instance(), std::move(handlers)).step();
     } catch (const std::runtime_error& failure) {
         m_listingStep.reset();
         take(m_run, number, std::nullopt);

@@ -104,7 +104,7 @@ void MonitorWorker::sweep(const std::vector<HotFolder::Settings>& folders)
         if (m_worker->stopRequested())
             return;
         try {
-            awaitStep(folder.name, nullptr, handSweep(folder), false);
+            awaitStep(folder.name, nullptr, hand<SweepHotFolder>({folder}).step(), false);
         } catch (const std::runtime_error& failure) {
             toolbox::logger::error() << "Hot folder '" << folder.name << "': " << failure.what();
         }
@@ -185,7 +185,7 @@ void MonitorWorker::runDueJob()
             continue;
         // Reading the source's end takes a while, and may wait on its share. A
         // source still being written holds back no job behind it.
-        StepPtr look;
+        std::optional<HandedStep<LookAtSource>> look;
         try {
             look = job->handLook(now, m_timing);
         } catch (const std::runtime_error& failure) {
@@ -193,7 +193,7 @@ void MonitorWorker::runDueJob()
             job->failWithoutHelper(QString::fromLocal8Bit(failure.what()));
             continue;
         }
-        if (!awaitStep(job->hotFolderName(), job, look, false) || !HotFolderJob::mayRun(*look))
+        if (!awaitStep(job->hotFolderName(), job, look->step(), false) || !HotFolderJob::mayRun(*look))
             continue;
         return run(job);
     }
@@ -204,7 +204,7 @@ void MonitorWorker::run(const HotFolderJobPtr& job)
     removeFromQueue(job);
     try {
         // Its child holds the step until it ends or a stop ends it.
-        const StepPtr run = job->handRun();
+        const StepPtr run = job->handRun().step();
         if (awaitStep(job->hotFolderName(), job, run, true))
             finish(job, *run);
     } catch (const std::runtime_error& failure) {

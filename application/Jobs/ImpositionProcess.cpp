@@ -6,6 +6,7 @@
 #include "basics/ProgramPath.h"
 #include "basics/RepairedSource.h"
 
+#include <QDataStream>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -275,6 +276,16 @@ ImpositionProcessResult runImpositionSubprocess(const ChildInput& source, const 
     if (child.exitCode() == 0)
         return {true, {}, printed.text(), repaired};
     return {false, impositionErrors(printed.text()), printed.text(), repaired};
+}
+
+QDataStream& operator<<(QDataStream& stream, const ImpositionProcessResult& result)
+{
+    return stream << result.ok << result.errors << result.output << result.sourceRepaired;
+}
+
+QDataStream& operator>>(QDataStream& stream, ImpositionProcessResult& result)
+{
+    return stream >> result.ok >> result.errors >> result.output >> result.sourceRepaired;
 }
 
 ImpositionProcessResult stoppedImposition(const QString& output)

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <functional>
 
+class QDataStream;
+
 // The outcome of one imposition run in a child process.
 struct ImpositionProcessResult
 {
@@ -19,6 +21,9 @@ struct ImpositionProcessResult
     // The child said that it had to repair the source to read it.
     bool sourceRepaired = false;
 };
+
+QDataStream& operator<<(QDataStream& stream, const ImpositionProcessResult& result);
+QDataStream& operator>>(QDataStream& stream, ImpositionProcessResult& result);
 
 // Where the child writes its output: a file name in a folder held open. The
 // child works in that folder, reached through the descriptor, so that nothing

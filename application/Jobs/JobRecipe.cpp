@@ -247,16 +247,17 @@ bool JobSteps::fail(const QString& message)
     return false;
 }
 
-void runJobRecipe(JobReport& job, const JobRecipe& recipe, const std::atomic_bool* stop)
+JobEnd runJobRecipe(JobReport& job, const JobRecipe& recipe, const std::atomic_bool* stop)
 {
     job.clearLog();
     JobSteps steps(job, recipe);
     if (!steps.takeSource() || !steps.takePreset() || !steps.stage())
-        return;
+        return {};
     const JobOutcome outcome = steps.impose(stop);
     if (recipe.afterwards)
         recipe.afterwards(outcome, steps.source());
     job.appendLog(JobReport::banner(recipe.outputTitle));
     job.appendLog(outcome.child.output);
     steps.finish(outcome);
+    return {outcome.child};
 }

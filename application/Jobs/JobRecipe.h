@@ -2,6 +2,7 @@
 
 #include "application/Jobs/FileState.h"
 #include "application/Jobs/ImpositionProcess.h"
+#include "application/Jobs/JobStepData.h"
 #include "basics/OpenToRead.h"
 
 #include <QByteArray>
@@ -84,5 +85,6 @@ struct JobRecipe
 // a failed job's output went, what the job does afterwards and the child's
 // output, and the status tells the outcome only once the job has nothing left
 // to do: a job shown as ended changes no file any more. Returns when the
-// child has ended, which `stop` ends at once. Runs on the job's worker.
-void runJobRecipe(JobReport& job, const JobRecipe& recipe, const std::atomic_bool* stop);
+// child has ended, which `stop` ends at once, with what came of it. Runs on
+// the job's worker.
+JobEnd runJobRecipe(JobReport& job, const JobRecipe& recipe, const std::atomic_bool* stop);

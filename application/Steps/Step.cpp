@@ -58,6 +58,12 @@ std::optional<QByteArray> Step::result() const
     return m_result;
 }
 
+bool Step::helperEnded() const
+{
+    const std::lock_guard<std::mutex> hold(m_lock);
+    return m_helperEnded;
+}
+
 void Step::takeUp()
 {
     const std::lock_guard<std::mutex> hold(m_lock);
@@ -83,11 +89,11 @@ void Step::release()
     m_released = true;
 }
 
-void Step::deliverReport(quint8 kind, const QByteArray& payload)
+void Step::deliverReport(const QByteArray& report)
 {
     const std::lock_guard<std::mutex> hold(m_calling);
     if (!m_released && m_handlers.report)
-        m_handlers.report(kind, payload);
+        m_handlers.report(report);
 }
 
 void Step::childStarts()
@@ -134,11 +140,22 @@ void Step::childEnded()
 
 void Step::end(std::optional<QByteArray> result)
 {
+    finish(std::move(result), false);
+}
+
+void Step::endWithHelper()
+{
+    finish(std::nullopt, true);
+}
+
+void Step::finish(std::optional<QByteArray> result, bool helperEnded)
+{
     {
         const std::lock_guard<std::mutex> hold(m_lock);
         if (!m_running)
             return;
         m_running = false;
+        m_helperEnded = helperEnded;
         m_result = std::move(result);
         m_changed.notify_all();
     }

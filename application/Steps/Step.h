@@ -26,7 +26,7 @@ public:
     {
         // Each report as the step sends it, in order, on the thread that
         // reads the helper: what the owner keeps of it is taken at once.
-        std::function<void(quint8 kind, const QByteArray& payload)> report;
+        std::function<void(const QByteArray& report)> report;
         // The end, with the result (nothing when the helper ended first),
         // queued to the receiver's thread.
         QObject* receiver = nullptr;
@@ -58,9 +58,11 @@ public:
     // wait on its files or to its end.
     bool answered() const;
     bool ended() const;
-    // The step's result once it has ended; nothing while it runs or when its
-    // helper ended first.
+    // The step's result once it has ended; nothing while it runs, when it
+    // could not run, or when its helper ended first.
     std::optional<QByteArray> result() const;
+    // It ended because its helper did, or could not be reached.
+    bool helperEnded() const;
     // Lets a step set aside start its child; await it then.
     void takeUp();
     // Asks the step to end: its child is ended, or never starts; its reports
@@ -76,11 +78,13 @@ private:
     using Clock = std::chrono::steady_clock;
 
     // From the thread that reads the helper.
-    void deliverReport(quint8 kind, const QByteArray& payload);
+    void deliverReport(const QByteArray& report);
     void childStarts();
     void childWaits(bool waiting);
     void childEnded();
     void end(std::optional<QByteArray> result);
+    void endWithHelper();
+    void finish(std::optional<QByteArray> result, bool helperEnded);
     // Whether the step may start its child now; with the lock held.
     void answerChild();
 
@@ -104,6 +108,7 @@ private:
     bool m_childWaiting = false;
     bool m_setAside = false;
     bool m_stopSent = false;
+    bool m_helperEnded = false;
     std::optional<QByteArray> m_result;
 };
 

@@ -1,5 +1,6 @@
 #include "application/Steps/StepHelper.h"
 
+#include "application/Steps/StepData.h"
 #include "basics/ProgramPath.h"
 
 #include "toolbox/logger/log.h"
@@ -117,7 +118,12 @@ std::shared_ptr<StepConnection> StepConnection::start()
         ::close(sockets[0]);
         throw;
     }
-    std::shared_ptr<StepConnection> connection(new StepConnection(helper, sockets[0]));
+    return attach(sockets[0], helper);
+}
+
+std::shared_ptr<StepConnection> StepConnection::attach(int socket, pid_t helper)
+{
+    std::shared_ptr<StepConnection> connection(new StepConnection(helper, socket));
     try {
         std::thread([connection] { connection->read(); }).detach();
     } catch (const std::system_error& failure) {
@@ -140,10 +146,10 @@ StepPtr StepConnection::hand(const QByteArray& kind, const QByteArray& request, 
     StepMessage message;
     message.type = StepMessage::Hand;
     message.step = step->id();
-    message.payload = packed(kind, request);
+    message.payload = stepBytes(StepHanded{kind, request});
     message.descriptor = descriptor;
     if (!send(message))
-        step->end(std::nullopt);
+        step->endWithHelper();
     return step;
 }
 
@@ -171,7 +177,7 @@ void StepConnection::read()
             continue;
         switch (message->type) {
         case StepMessage::Report:
-            step->deliverReport(message->kind, message->payload);
+            step->deliverReport(message->payload);
             break;
         case StepMessage::ChildStarts:
             step->childStarts();
@@ -208,21 +214,8 @@ void StepConnection::helperEnded()
     ::shutdown(m_socket, SHUT_RDWR);
     for (auto& [id, weak] : steps) {
         if (const StepPtr step = weak.lock())
-            step->end(std::nullopt);
+            step->endWithHelper();
     }
-    ::waitpid(m_helper, nullptr, 0);
-}
-
-StepPtr handStep(const QByteArray& kind, const QByteArray& request, Step::Handlers handlers, int descriptor)
-{
-    return StepConnection::current()->hand(kind, request, std::move(handlers), descriptor);
-}
-
-void nudgeStepHelper()
-{
-    try {
-        handStep(nudgeKind, {});
-    } catch (const std::runtime_error&) {
-        // What waits says so.
-    }
+    if (m_helper > 0)
+        ::waitpid(m_helper, nullptr, 0);
 }

@@ -29,22 +29,30 @@ public:
     // or when the last one ended. Throws std::runtime_error, saying why, when
     // none can be started.
     static std::shared_ptr<StepConnection> current();
+    // A connection to the helper that serves the other end of the socket,
+    // which it takes: the process started as the helper, or none where the
+    // caller serves the socket itself. Throws std::runtime_error when no
+    // thread can be had to read it.
+    static std::shared_ptr<StepConnection> attach(int socket, pid_t helper = -1);
 
     ~StepConnection();
 
     StepConnection(const StepConnection&) = delete;
     StepConnection& operator=(const StepConnection&) = delete;
 
-    // Hands the helper a step of that kind with its request, and the
-    // descriptor (-1 for none), which stays open here.
-    StepPtr hand(const QByteArray& kind, const QByteArray& request, Step::Handlers handlers, int descriptor = -1);
     // False once the helper has gone.
     bool send(const StepMessage& message);
 
 private:
+    // Steps are handed by their kinds' types (HandedStep.h).
+    friend struct StepHanding;
+
     StepConnection(pid_t helper, int socket);
 
     static std::shared_ptr<StepConnection> start();
+    // Hands the helper a step of that kind with its request, and the
+    // descriptor (-1 for none), which stays open here.
+    StepPtr hand(const QByteArray& kind, const QByteArray& request, Step::Handlers handlers, int descriptor);
     // Reads the helper's messages until it ends, on a thread of its own.
     void read();
     void helperEnded();
@@ -57,10 +65,3 @@ private:
     quint64 m_lastStep = 0;
     std::map<quint64, std::weak_ptr<Step>> m_steps;
 };
-
-// Hands the step to the current helper (StepConnection::current).
-StepPtr handStep(const QByteArray& kind, const QByteArray& request, Step::Handlers handlers = {}, int descriptor = -1);
-
-// Lets the steps that wait in the helper behind steps that do not answer
-// have threads of their own; nothing when no helper can be had.
-void nudgeStepHelper();

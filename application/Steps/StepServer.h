@@ -18,8 +18,8 @@ public:
     virtual int descriptor() const = 0;
     // Set once the program stops the step, or has gone.
     virtual const std::atomic_bool& stopRequested() const = 0;
-    // Tells the program how the step goes: a report of the step's kind.
-    virtual void report(quint8 kind, const QByteArray& payload) = 0;
+    // Tells the program how the step goes.
+    virtual void report(const QByteArray& report) = 0;
     // Waits until the program lets the step start its child: one child runs
     // at a time, and a step that did not answer waits for its turn. False
     // when the step is stopped instead.
@@ -30,10 +30,11 @@ public:
 };
 
 // What a kind of step does: its result, or nothing when it cannot run.
-using StepKind = std::function<std::optional<QByteArray>(StepContext& context)>;
+using StepRun = std::function<std::optional<QByteArray>(StepContext& context)>;
 
-// Makes the kind known to the helper; before serveSteps.
-void registerStepKind(const QByteArray& kind, StepKind run);
+// Makes the kind known to the helper; before serveSteps. The kinds are made
+// known by their types (serveStepKinds).
+void registerStepKind(const QByteArray& kind, StepRun run);
 
 // Serves the program at the socket, each step on the helper's threads
 // (StepThreads), until the program has gone; then stops every step and waits
