@@ -29,19 +29,38 @@ QDataStream& operator>>(QDataStream& stream, SweepBatchOutput::Request& request)
     return stream >> request.outputFolder;
 }
 
+namespace {
+
+// A batch job opens its files by their paths and does nothing else its own way.
+class BatchRecipe : public JobRecipe
+{
+public:
+    explicit BatchRecipe(const RunBatchJob::Request& request)
+        : m_presetPath(request.presetPath)
+    {
+        sourcePath = request.source;
+        target = request.target;
+        outputTitle = translate("Batch", "Imposition Log");
+        child = request.child;
+    }
+
+    aux::OpenedFile openSource() override { return aux::openToRead(sourcePath); }
+    aux::OpenedFile openPreset(QString& path) override
+    {
+        path = m_presetPath;
+        return aux::openToRead(path);
+    }
+
+private:
+    const QString m_presetPath;
+};
+
+} // namespace
+
 RunBatchJob::Result RunBatchJob::serve(ServedStep<RunBatchJob>& step, const Request& request)
 {
     ForwardedJobReport<RunBatchJob> job(step);
-    JobRecipe recipe;
-    recipe.openSource = [&request] { return aux::openToRead(request.source); };
-    recipe.sourcePath = request.source;
-    recipe.openPreset = [&request](QString& path) {
-        path = request.presetPath;
-        return aux::openToRead(path);
-    };
-    recipe.target = request.target;
-    recipe.outputTitle = translate("Batch", "Imposition Log");
-    recipe.child = request.child;
+    BatchRecipe recipe(request);
     return runJobRecipe(job, recipe, &step.stopRequested());
 }
 

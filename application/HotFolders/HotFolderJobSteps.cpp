@@ -59,23 +59,36 @@ std::optional<struct stat> statusOf(int folder)
 
 // One run of a job: the steps every job takes, and what a hot folder does
 // around them.
-class Run
+class Run : public JobRecipe
 {
 public:
-    Run(const HotFolderJobSetup& setup, std::shared_ptr<SourceLooks::Looked> looked, ServedStep<RunHotFolderJob>& step)
+    Run(const HotFolderJobSetup& setup, const ChildProgram& program, std::shared_ptr<SourceLooks::Looked> looked,
+        ServedStep<RunHotFolderJob>& step)
         : m_setup(setup)
         , m_looked(std::move(looked))
         , m_step(step)
         , m_job(step)
     {
+        sourcePath = setup.source;
+        target = setup.target;
+        overwrite = setup.overwriteTargetFiles;
+        outputTitle = translate("Hot Folders", "Imposition log");
+        child = program;
+        childGate = &step.child();
     }
 
-    JobEnd run(const ChildProgram& child);
+    JobEnd run() { return runJobRecipe(m_job, *this, &m_step.stopRequested()); }
 
 private:
-    aux::OpenedFile openSource();
-    aux::OpenedFile openPreset(QString& path) const;
-    void renameTarget(const QString& from, const QString& to);
+    aux::OpenedFile openSource() override;
+    aux::OpenedFile openPreset(QString& path) override;
+    QString sourceTaken(const std::optional<FileState>& taken) override;
+    void targetRenamed(const QString& from, const QString& to) override;
+    bool isWhole(int output) override { return isWholePdf(output, m_target); }
+    void outputPending(int folder, const QByteArray& name) override;
+    void outputDone(int folder, const QByteArray& name, const FileState& written) override;
+    void afterwards(const JobOutcome& outcome, aux::OpenedFile& source) override;
+
     // Whether the folder is the one the source was taken from.
     bool isSourceFolder(int folder) const;
     void removeSource(aux::OpenedFile& source, const JobOutcome& outcome);
@@ -84,6 +97,8 @@ private:
     const std::shared_ptr<SourceLooks::Looked> m_looked;
     ServedStep<RunHotFolderJob>& m_step;
     ForwardedJobReport<RunHotFolderJob> m_job;
+    // The target as the job names it now.
+    QString m_target = m_setup.target;
     // The source's folder as the job holds it.
     std::optional<struct stat> m_sourceFolder;
 };
@@ -95,7 +110,7 @@ aux::OpenedFile Run::openSource()
     return source;
 }
 
-aux::OpenedFile Run::openPreset(QString& path) const
+aux::OpenedFile Run::openPreset(QString& path)
 {
     if (m_setup.localPresets) {
         // Whoever drops the file brings its preset; its scripts run under the
@@ -117,51 +132,37 @@ bool Run::isSourceFolder(int folder) const
     return status && m_sourceFolder && aux::isSameInode(*status, *m_sourceFolder);
 }
 
-JobEnd Run::run(const ChildProgram& child)
+QString Run::sourceTaken(const std::optional<FileState>& taken)
 {
-    const QString refusal = m_looked ? m_looked->refusal : QString();
-    QString target = m_setup.target;
-    JobRecipe recipe;
-    recipe.openSource = [this] { return openSource(); };
-    recipe.sourcePath = m_setup.source;
     // The source as the job holds it: a file unlike it is a new job for the
     // folder. One the job cannot open counts as the folder's listing saw it,
     // so that it is no new job until it changes.
-    recipe.sourceTaken = [this, refusal](const std::optional<FileState>& taken) {
-        m_step.report(RunHotFolderJob::JobBegun{taken});
-        return refusal;
-    };
-    recipe.openPreset = [this](QString& path) { return openPreset(path); };
-    recipe.target = target;
-    recipe.choice.overwrite = m_setup.overwriteTargetFiles;
-    recipe.choice.renamed = [this, &target](const QString& from, const QString& to) {
-        target = to;
-        renameTarget(from, to);
-    };
-    recipe.whole = [&target](int output) { return isWholePdf(output, target); };
-    recipe.childMayStart = [this] { return m_step.childMayStart(); };
-    recipe.childWaitsOnFiles = [this](bool waiting) { m_step.childWaitsOnFiles(waiting); };
-    recipe.childEnded = [this] { m_step.childEnded(); };
-    recipe.outputPending = [this](int folder, const QByteArray& name) {
-        m_step.report(RunHotFolderJob::PendingOutput{isSourceFolder(folder), name});
-    };
-    recipe.outputDone = [this](int folder, const QByteArray& name, const FileState& written) {
-        m_step.report(RunHotFolderJob::OutputDone{isSourceFolder(folder), name, written});
-    };
-    recipe.afterwards = [this](const JobOutcome& outcome, aux::OpenedFile& source) {
-        if (outcome.imposed && !outcome.child.sourceRepaired) {
-            m_job.appendLog(translate("Hot Folders", "Source file was properly imposed"));
-            m_job.appendLog(JobReport::blankLines);
-        }
-        removeSource(source, outcome);
-    };
-    recipe.outputTitle = translate("Hot Folders", "Imposition log");
-    recipe.child = child;
-    return runJobRecipe(m_job, recipe, &m_step.stopRequested());
+    m_step.report(RunHotFolderJob::JobBegun{taken});
+    return m_looked ? m_looked->refusal : QString();
 }
 
-void Run::renameTarget(const QString& from, const QString& to)
+void Run::outputPending(int folder, const QByteArray& name)
 {
+    m_step.report(RunHotFolderJob::PendingOutput{isSourceFolder(folder), name});
+}
+
+void Run::outputDone(int folder, const QByteArray& name, const FileState& written)
+{
+    m_step.report(RunHotFolderJob::OutputDone{isSourceFolder(folder), name, written});
+}
+
+void Run::afterwards(const JobOutcome& outcome, aux::OpenedFile& source)
+{
+    if (outcome.imposed && !outcome.child.sourceRepaired) {
+        m_job.appendLog(translate("Hot Folders", "Source file was properly imposed"));
+        m_job.appendLog(JobReport::blankLines);
+    }
+    removeSource(source, outcome);
+}
+
+void Run::targetRenamed(const QString& from, const QString& to)
+{
+    m_target = to;
     m_job.appendLog(translate("Hot Folders", "Changing target file name to avoid overwriting:"));
     m_job.appendLog(QLatin1Char(' ') + translate("Hot Folders", "- original target: %1").arg(from));
     m_job.appendLog(QLatin1Char(' ') + translate("Hot Folders", "- new target: %1").arg(to));
@@ -279,7 +280,7 @@ LookAtSource::Result LookAtSource::serve(ServedStep<LookAtSource>& step, const R
 
 RunHotFolderJob::Result RunHotFolderJob::serve(ServedStep<RunHotFolderJob>& step, const Request& request)
 {
-    return Run(request.setup, takeLooked(request.job), step).run(request.child);
+    return Run(request.setup, request.child, takeLooked(request.job), step).run();
 }
 
 ForgetSource::Result ForgetSource::serve(ServedStep<ForgetSource>&, const Request& request)

@@ -38,15 +38,12 @@ void MonitorWorker::begin(const std::vector<HotFolder::Settings>& sweeps)
 
 void MonitorWorker::enqueue(HotFolderJobPtr job)
 {
-    const std::lock_guard<std::mutex> hold(m_queueLock);
-    m_queue.push_back(std::move(job));
+    m_queue.add(std::move(job));
 }
 
 void MonitorWorker::clearQueue()
 {
-    std::deque<HotFolderJobPtr> dropped;
-    const std::lock_guard<std::mutex> hold(m_queueLock);
-    dropped.swap(m_queue);
+    m_queue.clear();
 }
 
 void MonitorWorker::requestStop()
@@ -156,30 +153,10 @@ bool MonitorWorker::awaitStep(const QString& folderName, const HotFolderJobPtr& 
     return false;
 }
 
-void MonitorWorker::removeFromQueue(const HotFolderJobPtr& job)
-{
-    // Only this worker takes jobs, and the queue is emptied only while it is
-    // not running: the job is still queued.
-    const std::lock_guard<std::mutex> hold(m_queueLock);
-    const auto queued = std::find(m_queue.begin(), m_queue.end(), job);
-    if (queued != m_queue.end())
-        m_queue.erase(queued);
-}
-
 void MonitorWorker::runDueJob()
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    std::vector<HotFolderJobPtr> due;
-    {
-        const std::lock_guard<std::mutex> hold(m_queueLock);
-        // A job whose folder's delay has not passed holds back the jobs behind it.
-        for (const HotFolderJobPtr& job : m_queue) {
-            if (job->due() > now)
-                break;
-            due.push_back(job);
-        }
-    }
-    for (const HotFolderJobPtr& job : due) {
+    for (const HotFolderJobPtr& job : m_queue.due(now)) {
         // The jobs of a folder whose share does not answer wait for it.
         if (m_worker->stopRequested() || folderSetAside(job->hotFolderName()))
             continue;
@@ -189,7 +166,7 @@ void MonitorWorker::runDueJob()
         try {
             look = job->handLook(now, m_timing);
         } catch (const std::runtime_error& failure) {
-            removeFromQueue(job);
+            m_queue.remove(job);
             job->failWithoutHelper(QString::fromLocal8Bit(failure.what()));
             continue;
         }
@@ -201,7 +178,7 @@ void MonitorWorker::runDueJob()
 
 void MonitorWorker::run(const HotFolderJobPtr& job)
 {
-    removeFromQueue(job);
+    m_queue.remove(job);
     try {
         // Its child holds the step until it ends or a stop ends it.
         const StepPtr run = job->handRun().step();

@@ -1,16 +1,15 @@
 #pragma once
 
 #include "application/HotFolders/HotFolder.h"
+#include "application/HotFolders/JobQueue.h"
 #include "application/HotFolders/MonitorTiming.h"
 #include "application/Steps/Step.h"
 
 #include <QObject>
 
 #include <chrono>
-#include <deque>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 class Worker;
@@ -78,7 +77,6 @@ private:
     void finish(const HotFolderJobPtr& job, const Step& run);
     bool folderSetAside(const QString& folderName) const;
     void reportAnswering(const QString& folderName, bool answering);
-    void removeFromQueue(const HotFolderJobPtr& job);
 
     const MonitorTiming m_timing;
     const Reports m_reports;
@@ -86,6 +84,5 @@ private:
     // The loop's own.
     std::vector<SetAside> m_setAside;
 
-    mutable std::mutex m_queueLock;
-    std::deque<HotFolderJobPtr> m_queue;
+    JobQueue m_queue;
 };

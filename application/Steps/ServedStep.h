@@ -27,10 +27,8 @@ public:
         static_assert(!std::is_same_v<typename Kind::Report, NoData>, "the kind has no reports");
         m_context.report(stepBytes(report));
     }
-    // As StepContext has them.
-    bool childMayStart() { return m_context.childMayStart(); }
-    void childWaitsOnFiles(bool waiting) { m_context.childWaitsOnFiles(waiting); }
-    void childEnded() { m_context.childEnded(); }
+    // What its child asks of the program.
+    ChildGate& child() { return m_context; }
 
 private:
     StepContext& m_context;

@@ -7,19 +7,13 @@
 #include <functional>
 #include <optional>
 
-// What a step running in the steps helper has of the program that handed it.
-class StepContext
+// What the child of a step running in the steps helper asks of the program
+// that handed the step.
+class ChildGate
 {
 public:
-    virtual ~StepContext() = default;
+    virtual ~ChildGate() = default;
 
-    virtual const QByteArray& request() const = 0;
-    // The descriptor handed with the step, open until the step ends; -1 for none.
-    virtual int descriptor() const = 0;
-    // Set once the program stops the step, or has gone.
-    virtual const std::atomic_bool& stopRequested() const = 0;
-    // Tells the program how the step goes.
-    virtual void report(const QByteArray& report) = 0;
     // Waits until the program lets the step start its child: one child runs
     // at a time, and a step that did not answer waits for its turn. False
     // when the step is stopped instead.
@@ -27,6 +21,19 @@ public:
     // Whether its child now waits for a file system's answer.
     virtual void childWaitsOnFiles(bool waiting) = 0;
     virtual void childEnded() = 0;
+};
+
+// What a step running in the steps helper has of the program that handed it.
+class StepContext : public ChildGate
+{
+public:
+    virtual const QByteArray& request() const = 0;
+    // The descriptor handed with the step, open until the step ends; -1 for none.
+    virtual int descriptor() const = 0;
+    // Set once the program stops the step, or has gone.
+    virtual const std::atomic_bool& stopRequested() const = 0;
+    // Tells the program how the step goes.
+    virtual void report(const QByteArray& report) = 0;
 };
 
 // What a kind of step does: its result, or nothing when it cannot run.
