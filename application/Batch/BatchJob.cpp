@@ -2,7 +2,6 @@
 
 #include "application/Jobs/ForwardedJobReport.h"
 #include "application/Jobs/JobRecipe.h"
-#include "application/Jobs/StagedOutput.h"
 #include "application/Steps/ServedStep.h"
 #include "basics/OpenToRead.h"
 #include "basics/Translate.h"
@@ -17,16 +16,6 @@ QDataStream& operator<<(QDataStream& stream, const RunBatchJob::Request& request
 QDataStream& operator>>(QDataStream& stream, RunBatchJob::Request& request)
 {
     return stream >> request.source >> request.target >> request.presetPath >> request.child;
-}
-
-QDataStream& operator<<(QDataStream& stream, const SweepBatchOutput::Request& request)
-{
-    return stream << request.outputFolder;
-}
-
-QDataStream& operator>>(QDataStream& stream, SweepBatchOutput::Request& request)
-{
-    return stream >> request.outputFolder;
 }
 
 namespace {
@@ -62,12 +51,6 @@ RunBatchJob::Result RunBatchJob::serve(ServedStep<RunBatchJob>& step, const Requ
     ForwardedJobReport<RunBatchJob> job(step);
     BatchRecipe recipe(request);
     return runJobRecipe(job, recipe, &step.stopRequested());
-}
-
-SweepBatchOutput::Result SweepBatchOutput::serve(ServedStep<SweepBatchOutput>&, const Request& request)
-{
-    StagedOutput::removeAbandoned(request.outputFolder);
-    return {};
 }
 
 BatchJob::BatchJob(const QString& source, const QString& target, const QString& presetPath)

@@ -23,24 +23,8 @@ struct RunBatchJob
     static Result serve(ServedStep<RunBatchJob>& step, const Request& request);
 };
 
-// The removal of what the jobs of a killed program left in the output folder
-// (StagedOutput::removeAbandoned), as a step of the helper.
-struct SweepBatchOutput
-{
-    static constexpr std::string_view name = "batch-sweep";
-    struct Request
-    {
-        QString outputFolder;
-    };
-    using Report = NoData;
-    using Result = NoData;
-    static Result serve(ServedStep<SweepBatchOutput>& step, const Request& request);
-};
-
 QDataStream& operator<<(QDataStream& stream, const RunBatchJob::Request& request);
 QDataStream& operator>>(QDataStream& stream, RunBatchJob::Request& request);
-QDataStream& operator<<(QDataStream& stream, const SweepBatchOutput::Request& request);
-QDataStream& operator>>(QDataStream& stream, SweepBatchOutput::Request& request);
 
 // One source file of a batch: imposed into its target by a child process when
 // the batch worker hands it to the steps helper, with a status and a log for
@@ -56,7 +40,7 @@ public:
     BatchJob(const QString& source, const QString& target, const QString& presetPath);
 
     QString source() const { return m_source; }
-    QString target() const { return m_target; }
+    QString target() const override { return m_target; }
     // The preset's file name without its last suffix.
     QString presetName() const;
 

@@ -2,6 +2,7 @@
 
 #include "application/Batch/BatchJob.h"
 #include "application/Jobs/InterfaceObject.h"
+#include "application/Jobs/OutputSweep.h"
 #include "application/Jobs/ScriptError.h"
 #include "application/Jobs/StartChecks.h"
 #include "application/Jobs/TargetNames.h"
@@ -66,15 +67,15 @@ QString unusedTarget(const QString& target, const QStringList& earlierTargets)
 }
 
 // Waits for the step to end; once the worker is stopped, which stops the step,
-// for no longer than a share that does not answer may take. False then: the
-// step goes on in the helper, released.
+// for no longer than a share that does not answer may take (Step::await).
+// False then: the step goes on in the helper, released.
 bool awaitStep(Worker& worker, const StepPtr& step)
 {
     worker.hold(step);
     bool ended = true;
     while (!step->awaitEnd(stopLook)) {
         if (worker.stopRequested()) {
-            ended = step->awaitEnd(notAnswering);
+            ended = step->await(notAnswering) == Step::Wait::Ended;
             break;
         }
     }
@@ -83,26 +84,34 @@ bool awaitStep(Worker& worker, const StepPtr& step)
     return ended;
 }
 
+// Runs the job, once more where its helper ended first.
+void runJob(Worker& worker, BatchJob& job)
+{
+    try {
+        for (;;) {
+            const StepPtr step = job.hand().step();
+            if (!awaitStep(worker, step))
+                return job.failStopped();
+            if (!job.takeStepEnd(*step, !worker.stopRequested()))
+                return;
+        }
+    } catch (const std::runtime_error& failure) {
+        job.failWithoutHelper(QString::fromLocal8Bit(failure.what()));
+    }
+}
+
 void runBatch(Worker& worker, const std::vector<std::shared_ptr<BatchJob>>& jobs, const QString& outputPath)
 {
     try {
         // What the jobs of a killed program left there goes before the first job.
-        awaitStep(worker, hand<SweepBatchOutput>({outputPath}).step());
+        awaitStep(worker, hand<SweepOutputFolder>({outputPath}).step());
     } catch (const std::runtime_error&) {
         // The first job says why.
     }
     for (const auto& job : jobs) {
         if (worker.stopRequested())
             break;
-        try {
-            const StepPtr step = job->hand().step();
-            if (!awaitStep(worker, step))
-                job->failStopped();
-            else if (!step->result())
-                job->failWithoutHelper();
-        } catch (const std::runtime_error& failure) {
-            job->failWithoutHelper(QString::fromLocal8Bit(failure.what()));
-        }
+        runJob(worker, *job);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "application/HotFolders/AbandonedSources.h"
 #include "application/HotFolders/HotFolderJobSteps.h"
 #include "application/HotFolders/ListingStep.h"
+#include "application/Jobs/OutputSweep.h"
 #include "application/Jobs/StartChecks.h"
 #include "application/Steps/ServedStep.h"
 #include "basics/Settings.h"
@@ -49,7 +50,7 @@ int runStepsHelper(int argc, char** argv)
         toolbox::logger::warn() << "The steps helper writes its job logs in English: " << failure.what();
     }
     // Every kind of step the program hands its helper, but the helper's own nudge.
-    serveStepKinds<CheckPaths, RunBatchJob, SweepBatchOutput, ListFolder, LookAtSource, RunHotFolderJob, ForgetSource,
+    serveStepKinds<CheckPaths, SweepOutputFolder, RunBatchJob, ListFolder, LookAtSource, RunHotFolderJob, ForgetSource,
                    SweepHotFolder>();
     return serveSteps(programSocket);
 }

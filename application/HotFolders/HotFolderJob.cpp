@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QMutexLocker>
 
 #include <atomic>
 #include <stdexcept>
@@ -43,7 +42,7 @@ HotFolderJob::~HotFolderJob()
 
 QString HotFolderJob::target() const
 {
-    QMutexLocker lock(&m_targetLock);
+    const std::lock_guard<std::mutex> lock(m_targetLock);
     return m_setup.target;
 }
 
@@ -94,7 +93,7 @@ HandedStep<RunHotFolderJob> HotFolderJob::handRun()
 void HotFolderJob::take(const RunHotFolderJob::TargetRenamed& report)
 {
     {
-        QMutexLocker lock(&m_targetLock);
+        const std::lock_guard<std::mutex> lock(m_targetLock);
         m_setup.target = report.target;
     }
     emit targetChanged();

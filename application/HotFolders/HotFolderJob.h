@@ -7,10 +7,10 @@
 #include "application/Steps/HandedStep.h"
 
 #include <QDateTime>
-#include <QMutex>
 #include <QString>
 
 #include <memory>
+#include <mutex>
 
 class MonitorNotes;
 
@@ -36,7 +36,7 @@ public:
     // The due time of detection in local time, "hh:mm:ss".
     QString timestamp() const { return m_timestamp; }
     QString source() const { return m_setup.source; }
-    QString target() const;
+    QString target() const override;
     // The preset's name: a local preset's whole file name, else the file
     // name without its last suffix. Asks the file system nothing: the view
     // reads it on the interface thread.
@@ -91,5 +91,5 @@ private:
     // The helper holds what it looked at of the source.
     bool m_looked = false;
     // The target is renamed as the job's steps report while the view reads it.
-    mutable QMutex m_targetLock;
+    mutable std::mutex m_targetLock;
 };

@@ -3,6 +3,7 @@
 #include "application/HotFolders/HotFolderJob.h"
 #include "application/HotFolders/ListingStep.h"
 #include "application/HotFolders/MonitorNotes.h"
+#include "application/Steps/HandedStep.h"
 #include "application/Steps/Nudge.h"
 #include "basics/Translate.h"
 #include "toolbox/logger/log.h"
@@ -29,7 +30,7 @@ QString sourceFolderProblem(const HotFolder& folder, const FolderListing& listin
 
 void MonitorNotes::notePendingOutput(const HotFolderJob& job, bool inSourceFolder, const QByteArray& name)
 {
-    QMutexLocker lock(&m_lock);
+    const std::lock_guard<std::mutex> lock(m_lock);
     if (m_monitor)
         m_monitor->notePendingOutput(job, inSourceFolder, name);
 }
@@ -37,28 +38,28 @@ void MonitorNotes::notePendingOutput(const HotFolderJob& job, bool inSourceFolde
 void MonitorNotes::noteOutput(const HotFolderJob& job, bool inSourceFolder, const QByteArray& name,
                               const FileState& written)
 {
-    QMutexLocker lock(&m_lock);
+    const std::lock_guard<std::mutex> lock(m_lock);
     if (m_monitor)
         m_monitor->noteOutput(job, inSourceFolder, name, written);
 }
 
 void MonitorNotes::noteJobBegun(const HotFolderJob& job, const std::optional<FileState>& seen)
 {
-    QMutexLocker lock(&m_lock);
+    const std::lock_guard<std::mutex> lock(m_lock);
     if (m_monitor)
         m_monitor->noteJobBegun(job, seen);
 }
 
 void MonitorNotes::noteSourcePutBack(const QByteArray& name, const FileState& state)
 {
-    QMutexLocker lock(&m_lock);
+    const std::lock_guard<std::mutex> lock(m_lock);
     if (m_monitor)
         m_monitor->noteSourcePutBack(name, state);
 }
 
 void MonitorNotes::forgetMonitor()
 {
-    QMutexLocker lock(&m_lock);
+    const std::lock_guard<std::mutex> lock(m_lock);
     m_monitor = nullptr;
 }
 
@@ -72,6 +73,8 @@ HotFolderMonitor::HotFolderMonitor(HotFolder& folder)
     connect(&m_lookAgain, &QTimer::timeout, this, &HotFolderMonitor::scan);
     m_notAnswering.setSingleShot(true);
     connect(&m_notAnswering, &QTimer::timeout, this, &HotFolderMonitor::showNotAnswering);
+    m_helperSilent.setSingleShot(true);
+    connect(&m_helperSilent, &QTimer::timeout, this, &HotFolderMonitor::showHelperNotAnswering);
 }
 
 HotFolderMonitor::~HotFolderMonitor()
@@ -79,6 +82,8 @@ HotFolderMonitor::~HotFolderMonitor()
     // A listing still out finds that the monitor went.
     if (m_listingStep)
         m_listingStep->release();
+    if (m_helperProbe)
+        m_helperProbe->release();
     m_notes->forgetMonitor();
 }
 
@@ -232,12 +237,35 @@ void HotFolderMonitor::takeFiles(const FolderListing& listing, quint64 number)
 
 void HotFolderMonitor::showNotAnswering()
 {
-    // The listing may wait behind others that never come back.
-    nudgeStepHelper();
-    if (m_listing && m_running)
-        showSourceProblem(
-            translate("Hot Folders", "%1: the source folder '%2' does not answer; monitoring resumes when it does")
-                .arg(m_folder.name(), m_folder.sourceFolder()));
+    // The listing may wait behind others that never come back, which the
+    // nudge makes room for; or the helper does not answer at all, as it does
+    // a nudge at once otherwise.
+    if (m_helperProbe)
+        m_helperProbe->release();
+    StepHandlers<Nudge> handlers;
+    handlers.receiver = this;
+    handlers.ended = [this](const std::optional<NoData>&) {
+        if (m_listing && m_running)
+            showSourceProblem(
+                translate("Hot Folders", "%1: the source folder '%2' does not answer; monitoring resumes when it does")
+                    .arg(m_folder.name(), m_folder.sourceFolder()));
+    };
+    try {
+        m_helperProbe = hand<Nudge>({}, std::move(handlers)).step();
+    } catch (const std::runtime_error&) {
+        // The listing says why.
+        m_helperProbe.reset();
+        return;
+    }
+    m_helperSilent.start(int(Step::helperAnswerLimit.count()));
+}
+
+void HotFolderMonitor::showHelperNotAnswering()
+{
+    if (m_listing && m_running && m_helperProbe && !m_helperProbe->ended())
+        showSourceProblem(translate("Hot Folders",
+                                    "%1: the program's helper process does not answer; monitoring resumes when it does")
+                              .arg(m_folder.name()));
 }
 
 QString HotFolderMonitor::sourceProblem() const
@@ -281,6 +309,7 @@ void HotFolderMonitor::stop()
     m_scanSoon.stop();
     m_lookAgain.stop();
     m_notAnswering.stop();
+    m_helperSilent.stop();
     if (m_sourceProblem.isEmpty())
         return;
     m_sourceProblem.clear();

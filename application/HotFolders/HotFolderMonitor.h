@@ -92,6 +92,8 @@ private:
     // What a listing that succeeded, the number-th begun, found.
     void takeFiles(const FolderListing& listing, quint64 number);
     void showNotAnswering();
+    // The helper has not answered whether it runs at all.
+    void showHelperNotAnswering();
     // The listing's watch, and how often the folder is listed with it.
     void keepWatch(const Listed& listed);
 
@@ -122,4 +124,7 @@ private:
     QTimer m_scanSoon;
     QTimer m_lookAgain;
     QTimer m_notAnswering;
+    // Asks the helper, when a listing does not answer, whether it runs at all.
+    StepPtr m_helperProbe;
+    QTimer m_helperSilent;
 };

@@ -10,6 +10,12 @@ void JobQueue::add(HotFolderJobPtr job)
     m_jobs.push_back(std::move(job));
 }
 
+void JobQueue::putFirst(HotFolderJobPtr job)
+{
+    const std::lock_guard<std::mutex> hold(m_lock);
+    m_jobs.push_front(std::move(job));
+}
+
 void JobQueue::clear()
 {
     std::deque<HotFolderJobPtr> dropped;

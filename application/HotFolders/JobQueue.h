@@ -16,6 +16,8 @@ class JobQueue
 {
 public:
     void add(HotFolderJobPtr job);
+    // The job goes before every other.
+    void putFirst(HotFolderJobPtr job);
     // Drops every job not run.
     void clear();
     // The jobs due at the time, in order, from the first on: a job whose

@@ -3,14 +3,13 @@
 #include "application/HotFolders/HotFolderJob.h"
 
 #include <QFile>
-#include <QMutexLocker>
 #include <QSet>
 
 #include <algorithm>
 
 void KnownFiles::restart(bool skipListedFiles)
 {
-    QMutexLocker lock(&m_lock);
+    const std::lock_guard<std::mutex> lock(m_lock);
     m_files.clear();
     m_pendingOutputs.clear();
     m_skipListedFiles = skipListedFiles;
@@ -22,19 +21,19 @@ void KnownFiles::restart(bool skipListedFiles)
 
 quint64 KnownFiles::beginListing()
 {
-    QMutexLocker lock(&m_lock);
+    const std::lock_guard<std::mutex> lock(m_lock);
     return ++m_listingsBegun;
 }
 
 void KnownFiles::folderMissing()
 {
-    QMutexLocker lock(&m_lock);
+    const std::lock_guard<std::mutex> lock(m_lock);
     m_folderWentMissing = true;
 }
 
 QStringList KnownFiles::names() const
 {
-    QMutexLocker lock(&m_lock);
+    const std::lock_guard<std::mutex> lock(m_lock);
     QStringList names;
     for (auto known = m_files.cbegin(); known != m_files.cend(); ++known)
         names.append(QFile::decodeName(known.key()));
@@ -44,7 +43,7 @@ QStringList KnownFiles::names() const
 
 void KnownFiles::notePendingOutput(const HotFolderJob& job, bool inSourceFolder, const QByteArray& name)
 {
-    QMutexLocker lock(&m_lock);
+    const std::lock_guard<std::mutex> lock(m_lock);
     if (inSourceFolder)
         m_pendingOutputs.insert(&job, name);
 }
@@ -52,7 +51,7 @@ void KnownFiles::notePendingOutput(const HotFolderJob& job, bool inSourceFolder,
 void KnownFiles::noteOutput(const HotFolderJob& job, bool inSourceFolder, const QByteArray& name,
                             const FileState& written)
 {
-    QMutexLocker lock(&m_lock);
+    const std::lock_guard<std::mutex> lock(m_lock);
     m_pendingOutputs.remove(&job);
     if (written.exists && inSourceFolder)
         m_files.insert(name, {written, {}, m_listingsBegun});
@@ -60,13 +59,13 @@ void KnownFiles::noteOutput(const HotFolderJob& job, bool inSourceFolder, const 
 
 void KnownFiles::noteSourcePutBack(const QByteArray& name, const FileState& state)
 {
-    QMutexLocker lock(&m_lock);
+    const std::lock_guard<std::mutex> lock(m_lock);
     m_files.insert(name, {state, {}, m_listingsBegun});
 }
 
 void KnownFiles::noteJobBegun(const HotFolderJob& job, const std::optional<FileState>& seen)
 {
-    QMutexLocker lock(&m_lock);
+    const std::lock_guard<std::mutex> lock(m_lock);
     // None when a newer job has the name: the file went and came back meanwhile.
     const auto known = std::find_if(m_files.begin(), m_files.end(),
                                     [&job](const KnownFile& file) { return file.waitingJob.lock().get() == &job; });
@@ -80,7 +79,7 @@ void KnownFiles::noteJobBegun(const HotFolderJob& job, const std::optional<FileS
 std::vector<HotFolderJobPtr> KnownFiles::take(const FolderListing& listing, quint64 number,
                                               const std::function<HotFolderJobPtr(const ListedEntry& file)>& makeJob)
 {
-    QMutexLocker lock(&m_lock);
+    const std::lock_guard<std::mutex> lock(m_lock);
     const FolderReturn folderReturn =
         m_listedFolder ? compareFolders(*m_listedFolder, listing.folder, m_folderWentMissing) : FolderReturn::Same;
     if (folderReturn == FolderReturn::Remounted)
@@ -179,7 +178,7 @@ void KnownFiles::moveToDevice(quint64 from, quint64 to)
 
 std::vector<ListedEntry> KnownFiles::othersToReport(const std::vector<ListedEntry>& others)
 {
-    QMutexLocker lock(&m_lock);
+    const std::lock_guard<std::mutex> lock(m_lock);
     std::vector<ListedEntry> toReport;
     QHash<QByteArray, FileState> reported;
     for (const ListedEntry& other : others) {

@@ -7,11 +7,11 @@
 
 #include <QByteArray>
 #include <QHash>
-#include <QMutex>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -83,7 +83,7 @@ private:
     // when the folder listed is that one; true then.
     bool takeBackEarlierFolder(const FolderIdentity& listed);
 
-    mutable QMutex m_lock;
+    mutable std::mutex m_lock;
     Files m_files;
     // How many listings have begun.
     quint64 m_listingsBegun = 0;

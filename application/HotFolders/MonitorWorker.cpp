@@ -191,6 +191,7 @@ void MonitorWorker::run(const HotFolderJobPtr& job)
 
 void MonitorWorker::finish(const HotFolderJobPtr& job, const Step& run)
 {
-    if (!run.result())
-        job->failWithoutHelper();
+    // First again, as it was when it ran.
+    if (job->takeStepEnd(run, !m_worker->stopRequested()))
+        m_queue.putFirst(job);
 }

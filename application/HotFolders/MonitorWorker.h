@@ -73,7 +73,8 @@ private:
     // Waits for the step, the job's run or not; false, with the step set
     // aside, when it does not answer. The job is null for a sweep.
     bool awaitStep(const QString& folderName, const HotFolderJobPtr& job, const StepPtr& step, bool isRun);
-    // Ends a job whose run has ended.
+    // Ends a job whose run has ended, or queues it again, first, where it is
+    // to run once more (ImpositionJob::takeStepEnd).
     void finish(const HotFolderJobPtr& job, const Step& run);
     bool folderSetAside(const QString& folderName) const;
     void reportAnswering(const QString& folderName, bool answering);

@@ -4,7 +4,7 @@
 
 // The helper's own step: it asks the helper's threads to make room for steps
 // that wait behind stuck ones (StepThreads::nudge), and the helper answers it
-// at once, as it reads it.
+// at once, as it reads it, which tells that the helper runs at all.
 struct Nudge
 {
     static constexpr std::string_view name = "nudge";
@@ -12,7 +12,3 @@ struct Nudge
     using Report = NoData;
     using Result = NoData;
 };
-
-// Lets the steps that wait in the helper behind steps that do not answer
-// have threads of their own; nothing when no helper can be had.
-void nudgeStepHelper();

@@ -1,13 +1,15 @@
 #include "application/Steps/Step.h"
 
+#include "application/Steps/QueuedCalls.h"
 #include "application/Steps/StepHelper.h"
 
-#include <QMetaObject>
+#include <algorithm>
 
 Step::Step(std::weak_ptr<StepConnection> connection, quint64 id, Handlers handlers)
     : m_connection(std::move(connection))
     , m_id(id)
     , m_handlers(std::move(handlers))
+    , m_receiverCalls(m_handlers.receiver && m_handlers.ended ? QueuedCalls::of(m_handlers.receiver) : nullptr)
 {
 }
 
@@ -19,17 +21,37 @@ Step::~Step()
 Step::Wait Step::await(std::chrono::milliseconds limit)
 {
     std::unique_lock<std::mutex> hold(m_lock);
-    while (m_running) {
+    while (m_end == End::Running) {
+        // Whether the helper answers at all, told by the time a stopped step
+        // is to have ended.
+        if (m_stopSent && !m_helperAsked) {
+            m_helperAsked = true;
+            if (const std::shared_ptr<StepConnection> connection = m_connection.lock())
+                m_helperProbe = connection->probe();
+        }
         if (!m_askingSince) {
             m_changed.wait(hold);
             continue;
         }
-        const Clock::time_point deadline = *m_askingSince + limit;
-        if (Clock::now() >= deadline) {
-            m_setAside = true;
-            return Wait::NotAnswering;
+        Clock::time_point deadline = *m_askingSince + limit;
+        if (m_helperProbe)
+            deadline = std::max(deadline, m_stoppedAt + helperAnswerLimit);
+        if (Clock::now() < deadline) {
+            m_changed.wait_until(hold, deadline);
+            continue;
         }
-        m_changed.wait_until(hold, deadline);
+        // Stopped and not ended, and its helper has not answered since either:
+        // the helper is given up, which ends the step.
+        if (const StepPtr probe = std::move(m_helperProbe); probe && !probe->ended()) {
+            const std::shared_ptr<StepConnection> connection = m_connection.lock();
+            hold.unlock();
+            if (connection)
+                connection->giveUp();
+            hold.lock();
+            continue;
+        }
+        m_setAside = true;
+        return Wait::NotAnswering;
     }
     return Wait::Ended;
 }
@@ -37,31 +59,30 @@ Step::Wait Step::await(std::chrono::milliseconds limit)
 bool Step::awaitEnd(std::chrono::milliseconds limit)
 {
     std::unique_lock<std::mutex> hold(m_lock);
-    return m_changed.wait_for(hold, limit, [this] { return !m_running; });
+    return m_changed.wait_for(hold, limit, [this] { return m_end != End::Running; });
 }
 
 bool Step::answered() const
 {
     const std::lock_guard<std::mutex> hold(m_lock);
-    return (m_atChild && !m_childWaiting) || !m_running;
+    return (m_atChild && !m_childWaiting) || m_end != End::Running;
 }
 
 bool Step::ended() const
 {
+    return end() != End::Running;
+}
+
+Step::End Step::end() const
+{
     const std::lock_guard<std::mutex> hold(m_lock);
-    return !m_running;
+    return m_end;
 }
 
 std::optional<QByteArray> Step::result() const
 {
     const std::lock_guard<std::mutex> hold(m_lock);
     return m_result;
-}
-
-bool Step::helperEnded() const
-{
-    const std::lock_guard<std::mutex> hold(m_lock);
-    return m_helperEnded;
 }
 
 void Step::takeUp()
@@ -74,9 +95,15 @@ void Step::takeUp()
 void Step::stop()
 {
     const std::lock_guard<std::mutex> hold(m_lock);
-    if (!m_running || m_stopSent)
+    if (m_end != End::Running || m_stopSent)
         return;
     m_stopSent = true;
+    // The time it takes to end counts from now, its child's too: a stopped
+    // child is ended at once.
+    if (!m_askingSince)
+        m_askingSince = Clock::now();
+    m_changed.notify_all();
+    m_stoppedAt = Clock::now();
     if (const std::shared_ptr<StepConnection> connection = m_connection.lock())
         connection->send({StepMessage::Stop, m_id, 0, {}});
     answerChild();
@@ -87,6 +114,12 @@ void Step::release()
     stop();
     const std::lock_guard<std::mutex> hold(m_calling);
     m_released = true;
+}
+
+void Step::whenHelperGone(std::function<void()> call) const
+{
+    if (const std::shared_ptr<StepConnection> connection = m_connection.lock())
+        connection->whenGone(std::move(call));
 }
 
 void Step::deliverReport(const QByteArray& report)
@@ -111,7 +144,9 @@ void Step::answerChild()
     if (!m_childAsked || (m_setAside && !m_stopSent))
         return;
     m_childAsked = false;
-    m_askingSince.reset();
+    // A stopped step's child never starts: its time to end still counts.
+    if (!m_stopSent)
+        m_askingSince.reset();
     if (const std::shared_ptr<StepConnection> connection = m_connection.lock())
         connection->send({m_stopSent ? StepMessage::ChildMayNot : StepMessage::ChildMayStart, m_id, 0, {}});
 }
@@ -122,10 +157,13 @@ void Step::childWaits(bool waiting)
     if (!m_atChild || m_childAsked || waiting == m_childWaiting)
         return;
     m_childWaiting = waiting;
-    if (waiting)
-        m_askingSince = Clock::now();
-    else
-        m_askingSince.reset();
+    // A stopped step's time to end counts already.
+    if (!m_stopSent) {
+        if (waiting)
+            m_askingSince = Clock::now();
+        else
+            m_askingSince.reset();
+    }
     m_changed.notify_all();
 }
 
@@ -138,31 +176,30 @@ void Step::childEnded()
     m_changed.notify_all();
 }
 
-void Step::end(std::optional<QByteArray> result)
+void Step::endWith(std::optional<QByteArray> result)
 {
-    finish(std::move(result), false);
+    const End end = result ? End::Result : End::NoResult;
+    finish(end, std::move(result));
 }
 
-void Step::endWithHelper()
+void Step::endWithHelper(End end)
 {
-    finish(std::nullopt, true);
+    finish(end, std::nullopt);
 }
 
-void Step::finish(std::optional<QByteArray> result, bool helperEnded)
+void Step::finish(End end, std::optional<QByteArray> result)
 {
     {
         const std::lock_guard<std::mutex> hold(m_lock);
-        if (!m_running)
+        if (m_end != End::Running)
             return;
-        m_running = false;
-        m_helperEnded = helperEnded;
+        m_end = end;
         m_result = std::move(result);
         m_changed.notify_all();
     }
     const std::lock_guard<std::mutex> hold(m_calling);
-    if (m_released || !m_handlers.ended || !m_handlers.receiver)
+    if (m_released || !m_receiverCalls)
         return;
     // Queued calls to an object go with it, and it releases its steps before it goes.
-    QMetaObject::invokeMethod(
-        m_handlers.receiver, [ended = m_handlers.ended, result = m_result] { ended(result); }, Qt::QueuedConnection);
+    m_receiverCalls->post([ended = m_handlers.ended, result = m_result] { ended(result); });
 }

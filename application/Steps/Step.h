@@ -11,14 +11,18 @@
 #include <mutex>
 #include <optional>
 
+class QueuedCalls;
 class StepConnection;
 
 // One step handed to the steps helper (StepHelper), as its owner sees it.
 // Every wait on it follows one deadline rule: a step that asks its files
 // something for longer than the limit does not answer; the time its child
-// runs does not count. A step that does not answer is set aside: its child
-// starts only once it is taken up. It holds only a weak reference to its
-// helper: a helper that ends ends every step, with no result.
+// runs does not count, unless the step was stopped, which ends its child at
+// once. A step that does not answer is set aside: its child starts only once
+// it is taken up. A stopped step that does not end within the limit, in a
+// helper that does not answer either, ends with its helper, which is given
+// up (StepConnection::giveUp). It holds only a weak reference to its helper:
+// a helper that ends ends every step, with no result.
 class Step
 {
 public:
@@ -27,8 +31,8 @@ public:
         // Each report as the step sends it, in order, on the thread that
         // reads the helper: what the owner keeps of it is taken at once.
         std::function<void(const QByteArray& report)> report;
-        // The end, with the result (nothing when the helper ended first),
-        // queued to the receiver's thread.
+        // The end, with the result (nothing when the step had none), queued
+        // to the receiver's thread, which hands the step.
         QObject* receiver = nullptr;
         std::function<void(const std::optional<QByteArray>& result)> ended;
     };
@@ -38,6 +42,24 @@ public:
         // It asked its files for longer than the limit: set aside.
         NotAnswering,
     };
+
+    // How the step ended.
+    enum class End {
+        // It has not.
+        Running,
+        // With its result.
+        Result,
+        // Without one: the helper could not run it.
+        NoResult,
+        // Its helper ended first, or could not be reached.
+        HelperEnded,
+        // Its helper did not answer, and was given up.
+        HelperGivenUp,
+    };
+
+    // How long a helper may take to answer whether it runs at all: it
+    // answers at once, as it reads, unless it is stopped or dying.
+    static constexpr std::chrono::milliseconds helperAnswerLimit{1000};
 
     Step(std::weak_ptr<StepConnection> connection, quint64 id, Handlers handlers);
     // Stops the step when it still runs, as release does.
@@ -58,11 +80,9 @@ public:
     // wait on its files or to its end.
     bool answered() const;
     bool ended() const;
-    // The step's result once it has ended; nothing while it runs, when it
-    // could not run, or when its helper ended first.
+    End end() const;
+    // The step's result once it has ended with one.
     std::optional<QByteArray> result() const;
-    // It ended because its helper did, or could not be reached.
-    bool helperEnded() const;
     // Lets a step set aside start its child; await it then.
     void takeUp();
     // Asks the step to end: its child is ended, or never starts; its reports
@@ -71,6 +91,9 @@ public:
     // Stops the step and calls no handler from now on; waits for one under
     // way, so call it without holding what the handlers take.
     void release();
+    // Calls `call` on another thread once the step's helper has gone, at once
+    // when it has already; nothing when the step has no helper.
+    void whenHelperGone(std::function<void()> call) const;
 
 private:
     friend class StepConnection;
@@ -82,15 +105,18 @@ private:
     void childStarts();
     void childWaits(bool waiting);
     void childEnded();
-    void end(std::optional<QByteArray> result);
-    void endWithHelper();
-    void finish(std::optional<QByteArray> result, bool helperEnded);
+    void endWith(std::optional<QByteArray> result);
+    // From whoever ends the helper's steps.
+    void endWithHelper(End end);
+    void finish(End end, std::optional<QByteArray> result);
     // Whether the step may start its child now; with the lock held.
     void answerChild();
 
     const std::weak_ptr<StepConnection> m_connection;
     const quint64 m_id;
     Handlers m_handlers;
+    // The receiver's, for its end.
+    QueuedCalls* const m_receiverCalls;
 
     // Held while a handler runs, and by release.
     std::mutex m_calling;
@@ -98,7 +124,7 @@ private:
 
     mutable std::mutex m_lock;
     std::condition_variable m_changed;
-    bool m_running = true;
+    End m_end = End::Running;
     // Since when the step asks its files something; none while its child runs.
     std::optional<Clock::time_point> m_askingSince{Clock::now()};
     // It asked to start its child, which waits for the answer.
@@ -108,7 +134,10 @@ private:
     bool m_childWaiting = false;
     bool m_setAside = false;
     bool m_stopSent = false;
-    bool m_helperEnded = false;
+    Clock::time_point m_stoppedAt;
+    // Once stopped and awaited: whether its helper answers at all.
+    bool m_helperAsked = false;
+    std::shared_ptr<Step> m_helperProbe;
     std::optional<QByteArray> m_result;
 };
 

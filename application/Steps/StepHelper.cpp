@@ -1,5 +1,6 @@
 #include "application/Steps/StepHelper.h"
 
+#include "application/Steps/Nudge.h"
 #include "application/Steps/StepData.h"
 #include "basics/ProgramPath.h"
 
@@ -9,6 +10,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
@@ -128,7 +130,7 @@ std::shared_ptr<StepConnection> StepConnection::attach(int socket, pid_t helper)
         std::thread([connection] { connection->read(); }).detach();
     } catch (const std::system_error& failure) {
         // The helper hears the end of the socket, and ends.
-        connection->helperEnded();
+        connection->endSteps(Step::End::HelperEnded);
         cannotStart("thread", failure.code().value());
     }
     return connection;
@@ -149,7 +151,7 @@ StepPtr StepConnection::hand(const QByteArray& kind, const QByteArray& request, 
     message.payload = stepBytes(StepHanded{kind, request});
     message.descriptor = descriptor;
     if (!send(message))
-        step->endWithHelper();
+        step->endWithHelper(Step::End::HelperEnded);
     return step;
 }
 
@@ -189,17 +191,27 @@ void StepConnection::read()
             step->childEnded();
             break;
         case StepMessage::Ended:
-            step->end(message->kind == StepMessage::noResult ? std::nullopt
-                                                             : std::optional<QByteArray>(message->payload));
+            step->endWith(message->kind == StepMessage::noResult ? std::nullopt
+                                                                 : std::optional<QByteArray>(message->payload));
             break;
         default:
             break;
         }
     }
-    helperEnded();
+    endSteps(Step::End::HelperEnded);
+    if (m_helper > 0)
+        ::waitpid(m_helper, nullptr, 0);
+    std::vector<std::function<void()>> calls;
+    {
+        const std::lock_guard<std::mutex> hold(m_lock);
+        m_gone = true;
+        calls.swap(m_whenGone);
+    }
+    for (const std::function<void()>& call : calls)
+        call();
 }
 
-void StepConnection::helperEnded()
+void StepConnection::endSteps(Step::End end)
 {
     std::map<quint64, std::weak_ptr<Step>> steps;
     {
@@ -210,12 +222,36 @@ void StepConnection::helperEnded()
         steps.swap(m_steps);
     }
     // The helper's end is told by the end of its socket, which it closes
-    // only as it ends.
+    // only as it ends; the end of this one tells the helper that the
+    // program's steps have gone.
     ::shutdown(m_socket, SHUT_RDWR);
     for (auto& [id, weak] : steps) {
         if (const StepPtr step = weak.lock())
-            step->endWithHelper();
+            step->endWithHelper(end);
     }
+}
+
+StepPtr StepConnection::probe()
+{
+    return hand(stepKindName<Nudge>(), stepBytes(Nudge::Request()), {}, -1);
+}
+
+void StepConnection::giveUp()
+{
+    toolbox::logger::warn() << "The program's steps helper does not answer: it is ended, and its steps with it";
     if (m_helper > 0)
-        ::waitpid(m_helper, nullptr, 0);
+        ::kill(m_helper, SIGKILL);
+    endSteps(Step::End::HelperGivenUp);
+}
+
+void StepConnection::whenGone(std::function<void()> call)
+{
+    {
+        const std::lock_guard<std::mutex> hold(m_lock);
+        if (!m_gone) {
+            m_whenGone.push_back(std::move(call));
+            return;
+        }
+    }
+    call();
 }

@@ -6,9 +6,11 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -42,6 +44,15 @@ public:
 
     // False once the helper has gone.
     bool send(const StepMessage& message);
+    // Asks the helper whether it runs at all: it answers the step at once
+    // as it reads it (Nudge), unless it is stopped or dying.
+    StepPtr probe();
+    // The helper does not answer: it is ended, its steps end with it, and the
+    // next steps go to another helper.
+    void giveUp();
+    // Calls `call` on the thread that reads the helper once the helper has
+    // gone and its steps have ended, at once when it has already.
+    void whenGone(std::function<void()> call);
 
 private:
     // Steps are handed by their kinds' types (HandedStep.h).
@@ -55,7 +66,8 @@ private:
     StepPtr hand(const QByteArray& kind, const QByteArray& request, Step::Handlers handlers, int descriptor);
     // Reads the helper's messages until it ends, on a thread of its own.
     void read();
-    void helperEnded();
+    // No step goes to the helper from now, and each it has ends so.
+    void endSteps(Step::End end);
 
     const pid_t m_helper;
     const int m_socket;
@@ -64,4 +76,7 @@ private:
     bool m_ended = false;
     quint64 m_lastStep = 0;
     std::map<quint64, std::weak_ptr<Step>> m_steps;
+    // The helper's process has gone.
+    bool m_gone = false;
+    std::vector<std::function<void()>> m_whenGone;
 };

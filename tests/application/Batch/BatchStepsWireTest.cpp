@@ -43,12 +43,4 @@ TEST(BatchStepsWireTest, AJobsRequestReportsAndEndComeBackAsTheyWent)
     EXPECT_FALSE(noChild->child);
 }
 
-TEST(BatchStepsWireTest, ASweepsRequestComesBackAsItWent)
-{
-    const std::optional<SweepBatchOutput::Request> request = RoundTrip<SweepBatchOutput>::request({"/out"});
-    ASSERT_TRUE(request);
-    EXPECT_EQ(request->outputFolder, "/out");
-    EXPECT_TRUE(RoundTrip<SweepBatchOutput>::result({}));
-}
-
 } // namespace

@@ -1,5 +1,6 @@
-// What the start checks carry between the program and its steps helper,
-// through the wire and back.
+// What the start checks and the sweeps of output folders carry between the
+// program and its steps helper, through the wire and back.
+#include "application/Jobs/OutputSweep.h"
 #include "application/Jobs/StartChecks.h"
 #include "tests/application/Steps/StepRoundTrip.h"
 #include "tests/support/QStringPrinting.h"
@@ -10,7 +11,7 @@ namespace {
 
 using folvane::test::RoundTrip;
 
-TEST(StartChecksWireTest, TheStartChecksRequestReportAndProblemComeBackAsTheyWent)
+TEST(JobStepsWireTest, TheStartChecksRequestReportAndProblemComeBackAsTheyWent)
 {
     const std::optional<CheckPaths::Request> request = RoundTrip<CheckPaths>::request(
         {{{PathCheck::Exists, "/presets/a.fvPreset"}, {PathCheck::FolderMade, "/out/é"}}});
@@ -28,6 +29,14 @@ TEST(StartChecksWireTest, TheStartChecksRequestReportAndProblemComeBackAsTheyWen
     EXPECT_EQ(problem->kind, PathProblem::Refused);
     EXPECT_EQ(problem->check, 1);
     EXPECT_EQ(problem->reason, "a link");
+}
+
+TEST(JobStepsWireTest, ASweepsRequestComesBackAsItWent)
+{
+    const std::optional<SweepOutputFolder::Request> request = RoundTrip<SweepOutputFolder>::request({"/out/é"});
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->folder, "/out/é");
+    EXPECT_TRUE(RoundTrip<SweepOutputFolder>::result({}));
 }
 
 } // namespace
