@@ -53,7 +53,7 @@ void ImpositionJob::clearLog()
 
 bool ImpositionJob::takeStepEnd(const Step& step, bool mayRunAgain)
 {
-    switch (step.end()) {
+    switch (step.ending()) {
     case Step::End::Running:
     case Step::End::Result:
         return false;

@@ -70,10 +70,10 @@ bool Step::answered() const
 
 bool Step::ended() const
 {
-    return end() != End::Running;
+    return ending() != End::Running;
 }
 
-Step::End Step::end() const
+Step::End Step::ending() const
 {
     const std::lock_guard<std::mutex> hold(m_lock);
     return m_end;

@@ -80,7 +80,7 @@ public:
     // wait on its files or to its end.
     bool answered() const;
     bool ended() const;
-    End end() const;
+    End ending() const;
     // The step's result once it has ended with one.
     std::optional<QByteArray> result() const;
     // Lets a step set aside start its child; await it then.

@@ -174,7 +174,7 @@ TEST_F(StepWaitsTest, AStepSetAsideStartsItsChildOnlyOnceTakenUpAndEndsWithItsRe
     EXPECT_EQ(step->await(10s), Step::Wait::Ended);
     ASSERT_TRUE(step.result());
     EXPECT_EQ(step.result()->text, "hello back");
-    EXPECT_EQ(step->end(), Step::End::Result);
+    EXPECT_EQ(step->ending(), Step::End::Result);
 }
 
 TEST_F(StepWaitsTest, AStoppedStepIsToldItsChildMayNotStartAndEndsWithoutAResult)
@@ -194,7 +194,7 @@ TEST_F(StepWaitsTest, AStoppedStepIsToldItsChildMayNotStartAndEndsWithoutAResult
     helper->send(StepMessage::Ended, step->id(), StepMessage::noResult);
     EXPECT_TRUE(step->awaitEnd(10s));
     EXPECT_FALSE(step.result());
-    EXPECT_EQ(step->end(), Step::End::NoResult);
+    EXPECT_EQ(step->ending(), Step::End::NoResult);
 }
 
 TEST_F(StepWaitsTest, AReleaseWaitsForTheHandlerUnderWayAndNoHandlerIsCalledAfterIt)
@@ -271,11 +271,11 @@ TEST_F(StepWaitsTest, AHelperThatEndsMidStepEndsItsStepsAndTheNextHandedEndsAtOn
     EXPECT_EQ(waited.get(), Step::Wait::Ended);
     EXPECT_EQ(asking->await(10s), Step::Wait::Ended);
     for (const HandedStep<Echo>* step : {&asking, &atChild}) {
-        EXPECT_EQ((*step)->end(), Step::End::HelperEnded);
+        EXPECT_EQ((*step)->ending(), Step::End::HelperEnded);
         EXPECT_FALSE(step->result());
     }
     const HandedStep<Echo> after = hand<Echo>(*connection, {"anyone?"});
-    EXPECT_EQ(after->end(), Step::End::HelperEnded);
+    EXPECT_EQ(after->ending(), Step::End::HelperEnded);
 }
 
 // The child runs as the helper stops answering, and the step is stopped: it
@@ -289,14 +289,14 @@ TEST_F(StepWaitsTest, AStoppedStepWhoseHelperDoesNotAnswerEndsWithItsHelperGiven
     ASSERT_TRUE(helper->next());
     answering->stop();
     EXPECT_EQ(answering->await(50ms), Step::Wait::NotAnswering);
-    EXPECT_EQ(answering->end(), Step::End::Running);
+    EXPECT_EQ(answering->ending(), Step::End::Running);
 
     auto waited = std::async(std::launch::async, [&atChild] { return atChild->await(50ms); });
     helper->stop();
     atChild->stop();
     EXPECT_EQ(waited.get(), Step::Wait::Ended);
-    EXPECT_EQ(atChild->end(), Step::End::HelperGivenUp);
-    EXPECT_EQ(answering->end(), Step::End::HelperGivenUp);
+    EXPECT_EQ(atChild->ending(), Step::End::HelperGivenUp);
+    EXPECT_EQ(answering->ending(), Step::End::HelperGivenUp);
     EXPECT_TRUE(helper->endedByTheProgram(10s));
 
     std::promise<void> gone;
