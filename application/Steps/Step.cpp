@@ -23,11 +23,16 @@ Step::Wait Step::await(std::chrono::milliseconds limit)
     std::unique_lock<std::mutex> hold(m_lock);
     while (m_end == End::Running) {
         // Whether the helper answers at all, told by the time a stopped step
-        // is to have ended.
+        // is to have ended. Asked without the lock: a probe that cannot be
+        // sent ends at once, under its own.
         if (m_stopSent && !m_helperAsked) {
             m_helperAsked = true;
-            if (const std::shared_ptr<StepConnection> connection = m_connection.lock())
-                m_helperProbe = connection->probe();
+            const std::shared_ptr<StepConnection> connection = m_connection.lock();
+            hold.unlock();
+            StepPtr probe = connection ? connection->probe() : nullptr;
+            hold.lock();
+            m_helperProbe = std::move(probe);
+            continue;
         }
         if (!m_askingSince) {
             m_changed.wait(hold);
@@ -40,12 +45,14 @@ Step::Wait Step::await(std::chrono::milliseconds limit)
             m_changed.wait_until(hold, deadline);
             continue;
         }
-        // Stopped and not ended, and its helper has not answered since either:
-        // the helper is given up, which ends the step.
-        if (const StepPtr probe = std::move(m_helperProbe); probe && !probe->ended()) {
+        // Stopped and not ended: its helper is given up where it has not
+        // answered since either, which ends the step; otherwise its files do
+        // not answer.
+        if (m_helperProbe) {
+            const StepPtr probe = std::move(m_helperProbe);
             const std::shared_ptr<StepConnection> connection = m_connection.lock();
             hold.unlock();
-            if (connection)
+            if (!probe->ended() && connection)
                 connection->giveUp();
             hold.lock();
             continue;
