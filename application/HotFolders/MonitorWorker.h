@@ -21,9 +21,11 @@ class Worker;
 // most one job is started per pass, one at a time. A step that waits on its
 // share for longer than timing.notAnswering is set aside: its folder is told
 // as not answering, the other folders' jobs go on, and the step is taken up
-// again, first, once its share answers. A stop stops the steps under way;
-// the run's end releases those set aside, which start no child, and fails
-// their jobs saying so.
+// again, first, once its share answers. A job whose helper ended before it
+// did is run again, first, once. A stop stops the steps under way, and a step
+// that then does not end in a helper that does not answer either ends with
+// its helper given up (Step::await); the run's end releases the steps set
+// aside, which start no child, and fails their jobs saying so.
 class MonitorWorker : public std::enable_shared_from_this<MonitorWorker>
 {
 public:

@@ -101,6 +101,8 @@ TEST_F(StoppedHelperProgramTest, StopAndQuitDoNotWaitOnAStoppedHelperWhichIsEnde
                 << everythingIn(output).join(' ').toStdString();
         }
         EXPECT_TRUE(program.quitWithin(10s)) << "the program still runs 10 s after Quit";
+        EXPECT_EQ(program.process().exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.process().exitCode(), 0);
         EXPECT_TRUE(endsWithin(helper, 10s));
         EXPECT_TRUE(endsWithin(child, 10s));
         EXPECT_FALSE(QFile::exists(output + "/sample_Imposed.pdf"));
