@@ -23,6 +23,14 @@
 <context>
     <name>Batch</name>
     <message>
+        <source>%1 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>&apos;%1&apos; does not answer.
 Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
@@ -65,7 +73,15 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Error reading imposition process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Error starting batch processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error writing imposition process</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -79,6 +95,34 @@ Batch processing cancelled.</source>
     <message>
         <source>Imposition Log</source>
         <translation>拼版日志</translation>
+    </message>
+    <message>
+        <source>Imposition process could not enter the folder of its output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imposition process could not keep its source or its preset open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imposition process crashed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imposition process failed to start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imposition process timed out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imposition process timed out: it ran longer than %1 and was ended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imposition process was stopped</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Invalid output name template &apos;%1&apos;, it must be empty or contain &apos;{name}&apos; placeholder.
@@ -241,8 +285,16 @@ Batch processing cancelled.</source>
 批处理已取消。</translation>
     </message>
     <message>
+        <source>Unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>WARNING!</source>
         <translation>警告！</translation>
+    </message>
+    <message>
+        <source>the source was damaged and repaired; check the output</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1241,6 +1293,15 @@ Put a PDF file to a hot folder to begin</source>
         <translation>“%1”是已打开的源文档，无法替换。</translation>
     </message>
     <message>
+        <source>A fatal error has occurred, please report it to
+%1 with attached log files.
+We have opened system folder with logs for you.
+%2
+%3
+Sorry for the inconvenience.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Apply Preset</source>
         <translation>应用预设</translation>
     </message>
@@ -1307,6 +1368,10 @@ This cannot be undone.</source>
     <message>
         <source>Error deleting preset</source>
         <translation>删除预设时出错</translation>
+    </message>
+    <message>
+        <source>Error description:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error exporting to file &apos;%1&apos;</source>
@@ -3366,10 +3431,61 @@ Give the new translation a name and click &quot;Clone&quot; to start.</source>
     </message>
 </context>
 <context>
+    <name>Undo</name>
+    <message>
+        <source>Document loading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Updates</name>
     <message>
         <source>%1 %2 is available</source>
         <translation>%1 %2 现已推出</translation>
+    </message>
+    <message>
+        <source>%1 failed to check for updates.
+Try again later or see logs for more information.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>

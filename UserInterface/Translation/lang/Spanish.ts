@@ -23,6 +23,14 @@
 <context>
     <name>Batch</name>
     <message>
+        <source>%1 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>&apos;%1&apos; does not answer.
 Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
@@ -65,7 +73,15 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Error reading imposition process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Error starting batch processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error writing imposition process</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -79,6 +95,34 @@ Batch processing cancelled.</source>
     <message>
         <source>Imposition Log</source>
         <translation>Registro de imposición</translation>
+    </message>
+    <message>
+        <source>Imposition process could not enter the folder of its output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imposition process could not keep its source or its preset open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imposition process crashed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imposition process failed to start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imposition process timed out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imposition process timed out: it ran longer than %1 and was ended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imposition process was stopped</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Invalid output name template &apos;%1&apos;, it must be empty or contain &apos;{name}&apos; placeholder.
@@ -241,8 +285,16 @@ Batch processing cancelled.</source>
 Procesamiento por lotes cancelado.</translation>
     </message>
     <message>
+        <source>Unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>WARNING!</source>
         <translation>¡ADVERTENCIA!</translation>
+    </message>
+    <message>
+        <source>the source was damaged and repaired; check the output</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1241,6 +1293,15 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
         <translation>&apos;%1&apos; es el documento de origen abierto y no se puede reemplazar.</translation>
     </message>
     <message>
+        <source>A fatal error has occurred, please report it to
+%1 with attached log files.
+We have opened system folder with logs for you.
+%2
+%3
+Sorry for the inconvenience.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Apply Preset</source>
         <translation>Aplicar preajuste</translation>
     </message>
@@ -1307,6 +1368,10 @@ Esta acción no se puede deshacer.</translation>
     <message>
         <source>Error deleting preset</source>
         <translation>Error al eliminar el preajuste</translation>
+    </message>
+    <message>
+        <source>Error description:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error exporting to file &apos;%1&apos;</source>
@@ -3366,10 +3431,61 @@ Dé un nombre a la nueva traducción y haga clic en &quot;Clonar&quot; para empe
     </message>
 </context>
 <context>
+    <name>Undo</name>
+    <message>
+        <source>Document loading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Updates</name>
     <message>
         <source>%1 %2 is available</source>
         <translation>%1 %2 está disponible</translation>
+    </message>
+    <message>
+        <source>%1 failed to check for updates.
+Try again later or see logs for more information.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
