@@ -106,10 +106,14 @@ TEST(BuiltInTranslations, EachLanguageNamesEachThingOneWay)
                 continue;
             for (const Term& term : glossary.terms) {
                 const QRegularExpression named(QStringLiteral("\\b%1\\b").arg(QString::fromUtf8(term.english)),
-                                               QRegularExpression::CaseInsensitiveOption);
-                const QRegularExpression word(QString::fromUtf8(term.word), QRegularExpression::CaseInsensitiveOption);
+                                               QRegularExpression::CaseInsensitiveOption |
+                                                   QRegularExpression::UseUnicodePropertiesOption);
+                const QRegularExpression word(QString::fromUtf8(term.word),
+                                              QRegularExpression::CaseInsensitiveOption |
+                                                  QRegularExpression::UseUnicodePropertiesOption);
                 const QRegularExpression replaced(QString::fromUtf8(term.replaced),
-                                                  QRegularExpression::CaseInsensitiveOption);
+                                                  QRegularExpression::CaseInsensitiveOption |
+                                                      QRegularExpression::UseUnicodePropertiesOption);
                 if (entry.ok && named.match(source).hasMatch() &&
                     (!word.match(entry.translation).hasMatch() ||
                      (*term.replaced && replaced.match(entry.translation).hasMatch())))

@@ -29,8 +29,7 @@ const Case cases[] = {
      "void Run::go() {\n    m_job.appendLog(QStringLiteral(\"Source file was imposed\"));\n"
      "    job.fail(ok ? \"Preset missing\"\n                : QLatin1String(\"Target missing\"));\n"
      "    m_presenter->setError(QStringLiteral(\"%1 failed to check\").arg(name));\n}",
-     {"2: \"Source file was imposed\"", "3: \"Preset missing\"", "4: \"Target missing\"",
-      "5: \"%1 failed to check\""}},
+     {"2: \"Source file was imposed\"", "3: \"Preset missing\"", "4: \"Target missing\"", "5: \"%1 failed to check\""}},
     {"MenusMessagesAndUndoSteps",
      "void Menu::add() {\n    edit->addItem(\"Select All\", [](bool) { select(); });\n"
      "    stack->beginMacro(QString(\"Change sheet size\"));\n"
@@ -58,7 +57,7 @@ const Case cases[] = {
      "void f() {\n    toolbox::logger::warn() << \"Hot folder '\" << name << \"': gone\";\n"
      "    qWarning(\"Cannot write the dialog record\");\n"
      "    throw std::runtime_error(QStringLiteral(\"Incorrect size units\").toStdString());\n"
-     "    if (failed) { fail(R\"(Raw \"text\" here)\"); }\n}",
+     "    if (failed) { m_job.fail(R\"(Raw \"text\" here)\"); }\n    fail(\"Page MediaBox is empty\");\n}",
      {"5: \"Raw \"text\" here\""}},
 };
 
@@ -76,12 +75,11 @@ INSTANTIATE_TEST_SUITE_P(InCode, UntranslatedCppTexts, ::testing::ValuesIn(cases
 // Where the program speaks English by design.
 bool isSkipped(const QString& path)
 {
-    static const QStringList folders{
-        "tests/", "bench/",
-        // The plug-in and the stand-in host speak for the host program.
-        "plugin/", "tools/acrohost/",
-        // Messages between programs.
-        "pipe/", "application/TestServer/"};
+    static const QStringList folders{"tests/", "bench/",
+                                     // The plug-in and the stand-in host speak for the host program.
+                                     "plugin/", "tools/acrohost/",
+                                     // Messages between programs.
+                                     "pipe/", "application/TestServer/"};
     // The developers' test tools write English to the console; the screenshots show the interface.
     const bool testTool = path.startsWith("tools/") && !path.startsWith("tools/screenshots/");
     // Build trees: build, build-sanitize …
@@ -90,12 +88,12 @@ bool isSkipped(const QString& path)
 }
 
 // Texts that stay English as they are told to.
-const QStringList englishTexts{
-    // The developer menu.
-    "UserInterface/MainMenu.cpp: \"Developer\"", "UserInterface/MainMenu.cpp: \"Make Test Package\"",
-    "UserInterface/MainMenu.cpp: \"Run Acrobat Tests\"",
-    // The crash-report viewer runs with no language installed.
-    "application/CrashHandler/CrashReportViewer.cpp: \"Fatal Error\""};
+const QStringList englishTexts{// The developer menu.
+                               "UserInterface/MainMenu.cpp: \"Developer\"",
+                               "UserInterface/MainMenu.cpp: \"Make Test Package\"",
+                               "UserInterface/MainMenu.cpp: \"Run Acrobat Tests\"",
+                               // The crash-report viewer runs with no language installed.
+                               "application/CrashHandler/CrashReportViewer.cpp: \"Fatal Error\""};
 
 TEST(CppTexts, EveryShownTextOfTheProgramIsTranslated)
 {

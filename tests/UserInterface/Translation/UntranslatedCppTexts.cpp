@@ -168,18 +168,16 @@ QString lastPart(const QString& name)
 
 bool isTranslation(const QString& callee)
 {
-    static const QStringList functions{"translate",         "tr",           "trUtf8",     "qtTrId",
-                                       "QT_TRANSLATE_NOOP", "QT_TR_NOOP",   "QT_TRID_NOOP",
-                                       "QT_TRANSLATE_NOOP3"};
+    static const QStringList functions{"translate",         "tr",         "trUtf8",       "qtTrId",
+                                       "QT_TRANSLATE_NOOP", "QT_TR_NOOP", "QT_TRID_NOOP", "QT_TRANSLATE_NOOP3"};
     return functions.contains(callee);
 }
 
 // Make a string of their argument and nothing more.
 bool isWrapper(const QString& callee)
 {
-    static const QStringList functions{"",           "QStringLiteral", "QLatin1String", "QString", "fromLatin1",
-                                       "fromUtf8",   "fromLocal8Bit",  "QStringView",   "QByteArray",
-                                       "std::string"};
+    static const QStringList functions{"",         "QStringLiteral", "QLatin1String", "QString",    "fromLatin1",
+                                       "fromUtf8", "fromLocal8Bit",  "QStringView",   "QByteArray", "std::string"};
     return functions.contains(callee);
 }
 
@@ -213,8 +211,8 @@ bool makesText(const QString& function)
 // The program's own log and exceptions, whose texts are English.
 bool isDeveloperText(const QString& name)
 {
-    static const QStringList names{"throw",   "qDebug", "qInfo", "qWarning", "qCritical",
-                                   "qFatal",  "fatal",  "Q_ASSERT_X", "static_assert"};
+    static const QStringList names{"throw",  "qDebug", "qInfo",      "qWarning",     "qCritical",
+                                   "qFatal", "fatal",  "Q_ASSERT_X", "static_assert"};
     return names.contains(lastPart(name)) || name.contains(QLatin1String("logger::")) ||
            name.contains(QLatin1String("QMessageLogger"));
 }
