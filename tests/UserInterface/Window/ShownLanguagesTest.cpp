@@ -71,11 +71,11 @@ protected:
 // A one-page PDF declaring PDF/X-1a.
 QString strictPdf()
 {
-    const std::vector<std::string> objects = {"<< /Type /Catalog /Pages 2 0 R >>",
-                                              "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-                                              "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 300] >>",
-                                              "<< /GTS_PDFXVersion (PDF/X-1a:2001) >>"};
-    return QString::fromStdString(mupdf::test::writeTempFile("strict.pdf", mupdf::test::buildPdf(objects, "/Info 4 0 R")));
+    const std::vector<std::string> objects = {
+        "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 300] >>", "<< /GTS_PDFXVersion (PDF/X-1a:2001) >>"};
+    return QString::fromStdString(
+        mupdf::test::writeTempFile("strict.pdf", mupdf::test::buildPdf(objects, "/Info 4 0 R")));
 }
 
 TEST_P(ShownLanguages, EveryTextShowsInTheStoredLanguage)
@@ -100,7 +100,7 @@ TEST_P(ShownLanguages, EveryTextShowsInTheStoredLanguage)
     ASSERT_TRUE(QTest::qWaitFor([] { return findItem("settingsMeasurement"); }));
     EXPECT_EQ(findItem("settingsMeasurement")->property("model").toStringList(), shown.unitNames);
     QMetaObject::invokeMethod(shownPopup(), "close");
-    ASSERT_TRUE(QTest::qWaitFor([] { return !shownPopup(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shownPopup() && menu().enabled(); }));
     reactivateMainWindow();
 
     waitForChecks();
@@ -109,7 +109,7 @@ TEST_P(ShownLanguages, EveryTextShowsInTheStoredLanguage)
     emit declarative::QMLController::instance().window()->menu()->preflight();
     EXPECT_TRUE(QTest::qWaitFor([&] { return findItemShowing(details); }));
     QMetaObject::invokeMethod(shownPopup(), "close");
-    ASSERT_TRUE(QTest::qWaitFor([] { return !shownPopup(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shownPopup() && menu().enabled(); }));
     reactivateMainWindow();
 
     LocalUpdateService service;
@@ -122,20 +122,42 @@ TEST_P(ShownLanguages, EveryTextShowsInTheStoredLanguage)
     EXPECT_TRUE(QTest::qWaitFor([&] { return findItemShowing(updates->error()); }));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shipped, ShownLanguages,
-    ::testing::Values(
-        ShownLanguage{"Spanish", "Spanish", {"Ver en:", "&Nombre de fichero:", "Ficheros de tipo:"},
-                      "Deshacer restablecimiento", {"puntos", "mm", "cm", "pulgadas"}, "pulg.",
-                      "Folvane no pudo buscar actualizaciones.", "Los siguientes PDF se declaran"},
-        ShownLanguage{"Русский", "Russian", {"Перейти к:", "&Имя файла:", "Типы файлов:"}, "Отменить сброс",
-                      {"пункты", "мм", "см", "дюймы"}, "дюйм", "Folvane не удалось проверить наличие обновлений.",
-                      "Следующие PDF объявлены"},
-        ShownLanguage{"简体中文", "ChineseSimplified", {"查找范围：", "文件名称(&N)：", "文件类型："}, "撤销 重置",
-                      {"点", "毫米", "厘米", "英寸"}, "英寸", "Folvane 检查更新失败。", "以下 PDF 声明符合严格标准："},
-        ShownLanguage{"中文语言包", "ChineseTraditional", {"尋找於：", "檔名(&N)：", "檔案型態："}, "復原 重設",
-                      {"點", "公釐", "公分", "英吋"}, "英吋", "Folvane 檢查更新失敗。", "以下 PDF 宣告符合嚴格標準："}),
-    [](const ::testing::TestParamInfo<ShownLanguage>& info) { return std::string(info.param.testName); });
+INSTANTIATE_TEST_SUITE_P(Shipped, ShownLanguages,
+                         ::testing::Values(ShownLanguage{"Spanish",
+                                                         "Spanish",
+                                                         {"Ver en:", "&Nombre de fichero:", "Ficheros de tipo:"},
+                                                         "Deshacer restablecimiento",
+                                                         {"puntos", "mm", "cm", "pulgadas"},
+                                                         "pulg.",
+                                                         "Folvane no pudo buscar actualizaciones.",
+                                                         "Los siguientes PDF se declaran"},
+                                           ShownLanguage{"Русский",
+                                                         "Russian",
+                                                         {"Перейти к:", "&Имя файла:", "Типы файлов:"},
+                                                         "Отменить сброс",
+                                                         {"пункты", "мм", "см", "дюймы"},
+                                                         "дюйм",
+                                                         "Folvane не удалось проверить наличие обновлений.",
+                                                         "Следующие PDF объявлены"},
+                                           ShownLanguage{"简体中文",
+                                                         "ChineseSimplified",
+                                                         {"查找范围：", "文件名称(&N)：", "文件类型："},
+                                                         "撤销 重置",
+                                                         {"点", "毫米", "厘米", "英寸"},
+                                                         "英寸",
+                                                         "Folvane 检查更新失败。",
+                                                         "以下 PDF 声明符合严格标准："},
+                                           ShownLanguage{"中文语言包",
+                                                         "ChineseTraditional",
+                                                         {"尋找於：", "檔名(&N)：", "檔案型態："},
+                                                         "復原 重設",
+                                                         {"點", "公釐", "公分", "英吋"},
+                                                         "英吋",
+                                                         "Folvane 檢查更新失敗。",
+                                                         "以下 PDF 宣告符合嚴格標準："}),
+                         [](const ::testing::TestParamInfo<ShownLanguage>& info) {
+                             return std::string(info.param.testName);
+                         });
 
 } // namespace
 } // namespace interface_test
