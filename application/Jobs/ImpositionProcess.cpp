@@ -5,6 +5,7 @@
 #include "basics/InheritedFiles.h"
 #include "basics/ProgramPath.h"
 #include "basics/RepairedSource.h"
+#include "basics/Translate.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -42,23 +43,24 @@ std::chrono::milliseconds& timeLimitOverride()
     return limit;
 }
 
-const char* processErrorText(QProcess::ProcessError error)
+// In the job's log, in the interface's language.
+QString processErrorText(QProcess::ProcessError error)
 {
     switch (error) {
     case QProcess::FailedToStart:
-        return "Imposition process failed to start";
+        return translate("Batch", "Imposition process failed to start");
     case QProcess::Crashed:
-        return "Imposition process crashed";
+        return translate("Batch", "Imposition process crashed");
     case QProcess::Timedout:
-        return "Imposition process timed out";
+        return translate("Batch", "Imposition process timed out");
     case QProcess::ReadError:
-        return "Error reading imposition process";
+        return translate("Batch", "Error reading imposition process");
     case QProcess::WriteError:
-        return "Error writing imposition process";
+        return translate("Batch", "Error writing imposition process");
     case QProcess::UnknownError:
         break;
     }
-    return "Unknown error";
+    return translate("Batch", "Unknown error");
 }
 
 // The child process of a job. Before it runs the program it asks to be killed
@@ -74,6 +76,9 @@ public:
     JobChild(int outputFolder, std::initializer_list<int> inputs)
         : m_outputFolder(outputFolder)
         , m_parent(::getpid())
+        // Translated here: the child may only write them.
+        , m_noOutputFolder(lineOf(translate("Batch", "Imposition process could not enter the folder of its output")))
+        , m_noInputs(lineOf(translate("Batch", "Imposition process could not keep its source or its preset open")))
     {
         std::copy_if(inputs.begin(), inputs.end(), m_inputs.begin(), [](int input) { return input >= 0; });
     }
@@ -85,21 +90,24 @@ protected:
         if (::getppid() != m_parent)
             ::_exit(1);
         if (::fchdir(m_outputFolder) != 0)
-            fail("Imposition process could not enter the folder of its output\n");
+            failWith(m_noOutputFolder);
         if (!aux::keepOnlyAcrossExec({m_inputs[0], m_inputs[1]}))
-            fail("Imposition process could not keep its source or its preset open\n");
+            failWith(m_noInputs);
     }
 
 private:
-    template <std::size_t length>
-    [[noreturn]] static void fail(const char (&message)[length])
+    static QByteArray lineOf(const QString& text) { return text.toUtf8() + '\n'; }
+
+    [[noreturn]] static void failWith(const QByteArray& line)
     {
-        [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, message, length - 1);
+        [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, line.constData(), line.size());
         ::_exit(1);
     }
 
     const int m_outputFolder;
     const pid_t m_parent;
+    const QByteArray m_noOutputFolder;
+    const QByteArray m_noInputs;
     std::array<int, 2> m_inputs{-1, -1};
 };
 
@@ -164,8 +172,8 @@ private:
 QString durationText(std::chrono::milliseconds duration)
 {
     if (duration % 1min == 0ms)
-        return QStringLiteral("%1 minutes").arg(duration / 1min);
-    return QStringLiteral("%1 seconds").arg(duration.count() / 1000.0);
+        return translate("Batch", "%1 minutes").arg(duration / 1min);
+    return translate("Batch", "%1 seconds").arg(duration.count() / 1000.0);
 }
 
 // The child's console line of a repaired source: the warning tag, then the text.
@@ -265,12 +273,13 @@ ImpositionProcessResult runImpositionSubprocess(const ChildInput& source, const 
         return stoppedImposition(printed.text());
     if (ending == Ending::TimeLimit) {
         return {false,
-                QStringLiteral(" - FATAL ERROR: Imposition process timed out: it ran longer than %1 and was ended")
-                    .arg(durationText(limit)),
+                QStringLiteral(" - FATAL ERROR: %1")
+                    .arg(translate("Batch", "Imposition process timed out: it ran longer than %1 and was ended")
+                             .arg(durationText(limit))),
                 printed.text()};
     }
     if (failed)
-        return {false, QStringLiteral(" - FATAL ERROR: %1").arg(QLatin1String(processErrorText(child.error()))), {}};
+        return {false, QStringLiteral(" - FATAL ERROR: %1").arg(processErrorText(child.error())), {}};
     const bool repaired = reportsRepairedSource(printed.text());
     if (child.exitCode() == 0)
         return {true, {}, printed.text(), repaired};
@@ -279,7 +288,8 @@ ImpositionProcessResult runImpositionSubprocess(const ChildInput& source, const 
 
 ImpositionProcessResult stoppedImposition(const QString& output)
 {
-    return {false, QStringLiteral(" - FATAL ERROR: Imposition process was stopped"), output};
+    return {false, QStringLiteral(" - FATAL ERROR: %1").arg(translate("Batch", "Imposition process was stopped")),
+            output};
 }
 
 ChildProgram ChildProgram::current()

@@ -5,7 +5,6 @@
 #include "application/Jobs/TargetNames.h"
 #include "basics/NumberedName.h"
 #include "basics/PathWalk.h"
-#include "basics/RepairedSource.h"
 #include "basics/Translate.h"
 
 #include <QFile>
@@ -230,7 +229,9 @@ void JobSteps::report(const JobOutcome& outcome, const StagedOutput::Commit& com
 {
     m_job.appendWarnings(translate("Batch", "WARNING!"),
                          {outcome.child.errors, committed.problem, committed.warning,
-                          outcome.child.sourceRepaired ? repairedSourceWarning : QString()});
+                          outcome.child.sourceRepaired
+                              ? translate("Batch", "the source was damaged and repaired; check the output")
+                              : QString()});
     if (!outcome.imposed)
         m_job.keepFailedOutput(*m_output);
     m_output.reset();

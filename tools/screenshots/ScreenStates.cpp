@@ -16,6 +16,7 @@
 #include "PDF/Objects/Services.h"
 #include "PDF/Preview/Preflight/Dashboard.h"
 #include "PDF/Preview/Preflight/Indicator.h"
+#include "PDF/Preview/Preflight/IndicatorPDFStandard.h"
 #include "UserInterface/Lumbrix/QmlWidget.h"
 #include "UserInterface/MainMenu.h"
 #include "UserInterface/MainWindow.h"
@@ -377,10 +378,8 @@ void showPreflightGate()
     drawSheetsAfresh();
     waitForPreflightChecks();
     const QString job = QFileInfo(pdf::Info().documentFilename()).fileName();
-    formatCheck().setStatus(2, QStringLiteral("Following PDF(s) are declared as strict standard:\n"
-                                              " - %1 is PDF/X-1a:2001\n"
-                                              "Output file will be saved as generic PDF.")
-                                   .arg(job));
+    formatCheck().setStatus(
+        2, pdf::preflight::IndicatorPDFStandard::warningDetails({{job.toStdString(), "PDF/X-1a:2001"}}));
     QMLController::instance().preflightDashboard()->refreshStatus();
     clickItem("generatePDFButton");
     waitForPopup();

@@ -93,7 +93,7 @@ void Document::deserialize(const std::shared_ptr<serializer::ISerializer>& seria
 
     grouperPtr group;
     if (isUndoEnabled())
-        group = guardedUndoGrouping(QStringLiteral("Document loading"));
+        group = guardedUndoGrouping(QString::fromLatin1(QT_TRANSLATE_NOOP("Undo", "Document loading")));
     setRoot(loaded);
     group.reset();
     emit documentDeserialized();
@@ -111,7 +111,7 @@ void Document::reset(bool fresh)
         return;
     }
     // Opened even while undo is off, unlike beginUndoGrouping.
-    m_undoStack->beginMacro(QStringLiteral("Reset"));
+    m_undoStack->beginMacro(QString::fromLatin1(QT_TRANSLATE_NOOP("Undo", "Reset")));
     const grouper closer(m_undoStack);
     root->resetToDefault();
 }
