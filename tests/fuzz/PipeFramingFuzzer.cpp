@@ -2,11 +2,9 @@
 // each whole one, as the application and the plug-in read them.
 #include "tests/fuzz/FuzzSetup.h"
 
-#include "pipe/ControlStrings.h"
 #include "pipe/Envelope.h"
 #include "pipe/Framing.h"
 
-#include <algorithm>
 #include <string>
 
 #include <sys/socket.h>
@@ -31,25 +29,19 @@ fvpipe::FrameReader::Read readWhatCame(fvpipe::FrameReader& reader, int socket)
 
 } // namespace
 
-// The first byte sets the size of the parts the rest arrives in.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size == 0)
-        return 0;
-    const std::size_t part = data[0] % 64 + 1;
-    ++data;
-    --size;
     int ends[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
         folvane::fuzz::broken("a socket pair can be made");
     fvpipe::FrameReader reader;
     fvpipe::FrameReader::Read read = fvpipe::FrameReader::Read::Pending;
-    for (std::size_t sent = 0; sent < size && read == fvpipe::FrameReader::Read::Pending; sent += part) {
-        const std::size_t length = std::min(part, size - sent);
-        if (::send(ends[0], data + sent, length, MSG_NOSIGNAL) != ssize_t(length))
+    folvane::fuzz::forEachPart(data, size, [&](const std::uint8_t* part, std::size_t length) {
+        if (::send(ends[0], part, length, MSG_NOSIGNAL) != ssize_t(length))
             folvane::fuzz::broken("the socket takes the input");
         read = readWhatCame(reader, ends[1]);
-    }
+        return read == fvpipe::FrameReader::Read::Pending;
+    });
     if (read == fvpipe::FrameReader::Read::Pending) {
         ::shutdown(ends[0], SHUT_WR);
         read = readWhatCame(reader, ends[1]);

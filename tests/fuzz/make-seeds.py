@@ -165,10 +165,12 @@ seeds("hot_folder_list", {
 })
 
 
-# A translation file: the first two contexts of a shipped language file.
+# A translation file: the first context of a shipped language file, and the
+# first message of the next, which is not translated yet.
 russian = (root / "UserInterface/Translation/lang/Russian.ts").read_text(encoding="utf-8")
-contexts = re.findall(r"<context>.*?</context>\n", russian, re.S)[:2]
+contexts = re.findall(r"<context>.*?</context>\n", russian, re.S)
+unfinished = re.match(r"(<context>.*?</message>\n)", contexts[1], re.S).group(1) + "</context>\n"
 head = russian[:russian.index("<context>")]
 seeds("translation_file", {
-    "Russian-start.ts": (head + "".join(contexts) + "</TS>\n").encode(),
+    "Russian-start.ts": (head + contexts[0] + unfinished + "</TS>\n").encode(),
 })
