@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PDF/Objects/ResourceFolders.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QSharedPointer>
@@ -51,9 +53,9 @@ public:
     std::shared_ptr<toolbox::qt::ui::OperationManager> getOperationManager();
     sSystemInfo* getSystemInfo();
 
-    // Chooses and starts the PDF engine with the PDF services, then loads the
-    // start-up preset.
-    void initializePDFEngine();
+    // Chooses and starts the PDF engine with the PDF services, the marks read
+    // from the folders given, then loads the start-up preset.
+    void initializePDFEngine(const pdf::MarkFolders& markFolders = pdf::userMarkFolders());
     // The PDF named on the command line, or the document active in Acrobat.
     void openStartDocument();
     // Makes the file the job's source; a file that cannot be opened throws and
@@ -78,8 +80,9 @@ public:
     // snapshot, preset and source, and the imposed sheets as images.
     void generateTestPackage(const QString& folder);
     // Copies the built-in mark files into the user's images folder, where a
-    // kind's folder is missing.
-    static void installBuiltInMarkImages();
+    // kind's folder is missing. The folders to read the marks from: the
+    // user's, and the built-in files where a folder cannot be made.
+    static pdf::MarkFolders installBuiltInMarkImages();
     // Releases the interface's objects, keeps the working settings of an
     // interface run as the main preset, releases the document and finalises
     // the PDF services.

@@ -4,6 +4,7 @@
 #include "tests/PDF/MuPDF/PdfBuilder.h"
 #include "tests/application/Folvane/ImposedPdf.h"
 #include "tests/application/Folvane/JobFiles.h"
+#include "tests/application/Folvane/LocalUsers.h"
 #include "tests/support/QStringPrinting.h"
 
 #include "app/model/preprocessors/PreprocessorsList.h"
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 #include <gmock/gmock.h>
 
@@ -573,6 +575,37 @@ TEST_F(CommandLineImposition, ASourceRepairedWithObjectsItsPagesUseMissingIsNoJo
     EXPECT_EQ(consoleLines(pages).filter("ERROR:"),
               QStringList{"ERROR:       PDF is illformed, page 6 has no object dictionary"});
     EXPECT_TRUE(fileBytes(output) == earlier);
+}
+
+// A service or a print server runs jobs as an account whose home does not
+// exist: the colour bar of the sample preset comes from the program itself, and
+// the log, which cannot be made, says so once, on a line of its own.
+TEST_F(CommandLineImposition, AnAccountWithoutAHomeImposesWithTheBuiltInMarksAndSaysOnceThatItLogsToTheConsole)
+{
+    if (::geteuid() != 0 || QStandardPaths::findExecutable("setpriv").isEmpty())
+        GTEST_SKIP() << "running the program as another user needs root and setpriv";
+    if (QFileInfo::exists("/nonexistent"))
+        GTEST_SKIP() << "/nonexistent exists here";
+    const QString preset = temp("booklet.fvPreset");
+    writeFile(preset, fileBytes(SAMPLE_PRESET));
+    const QString source = writeSource("in.pdf", 8);
+    const QString output = temp("out.pdf");
+    QProcessEnvironment environment = program_test::environmentWithoutDisplay();
+    environment.insert("HOME", "/nonexistent");
+    for (const char* folder : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
+        environment.remove(folder);
+
+    const ProgramRun run =
+        program_test::runAs(program_test::nobody, {"--impose", "--preset=" + preset, source, output}, environment);
+
+    EXPECT_EQ(run.exitCode, 0) << run.console().toStdString();
+    EXPECT_THAT(consoleLines(run), Contains("File successfully imposed"));
+    EXPECT_EQ(readImposedPdf(output).pages, 4);
+    const QString note =
+        "WARNING:     The log file \"/nonexistent/.local/share/Quillmoor/Folvane/logs/application-3.txt\" "
+        "cannot be written (Permission denied): logging to the console only";
+    EXPECT_EQ(run.errors.split('\n').count(note), 1) << run.errors.toStdString();
+    EXPECT_FALSE(run.console().contains("logger encountered")) << run.console().toStdString();
 }
 
 // Cut after its last object, the sample has lost only its cross-reference
