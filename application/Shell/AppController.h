@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PDF/Objects/ResourceFolders.h"
+#include "toolbox/qt/model/UnreadProperties.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -63,10 +64,11 @@ public:
     // path only names it.
     void openSourceDocument(const QString& path, int descriptor = -1);
     // A preset that cannot be read resets the job and is reported; a missing
-    // file is ignored.
-    void loadPreset(const QString& path);
+    // file is ignored. Returns the settings whose stored values could not be
+    // read and took their defaults, which the interface shows the user.
+    toolbox::qt::model::UnreadProperties loadPreset(const QString& path);
     // The same of the preset read already from the path.
-    void loadPreset(const QString& path, const QByteArray& content);
+    toolbox::qt::model::UnreadProperties loadPreset(const QString& path, const QByteArray& content);
     // Throws the file writer's errors.
     void savePreset(const QString& path);
     void resetDocument();
@@ -104,7 +106,8 @@ private:
     void loadStartupPreset(const QString& path);
     enum class ePresetRole { Job, Startup };
     // The preset's content when it was read already, else the file's.
-    void readPreset(const QString& path, const std::optional<QByteArray>& content, ePresetRole role);
+    toolbox::qt::model::UnreadProperties readPreset(const QString& path, const std::optional<QByteArray>& content,
+                                                    ePresetRole role);
     void saveWorkingSettings();
 
     QSharedPointer<QUndoStack> m_undoStack;

@@ -174,4 +174,31 @@ TEST_F(BatchProgramTest, SourceRepairedWithObjectsMissingFailsItsJobAndKeepsTheE
     EXPECT_EQ(everythingIn(output), QStringList({"next_Imposed.pdf", "sample_Imposed.pdf"}));
 }
 
+// The child refuses a preset whose values cannot be read in one line, which is
+// the job's reason; the earlier output stays, and the job after it runs.
+TEST_F(BatchProgramTest, PresetWhoseValuesCannotBeReadFailsItsJobWithTheChildsLineAndKeepsTheEarlierOutput)
+{
+    BatchModeController first;
+    prepare(first, {pdf("report.pdf", pagesPdf(8))});
+    first.start();
+    ASSERT_TRUE(finishes(first));
+    ASSERT_EQ(statuses(first), QList<int>{BatchJob::Done});
+    const QString target = targets(first).at(0);
+    const QByteArray earlier = fileBytes(target);
+
+    writeUnreadableSamplePreset(preset);
+    BatchModeController again;
+    prepare(again, {pdf("report.pdf", pagesPdf(8, 9)), pdf("next.pdf", onePagePdf(1))});
+    again.start();
+    ASSERT_TRUE(finishes(again));
+
+    ASSERT_EQ(statuses(again), QList<int>({BatchJob::Failed, BatchJob::Failed}));
+    const QString log = job(again, 0)->log();
+    const QString warning = log.section(frame + "\nWARNING!\n" + frame + "\n", 1).section("\n\n\n\n" + frame, 0, 0);
+    EXPECT_EQ(warning,
+              "- ERROR:       Error: preset '" + preset + "' has settings that cannot be read: " + unreadableSheetSize);
+    EXPECT_TRUE(fileBytes(target) == earlier);
+    EXPECT_EQ(everythingIn(output), QStringList{"report_Imposed.pdf"});
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "tests/application/Folvane/ImposedPdf.h"
 #include "tests/application/Folvane/JobFiles.h"
 #include "tests/application/Folvane/LocalUsers.h"
+#include "tests/application/Jobs/SamplePreset.h"
 #include "tests/support/QStringPrinting.h"
 
 #include "app/model/preprocessors/PreprocessorsList.h"
@@ -575,6 +576,37 @@ TEST_F(CommandLineImposition, ASourceRepairedWithObjectsItsPagesUseMissingIsNoJo
     EXPECT_EQ(consoleLines(pages).filter("ERROR:"),
               QStringList{"ERROR:       PDF is illformed, page 6 has no object dictionary"});
     EXPECT_TRUE(fileBytes(output) == earlier);
+}
+
+// Its defaults would impose another job than the preset's: a run whose preset
+// has values that cannot be read is no job, said in one line, and the earlier
+// output stays. The log keeps the reading's own errors.
+TEST_F(CommandLineImposition, APresetWhoseValuesCannotBeReadIsNoJobAndKeepsTheEarlierOutput)
+{
+    const QString source = writeSource("in.pdf", 8);
+    const QString output = temp("out.pdf");
+    ASSERT_EQ(runChild({"--impose", "--preset=" SAMPLE_PRESET, source, output}).exitCode, 0);
+    const QByteArray earlier = fileBytes(output);
+    const QString preset = temp("booklet.fvPreset");
+    folvane::test::writeUnreadableSamplePreset(preset);
+
+    const QStringList runs[] = {
+        {"--impose", "--preset=" + preset, source, output},
+        {"--imposition-test", "--preset=" + preset, "--reference=" + preset, source},
+    };
+    for (const QStringList& arguments : runs) {
+        SCOPED_TRACE(arguments.first().toStdString());
+        const ProgramRun run = runChild(arguments);
+        EXPECT_EQ(run.exitCode, 255);
+        EXPECT_EQ(consoleLines(run).filter("ERROR:"),
+                  QStringList{"ERROR:       Error: preset '" + preset +
+                              "' has settings that cannot be read: " + folvane::test::unreadableSheetSize})
+            << run.console().toStdString();
+        EXPECT_THAT(consoleLines(run), Not(Contains("File successfully imposed")));
+        EXPECT_TRUE(fileBytes(output) == earlier);
+        EXPECT_THAT(program_test::logEntries(program_test::defaultLog()),
+                    Contains("ERROR:       Got invalid data for property sheetHeight"));
+    }
 }
 
 // A service or a print server runs jobs as an account whose home does not
