@@ -112,6 +112,17 @@ protected:
     }
     UnreadProperties load(const QByteArray& bytes) { return load(bytes, document); }
 
+    // The document's root: a board of a leaf and a twig whose value is 6.
+    static std::shared_ptr<Board> twoMarksBoard(Document& doc)
+    {
+        auto board = std::dynamic_pointer_cast<Board>(doc.construct("teststores::Board"));
+        doc.setRoot(board);
+        board->marks()->append(QStringLiteral("teststores::Leaf"));
+        board->marks()->append(QStringLiteral("teststores::Twig"));
+        board->marks()->at(1)->set_dataProperty("value", 6);
+        return board;
+    }
+
     const bool typesRegistered = (registerTestStores(), true);
     VersionHandlerPtr format = std::make_shared<SheetFormat>();
     std::shared_ptr<Xml> xml = std::make_shared<Xml>(format);
@@ -248,11 +259,7 @@ TEST_F(DocumentFileTest, UpgradeFailureLeavesEverythingUntouched)
 TEST_F(DocumentFileTest, ListsSurviveTheXmlForm)
 {
     Document boardDocument(format, {}, stack);
-    auto board = std::dynamic_pointer_cast<Board>(boardDocument.construct("teststores::Board"));
-    boardDocument.setRoot(board);
-    board->marks()->append(QStringLiteral("teststores::Leaf"));
-    board->marks()->append(QStringLiteral("teststores::Twig"));
-    board->marks()->at(1)->set_dataProperty("value", 6);
+    const std::shared_ptr<Board> board = twoMarksBoard(boardDocument);
     const QVariantMap before = board->serialize();
 
     QBuffer buffer;
@@ -294,11 +301,7 @@ TEST_F(DocumentFileTest, ValuesThatCannotBeReadTakeTheirDefaultsAndAreNamedWithT
     EXPECT_EQ(loaded->get_dataProperty("size").value<multi_t>().toString(), multi_t::fromString("210_mm").toString());
 
     Document boardDocument(format, {}, stack);
-    auto board = std::dynamic_pointer_cast<Board>(boardDocument.construct("teststores::Board"));
-    boardDocument.setRoot(board);
-    board->marks()->append(QStringLiteral("teststores::Leaf"));
-    board->marks()->append(QStringLiteral("teststores::Leaf"));
-    board->marks()->at(1)->set_dataProperty("value", 6);
+    twoMarksBoard(boardDocument);
     QByteArray marks = saved(boardDocument);
     marks.replace(R"(value="6")", R"(value="six")");
     EXPECT_EQ(load(marks, boardDocument), (UnreadProperties{{"marks.items[1].value", "'six' is no int"}}));
