@@ -59,10 +59,10 @@ FileManager::sPDFFile resourceEntry(eResourceType type, IPDFDocumentPtr document
     return file;
 }
 
-// A built-in file (":/...") lives in the program, where the engine cannot open it by path.
+// A built-in file lives in the program, where the engine cannot open it by path.
 IPDFDocumentPtr loadResourceDocument(const QString& path)
 {
-    if (!isBuiltInFolder(path))
+    if (!isBuiltIn(path))
         return engine()->loadDocument(enginePath(path));
     QFile resource(path);
     if (!resource.open(QIODevice::ReadOnly))

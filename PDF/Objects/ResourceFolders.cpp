@@ -53,9 +53,9 @@ QString builtInMarkFolder(eResourceType type)
     return QStringLiteral(":/") + resourceDirectoryName(type);
 }
 
-bool isBuiltInFolder(const QString& folder)
+bool isBuiltIn(const QString& path)
 {
-    return folder.startsWith(QLatin1String(":/"));
+    return path.startsWith(QLatin1String(":/"));
 }
 
 void registerBuiltInMarks()

@@ -26,7 +26,8 @@ MarkFolders userMarkFolders();
 // Where the user's folder of the kind cannot be made: its built-in files,
 // readable once registerBuiltInMarks has run.
 QString builtInMarkFolder(eResourceType type);
-bool isBuiltInFolder(const QString& folder);
+// Whether the file or folder is one of the program's own (":/...").
+bool isBuiltIn(const QString& path);
 
 // The built-in copies of the marks, ":/" + resourceDirectoryName(type), and the
 // placeholders under ":/Placeholders"; readable once this has run (any thread, repeatable).

@@ -60,7 +60,7 @@ void ResourceManager::init(const MarkFolders& folders)
     loadFolders();
     // The built-in files never change.
     for (const auto& [type, folder] : m_folders)
-        if (!isBuiltInFolder(folder) && QDir(folder).exists())
+        if (!isBuiltIn(folder) && QDir(folder).exists())
             m_watcher->addPath(folder);
     QObject::connect(
         m_watcher.get(), &QFileSystemWatcher::directoryChanged, m_watcher.get(),

@@ -181,9 +181,9 @@ TEST(Log, AFileThatCannotBeMadeIsSaidOnceAndTheConsoleGoesOn)
         toolbox::logger::error() << "second";
         toolbox::logger::warn() << "third";
         EXPECT_EQ(testing::internal::GetCapturedStdout(), "first\nWARNING:     third\n");
-        EXPECT_EQ(testing::internal::GetCapturedStderr(),
-                  "WARNING:     The log file \"" + c.path.string() + "\" cannot be written (" + c.reason +
-                      "): logging to the console only\nERROR:       second\n");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "WARNING:     The log file \"" + c.path.string() +
+                                                              "\" cannot be written (" + c.reason +
+                                                              "): logging to the console only\nERROR:       second\n");
         EXPECT_FALSE(fs::is_regular_file(c.path));
 
         fs::remove_all(c.blocker);
