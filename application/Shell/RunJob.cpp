@@ -5,6 +5,7 @@
 #include "PDF/Objects/IPDFDocument.h"
 #include "PDF/Objects/Services.h"
 #include "PDF/Objects/SourceManager.h"
+#include "application/Presets/DocumentXml.h"
 #include "application/Shell/AppController.h"
 #include "application/Shell/ParametersParser.h"
 #include "application/Shell/PresetLookup.h"
@@ -96,7 +97,13 @@ bool loadRunJob(const QString& sourcePath, const aux::OpenedFile& source, const 
         return false;
     }
     toolbox::logger::info() << "Source PDF loaded.";
-    controller.loadPreset(preset.path, preset.content);
+    // Its defaults would impose another job than the preset's, as if it were.
+    if (const toolbox::qt::model::UnreadProperties unread = controller.loadPreset(preset.path, preset.content);
+        !unread.isEmpty()) {
+        toolbox::logger::error() << QStringLiteral("Error: preset '%1' has settings that cannot be read: %2")
+                                        .arg(preset.path, unreadSettingLines(unread).join(QStringLiteral(", ")));
+        return false;
+    }
     toolbox::logger::info() << "Source preset loaded";
     return true;
 }

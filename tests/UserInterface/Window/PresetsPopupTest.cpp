@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QTest>
 #include <QUndoStack>
 
@@ -234,6 +235,51 @@ TEST_F(PresetsPopup, ReturnDoubleClickAndApplyLoadThePreset)
         EXPECT_EQ(layoutType(), 0) << way;
         EXPECT_TRUE(QTest::qWaitFor([&] { return js("app.preview.sheets.length").toInt() == nUpSheets; }, 20000))
             << way;
+    }
+}
+
+// The job takes what the preset holds, applied or imported; a box says which
+// settings took their defaults instead, and why.
+TEST_F(PresetsPopup, APresetWithValuesThatCannotBeReadIsLoadedAndABoxNamesThem)
+{
+    startWith({});
+    js("app.document.model.layoutType = 0");
+    PresetsManager::instance().saveCurrentPreset("Damaged");
+    QString damaged = QString::fromUtf8(readPreset("Damaged"));
+    const QRegularExpression sheetWidth("(<sheetWidth [^>]*value=\")[^\"]*\"");
+    ASSERT_TRUE(sheetWidth.match(damaged).hasMatch());
+    damaged.replace(sheetWidth, "\\1100000_m\"");
+    QFile file(PresetsManager::instance().presetPath("Damaged"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(damaged.toUtf8());
+    file.close();
+    const QString box = "alert: Folvane | Some settings of preset 'Damaged' could not be read and were reset to "
+                        "their defaults. | sheetWidth ('100000_m': Incorrect size units specified (m))";
+
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"applied",
+         [this] {
+             open();
+             list()->setProperty("currentIndex", 0);
+             spix::clickItem(findItem("presetsApply"));
+         }},
+        {"imported",
+         [] {
+             DialogScript::instance().push(PresetsManager::instance().presetPath("Damaged"));
+             ASSERT_TRUE(chooseMenuItem({"File", "Import Preset..."}));
+         }},
+    };
+    for (const auto& [way, load] : ways) {
+        SCOPED_TRACE(way);
+        js("app.document.model.layoutType = 1");
+        DialogScript::instance().clear();
+        load();
+        ASSERT_TRUE(QTest::qWaitFor([] {
+            return !askedDialogs().isEmpty() && askedDialogs().last().startsWith("alert");
+        })) << askedDialogs().join('\n').toStdString();
+        EXPECT_EQ(askedDialogs().last(), box);
+        EXPECT_EQ(layoutType(), 0);
+        waitUntilGone();
     }
 }
 

@@ -38,6 +38,23 @@ protected:
         return file.fileName();
     }
 
+    // The target of a batch of the one source, imposed.
+    QString imposedOnce(const QString& name, const QByteArray& content) const
+    {
+        BatchModeController first;
+        prepare(first, {pdf(name, content)});
+        first.start();
+        EXPECT_TRUE(finishes(first));
+        EXPECT_EQ(statuses(first), QList<int>{BatchJob::Done});
+        return targets(first).value(0);
+    }
+
+    // What the job's log gives as the reason of its end.
+    static QString warningOf(const BatchJob& job)
+    {
+        return job.log().section(frame + "\nWARNING!\n" + frame + "\n", 1).section("\n\n\n\n" + frame, 0, 0);
+    }
+
     static int qpdfCheck(const QString& file)
     {
         QProcess qpdf;
@@ -76,8 +93,7 @@ TEST_F(BatchProgramTest, DamagedSourceEndsWithTheChildsErrorAsWarning)
     ASSERT_TRUE(finishes(controller));
 
     ASSERT_EQ(statuses(controller), QList<int>{BatchJob::Failed});
-    const QString log = job(controller, 0)->log();
-    const QString warning = log.section(frame + "\nWARNING!\n" + frame + "\n", 1).section("\n\n\n\n" + frame, 0, 0);
+    const QString warning = warningOf(*job(controller, 0));
     EXPECT_THAT(warning.toStdString(), StartsWith(("- ERROR:       Loading file '" + damaged +
                                                    "' failed, pdf_open_document_with_stream() returned error #2")
                                                       .toStdString()));
@@ -110,12 +126,7 @@ TEST_F(BatchProgramTest, RunThatFailsAfterWritingLeavesNoFileUnderTheTargetName)
 // shop may be printing from stays as it was.
 TEST_F(BatchProgramTest, FailedRunOfASourceAgainKeepsTheEarlierOutput)
 {
-    BatchModeController first;
-    prepare(first, {pdf("report.pdf", pagesPdf(8))});
-    first.start();
-    ASSERT_TRUE(finishes(first));
-    ASSERT_EQ(statuses(first), QList<int>{BatchJob::Done});
-    const QString target = targets(first).at(0);
+    const QString target = imposedOnce("report.pdf", pagesPdf(8));
     const QByteArray earlier = fileBytes(target);
 
     writePreflightFailingPreset(preset);
@@ -151,12 +162,7 @@ TEST_F(BatchProgramTest, RepairedSourceIsImposedWithTheWarning)
 // was, and the job after it runs.
 TEST_F(BatchProgramTest, SourceRepairedWithObjectsMissingFailsItsJobAndKeepsTheEarlierOutput)
 {
-    BatchModeController first;
-    prepare(first, {pdf("sample.pdf", samplePdf())});
-    first.start();
-    ASSERT_TRUE(finishes(first));
-    ASSERT_EQ(statuses(first), QList<int>{BatchJob::Done});
-    const QString target = targets(first).at(0);
+    const QString target = imposedOnce("sample.pdf", samplePdf());
     const QByteArray earlier = fileBytes(target);
 
     BatchModeController again;
@@ -166,12 +172,30 @@ TEST_F(BatchProgramTest, SourceRepairedWithObjectsMissingFailsItsJobAndKeepsTheE
     ASSERT_TRUE(finishes(again));
 
     ASSERT_EQ(statuses(again), QList<int>({BatchJob::Failed, BatchJob::Done}));
-    const QString log = job(again, 0)->log();
-    const QString warning = log.section(frame + "\nWARNING!\n" + frame + "\n", 1).section("\n\n\n\n" + frame, 0, 0);
-    EXPECT_EQ(warning,
+    EXPECT_EQ(warningOf(*job(again, 0)),
               "- ERROR:       Error: source file '" + cut + "' is damaged: 2 objects its pages use are missing");
     EXPECT_TRUE(fileBytes(target) == earlier);
     EXPECT_EQ(everythingIn(output), QStringList({"next_Imposed.pdf", "sample_Imposed.pdf"}));
+}
+
+// The child refuses a preset whose values cannot be read in one line, which is
+// the job's reason; the earlier output stays, and the job after it runs.
+TEST_F(BatchProgramTest, PresetWhoseValuesCannotBeReadFailsItsJobWithTheChildsLineAndKeepsTheEarlierOutput)
+{
+    const QString target = imposedOnce("report.pdf", pagesPdf(8));
+    const QByteArray earlier = fileBytes(target);
+
+    writeUnreadableSamplePreset(preset);
+    BatchModeController again;
+    prepare(again, {pdf("report.pdf", pagesPdf(8, 9)), pdf("next.pdf", onePagePdf(1))});
+    again.start();
+    ASSERT_TRUE(finishes(again));
+
+    ASSERT_EQ(statuses(again), QList<int>({BatchJob::Failed, BatchJob::Failed}));
+    EXPECT_EQ(warningOf(*job(again, 0)),
+              "- ERROR:       Error: preset '" + preset + "' has settings that cannot be read: " + unreadableSheetSize);
+    EXPECT_TRUE(fileBytes(target) == earlier);
+    EXPECT_EQ(everythingIn(output), QStringList{"report_Imposed.pdf"});
 }
 
 } // namespace
