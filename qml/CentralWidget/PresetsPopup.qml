@@ -87,6 +87,10 @@ Popup {
         var name = presets.sanitizeName(text)
         selectAfterReload = name
         try {
+            // Refused as typed: sanitising would turn ".." into another name.
+            var problem = presets.nameProblem(text)
+            if (problem !== "")
+                throw new Error(problem)
             presets.renamePreset(presetAt(index).name, name)
         } catch (error) {
             selectAfterReload = ""

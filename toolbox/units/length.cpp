@@ -58,12 +58,19 @@ std::string lengthToString(length unit)
     return isRealUnit(unit) ? names[unit].title : std::string();
 }
 
-length lengthFromString(const std::string& name)
+std::optional<length> lengthNamed(const std::string& name)
 {
     for (int unit = pt; unit <= in; ++unit) {
         if (name == names[unit].title || name == names[unit].longName)
             return static_cast<length>(unit);
     }
+    return std::nullopt;
+}
+
+length lengthFromString(const std::string& name)
+{
+    if (const std::optional<length> unit = lengthNamed(name))
+        return *unit;
     throw std::runtime_error("Incorrect size units specified (" + name + ")");
 }
 

@@ -161,9 +161,9 @@ TEST_F(PresetsPopup, RenamingKeepsTheSameNameSanitisesTheNewOneAndShowsErrors)
     EXPECT_TRUE(focused(row(0)));
     EXPECT_EQ(shownNames(), (QStringList{"Alpha", "Beta"}));
 
-    // Characters no file name takes.
+    // Characters that some file systems or a shell take otherwise.
     pressKeyOnFocus(Qt::Key_F2);
-    type("z/b");
+    type("z:b");
     pressKeyOnFocus(Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([this] { return shownNames() == QStringList({"Beta", "z_b"}); }));
     EXPECT_TRUE(waitForCurrent("z_b"));
@@ -176,6 +176,44 @@ TEST_F(PresetsPopup, RenamingKeepsTheSameNameSanitisesTheNewOneAndShowsErrors)
     ASSERT_TRUE(waitForAskedDialogs(1));
     EXPECT_THAT(askedDialogs(), ElementsAre("error: Error renaming preset | Target preset already exists | "));
     EXPECT_TRUE(presetFileExists("z_b"));
+}
+
+// Such a name's file would not be listed, or could not be made: the preset
+// would seem lost.
+TEST_F(PresetsPopup, ANameWhoseFileWouldBeHiddenOrCannotBeIsRefusedWithTheReason)
+{
+    startWith({"Alpha", "Beta"});
+    open();
+    const QByteArray alpha = readPreset("Alpha");
+    const struct
+    {
+        const char* typed;
+        const char* reason;
+    } cases[] = {
+        {"", "A preset name cannot be empty"},
+        {".", "A preset name cannot be only dots"},
+        {"..", "A preset name cannot be only dots"},
+        {".hidden", "A preset name cannot begin with a dot: its file would be hidden"},
+        {"a/b", "A preset name cannot hold \"/\" or a null character: no file name can"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        DialogScript::instance().clear();
+        pressKeyOnFocus(Qt::Key_F2);
+        ASSERT_TRUE(focused(renameField(0)));
+        pressKeyOnFocus(Qt::Key_Delete);
+        type(c.typed);
+        pressKeyOnFocus(Qt::Key_Return);
+        ASSERT_TRUE(waitForAskedDialogs(1));
+        EXPECT_THAT(askedDialogs(), ElementsAre(QString("error: Error renaming preset | %1 | ").arg(c.reason)));
+        EXPECT_EQ(shownNames(), (QStringList{"Alpha", "Beta"}));
+        EXPECT_EQ(readPreset("Alpha"), alpha);
+        EXPECT_EQ(current(), "Alpha");
+    }
+    EXPECT_EQ(QDir(PresetsManager::instance().rootFolder())
+                  .entryList(QDir::Files | QDir::Hidden)
+                  .filter(PresetsManager::presetSuffix),
+              (QStringList{"Alpha.fvPreset", "Beta.fvPreset"}));
 }
 
 TEST_F(PresetsPopup, DeletingAsksFirstThenSelectsTheRowBeforeAndShowsNoPresetsAtTheEnd)

@@ -97,10 +97,11 @@ TEST_F(MonitoringProgramTest, AFileThatIsNoPdfFailsAtOnceAndACutPdfSaysWhatItWai
 
     writeFile(input + "/bad1.pdf", "not a PDF at all\n");
     // Well within the five minutes a file without the end of a PDF is given.
-    ASSERT_TRUE(waitUntil([&] { return program.jobStatus(0) == 3; }, 30s)) << program.jobLog(0).toStdString();
-    EXPECT_EQ(program.jobLog(0), "Loading file '" + input +
-                                     "/bad1.pdf' failed, pdf_open_document_with_stream() returned error #2 — the file "
-                                     "is not a PDF or is damaged\n");
+    const QString refused = "Loading file '" + input +
+                            "/bad1.pdf' failed, pdf_open_document_with_stream() returned error #2 — the file is not a "
+                            "PDF or is damaged\n";
+    ASSERT_TRUE(waitUntil([&] { return program.jobStatus(0) == 3 && program.jobLog(0) == refused; }, 30s))
+        << program.jobLog(0).toStdString();
 
     const QString cut = input + "/cut.pdf";
     writeFile(cut, whole.left(whole.size() / 2));
