@@ -200,6 +200,10 @@ void PresetsManager::removePreset(const QString& name)
 
 void PresetsManager::saveCurrentPreset(const QString& name)
 {
+    if (const QString problem = nameProblem(name); !problem.isEmpty()) {
+        fail(problem);
+        return;
+    }
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     serializeDocumentXml(*AppController::document(), &buffer);

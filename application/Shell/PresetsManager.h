@@ -53,8 +53,8 @@ public:
     // a problem fails with it.
     Q_INVOKABLE void renamePreset(const QString& oldName, const QString& newName);
     Q_INVOKABLE void removePreset(const QString& name);
-    // Writes the working document under the name; a failure is the file
-    // writer's error.
+    // Writes the working document under the name; a name with a problem fails
+    // with it, a failed write with the file writer's error.
     Q_INVOKABLE void saveCurrentPreset(const QString& name);
 
     // The file of the named preset; the name is used as it is.

@@ -207,6 +207,10 @@ TEST_F(ScriptedPresets, FailuresAreScriptErrorsThatChangeNothing)
          "Error: A preset name cannot hold \"/\" or a null character: no file name can"},
         {"presets.renamePreset('a', 'a\\u0000b')",
          "Error: A preset name cannot hold \"/\" or a null character: no file name can"},
+        {"presets.saveCurrentPreset('../a')",
+         "Error: A preset name cannot hold \"/\" or a null character: no file name can"},
+        {"presets.saveCurrentPreset('.hidden')",
+         "Error: A preset name cannot begin with a dot: its file would be hidden"},
         {"presets.removePreset('missing')", "Error: Can't find preset file"},
         {"presets.removePreset('locked')", "Error: Unable to remove preset file: Is a directory"},
     };
