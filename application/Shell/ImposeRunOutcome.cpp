@@ -6,9 +6,9 @@
 #include "PDF/Objects/IPDFDocument.h"
 #include "PDF/Objects/Services.h"
 #include "PDF/Objects/SourceManager.h"
+#include "application/Shell/RunOutcomeRecord.h"
 #include "application/Shell/StartupOptions.h"
 #include "basics/RepairedSource.h"
-#include "toolbox/logger/log.h"
 
 using pdf::Services;
 
@@ -29,7 +29,7 @@ bool jobBuildsSheets()
 {
     if (pdf::required(Services::impositionManager())->sheetsCount() > 0)
         return true;
-    toolbox::logger::error() << "Error: the job builds no sheet, nothing is written";
+    logRunError(QStringLiteral("Error: the job builds no sheet, nothing is written"));
     return false;
 }
 
@@ -39,8 +39,10 @@ void logImposeWarnings()
     // Otherwise the preflight has failed the run on them already.
     if (StartupOptions::instance().ignorePreflight()) {
         for (const pdf::SourceManager::Issue& issue : sources->preprocessorIssues())
-            toolbox::logger::warn() << issue.message;
+            logRunWarning(issue.message);
     }
-    if (sourceWasRepaired(*sources))
-        toolbox::logger::warn() << repairedSourceWarning;
+    if (sourceWasRepaired(*sources)) {
+        noteSourceRepaired();
+        logRunWarning(repairedSourceWarning);
+    }
 }
