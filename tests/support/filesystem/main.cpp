@@ -64,6 +64,51 @@ std::string backed(const char* path)
     return backing + path;
 }
 
+// The result of a call that sets errno, as FUSE answers it.
+int answer(int result)
+{
+    return result < 0 ? -errno : 0;
+}
+
+// What the modes that show a folder answer alike.
+int readLink(const char* path, char* target, size_t size)
+{
+    const ssize_t length = ::readlink(backed(path).c_str(), target, size - 1);
+    if (length < 0)
+        return -errno;
+    target[length] = '\0';
+    return 0;
+}
+
+int readAt(const char*, char* buffer, size_t size, off_t offset, fuse_file_info* file)
+{
+    const ssize_t read = ::pread(int(file->fh), buffer, size, offset);
+    return read < 0 ? -errno : int(read);
+}
+
+int release(const char*, fuse_file_info* file)
+{
+    return answer(::close(int(file->fh)));
+}
+
+int list(const char* path, void* buffer, fuse_fill_dir_t fill, off_t, fuse_file_info*, fuse_readdir_flags)
+{
+    // Requests are served on several threads: only the listing waits.
+    while (!hold.empty() && ::access(hold.c_str(), F_OK) == 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    DIR* folder = ::opendir(backed(path).c_str());
+    if (!folder)
+        return -errno;
+    while (const dirent* entry = ::readdir(folder)) {
+        struct stat status = {};
+        status.st_ino = entry->d_ino;
+        status.st_mode = mode_t(DTTOIF(entry->d_type));
+        fill(buffer, entry->d_name, &status, 0, fuse_fill_dir_flags(0));
+    }
+    ::closedir(folder);
+    return 0;
+}
+
 int mirror(const char* program, const char* mountPoint)
 {
     fuse_operations ops = {};
@@ -75,13 +120,7 @@ int mirror(const char* program, const char* mountPoint)
     ops.getattr = [](const char* path, struct stat* status, fuse_file_info*) {
         return ::lstat(backed(path).c_str(), status) == 0 ? 0 : -errno;
     };
-    ops.readlink = [](const char* path, char* target, size_t size) {
-        const ssize_t length = ::readlink(backed(path).c_str(), target, size - 1);
-        if (length < 0)
-            return -errno;
-        target[length] = '\0';
-        return 0;
-    };
+    ops.readlink = readLink;
     ops.open = [](const char* path, fuse_file_info* file) {
         if ((file->flags & O_ACCMODE) != O_RDONLY)
             return -EROFS;
@@ -91,39 +130,15 @@ int mirror(const char* program, const char* mountPoint)
         file->fh = uint64_t(descriptor);
         return 0;
     };
-    ops.read = [](const char*, char* buffer, size_t size, off_t offset, fuse_file_info* file) {
-        const ssize_t read = ::pread(int(file->fh), buffer, size, offset);
-        return read < 0 ? -errno : int(read);
-    };
-    ops.release = [](const char*, fuse_file_info* file) { return ::close(int(file->fh)); };
-    ops.readdir = [](const char* path, void* buffer, fuse_fill_dir_t fill, off_t, fuse_file_info*, fuse_readdir_flags) {
-        // Requests are served on several threads: only the listing waits.
-        while (!hold.empty() && ::access(hold.c_str(), F_OK) == 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        DIR* folder = ::opendir(backed(path).c_str());
-        if (!folder)
-            return -errno;
-        while (const dirent* entry = ::readdir(folder)) {
-            struct stat status = {};
-            status.st_ino = entry->d_ino;
-            status.st_mode = mode_t(DTTOIF(entry->d_type));
-            fill(buffer, entry->d_name, &status, 0, fuse_fill_dir_flags(0));
-        }
-        ::closedir(folder);
-        return 0;
-    };
+    ops.read = readAt;
+    ops.release = release;
+    ops.readdir = list;
     char* argv[] = {const_cast<char*>(program), const_cast<char*>("-f"), const_cast<char*>("-oallow_other,ro"),
                     const_cast<char*>(mountPoint), nullptr};
     return fuse_main(4, argv, &ops, nullptr);
 }
 
 long bytesPerSecond = 0;
-
-// The result of a call that sets errno, as FUSE answers it.
-int answer(int result)
-{
-    return result < 0 ? -errno : 0;
-}
 
 int slow(const char* program, const char* mountPoint)
 {
@@ -143,13 +158,7 @@ int slow(const char* program, const char* mountPoint)
             return answer(::fstat(int(file->fh), status));
         return answer(::lstat(backed(path).c_str(), status));
     };
-    ops.readlink = [](const char* path, char* target, size_t size) {
-        const ssize_t length = ::readlink(backed(path).c_str(), target, size - 1);
-        if (length < 0)
-            return -errno;
-        target[length] = '\0';
-        return 0;
-    };
+    ops.readlink = readLink;
     ops.mkdir = [](const char* path, mode_t mode) { return answer(::mkdir(backed(path).c_str(), mode)); };
     ops.unlink = [](const char* path) { return answer(::unlink(backed(path).c_str())); };
     ops.rmdir = [](const char* path) { return answer(::rmdir(backed(path).c_str())); };
@@ -186,10 +195,7 @@ int slow(const char* program, const char* mountPoint)
         file->fh = uint64_t(descriptor);
         return 0;
     };
-    ops.read = [](const char*, char* buffer, size_t size, off_t offset, fuse_file_info* file) {
-        const ssize_t read = ::pread(int(file->fh), buffer, size, offset);
-        return read < 0 ? -errno : int(read);
-    };
+    ops.read = readAt;
     ops.write = [](const char*, const char* buffer, size_t size, off_t offset, fuse_file_info* file) {
         std::this_thread::sleep_for(std::chrono::microseconds(long(size) * 1000000 / bytesPerSecond));
         const ssize_t written = ::pwrite(int(file->fh), buffer, size, offset);
@@ -198,17 +204,9 @@ int slow(const char* program, const char* mountPoint)
     ops.statfs = [](const char* path, struct statvfs* status) {
         return answer(::statvfs(backed(path).c_str(), status));
     };
-    ops.release = [](const char*, fuse_file_info* file) { return answer(::close(int(file->fh))); };
+    ops.release = release;
     ops.fsync = [](const char*, int, fuse_file_info* file) { return answer(::fsync(int(file->fh))); };
-    ops.readdir = [](const char* path, void* buffer, fuse_fill_dir_t fill, off_t, fuse_file_info*, fuse_readdir_flags) {
-        DIR* folder = ::opendir(backed(path).c_str());
-        if (!folder)
-            return -errno;
-        while (const dirent* entry = ::readdir(folder))
-            fill(buffer, entry->d_name, nullptr, 0, fuse_fill_dir_flags(0));
-        ::closedir(folder);
-        return 0;
-    };
+    ops.readdir = list;
     char* argv[] = {const_cast<char*>(program), const_cast<char*>("-f"), const_cast<char*>("-oallow_other"),
                     const_cast<char*>(mountPoint), nullptr};
     return fuse_main(4, argv, &ops, nullptr);
