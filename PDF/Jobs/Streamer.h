@@ -67,14 +67,14 @@ public:
     // toolbox::error::exception "Page rendering returned empty image." when nothing
     // could be rendered. The caller holds the request's source's lock.
     QImage renderSheet(const RenderRequest& request, AbortFlag abort = nullptr) const;
-    // Writes every sheet of the provider into the file at the path, the page scanner
-    // paused meanwhile; true once it is written. The export is cancelled by the
-    // operation's cancel or by the abort flag, heard between sheets and, as the
-    // work of the thread (toolbox::qt::ui::ThreadWork), by the engine while it
-    // saves: false then, with nothing written and the path left alone. A source
-    // whose file changed since it was opened (SourceManager::changedSourceFile),
-    // before the sheets are written or before the file is, fails the export with
-    // sourceChangedText, and so does the engine for source objects it could not read.
+    // Writes every sheet of the provider into the file at the path, the page
+    // scanner paused meanwhile; true once it is written. The operation's cancel
+    // and the abort flag cancel it, heard between sheets and, as the work of the
+    // thread (toolbox::qt::ui::ThreadWork), by the engine while it saves: false
+    // then, with nothing written and the path left alone. A source whose file
+    // changed since it was opened (SourceManager::changedSourceFile), looked at
+    // before the sheets and before the file are written, fails the export with
+    // sourceChangedText, as the engine does for source objects it could not read.
     bool exportToDestination(const QString& path, const SheetsProvider& provider,
                              toolbox::qt::ui::LongOperation* operation = nullptr, AbortFlag abort = nullptr) const;
     bool exportJobToDestination(const QString& path, const std::vector<imposition::SheetPtr>& sheets,

@@ -9,25 +9,22 @@
 
 namespace pdf {
 
-std::optional<SourceFileIdentity> SourceFileIdentity::take(const QString& path, int descriptor)
+std::shared_ptr<const SourceFileIdentity> SourceFileIdentity::take(const QString& path, int descriptor)
 {
     // Looked at only: a FIFO in its place does not hold the open up.
     aux::FileDescriptor held(
         descriptor >= 0 ? aux::duplicate(descriptor)
                         : ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (!held)
-        return std::nullopt;
-    SourceFileIdentity identity(path, std::move(held), FileState());
-    identity.m_opened = identity.now();
-    if (!identity.m_opened.exists)
-        return std::nullopt;
-    return identity;
+        return nullptr;
+    auto identity = std::make_shared<const SourceFileIdentity>(path, std::move(held));
+    return identity->m_opened.exists ? identity : nullptr;
 }
 
-SourceFileIdentity::SourceFileIdentity(QString path, aux::FileDescriptor held, FileState opened)
+SourceFileIdentity::SourceFileIdentity(QString path, aux::FileDescriptor held)
     : m_path(std::move(path))
     , m_held(std::move(held))
-    , m_opened(opened)
+    , m_opened(now())
 {
 }
 

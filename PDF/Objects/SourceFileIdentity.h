@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include <optional>
+#include <memory>
 
 namespace pdf {
 
@@ -22,15 +22,15 @@ public:
     // Taken right before the engine opens the file at the path, or the one
     // open at the descriptor, each held open to be looked at again; nothing
     // when there is no such file, as for a document that no file holds.
-    static std::optional<SourceFileIdentity> take(const QString& path, int descriptor = -1);
+    static std::shared_ptr<const SourceFileIdentity> take(const QString& path, int descriptor = -1);
+    // The file open at `held`, as it is now.
+    SourceFileIdentity(QString path, aux::FileDescriptor held);
 
     const QString& path() const { return m_path; }
     // Whether the file is no longer as it was.
     bool changed() const;
 
 private:
-    SourceFileIdentity(QString path, aux::FileDescriptor held, FileState opened);
-
     FileState now() const;
 
     QString m_path;

@@ -58,9 +58,7 @@ IPDFDocumentPtr SourceManager::openSource(const QString& path, int descriptor)
 
     IPDFDocumentPtr opened;
     // Before the engine reads it: a change while it reads is a change too.
-    std::shared_ptr<const SourceFileIdentity> file;
-    if (std::optional<SourceFileIdentity> taken = SourceFileIdentity::take(path, descriptor))
-        file = std::make_shared<const SourceFileIdentity>(std::move(*taken));
+    std::shared_ptr<const SourceFileIdentity> file = SourceFileIdentity::take(path, descriptor);
     try {
         opened = files.openSourceFile(path, descriptor);
     } catch (...) {

@@ -1,7 +1,7 @@
 #include "application/Jobs/ImpositionProcess.h"
 
+#include "application/Jobs/OutcomePipe.h"
 #include "basics/ChildDescriptors.h"
-#include "basics/FileDescriptor.h"
 #include "basics/InheritedFiles.h"
 #include "basics/ProgramPath.h"
 #include "toolbox/logger/log.h"
@@ -24,7 +24,6 @@
 #include <memory>
 #include <optional>
 
-#include <fcntl.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -109,51 +108,6 @@ private:
     const int m_outputFolder;
     const pid_t m_parent;
     std::array<int, 3> m_kept{-1, -1, -1};
-};
-
-// The pipe the child writes its outcome into, named in its environment: the
-// write end the child's alone once it started, the read end the runner's,
-// read as the child's output is, so that no outcome of any size holds the
-// child up.
-class OutcomePipe
-{
-public:
-    OutcomePipe()
-    {
-        int ends[2] = {-1, -1};
-        if (::pipe2(ends, O_CLOEXEC) != 0)
-            return;
-        m_read.reset(ends[0]);
-        m_write.reset(ends[1]);
-        ::fcntl(m_read.get(), F_SETFL, O_NONBLOCK);
-    }
-
-    int childEnd() const { return m_write.get(); }
-    // Once the child started: the outcome ends when the child has gone.
-    void letChildHaveIt() { m_write.reset(); }
-
-    void collect()
-    {
-        char block[4096];
-        ssize_t read = 0;
-        while (m_read && (read = ::read(m_read.get(), block, sizeof block)) > 0) {
-            // More than any outcome holds: no outcome, and the rest is not kept.
-            if (m_bytes.size() + read > mostBytes)
-                m_tooLong = true;
-            if (!m_tooLong)
-                m_bytes.append(block, int(read));
-        }
-    }
-
-    std::optional<RunOutcome> outcome() const { return m_tooLong ? std::nullopt : decodedOutcome(m_bytes); }
-
-private:
-    static constexpr int mostBytes = 1 << 20;
-
-    aux::FileDescriptor m_read;
-    aux::FileDescriptor m_write;
-    QByteArray m_bytes;
-    bool m_tooLong = false;
 };
 
 // The option that hands the child the input's descriptor; none without one.

@@ -78,9 +78,10 @@ inline const QString childLogName = QStringLiteral("imposition.log");
 // A child that runs past the time limit is ended, and the run fails saying so.
 // A child still running when `stop` is set is asked to cancel (SIGTERM), which
 // it hears even while it saves its output and leaves nothing of it, and is
-// ended when it has not within a few seconds; the run is cancelled. `waitsOnFiles` is told, as
-// the child is looked at, whether it waits for a file system's answer, as it
-// does on a share that stopped answering. Throws nothing.
+// ended when it has not within a few seconds; the run is cancelled.
+// `waitsOnFiles` is told, as the child is looked at, whether it waits for a
+// file system's answer, as it does on a share that stopped answering. Throws
+// nothing.
 ImpositionProcessResult runImpositionSubprocess(const ChildInput& source, const ChildInput& preset,
                                                 const OutputPlace& output, const std::atomic_bool* stop = nullptr,
                                                 const ChildProgram& program = ChildProgram::current(),
