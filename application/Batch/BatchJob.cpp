@@ -34,8 +34,7 @@ std::optional<QByteArray> runJob(StepContext& context)
     recipe.target = target;
     recipe.outputTitle = translate("Batch", "Imposition Log");
     recipe.child = {childPath, std::chrono::milliseconds(childLimit)};
-    runJobRecipe(job, recipe, &context.stopRequested());
-    return QByteArray();
+    return packed(runJobRecipe(job, recipe, &context.stopRequested()));
 }
 
 } // namespace

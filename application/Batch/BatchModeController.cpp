@@ -2,6 +2,7 @@
 
 #include "application/Batch/BatchJob.h"
 #include "application/Jobs/InterfaceObject.h"
+#include "application/Jobs/JobRecipe.h"
 #include "application/Jobs/ScriptError.h"
 #include "application/Jobs/StartChecks.h"
 #include "application/Jobs/TargetNames.h"
@@ -98,7 +99,7 @@ void runBatch(Worker& worker, const std::vector<std::shared_ptr<BatchJob>>& jobs
             const StepPtr step = job->hand();
             if (!awaitStep(worker, step))
                 job->failStopped();
-            else if (!step->result())
+            else if (!jobStepResult(step->result()))
                 job->failWithoutHelper();
         } catch (const std::runtime_error& failure) {
             job->failWithoutHelper(QString::fromLocal8Bit(failure.what()));

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "application/HotFolders/MonitorTiming.h"
-#include "application/Jobs/FileState.h"
 #include "application/Jobs/ImpositionJob.h"
 #include "application/Steps/Step.h"
+#include "basics/FileState.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -131,7 +131,7 @@ public:
     {
     }
 
-    void run(const ChildProgram& child);
+    ImpositionProcessResult run(const ChildProgram& child);
 
 private:
     aux::OpenedFile openSource();
@@ -178,7 +178,7 @@ bool Run::isSourceFolder(int folder) const
     return status && m_sourceFolder && aux::isSameInode(*status, *m_sourceFolder);
 }
 
-void Run::run(const ChildProgram& child)
+ImpositionProcessResult Run::run(const ChildProgram& child)
 {
     const QString refusal = m_looked ? m_looked->refusal : QString();
     QString target = m_setup.target;
@@ -210,7 +210,7 @@ void Run::run(const ChildProgram& child)
         m_context.report(OutputDone, packed(isSourceFolder(folder), name, written));
     };
     recipe.afterwards = [this](const JobOutcome& outcome, aux::OpenedFile& source) {
-        if (outcome.imposed && !outcome.child.sourceRepaired) {
+        if (outcome.imposed && !outcome.child.outcome.sourceRepaired) {
             m_job.appendLog(translate("Hot Folders", "Source file was properly imposed"));
             m_job.appendLog(JobReport::blankLines);
         }
@@ -218,7 +218,7 @@ void Run::run(const ChildProgram& child)
     };
     recipe.outputTitle = translate("Hot Folders", "Imposition log");
     recipe.child = child;
-    runJobRecipe(m_job, recipe, &m_context.stopRequested());
+    return runJobRecipe(m_job, recipe, &m_context.stopRequested());
 }
 
 void Run::renameTarget(const QString& from, const QString& to)
@@ -240,7 +240,7 @@ void Run::removeSource(aux::OpenedFile& source, const JobOutcome& outcome)
         return;
     }
     // The output may lack what the repair lost: whoever checks it needs the source.
-    if (outcome.child.sourceRepaired) {
+    if (outcome.child.outcome.sourceRepaired) {
         m_job.appendLog(translate("Hot Folders", "SOURCE FILE IS NOT DELETED AS IT WAS DAMAGED AND REPAIRED"));
         m_job.appendLog(JobReport::blankLines);
         return;
@@ -305,8 +305,7 @@ std::optional<QByteArray> run(StepContext& context)
             looks.jobs.erase(found);
         }
     }
-    Run(setup, looked, context).run({childPath, std::chrono::milliseconds(childLimit)});
-    return QByteArray();
+    return packed(Run(setup, looked, context).run({childPath, std::chrono::milliseconds(childLimit)}));
 }
 
 } // namespace

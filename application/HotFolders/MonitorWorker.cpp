@@ -2,6 +2,7 @@
 
 #include "application/HotFolders/AbandonedSources.h"
 #include "application/HotFolders/HotFolderJob.h"
+#include "application/Jobs/JobRecipe.h"
 #include "application/Steps/Worker.h"
 #include "toolbox/logger/log.h"
 
@@ -214,6 +215,6 @@ void MonitorWorker::run(const HotFolderJobPtr& job)
 
 void MonitorWorker::finish(const HotFolderJobPtr& job, const Step& run)
 {
-    if (!run.result())
+    if (!jobStepResult(run.result()))
         job->failWithoutHelper();
 }

@@ -3,6 +3,7 @@
 #include "application/Jobs/JobReport.h"
 #include "application/Jobs/StagedOutput.h"
 #include "application/Jobs/TargetNames.h"
+#include "application/Steps/StepWire.h"
 #include "basics/NumberedName.h"
 #include "basics/PathWalk.h"
 #include "basics/Translate.h"
@@ -182,9 +183,9 @@ JobOutcome JobSteps::impose(const std::atomic_bool* stop)
         outcome.child = stoppedImposition();
     }
     StagedOutput::Commit committed{outputProblem(outcome), {}};
-    if (outcome.child.ok && committed.problem.isEmpty())
+    if (outcome.child.ok() && committed.problem.isEmpty())
         committed = commit();
-    outcome.imposed = outcome.child.ok && committed.problem.isEmpty();
+    outcome.imposed = outcome.child.ok() && committed.problem.isEmpty();
     if (!outcome.imposed)
         outcome.written = FileState();
     if (m_recipe.outputDone)
@@ -216,7 +217,7 @@ QString JobSteps::outputProblem(JobOutcome& outcome)
     // What was read may be neither the old nor the new content.
     if (stateOf(m_source.descriptor.get()) != m_sourceState)
         return translate("Batch", "Source file changed during the imposition");
-    if (!outcome.child.ok)
+    if (!outcome.child.ok())
         return QString();
     const aux::FileDescriptor output = m_output->openOutput();
     if (!output || (m_recipe.whole && !m_recipe.whole(output.get())))
@@ -228,10 +229,11 @@ QString JobSteps::outputProblem(JobOutcome& outcome)
 void JobSteps::report(const JobOutcome& outcome, const StagedOutput::Commit& committed)
 {
     m_job.appendWarnings(translate("Batch", "WARNING!"),
-                         {outcome.child.errors, committed.problem, committed.warning,
-                          outcome.child.sourceRepaired
-                              ? translate("Batch", "the source was damaged and repaired; check the output")
-                              : QString()});
+                         QStringList{outcome.child.errors(), committed.problem, committed.warning,
+                                     outcome.child.outcome.sourceRepaired
+                                         ? translate("Batch", "the source was damaged and repaired; check the output")
+                                         : QString()} +
+                             outcome.child.outcome.warnings);
     if (!outcome.imposed)
         m_job.keepFailedOutput(*m_output);
     m_output.reset();
@@ -248,16 +250,25 @@ bool JobSteps::fail(const QString& message)
     return false;
 }
 
-void runJobRecipe(JobReport& job, const JobRecipe& recipe, const std::atomic_bool* stop)
+ImpositionProcessResult runJobRecipe(JobReport& job, const JobRecipe& recipe, const std::atomic_bool* stop)
 {
     job.clearLog();
     JobSteps steps(job, recipe);
     if (!steps.takeSource() || !steps.takePreset() || !steps.stage())
-        return;
+        return {};
     const JobOutcome outcome = steps.impose(stop);
     if (recipe.afterwards)
         recipe.afterwards(outcome, steps.source());
     job.appendLog(JobReport::banner(recipe.outputTitle));
     job.appendLog(outcome.child.output);
     steps.finish(outcome);
+    return outcome.child;
+}
+
+std::optional<ImpositionProcessResult> jobStepResult(const std::optional<QByteArray>& result)
+{
+    ImpositionProcessResult child;
+    if (!result || !unpack(*result, child))
+        return std::nullopt;
+    return child;
 }

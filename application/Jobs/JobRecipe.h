@@ -1,7 +1,7 @@
 #pragma once
 
-#include "application/Jobs/FileState.h"
 #include "application/Jobs/ImpositionProcess.h"
+#include "basics/FileState.h"
 #include "basics/OpenToRead.h"
 
 #include <QByteArray>
@@ -84,5 +84,11 @@ struct JobRecipe
 // a failed job's output went, what the job does afterwards and the child's
 // output, and the status tells the outcome only once the job has nothing left
 // to do: a job shown as ended changes no file any more. Returns when the
-// child has ended, which `stop` ends at once. Runs on the job's worker.
-void runJobRecipe(JobReport& job, const JobRecipe& recipe, const std::atomic_bool* stop);
+// child has ended, which `stop` cancels at once, with what came of it: a
+// failure without a child when a step before it failed the job. Runs on the
+// job's worker.
+ImpositionProcessResult runJobRecipe(JobReport& job, const JobRecipe& recipe, const std::atomic_bool* stop);
+
+// What came of the child of a job whose step ended (the step's result, packed
+// as one value); nothing when the helper ended before the step did.
+std::optional<ImpositionProcessResult> jobStepResult(const std::optional<QByteArray>& result);

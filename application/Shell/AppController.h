@@ -9,6 +9,7 @@
 #include <QString>
 #include <QUndoStack>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -73,9 +74,12 @@ public:
     void savePreset(const QString& path);
     void resetDocument();
     // Every export sheet into the file, with progress and cancel; any thread.
-    void exportImposedPDF(const QString& path, toolbox::qt::ui::LongOperation* operation);
-    // Every export sheet into the file, then the preflight's verdict.
-    void imposeWholeDocumentConsole(const QString& path);
+    // False when the operation was cancelled before the file was written:
+    // nothing was (pdf::Streamer::exportToDestination).
+    bool exportImposedPDF(const QString& path, toolbox::qt::ui::LongOperation* operation);
+    // Every export sheet into the file, then the preflight's verdict; false,
+    // with nothing written, when the abort flag was set first.
+    bool imposeWholeDocumentConsole(const QString& path, const std::atomic<bool>* abort = nullptr);
     // The export sheets compared with the reference file's snapshot.
     test::SnapshotComparison runImpositionTest(const QString& referencePath);
     // The files of an imposition regression test of the current job: its
