@@ -11,8 +11,8 @@
 //   error TEXT / warning TEXT   writes TEXT to stdout as the program's console
 //                               tags an error or a warning, and tells it in
 //                               the outcome
-//   repaired                    tells in the outcome, and with its warning,
-//                               that the source was repaired
+//   repaired                    tells in the outcome that the source was
+//                               repaired, and prints its warning
 //   outcome none / outcome junk tells no outcome, or bytes that are none
 //   ignore-term                 ignores SIGTERM, the stop a job sends
 //   sleep MS                    waits MS milliseconds
@@ -172,7 +172,6 @@ int main(int argc, char** argv)
             (error ? outcome.errors : outcome.warnings).append(QString::fromStdString(argument));
         } else if (command == "repaired") {
             outcome.sourceRepaired = true;
-            outcome.warnings.append(repairedSourceWarning);
             writeAll(STDOUT_FILENO, "WARNING:     " + repairedSourceWarning.toStdString() + '\n');
         } else if (command == "outcome") {
             telling = argument;
