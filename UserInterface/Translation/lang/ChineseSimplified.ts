@@ -103,16 +103,24 @@ Batch processing cancelled.</source>
         <translation>拼版进程无法进入其输出文件夹</translation>
     </message>
     <message>
-        <source>Imposition process could not keep its source or its preset open</source>
-        <translation>拼版进程无法保持其源文件或预设处于打开状态</translation>
+        <source>Imposition process could not keep its source, its preset or its outcome open</source>
+        <translation>拼版进程无法保持其源文件、预设或结果通道处于打开状态</translation>
     </message>
     <message>
         <source>Imposition process crashed</source>
         <translation>拼版进程崩溃</translation>
     </message>
     <message>
+        <source>Imposition process ended without telling its outcome</source>
+        <translation>拼版进程结束时未告知其结果</translation>
+    </message>
+    <message>
         <source>Imposition process failed to start</source>
         <translation>拼版进程启动失败</translation>
+    </message>
+    <message>
+        <source>Imposition process failed without giving its reason</source>
+        <translation>拼版进程失败，但未给出原因</translation>
     </message>
     <message>
         <source>Imposition process timed out</source>
@@ -121,6 +129,10 @@ Batch processing cancelled.</source>
     <message>
         <source>Imposition process timed out: it ran longer than %1 and was ended</source>
         <translation>拼版进程超时：运行超过 %1，已被终止</translation>
+    </message>
+    <message>
+        <source>Imposition process told it was done but ended with exit code %1</source>
+        <translation>拼版进程报告已完成，但以退出代码 %1 结束</translation>
     </message>
     <message>
         <source>Imposition process was stopped</source>
@@ -1313,6 +1325,22 @@ Sorry for the inconvenience.</source>
 给您带来不便，敬请谅解。</translation>
     </message>
     <message>
+        <source>A preset name cannot be empty</source>
+        <translation>预设名称不能为空</translation>
+    </message>
+    <message>
+        <source>A preset name cannot be only dots</source>
+        <translation>预设名称不能只由句点组成</translation>
+    </message>
+    <message>
+        <source>A preset name cannot begin with a dot: its file would be hidden</source>
+        <translation>预设名称不能以句点开头：否则其文件会被隐藏</translation>
+    </message>
+    <message>
+        <source>A preset name cannot hold &quot;/&quot; or a null character: no file name can</source>
+        <translation>预设名称不能包含“/”或空字符：任何文件名都不能包含它们</translation>
+    </message>
+    <message>
         <source>Apply Preset</source>
         <translation>应用预设</translation>
     </message>
@@ -1487,12 +1515,24 @@ This cannot be undone.</source>
         <translation>纸张 %1</translation>
     </message>
     <message>
+        <source>Some settings of preset &apos;%1&apos; could not be read and were reset to their defaults.</source>
+        <translation>预设“%1”的部分设置无法读取，已恢复为默认值。</translation>
+    </message>
+    <message>
         <source>Switch sheet orientation</source>
         <translation>切换纸张方向</translation>
     </message>
     <message>
         <source>Target preset already exists</source>
         <translation>目标预设已存在</translation>
+    </message>
+    <message>
+        <source>The export was cancelled: nothing was written.</source>
+        <translation>导出已取消：未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>The source file &apos;%1&apos; changed on disk since it was opened; reopen it.</source>
+        <translation>源文件“%1”在打开后已在磁盘上被更改；请重新打开它。</translation>
     </message>
     <message>
         <source>This preset uses negative trim box offsets which are no longer supported.

@@ -103,16 +103,24 @@ Batch processing cancelled.</source>
         <translation>拼版處理程序無法進入其輸出資料夾</translation>
     </message>
     <message>
-        <source>Imposition process could not keep its source or its preset open</source>
-        <translation>拼版處理程序無法讓其來源檔案或預設集保持開啟</translation>
+        <source>Imposition process could not keep its source, its preset or its outcome open</source>
+        <translation>拼版處理程序無法保持其來源檔案、預設集或結果通道開啟</translation>
     </message>
     <message>
         <source>Imposition process crashed</source>
         <translation>拼版處理程序當機</translation>
     </message>
     <message>
+        <source>Imposition process ended without telling its outcome</source>
+        <translation>拼版處理程序結束時未告知其結果</translation>
+    </message>
+    <message>
         <source>Imposition process failed to start</source>
         <translation>拼版處理程序無法啟動</translation>
+    </message>
+    <message>
+        <source>Imposition process failed without giving its reason</source>
+        <translation>拼版處理程序失敗，但未提供原因</translation>
     </message>
     <message>
         <source>Imposition process timed out</source>
@@ -121,6 +129,10 @@ Batch processing cancelled.</source>
     <message>
         <source>Imposition process timed out: it ran longer than %1 and was ended</source>
         <translation>拼版處理程序逾時：執行超過 %1，已被終止</translation>
+    </message>
+    <message>
+        <source>Imposition process told it was done but ended with exit code %1</source>
+        <translation>拼版處理程序回報已完成，但以結束代碼 %1 結束</translation>
     </message>
     <message>
         <source>Imposition process was stopped</source>
@@ -1313,6 +1325,22 @@ Sorry for the inconvenience.</source>
 造成不便，敬請見諒。</translation>
     </message>
     <message>
+        <source>A preset name cannot be empty</source>
+        <translation>預設集名稱不可為空</translation>
+    </message>
+    <message>
+        <source>A preset name cannot be only dots</source>
+        <translation>預設集名稱不可只由句點組成</translation>
+    </message>
+    <message>
+        <source>A preset name cannot begin with a dot: its file would be hidden</source>
+        <translation>預設集名稱不可以句點開頭：否則其檔案會被隱藏</translation>
+    </message>
+    <message>
+        <source>A preset name cannot hold &quot;/&quot; or a null character: no file name can</source>
+        <translation>預設集名稱不可包含「/」或空字元：任何檔名都不能包含它們</translation>
+    </message>
+    <message>
         <source>Apply Preset</source>
         <translation>套用預設集</translation>
     </message>
@@ -1487,12 +1515,24 @@ This cannot be undone.</source>
         <translation>紙張 %1</translation>
     </message>
     <message>
+        <source>Some settings of preset &apos;%1&apos; could not be read and were reset to their defaults.</source>
+        <translation>預設集「%1」的部分設定無法讀取，已還原為預設值。</translation>
+    </message>
+    <message>
         <source>Switch sheet orientation</source>
         <translation>切換紙張方向</translation>
     </message>
     <message>
         <source>Target preset already exists</source>
         <translation>目標預設集已存在</translation>
+    </message>
+    <message>
+        <source>The export was cancelled: nothing was written.</source>
+        <translation>匯出已取消：未寫入任何內容。</translation>
+    </message>
+    <message>
+        <source>The source file &apos;%1&apos; changed on disk since it was opened; reopen it.</source>
+        <translation>來源檔案「%1」在開啟後已在磁碟上被變更；請重新開啟它。</translation>
     </message>
     <message>
         <source>This preset uses negative trim box offsets which are no longer supported.

@@ -101,7 +101,7 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Imposition process could not keep its source or its preset open</source>
+        <source>Imposition process could not keep its source, its preset or its outcome open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -109,7 +109,15 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Imposition process ended without telling its outcome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Imposition process failed to start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imposition process failed without giving its reason</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -118,6 +126,10 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Imposition process timed out: it ran longer than %1 and was ended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imposition process told it was done but ended with exit code %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1297,6 +1309,22 @@ Sorry for the inconvenience.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>A preset name cannot be empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A preset name cannot be only dots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A preset name cannot begin with a dot: its file would be hidden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A preset name cannot hold &quot;/&quot; or a null character: no file name can</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Apply Preset</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1468,11 +1496,23 @@ This cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Some settings of preset &apos;%1&apos; could not be read and were reset to their defaults.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Switch sheet orientation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Target preset already exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The export was cancelled: nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The source file &apos;%1&apos; changed on disk since it was opened; reopen it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

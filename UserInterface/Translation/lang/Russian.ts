@@ -103,16 +103,24 @@ Batch processing cancelled.</source>
         <translation>Процесс спуска полос не смог перейти в папку своего результата</translation>
     </message>
     <message>
-        <source>Imposition process could not keep its source or its preset open</source>
-        <translation>Процесс спуска полос не смог держать открытыми исходный файл или пресет</translation>
+        <source>Imposition process could not keep its source, its preset or its outcome open</source>
+        <translation>Процессу спуска полос не удалось удержать открытыми исходный файл, пресет или канал результата</translation>
     </message>
     <message>
         <source>Imposition process crashed</source>
         <translation>Процесс спуска полос аварийно завершился</translation>
     </message>
     <message>
+        <source>Imposition process ended without telling its outcome</source>
+        <translation>Процесс спуска полос завершился, не сообщив результат</translation>
+    </message>
+    <message>
         <source>Imposition process failed to start</source>
         <translation>Не удалось запустить процесс спуска полос</translation>
+    </message>
+    <message>
+        <source>Imposition process failed without giving its reason</source>
+        <translation>Процесс спуска полос завершился с ошибкой, не указав причину</translation>
     </message>
     <message>
         <source>Imposition process timed out</source>
@@ -121,6 +129,10 @@ Batch processing cancelled.</source>
     <message>
         <source>Imposition process timed out: it ran longer than %1 and was ended</source>
         <translation>Истекло время процесса спуска полос: он работал дольше %1 и был завершён</translation>
+    </message>
+    <message>
+        <source>Imposition process told it was done but ended with exit code %1</source>
+        <translation>Процесс спуска полос сообщил о завершении, но вышел с кодом %1</translation>
     </message>
     <message>
         <source>Imposition process was stopped</source>
@@ -1313,6 +1325,22 @@ Sorry for the inconvenience.</source>
 Приносим извинения за неудобства.</translation>
     </message>
     <message>
+        <source>A preset name cannot be empty</source>
+        <translation>Имя пресета не может быть пустым</translation>
+    </message>
+    <message>
+        <source>A preset name cannot be only dots</source>
+        <translation>Имя пресета не может состоять только из точек</translation>
+    </message>
+    <message>
+        <source>A preset name cannot begin with a dot: its file would be hidden</source>
+        <translation>Имя пресета не может начинаться с точки: его файл станет скрытым</translation>
+    </message>
+    <message>
+        <source>A preset name cannot hold &quot;/&quot; or a null character: no file name can</source>
+        <translation>Имя пресета не может содержать «/» или нулевой символ: их не может содержать ни одно имя файла</translation>
+    </message>
+    <message>
         <source>Apply Preset</source>
         <translation>Применить пресет</translation>
     </message>
@@ -1487,12 +1515,24 @@ This cannot be undone.</source>
         <translation>Лист %1</translation>
     </message>
     <message>
+        <source>Some settings of preset &apos;%1&apos; could not be read and were reset to their defaults.</source>
+        <translation>Некоторые настройки пресета &apos;%1&apos; не удалось прочитать, и им возвращены значения по умолчанию.</translation>
+    </message>
+    <message>
         <source>Switch sheet orientation</source>
         <translation>Сменить ориентацию листа</translation>
     </message>
     <message>
         <source>Target preset already exists</source>
         <translation>Целевой пресет уже существует</translation>
+    </message>
+    <message>
+        <source>The export was cancelled: nothing was written.</source>
+        <translation>Экспорт отменён: ничего не записано.</translation>
+    </message>
+    <message>
+        <source>The source file &apos;%1&apos; changed on disk since it was opened; reopen it.</source>
+        <translation>Исходный файл &apos;%1&apos; изменился на диске после открытия; откройте его заново.</translation>
     </message>
     <message>
         <source>This preset uses negative trim box offsets which are no longer supported.

@@ -103,16 +103,24 @@ Procesamiento por lotes cancelado.</translation>
         <translation>El proceso de imposición no pudo entrar en la carpeta de su salida</translation>
     </message>
     <message>
-        <source>Imposition process could not keep its source or its preset open</source>
-        <translation>El proceso de imposición no pudo mantener abiertos su origen o su preajuste</translation>
+        <source>Imposition process could not keep its source, its preset or its outcome open</source>
+        <translation>El proceso de imposición no pudo mantener abiertos su origen, su preajuste o su resultado</translation>
     </message>
     <message>
         <source>Imposition process crashed</source>
         <translation>El proceso de imposición se ha bloqueado</translation>
     </message>
     <message>
+        <source>Imposition process ended without telling its outcome</source>
+        <translation>El proceso de imposición terminó sin comunicar su resultado</translation>
+    </message>
+    <message>
         <source>Imposition process failed to start</source>
         <translation>El proceso de imposición no se pudo iniciar</translation>
+    </message>
+    <message>
+        <source>Imposition process failed without giving its reason</source>
+        <translation>El proceso de imposición falló sin indicar el motivo</translation>
     </message>
     <message>
         <source>Imposition process timed out</source>
@@ -121,6 +129,10 @@ Procesamiento por lotes cancelado.</translation>
     <message>
         <source>Imposition process timed out: it ran longer than %1 and was ended</source>
         <translation>El proceso de imposición ha agotado el tiempo: se ejecutó más de %1 y se ha terminado</translation>
+    </message>
+    <message>
+        <source>Imposition process told it was done but ended with exit code %1</source>
+        <translation>El proceso de imposición indicó que había terminado, pero salió con el código %1</translation>
     </message>
     <message>
         <source>Imposition process was stopped</source>
@@ -1313,6 +1325,22 @@ Hemos abierto la carpeta del sistema con los registros.
 Disculpe las molestias.</translation>
     </message>
     <message>
+        <source>A preset name cannot be empty</source>
+        <translation>El nombre de un preajuste no puede estar vacío</translation>
+    </message>
+    <message>
+        <source>A preset name cannot be only dots</source>
+        <translation>El nombre de un preajuste no puede constar solo de puntos</translation>
+    </message>
+    <message>
+        <source>A preset name cannot begin with a dot: its file would be hidden</source>
+        <translation>El nombre de un preajuste no puede empezar por un punto: su archivo quedaría oculto</translation>
+    </message>
+    <message>
+        <source>A preset name cannot hold &quot;/&quot; or a null character: no file name can</source>
+        <translation>El nombre de un preajuste no puede contener &quot;/&quot; ni un carácter nulo: ningún nombre de archivo puede</translation>
+    </message>
+    <message>
         <source>Apply Preset</source>
         <translation>Aplicar preajuste</translation>
     </message>
@@ -1487,12 +1515,24 @@ Esta acción no se puede deshacer.</translation>
         <translation>Pliego %1</translation>
     </message>
     <message>
+        <source>Some settings of preset &apos;%1&apos; could not be read and were reset to their defaults.</source>
+        <translation>Algunos ajustes del preajuste &apos;%1&apos; no se pudieron leer y se restablecieron a sus valores predeterminados.</translation>
+    </message>
+    <message>
         <source>Switch sheet orientation</source>
         <translation>Cambiar orientación del pliego</translation>
     </message>
     <message>
         <source>Target preset already exists</source>
         <translation>El preajuste de destino ya existe</translation>
+    </message>
+    <message>
+        <source>The export was cancelled: nothing was written.</source>
+        <translation>Se canceló la exportación: no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>The source file &apos;%1&apos; changed on disk since it was opened; reopen it.</source>
+        <translation>El archivo de origen &apos;%1&apos; ha cambiado en el disco desde que se abrió; vuelva a abrirlo.</translation>
     </message>
     <message>
         <source>This preset uses negative trim box offsets which are no longer supported.
