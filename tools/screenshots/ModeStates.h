@@ -14,7 +14,10 @@ void reopenTheJob();
 // The batch view after two copies of the job's PDF were imposed, the second
 // job selected with its log.
 void showFinishedBatch();
-void leaveFinishedBatch();
+// The batch view's form with a preset, an output folder and two copies of the
+// job's PDF, not started.
+void showBatchForm();
+void leaveBatch();
 
 // The hot-folders view with a folder selected.
 void showHotFolders();

@@ -11,7 +11,7 @@ Popup {
     objectName: "settingsPopup"
 
     width: 600
-    height: parent.height - 200
+    height: Math.min(parent.height - 200, title.tallestFrame(parent.height))
     x: (parent.width - width) / 2
     y: title.frameTop(height, parent.height)
     modal: true
@@ -62,6 +62,7 @@ Popup {
     PopupTitle {
         id: title
         y: -35 - height
+        clearOf: settingsPopup.parent.topBarHeight
         text: qsTranslate("Settings", "Folvane Settings")
     }
 
@@ -70,6 +71,7 @@ Popup {
         spacing: 0
 
         ScrollView {
+            objectName: "settingsScroll"
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
@@ -93,6 +95,8 @@ Popup {
                         Layout.preferredWidth: 156
                         Layout.alignment: Qt.AlignTop | Qt.AlignLeft
                         Layout.topMargin: 32
+                        // Over a second line where the title is longer than its column.
+                        wrapMode: Text.WordWrap
                         text: modelData.title
                         font.pixelSize: 16
                         font.weight: Font.DemiBold

@@ -17,9 +17,9 @@ void ChildRunTest::TearDown()
     setProgramPath({});
 }
 
-void ChildRunTest::startWithBooklet()
+void ChildRunTest::startWithBooklet(ProgramStart options)
 {
-    start();
+    start(options);
     PresetsManager::instance().saveCurrentPreset("Booklet");
 }
 
