@@ -178,6 +178,10 @@ void showHotFolders()
 
 void leaveHotFolders()
 {
+    // The next picture of the view starts from an empty list again.
+    auto& hotFolders = controllerOf<HotFoldersController>("hotFoldersView", "hotFoldersController");
+    for (const QVariant& folder : hotFolders.folders())
+        hotFolders.removeHotFolder(qvariant_cast<QObject*>(folder));
     setMode("hotFolders", false);
     reopenTheJob();
 }

@@ -19,7 +19,7 @@ void showFinishedBatch();
 void showBatchForm();
 void leaveBatch();
 
-// The hot-folders view with a folder selected.
+// The hot-folders view with a folder selected; leaving it removes the folders.
 void showHotFolders();
 void leaveHotFolders();
 

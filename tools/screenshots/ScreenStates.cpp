@@ -476,6 +476,8 @@ ScreenState atSmallestWindow(const char* file, const std::function<void()>& show
 void openSettingsAtItsEnd()
 {
     openPopup(&QMLController::menuFileSettings);
+    // The pages' wrapped texts lengthen the scroll area once laid out.
+    stillWindow();
     auto* flickable = sceneItem("settingsScroll")->property("contentItem").value<QQuickItem*>();
     flickable->setProperty("contentY", flickable->property("contentHeight").toDouble() - flickable->height());
 }

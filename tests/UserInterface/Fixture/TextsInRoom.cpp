@@ -22,6 +22,11 @@ const BuiltInLanguage builtInLanguages[5] = {
     {"简体中文", "ChineseSimplified"},
 };
 
+void PrintTo(const BuiltInLanguage& language, std::ostream* out)
+{
+    *out << language.testName;
+}
+
 namespace {
 
 // Rounding of the text layout.
@@ -152,7 +157,7 @@ QRectF drawnPart(QQuickItem* text)
     const double x = horizontal == Qt::AlignRight     ? width - contentWidth
                      : horizontal == Qt::AlignHCenter ? (width - contentWidth) / 2
                                                       : 0;
-    const double y = vertical == Qt::AlignBottom ? height - contentHeight
+    const double y = vertical == Qt::AlignBottom    ? height - contentHeight
                      : vertical == Qt::AlignVCenter ? (height - contentHeight) / 2
                                                     : 0;
     return QRectF(left + x, top + y, contentWidth, contentHeight);
@@ -270,8 +275,8 @@ bool over(const DrawnText& one, const DrawnText& other)
 
 QString overlap(const DrawnText& one, const DrawnText& other)
 {
-    return QStringLiteral("%1: %2 over %3: %4").arg(describe(one.item), quoted(one.text), describe(other.item),
-                                                     quoted(other.text));
+    return QStringLiteral("%1: %2 over %3: %4")
+        .arg(describe(one.item), quoted(one.text), describe(other.item), quoted(other.text));
 }
 
 } // namespace

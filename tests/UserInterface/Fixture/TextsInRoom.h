@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <ostream>
+
 class QQuickItem;
 
 namespace interface_test {
@@ -25,6 +27,9 @@ struct BuiltInLanguage
 };
 
 extern const BuiltInLanguage builtInLanguages[5];
+
+// Named in a failing test's parameters.
+void PrintTo(const BuiltInLanguage& language, std::ostream* out);
 
 // Until the scene has been laid out and drawn again.
 void settleScene();

@@ -8,7 +8,6 @@
 
 #include "tests/application/Jobs/StandIn.h"
 
-#include "UserInterface/Lumbrix/QmlWidget.h"
 #include "application/Batch/BatchModeController.h"
 #include "application/HotFolders/HotFolder.h"
 #include "application/HotFolders/HotFoldersController.h"
@@ -63,9 +62,7 @@ protected:
         ProgramStart options;
         options.language = GetParam().name;
         startWithBooklet(options);
-        window().resize(window().minimumSize());
-        QQuickItem* scene = window().qmlWidget()->rootObject();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return scene->size() == QSizeF(window().qmlWidget()->size()); }));
+        shrinkWindow();
         findItem("content")->setProperty(mode, true);
     }
 

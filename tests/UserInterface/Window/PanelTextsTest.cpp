@@ -4,8 +4,6 @@
 #include "tests/UserInterface/Fixture/TextsInRoom.h"
 #include "tests/UserInterface/Window/PanelTest.h"
 
-#include "UserInterface/Lumbrix/QmlWidget.h"
-#include "UserInterface/MainWindow.h"
 #include "app/model/marks/MarksList.h"
 #include "app/model/preprocessors/PreprocessorsList.h"
 #include "toolbox/qt/model/SubmodelsList.h"
@@ -43,9 +41,7 @@ protected:
         ProgramStart options;
         options.language = std::get<0>(GetParam()).name;
         startOnSample(std::get<1>(GetParam()).index, QStringLiteral("mm"), options);
-        window().resize(window().minimumSize());
-        QQuickItem* scene = window().qmlWidget()->rootObject();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return scene->size() == QSizeF(window().qmlWidget()->size()); }));
+        shrinkWindow();
     }
 
     // What the pane shows now that does not fit, under the state's name.

@@ -5,7 +5,6 @@
 #include "tests/UserInterface/Window/PanelTest.h"
 #include "tests/UserInterface/Window/PreflightChecks.h"
 
-#include "UserInterface/Lumbrix/QmlWidget.h"
 #include "UserInterface/MainMenu.h"
 #include "UserInterface/MainWindow.h"
 #include "UserInterface/QMLController.h"
@@ -17,26 +16,25 @@
 #include <QTest>
 
 #include <algorithm>
+#include <ostream>
 
 namespace interface_test {
 namespace {
 
 using declarative::QMLController;
 
-enum class Shown
-{
-    Settings,
-    Presets,
-    Preflight,
-    Update,
-    About
-};
+enum class Shown { Settings, Presets, Preflight, Update, About };
 
 struct PopupCase
 {
     Shown popup;
     const char* name;
 };
+
+void PrintTo(const PopupCase& popup, std::ostream* out)
+{
+    *out << popup.name;
+}
 
 const PopupCase popupCases[] = {{Shown::Settings, "Settings"},
                                 {Shown::Presets, "Presets"},
@@ -52,9 +50,7 @@ protected:
         ProgramStart options;
         options.language = std::get<0>(GetParam()).name;
         startOnSample(1, QStringLiteral("mm"), options);
-        window().resize(window().minimumSize());
-        QQuickItem* scene = window().qmlWidget()->rootObject();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return scene->size() == QSizeF(window().qmlWidget()->size()); }));
+        shrinkWindow();
     }
 
     // Waits until the popup asked for has faded in.
@@ -78,12 +74,15 @@ protected:
 
     static void closePopup() { ASSERT_TRUE(closeShownPopup()); }
 
-    // The scroll area scrolled to its end.
+    // The scroll area scrolled to its end, once its content is laid out.
     static void scrollToEnd(const char* scrollView)
     {
+        settleScene();
         auto* flickable = item(scrollView)->property("contentItem").value<QQuickItem*>();
-        const double end = flickable->property("contentHeight").toDouble() - flickable->height();
-        flickable->setProperty("contentY", std::max(0.0, end));
+        const double contentHeight = flickable->property("contentHeight").toDouble();
+        const QRectF content = flickable->property("contentItem").value<QQuickItem*>()->childrenRect();
+        EXPECT_GE(contentHeight, content.bottom()) << "the end of what the scroll area holds is out of reach";
+        flickable->setProperty("contentY", std::max(0.0, contentHeight - flickable->height()));
     }
 
     void TearDown() override
