@@ -437,8 +437,7 @@ QQuickItem* sceneItem(const char* objectName)
     return item;
 }
 
-// The main window at its smallest size, where texts have the least room, and
-// back.
+// The main window at its smallest size.
 void shrinkWindow()
 {
     QWidget* window = AppController::mainWindow();
@@ -447,15 +446,9 @@ void shrinkWindow()
         throw std::runtime_error("the main window does not come to its smallest size");
 }
 
-void restoreWindow()
-{
-    AppController::mainWindow()->resize(interface_test::windowSize);
-    QMLController::instance().toolbar()->setCurrentTab(1);
-    showSheets(false);
-}
-
 // The state at the main window's smallest size, where texts have the least
-// room; the window comes back to its size after it.
+// room. The window comes back to its size before the state is left, so that a
+// job opened again draws its sheets at the size the next picture shows.
 ScreenState atSmallestWindow(const char* file, const std::function<void()>& show,
                              const std::function<void()>& leave = {}, const std::function<QImage()>& picture = {})
 {
@@ -465,9 +458,11 @@ ScreenState atSmallestWindow(const char* file, const std::function<void()>& show
                 show();
             },
             [leave] {
+                AppController::mainWindow()->resize(interface_test::windowSize);
                 if (leave)
                     leave();
-                restoreWindow();
+                QMLController::instance().toolbar()->setCurrentTab(1);
+                showSheets(false);
             },
             picture};
 }
