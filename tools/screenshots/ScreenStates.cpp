@@ -437,13 +437,17 @@ QQuickItem* sceneItem(const char* objectName)
     return item;
 }
 
-// The main window at its smallest size.
-void shrinkWindow()
+// The main window at the size, its scene laid out at it: a job drawn before
+// the scene has its size would draw its sheets at the size it had.
+void resizeWindow(const QSize& size)
 {
-    QWidget* window = AppController::mainWindow();
-    window->resize(window->minimumSize());
-    if (!QTest::qWaitFor([&] { return window->size() == window->minimumSize(); }))
-        throw std::runtime_error("the main window does not come to its smallest size");
+    auto* window = qobject_cast<MainWindow*>(AppController::mainWindow());
+    window->resize(size);
+    QQuickItem* scene = window->qmlWidget()->rootObject();
+    const bool resized =
+        QTest::qWaitFor([&] { return window->size() == size && scene->size() == QSizeF(window->qmlWidget()->size()); });
+    if (!resized)
+        throw std::runtime_error("the main window does not come to its size");
 }
 
 // The state at the main window's smallest size, where texts have the least
@@ -454,11 +458,11 @@ ScreenState atSmallestWindow(const char* file, const std::function<void()>& show
 {
     return {file,
             [show] {
-                shrinkWindow();
+                resizeWindow(AppController::mainWindow()->minimumSize());
                 show();
             },
             [leave] {
-                AppController::mainWindow()->resize(interface_test::windowSize);
+                resizeWindow(interface_test::windowSize);
                 if (leave)
                     leave();
                 QMLController::instance().toolbar()->setCurrentTab(1);
