@@ -12,6 +12,8 @@ Item {
     property bool duplex: false
 
     readonly property var panels: ["InputPanel", "LayoutPanel", "SheetPanel", "MarksPanel"]
+    // The titles of popups keep clear of the toolbar's buttons.
+    readonly property real topBarHeight: toolbar.height
 
     function popups() {
         return mainWindow.popups()

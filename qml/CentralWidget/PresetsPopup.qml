@@ -18,7 +18,7 @@ Popup {
     readonly property bool hasSelection: list.currentIndex >= 0 && list.count > 0
 
     width: 600
-    height: parent.height * 0.8
+    height: Math.min(parent.height * 0.8, title.tallestFrame(parent.height))
     x: (parent.width - width) / 2
     y: title.frameTop(height, parent.height)
     modal: true
@@ -138,6 +138,7 @@ Popup {
     PopupTitle {
         id: title
         y: -35 - height
+        clearOf: presetsPopup.parent.topBarHeight
         text: qsTranslate("Main Window", "Imposition Presets")
     }
 
