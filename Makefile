@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 
-.PHONY: deps configure build test translations demo install screenshots sanitize tsan clean
+.PHONY: deps configure build test translations demo install screenshots sanitize tsan fuzz clean
 
 deps:
 	bash scripts/install-deps
@@ -60,6 +60,17 @@ tsan: deps
 		batch_tests hotfolders_tests
 	cd $(TSAN_BUILD) && TSAN_OPTIONS="suppressions=$(CURDIR)/tests/support/tsan-qt.supp halt_on_error=1" \
 		ctest --output-on-failure -j$(JOBS) -L '^(pdf|mupdf|jobs|preview|steps|batch|hotfolders)$$'
+
+# The readers of what comes from outside or from a peer, each under libFuzzer with
+# AddressSanitizer and UndefinedBehaviorSanitizer, built with clang in a folder of
+# their own and run for FUZZ_SECONDS each on a copy of its corpus in tests/fuzz/corpus;
+# any finding fails.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++-14 -DFOLVANE_FUZZ=ON -DFOLVANE_SANITIZERS=address,undefined
+	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target fuzzers
+	bash tests/fuzz/run-fuzzers.sh $(FUZZ_BUILD)/tests/fuzz $(FUZZ_SECONDS)
 
 clean:
 	rm -rf $(BUILD)

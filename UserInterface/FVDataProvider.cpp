@@ -5,6 +5,13 @@
 
 namespace declarative {
 
+FVDataProvider::FVDataProvider(toolbox::qt::model::DataStore* store, const QString& key, const QVariantMap& options)
+    : DataProvider(store, key, options)
+{
+    // An undo, a preset or a change of units shows another value.
+    connect(this, &DataProviderBase::valueChanged, this, [this] { setRefused(false); });
+}
+
 void FVDataProvider::setupTransformer()
 {
     if (isTransformerReady())
@@ -18,8 +25,17 @@ void FVDataProvider::setupTransformer()
 
 void FVDataProvider::write(const QVariant& value)
 {
+    setRefused(!value.isValid());
     if (value.isValid())
         DataProvider::write(value);
+}
+
+void FVDataProvider::setRefused(bool refused)
+{
+    if (refused == m_refused)
+        return;
+    m_refused = refused;
+    emit refusedChanged();
 }
 
 } // namespace declarative

@@ -42,6 +42,21 @@ Menu::action_t emitting(void (declarative::QMLController::*signal)())
     return [signal](bool) { emit(qmlApp().*signal)(); };
 }
 
+// Undo or Redo followed by the name of the step in the interface's language:
+// the model keeps the names of its own steps in English, marked for the
+// catalogue in the context "Undo".
+void nameStepsTranslated(QAction* action, const QString& prefix, const QString& step,
+                         void (QUndoStack::*stepChanged)(const QString&), QUndoStack* stack)
+{
+    const auto name = [action, prefix](const QString& text) {
+        const QString shown = translate("Undo", text.toUtf8().constData());
+        action->setText(shown.isEmpty() ? prefix : prefix + QLatin1Char(' ') + shown);
+    };
+    // After the action's own renaming, which it replaces.
+    QObject::connect(stack, stepChanged, action, name);
+    name(step);
+}
+
 } // namespace
 
 MainMenu::MainMenu(QMenuBar* menuBar)
@@ -149,10 +164,14 @@ void MainMenu::addEditMenu()
 {
     Menu* edit = m_menuManager->addMenu(translate("Main Menu", "Edit"));
     const QSharedPointer<QUndoStack> undoStack = AppController::undoStack();
-    QAction* undo = undoStack->createUndoAction(edit, translate("Main Menu", "Undo"));
+    const QString undoPrefix = translate("Main Menu", "Undo");
+    QAction* undo = undoStack->createUndoAction(edit, undoPrefix);
+    nameStepsTranslated(undo, undoPrefix, undoStack->undoText(), &QUndoStack::undoTextChanged, undoStack.data());
     undo->setShortcuts(QKeySequence::Undo);
     edit->addAction(undo);
-    QAction* redo = undoStack->createRedoAction(edit, translate("Main Menu", "Redo"));
+    const QString redoPrefix = translate("Main Menu", "Redo");
+    QAction* redo = undoStack->createRedoAction(edit, redoPrefix);
+    nameStepsTranslated(redo, redoPrefix, undoStack->redoText(), &QUndoStack::redoTextChanged, undoStack.data());
     redo->setShortcuts(QKeySequence::Redo);
     edit->addAction(redo);
     edit->addSeparator();

@@ -52,12 +52,15 @@ void reportWarning(const QString& message, const char* description)
         message, description, toolbox::error::event::warning);
 }
 
-// Runs on a pool thread as the body of the export operation.
+// Runs on a pool thread as the body of the export operation. A cancelled
+// export is no success, and the popup says so without an error: nothing was
+// written.
 OperationResultPtr exportJob(const QString& pathOrName, LongOperation* operation)
 {
     try {
         refuseOpenSource(pathOrName);
-        AppController::instance().exportImposedPDF(pathOrName, operation);
+        if (!AppController::instance().exportImposedPDF(pathOrName, operation))
+            return std::make_shared<OperationResult>(1, QString(), QString());
         if (QFileInfo::exists(pathOrName))
             aux::rememberLastUsedPath(pathOrName);
         return std::make_shared<OperationResult>();

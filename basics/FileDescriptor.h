@@ -32,6 +32,8 @@ public:
     ~FileDescriptor() { reset(); }
 
     int get() const { return m_descriptor; }
+    // The descriptor, no longer closed here.
+    int release() { return std::exchange(m_descriptor, -1); }
     explicit operator bool() const { return m_descriptor >= 0; }
     void reset(int descriptor = -1)
     {

@@ -15,6 +15,19 @@ QString safeFileName(const QString& name, const QString& replacement)
     return result;
 }
 
+ListedNameProblem listedNameProblem(const QString& name)
+{
+    if (name.isEmpty())
+        return ListedNameProblem::Empty;
+    if (name.count(QLatin1Char('.')) == name.size())
+        return ListedNameProblem::OnlyDots;
+    if (name.contains(QLatin1Char('/')) || name.contains(QChar::Null))
+        return ListedNameProblem::RefusedCharacter;
+    if (name.startsWith(QLatin1Char('.')))
+        return ListedNameProblem::LeadingDot;
+    return ListedNameProblem::None;
+}
+
 bool hasSuffix(const QString& path, const QString& suffix)
 {
     return QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) == 0;

@@ -1,11 +1,14 @@
 #include "basics/InheritedFiles.h"
 
+#include "basics/RunOutcome.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -18,19 +21,41 @@ std::vector<int>& inheritedFiles()
     return descriptors;
 }
 
-// The descriptor an option word "--<option>=N" names; -1 for any other word.
-int namedDescriptor(const char* word, const QString& option)
+int& outcomeDescriptor()
 {
-    const std::string prefix = "--" + option.toStdString() + '=';
-    if (std::strncmp(word, prefix.c_str(), prefix.size()) != 0)
-        return -1;
-    const char* number = word + prefix.size();
+    static int descriptor = -1;
+    return descriptor;
+}
+
+// A descriptor number as a word writes it; -1 for anything else.
+int descriptorNumber(const char* number)
+{
     char* end = nullptr;
     errno = 0;
     const long descriptor = std::strtol(number, &end, 10);
     if (end == number || *end != '\0' || errno != 0 || descriptor < 0 || descriptor > std::numeric_limits<int>::max())
         return -1;
     return static_cast<int>(descriptor);
+}
+
+// The descriptor an option word "--<option>=N" names; -1 for any other word.
+int namedDescriptor(const char* word, const QString& option)
+{
+    const std::string prefix = "--" + option.toStdString() + '=';
+    if (std::strncmp(word, prefix.c_str(), prefix.size()) != 0)
+        return -1;
+    return descriptorNumber(word + prefix.size());
+}
+
+void noteOutcomeDescriptor()
+{
+    const char* named = std::getenv(runOutcomeVariable);
+    if (!named)
+        return;
+    const int descriptor = descriptorNumber(named);
+    if (descriptor > 2 && ::fcntl(descriptor, F_GETFD) >= 0)
+        outcomeDescriptor() = descriptor;
+    ::unsetenv(runOutcomeVariable);
 }
 
 } // namespace
@@ -47,6 +72,7 @@ void noteInheritedFiles(int argc, char** argv)
                 noted.push_back(descriptor);
         }
     }
+    noteOutcomeDescriptor();
 }
 
 bool takeInheritedFile(int descriptor)
@@ -57,4 +83,9 @@ bool takeInheritedFile(int descriptor)
         return false;
     descriptors.erase(noted);
     return true;
+}
+
+int takeOutcomeDescriptor()
+{
+    return std::exchange(outcomeDescriptor(), -1);
 }

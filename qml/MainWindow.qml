@@ -40,6 +40,7 @@ Item {
     }
 
     Loader {
+        id: view
         objectName: "view"
         anchors.fill: parent
         source: {
@@ -111,6 +112,9 @@ Item {
         visible: false
 
         property var panel: undefined
+        // The bar at the top of the view, which the titles above the popups'
+        // frames keep clear of; none where the view has none.
+        readonly property real topBarHeight: view.item && view.item.topBarHeight ? view.item.topBarHeight : 0
 
         // At exit the scene goes with its popup; the queue must then leave it alone.
         signal destroying()

@@ -14,10 +14,12 @@
 #include "PDF/Objects/Scanner.h"
 #include "PDF/Objects/ServiceHooks.h"
 #include "PDF/Objects/Services.h"
+#include "PDF/Objects/SourceFileIdentity.h"
 #include "PDF/Objects/SourceManager.h"
 #include "basics/Settings.h"
 #include "toolbox/error/exception.h"
 #include "toolbox/qt/ui/LongOperation.h"
+#include "toolbox/qt/ui/ThreadWork.h"
 
 #include <map>
 #include <stdexcept>
@@ -36,6 +38,14 @@ bool aborted(Streamer::AbortFlag abort)
 IPDFDocumentPtr currentSource()
 {
     return required(Services::sourceManager())->document();
+}
+
+// What another program cut or rewrote is read as objects gone.
+void refuseChangedSource()
+{
+    const QString changed = required(Services::sourceManager())->changedSourceFile();
+    if (!changed.isEmpty())
+        throw toolbox::error::exception(sourceChangedText(changed).toUtf8().constData(), false);
 }
 
 // Never freed: a process that ends without freeing holds them to its end.
@@ -205,37 +215,45 @@ QImage Streamer::renderSheet(const RenderRequest& request, AbortFlag abort) cons
     return image;
 }
 
-void Streamer::exportToDestination(const QString& path, const SheetsProvider& provider,
-                                   toolbox::qt::ui::LongOperation* operation) const
+bool Streamer::exportToDestination(const QString& path, const SheetsProvider& provider,
+                                   toolbox::qt::ui::LongOperation* operation, AbortFlag abort) const
 {
     const std::shared_ptr<Scanner> scanner = Services::scanner();
     const Scanner::PausePtr pause = scanner ? scanner->pause() : nullptr;
+    const std::function<bool()> cancelled = [operation, abort] {
+        return (operation && operation->canceled()) || aborted(abort);
+    };
+    // What waits deep inside, an engine for its host or the save for its file, hears the cancel too.
+    const toolbox::qt::ui::ThreadWork work(cancelled);
     try {
-        writeAndShow(path, provider, operation);
+        return writeAndShow(path, provider, operation, cancelled);
     } catch (const toolbox::qt::ui::OperationCanceled&) {
-        // An engine waiting for its host gives up at the cancel: the export ends as between sheets.
-        if (!operation)
+        // Given up by whoever gave up the work around the export.
+        if (!cancelled())
             throw;
+        return false;
     }
 }
 
-void Streamer::writeAndShow(const QString& path, const SheetsProvider& provider,
-                            toolbox::qt::ui::LongOperation* operation) const
+bool Streamer::writeAndShow(const QString& path, const SheetsProvider& provider,
+                            toolbox::qt::ui::LongOperation* operation, const std::function<bool()>& cancelled) const
 {
+    refuseChangedSource();
     const IPDFOStreamPtr stream = required(Services::library())->createOStream(enginePath(path));
     for (int place = 0; place < provider.count; ++place) {
         const imposition::SheetPtr sheet = provider.sheet(place);
-        if (operation) {
-            // Dropping the stream unfinished writes nothing.
-            if (operation->canceled())
-                return;
+        // Dropping the stream unfinished writes nothing.
+        if (cancelled())
+            return false;
+        if (operation)
             operation->setProgress(static_cast<double>(place) / provider.count);
-        }
         writeSheet(stream, sheet, true);
     }
     // A cancel during the last sheet comes after the loop's last look.
-    if (operation && operation->canceled())
-        return;
+    if (cancelled())
+        return false;
+    // The sheets' objects were read meanwhile.
+    refuseChangedSource();
 
     IPDFDocumentPtr document;
     {
@@ -252,13 +270,14 @@ void Streamer::writeAndShow(const QString& path, const SheetsProvider& provider,
         leaveToProcessEnd(stream);
         leaveToProcessEnd(document);
     }
+    return true;
 }
 
-void Streamer::exportJobToDestination(const QString& path, const std::vector<imposition::SheetPtr>& sheets,
+bool Streamer::exportJobToDestination(const QString& path, const std::vector<imposition::SheetPtr>& sheets,
                                       toolbox::qt::ui::LongOperation* operation) const
 {
-    exportToDestination(path, {static_cast<int>(sheets.size()), [sheets](int place) { return sheets.at(place); }},
-                        operation);
+    return exportToDestination(
+        path, {static_cast<int>(sheets.size()), [sheets](int place) { return sheets.at(place); }}, operation);
 }
 
 } // namespace pdf

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -66,17 +67,24 @@ public:
     // toolbox::error::exception "Page rendering returned empty image." when nothing
     // could be rendered. The caller holds the request's source's lock.
     QImage renderSheet(const RenderRequest& request, AbortFlag abort = nullptr) const;
-    // Writes every sheet of the provider into the file at the path, the page scanner
-    // paused meanwhile. A cancelled operation writes nothing and leaves the path alone.
-    void exportToDestination(const QString& path, const SheetsProvider& provider,
-                             toolbox::qt::ui::LongOperation* operation = nullptr) const;
-    void exportJobToDestination(const QString& path, const std::vector<imposition::SheetPtr>& sheets,
+    // Writes every sheet of the provider into the file at the path, the page
+    // scanner paused meanwhile; true once it is written. The operation's cancel
+    // and the abort flag cancel it, heard between sheets and, as the work of the
+    // thread (toolbox::qt::ui::ThreadWork), by the engine while it saves: false
+    // then, with nothing written and the path left alone. A source whose file
+    // changed since it was opened (SourceManager::changedSourceFile), looked at
+    // before the sheets and before the file are written, fails the export with
+    // sourceChangedText, as the engine does for source objects it could not read.
+    bool exportToDestination(const QString& path, const SheetsProvider& provider,
+                             toolbox::qt::ui::LongOperation* operation = nullptr, AbortFlag abort = nullptr) const;
+    bool exportJobToDestination(const QString& path, const std::vector<imposition::SheetPtr>& sheets,
                                 toolbox::qt::ui::LongOperation* operation = nullptr) const;
 
 private:
-    // The export's work: every sheet written, then the document shown.
-    void writeAndShow(const QString& path, const SheetsProvider& provider,
-                      toolbox::qt::ui::LongOperation* operation) const;
+    // The export's work: every sheet written, then the document shown; false
+    // when cancelled.
+    bool writeAndShow(const QString& path, const SheetsProvider& provider, toolbox::qt::ui::LongOperation* operation,
+                      const std::function<bool()>& cancelled) const;
     void writeDecoratedSheet(const IPDFOStreamPtr& stream, const imposition::SheetConstPtr& sheet,
                              const Decorations& decorations, const IPDFDocumentPtr& source, bool forExport,
                              AbortFlag abort) const;

@@ -4,6 +4,7 @@
 #include "PDF/MuPDF/PageTree.h"
 #include "PDF/MuPDF/QtFileStream.h"
 #include "PDF/MuPDF/StreamBridge.h"
+#include "toolbox/qt/ui/ThreadWork.h"
 
 #include <mupdf/pdf.h>
 
@@ -85,6 +86,9 @@ void saveDocument(pdf_document* document, const std::string& path)
         });
         output.close();
     } catch (const Error& error) {
+        // The file's temporary copy goes with it; the old file stays.
+        if (toolbox::qt::ui::ThreadWork::givenUp())
+            throw toolbox::qt::ui::OperationCanceled("cancelled");
         // A failed write of the file says why better than the engine's "cannot write output".
         failure = file.errorString().empty() ? error.what() : file.errorString();
     }

@@ -31,7 +31,9 @@ DocumentHandle createDocument();
 // Writes the whole document to path. The old file, if any, is replaced only
 // once everything is written; "Can't open file <path>" when the folder cannot
 // take the file, "Failed to save file '<path>': <reason>" when writing fails,
-// with the system's reason (such as "No space left on device").
+// with the system's reason (such as "No space left on device"). A save whose
+// work is given up meanwhile (toolbox::qt::ui::ThreadWork) throws
+// toolbox::qt::ui::OperationCanceled and leaves the old file as it was.
 void saveDocument(pdf_document* document, const std::string& path);
 
 } // namespace mupdf

@@ -11,6 +11,8 @@ namespace mupdf {
 // What an output stream knows about one source document whose pages it places.
 struct InputDocument
 {
+    // The document's file, as the engine names it.
+    std::string fileName;
     // Source object number -> output object number, for every object copied
     // and for each placed page (-> its Form XObject).
     std::map<int, int> objectMap;

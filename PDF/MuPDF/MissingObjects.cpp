@@ -20,7 +20,6 @@ class MissingObjectsWalk
 public:
     explicit MissingObjectsWalk(pdf_document* document)
         : m_document(document)
-        , m_objectCount(guarded([&](fz_context* ctx) { return pdf_xref_len(ctx, document); }))
     {
     }
 
@@ -75,17 +74,10 @@ private:
 
     void follow(pdf_obj* link)
     {
-        pdf_document* document = m_document;
-        const int objectCount = m_objectCount;
+        const int number = guarded([&](fz_context* ctx) { return pdf_to_num(ctx, link); });
         // Asked of the table before the object is read: reading a missing
         // object makes MuPDF warn about it.
-        const Link target = guarded([&](fz_context* ctx) {
-            const int number = pdf_to_num(ctx, link);
-            if (number <= 0 || number >= objectCount)
-                return Link{number, false};
-            const char type = pdf_get_xref_entry_no_null(ctx, document, number)->type;
-            return Link{number, type == 'n' || type == 'o'};
-        });
+        const Link target{number, holdsObject(m_document, number)};
         if (!m_seen.insert(target.number).second)
             return;
         if (!target.held) {
@@ -124,13 +116,22 @@ private:
     }
 
     pdf_document* m_document;
-    int m_objectCount;
     std::vector<pdf_obj*> m_pending;
     std::unordered_set<int> m_seen;
     std::uint64_t m_missing = 0;
 };
 
 } // namespace
+
+bool holdsObject(pdf_document* document, int number)
+{
+    return guarded([&](fz_context* ctx) {
+        if (number <= 0 || number >= pdf_xref_len(ctx, document))
+            return false;
+        const char type = pdf_get_xref_entry_no_null(ctx, document, number)->type;
+        return type == 'n' || type == 'o';
+    });
+}
 
 std::uint64_t countMissingObjects(pdf_document* document, const PageMap& pages)
 {

@@ -17,4 +17,10 @@ class PageMap;
 // a placed page does not show.
 std::uint64_t countMissingObjects(pdf_document* document, const PageMap& pages);
 
+// Whether the document's cross-reference table has an object at the number:
+// a link to a number it has none for is a link to nothing. Asked before the
+// object is read: reading one that cannot be read makes MuPDF repair the
+// table, which then has none there either.
+bool holdsObject(pdf_document* document, int number);
+
 } // namespace mupdf

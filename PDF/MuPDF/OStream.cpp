@@ -8,7 +8,9 @@
 #include "PDF/MuPDF/PageAttributes.h"
 #include "PDF/MuPDF/PageContentGenerator.h"
 #include "PDF/MuPDF/PageXObject.h"
+#include "PDF/Objects/DocumentPath.h"
 #include "PDF/Objects/IPDFBitmap.h"
+#include "PDF/Objects/SourceFileIdentity.h"
 
 #include <mupdf/pdf.h>
 
@@ -288,8 +290,10 @@ pdf::IPDFDocumentPtr OStream::finalizeAndReturnDocument()
     for (auto& entry : m_inputs)
         entry.second.copier->resolveDeferredLinks();
     mergeOptionalContent(document, m_inputs);
-    if (m_path != "MEMORY")
+    if (m_path != "MEMORY") {
+        refuseUnreadInputs();
         m_output->saveToFile(m_path);
+    }
     std::vector<PageGeometry> geometries;
     for (const WrittenGeometry& page : m_pages)
         geometries.push_back(completeGeometry(page.rotation, page.boxes, 1));
@@ -297,6 +301,17 @@ pdf::IPDFDocumentPtr OStream::finalizeAndReturnDocument()
     m_output.reset();
     // Its pages keep the geometry written here instead of reading every page again.
     return std::make_shared<Document>(std::move(finished), geometries);
+}
+
+void OStream::refuseUnreadInputs() const
+{
+    for (const auto& entry : m_inputs) {
+        const InputDocument& input = entry.second;
+        if (input.copier->unreadableObjects() > 0) {
+            const QString text = pdf::sourceChangedText(pdf::pathFromEngine(input.fileName));
+            throw toolbox::error::exception(text.toUtf8().constData(), false);
+        }
+    }
 }
 
 MuPDFDocumentColorManager& OStream::colorManager()
@@ -312,6 +327,7 @@ InputDocument& OStream::fetchDocumentInput(const Document& source)
     if (found != m_inputs.end())
         return found->second;
     InputDocument& input = m_inputs[id];
+    input.fileName = source.getFilename();
     input.optionalContentStates = readOptionalContentStates(source.getDocument());
     input.copier = std::make_unique<ObjectCopier>(m_output->getDocument(), source.getDocument(), input.objectMap);
     return input;

@@ -65,6 +65,9 @@ private:
     OpenPage& openPage(const char* operation);
     MuPDFDocumentColorManager& colorManager();
     InputDocument& fetchDocumentInput(const Document& source);
+    // A file written without what could not be read of a source (its file
+    // was cut or rewritten since it was opened) would lose it without a word.
+    void refuseUnreadInputs() const;
     int fetchXObjectNumberForPage(const pdf::IPDFPageConstPtr& page);
 
     std::string m_path;

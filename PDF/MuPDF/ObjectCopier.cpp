@@ -1,6 +1,7 @@
 #include "PDF/MuPDF/ObjectCopier.h"
 
 #include "PDF/MuPDF/Guarded.h"
+#include "PDF/MuPDF/MissingObjects.h"
 
 #include <mupdf/pdf.h>
 
@@ -52,6 +53,8 @@ int ObjectCopier::transferReference(pdf_obj* link)
     if (known != m_objectMap.end() && known->second != 0)
         return known->second;
 
+    if (!readable(link))
+        return 0;
     enum class Target { Missing, PageNode, Copyable };
     const Target target = guarded([&](fz_context* ctx) {
         pdf_obj* resolved = pdf_resolve_indirect(ctx, link);
@@ -85,11 +88,17 @@ bool ObjectCopier::copyInto(int number, pdf_obj* sourceLink)
     ObjHandle copy = copyValue(source.direct);
     pdf_document* target = m_target;
     pdf_obj* value = copy.get();
+    guarded([&](fz_context* ctx) { pdf_update_object(ctx, target, number, value ? value : PDF_NULL); });
+    if (!source.isStream || !value)
+        return value != nullptr;
+    fz_buffer* data = nullptr;
+    try {
+        data = guarded([&](fz_context* ctx) { return pdf_load_raw_stream(ctx, sourceLink); });
+    } catch (const Error&) {
+        noteUnreadable();
+        return false;
+    }
     guarded([&](fz_context* ctx) {
-        pdf_update_object(ctx, target, number, value ? value : PDF_NULL);
-        if (!source.isStream || !value)
-            return;
-        fz_buffer* data = pdf_load_raw_stream(ctx, sourceLink);
         pdf_obj* link = nullptr;
         fz_var(link);
         fz_try(ctx) {
@@ -104,7 +113,7 @@ bool ObjectCopier::copyInto(int number, pdf_obj* sourceLink)
         fz_catch(ctx)
             fz_rethrow(ctx);
     });
-    return value != nullptr;
+    return true;
 }
 
 ObjHandle ObjectCopier::copyValue(pdf_obj* value)
@@ -181,6 +190,25 @@ ObjHandle ObjectCopier::copyDictionary(pdf_obj* dictionary)
             guarded([&](fz_context* ctx) { pdf_dict_put(ctx, copyObject, entry.key, value.get()); });
     }
     return copy;
+}
+
+bool ObjectCopier::readable(pdf_obj* value)
+{
+    struct Link
+    {
+        bool indirect;
+        int number;
+    };
+    const Link link = guarded([&](fz_context* ctx) {
+        return Link{pdf_is_indirect(ctx, value) != 0, pdf_to_num(ctx, value)};
+    });
+    // Asked before the object is read: a failed read repairs the table, which then has none there.
+    if (!link.indirect || !holdsObject(m_source.get(), link.number))
+        return true;
+    if (guarded([&](fz_context* ctx) { return pdf_resolve_indirect(ctx, value); }))
+        return true;
+    noteUnreadable();
+    return false;
 }
 
 void ObjectCopier::resolveDeferredLinks()

@@ -3,6 +3,7 @@
 #include "PDF/MuPDF/Handle.h"
 #include "PDF/MuPDF/NestingDepth.h"
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -16,7 +17,9 @@ namespace mupdf {
 // pointed at the copy of their target once everything is copied
 // (resolveDeferredLinks), or removed when their target was never copied.
 // Links and values nested deeper than any real file nests them are not
-// carried over.
+// carried over. An object the source's table has but that cannot be read (its
+// file was cut or rewritten since it was opened) is not carried over either,
+// and is counted.
 class ObjectCopier
 {
 public:
@@ -32,6 +35,14 @@ public:
     bool copyInto(int number, pdf_obj* sourceLink);
 
     void resolveDeferredLinks();
+
+    // Whether the value can be read: false, and counted, for a link to an
+    // object that the source's table has but that cannot be read.
+    bool readable(pdf_obj* value);
+    // Counts what else could not be read of the source, a stream's data.
+    void noteUnreadable() { ++m_unreadable; }
+    // The source's objects, and streams, that could not be read so far.
+    std::uint64_t unreadableObjects() const { return m_unreadable; }
 
     pdf_document* target() const { return m_target; }
 
@@ -51,6 +62,7 @@ private:
     std::map<int, int>& m_objectMap;
     std::vector<DeferredLink> m_deferred;
     NestingDepth m_depth;
+    std::uint64_t m_unreadable = 0;
 };
 
 } // namespace mupdf

@@ -54,8 +54,16 @@ void makeXObjectFromPage(ObjectCopier& copier, int number, pdf_obj* page, const 
         pdf_obj* filter;
         pdf_obj* parameters;
     };
+    // What cannot be read of the content is left out, and counted.
+    pdf_obj* contentsLink = guarded([&](fz_context* ctx) { return pdf_dict_get(ctx, page, PDF_NAME(Contents)); });
+    if (copier.readable(contentsLink)) {
+        const int parts = guarded(
+            [&](fz_context* ctx) { return pdf_is_array(ctx, contentsLink) ? pdf_array_len(ctx, contentsLink) : 0; });
+        for (int i = 0; i < parts; ++i)
+            copier.readable(guarded([&](fz_context* ctx) { return pdf_array_get(ctx, contentsLink, i); }));
+    }
     const Contents contents = guarded([&](fz_context* ctx) {
-        pdf_obj* c = pdf_dict_get(ctx, page, PDF_NAME(Contents));
+        pdf_obj* c = contentsLink;
         const int single = pdf_is_stream(ctx, c);
         return Contents{c, single, single ? pdf_dict_get(ctx, c, PDF_NAME(Filter)) : nullptr,
                         single ? pdf_dict_get(ctx, c, PDF_NAME(DecodeParms)) : nullptr};
@@ -68,8 +76,14 @@ void makeXObjectFromPage(ObjectCopier& copier, int number, pdf_obj* page, const 
     const fz_rect bbox{float(box.x0 / userUnit), float(box.y0 / userUnit), float(box.x1 / userUnit),
                        float(box.y1 / userUnit)};
     const float unit = float(userUnit);
+    fz_buffer* data = nullptr;
+    try {
+        data = guarded([&](fz_context* ctx) { return contentData(ctx, contents.object); });
+    } catch (const Error&) {
+        copier.noteUnreadable();
+        data = guarded([](fz_context* ctx) { return fz_new_buffer(ctx, 0); });
+    }
     guarded([&](fz_context* ctx) {
-        fz_buffer* data = contentData(ctx, contents.object);
         pdf_obj* dictionary = nullptr;
         pdf_obj* link = nullptr;
         fz_var(dictionary);

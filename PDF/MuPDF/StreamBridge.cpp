@@ -1,6 +1,7 @@
 #include "PDF/MuPDF/StreamBridge.h"
 
 #include "PDF/MuPDF/Guarded.h"
+#include "toolbox/qt/ui/ThreadWork.h"
 
 #include <mupdf/fitz.h>
 
@@ -76,6 +77,8 @@ struct OutputBridge::State
     static void write(fz_context* ctx, void* opaque, const void* data, size_t n)
     {
         auto* state = static_cast<State*>(opaque);
+        if (toolbox::qt::ui::ThreadWork::givenUp())
+            fz_throw(ctx, FZ_ERROR_GENERIC, "cancelled");
         if (!state->target.writeBlock(static_cast<const char*>(data), static_cast<qint64>(n)))
             fz_throw(ctx, FZ_ERROR_GENERIC, "cannot write output");
         state->written += static_cast<int64_t>(n);

@@ -13,7 +13,9 @@ namespace mupdf {
 StreamHandle openReadStream(std::unique_ptr<SeekableReadStream> source);
 
 // A MuPDF output stream writing into target, which must outlive it. A failed
-// block write makes MuPDF's writer fail.
+// block write makes MuPDF's writer fail, and so does a block to be written
+// once the thread's work is given up (toolbox::qt::ui::ThreadWork): a save to
+// a slow disk hears a cancel between two blocks.
 class OutputBridge
 {
 public:

@@ -11,7 +11,6 @@
 #include "PDF/Objects/Services.h"
 #include "toolbox/error/exception.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -56,7 +55,19 @@ FileManager::sPDFFile resourceEntry(eResourceType type, IPDFDocumentPtr document
     file.pageSize = firstPageSize(document);
     file.document = std::move(document);
     file.fileName = QFileInfo(path).fileName();
+    file.path = path;
     return file;
+}
+
+// A built-in file lives in the program, where the engine cannot open it by path.
+IPDFDocumentPtr loadResourceDocument(const QString& path)
+{
+    if (!isBuiltIn(path))
+        return engine()->loadDocument(enginePath(path));
+    QFile resource(path);
+    if (!resource.open(QIODevice::ReadOnly))
+        throw std::runtime_error("The built-in file " + path.toStdString() + " is missing.");
+    return engine()->loadDocument(resource.readAll(), path.toStdString());
 }
 
 } // namespace
@@ -85,11 +96,7 @@ void FileManager::loadPlaceholders()
     registerBuiltInMarks();
     for (const auto& [type, name] : placeholderNames) {
         const QString path = QStringLiteral(":/Placeholders/") + QLatin1String(name);
-        QFile resource(path);
-        if (!resource.open(QIODevice::ReadOnly))
-            throw std::runtime_error("The built-in placeholder " + path.toStdString() + " is missing.");
-        IPDFDocumentPtr document = engine()->loadDocument(resource.readAll(), path.toStdString());
-        m_placeholders[type] = resourceEntry(type, std::move(document), path);
+        m_placeholders[type] = resourceEntry(type, loadResourceDocument(path), path);
     }
 }
 
@@ -117,7 +124,7 @@ void FileManager::addResourceFile(const QString& path, eResourceType type)
 {
     if (findDocument(path))
         return;
-    addFile(path, resourceEntry(type, engine()->loadDocument(enginePath(path)), path));
+    addFile(path, resourceEntry(type, loadResourceDocument(path), path));
 }
 
 void FileManager::addFile(const QString& key, const sPDFFile& file)
@@ -226,7 +233,7 @@ FileManager::sPDFFilePtr FileManager::findResourceFileByPath(const QString& path
     for (const sPDFFile& file : m_files) {
         if (file.kind != ResourceFile)
             continue;
-        if (QFileInfo(resourceDirectory(file.resourceType) + QDir::separator() + file.fileName) == wanted)
+        if (QFileInfo(file.path) == wanted)
             return std::make_shared<sPDFFile>(file);
     }
     return nullptr;

@@ -32,6 +32,9 @@ public:
         IPDFDocumentPtr document;
         // Without folder; empty for source files.
         QString fileName;
+        // Where it was loaded from, a built-in file's ":/..." path included;
+        // empty for source files.
+        QString path;
         // The first page's crop box as shown; (0, 0) for source files.
         SizeTemplate<double> pageSize;
     };

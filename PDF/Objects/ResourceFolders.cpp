@@ -40,6 +40,24 @@ QString resourceDirectory(eResourceType type)
     return QDir::toNativeSeparators(QStringLiteral("%1/%2").arg(resourcesRootDirectory(), resourceDirectoryName(type)));
 }
 
+MarkFolders userMarkFolders()
+{
+    MarkFolders folders;
+    for (const eResourceType type : markKinds)
+        folders[type] = resourceDirectory(type);
+    return folders;
+}
+
+QString builtInMarkFolder(eResourceType type)
+{
+    return QStringLiteral(":/") + resourceDirectoryName(type);
+}
+
+bool isBuiltIn(const QString& path)
+{
+    return path.startsWith(QLatin1String(":/"));
+}
+
 void registerBuiltInMarks()
 {
     static std::once_flag registered;

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileSystemWatcher>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace pdf {
@@ -18,10 +19,6 @@ namespace pdf {
 namespace {
 
 const char* const resourcesChanged = "pdf::ResourceManager::ResourcesChanged";
-
-// In the order the folders are loaded.
-constexpr eResourceType folderKinds[] = {eResourceType::StarTarget, eResourceType::BullEye, eResourceType::ColorBar,
-                                         eResourceType::CustomMark};
 
 // The interface alerts errors only, not warnings: there the user is told which
 // file was left out. The command line prints the warning.
@@ -45,12 +42,11 @@ ResourceManager::~ResourceManager()
         files->deferResources(nullptr);
 }
 
-void ResourceManager::init()
+void ResourceManager::init(const MarkFolders& folders)
 {
-    if (!m_folderTypes.empty())
+    if (!m_folders.empty())
         throw std::runtime_error("pdf::ResourcesManager initialized twice.");
-    for (eResourceType type : folderKinds)
-        m_folderTypes[resourceDirectory(type)] = type;
+    m_folders = folders;
     // A command-line run has no event loop to follow the folders with, and the
     // kernel makes the end of a process that watches wait; most of its jobs
     // draw no mark file.
@@ -62,9 +58,10 @@ void ResourceManager::init()
     }
     m_watcher = std::make_shared<QFileSystemWatcher>();
     loadFolders();
-    for (const auto& folder : m_folderTypes)
-        if (QDir(folder.first).exists())
-            m_watcher->addPath(folder.first);
+    // The built-in files never change.
+    for (const auto& [type, folder] : m_folders)
+        if (!isBuiltIn(folder) && QDir(folder).exists())
+            m_watcher->addPath(folder);
     QObject::connect(
         m_watcher.get(), &QFileSystemWatcher::directoryChanged, m_watcher.get(),
         [this](const QString& folder) { rescanDirectory(folder); }, Qt::DirectConnection);
@@ -73,15 +70,17 @@ void ResourceManager::init()
 void ResourceManager::loadFolders()
 {
     Services::fileManager()->loadPlaceholders();
-    for (eResourceType type : folderKinds)
-        rescanDirectory(resourceDirectory(type));
+    // In the kinds' order.
+    for (const auto& [type, folder] : m_folders)
+        rescanDirectory(folder);
 }
 
 void ResourceManager::rescanDirectory(const QString& folder)
 {
     static const QStringList pdfFiles{QStringLiteral("*.pdf")};
-    const auto known = m_folderTypes.find(folder);
-    const eResourceType type = known == m_folderTypes.end() ? eResourceType::StarTarget : known->second;
+    const auto known = std::find_if(m_folders.begin(), m_folders.end(),
+                                    [&folder](const auto& entry) { return entry.second == folder; });
+    const eResourceType type = known == m_folders.end() ? eResourceType::StarTarget : known->first;
 
     QSet<QString>& loaded = m_loadedFiles[folder];
     for (const QFileInfo& file : QDir(folder).entryInfoList(pdfFiles, QDir::Files, QDir::NoSort)) {

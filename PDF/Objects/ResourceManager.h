@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PDF/Objects/ResourceFolders.h"
 #include "PDF/Types/Enums.h"
 
 #include <QSet>
@@ -30,7 +31,7 @@ public:
     // In the interface modes loads the placeholders, then the four folders,
     // and watches them; elsewhere the file manager loads the same when a
     // lookup first needs them. Once per process.
-    void init();
+    void init(const MarkFolders& folders = userMarkFolders());
     // Loads the folder's PDF files not handed out before, then publishes the change.
     void rescanDirectory(const QString& folder);
     // Reports a file that fails to load as an error event; never throws.
@@ -44,7 +45,7 @@ private:
     std::weak_ptr<FileManager> m_deferredTo;
     // Per folder, every file once handed to loadSingleResource, loaded or not.
     std::map<QString, QSet<QString>> m_loadedFiles;
-    std::map<QString, eResourceType> m_folderTypes;
+    MarkFolders m_folders;
 };
 
 } // namespace pdf

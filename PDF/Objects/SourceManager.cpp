@@ -49,6 +49,7 @@ IPDFDocumentPtr SourceManager::openSource(const QString& path, int descriptor)
     if (path.isEmpty()) {
         std::lock_guard lock(m_mutex);
         m_source.reset();
+        m_sourceFile.reset();
         m_processed.reset();
         return nullptr;
     }
@@ -56,6 +57,8 @@ IPDFDocumentPtr SourceManager::openSource(const QString& path, int descriptor)
         m_preprocessors = workingPreprocessorsList();
 
     IPDFDocumentPtr opened;
+    // Before the engine reads it: a change while it reads is a change too.
+    std::shared_ptr<const SourceFileIdentity> file = SourceFileIdentity::take(path, descriptor);
     try {
         opened = files.openSourceFile(path, descriptor);
     } catch (...) {
@@ -67,6 +70,7 @@ IPDFDocumentPtr SourceManager::openSource(const QString& path, int descriptor)
     {
         std::lock_guard lock(m_mutex);
         m_source = opened;
+        m_sourceFile = std::move(file);
     }
     return reprocess();
 }
@@ -81,6 +85,17 @@ IPDFDocumentPtr SourceManager::sourceDocument() const
 {
     std::lock_guard lock(m_mutex);
     return m_source;
+}
+
+QString SourceManager::changedSourceFile() const
+{
+    std::shared_ptr<const SourceFileIdentity> file;
+    {
+        std::lock_guard lock(m_mutex);
+        file = m_sourceFile;
+    }
+    // Looked at without the lock: a share may take its time to answer.
+    return file && file->changed() ? file->path() : QString();
 }
 
 QList<SourceManager::Issue> SourceManager::preprocessorIssues() const

@@ -2,6 +2,7 @@
 
 #include "PDF/Objects/EnginePointers.h"
 #include "PDF/Objects/PageEntry.h"
+#include "PDF/Objects/SourceFileIdentity.h"
 #include "toolbox/LockRank.h"
 
 #include <QList>
@@ -51,6 +52,9 @@ public:
     // Null while no source is open.
     IPDFDocumentPtr document() const;
     IPDFDocumentPtr sourceDocument() const;
+    // The path of the source's file when another program changed it since it
+    // was opened (SourceFileIdentity); empty while it is as it was.
+    QString changedSourceFile() const;
     QList<Issue> preprocessorIssues() const;
     void setPreprocessorsList(std::shared_ptr<app::model::PreprocessorsList> list);
     // Runs the preprocessors again, publishes "pdf::SourceManager::SourcePDFsChanged"
@@ -70,6 +74,8 @@ private:
     // Guards the two documents and the issues against readers on other threads.
     mutable toolbox::RankedMutex<std::mutex> m_mutex{toolbox::LockRank::SourceManager, "SourceManager"};
     IPDFDocumentPtr m_source;
+    // Of m_source; null for a source that no file holds.
+    std::shared_ptr<const SourceFileIdentity> m_sourceFile;
     IPDFDocumentPtr m_processed;
     std::shared_ptr<app::model::PreprocessorsList> m_preprocessors;
     // Watches every item of the working document's preprocessors list.

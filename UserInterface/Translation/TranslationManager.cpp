@@ -1,5 +1,6 @@
 #include "UserInterface/Translation/TranslationManager.h"
 
+#include "UserInterface/Translation/QtCatalogue.h"
 #include "UserInterface/Translation/TranslationFiles.h"
 #include "UserInterface/Translation/Translator.h"
 #include "basics/FileNames.h"
@@ -9,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
 
 #include <algorithm>
 #include <exception>
@@ -110,10 +112,12 @@ void TranslationManager::installTranslation(const QString& name)
 {
     if (name.trimmed().isEmpty())
         return;
+    std::unique_ptr<QTranslator> translator = utils::translate::makeTranslator(translation(name));
+    // Installed first, so that the program's own texts win where both have one.
+    utils::translate::installQtCatalogue(name, QLibraryInfo::location(QLibraryInfo::TranslationsPath));
     // Owned by the application, so it serves every text until the process ends.
-    QTranslator* translator = utils::translate::makeTranslator(translation(name)).release();
     translator->setParent(QCoreApplication::instance());
-    QCoreApplication::installTranslator(translator);
+    QCoreApplication::installTranslator(translator.release());
 }
 
 QDir TranslationManager::userTranslationsFolder() const

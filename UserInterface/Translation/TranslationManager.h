@@ -30,7 +30,8 @@ public:
     utils::translate::tsdata referenceTranslation() const;
 
     // Makes the named translation the interface language until the process
-    // ends; a blank name keeps the source texts. Call it once at start-up,
+    // ends, Qt's own texts with it (installQtCatalogue); a blank name keeps
+    // the source texts. Call it once at start-up,
     // before any window exists. Throws std::exception as translation() does.
     void installTranslation(const QString& name);
 

@@ -19,7 +19,7 @@ struct RunBatchJob
         ChildProgram child;
     };
     using Report = JobReports;
-    using Result = JobEnd;
+    using Result = ImpositionProcessResult;
     static Result serve(ServedStep<RunBatchJob>& step, const Request& request);
 };
 

@@ -67,15 +67,16 @@ QString unusedTarget(const QString& target, const QStringList& earlierTargets)
 }
 
 // Waits for the step to end; once the worker is stopped, which stops the step,
-// for no longer than a share that does not answer may take (Step::await).
-// False then: the step goes on in the helper, released.
+// for no longer than a share that does not answer may take, and a helper
+// that does not answer at all is given up (Step::awaitStopped). False then:
+// the step goes on in the helper, released.
 bool awaitStep(Worker& worker, const StepPtr& step)
 {
     worker.hold(step);
     bool ended = true;
     while (!step->awaitEnd(stopLook)) {
         if (worker.stopRequested()) {
-            ended = step->await(notAnswering) == Step::Wait::Ended;
+            ended = step->awaitStopped(notAnswering);
             break;
         }
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "application/HotFolders/MonitorTiming.h"
-#include "application/Jobs/FileState.h"
+#include "basics/FileState.h"
 #include "basics/OpenToRead.h"
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "application/HotFolders/FolderIdentity.h"
-#include "application/Jobs/FileState.h"
+#include "basics/FileState.h"
 
 #include <QByteArray>
 #include <QDataStream>

@@ -77,7 +77,7 @@ public:
         childGate = &step.child();
     }
 
-    JobEnd run() { return runJobRecipe(m_job, *this, &m_step.stopRequested()); }
+    ImpositionProcessResult run() { return runJobRecipe(m_job, *this, &m_step.stopRequested()); }
 
 private:
     aux::OpenedFile openSource() override;
@@ -153,7 +153,7 @@ void Run::outputDone(int folder, const QByteArray& name, const FileState& writte
 
 void Run::afterwards(const JobOutcome& outcome, aux::OpenedFile& source)
 {
-    if (outcome.imposed && !outcome.child.sourceRepaired) {
+    if (outcome.imposed && !outcome.child.outcome.sourceRepaired) {
         m_job.appendLog(translate("Hot Folders", "Source file was properly imposed"));
         m_job.appendLog(JobReport::blankLines);
     }
@@ -180,7 +180,7 @@ void Run::removeSource(aux::OpenedFile& source, const JobOutcome& outcome)
         return;
     }
     // The output may lack what the repair lost: whoever checks it needs the source.
-    if (outcome.child.sourceRepaired) {
+    if (outcome.child.outcome.sourceRepaired) {
         m_job.appendLog(translate("Hot Folders", "SOURCE FILE IS NOT DELETED AS IT WAS DAMAGED AND REPAIRED"));
         m_job.appendLog(JobReport::blankLines);
         return;

@@ -2,9 +2,9 @@
 
 #include "application/HotFolders/HotFolderJobSetup.h"
 #include "application/HotFolders/MonitorTiming.h"
-#include "application/Jobs/FileState.h"
 #include "application/Jobs/JobStepData.h"
 #include "application/Steps/StepKind.h"
+#include "basics/FileState.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -81,7 +81,7 @@ struct RunHotFolderJob
     };
     using Report = std::variant<LogAppended, StatusSet, LogCleared, TargetRenamed, PendingOutput, OutputDone, JobBegun,
                                 SourcePutBack>;
-    using Result = JobEnd;
+    using Result = ImpositionProcessResult;
     static Result serve(ServedStep<RunHotFolderJob>& step, const Request& request);
 };
 

@@ -5,8 +5,8 @@
 #include "application/HotFolders/HotFolder.h"
 #include "application/HotFolders/KnownFiles.h"
 #include "application/HotFolders/MonitorTiming.h"
-#include "application/Jobs/FileState.h"
 #include "application/Steps/Step.h"
+#include "basics/FileState.h"
 
 #include <QByteArray>
 #include <QDeadlineTimer>

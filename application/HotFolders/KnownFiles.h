@@ -3,7 +3,7 @@
 #include "application/HotFolders/FolderIdentity.h"
 #include "application/HotFolders/FolderListing.h"
 #include "application/HotFolders/HotFolder.h"
-#include "application/Jobs/FileState.h"
+#include "basics/FileState.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "application/Jobs/FileState.h"
+#include "basics/FileState.h"
 
 #include <QByteArray>
 

@@ -2,6 +2,7 @@
 
 #include "application/HotFolders/AbandonedSources.h"
 #include "application/HotFolders/HotFolderJob.h"
+#include "application/Jobs/JobRecipe.h"
 #include "application/Steps/Worker.h"
 #include "toolbox/logger/log.h"
 

@@ -1,16 +1,18 @@
 #include "application/Jobs/ImpositionProcess.h"
 
-#include "application/Jobs/ImpositionErrors.h"
+#include "application/Jobs/OutcomePipe.h"
 #include "basics/ChildDescriptors.h"
 #include "basics/InheritedFiles.h"
 #include "basics/ProgramPath.h"
-#include "basics/RepairedSource.h"
+#include "basics/Translate.h"
+#include "toolbox/logger/log.h"
 
 #include <QDataStream>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <QTextCodec>
 #include <QTextDecoder>
@@ -21,6 +23,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -37,46 +40,55 @@ constexpr std::chrono::milliseconds pollTime = 500ms;
 // then is taken to never end.
 constexpr std::chrono::milliseconds defaultTimeLimit = 30min;
 
+// How long a child asked to cancel has before it is ended: one block written
+// to a slow share, and its temporary file removed.
+constexpr std::chrono::milliseconds cancelTime = 5s;
+
 std::chrono::milliseconds& timeLimitOverride()
 {
     static std::chrono::milliseconds limit{0};
     return limit;
 }
 
-const char* processErrorText(QProcess::ProcessError error)
+// In the job's log, in the interface's language.
+QString processErrorText(QProcess::ProcessError error)
 {
     switch (error) {
     case QProcess::FailedToStart:
-        return "Imposition process failed to start";
+        return translate("Batch", "Imposition process failed to start");
     case QProcess::Crashed:
-        return "Imposition process crashed";
+        return translate("Batch", "Imposition process crashed");
     case QProcess::Timedout:
-        return "Imposition process timed out";
+        return translate("Batch", "Imposition process timed out");
     case QProcess::ReadError:
-        return "Error reading imposition process";
+        return translate("Batch", "Error reading imposition process");
     case QProcess::WriteError:
-        return "Error writing imposition process";
+        return translate("Batch", "Error writing imposition process");
     case QProcess::UnknownError:
         break;
     }
-    return "Unknown error";
+    return translate("Batch", "Unknown error");
 }
 
 // The child process of a job. Before it runs the program it asks to be killed
 // when the thread that started it ends (that thread waits for it, so this is
 // when the program ends, killed or not), ends at once when the program ended
 // before it asked, enters the folder of its output and keeps open across the
-// start of the program the descriptors of its inputs, in the child only, and
-// no other. It makes no call there that the child of a program with threads
-// may not make.
+// start of the program the descriptors of its inputs and of its outcome, in
+// the child only, and no other. It makes no call there that the child of a
+// program with threads may not make.
 class JobChild : public QProcess
 {
 public:
-    JobChild(int outputFolder, std::initializer_list<int> inputs)
+    JobChild(int outputFolder, std::initializer_list<int> kept)
         : m_outputFolder(outputFolder)
         , m_parent(::getpid())
+        // Translated here: the child may only write them.
+        , m_noOutputFolder(lineOf(translate("Batch", "Imposition process could not enter the folder of its output")))
+        , m_noKept(lineOf(
+              translate("Batch", "Imposition process could not keep its source, its preset or its outcome open")))
     {
-        std::copy_if(inputs.begin(), inputs.end(), m_inputs.begin(), [](int input) { return input >= 0; });
+        std::copy_if(kept.begin(), kept.end(), m_kept.begin(), [](int descriptor) { return descriptor >= 0; });
     }
 
 protected:
@@ -86,22 +98,25 @@ protected:
         if (::getppid() != m_parent)
             ::_exit(1);
         if (::fchdir(m_outputFolder) != 0)
-            fail("Imposition process could not enter the folder of its output\n");
-        if (!aux::keepOnlyAcrossExec({m_inputs[0], m_inputs[1]}))
-            fail("Imposition process could not keep its source or its preset open\n");
+            failWith(m_noOutputFolder);
+        if (!aux::keepOnlyAcrossExec({m_kept[0], m_kept[1], m_kept[2]}))
+            failWith(m_noKept);
     }
 
 private:
-    template <std::size_t length>
-    [[noreturn]] static void fail(const char (&message)[length])
+    static QByteArray lineOf(const QString& text) { return text.toUtf8() + '\n'; }
+
+    [[noreturn]] static void failWith(const QByteArray& line)
     {
-        [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, message, length - 1);
+        [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, line.constData(), line.size());
         ::_exit(1);
     }
 
     const int m_outputFolder;
     const pid_t m_parent;
-    std::array<int, 2> m_inputs{-1, -1};
+    const QByteArray m_noOutputFolder;
+    const QByteArray m_noKept;
+    std::array<int, 3> m_kept{-1, -1, -1};
 };
 
 // The option that hands the child the input's descriptor; none without one.
@@ -143,19 +158,26 @@ private:
 };
 
 // Everything the child printed so far, standard output before standard error
-// at every read.
+// at every read, and what it wrote of its outcome.
 class ChildOutput
 {
 public:
+    explicit ChildOutput(OutcomePipe& outcome)
+        : m_outcome(outcome)
+    {
+    }
+
     void collect(QProcess& child)
     {
         m_text += m_standardOutput.readFrom(child);
         m_text += m_standardError.readFrom(child);
+        m_outcome.collect();
     }
 
     const QString& text() const { return m_text; }
 
 private:
+    OutcomePipe& m_outcome;
     ChannelText m_standardOutput{QProcess::StandardOutput};
     ChannelText m_standardError{QProcess::StandardError};
     QString m_text;
@@ -165,19 +187,8 @@ private:
 QString durationText(std::chrono::milliseconds duration)
 {
     if (duration % 1min == 0ms)
-        return QStringLiteral("%1 minutes").arg(duration / 1min);
-    return QStringLiteral("%1 seconds").arg(duration.count() / 1000.0);
-}
-
-// The child's console line of a repaired source: the warning tag, then the text.
-bool reportsRepairedSource(const QString& output)
-{
-    static const QLatin1String warningTag("WARNING:");
-    for (const QString& line : output.split(QLatin1Char('\n'))) {
-        if (line.startsWith(warningTag) && line.mid(warningTag.size()).trimmed() == repairedSourceWarning)
-            return true;
-    }
-    return false;
+        return translate("Batch", "%1 minutes").arg(duration / 1min);
+    return translate("Batch", "%1 seconds").arg(duration.count() / 1000.0);
 }
 
 // Whether the process waits for a file system's answer: in the kernel's
@@ -203,6 +214,28 @@ bool waitsOnFileSystem(qint64 process)
 // Why the runner itself ended the child.
 enum class Ending { None, TimeLimit, Stop };
 
+// Ends the child: asked to cancel first when stopped, killed otherwise and
+// when it has not ended in the time to cancel.
+void endChild(QProcess& child, ChildOutput& output, bool cancel)
+{
+    // The crash that the signal reports is no failure of the child's own.
+    QObject::disconnect(&child, &QProcess::errorOccurred, nullptr, nullptr);
+    if (cancel) {
+        child.terminate();
+        QElapsedTimer cancelling;
+        cancelling.start();
+        while (!child.waitForFinished(int(pollTime.count()))) {
+            output.collect(child);
+            if (std::chrono::milliseconds(cancelling.elapsed()) >= cancelTime)
+                break;
+        }
+    }
+    if (child.state() != QProcess::NotRunning) {
+        child.kill();
+        child.waitForFinished(-1);
+    }
+}
+
 // Waits until the child has ended or failed, collecting its output meanwhile;
 // ends it itself when `stop` is set or the limit has passed since `running`
 // started.
@@ -223,14 +256,20 @@ Ending awaitChild(QProcess& child, ChildOutput& output, const bool& failed, cons
         else if (std::chrono::milliseconds(running.elapsed()) >= limit)
             ending = Ending::TimeLimit;
         if (ending != Ending::None) {
-            // The crash that the kill signals is no failure of the child's own.
-            QObject::disconnect(&child, &QProcess::errorOccurred, nullptr, nullptr);
-            child.kill();
-            child.waitForFinished(-1);
+            endChild(child, output, ending == Ending::Stop);
             return ending;
         }
     }
     return Ending::None;
+}
+
+// A run that failed as its process went, with what the child printed.
+ImpositionProcessResult failedImposition(const QString& why, const QString& output = {})
+{
+    ImpositionProcessResult result;
+    result.processFailure = why;
+    result.output = output;
+    return result;
 }
 
 } // namespace
@@ -240,10 +279,14 @@ ImpositionProcessResult runImpositionSubprocess(const ChildInput& source, const 
                                                 const ChildProgram& program,
                                                 const std::function<void(bool)>& waitsOnFiles)
 {
-    JobChild child(output.folder, {source.descriptor, preset.descriptor});
+    OutcomePipe outcome;
+    JobChild child(output.folder, {source.descriptor, preset.descriptor, outcome.childEnd()});
     bool failed = false;
     // Delivered on this thread while the child starts or is waited for.
     QObject::connect(&child, &QProcess::errorOccurred, [&failed] { failed = true; });
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(runOutcomeVariable), QString::number(outcome.childEnd()));
+    child.setProcessEnvironment(environment);
 
     const std::chrono::milliseconds limit = program.timeLimit > 0ms ? program.timeLimit : impositionTimeLimit();
     QElapsedTimer running;
@@ -258,39 +301,64 @@ ImpositionProcessResult runImpositionSubprocess(const ChildInput& source, const 
                             QStringLiteral("--log-file=./") + childLogName} +
                     inputArguments(source, sourceDescriptorOption) + inputArguments(preset, presetDescriptorOption) +
                     QStringList{QFileInfo(source.path).absoluteFilePath(), output.name});
-    ChildOutput printed;
+    outcome.letChildHaveIt();
+    ChildOutput printed(outcome);
     const Ending ending = awaitChild(child, printed, failed, stop, running, limit, waitsOnFiles);
     printed.collect(child);
 
     if (ending == Ending::Stop)
         return stoppedImposition(printed.text());
     if (ending == Ending::TimeLimit) {
-        return {false,
-                QStringLiteral(" - FATAL ERROR: Imposition process timed out: it ran longer than %1 and was ended")
-                    .arg(durationText(limit)),
-                printed.text()};
+        return failedImposition(translate("Batch", "Imposition process timed out: it ran longer than %1 and was ended")
+                                    .arg(durationText(limit)),
+                                printed.text());
     }
     if (failed)
-        return {false, QStringLiteral(" - FATAL ERROR: %1").arg(QLatin1String(processErrorText(child.error()))), {}};
-    const bool repaired = reportsRepairedSource(printed.text());
-    if (child.exitCode() == 0)
-        return {true, {}, printed.text(), repaired};
-    return {false, impositionErrors(printed.text()), printed.text(), repaired};
-}
-
-QDataStream& operator<<(QDataStream& stream, const ImpositionProcessResult& result)
-{
-    return stream << result.ok << result.errors << result.output << result.sourceRepaired;
-}
-
-QDataStream& operator>>(QDataStream& stream, ImpositionProcessResult& result)
-{
-    return stream >> result.ok >> result.errors >> result.output >> result.sourceRepaired;
+        return failedImposition(processErrorText(child.error()));
+    const std::optional<RunOutcome> told = outcome.outcome();
+    if (!told)
+        return failedImposition(translate("Batch", "Imposition process ended without telling its outcome"),
+                                printed.text());
+    if (told->state == RunOutcome::State::Done && child.exitCode() != 0) {
+        return failedImposition(
+            translate("Batch", "Imposition process told it was done but ended with exit code %1").arg(child.exitCode()),
+            printed.text());
+    }
+    return {*told, {}, printed.text()};
 }
 
 ImpositionProcessResult stoppedImposition(const QString& output)
 {
-    return {false, QStringLiteral(" - FATAL ERROR: Imposition process was stopped"), output};
+    ImpositionProcessResult result = failedImposition(translate("Batch", "Imposition process was stopped"), output);
+    result.outcome.state = RunOutcome::State::Cancelled;
+    return result;
+}
+
+QString ImpositionProcessResult::errors() const
+{
+    if (ok())
+        return QString();
+    if (!processFailure.isEmpty())
+        return QStringLiteral(" - FATAL ERROR: %1").arg(processFailure);
+    if (outcome.errors.isEmpty())
+        return QStringLiteral(" - FATAL ERROR: %1")
+            .arg(translate("Batch", "Imposition process failed without giving its reason"));
+    // As the child's log file tags them.
+    const QString tag = QLatin1String(toolbox::logger::logstream::typenames[toolbox::logger::logstream::error]);
+    QString text;
+    for (const QString& error : outcome.errors)
+        text += QStringLiteral(" - ") + tag + error + QLatin1Char('\n');
+    return text.trimmed();
+}
+
+QDataStream& operator<<(QDataStream& stream, const ImpositionProcessResult& result)
+{
+    return stream << result.outcome << result.processFailure << result.output;
+}
+
+QDataStream& operator>>(QDataStream& stream, ImpositionProcessResult& result)
+{
+    return stream >> result.outcome >> result.processFailure >> result.output;
 }
 
 ChildProgram ChildProgram::current()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "basics/RunOutcome.h"
+
 #include <QString>
 
 #include <atomic>
@@ -11,15 +13,21 @@ class QDataStream;
 // The outcome of one imposition run in a child process.
 struct ImpositionProcessResult
 {
-    // The child ran and ended with exit code 0: the target was written.
-    bool ok = false;
-    // Empty when ok; otherwise the text to show as the job's errors.
-    QString errors;
+    // What the run came to, as the child told it through the descriptor it
+    // was handed for it (runOutcomeVariable); failed, or cancelled once the
+    // runner stopped it, when the runner ended it or it told nothing.
+    RunOutcome outcome;
+    // Why the runner itself failed or ended the run, as its process went
+    // ("Imposition process crashed"); empty when the child's outcome tells.
+    QString processFailure;
     // Everything the child printed, standard output and error as read; empty
-    // when the process itself failed.
+    // when the process itself failed. Shown, never read for the outcome.
     QString output;
-    // The child said that it had to repair the source to read it.
-    bool sourceRepaired = false;
+
+    // The child said it was done and ended with exit code 0: the target was written.
+    bool ok() const { return outcome.state == RunOutcome::State::Done; }
+    // What the job's log shows as the run's errors; empty when ok.
+    QString errors() const;
 };
 
 QDataStream& operator<<(QDataStream& stream, const ImpositionProcessResult& result);
@@ -67,14 +75,17 @@ inline const QString childLogName = QStringLiteral("imposition.log");
 // command-line imposition of the program, run as a child process. Blocks the
 // calling thread until the child has ended, so never call it on the interface
 // thread. The child ends with the thread that started it, whatever ends that.
-// A child that runs past the time limit, or that is still running when `stop`
-// is set, is ended, and the run fails saying so. `waitsOnFiles` is told, as
-// the child is looked at, whether it waits for a file system's answer, as it
-// does on a share that stopped answering. Throws nothing.
+// A child that runs past the time limit is ended, and the run fails saying so.
+// A child still running when `stop` is set is asked to cancel (SIGTERM), which
+// it hears even while it saves its output and leaves nothing of it, and is
+// ended when it has not within a few seconds; the run is cancelled.
+// `waitsOnFiles` is told, as the child is looked at, whether it waits for a
+// file system's answer, as it does on a share that stopped answering. Throws
+// nothing.
 ImpositionProcessResult runImpositionSubprocess(const ChildInput& source, const ChildInput& preset,
                                                 const OutputPlace& output, const std::atomic_bool* stop = nullptr,
                                                 const ChildProgram& program = ChildProgram::current(),
                                                 const std::function<void(bool)>& waitsOnFiles = {});
 
-// The run of a job stopped before its child started.
+// The run of a job stopped before its child started, or while it ran.
 ImpositionProcessResult stoppedImposition(const QString& output = {});

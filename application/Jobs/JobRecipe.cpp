@@ -5,7 +5,6 @@
 #include "application/Jobs/TargetNames.h"
 #include "basics/NumberedName.h"
 #include "basics/PathWalk.h"
-#include "basics/RepairedSource.h"
 #include "basics/Translate.h"
 
 #include <QFile>
@@ -210,9 +209,9 @@ JobOutcome JobSteps::impose(const std::atomic_bool* stop)
         outcome.child = stoppedImposition();
     }
     StagedOutput::Commit committed{outputProblem(outcome), {}};
-    if (outcome.child.ok && committed.problem.isEmpty())
+    if (outcome.child.ok() && committed.problem.isEmpty())
         committed = commit();
-    outcome.imposed = outcome.child.ok && committed.problem.isEmpty();
+    outcome.imposed = outcome.child.ok() && committed.problem.isEmpty();
     if (!outcome.imposed)
         outcome.written = FileState();
     m_recipe.outputDone(destination.folder(), m_name, outcome.written);
@@ -243,7 +242,7 @@ QString JobSteps::outputProblem(JobOutcome& outcome)
     // What was read may be neither the old nor the new content.
     if (stateOf(m_source.descriptor.get()) != m_sourceState)
         return translate("Batch", "Source file changed during the imposition");
-    if (!outcome.child.ok)
+    if (!outcome.child.ok())
         return QString();
     const aux::FileDescriptor output = m_output->openOutput();
     if (!output || !m_recipe.isWhole(output.get()))
@@ -255,8 +254,11 @@ QString JobSteps::outputProblem(JobOutcome& outcome)
 void JobSteps::report(const JobOutcome& outcome, const StagedOutput::Commit& committed)
 {
     m_job.appendWarnings(translate("Batch", "WARNING!"),
-                         {outcome.child.errors, committed.problem, committed.warning,
-                          outcome.child.sourceRepaired ? repairedSourceWarning : QString()});
+                         QStringList{outcome.child.errors(), committed.problem, committed.warning,
+                                     outcome.child.outcome.sourceRepaired
+                                         ? translate("Batch", "the source was damaged and repaired; check the output")
+                                         : QString()} +
+                             outcome.child.outcome.warnings);
     if (!outcome.imposed)
         m_job.keepFailedOutput(*m_output);
     m_output.reset();
@@ -273,7 +275,7 @@ bool JobSteps::fail(const QString& message)
     return false;
 }
 
-JobEnd runJobRecipe(JobReport& job, JobRecipe& recipe, const std::atomic_bool* stop)
+ImpositionProcessResult runJobRecipe(JobReport& job, JobRecipe& recipe, const std::atomic_bool* stop)
 {
     job.clearLog();
     JobSteps steps(job, recipe);
@@ -284,5 +286,5 @@ JobEnd runJobRecipe(JobReport& job, JobRecipe& recipe, const std::atomic_bool* s
     job.appendLog(JobReport::banner(recipe.outputTitle));
     job.appendLog(outcome.child.output);
     steps.finish(outcome);
-    return {outcome.child};
+    return outcome.child;
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "application/Jobs/FileState.h"
 #include "application/Jobs/ImpositionProcess.h"
-#include "application/Jobs/JobStepData.h"
 #include "application/Steps/StepServer.h"
+#include "basics/FileState.h"
 #include "basics/OpenToRead.h"
 
 #include <QByteArray>
@@ -83,6 +82,7 @@ public:
 // a failed job's output went, what the job does afterwards and the child's
 // output, and the status tells the outcome only once the job has nothing left
 // to do: a job shown as ended changes no file any more. Returns when the
-// child has ended, which `stop` ends at once, with what came of it. Runs on
-// the job's worker.
-JobEnd runJobRecipe(JobReport& job, JobRecipe& recipe, const std::atomic_bool* stop);
+// child has ended, which `stop` cancels at once, with what came of it: a
+// failure without a child when a step before it failed the job. Runs on the
+// job's worker.
+ImpositionProcessResult runJobRecipe(JobReport& job, JobRecipe& recipe, const std::atomic_bool* stop);

@@ -32,16 +32,6 @@ QDataStream& operator>>(QDataStream& stream, LogCleared&)
     return stream;
 }
 
-QDataStream& operator<<(QDataStream& stream, const JobEnd& end)
-{
-    return stream << end.child;
-}
-
-QDataStream& operator>>(QDataStream& stream, JobEnd& end)
-{
-    return stream >> end.child;
-}
-
 QDataStream& operator<<(QDataStream& stream, const ChildProgram& child)
 {
     return stream << child.path << qint64(child.timeLimit.count());

@@ -19,7 +19,15 @@ void serializeDocumentXml(const toolbox::qt::model::Document& document, QIODevic
     document.serialize(xmlFor(document), device);
 }
 
-void deserializeDocumentXml(toolbox::qt::model::Document& document, QIODevice* device)
+toolbox::qt::model::UnreadProperties deserializeDocumentXml(toolbox::qt::model::Document& document, QIODevice* device)
 {
-    document.deserialize(xmlFor(document), device);
+    return document.deserialize(xmlFor(document), device);
+}
+
+QStringList unreadSettingLines(const toolbox::qt::model::UnreadProperties& unread)
+{
+    QStringList lines;
+    for (const toolbox::qt::model::sUnreadProperty& setting : unread)
+        lines.append(QStringLiteral("%1 (%2)").arg(setting.keyPath, setting.reason));
+    return lines;
 }

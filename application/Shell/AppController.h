@@ -1,11 +1,15 @@
 #pragma once
 
+#include "PDF/Objects/ResourceFolders.h"
+#include "toolbox/qt/model/UnreadProperties.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
 #include <QUndoStack>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -51,9 +55,9 @@ public:
     std::shared_ptr<toolbox::qt::ui::OperationManager> getOperationManager();
     sSystemInfo* getSystemInfo();
 
-    // Chooses and starts the PDF engine with the PDF services, then loads the
-    // start-up preset.
-    void initializePDFEngine();
+    // Chooses and starts the PDF engine with the PDF services, the marks read
+    // from the folders given, then loads the start-up preset.
+    void initializePDFEngine(const pdf::MarkFolders& markFolders = pdf::userMarkFolders());
     // The PDF named on the command line, or the document active in Acrobat.
     void openStartDocument();
     // Makes the file the job's source; a file that cannot be opened throws and
@@ -61,25 +65,30 @@ public:
     // path only names it.
     void openSourceDocument(const QString& path, int descriptor = -1);
     // A preset that cannot be read resets the job and is reported; a missing
-    // file is ignored.
-    void loadPreset(const QString& path);
+    // file is ignored. Returns the settings whose stored values could not be
+    // read and took their defaults, which the interface shows the user.
+    toolbox::qt::model::UnreadProperties loadPreset(const QString& path);
     // The same of the preset read already from the path.
-    void loadPreset(const QString& path, const QByteArray& content);
+    toolbox::qt::model::UnreadProperties loadPreset(const QString& path, const QByteArray& content);
     // Throws the file writer's errors.
     void savePreset(const QString& path);
     void resetDocument();
     // Every export sheet into the file, with progress and cancel; any thread.
-    void exportImposedPDF(const QString& path, toolbox::qt::ui::LongOperation* operation);
-    // Every export sheet into the file, then the preflight's verdict.
-    void imposeWholeDocumentConsole(const QString& path);
+    // False when the operation was cancelled before the file was written:
+    // nothing was (pdf::Streamer::exportToDestination).
+    bool exportImposedPDF(const QString& path, toolbox::qt::ui::LongOperation* operation);
+    // Every export sheet into the file, then the preflight's verdict; false,
+    // with nothing written, when the abort flag was set first.
+    bool imposeWholeDocumentConsole(const QString& path, const std::atomic<bool>* abort = nullptr);
     // The export sheets compared with the reference file's snapshot.
     test::SnapshotComparison runImpositionTest(const QString& referencePath);
     // The files of an imposition regression test of the current job: its
     // snapshot, preset and source, and the imposed sheets as images.
     void generateTestPackage(const QString& folder);
     // Copies the built-in mark files into the user's images folder, where a
-    // kind's folder is missing.
-    static void installBuiltInMarkImages();
+    // kind's folder is missing. The folders to read the marks from: the
+    // user's, and the built-in files where a folder cannot be made.
+    static pdf::MarkFolders installBuiltInMarkImages();
     // Releases the interface's objects, keeps the working settings of an
     // interface run as the main preset, releases the document and finalises
     // the PDF services.
@@ -101,7 +110,8 @@ private:
     void loadStartupPreset(const QString& path);
     enum class ePresetRole { Job, Startup };
     // The preset's content when it was read already, else the file's.
-    void readPreset(const QString& path, const std::optional<QByteArray>& content, ePresetRole role);
+    toolbox::qt::model::UnreadProperties readPreset(const QString& path, const std::optional<QByteArray>& content,
+                                                    ePresetRole role);
     void saveWorkingSettings();
 
     QSharedPointer<QUndoStack> m_undoStack;

@@ -93,13 +93,13 @@ QString startupPresetPath()
 
 } // namespace
 
-void AppController::initializePDFEngine()
+void AppController::initializePDFEngine(const pdf::MarkFolders& markFolders)
 {
     const StartupOptions& options = StartupOptions::instance();
     const int engine = chosenEngine(options);
     pdf::ServiceHooks::instance().runMode = runModeOf(options.mode());
     Services::instance().init(engine, options.pipeName().toStdString());
-    pdf::required(Services::resourceManager())->init();
+    pdf::required(Services::resourceManager())->init(markFolders);
     if (options.isSpixEnabled())
         return;
     const QString preset = startupPresetPath();

@@ -55,26 +55,37 @@ void writeReferenceImages(const test::SheetList& sheets, const QString& prefix)
 
 } // namespace
 
-void AppController::exportImposedPDF(const QString& path, toolbox::qt::ui::LongOperation* operation)
+namespace {
+
+bool exportJob(const QString& path, toolbox::qt::ui::LongOperation* operation, const std::atomic<bool>* abort)
 {
     // The provider reads the manager, which must outlive the export.
     const std::shared_ptr<pdf::ImpositionManager> manager = pdf::required(Services::impositionManager());
-    pdf::required(Services::streamer())
-        ->exportToDestination(path, manager->provider(pdf::eImpositionType::ImpositionExport), operation);
+    return pdf::required(Services::streamer())
+        ->exportToDestination(path, manager->provider(pdf::eImpositionType::ImpositionExport), operation, abort);
 }
 
-void AppController::imposeWholeDocumentConsole(const QString& path)
+} // namespace
+
+bool AppController::exportImposedPDF(const QString& path, toolbox::qt::ui::LongOperation* operation)
+{
+    return exportJob(path, operation, nullptr);
+}
+
+bool AppController::imposeWholeDocumentConsole(const QString& path, const std::atomic<bool>* abort)
 {
     // Sheet by sheet: none is kept once written.
-    exportImposedPDF(path, nullptr);
+    if (!exportJob(path, nullptr, abort))
+        return false;
     // Empty when every check passed.
     const QString report = pdf::required(Services::dashboard())->validate();
     if (report.isEmpty() || StartupOptions::instance().ignorePreflight())
-        return;
+        return true;
     static const char* const signature = "void AppController::imposeWholeDocumentConsole(const QString &)";
     toolbox::error::report(report.toStdString(), report.toStdString(),
                            toolbox::error::caller(signature, std::this_thread::get_id()),
                            toolbox::error::event::show | toolbox::error::event::terminating);
+    return true;
 }
 
 test::SnapshotComparison AppController::runImpositionTest(const QString& referencePath)

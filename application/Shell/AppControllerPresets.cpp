@@ -10,6 +10,7 @@
 #include "toolbox/logger/log.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -17,12 +18,25 @@
 #include <optional>
 
 using toolbox::error::event;
+using toolbox::qt::model::UnreadProperties;
 
 namespace {
 
 constexpr char loadFailure[] =
     "Folvane failed to load preset, application will revert to default imposition settings. Check log files for "
     "more information or contact the technical support to get help.";
+constexpr char loadSignature[] = "void AppController::loadPreset(const QString &)";
+
+// The job now differs from the preset the user chose: the interface says how.
+void reportUnreadSettings(const QString& path, const UnreadProperties& unread)
+{
+    const QString message =
+        QCoreApplication::translate("Main Window",
+                                    "Some settings of preset '%1' could not be read and were reset to their defaults.")
+            .arg(QFileInfo(path).completeBaseName());
+    toolbox::error::report(message.toStdString(), unreadSettingLines(unread).join(QLatin1Char('\n')).toStdString(),
+                           toolbox::error::caller(loadSignature, std::this_thread::get_id()), event::show);
+}
 
 // A copy of the main preset that failed to load, so that the shutdown's save
 // of the defaults does not lose it.
@@ -43,14 +57,14 @@ QByteArray documentXml(const toolbox::qt::model::Document& document)
 
 } // namespace
 
-void AppController::loadPreset(const QString& path)
+UnreadProperties AppController::loadPreset(const QString& path)
 {
-    readPreset(path, std::nullopt, ePresetRole::Job);
+    return readPreset(path, std::nullopt, ePresetRole::Job);
 }
 
-void AppController::loadPreset(const QString& path, const QByteArray& content)
+UnreadProperties AppController::loadPreset(const QString& path, const QByteArray& content)
 {
-    readPreset(path, content, ePresetRole::Job);
+    return readPreset(path, content, ePresetRole::Job);
 }
 
 void AppController::loadStartupPreset(const QString& path)
@@ -59,10 +73,11 @@ void AppController::loadStartupPreset(const QString& path)
     m_undoStack->clear();
 }
 
-void AppController::readPreset(const QString& path, const std::optional<QByteArray>& content, ePresetRole role)
+UnreadProperties AppController::readPreset(const QString& path, const std::optional<QByteArray>& content,
+                                           ePresetRole role)
 {
     if (!content && !QFileInfo::exists(path))
-        return;
+        return {};
     // An unattended run replaces the start-up preset with its own: nothing that
     // loading it reports, not even an upgrade's warning, may end the run.
     const bool onlyWarn =
@@ -71,27 +86,32 @@ void AppController::readPreset(const QString& path, const std::optional<QByteArr
     if (onlyWarn)
         held.emplace();
     const std::shared_ptr<app::model::FVDocument> document = getDocument();
+    UnreadProperties unread;
     try {
         QByteArray bytes = content ? *content : aux::readWholeFile(path);
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);
-        deserializeDocumentXml(*document, &buffer);
+        unread = deserializeDocumentXml(*document, &buffer);
         document->validate();
     } catch (const std::exception& failure) {
         if (!onlyWarn && path == PresetsManager::instance().mainPresetPath())
             keepBrokenMainPreset(path);
         resetDocument();
-        static const char* const signature = "void AppController::loadPreset(const QString &)";
+        unread.clear();
         toolbox::error::report(loadFailure, failure.what(),
-                               toolbox::error::caller(signature, std::this_thread::get_id()),
+                               toolbox::error::caller(loadSignature, std::this_thread::get_id()),
                                event::show | event::terminating);
     }
+    // A command-line run refuses such a job itself, in its own words.
+    if (!unread.isEmpty() && StartupOptions::instance().isGui())
+        reportUnreadSettings(path, unread);
     if (held) {
         for (toolbox::error::event& reported : held->events()) {
             reported =
                 toolbox::error::event(reported.message(), reported.description(), reported.where(), event::warning);
         }
     }
+    return unread;
 }
 
 void AppController::savePreset(const QString& path)

@@ -1,9 +1,9 @@
 #include "application/Shell/CommandLineMode.h"
 
 #include "application/Shell/CommandLineRuns.h"
+#include "application/Shell/RunOutcomeRecord.h"
 #include "application/Shell/StartupOptions.h"
 #include "application/Shell/Usage.h"
-#include "toolbox/logger/log.h"
 
 #include <algorithm>
 
@@ -123,20 +123,20 @@ int runCommandLineMode(const StartupOptions& options)
     // A script must not take a mistyped option for a job done.
     const QStringList unknown = unknownOptions(parser);
     if (!unknown.isEmpty()) {
-        toolbox::logger::error() << (unknown.size() == 1 ? "unknown option " : "unknown options ")
-                                 << unknown.join(QStringLiteral(", "));
+        logRunError((unknown.size() == 1 ? QStringLiteral("unknown option ") : QStringLiteral("unknown options ")) +
+                    unknown.join(QStringLiteral(", ")));
         return -1;
     }
     const QString valuedSwitch = options.switchGivenValue();
     if (!valuedSwitch.isEmpty()) {
-        toolbox::logger::error() << valuedSwitch.section(QLatin1Char('='), 0, 0) << " takes no value, got "
-                                 << valuedSwitch;
+        logRunError(valuedSwitch.section(QLatin1Char('='), 0, 0) + QStringLiteral(" takes no value, got ") +
+                    valuedSwitch);
         printUsage();
         return -1;
     }
     const QString badNumber = options.badNumber();
     if (!badNumber.isEmpty()) {
-        toolbox::logger::error() << badNumber;
+        logRunError(badNumber);
         return -1;
     }
     const QStringList& files = parser.filenames();
@@ -146,7 +146,7 @@ int runCommandLineMode(const StartupOptions& options)
     }
     for (const RunKind& kind : runKinds) {
         if (asks(parser, kind)) {
-            toolbox::logger::error() << wrongFileCount(kind, files);
+            logRunError(wrongFileCount(kind, files));
             return -1;
         }
     }
@@ -154,7 +154,7 @@ int runCommandLineMode(const StartupOptions& options)
         printUsage();
         return 0;
     }
-    toolbox::logger::error() << noRunAskedFor(files);
+    logRunError(noRunAskedFor(files));
     printUsage();
     return -1;
 }

@@ -2,6 +2,7 @@
 
 #include "application/Shell/ProcessEnd.h"
 #include "application/Shell/QtErrorHandling.h"
+#include "application/Shell/RunOutcomeRecord.h"
 #include "application/Shell/StartupOptions.h"
 
 using toolbox::error::event;
@@ -39,8 +40,10 @@ void courier_console(const event& e)
         log::instance().stream(eventEntryType(e), logstream::console) << e.message() << '\n';
     // Without the static destructors of exit(), which crash under threads
     // still at work (the logger among them).
-    if (endsRun)
+    if (endsRun) {
+        keepRunError(QString::fromStdString(e.message()));
         endProcessAtOnce(-1);
+    }
 }
 
 void courier_interface(const event& e)

@@ -114,8 +114,7 @@ void GlobalInitializer::runStartupSteps(Application& application)
     }
     PresetsManager::instance();
     AppController& controller = AppController::instance();
-    AppController::installBuiltInMarkImages();
-    controller.initializePDFEngine();
+    controller.initializePDFEngine(AppController::installBuiltInMarkImages());
 }
 
 void printStartBanner(const QString& version)

@@ -7,13 +7,14 @@
 #include "application/Shell/ImposeRunOutcome.h"
 #include "application/Shell/ParametersParser.h"
 #include "application/Shell/RunJob.h"
+#include "application/Shell/RunOutcomeRecord.h"
+#include "application/Shell/TerminationCancels.h"
 #include "basics/FileNames.h"
 #include "basics/WriteTarget.h"
 #include "toolbox/logger/log.h"
 
 #include <QFileInfo>
 
-using toolbox::logger::error;
 using toolbox::logger::info;
 
 namespace {
@@ -41,7 +42,7 @@ int runImposition(const ParametersParser& parser)
             files.append(file);
     }
     if (files.size() != 2) {
-        error() << "There must be input and output PDF files for --impose command\n";
+        logRunError(QStringLiteral("There must be input and output PDF files for --impose command\n"));
         return -1;
     }
     const QString sourcePath = QFileInfo(files[0]).absoluteFilePath();
@@ -54,7 +55,7 @@ int runImposition(const ParametersParser& parser)
     if (!source)
         return -1;
     if (const QString problem = destinationProblem(source->status, destination); !problem.isEmpty()) {
-        error() << problem;
+        logRunError(problem);
         return -1;
     }
     const std::optional<RunPreset> preset = presetOfRun(parser);
@@ -64,7 +65,13 @@ int runImposition(const ParametersParser& parser)
         return -1;
     if (!jobBuildsSheets())
         return -1;
-    AppController::instance().imposeWholeDocumentConsole(destination);
+    // The job that started the run stops it so, and its earlier output stays.
+    const TerminationCancels cancel;
+    if (!AppController::instance().imposeWholeDocumentConsole(destination, &cancel.flag())) {
+        noteRunCancelled();
+        logRunError(QStringLiteral("Imposition cancelled: the destination file was not written"));
+        return -1;
+    }
     logImposeWarnings();
     info() << "File successfully imposed";
     return 0;

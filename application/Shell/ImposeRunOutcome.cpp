@@ -6,6 +6,7 @@
 #include "PDF/Objects/IPDFDocument.h"
 #include "PDF/Objects/Services.h"
 #include "PDF/Objects/SourceManager.h"
+#include "application/Shell/RunOutcomeRecord.h"
 #include "application/Shell/StartupOptions.h"
 #include "basics/RepairedSource.h"
 #include "toolbox/logger/log.h"
@@ -29,7 +30,7 @@ bool jobBuildsSheets()
 {
     if (pdf::required(Services::impositionManager())->sheetsCount() > 0)
         return true;
-    toolbox::logger::error() << "Error: the job builds no sheet, nothing is written";
+    logRunError(QStringLiteral("Error: the job builds no sheet, nothing is written"));
     return false;
 }
 
@@ -39,8 +40,11 @@ void logImposeWarnings()
     // Otherwise the preflight has failed the run on them already.
     if (StartupOptions::instance().ignorePreflight()) {
         for (const pdf::SourceManager::Issue& issue : sources->preprocessorIssues())
-            toolbox::logger::warn() << issue.message;
+            logRunWarning(issue.message);
     }
-    if (sourceWasRepaired(*sources))
+    // Told by its mark, in the reader's own language.
+    if (sourceWasRepaired(*sources)) {
+        noteSourceRepaired();
         toolbox::logger::warn() << repairedSourceWarning;
+    }
 }

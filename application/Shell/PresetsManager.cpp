@@ -126,6 +126,23 @@ QString PresetsManager::sanitizeName(const QString& name) const
     return aux::safeFileName(name, QStringLiteral("_"));
 }
 
+QString PresetsManager::nameProblem(const QString& name) const
+{
+    switch (aux::listedNameProblem(name)) {
+    case aux::ListedNameProblem::None:
+        return QString();
+    case aux::ListedNameProblem::Empty:
+        return translate("Main Window", "A preset name cannot be empty");
+    case aux::ListedNameProblem::OnlyDots:
+        return translate("Main Window", "A preset name cannot be only dots");
+    case aux::ListedNameProblem::RefusedCharacter:
+        return translate("Main Window", "A preset name cannot hold \"/\" or a null character: no file name can");
+    case aux::ListedNameProblem::LeadingDot:
+        return translate("Main Window", "A preset name cannot begin with a dot: its file would be hidden");
+    }
+    return QString();
+}
+
 QString PresetsManager::firstUnusedName() const
 {
     for (qint64 n = 1; n <= std::numeric_limits<int>::max(); ++n) {
@@ -138,6 +155,10 @@ QString PresetsManager::firstUnusedName() const
 
 void PresetsManager::renamePreset(const QString& oldName, const QString& newName)
 {
+    if (const QString problem = nameProblem(newName); !problem.isEmpty()) {
+        fail(problem);
+        return;
+    }
     const QString oldPath = presetPath(oldName);
     const QString newPath = presetPath(newName);
     if (!QFile::exists(oldPath)) {
@@ -179,6 +200,10 @@ void PresetsManager::removePreset(const QString& name)
 
 void PresetsManager::saveCurrentPreset(const QString& name)
 {
+    if (const QString problem = nameProblem(name); !problem.isEmpty()) {
+        fail(problem);
+        return;
+    }
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     serializeDocumentXml(*AppController::document(), &buffer);

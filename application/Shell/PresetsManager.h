@@ -42,15 +42,19 @@ public:
 
     Q_INVOKABLE QString mainPresetPath() const;
     Q_INVOKABLE QString sanitizeName(const QString& name) const;
+    // Why no preset may have the name, whose file would be hidden or could
+    // not be made; empty when one may.
+    Q_INVOKABLE QString nameProblem(const QString& name) const;
     // "Untitled N" with the smallest N that names no preset file.
     Q_INVOKABLE QString firstUnusedName() const;
     // Failures of these three are script errors in the calling script engine,
     // or std::runtime_error for a caller outside any, with the system's reason
-    // where a file operation failed; the list stays as it was.
+    // where a file operation failed; the list stays as it was. A new name with
+    // a problem fails with it.
     Q_INVOKABLE void renamePreset(const QString& oldName, const QString& newName);
     Q_INVOKABLE void removePreset(const QString& name);
-    // Writes the working document under the name; a failure is the file
-    // writer's error.
+    // Writes the working document under the name; a name with a problem fails
+    // with it, a failed write with the file writer's error.
     Q_INVOKABLE void saveCurrentPreset(const QString& name);
 
     // The file of the named preset; the name is used as it is.

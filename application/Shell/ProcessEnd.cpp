@@ -1,5 +1,7 @@
 #include "application/Shell/ProcessEnd.h"
 
+#include "application/Shell/RunOutcomeRecord.h"
+
 #include "toolbox/logger/log.h"
 
 #include <cstdio>
@@ -8,6 +10,7 @@
 
 void endProcessAtOnce(int exitCode)
 {
+    sendRunOutcome(exitCode);
     std::cout.flush();
     std::cerr.flush();
     std::fflush(nullptr);

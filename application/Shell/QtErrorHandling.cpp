@@ -4,6 +4,7 @@
 #include "application/Shell/InterfaceHooks.h"
 #include "basics/FileBrowser.h"
 #include "basics/StandardFolders.h"
+#include "basics/Translate.h"
 #include "toolbox/platform/ProductIdentity.h"
 
 #include <QApplication>
@@ -49,13 +50,13 @@ QWidget* alertParent()
 
 QString fatalText(const QString& message, const QString& logsFolder)
 {
-    const QString description =
-        message.isEmpty() ? QString() : QStringLiteral("\nError description:\n") + message + QLatin1Char('\n');
-    return QStringLiteral("A fatal error has occurred, please report it to\n") +
-           QLatin1String(product::supportAddress) +
-           QStringLiteral(" with attached log files.\nWe have opened system folder with logs for you.\n%1\n%2\n"
-                          "Sorry for the inconvenience.")
-               .arg(description, logsFolder);
+    const QString description = message.isEmpty() ? QString()
+                                                  : QLatin1Char('\n') + translate("Main Window", "Error description:") +
+                                                        QLatin1Char('\n') + message + QLatin1Char('\n');
+    return translate("Main Window", "A fatal error has occurred, please report it to\n%1 with attached log files.\n"
+                                    "We have opened system folder with logs for you.\n%2\n%3\n"
+                                    "Sorry for the inconvenience.")
+        .arg(QLatin1String(product::supportAddress), description, logsFolder);
 }
 
 } // namespace

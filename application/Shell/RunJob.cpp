@@ -5,9 +5,11 @@
 #include "PDF/Objects/IPDFDocument.h"
 #include "PDF/Objects/Services.h"
 #include "PDF/Objects/SourceManager.h"
+#include "application/Presets/DocumentXml.h"
 #include "application/Shell/AppController.h"
 #include "application/Shell/ParametersParser.h"
 #include "application/Shell/PresetLookup.h"
+#include "application/Shell/RunOutcomeRecord.h"
 #include "basics/InheritedFiles.h"
 #include "basics/WholeFile.h"
 #include "toolbox/logger/log.h"
@@ -28,8 +30,7 @@ std::optional<aux::OpenedFile> openInput(const ParametersParser& parser, const Q
     bool isNumber = false;
     const int descriptor = value->toInt(&isNumber, 10);
     if (!isNumber || !takeInheritedFile(descriptor)) {
-        toolbox::logger::error()
-            << QStringLiteral("Error: --%1=%2 names no file the program was started with").arg(option, *value);
+        logRunError(QStringLiteral("Error: --%1=%2 names no file the program was started with").arg(option, *value));
         return std::nullopt;
     }
     return aux::adoptToRead(descriptor);
@@ -48,8 +49,8 @@ std::optional<aux::OpenedFile> sourceOfRun(const ParametersParser& parser, const
 {
     std::optional<aux::OpenedFile> source = openInput(parser, sourceDescriptorOption, path);
     if (source && !*source) {
-        toolbox::logger::error() << aux::problemText(source->problem, source->reason, aux::FileRole::Source,
-                                                     aux::ProblemReader::CommandLine);
+        logRunError(
+            aux::problemText(source->problem, source->reason, aux::FileRole::Source, aux::ProblemReader::CommandLine));
         return std::nullopt;
     }
     return source;
@@ -63,20 +64,20 @@ std::optional<RunPreset> presetOfRun(const ParametersParser& parser)
         return std::nullopt;
     const aux::OpenedFile& file = *opened;
     if (!file) {
-        toolbox::logger::error() << aux::problemText(file.problem, file.reason, aux::FileRole::Preset,
-                                                     aux::ProblemReader::CommandLine, preset.path);
+        logRunError(aux::problemText(file.problem, file.reason, aux::FileRole::Preset, aux::ProblemReader::CommandLine,
+                                     preset.path));
         return std::nullopt;
     }
     QByteArray content;
     try {
         content = aux::readWholeFile(file.descriptor.get(), preset.path);
     } catch (const std::runtime_error& failure) {
-        toolbox::logger::error() << "Error: " << failure.what();
+        logRunError(QStringLiteral("Error: ") + QString::fromUtf8(failure.what()));
         return std::nullopt;
     }
     // Loading it would put the default settings in its place.
     if (!isFolvanePreset(content)) {
-        toolbox::logger::error() << QStringLiteral("Error: '%1' is not a Folvane preset").arg(preset.path);
+        logRunError(QStringLiteral("Error: '%1' is not a Folvane preset").arg(preset.path));
         return std::nullopt;
     }
     toolbox::logger::info() << "Using preset: " << preset.name << " (" << preset.path << ")";
@@ -89,14 +90,20 @@ bool loadRunJob(const QString& sourcePath, const aux::OpenedFile& source, const 
     controller.openSourceDocument(sourcePath, source.descriptor.get());
     if (const std::uint64_t missing = missingSourceObjects()) {
         const bool one = missing == 1;
-        toolbox::logger::error() << QStringLiteral("Error: source file '%1' is damaged: %2 %3 its pages use %4 missing")
-                                        .arg(sourcePath, QString::number(missing),
-                                             one ? QStringLiteral("object") : QStringLiteral("objects"),
-                                             one ? QStringLiteral("is") : QStringLiteral("are"));
+        logRunError(QStringLiteral("Error: source file '%1' is damaged: %2 %3 its pages use %4 missing")
+                        .arg(sourcePath, QString::number(missing),
+                             one ? QStringLiteral("object") : QStringLiteral("objects"),
+                             one ? QStringLiteral("is") : QStringLiteral("are")));
         return false;
     }
     toolbox::logger::info() << "Source PDF loaded.";
-    controller.loadPreset(preset.path, preset.content);
+    // Its defaults would impose another job than the preset's, as if it were.
+    if (const toolbox::qt::model::UnreadProperties unread = controller.loadPreset(preset.path, preset.content);
+        !unread.isEmpty()) {
+        logRunError(QStringLiteral("Error: preset '%1' has settings that cannot be read: %2")
+                        .arg(preset.path, unreadSettingLines(unread).join(QStringLiteral(", "))));
+        return false;
+    }
     toolbox::logger::info() << "Source preset loaded";
     return true;
 }

@@ -33,5 +33,6 @@ std::optional<RunPreset> presetOfRun(const ParametersParser& parser);
 // The source read as the working job's, then the preset loaded into it.
 // False, with the error logged, when the engine repaired the source and
 // objects its pages use are still missing: its sheets would lose them (a
-// font, an image) without a word.
+// font, an image) without a word; and when settings of the preset cannot be
+// read, which would impose with their defaults.
 bool loadRunJob(const QString& sourcePath, const aux::OpenedFile& source, const RunPreset& preset);

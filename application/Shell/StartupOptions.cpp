@@ -20,7 +20,7 @@ struct NumberOption
     const char* name;
     int minimum;
     int maximum;
-    // What the range means, for a value outside it.
+    // What the range means, for a value outside it; none for any whole number.
     const char* range;
     // "--spix" alone asks for the port of FOLVANE_SPIX_PORT.
     bool mayHaveNoValue;
@@ -28,8 +28,9 @@ struct NumberOption
 
 const NumberOption numberOptions[] = {
     {"dpi", 1, INT_MAX, "the resolution must be above 0", false},
-    {"from", 1, INT_MAX, "pages are counted from 1", false},
-    {"count", 1, INT_MAX, "the count must be above 0", false},
+    // A first page below 2 is the first page, a count below 0 runs to the last page.
+    {"from", INT_MIN, INT_MAX, nullptr, false},
+    {"count", INT_MIN, INT_MAX, nullptr, false},
     {"spix", 0, 65535, "a port is 0 to 65535", true},
 };
 

@@ -22,45 +22,75 @@ Step::Wait Step::await(std::chrono::milliseconds limit)
 {
     std::unique_lock<std::mutex> hold(m_lock);
     while (m_end == End::Running) {
-        // Whether the helper answers at all, told by the time a stopped step
-        // is to have ended. Asked without the lock: a probe that cannot be
-        // sent ends at once, under its own.
-        if (m_stopSent && !m_helperAsked) {
-            m_helperAsked = true;
-            const std::shared_ptr<StepConnection> connection = m_connection.lock();
-            hold.unlock();
-            StepPtr probe = connection ? connection->probe() : nullptr;
-            hold.lock();
-            m_helperProbe = std::move(probe);
+        std::optional<Clock::time_point> helperDeadline;
+        if (askHelper(hold, helperDeadline))
+            continue;
+        // Whether the helper answers at all comes first.
+        if (helperDeadline) {
+            m_changed.wait_until(hold, *helperDeadline);
             continue;
         }
         if (!m_askingSince) {
             m_changed.wait(hold);
             continue;
         }
-        Clock::time_point deadline = *m_askingSince + limit;
-        if (m_helperProbe)
-            deadline = std::max(deadline, m_stoppedAt + helperAnswerLimit);
+        const Clock::time_point deadline = *m_askingSince + limit;
         if (Clock::now() < deadline) {
             m_changed.wait_until(hold, deadline);
-            continue;
-        }
-        // Stopped and not ended: its helper is given up where it has not
-        // answered since either, which ends the step; otherwise its files do
-        // not answer.
-        if (m_helperProbe) {
-            const StepPtr probe = std::move(m_helperProbe);
-            const std::shared_ptr<StepConnection> connection = m_connection.lock();
-            hold.unlock();
-            if (!probe->ended() && connection)
-                connection->giveUp();
-            hold.lock();
             continue;
         }
         m_setAside = true;
         return Wait::NotAnswering;
     }
     return Wait::Ended;
+}
+
+bool Step::awaitStopped(std::chrono::milliseconds limit)
+{
+    const Clock::time_point deadline = Clock::now() + limit;
+    std::unique_lock<std::mutex> hold(m_lock);
+    while (m_end == End::Running) {
+        std::optional<Clock::time_point> helperDeadline;
+        if (askHelper(hold, helperDeadline))
+            continue;
+        if (helperDeadline) {
+            m_changed.wait_until(hold, *helperDeadline);
+            continue;
+        }
+        if (Clock::now() >= deadline)
+            return false;
+        m_changed.wait_until(hold, deadline);
+    }
+    return true;
+}
+
+bool Step::askHelper(std::unique_lock<std::mutex>& hold, std::optional<Clock::time_point>& deadline)
+{
+    if (!m_stopSent)
+        return false;
+    const std::shared_ptr<StepConnection> connection = m_connection.lock();
+    // Asked without the lock: a probe that cannot be sent ends at once, under its own.
+    if (!m_helperAsked) {
+        m_helperAsked = true;
+        hold.unlock();
+        StepPtr probe = connection ? connection->probe() : nullptr;
+        hold.lock();
+        m_helperProbe = std::move(probe);
+        m_probedAt = Clock::now();
+        return true;
+    }
+    if (!m_helperProbe)
+        return false;
+    if (Clock::now() < m_probedAt + helperAnswerLimit) {
+        deadline = m_probedAt + helperAnswerLimit;
+        return false;
+    }
+    const StepPtr probe = std::move(m_helperProbe);
+    hold.unlock();
+    if (!probe->ended() && connection)
+        connection->giveUp();
+    hold.lock();
+    return true;
 }
 
 bool Step::awaitEnd(std::chrono::milliseconds limit)
@@ -105,12 +135,7 @@ void Step::stop()
     if (m_end != End::Running || m_stopSent)
         return;
     m_stopSent = true;
-    // The time it takes to end counts from now, its child's too: a stopped
-    // child is ended at once.
-    if (!m_askingSince)
-        m_askingSince = Clock::now();
     m_changed.notify_all();
-    m_stoppedAt = Clock::now();
     if (const std::shared_ptr<StepConnection> connection = m_connection.lock())
         connection->send({StepMessage::Stop, m_id, 0, {}});
     answerChild();
@@ -151,9 +176,7 @@ void Step::answerChild()
     if (!m_childAsked || (m_setAside && !m_stopSent))
         return;
     m_childAsked = false;
-    // A stopped step's child never starts: its time to end still counts.
-    if (!m_stopSent)
-        m_askingSince.reset();
+    m_askingSince.reset();
     if (const std::shared_ptr<StepConnection> connection = m_connection.lock())
         connection->send({m_stopSent ? StepMessage::ChildMayNot : StepMessage::ChildMayStart, m_id, 0, {}});
 }
@@ -164,13 +187,10 @@ void Step::childWaits(bool waiting)
     if (!m_atChild || m_childAsked || waiting == m_childWaiting)
         return;
     m_childWaiting = waiting;
-    // A stopped step's time to end counts already.
-    if (!m_stopSent) {
-        if (waiting)
-            m_askingSince = Clock::now();
-        else
-            m_askingSince.reset();
-    }
+    if (waiting)
+        m_askingSince = Clock::now();
+    else
+        m_askingSince.reset();
     m_changed.notify_all();
 }
 

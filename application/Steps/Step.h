@@ -17,12 +17,12 @@ class StepConnection;
 // One step handed to the steps helper (StepHelper), as its owner sees it.
 // Every wait on it follows one deadline rule: a step that asks its files
 // something for longer than the limit does not answer; the time its child
-// runs does not count, unless the step was stopped, which ends its child at
-// once. A step that does not answer is set aside: its child starts only once
-// it is taken up. A stopped step that does not end within the limit, in a
-// helper that does not answer either, ends with its helper, which is given
-// up (StepConnection::giveUp). It holds only a weak reference to its helper:
-// a helper that ends ends every step, with no result.
+// runs does not count. A step that does not answer is set aside: its child
+// starts only once it is taken up. A stopped step first asks whether its
+// helper answers at all: one that does not within helperAnswerLimit is given
+// up (StepConnection::giveUp), and the step ends with it. It holds only a weak
+// reference to its helper: a helper that ends ends every step, with no
+// result.
 class Step
 {
 public:
@@ -75,6 +75,9 @@ public:
     Wait await(std::chrono::milliseconds limit);
     // Until the step has ended, for no longer than the deadline; false then.
     bool awaitEnd(std::chrono::milliseconds limit);
+    // The same for a stopped step, after its helper was asked whether it
+    // answers at all, and given up where it did not, which ends the step.
+    bool awaitStopped(std::chrono::milliseconds limit);
 
     // Of a step set aside: whether it has come back, to a child that does not
     // wait on its files or to its end.
@@ -111,6 +114,11 @@ private:
     void finish(End end, std::optional<QByteArray> result);
     // Whether the step may start its child now; with the lock held.
     void answerChild();
+    // Of a stopped step, with the lock held, which it lets go meanwhile: asks
+    // whether its helper answers at all, and gives up one that has not within
+    // helperAnswerLimit, which ends the step; true when it did either.
+    // Otherwise `deadline` is when the answer is due, where it is still to come.
+    bool askHelper(std::unique_lock<std::mutex>& hold, std::optional<Clock::time_point>& deadline);
 
     const std::weak_ptr<StepConnection> m_connection;
     const quint64 m_id;
@@ -134,10 +142,10 @@ private:
     bool m_childWaiting = false;
     bool m_setAside = false;
     bool m_stopSent = false;
-    Clock::time_point m_stoppedAt;
-    // Once stopped and awaited: whether its helper answers at all.
+    // Once stopped and awaited: whether its helper answers at all, and since when.
     bool m_helperAsked = false;
     std::shared_ptr<Step> m_helperProbe;
+    Clock::time_point m_probedAt;
     std::optional<QByteArray> m_result;
 };
 

@@ -111,7 +111,7 @@ std::shared_ptr<StepConnection> StepConnection::current()
 std::shared_ptr<StepConnection> StepConnection::start()
 {
     int sockets[2];
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets) != 0)
+    if (!StepWire::makeSocketPair(sockets))
         cannotStart("socketpair", errno);
     pid_t helper = -1;
     try {

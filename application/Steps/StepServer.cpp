@@ -26,11 +26,11 @@ class Server;
 class RunningStep : public StepContext
 {
 public:
-    RunningStep(Server& server, quint64 id, QByteArray request, int descriptor)
+    RunningStep(Server& server, quint64 id, QByteArray request, aux::FileDescriptor descriptor)
         : m_server(server)
         , m_id(id)
         , m_request(std::move(request))
-        , m_descriptor(descriptor)
+        , m_descriptor(std::move(descriptor))
     {
     }
 
@@ -123,17 +123,20 @@ private:
 
     void hand(const StepMessage& message)
     {
+        // Closed here unless a step takes it.
+        aux::FileDescriptor descriptor(message.descriptor);
         StepHanded handed = fromStepBytes<StepHanded>(message.payload).value_or(StepHanded());
         if (handed.kind == stepKindName<Nudge>()) {
             StepThreads::shared().nudge();
             return send(StepMessage::Ended, message.step, 0, stepBytes(Nudge::Result()));
         }
         const auto found = stepKinds().find(handed.kind);
-        auto step = std::make_shared<RunningStep>(*this, message.step, std::move(handed.request), message.descriptor);
         if (found == stepKinds().end()) {
             toolbox::logger::error() << "The steps helper knows no step of the kind " << handed.kind.constData();
             return send(StepMessage::Ended, message.step, StepMessage::noResult);
         }
+        auto step =
+            std::make_shared<RunningStep>(*this, message.step, std::move(handed.request), std::move(descriptor));
         {
             const std::lock_guard<std::mutex> hold(m_lock);
             m_steps.emplace(message.step, step);
@@ -154,8 +157,14 @@ private:
         }
     }
 
-    void end(quint64 id, const std::optional<QByteArray>& result)
+    void end(quint64 id, std::optional<QByteArray> result)
     {
+        // The wire would not take it, and the program would wait for the step for ever.
+        if (result && quint32(result->size()) > StepWire::largestPayload) {
+            toolbox::logger::error() << "A step of the steps helper has a result of " << result->size()
+                                     << " bytes, more than the program takes";
+            result.reset();
+        }
         send(StepMessage::Ended, id, result ? 0 : StepMessage::noResult, result.value_or(QByteArray()));
         const std::lock_guard<std::mutex> hold(m_lock);
         m_steps.erase(id);

@@ -64,6 +64,14 @@ HttpParseStep HttpRequestParser::fail(int status, const QByteArray& reason)
     return HttpFailure{status, reason, true};
 }
 
+HttpParseStep HttpRequestParser::failKeepingAlive(State resume, int status, const QByteArray& reason)
+{
+    if (!keepAlive())
+        return fail(status, reason);
+    m_state = resume;
+    return HttpFailure{status, reason, false};
+}
+
 HttpParseStep HttpRequestParser::next()
 {
     for (;;) {
@@ -156,13 +164,10 @@ HttpParseStep HttpRequestParser::endOfHead()
         return fail(501, "Transfer-Encoding is not supported; send Content-Length");
     if (m_head.contentLength > maxBodyBytes) {
         m_bytesToSkip = m_head.contentLength;
-        m_state = State::SkippingBody;
-        return HttpFailure{413, "Request body larger than 1 MiB", !keepAlive()};
+        return failKeepingAlive(State::SkippingBody, 413, "Request body larger than 1 MiB");
     }
-    if (m_head.contentLength < 0 && m_head.method == "POST") {
-        m_state = State::RequestLine;
-        return HttpFailure{411, "Content-Length required", !keepAlive()};
-    }
+    if (m_head.contentLength < 0 && m_head.method == "POST")
+        return failKeepingAlive(State::RequestLine, 411, "Content-Length required");
     m_head.contentLength = qMax<qint64>(m_head.contentLength, 0);
     m_state = State::Body;
     return NeedMoreData{};

@@ -65,6 +65,9 @@ private:
 
     bool takeLine(QByteArray& line);
     HttpParseStep fail(int status, const QByteArray& reason);
+    // A failure of a request whose end is known: the connection goes on at
+    // `resume` if the request keeps it alive, and breaks otherwise.
+    HttpParseStep failKeepingAlive(State resume, int status, const QByteArray& reason);
     HttpParseStep readRequestLine(const QByteArray& line);
     HttpParseStep readHeader(const QByteArray& line);
     HttpParseStep endOfHead();

@@ -1,6 +1,7 @@
 #include "application/Updates/UpdateChecker.h"
 
 #include "application/Updates/VersionChecker.h"
+#include "basics/Translate.h"
 
 #include <QTimer>
 #include <QUrl>
@@ -65,10 +66,10 @@ void UpdateChecker::onLater()
     m_bridge->setLastUpdateChecked(QDate::currentDate());
 }
 
-void UpdateChecker::fail(const QString& logLine)
+void UpdateChecker::failWithLogLine(const QString& logLine)
 {
     m_presenter->setError(
-        QStringLiteral("%1 failed to check for updates.\nTry again later or see logs for more information.")
+        translate("Updates", "%1 failed to check for updates.\nTry again later or see logs for more information.")
             .arg(m_appName));
     m_presenter->setStatus(QStringLiteral("error"));
     m_bridge->log(logLine);
@@ -78,7 +79,7 @@ void UpdateChecker::onReply(const QVariantMap& map)
 {
     const QString error = trimmedText(map, "error");
     if (!error.isEmpty()) {
-        fail(QStringLiteral("Error checking for updates: %1").arg(error));
+        failWithLogLine(QStringLiteral("Error checking for updates: %1").arg(error));
         return;
     }
 
@@ -87,7 +88,8 @@ void UpdateChecker::onReply(const QVariantMap& map)
     const QString url = trimmedText(map, "url");
     const int beta = map.value(QStringLiteral("beta")).toInt();
     if (version.isEmpty() || date.isEmpty() || url.isEmpty() || !isWebAddress(url)) {
-        fail(QStringLiteral("Error checking for updates: version = %1, date = %2, url = %3").arg(version, date, url));
+        failWithLogLine(
+            QStringLiteral("Error checking for updates: version = %1, date = %2, url = %3").arg(version, date, url));
         return;
     }
 

@@ -32,7 +32,8 @@ private:
     void doStart();
     void onLater();
     void onReply(const QVariantMap& map);
-    void fail(const QString& logLine);
+    // The user is told in the interface's language, the log in English.
+    void failWithLogLine(const QString& logLine);
     void processUpdateFound();
 
     static bool m_firstTime;

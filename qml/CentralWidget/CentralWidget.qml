@@ -12,6 +12,8 @@ Item {
     property bool duplex: false
 
     readonly property var panels: ["InputPanel", "LayoutPanel", "SheetPanel", "MarksPanel"]
+    // The titles of popups keep clear of the toolbar's buttons.
+    readonly property real topBarHeight: toolbar.height
 
     function popups() {
         return mainWindow.popups()
@@ -52,7 +54,14 @@ Item {
     }
 
     function startImposition(pdf) {
-        popups().show("CentralWidget/WorkInProgressPopup.qml", { pdf: pdf })
+        exportNotice.visible = false
+        popups().show("CentralWidget/WorkInProgressPopup.qml", { pdf: pdf, centralWidget: main })
+    }
+
+    // A cancel is no failure: said for a while, without a box to close.
+    function showExportCancelled() {
+        exportNotice.visible = true
+        exportNoticeTime.restart()
     }
 
     function showPresets() {
@@ -126,6 +135,32 @@ Item {
                 Layout.fillHeight: true
                 preview: app.preview
                 doubleSided: main.duplex
+
+                Rectangle {
+                    id: exportNotice
+                    objectName: "exportNotice"
+                    visible: false
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 24
+                    width: noticeText.implicitWidth + 32
+                    height: noticeText.implicitHeight + 16
+                    radius: 8
+                    color: "#E8EAED"
+
+                    Label {
+                        id: noticeText
+                        objectName: "exportNoticeText"
+                        anchors.centerIn: parent
+                        text: qsTranslate("Main Window", "The export was cancelled: nothing was written.")
+                    }
+
+                    Timer {
+                        id: exportNoticeTime
+                        interval: 8000
+                        onTriggered: exportNotice.visible = false
+                    }
+                }
             }
 
             Rectangle {

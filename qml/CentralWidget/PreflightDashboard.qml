@@ -18,7 +18,7 @@ Popup {
     readonly property bool showBanner: beforeImposition && dashboard.status > 1
 
     width: 600
-    height: parent.height * 0.8
+    height: Math.min(parent.height * 0.8, title.tallestFrame(parent.height))
     x: (parent.width - width) / 2
     y: title.frameTop(height, parent.height)
     modal: true
@@ -40,6 +40,7 @@ Popup {
     PopupTitle {
         id: title
         y: -35 - height
+        clearOf: preflightPopup.parent.topBarHeight
         text: qsTranslate("Preflight", "Preflight Results")
     }
 
@@ -61,7 +62,8 @@ Popup {
             objectName: "preflightBanner"
             readonly property color tone: "#FFCC00"
             Layout.fillWidth: true
-            Layout.preferredHeight: 60
+            // Taller where the words need more lines.
+            Layout.preferredHeight: Math.max(60, bannerText.implicitHeight + 32)
             visible: preflightPopup.showBanner
             color: tone
             radius: 8
@@ -82,6 +84,7 @@ Popup {
             }
 
             Label {
+                id: bannerText
                 anchors.fill: parent
                 anchors.margins: 16
                 verticalAlignment: Text.AlignVCenter

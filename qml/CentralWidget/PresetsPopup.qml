@@ -18,7 +18,7 @@ Popup {
     readonly property bool hasSelection: list.currentIndex >= 0 && list.count > 0
 
     width: 600
-    height: parent.height * 0.8
+    height: Math.min(parent.height * 0.8, title.tallestFrame(parent.height))
     x: (parent.width - width) / 2
     y: title.frameTop(height, parent.height)
     modal: true
@@ -87,6 +87,10 @@ Popup {
         var name = presets.sanitizeName(text)
         selectAfterReload = name
         try {
+            // Refused as typed: sanitising would turn ".." into another name.
+            var problem = presets.nameProblem(text)
+            if (problem !== "")
+                throw new Error(problem)
             presets.renamePreset(presetAt(index).name, name)
         } catch (error) {
             selectAfterReload = ""
@@ -134,6 +138,7 @@ Popup {
     PopupTitle {
         id: title
         y: -35 - height
+        clearOf: presetsPopup.parent.topBarHeight
         text: qsTranslate("Main Window", "Imposition Presets")
     }
 

@@ -10,6 +10,8 @@ Popup {
 
     property string pdf
     property var operation: null
+    // Told when the export was cancelled before it wrote anything.
+    property var centralWidget: null
 
     width: 400
     height: content.implicitHeight + 64
@@ -28,9 +30,12 @@ Popup {
         var result = operation.result
         var canceled = operation.canceled
         close()
-        // A cancelled export is no failure and no success: nothing to say.
-        if (canceled)
+        // A cancel that came once the file was written changes nothing.
+        if (!result.ok && canceled) {
+            if (centralWidget)
+                centralWidget.showExportCancelled()
             return
+        }
         if (!result.ok) {
             Ui.errorMessage(result.title, result.description)
             return

@@ -60,8 +60,10 @@ Rectangle {
             width: scroll.availableWidth
             spacing: 8
 
+            // Over more lines where a label is longer than its column.
             component FieldLabel: Label {
                 Layout.preferredWidth: 170
+                wrapMode: Text.WordWrap
             }
             component SectionTitle: Title {
                 Layout.topMargin: 16

@@ -73,6 +73,10 @@ Rectangle {
 
     Label {
         anchors.centerIn: parent
+        // Over more lines where the list is narrower than the hint.
+        width: parent.width - 20
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
         visible: frame.folders.length === 0
         color: Qt.lighter("#666A75")
         text: qsTranslate("Hot Folders", "Right click here to add a hot folder")

@@ -3,9 +3,31 @@ import QtQuick.Layouts 1.15
 import LumbrixUI 2.0
 
 // The gaps between the columns and between the rows, typed as lists of
-// figures in the user's unit.
+// figures in the user's unit or in the unit named after each.
 ColumnLayout {
     spacing: 4
+
+    component GapsField: TextField {
+        id: field
+
+        property string key
+        // What was typed last is no gap list: the gaps stay as they were.
+        readonly property bool marked: !!syncSource && syncSource.refused
+
+        Layout.fillWidth: true
+        syncSource: app.createProvider(app.document.model, key)
+        syncProperty: "value"
+        placeholderText: qsTranslate("Layout Panel", "Type gaps here")
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 4
+            color: "transparent"
+            border.width: 2
+            border.color: "#B02020"
+            visible: field.marked
+        }
+    }
 
     SectionTitle {
         Layout.topMargin: 16
@@ -17,12 +39,9 @@ ColumnLayout {
         text: qsTranslate("Layout Panel", "Horizontal gaps")
     }
 
-    TextField {
+    GapsField {
         objectName: "gapsHorizontal"
-        Layout.fillWidth: true
-        syncSource: app.createProvider(app.document.model, "gapsHorizontal")
-        syncProperty: "value"
-        placeholderText: qsTranslate("Layout Panel", "Type gaps here")
+        key: "gapsHorizontal"
     }
 
     Label {
@@ -30,11 +49,8 @@ ColumnLayout {
         text: qsTranslate("Layout Panel", "Vertical gaps")
     }
 
-    TextField {
+    GapsField {
         objectName: "gapsVertical"
-        Layout.fillWidth: true
-        syncSource: app.createProvider(app.document.model, "gapsVertical")
-        syncProperty: "value"
-        placeholderText: qsTranslate("Layout Panel", "Type gaps here")
+        key: "gapsVertical"
     }
 }

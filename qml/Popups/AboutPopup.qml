@@ -26,6 +26,7 @@ Popup {
             id: title
             x: -10
             y: -45 - height
+            clearOf: aboutPopup.parent.topBarHeight
             text: qsTranslate("About", "About Folvane")
         }
 

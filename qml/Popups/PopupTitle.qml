@@ -9,9 +9,12 @@ Item {
     property alias text: title.text
     property alias textFormat: title.textFormat
 
+    // The height at the top of the area that the title keeps clear of: the
+    // bar of the view behind, whose buttons it would cover.
+    property real clearOf: 0
     // How far down the popup's frame must be for the title to stay inside
-    // the window, with a little space to the window's edge.
-    readonly property real room: 8 - y - (parent ? parent.y : 0)
+    // the window below that bar, with a little space to either.
+    readonly property real room: clearOf + 8 - y - (parent ? parent.y : 0)
 
     implicitWidth: title.implicitWidth
     implicitHeight: title.implicitHeight
@@ -20,6 +23,12 @@ Item {
     // unless the title would then leave it: then just low enough for the title.
     function frameTop(frameHeight, areaHeight) {
         return Math.max((areaHeight - frameHeight) / 2, room)
+    }
+
+    // The tallest frame that leaves the title its room in an area of that
+    // height, with the same little space below the frame.
+    function tallestFrame(areaHeight) {
+        return areaHeight - room - 8
     }
 
     Text {

@@ -8,7 +8,6 @@
 #include <QThread>
 
 #include <csignal>
-#include <vector>
 
 #include <spawn.h>
 #include <sys/mount.h>
@@ -22,6 +21,22 @@ namespace folvane::test {
 TestFileSystem::TestFileSystem(const QString& mountPoint, const QString& mirrored, const QString& hold)
     : m_mountPoint(QDir::cleanPath(QDir(mountPoint).absolutePath()))
 {
+    std::vector<QByteArray> arguments;
+    if (!mirrored.isEmpty())
+        arguments.push_back(QFile::encodeName(mirrored));
+    if (!hold.isEmpty())
+        arguments.push_back(QFile::encodeName(hold));
+    start(mirrored.isEmpty() ? "stall" : "mirror", arguments);
+}
+
+TestFileSystem::TestFileSystem(const QString& mountPoint, const SlowWrites& slow)
+    : m_mountPoint(QDir::cleanPath(QDir(mountPoint).absolutePath()))
+{
+    start("slow", {QFile::encodeName(QDir(slow.folder).absolutePath()), QByteArray::number(slow.bytesPerSecond)});
+}
+
+void TestFileSystem::start(const QByteArray& mode, std::vector<QByteArray> arguments)
+{
     if (QString(FOLVANE_TEST_FS).isEmpty()) {
         m_unavailable = "the tests' file system is not built here: libfuse3 is missing";
         return;
@@ -32,12 +47,7 @@ TestFileSystem::TestFileSystem(const QString& mountPoint, const QString& mirrore
     }
     QDir().mkpath(m_mountPoint);
     enterOwnMountNamespace();
-    std::vector<QByteArray> arguments = {FOLVANE_TEST_FS, mirrored.isEmpty() ? "stall" : "mirror",
-                                         QFile::encodeName(m_mountPoint)};
-    if (!mirrored.isEmpty())
-        arguments.push_back(QFile::encodeName(mirrored));
-    if (!hold.isEmpty())
-        arguments.push_back(QFile::encodeName(hold));
+    arguments.insert(arguments.begin(), {FOLVANE_TEST_FS, mode, QFile::encodeName(m_mountPoint)});
     std::vector<char*> argv;
     for (QByteArray& argument : arguments)
         argv.push_back(argument.data());

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+#include <vector>
 
 #include <sys/types.h>
 
@@ -13,12 +16,21 @@ namespace folvane::test {
 // server, which ends every wait. A mirror shows a folder read-only with its
 // files' inode numbers, under a device number of its own for each mount: a
 // share remounted; given a hold, its listings wait while that file exists.
-// Mounting needs /dev/fuse and root.
+// A slow one shows a folder to read and write, each write taking as long as
+// it would at the rate: a share on a slow line. Mounting needs /dev/fuse and
+// root.
 class TestFileSystem
 {
 public:
+    struct SlowWrites
+    {
+        QString folder;
+        int bytesPerSecond = 0;
+    };
+
     // At the mount point, showing `mirrored`; with none, stalling.
     explicit TestFileSystem(const QString& mountPoint, const QString& mirrored = {}, const QString& hold = {});
+    TestFileSystem(const QString& mountPoint, const SlowWrites& slow);
     ~TestFileSystem();
 
     TestFileSystem(const TestFileSystem&) = delete;
@@ -38,6 +50,9 @@ public:
     void stop();
 
 private:
+    // Runs the server with the mode's arguments after the mount point.
+    void start(const QByteArray& mode, std::vector<QByteArray> arguments);
+
     const QString m_mountPoint;
     pid_t m_server = -1;
     QString m_unavailable;

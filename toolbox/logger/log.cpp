@@ -4,6 +4,7 @@
 
 #include <ext/stdio_filebuf.h>
 
+#include <cerrno>
 #include <ctime>
 #include <iostream>
 #include <stdexcept>
@@ -13,22 +14,22 @@
 
 namespace toolbox::logger {
 
-bool log_file::open(const std::filesystem::path& path, bool append)
+std::error_code log_file::open(const std::filesystem::path& path, bool append)
 {
     const std::ios::openmode mode = std::ios::out | (append ? std::ios::app : std::ios::trunc);
     const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC), 0666);
     if (descriptor < 0)
-        return false;
+        return {errno, std::generic_category()};
     auto buffer = std::make_unique<__gnu_cxx::stdio_filebuf<char>>(descriptor, mode);
     // Owns the descriptor once open.
     if (!buffer->is_open()) {
         ::close(descriptor);
-        return false;
+        return std::make_error_code(std::errc::io_error);
     }
     m_buffer = std::move(buffer);
     // Clears the stream's state too.
     m_stream.rdbuf(m_buffer.get());
-    return true;
+    return {};
 }
 
 void log_file::close()
@@ -112,7 +113,7 @@ logstream::~logstream()
             m_file.stream().flush();
         }
     } catch (...) {
-        std::cerr << "logger encountered internal error while trying to flush data, logstream::~logstream()";
+        std::cerr << "logger encountered internal error while trying to flush data, logstream::~logstream()\n";
     }
 }
 
@@ -129,6 +130,7 @@ void log::initialize(const std::filesystem::path& path, eOpening opening)
         throw std::runtime_error("Logger initializer must be called only once");
     m_path = path;
     m_opening = opening;
+    m_failureSaid = false;
 }
 
 void log::initialize(const std::filesystem::path& relativePath, eStandardFolder base)
@@ -151,6 +153,7 @@ void log::reset()
     std::lock_guard<std::mutex> lock(m_mutex);
     m_file.close();
     m_path.clear();
+    m_failureSaid = false;
 }
 
 void log::prepare_file_stream()
@@ -158,12 +161,23 @@ void log::prepare_file_stream()
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_file.is_open() || m_path.empty())
         return;
+    std::string reason;
     try {
         std::filesystem::create_directories(m_path.parent_path());
-        m_file.open(m_path, m_opening == appended);
-    } catch (...) {
-        std::cerr << "logger encountered internal error in logger::prepare_file_stream()";
+        if (const std::error_code failed = m_file.open(m_path, m_opening == appended))
+            reason = failed.message();
+    } catch (const std::filesystem::filesystem_error& failure) {
+        reason = failure.code().message();
+    } catch (const std::exception& failure) {
+        reason = failure.what();
     }
+    // Once, on a line of its own; the next entries try again unsaid, so that
+    // a passing failure (no descriptor left) does not lose the file.
+    if (reason.empty() || m_failureSaid)
+        return;
+    std::cerr << logstream::typenames[logstream::warning] << "The log file " << m_path << " cannot be written ("
+              << reason << "): logging to the console only" << std::endl;
+    m_failureSaid = true;
 }
 
 logstream log::stream(logstream::entry_type level, std::uint8_t sinks)

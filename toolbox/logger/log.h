@@ -9,6 +9,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <system_error>
 
 namespace toolbox::logger {
 
@@ -16,9 +17,9 @@ namespace toolbox::logger {
 class log_file
 {
 public:
-    // Creates the file when missing; empties it unless appending. False when
-    // it cannot be opened.
-    bool open(const std::filesystem::path& path, bool append);
+    // Creates the file when missing; empties it unless appending. The reason
+    // when it cannot be opened, else no error.
+    std::error_code open(const std::filesystem::path& path, bool append);
     bool is_open() const { return m_buffer != nullptr; }
     void close();
     std::ostream& stream() { return m_stream; }
@@ -68,7 +69,9 @@ private:
     log_file& m_file;
 };
 
-// The process-wide text log: one file, created (and by default truncated) on the first entry.
+// The process-wide text log: one file, created (and by default truncated) on
+// the first entry. A file that cannot be made is said once, on the console,
+// which has every entry while the file cannot be had.
 class log
 {
 public:
@@ -97,6 +100,8 @@ private:
     log_file m_file;
     std::filesystem::path m_path;
     eOpening m_opening = truncated;
+    // That the file cannot be made, said for the path set.
+    bool m_failureSaid = false;
 };
 
 // Entries with the sinks the system uses: both for information, warnings and

@@ -1,5 +1,7 @@
 #include "toolbox/units/length.h"
 
+#include <QtGlobal>
+
 #include <array>
 #include <cmath>
 #include <stdexcept>
@@ -14,11 +16,12 @@ struct unitNames
     const char* longName;
 };
 
+// The titles are the stored names too; the interface shows them translated.
 constexpr std::array<unitNames, realUnitCount> names{{
-    {"pt", "points"},
-    {"mm", "millimeters"},
-    {"cm", "centimeters"},
-    {"in", "inches"},
+    {QT_TRANSLATE_NOOP("Units", "pt"), "points"},
+    {QT_TRANSLATE_NOOP("Units", "mm"), "millimeters"},
+    {QT_TRANSLATE_NOOP("Units", "cm"), "centimeters"},
+    {QT_TRANSLATE_NOOP("Units", "in"), "inches"},
 }};
 
 // The decimal constants are binary64 values widened to extended precision, so
@@ -55,12 +58,19 @@ std::string lengthToString(length unit)
     return isRealUnit(unit) ? names[unit].title : std::string();
 }
 
-length lengthFromString(const std::string& name)
+std::optional<length> lengthNamed(const std::string& name)
 {
     for (int unit = pt; unit <= in; ++unit) {
         if (name == names[unit].title || name == names[unit].longName)
             return static_cast<length>(unit);
     }
+    return std::nullopt;
+}
+
+length lengthFromString(const std::string& name)
+{
+    if (const std::optional<length> unit = lengthNamed(name))
+        return *unit;
     throw std::runtime_error("Incorrect size units specified (" + name + ")");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,9 @@ bool isRealUnit(int unit);
 std::string lengthToString(length unit);
 
 // The unit named by its title or its long name ("millimeters"), case-sensitive;
-// throws std::runtime_error for any other name.
+// none for any other name.
+std::optional<length> lengthNamed(const std::string& name);
+// The same, throwing std::runtime_error for any other name.
 length lengthFromString(const std::string& name);
 
 // Factor that turns a figure in `from` into a figure in `to`; NaN when either

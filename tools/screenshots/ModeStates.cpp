@@ -120,6 +120,20 @@ void reopenTheJob()
     QMLController::instance().loadFile(jobDocument());
 }
 
+void showBatchForm()
+{
+    closeTheJob();
+    bookletPreset();
+    setMode("batchMode", true);
+    auto& batch = controllerOf<BatchModeController>("batchView", "batchModeController");
+    batch.setSourceFiles({copyOfTheJob("Brochure A5.pdf"), copyOfTheJob("Annual report 2025.pdf")});
+    batch.setOutputFolder(QDir(sampleDocuments()).filePath("Imposed"));
+    // Chosen as a user chooses it: the view keeps the choice until the start.
+    QQuickItem* presets = sceneItem("batchPreset");
+    presets->setProperty("currentIndex", 0);
+    QMetaObject::invokeMethod(presets, "activated", Q_ARG(int, 0));
+}
+
 void showFinishedBatch()
 {
     closeTheJob();
@@ -136,7 +150,7 @@ void showFinishedBatch()
     click(sceneItem("job1"));
 }
 
-void leaveFinishedBatch()
+void leaveBatch()
 {
     controllerOf<BatchModeController>("batchView", "batchModeController").clearJobs();
     setMode("batchMode", false);
@@ -164,6 +178,10 @@ void showHotFolders()
 
 void leaveHotFolders()
 {
+    // The next picture of the view starts from an empty list again.
+    auto& hotFolders = controllerOf<HotFoldersController>("hotFoldersView", "hotFoldersController");
+    for (const QVariant& folder : hotFolders.folders())
+        hotFolders.removeHotFolder(qvariant_cast<QObject*>(folder));
     setMode("hotFolders", false);
     reopenTheJob();
 }

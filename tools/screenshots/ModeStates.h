@@ -14,9 +14,12 @@ void reopenTheJob();
 // The batch view after two copies of the job's PDF were imposed, the second
 // job selected with its log.
 void showFinishedBatch();
-void leaveFinishedBatch();
+// The batch view's form with a preset, an output folder and two copies of the
+// job's PDF, not started.
+void showBatchForm();
+void leaveBatch();
 
-// The hot-folders view with a folder selected.
+// The hot-folders view with a folder selected; leaving it removes the folders.
 void showHotFolders();
 void leaveHotFolders();
 

@@ -16,6 +16,7 @@
 #include "PDF/Objects/Services.h"
 #include "PDF/Preview/Preflight/Dashboard.h"
 #include "PDF/Preview/Preflight/Indicator.h"
+#include "PDF/Preview/Preflight/IndicatorPDFStandard.h"
 #include "UserInterface/Lumbrix/QmlWidget.h"
 #include "UserInterface/MainMenu.h"
 #include "UserInterface/MainWindow.h"
@@ -49,6 +50,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
 #include <future>
 #include <memory>
 #include <stdexcept>
@@ -377,10 +379,8 @@ void showPreflightGate()
     drawSheetsAfresh();
     waitForPreflightChecks();
     const QString job = QFileInfo(pdf::Info().documentFilename()).fileName();
-    formatCheck().setStatus(2, QStringLiteral("Following PDF(s) are declared as strict standard:\n"
-                                              " - %1 is PDF/X-1a:2001\n"
-                                              "Output file will be saved as generic PDF.")
-                                   .arg(job));
+    formatCheck().setStatus(
+        2, pdf::preflight::IndicatorPDFStandard::warningDetails({{job.toStdString(), "PDF/X-1a:2001"}}));
     QMLController::instance().preflightDashboard()->refreshStatus();
     clickItem("generatePDFButton");
     waitForPopup();
@@ -436,21 +436,48 @@ QQuickItem* sceneItem(const char* objectName)
     return item;
 }
 
-// The main window at its smallest size, where the texts of the right pane
-// have the least room, and back.
-void shrinkWindow()
+// The main window at the size, its scene laid out at it: a job drawn before
+// the scene has its size would draw its sheets at the size it had.
+void resizeWindow(const QSize& size)
 {
-    QWidget* window = AppController::mainWindow();
-    window->resize(window->minimumSize());
-    if (!QTest::qWaitFor([&] { return window->size() == window->minimumSize(); }))
-        throw std::runtime_error("the main window does not come to its smallest size");
+    auto* window = qobject_cast<MainWindow*>(AppController::mainWindow());
+    window->resize(size);
+    QQuickItem* scene = window->qmlWidget()->rootObject();
+    const bool resized =
+        QTest::qWaitFor([&] { return window->size() == size && scene->size() == QSizeF(window->qmlWidget()->size()); });
+    if (!resized)
+        throw std::runtime_error("the main window does not come to its size");
 }
 
-void restoreWindow()
+// The state at the main window's smallest size, where texts have the least
+// room. The window comes back to its size before the state is left, so that a
+// job opened again draws its sheets at the size the next picture shows.
+ScreenState atSmallestWindow(const char* file, const std::function<void()>& show,
+                             const std::function<void()>& leave = {}, const std::function<QImage()>& picture = {})
 {
-    AppController::mainWindow()->resize(interface_test::windowSize);
-    QMLController::instance().toolbar()->setCurrentTab(1);
-    showSheets(false);
+    return {file,
+            [show] {
+                resizeWindow(AppController::mainWindow()->minimumSize());
+                show();
+            },
+            [leave] {
+                resizeWindow(interface_test::windowSize);
+                if (leave)
+                    leave();
+                QMLController::instance().toolbar()->setCurrentTab(1);
+                showSheets(false);
+            },
+            picture};
+}
+
+// The settings scrolled to their last page, which the smallest window hides.
+void openSettingsAtItsEnd()
+{
+    openPopup(&QMLController::menuFileSettings);
+    // The pages' wrapped texts lengthen the scroll area once laid out.
+    stillWindow();
+    auto* flickable = sceneItem("settingsScroll")->property("contentItem").value<QQuickItem*>();
+    flickable->setProperty("contentY", flickable->property("contentHeight").toDouble() - flickable->height());
 }
 
 // The right pane alone, cut from the still window.
@@ -529,39 +556,25 @@ const std::vector<ScreenState>& screenStates()
         {"export-progress.png", showExportHalfway},
         {"welcome.png", showWelcomePage, reopenTheJob},
         {"plugin-installer.png", showPluginInstaller, reopenTheJob},
-        {"batch-finished.png", showFinishedBatch, leaveFinishedBatch},
+        {"batch-finished.png", showFinishedBatch, leaveBatch},
         {"hot-folders.png", showHotFolders, leaveHotFolders},
         {"booklet-creep.png", showBookletCreep, leaveBookletCreep},
         {"creep-calculator.png", openCreepCalculator, leaveBookletCreep},
         {"sheet-panel.png", [] { showPanel(2); }, [] { QMLController::instance().toolbar()->setCurrentTab(1); }},
-        {"right-pane-input.png",
-         [] {
-             shrinkWindow();
-             showInputPanel();
-         },
-         [] {
-             leaveInputPanel();
-             restoreWindow();
-         },
-         pictureOfRightPane},
-        {"right-pane-layout.png",
-         [] {
-             shrinkWindow();
-             showPanel(1);
-         },
-         restoreWindow, pictureOfRightPane},
-        {"right-pane-sheet.png",
-         [] {
-             shrinkWindow();
-             showPanel(2);
-         },
-         restoreWindow, pictureOfRightPane},
-        {"right-pane-marks.png",
-         [] {
-             shrinkWindow();
-             showMarks();
-         },
-         restoreWindow, pictureOfRightPane},
+        atSmallestWindow("right-pane-input.png", showInputPanel, leaveInputPanel, pictureOfRightPane),
+        atSmallestWindow(
+            "right-pane-layout.png", [] { showPanel(1); }, {}, pictureOfRightPane),
+        atSmallestWindow(
+            "right-pane-sheet.png", [] { showPanel(2); }, {}, pictureOfRightPane),
+        atSmallestWindow("right-pane-marks.png", showMarks, {}, pictureOfRightPane),
+        atSmallestWindow("smallest-settings.png", [] { openPopup(&QMLController::menuFileSettings); }),
+        atSmallestWindow("smallest-settings-end.png", openSettingsAtItsEnd),
+        atSmallestWindow("smallest-presets.png", showFilteredPresets),
+        atSmallestWindow("smallest-preflight.png", showPreflightGate, leavePreflightGate),
+        atSmallestWindow("smallest-update.png", openFoundUpdate),
+        atSmallestWindow("smallest-about.png", [] { openPopup(&QMLController::menuHelpAbout); }),
+        atSmallestWindow("smallest-batch.png", showBatchForm, leaveBatch),
+        atSmallestWindow("smallest-hot-folders.png", showHotFolders, leaveHotFolders),
         {"preflight-gate.png", showPreflightGate, leavePreflightGate},
         {"presets-filtered.png", showFilteredPresets},
         {"input-panel.png", showInputPanel, leaveInputPanel},

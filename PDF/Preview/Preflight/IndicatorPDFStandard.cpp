@@ -7,9 +7,6 @@
 #include "PDF/Preview/Preflight/PreflightEnums.h"
 #include "basics/Translate.h"
 
-#include <map>
-#include <string>
-
 namespace pdf::preflight {
 
 IndicatorPDFStandard::IndicatorPDFStandard()
@@ -22,6 +19,17 @@ IndicatorPDFStandard::IndicatorPDFStandard()
 QString IndicatorPDFStandard::okText() const
 {
     return translate("Preflight", "No source PDF with strict format found");
+}
+
+QString IndicatorPDFStandard::warningDetails(const std::map<std::string, std::string>& standards)
+{
+    QString details = translate("Preflight", "Following PDF(s) are declared as strict standard:") + QLatin1Char('\n');
+    for (const auto& [fileName, standard] : standards) {
+        const QString line = translate("Preflight", "- %1 is %2")
+                                 .arg(QString::fromStdString(fileName), QString::fromStdString(standard));
+        details += QLatin1Char(' ') + line + QLatin1Char('\n');
+    }
+    return details + translate("Preflight", "Output file will be saved as generic PDF.");
 }
 
 bool IndicatorPDFStandard::update()
@@ -38,13 +46,7 @@ bool IndicatorPDFStandard::update()
         setStatus(OK, QString());
         return true;
     }
-    QString details = translate("Preflight", "Following PDF(s) are declared as strict standard:") + QLatin1Char('\n');
-    for (const auto& [fileName, standard] : standards) {
-        const QString line = translate("Preflight", "- %1 is %2")
-                                 .arg(QString::fromStdString(fileName), QString::fromStdString(standard));
-        details += QLatin1Char(' ') + line + QLatin1Char('\n');
-    }
-    setStatus(Warning, details + translate("Preflight", "Output file will be saved as generic PDF."));
+    setStatus(Warning, warningDetails(standards));
     return true;
 }
 

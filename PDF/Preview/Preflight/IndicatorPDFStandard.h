@@ -2,6 +2,9 @@
 
 #include "PDF/Preview/Preflight/Indicator.h"
 
+#include <map>
+#include <string>
+
 namespace pdf::preflight {
 
 // Source files that declare a strict standard such as PDF/X or PDF/A, which the
@@ -15,6 +18,9 @@ public:
 
     bool update() override;
     QString okText() const override;
+
+    // The warning's details for the standards by file name, in the interface's language.
+    static QString warningDetails(const std::map<std::string, std::string>& standards);
 };
 
 } // namespace pdf::preflight

@@ -23,14 +23,24 @@
 <context>
     <name>Batch</name>
     <message>
+        <source>%1 minutes</source>
+        <translation>%1 分钟</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos; does not answer.
 Batch processing cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”没有响应。
+批处理已取消。</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not used: %2
 Batch processing cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>未使用“%1”：%2
+批处理已取消。</translation>
     </message>
     <message>
         <source>Another batch is already running</source>
@@ -38,15 +48,15 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Batch Imposition</source>
-        <translation>批量拼版</translation>
+        <translation>批处理拼版</translation>
     </message>
     <message>
         <source>Can&apos;t make a folder for the output beside the target file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法在目标文件旁创建输出文件夹：%1</translation>
     </message>
     <message>
         <source>Can&apos;t process files</source>
-        <translation type="unfinished"></translation>
+        <translation>无法处理文件</translation>
     </message>
     <message>
         <source>Close</source>
@@ -62,11 +72,19 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>ERROR MOVING THE OUTPUT OF THE FAILED IMPOSITION ASIDE: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>移开失败拼版的输出时出错：%1</translation>
+    </message>
+    <message>
+        <source>Error reading imposition process</source>
+        <translation>读取拼版进程时出错</translation>
     </message>
     <message>
         <source>Error starting batch processing</source>
-        <translation type="unfinished"></translation>
+        <translation>启动批处理时出错</translation>
+    </message>
+    <message>
+        <source>Error writing imposition process</source>
+        <translation>写入拼版进程时出错</translation>
     </message>
     <message>
         <source>File Manager</source>
@@ -79,6 +97,46 @@ Batch processing cancelled.</source>
     <message>
         <source>Imposition Log</source>
         <translation>拼版日志</translation>
+    </message>
+    <message>
+        <source>Imposition process could not enter the folder of its output</source>
+        <translation>拼版进程无法进入其输出文件夹</translation>
+    </message>
+    <message>
+        <source>Imposition process could not keep its source, its preset or its outcome open</source>
+        <translation>拼版进程无法保持其源文件、预设或结果通道处于打开状态</translation>
+    </message>
+    <message>
+        <source>Imposition process crashed</source>
+        <translation>拼版进程崩溃</translation>
+    </message>
+    <message>
+        <source>Imposition process ended without telling its outcome</source>
+        <translation>拼版进程结束时未告知其结果</translation>
+    </message>
+    <message>
+        <source>Imposition process failed to start</source>
+        <translation>拼版进程启动失败</translation>
+    </message>
+    <message>
+        <source>Imposition process failed without giving its reason</source>
+        <translation>拼版进程失败，但未给出原因</translation>
+    </message>
+    <message>
+        <source>Imposition process timed out</source>
+        <translation>拼版进程超时</translation>
+    </message>
+    <message>
+        <source>Imposition process timed out: it ran longer than %1 and was ended</source>
+        <translation>拼版进程超时：运行超过 %1，已被终止</translation>
+    </message>
+    <message>
+        <source>Imposition process told it was done but ended with exit code %1</source>
+        <translation>拼版进程报告已完成，但以退出代码 %1 结束</translation>
+    </message>
+    <message>
+        <source>Imposition process was stopped</source>
+        <translation>拼版进程已停止</translation>
     </message>
     <message>
         <source>Invalid output name template &apos;%1&apos;, it must be empty or contain &apos;{name}&apos; placeholder.
@@ -98,7 +156,9 @@ Batch processing cancelled.</source>
         <source>Output folder is not selected.
 
 Select the output folder, so the software knows where to put the imposed files.</source>
-        <translation type="unfinished"></translation>
+        <translation>未选择输出文件夹。
+
+请选择输出文件夹，以便程序知道将拼版后的文件存放在何处。</translation>
     </message>
     <message>
         <source>Preset</source>
@@ -106,7 +166,7 @@ Select the output folder, so the software knows where to put the imposed files.<
     </message>
     <message>
         <source>Preset file can&apos;t be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取预设文件：%1</translation>
     </message>
     <message>
         <source>Preset file does not exist</source>
@@ -114,7 +174,7 @@ Select the output folder, so the software knows where to put the imposed files.<
     </message>
     <message>
         <source>Preset file is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>预设文件不是普通文件</translation>
     </message>
     <message>
         <source>Preset file: %1</source>
@@ -124,7 +184,9 @@ Select the output folder, so the software knows where to put the imposed files.<
         <source>Preset is not selected.
 
 You need a preset to batch-process the files. Create one if you don&apos;t have them, then select it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>未选择预设。
+
+批处理文件需要一个预设。如果还没有预设，请先创建一个，然后在此处选择。</translation>
     </message>
     <message>
         <source>Remove All</source>
@@ -140,7 +202,7 @@ You need a preset to batch-process the files. Create one if you don&apos;t have 
     </message>
     <message>
         <source>Select output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>选择输出文件夹</translation>
     </message>
     <message>
         <source>Source Files</source>
@@ -148,11 +210,11 @@ You need a preset to batch-process the files. Create one if you don&apos;t have 
     </message>
     <message>
         <source>Source file can&apos;t be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取源文件：%1</translation>
     </message>
     <message>
         <source>Source file changed during the imposition</source>
-        <translation type="unfinished"></translation>
+        <translation>源文件在拼版期间发生了变化</translation>
     </message>
     <message>
         <source>Source file does not exist</source>
@@ -160,7 +222,7 @@ You need a preset to batch-process the files. Create one if you don&apos;t have 
     </message>
     <message>
         <source>Source file is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>源文件不是普通文件</translation>
     </message>
     <message>
         <source>Source file list is empty. Nothing to process.
@@ -182,15 +244,15 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Target file already exists and is protected from writing</source>
-        <translation type="unfinished"></translation>
+        <translation>目标文件已存在且受写保护</translation>
     </message>
     <message>
         <source>Target file can&apos;t be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入目标文件：%1</translation>
     </message>
     <message>
         <source>Target file is missing, empty or cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>目标文件缺失、为空或无法打开</translation>
     </message>
     <message>
         <source>Target file is not configured</source>
@@ -206,27 +268,27 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>The folder of the output was moved or replaced during the imposition: the output is not used</source>
-        <translation type="unfinished"></translation>
+        <translation>输出所在的文件夹在拼版期间被移动或替换：不使用该输出</translation>
     </message>
     <message>
         <source>The job was stopped while its files did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>作业在其文件无响应时被停止</translation>
     </message>
     <message>
         <source>The output could not take the target file&apos;s place: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>输出无法替换目标文件：%1</translation>
     </message>
     <message>
         <source>The output of the failed imposition was moved aside to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>失败拼版的输出已移至：%1</translation>
     </message>
     <message>
         <source>The output took the target file&apos;s place, but its folder could not be flushed to the disk: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>输出已替换目标文件，但其文件夹无法写入磁盘：%1</translation>
     </message>
     <message>
         <source>The program&apos;s helper process that ran the job ended before the job did</source>
-        <translation type="unfinished"></translation>
+        <translation>运行该作业的程序辅助进程在作业完成前已结束</translation>
     </message>
     <message>
         <source>Unable to create output directory &apos;%1&apos;.
@@ -241,8 +303,16 @@ Batch processing cancelled.</source>
 批处理已取消。</translation>
     </message>
     <message>
+        <source>Unknown error</source>
+        <translation>未知错误</translation>
+    </message>
+    <message>
         <source>WARNING!</source>
         <translation>警告！</translation>
+    </message>
+    <message>
+        <source>the source was damaged and repaired; check the output</source>
+        <translation>源文件已损坏并已修复；请检查输出</translation>
     </message>
 </context>
 <context>
@@ -549,27 +619,27 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>%1: the files of a job do not answer; the folder&apos;s jobs go on when they do</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：某个作业的文件没有响应；响应后该文件夹的作业将继续</translation>
     </message>
     <message>
         <source>%1: the source folder &apos;%2&apos; cannot be listed now; monitoring resumes when it can</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：暂时无法列出源文件夹“%2”；可以列出时将恢复监视</translation>
     </message>
     <message>
         <source>%1: the source folder &apos;%2&apos; cannot be read (%3); monitoring resumes when it can</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：无法读取源文件夹“%2”（%3）；可以读取时将恢复监视</translation>
     </message>
     <message>
         <source>%1: the source folder &apos;%2&apos; does not answer; monitoring resumes when it does</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：源文件夹“%2”没有响应；响应后将恢复监视</translation>
     </message>
     <message>
         <source>%1: the source folder &apos;%2&apos; is missing; monitoring resumes when it is back</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：源文件夹“%2”不存在；恢复后将继续监视</translation>
     </message>
     <message>
         <source>&apos;%1&apos; does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”没有响应</translation>
     </message>
     <message>
         <source>- new target: %1</source>
@@ -581,7 +651,7 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Another file took the source&apos;s name meanwhile; the file the name held before is kept as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>期间另一个文件占用了源文件的名称；原先使用该名称的文件已保留为 %1</translation>
     </message>
     <message>
         <source>Can&apos;t find a free target name</source>
@@ -629,7 +699,7 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Hot Folder %1</source>
-        <translation>监视文件夹 %1</translation>
+        <translation>热文件夹 %1</translation>
     </message>
     <message>
         <source>Hot Folders</source>
@@ -637,7 +707,7 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Hot Folders Error</source>
-        <translation type="unfinished"></translation>
+        <translation>热文件夹错误</translation>
     </message>
     <message>
         <source>Hot folder name</source>
@@ -653,7 +723,7 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Monitor Folders</source>
-        <translation>监视文件夹</translation>
+        <translation>开始监视</translation>
     </message>
     <message>
         <source>Monitoring hot folders...
@@ -663,11 +733,11 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>No hot folder is enabled, nothing to monitor</source>
-        <translation>没有启用任何监视文件夹，无需监视</translation>
+        <translation>没有启用任何热文件夹，无需监视</translation>
     </message>
     <message>
         <source>No hot folders defined, nothing to monitor</source>
-        <translation>未定义监视文件夹，无需监视</translation>
+        <translation>未定义热文件夹，无需监视</translation>
     </message>
     <message>
         <source>Open Source Folder</source>
@@ -707,19 +777,19 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>SOURCE FILE IS NOT DELETED AS ANOTHER FILE OR VERSION OF IT HAS TAKEN ITS NAME SINCE IT WAS OPENED</source>
-        <translation type="unfinished"></translation>
+        <translation>未删除源文件：打开后其名称已被另一个文件或其另一个版本占用</translation>
     </message>
     <message>
         <source>SOURCE FILE IS NOT DELETED AS IT IS GONE FROM ITS FOLDER</source>
-        <translation type="unfinished"></translation>
+        <translation>未删除源文件：它已不在其文件夹中</translation>
     </message>
     <message>
         <source>SOURCE FILE IS NOT DELETED AS IT WAS DAMAGED AND REPAIRED</source>
-        <translation type="unfinished"></translation>
+        <translation>未删除源文件：它曾损坏并已修复</translation>
     </message>
     <message>
         <source>SOURCE FILE IS NOT DELETED AS SOMEONE STILL HAS IT OPEN FOR WRITING</source>
-        <translation type="unfinished"></translation>
+        <translation>未删除源文件：仍有人以写入方式打开它</translation>
     </message>
     <message>
         <source>SOURCE FILE IS NOT DELETED AS THE IMPOSITION HAS FAILED</source>
@@ -727,11 +797,11 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Select output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>选择输出文件夹</translation>
     </message>
     <message>
         <source>Select source folder</source>
-        <translation type="unfinished"></translation>
+        <translation>选择源文件夹</translation>
     </message>
     <message>
         <source>Skip existing files in the source folder</source>
@@ -743,7 +813,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Source file is incomplete: it stopped changing before it was a whole PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>源文件不完整：在成为完整的 PDF 之前就停止了变化</translation>
     </message>
     <message>
         <source>Source file mask</source>
@@ -751,7 +821,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Source file removed as per the hot folder settings</source>
-        <translation>已按监视文件夹设置删除源文件</translation>
+        <translation>已按热文件夹设置删除源文件</translation>
     </message>
     <message>
         <source>Source file was properly imposed</source>
@@ -771,19 +841,19 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>The hot-folder list was not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未保存热文件夹列表：%1</translation>
     </message>
     <message>
         <source>The source file is kept as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>源文件已保留为 %1</translation>
     </message>
     <message>
         <source>Waiting for the end of the PDF: the source file may still be written; it last changed at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>正在等待 PDF 写完：源文件可能仍在写入；最后一次更改于 %1</translation>
     </message>
     <message>
         <source>its unreadable file %1 could not be kept as %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>其无法读取的文件 %1 无法保留为 %2：%3</translation>
     </message>
     <message>
         <source>output folder &apos;%1&apos; does not exist</source>
@@ -791,7 +861,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>output folder &apos;%1&apos; is not used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>未使用输出文件夹“%1”：%2</translation>
     </message>
     <message>
         <source>preset &apos;%1&apos; is not found</source>
@@ -799,7 +869,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>preset &apos;%1&apos; is not used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>未使用预设“%1”：%2</translation>
     </message>
     <message>
         <source>preset is not selected</source>
@@ -815,7 +885,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>source folder &apos;%1&apos; is not used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>未使用源文件夹“%1”：%2</translation>
     </message>
     <message>
         <source>source folder is empty</source>
@@ -981,7 +1051,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation>混排</translation>
+        <translation>重排</translation>
     </message>
     <message>
         <source>Step &amp; Repeat</source>
@@ -1012,11 +1082,11 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>No file manager is installed; the file is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未安装文件管理器；文件位于 %1</translation>
     </message>
     <message>
         <source>No file manager is installed; the folder is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未安装文件管理器；文件夹位于 %1</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1024,7 +1094,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Reveal in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>在文件管理器中显示</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -1039,7 +1109,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Batch Processing...</source>
-        <translation>批量处理...</translation>
+        <translation>批处理...</translation>
     </message>
     <message>
         <source>Bull Eyes</source>
@@ -1095,7 +1165,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Folvane Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Folvane 预设</translation>
     </message>
     <message>
         <source>Generate PDF</source>
@@ -1241,6 +1311,36 @@ Put a PDF file to a hot folder to begin</source>
         <translation>“%1”是已打开的源文档，无法替换。</translation>
     </message>
     <message>
+        <source>A fatal error has occurred, please report it to
+%1 with attached log files.
+We have opened system folder with logs for you.
+%2
+%3
+Sorry for the inconvenience.</source>
+        <translation>发生严重错误，请将其报告至
+%1，并附上日志文件。
+我们已为您打开存放日志的系统文件夹。
+%2
+%3
+给您带来不便，敬请谅解。</translation>
+    </message>
+    <message>
+        <source>A preset name cannot be empty</source>
+        <translation>预设名称不能为空</translation>
+    </message>
+    <message>
+        <source>A preset name cannot be only dots</source>
+        <translation>预设名称不能只由句点组成</translation>
+    </message>
+    <message>
+        <source>A preset name cannot begin with a dot: its file would be hidden</source>
+        <translation>预设名称不能以句点开头：否则其文件会被隐藏</translation>
+    </message>
+    <message>
+        <source>A preset name cannot hold &quot;/&quot; or a null character: no file name can</source>
+        <translation>预设名称不能包含“/”或空字符：任何文件名都不能包含它们</translation>
+    </message>
+    <message>
         <source>Apply Preset</source>
         <translation>应用预设</translation>
     </message>
@@ -1309,6 +1409,10 @@ This cannot be undone.</source>
         <translation>删除预设时出错</translation>
     </message>
     <message>
+        <source>Error description:</source>
+        <translation>错误描述：</translation>
+    </message>
+    <message>
         <source>Error exporting to file &apos;%1&apos;</source>
         <translation>导出到文件“%1”时出错</translation>
     </message>
@@ -1320,7 +1424,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Error making the test package in &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>在“%1”中创建测试包时出错</translation>
     </message>
     <message>
         <source>Error renaming preset</source>
@@ -1328,7 +1432,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Error saving preset</source>
-        <translation type="unfinished"></translation>
+        <translation>保存预设时出错</translation>
     </message>
     <message>
         <source>Exporting PDF</source>
@@ -1336,7 +1440,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Failed to make user-editable sheets presets file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建可由用户编辑的纸张预设文件：%1</translation>
     </message>
     <message>
         <source>File Manager</source>
@@ -1408,7 +1512,11 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Sheet %1</source>
-        <translation>印张 %1</translation>
+        <translation>纸张 %1</translation>
+    </message>
+    <message>
+        <source>Some settings of preset &apos;%1&apos; could not be read and were reset to their defaults.</source>
+        <translation>预设“%1”的部分设置无法读取，已恢复为默认值。</translation>
     </message>
     <message>
         <source>Switch sheet orientation</source>
@@ -1417,6 +1525,14 @@ This cannot be undone.</source>
     <message>
         <source>Target preset already exists</source>
         <translation>目标预设已存在</translation>
+    </message>
+    <message>
+        <source>The export was cancelled: nothing was written.</source>
+        <translation>导出已取消：未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>The source file &apos;%1&apos; changed on disk since it was opened; reopen it.</source>
+        <translation>源文件“%1”在打开后已在磁盘上被更改；请重新打开它。</translation>
     </message>
     <message>
         <source>This preset uses negative trim box offsets which are no longer supported.
@@ -2002,11 +2118,11 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     </message>
     <message>
         <source>current physical sheet number</source>
-        <translation>当前物理页张编号</translation>
+        <translation>当前物理纸张编号</translation>
     </message>
     <message>
         <source>current sheet number</source>
-        <translation>当前页张编号</translation>
+        <translation>当前纸张编号</translation>
     </message>
     <message>
         <source>current time</source>
@@ -2050,7 +2166,7 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     </message>
     <message>
         <source>number of non-empty pages on the current sheet</source>
-        <translation>当前页张上的非空页数</translation>
+        <translation>当前纸张上的非空页数</translation>
     </message>
     <message>
         <source>number of page copies, if applicable</source>
@@ -2058,7 +2174,7 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     </message>
     <message>
         <source>number of page slots on the current sheet</source>
-        <translation>当前页张上的页面位置数</translation>
+        <translation>当前纸张上的页面位置数</translation>
     </message>
     <message>
         <source>number of vertical copies of the grid</source>
@@ -2070,7 +2186,7 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     </message>
     <message>
         <source>page numbers on the current sheet</source>
-        <translation>当前页张上的页码</translation>
+        <translation>当前纸张上的页码</translation>
     </message>
     <message>
         <source>right margin</source>
@@ -2094,11 +2210,11 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     </message>
     <message>
         <source>total number of physical sheets</source>
-        <translation>物理页张总数</translation>
+        <translation>物理纸张总数</translation>
     </message>
     <message>
         <source>total number of sheets</source>
-        <translation>页张总数</translation>
+        <translation>纸张总数</translation>
     </message>
     <message>
         <source>vertical gap between greed copies</source>
@@ -2555,7 +2671,7 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     </message>
     <message>
         <source>Put page numbers in the order you want to see them on the sheet. Add * to the number to rotate page upside-down, use X to add empty page. Example: 4* 3* 1 2</source>
-        <translation>按希望在印张上看到的顺序输入页码。在页码后加 * 可将页面上下颠倒，使用 X 添加空白页。示例：4* 3* 1 2</translation>
+        <translation>按希望在纸张上看到的顺序输入页码。在页码后加 * 可将页面上下颠倒，使用 X 添加空白页。示例：4* 3* 1 2</translation>
     </message>
     <message>
         <source>Put the numbers of pages (separated by space) that you want to keep into the &apos;Rules&apos; field.
@@ -2647,15 +2763,15 @@ Use &apos;Invert&apos; to keep all the pages except the listed ones.</source>
     </message>
     <message>
         <source>Shuffle Pages</source>
-        <translation>混排页面</translation>
+        <translation>重排页面</translation>
     </message>
     <message>
         <source>Shuffle editor</source>
-        <translation>页序编辑器</translation>
+        <translation>重排编辑器</translation>
     </message>
     <message>
         <source>Shuffle rules</source>
-        <translation>页序规则</translation>
+        <translation>重排规则</translation>
     </message>
     <message>
         <source>Slice Pages</source>
@@ -2807,7 +2923,7 @@ Use &apos;Invert&apos; to keep all the pages except the listed ones.</source>
     </message>
     <message>
         <source>Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>图形</translation>
     </message>
     <message>
         <source>Including beta versions</source>
@@ -2851,7 +2967,7 @@ Use &apos;Invert&apos; to keep all the pages except the listed ones.</source>
     </message>
     <message>
         <source>Show developer options (requires restart)</source>
-        <translation type="unfinished"></translation>
+        <translation>显示开发者选项（需要重新启动）</translation>
     </message>
     <message>
         <source>Specify the folder path here that you want to use for all the imposed files. Leave empty to use the last used folder instead.</source>
@@ -3049,11 +3165,11 @@ Use &apos;Invert&apos; to keep all the pages except the listed ones.</source>
     </message>
     <message>
         <source>Sheet</source>
-        <translation>印张</translation>
+        <translation>纸张</translation>
     </message>
     <message>
         <source>Shuffle Editor</source>
-        <translation>页序编辑器</translation>
+        <translation>重排编辑器</translation>
     </message>
 </context>
 <context>
@@ -3366,10 +3482,62 @@ Give the new translation a name and click &quot;Clone&quot; to start.</source>
     </message>
 </context>
 <context>
+    <name>Undo</name>
+    <message>
+        <source>Document loading</source>
+        <translation>载入文档</translation>
+    </message>
+    <message>
+        <source>New element</source>
+        <translation>新建元素</translation>
+    </message>
+    <message>
+        <source>Replace element</source>
+        <translation>替换元素</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>cm</source>
+        <translation>厘米</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>英寸</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>英寸</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>毫米</translation>
+    </message>
+    <message>
+        <source>points</source>
+        <translation>点</translation>
+    </message>
+    <message>
+        <source>pt</source>
+        <translation>点</translation>
+    </message>
+</context>
+<context>
     <name>Updates</name>
     <message>
         <source>%1 %2 is available</source>
         <translation>%1 %2 现已推出</translation>
+    </message>
+    <message>
+        <source>%1 failed to check for updates.
+Try again later or see logs for more information.</source>
+        <translation>%1 检查更新失败。
+请稍后重试，或查看日志了解详细信息。</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -23,14 +23,24 @@
 <context>
     <name>Batch</name>
     <message>
+        <source>%1 minutes</source>
+        <translation>%1 分鐘</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos; does not answer.
 Batch processing cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」沒有回應。
+批次處理已取消。</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not used: %2
 Batch processing cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>未使用「%1」：%2
+批次處理已取消。</translation>
     </message>
     <message>
         <source>Another batch is already running</source>
@@ -42,11 +52,11 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Can&apos;t make a folder for the output beside the target file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法在目標檔案旁建立輸出資料夾：%1</translation>
     </message>
     <message>
         <source>Can&apos;t process files</source>
-        <translation type="unfinished"></translation>
+        <translation>無法處理檔案</translation>
     </message>
     <message>
         <source>Close</source>
@@ -62,11 +72,19 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>ERROR MOVING THE OUTPUT OF THE FAILED IMPOSITION ASIDE: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>移開失敗拼版的輸出時發生錯誤：%1</translation>
+    </message>
+    <message>
+        <source>Error reading imposition process</source>
+        <translation>讀取拼版處理程序時發生錯誤</translation>
     </message>
     <message>
         <source>Error starting batch processing</source>
-        <translation type="unfinished"></translation>
+        <translation>啟動批次處理時發生錯誤</translation>
+    </message>
+    <message>
+        <source>Error writing imposition process</source>
+        <translation>寫入拼版處理程序時發生錯誤</translation>
     </message>
     <message>
         <source>File Manager</source>
@@ -79,6 +97,46 @@ Batch processing cancelled.</source>
     <message>
         <source>Imposition Log</source>
         <translation>拼版記錄</translation>
+    </message>
+    <message>
+        <source>Imposition process could not enter the folder of its output</source>
+        <translation>拼版處理程序無法進入其輸出資料夾</translation>
+    </message>
+    <message>
+        <source>Imposition process could not keep its source, its preset or its outcome open</source>
+        <translation>拼版處理程序無法保持其來源檔案、預設集或結果通道開啟</translation>
+    </message>
+    <message>
+        <source>Imposition process crashed</source>
+        <translation>拼版處理程序當機</translation>
+    </message>
+    <message>
+        <source>Imposition process ended without telling its outcome</source>
+        <translation>拼版處理程序結束時未告知其結果</translation>
+    </message>
+    <message>
+        <source>Imposition process failed to start</source>
+        <translation>拼版處理程序無法啟動</translation>
+    </message>
+    <message>
+        <source>Imposition process failed without giving its reason</source>
+        <translation>拼版處理程序失敗，但未提供原因</translation>
+    </message>
+    <message>
+        <source>Imposition process timed out</source>
+        <translation>拼版處理程序逾時</translation>
+    </message>
+    <message>
+        <source>Imposition process timed out: it ran longer than %1 and was ended</source>
+        <translation>拼版處理程序逾時：執行超過 %1，已被終止</translation>
+    </message>
+    <message>
+        <source>Imposition process told it was done but ended with exit code %1</source>
+        <translation>拼版處理程序回報已完成，但以結束代碼 %1 結束</translation>
+    </message>
+    <message>
+        <source>Imposition process was stopped</source>
+        <translation>拼版處理程序已停止</translation>
     </message>
     <message>
         <source>Invalid output name template &apos;%1&apos;, it must be empty or contain &apos;{name}&apos; placeholder.
@@ -98,15 +156,17 @@ Batch processing cancelled.</source>
         <source>Output folder is not selected.
 
 Select the output folder, so the software knows where to put the imposed files.</source>
-        <translation type="unfinished"></translation>
+        <translation>未選擇輸出資料夾。
+
+請選擇輸出資料夾，讓程式知道要將拼版後的檔案存放在何處。</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation>預設</translation>
+        <translation>預設集</translation>
     </message>
     <message>
         <source>Preset file can&apos;t be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取預設集檔案：%1</translation>
     </message>
     <message>
         <source>Preset file does not exist</source>
@@ -114,7 +174,7 @@ Select the output folder, so the software knows where to put the imposed files.<
     </message>
     <message>
         <source>Preset file is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>預設集檔案不是一般檔案</translation>
     </message>
     <message>
         <source>Preset file: %1</source>
@@ -124,7 +184,9 @@ Select the output folder, so the software knows where to put the imposed files.<
         <source>Preset is not selected.
 
 You need a preset to batch-process the files. Create one if you don&apos;t have them, then select it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>未選擇預設集。
+
+批次處理檔案需要一個預設集。如果還沒有預設集，請先建立一個，然後在此處選擇。</translation>
     </message>
     <message>
         <source>Remove All</source>
@@ -140,7 +202,7 @@ You need a preset to batch-process the files. Create one if you don&apos;t have 
     </message>
     <message>
         <source>Select output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇輸出資料夾</translation>
     </message>
     <message>
         <source>Source Files</source>
@@ -148,11 +210,11 @@ You need a preset to batch-process the files. Create one if you don&apos;t have 
     </message>
     <message>
         <source>Source file can&apos;t be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取來源檔案：%1</translation>
     </message>
     <message>
         <source>Source file changed during the imposition</source>
-        <translation type="unfinished"></translation>
+        <translation>來源檔案在拼版期間發生變更</translation>
     </message>
     <message>
         <source>Source file does not exist</source>
@@ -160,7 +222,7 @@ You need a preset to batch-process the files. Create one if you don&apos;t have 
     </message>
     <message>
         <source>Source file is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>來源檔案不是一般檔案</translation>
     </message>
     <message>
         <source>Source file list is empty. Nothing to process.
@@ -182,15 +244,15 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Target file already exists and is protected from writing</source>
-        <translation type="unfinished"></translation>
+        <translation>目標檔案已存在且受寫入保護</translation>
     </message>
     <message>
         <source>Target file can&apos;t be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入目標檔案：%1</translation>
     </message>
     <message>
         <source>Target file is missing, empty or cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>目標檔案遺失、為空或無法開啟</translation>
     </message>
     <message>
         <source>Target file is not configured</source>
@@ -206,27 +268,27 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>The folder of the output was moved or replaced during the imposition: the output is not used</source>
-        <translation type="unfinished"></translation>
+        <translation>輸出所在的資料夾在拼版期間被移動或取代：不使用該輸出</translation>
     </message>
     <message>
         <source>The job was stopped while its files did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>工作在其檔案沒有回應時被停止</translation>
     </message>
     <message>
         <source>The output could not take the target file&apos;s place: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>輸出無法取代目標檔案：%1</translation>
     </message>
     <message>
         <source>The output of the failed imposition was moved aside to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗拼版的輸出已移至：%1</translation>
     </message>
     <message>
         <source>The output took the target file&apos;s place, but its folder could not be flushed to the disk: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>輸出已取代目標檔案，但其資料夾無法寫入磁碟：%1</translation>
     </message>
     <message>
         <source>The program&apos;s helper process that ran the job ended before the job did</source>
-        <translation type="unfinished"></translation>
+        <translation>執行該工作的程式輔助處理程序在工作完成前已結束</translation>
     </message>
     <message>
         <source>Unable to create output directory &apos;%1&apos;.
@@ -241,8 +303,16 @@ Batch processing cancelled.</source>
 批次處理已取消。</translation>
     </message>
     <message>
+        <source>Unknown error</source>
+        <translation>未知錯誤</translation>
+    </message>
+    <message>
         <source>WARNING!</source>
         <translation>警告！</translation>
+    </message>
+    <message>
+        <source>the source was damaged and repaired; check the output</source>
+        <translation>來源檔案已損壞並已修復；請檢查輸出</translation>
     </message>
 </context>
 <context>
@@ -549,27 +619,27 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>%1: the files of a job do not answer; the folder&apos;s jobs go on when they do</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：某個工作的檔案沒有回應；回應後該資料夾的工作將繼續</translation>
     </message>
     <message>
         <source>%1: the source folder &apos;%2&apos; cannot be listed now; monitoring resumes when it can</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：暫時無法列出來源資料夾「%2」；可以列出時將恢復監視</translation>
     </message>
     <message>
         <source>%1: the source folder &apos;%2&apos; cannot be read (%3); monitoring resumes when it can</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：無法讀取來源資料夾「%2」（%3）；可以讀取時將恢復監視</translation>
     </message>
     <message>
         <source>%1: the source folder &apos;%2&apos; does not answer; monitoring resumes when it does</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：來源資料夾「%2」沒有回應；回應後將恢復監視</translation>
     </message>
     <message>
         <source>%1: the source folder &apos;%2&apos; is missing; monitoring resumes when it is back</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：來源資料夾「%2」不存在；恢復後將繼續監視</translation>
     </message>
     <message>
         <source>&apos;%1&apos; does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」沒有回應</translation>
     </message>
     <message>
         <source>- new target: %1</source>
@@ -581,7 +651,7 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Another file took the source&apos;s name meanwhile; the file the name held before is kept as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>期間另一個檔案佔用了來源檔案的名稱；原先使用該名稱的檔案已保留為 %1</translation>
     </message>
     <message>
         <source>Can&apos;t find a free target name</source>
@@ -629,7 +699,7 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Hot Folder %1</source>
-        <translation>監視資料夾 %1</translation>
+        <translation>熱資料夾 %1</translation>
     </message>
     <message>
         <source>Hot Folders</source>
@@ -637,7 +707,7 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Hot Folders Error</source>
-        <translation type="unfinished"></translation>
+        <translation>熱資料夾錯誤</translation>
     </message>
     <message>
         <source>Hot folder name</source>
@@ -649,11 +719,11 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Look for local presets in files like source.pdf.fvPreset</source>
-        <translation>在 source.pdf.fvPreset 之類的檔案中尋找本機預設</translation>
+        <translation>在 source.pdf.fvPreset 之類的檔案中尋找本機預設集</translation>
     </message>
     <message>
         <source>Monitor Folders</source>
-        <translation>監視資料夾</translation>
+        <translation>開始監視</translation>
     </message>
     <message>
         <source>Monitoring hot folders...
@@ -663,11 +733,11 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>No hot folder is enabled, nothing to monitor</source>
-        <translation>沒有啟用任何監視資料夾，無需監視</translation>
+        <translation>沒有啟用任何熱資料夾，無需監視</translation>
     </message>
     <message>
         <source>No hot folders defined, nothing to monitor</source>
-        <translation>未定義監視資料夾，無需監視</translation>
+        <translation>未定義熱資料夾，無需監視</translation>
     </message>
     <message>
         <source>Open Source Folder</source>
@@ -695,7 +765,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Preset</source>
-        <translation>預設</translation>
+        <translation>預設集</translation>
     </message>
     <message>
         <source>Remove Hot Folder</source>
@@ -707,19 +777,19 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>SOURCE FILE IS NOT DELETED AS ANOTHER FILE OR VERSION OF IT HAS TAKEN ITS NAME SINCE IT WAS OPENED</source>
-        <translation type="unfinished"></translation>
+        <translation>未刪除來源檔案：開啟後其名稱已被另一個檔案或其另一個版本佔用</translation>
     </message>
     <message>
         <source>SOURCE FILE IS NOT DELETED AS IT IS GONE FROM ITS FOLDER</source>
-        <translation type="unfinished"></translation>
+        <translation>未刪除來源檔案：它已不在其資料夾中</translation>
     </message>
     <message>
         <source>SOURCE FILE IS NOT DELETED AS IT WAS DAMAGED AND REPAIRED</source>
-        <translation type="unfinished"></translation>
+        <translation>未刪除來源檔案：它曾損壞並已修復</translation>
     </message>
     <message>
         <source>SOURCE FILE IS NOT DELETED AS SOMEONE STILL HAS IT OPEN FOR WRITING</source>
-        <translation type="unfinished"></translation>
+        <translation>未刪除來源檔案：仍有人以寫入方式開啟它</translation>
     </message>
     <message>
         <source>SOURCE FILE IS NOT DELETED AS THE IMPOSITION HAS FAILED</source>
@@ -727,11 +797,11 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Select output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇輸出資料夾</translation>
     </message>
     <message>
         <source>Select source folder</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇來源資料夾</translation>
     </message>
     <message>
         <source>Skip existing files in the source folder</source>
@@ -743,7 +813,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Source file is incomplete: it stopped changing before it was a whole PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>來源檔案不完整：在成為完整的 PDF 之前就停止了變更</translation>
     </message>
     <message>
         <source>Source file mask</source>
@@ -751,7 +821,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Source file removed as per the hot folder settings</source>
-        <translation>已依監視資料夾設定刪除來源檔案</translation>
+        <translation>已依熱資料夾設定刪除來源檔案</translation>
     </message>
     <message>
         <source>Source file was properly imposed</source>
@@ -771,19 +841,19 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>The hot-folder list was not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未儲存熱資料夾清單：%1</translation>
     </message>
     <message>
         <source>The source file is kept as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>來源檔案已保留為 %1</translation>
     </message>
     <message>
         <source>Waiting for the end of the PDF: the source file may still be written; it last changed at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>正在等待 PDF 寫完：來源檔案可能仍在寫入；最後一次變更於 %1</translation>
     </message>
     <message>
         <source>its unreadable file %1 could not be kept as %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>其無法讀取的檔案 %1 無法保留為 %2：%3</translation>
     </message>
     <message>
         <source>output folder &apos;%1&apos; does not exist</source>
@@ -791,7 +861,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>output folder &apos;%1&apos; is not used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>未使用輸出資料夾「%1」：%2</translation>
     </message>
     <message>
         <source>preset &apos;%1&apos; is not found</source>
@@ -799,7 +869,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>preset &apos;%1&apos; is not used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>未使用預設集「%1」：%2</translation>
     </message>
     <message>
         <source>preset is not selected</source>
@@ -815,7 +885,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>source folder &apos;%1&apos; is not used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>未使用來源資料夾「%1」：%2</translation>
     </message>
     <message>
         <source>source folder is empty</source>
@@ -981,7 +1051,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation>混排</translation>
+        <translation>重排</translation>
     </message>
     <message>
         <source>Step &amp; Repeat</source>
@@ -1012,11 +1082,11 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>No file manager is installed; the file is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未安裝檔案管理員；檔案位於 %1</translation>
     </message>
     <message>
         <source>No file manager is installed; the folder is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未安裝檔案管理員；資料夾位於 %1</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1024,7 +1094,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Reveal in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>在檔案管理員中顯示</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -1083,7 +1153,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Export Preset</source>
-        <translation>匯出預設</translation>
+        <translation>匯出預設集</translation>
     </message>
     <message>
         <source>Export Preset...</source>
@@ -1095,7 +1165,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Folvane Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Folvane 預設集</translation>
     </message>
     <message>
         <source>Generate PDF</source>
@@ -1107,11 +1177,11 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Hot Folders...</source>
-        <translation>監看資料夾...</translation>
+        <translation>熱資料夾...</translation>
     </message>
     <message>
         <source>Import Preset</source>
-        <translation>匯入預設</translation>
+        <translation>匯入預設集</translation>
     </message>
     <message>
         <source>Import Preset...</source>
@@ -1241,20 +1311,50 @@ Put a PDF file to a hot folder to begin</source>
         <translation>「%1」是已開啟的來源文件，無法取代。</translation>
     </message>
     <message>
+        <source>A fatal error has occurred, please report it to
+%1 with attached log files.
+We have opened system folder with logs for you.
+%2
+%3
+Sorry for the inconvenience.</source>
+        <translation>發生嚴重錯誤，請將其回報至
+%1，並附上記錄檔。
+我們已為您開啟存放記錄的系統資料夾。
+%2
+%3
+造成不便，敬請見諒。</translation>
+    </message>
+    <message>
+        <source>A preset name cannot be empty</source>
+        <translation>預設集名稱不可為空</translation>
+    </message>
+    <message>
+        <source>A preset name cannot be only dots</source>
+        <translation>預設集名稱不可只由句點組成</translation>
+    </message>
+    <message>
+        <source>A preset name cannot begin with a dot: its file would be hidden</source>
+        <translation>預設集名稱不可以句點開頭：否則其檔案會被隱藏</translation>
+    </message>
+    <message>
+        <source>A preset name cannot hold &quot;/&quot; or a null character: no file name can</source>
+        <translation>預設集名稱不可包含「/」或空字元：任何檔名都不能包含它們</translation>
+    </message>
+    <message>
         <source>Apply Preset</source>
-        <translation>套用預設</translation>
+        <translation>套用預設集</translation>
     </message>
     <message>
         <source>Are you sure you want to delete preset &apos;%1&apos;?
 
 This cannot be undone.</source>
-        <translation>確定要刪除預設「%1」嗎？
+        <translation>確定要刪除預設集「%1」嗎？
 
 此操作無法復原。</translation>
     </message>
     <message>
         <source>Are you sure you want to update preset &apos;%1&apos; with the current layout?</source>
-        <translation>確定要用目前版式更新預設「%1」嗎？</translation>
+        <translation>確定要用目前版式更新預設集「%1」嗎？</translation>
     </message>
     <message>
         <source>Can&apos;t find preset file</source>
@@ -1278,7 +1378,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Create new preset with the current layout</source>
-        <translation>用目前版式新增預設</translation>
+        <translation>用目前版式新增預設集</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -1290,11 +1390,11 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Delete selected preset</source>
-        <translation>刪除所選預設</translation>
+        <translation>刪除所選預設集</translation>
     </message>
     <message>
         <source>Deleting Preset</source>
-        <translation>刪除預設</translation>
+        <translation>刪除預設集</translation>
     </message>
     <message>
         <source>Display one page in row</source>
@@ -1306,7 +1406,11 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Error deleting preset</source>
-        <translation>刪除預設時發生錯誤</translation>
+        <translation>刪除預設集時發生錯誤</translation>
+    </message>
+    <message>
+        <source>Error description:</source>
+        <translation>錯誤描述：</translation>
     </message>
     <message>
         <source>Error exporting to file &apos;%1&apos;</source>
@@ -1320,15 +1424,15 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Error making the test package in &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>在「%1」中建立測試套件時發生錯誤</translation>
     </message>
     <message>
         <source>Error renaming preset</source>
-        <translation>重新命名預設時發生錯誤</translation>
+        <translation>重新命名預設集時發生錯誤</translation>
     </message>
     <message>
         <source>Error saving preset</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存預設集時發生錯誤</translation>
     </message>
     <message>
         <source>Exporting PDF</source>
@@ -1336,7 +1440,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Failed to make user-editable sheets presets file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立可由使用者編輯的紙張預設集檔案：%1</translation>
     </message>
     <message>
         <source>File Manager</source>
@@ -1360,7 +1464,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Imposition Presets</source>
-        <translation>拼版預設</translation>
+        <translation>拼版預設集</translation>
     </message>
     <message>
         <source>Language Changed</source>
@@ -1368,7 +1472,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Load preset</source>
-        <translation>載入預設</translation>
+        <translation>載入預設集</translation>
     </message>
     <message>
         <source>Open PDF Document</source>
@@ -1392,7 +1496,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Presets</source>
-        <translation>預設</translation>
+        <translation>預設集</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -1408,7 +1512,11 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Sheet %1</source>
-        <translation>印張 %1</translation>
+        <translation>紙張 %1</translation>
+    </message>
+    <message>
+        <source>Some settings of preset &apos;%1&apos; could not be read and were reset to their defaults.</source>
+        <translation>預設集「%1」的部分設定無法讀取，已還原為預設值。</translation>
     </message>
     <message>
         <source>Switch sheet orientation</source>
@@ -1417,6 +1525,14 @@ This cannot be undone.</source>
     <message>
         <source>Target preset already exists</source>
         <translation>目標預設集已存在</translation>
+    </message>
+    <message>
+        <source>The export was cancelled: nothing was written.</source>
+        <translation>匯出已取消：未寫入任何內容。</translation>
+    </message>
+    <message>
+        <source>The source file &apos;%1&apos; changed on disk since it was opened; reopen it.</source>
+        <translation>來源檔案「%1」在開啟後已在磁碟上被變更；請重新開啟它。</translation>
     </message>
     <message>
         <source>This preset uses negative trim box offsets which are no longer supported.
@@ -1472,7 +1588,7 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     </message>
     <message>
         <source>Update selected preset with the current layout</source>
-        <translation>用目前版式更新所選預設</translation>
+        <translation>用目前版式更新所選預設集</translation>
     </message>
     <message>
         <source>Update with current layout</source>
@@ -1480,7 +1596,7 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     </message>
     <message>
         <source>Updating Preset</source>
-        <translation>更新預設</translation>
+        <translation>更新預設集</translation>
     </message>
     <message>
         <source>Zoom In</source>
@@ -1504,7 +1620,7 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     </message>
     <message>
         <source>no presets</source>
-        <translation>沒有預設</translation>
+        <translation>沒有預設集</translation>
     </message>
     <message>
         <source>page</source>
@@ -2002,11 +2118,11 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     </message>
     <message>
         <source>current physical sheet number</source>
-        <translation>目前實體頁張編號</translation>
+        <translation>目前實體紙張編號</translation>
     </message>
     <message>
         <source>current sheet number</source>
-        <translation>目前頁張編號</translation>
+        <translation>目前紙張編號</translation>
     </message>
     <message>
         <source>current time</source>
@@ -2050,7 +2166,7 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     </message>
     <message>
         <source>number of non-empty pages on the current sheet</source>
-        <translation>目前頁張上的非空白頁數</translation>
+        <translation>目前紙張上的非空白頁數</translation>
     </message>
     <message>
         <source>number of page copies, if applicable</source>
@@ -2058,7 +2174,7 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     </message>
     <message>
         <source>number of page slots on the current sheet</source>
-        <translation>目前頁張上的頁面位置數</translation>
+        <translation>目前紙張上的頁面位置數</translation>
     </message>
     <message>
         <source>number of vertical copies of the grid</source>
@@ -2070,7 +2186,7 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     </message>
     <message>
         <source>page numbers on the current sheet</source>
-        <translation>目前頁張上的頁碼</translation>
+        <translation>目前紙張上的頁碼</translation>
     </message>
     <message>
         <source>right margin</source>
@@ -2094,11 +2210,11 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     </message>
     <message>
         <source>total number of physical sheets</source>
-        <translation>實體頁張總數</translation>
+        <translation>實體紙張總數</translation>
     </message>
     <message>
         <source>total number of sheets</source>
-        <translation>頁張總數</translation>
+        <translation>紙張總數</translation>
     </message>
     <message>
         <source>vertical gap between greed copies</source>
@@ -2555,7 +2671,7 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     </message>
     <message>
         <source>Put page numbers in the order you want to see them on the sheet. Add * to the number to rotate page upside-down, use X to add empty page. Example: 4* 3* 1 2</source>
-        <translation>依希望在印張上看到的順序輸入頁碼。在頁碼後加 * 可將頁面上下顛倒，使用 X 加入空白頁。範例：4* 3* 1 2</translation>
+        <translation>依希望在紙張上看到的順序輸入頁碼。在頁碼後加 * 可將頁面上下顛倒，使用 X 加入空白頁。範例：4* 3* 1 2</translation>
     </message>
     <message>
         <source>Put the numbers of pages (separated by space) that you want to keep into the &apos;Rules&apos; field.
@@ -2647,15 +2763,15 @@ Use &apos;Invert&apos; to keep all the pages except the listed ones.</source>
     </message>
     <message>
         <source>Shuffle Pages</source>
-        <translation>混排頁面</translation>
+        <translation>重排頁面</translation>
     </message>
     <message>
         <source>Shuffle editor</source>
-        <translation>頁序編輯器</translation>
+        <translation>重排編輯器</translation>
     </message>
     <message>
         <source>Shuffle rules</source>
-        <translation>頁序規則</translation>
+        <translation>重排規則</translation>
     </message>
     <message>
         <source>Slice Pages</source>
@@ -2791,7 +2907,7 @@ Use &apos;Invert&apos; to keep all the pages except the listed ones.</source>
     </message>
     <message>
         <source>Absolute path to the presets folder</source>
-        <translation>預設資料夾的絕對路徑</translation>
+        <translation>預設集資料夾的絕對路徑</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2807,7 +2923,7 @@ Use &apos;Invert&apos; to keep all the pages except the listed ones.</source>
     </message>
     <message>
         <source>Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>圖形</translation>
     </message>
     <message>
         <source>Including beta versions</source>
@@ -2835,11 +2951,11 @@ Use &apos;Invert&apos; to keep all the pages except the listed ones.</source>
     </message>
     <message>
         <source>Presets</source>
-        <translation>預設</translation>
+        <translation>預設集</translation>
     </message>
     <message>
         <source>Presets folder path</source>
-        <translation>預設資料夾路徑</translation>
+        <translation>預設集資料夾路徑</translation>
     </message>
     <message>
         <source>Run preflight on imposition</source>
@@ -2851,7 +2967,7 @@ Use &apos;Invert&apos; to keep all the pages except the listed ones.</source>
     </message>
     <message>
         <source>Show developer options (requires restart)</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示開發人員選項（需要重新啟動）</translation>
     </message>
     <message>
         <source>Specify the folder path here that you want to use for all the imposed files. Leave empty to use the last used folder instead.</source>
@@ -2859,7 +2975,7 @@ Use &apos;Invert&apos; to keep all the pages except the listed ones.</source>
     </message>
     <message>
         <source>Startup preset</source>
-        <translation>啟動預設</translation>
+        <translation>啟動時的預設集</translation>
     </message>
     <message>
         <source>Units of measurement</source>
@@ -3049,11 +3165,11 @@ Use &apos;Invert&apos; to keep all the pages except the listed ones.</source>
     </message>
     <message>
         <source>Sheet</source>
-        <translation>印張</translation>
+        <translation>紙張</translation>
     </message>
     <message>
         <source>Shuffle Editor</source>
-        <translation>頁序編輯器</translation>
+        <translation>重排編輯器</translation>
     </message>
 </context>
 <context>
@@ -3366,10 +3482,62 @@ Give the new translation a name and click &quot;Clone&quot; to start.</source>
     </message>
 </context>
 <context>
+    <name>Undo</name>
+    <message>
+        <source>Document loading</source>
+        <translation>載入文件</translation>
+    </message>
+    <message>
+        <source>New element</source>
+        <translation>新增元素</translation>
+    </message>
+    <message>
+        <source>Replace element</source>
+        <translation>取代元素</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重設</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>cm</source>
+        <translation>公分</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>英吋</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>英吋</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>公釐</translation>
+    </message>
+    <message>
+        <source>points</source>
+        <translation>點</translation>
+    </message>
+    <message>
+        <source>pt</source>
+        <translation>點</translation>
+    </message>
+</context>
+<context>
     <name>Updates</name>
     <message>
         <source>%1 %2 is available</source>
         <translation>%1 %2 現已推出</translation>
+    </message>
+    <message>
+        <source>%1 failed to check for updates.
+Try again later or see logs for more information.</source>
+        <translation>%1 檢查更新失敗。
+請稍後再試，或查看記錄以了解詳細資訊。</translation>
     </message>
     <message>
         <source>Cancel</source>

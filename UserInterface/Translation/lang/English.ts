@@ -23,6 +23,14 @@
 <context>
     <name>Batch</name>
     <message>
+        <source>%1 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>&apos;%1&apos; does not answer.
 Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
@@ -65,7 +73,15 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Error reading imposition process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Error starting batch processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error writing imposition process</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -78,6 +94,46 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Imposition Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imposition process could not enter the folder of its output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imposition process could not keep its source, its preset or its outcome open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imposition process crashed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imposition process ended without telling its outcome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imposition process failed to start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imposition process failed without giving its reason</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imposition process timed out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imposition process timed out: it ran longer than %1 and was ended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imposition process told it was done but ended with exit code %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imposition process was stopped</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -237,7 +293,15 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>WARNING!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the source was damaged and repaired; check the output</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1236,6 +1300,31 @@ Put a PDF file to a hot folder to begin</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>A fatal error has occurred, please report it to
+%1 with attached log files.
+We have opened system folder with logs for you.
+%2
+%3
+Sorry for the inconvenience.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A preset name cannot be empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A preset name cannot be only dots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A preset name cannot begin with a dot: its file would be hidden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A preset name cannot hold &quot;/&quot; or a null character: no file name can</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Apply Preset</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1299,6 +1388,10 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Error deleting preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error description:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1403,11 +1496,23 @@ This cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Some settings of preset &apos;%1&apos; could not be read and were reset to their defaults.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Switch sheet orientation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Target preset already exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The export was cancelled: nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The source file &apos;%1&apos; changed on disk since it was opened; reopen it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3338,9 +3443,60 @@ Give the new translation a name and click &quot;Clone&quot; to start.</source>
     </message>
 </context>
 <context>
+    <name>Undo</name>
+    <message>
+        <source>Document loading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Updates</name>
     <message>
         <source>%1 %2 is available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 failed to check for updates.
+Try again later or see logs for more information.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

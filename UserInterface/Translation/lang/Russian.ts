@@ -23,14 +23,24 @@
 <context>
     <name>Batch</name>
     <message>
+        <source>%1 minutes</source>
+        <translation>%1 мин</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos; does not answer.
 Batch processing cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; не отвечает.
+Пакетная обработка отменена.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not used: %2
 Batch processing cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; не используется: %2
+Пакетная обработка отменена.</translation>
     </message>
     <message>
         <source>Another batch is already running</source>
@@ -42,11 +52,11 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Can&apos;t make a folder for the output beside the target file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать папку для результата рядом с целевым файлом: %1</translation>
     </message>
     <message>
         <source>Can&apos;t process files</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся обработать файлы</translation>
     </message>
     <message>
         <source>Close</source>
@@ -62,11 +72,19 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>ERROR MOVING THE OUTPUT OF THE FAILED IMPOSITION ASIDE: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ОШИБКА ПРИ ПЕРЕНОСЕ РЕЗУЛЬТАТА НЕУДАВШЕГОСЯ СПУСКА ПОЛОС: %1</translation>
+    </message>
+    <message>
+        <source>Error reading imposition process</source>
+        <translation>Ошибка чтения из процесса спуска полос</translation>
     </message>
     <message>
         <source>Error starting batch processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка запуска пакетной обработки</translation>
+    </message>
+    <message>
+        <source>Error writing imposition process</source>
+        <translation>Ошибка записи в процесс спуска полос</translation>
     </message>
     <message>
         <source>File Manager</source>
@@ -79,6 +97,46 @@ Batch processing cancelled.</source>
     <message>
         <source>Imposition Log</source>
         <translation>Журнал спуска полос</translation>
+    </message>
+    <message>
+        <source>Imposition process could not enter the folder of its output</source>
+        <translation>Процесс спуска полос не смог перейти в папку своего результата</translation>
+    </message>
+    <message>
+        <source>Imposition process could not keep its source, its preset or its outcome open</source>
+        <translation>Процессу спуска полос не удалось удержать открытыми исходный файл, пресет или канал результата</translation>
+    </message>
+    <message>
+        <source>Imposition process crashed</source>
+        <translation>Процесс спуска полос аварийно завершился</translation>
+    </message>
+    <message>
+        <source>Imposition process ended without telling its outcome</source>
+        <translation>Процесс спуска полос завершился, не сообщив результат</translation>
+    </message>
+    <message>
+        <source>Imposition process failed to start</source>
+        <translation>Не удалось запустить процесс спуска полос</translation>
+    </message>
+    <message>
+        <source>Imposition process failed without giving its reason</source>
+        <translation>Процесс спуска полос завершился с ошибкой, не указав причину</translation>
+    </message>
+    <message>
+        <source>Imposition process timed out</source>
+        <translation>Истекло время ожидания процесса спуска полос</translation>
+    </message>
+    <message>
+        <source>Imposition process timed out: it ran longer than %1 and was ended</source>
+        <translation>Истекло время процесса спуска полос: он работал дольше %1 и был завершён</translation>
+    </message>
+    <message>
+        <source>Imposition process told it was done but ended with exit code %1</source>
+        <translation>Процесс спуска полос сообщил о завершении, но вышел с кодом %1</translation>
+    </message>
+    <message>
+        <source>Imposition process was stopped</source>
+        <translation>Процесс спуска полос остановлен</translation>
     </message>
     <message>
         <source>Invalid output name template &apos;%1&apos;, it must be empty or contain &apos;{name}&apos; placeholder.
@@ -98,15 +156,17 @@ Batch processing cancelled.</source>
         <source>Output folder is not selected.
 
 Select the output folder, so the software knows where to put the imposed files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка результатов не выбрана.
+
+Выберите папку результатов, чтобы программа знала, куда сохранять файлы после спуска полос.</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation>Шаблон</translation>
+        <translation>Пресет</translation>
     </message>
     <message>
         <source>Preset file can&apos;t be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать файл пресета: %1</translation>
     </message>
     <message>
         <source>Preset file does not exist</source>
@@ -114,7 +174,7 @@ Select the output folder, so the software knows where to put the imposed files.<
     </message>
     <message>
         <source>Preset file is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл пресета не является обычным файлом</translation>
     </message>
     <message>
         <source>Preset file: %1</source>
@@ -124,7 +184,9 @@ Select the output folder, so the software knows where to put the imposed files.<
         <source>Preset is not selected.
 
 You need a preset to batch-process the files. Create one if you don&apos;t have them, then select it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пресет не выбран.
+
+Для пакетной обработки файлов нужен пресет. Создайте его, если пресетов ещё нет, и выберите здесь.</translation>
     </message>
     <message>
         <source>Remove All</source>
@@ -140,7 +202,7 @@ You need a preset to batch-process the files. Create one if you don&apos;t have 
     </message>
     <message>
         <source>Select output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите папку результатов</translation>
     </message>
     <message>
         <source>Source Files</source>
@@ -148,11 +210,11 @@ You need a preset to batch-process the files. Create one if you don&apos;t have 
     </message>
     <message>
         <source>Source file can&apos;t be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать исходный файл: %1</translation>
     </message>
     <message>
         <source>Source file changed during the imposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Исходный файл изменился во время спуска полос</translation>
     </message>
     <message>
         <source>Source file does not exist</source>
@@ -160,7 +222,7 @@ You need a preset to batch-process the files. Create one if you don&apos;t have 
     </message>
     <message>
         <source>Source file is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Исходный файл не является обычным файлом</translation>
     </message>
     <message>
         <source>Source file list is empty. Nothing to process.
@@ -182,15 +244,15 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Target file already exists and is protected from writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Целевой файл уже существует и защищён от записи</translation>
     </message>
     <message>
         <source>Target file can&apos;t be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать целевой файл: %1</translation>
     </message>
     <message>
         <source>Target file is missing, empty or cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Целевой файл отсутствует, пуст или не открывается</translation>
     </message>
     <message>
         <source>Target file is not configured</source>
@@ -206,27 +268,27 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>The folder of the output was moved or replaced during the imposition: the output is not used</source>
-        <translation type="unfinished"></translation>
+        <translation>Папку результата переместили или заменили во время спуска полос: результат не используется</translation>
     </message>
     <message>
         <source>The job was stopped while its files did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Задание остановлено, пока его файлы не отвечали</translation>
     </message>
     <message>
         <source>The output could not take the target file&apos;s place: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат не удалось поставить на место целевого файла: %1</translation>
     </message>
     <message>
         <source>The output of the failed imposition was moved aside to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат неудавшегося спуска полос перенесён в: %1</translation>
     </message>
     <message>
         <source>The output took the target file&apos;s place, but its folder could not be flushed to the disk: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат встал на место целевого файла, но его папку не удалось сбросить на диск: %1</translation>
     </message>
     <message>
         <source>The program&apos;s helper process that ran the job ended before the job did</source>
-        <translation type="unfinished"></translation>
+        <translation>Вспомогательный процесс программы, выполнявший задание, завершился раньше задания</translation>
     </message>
     <message>
         <source>Unable to create output directory &apos;%1&apos;.
@@ -241,8 +303,16 @@ Batch processing cancelled.</source>
 Пакетная обработка отменена.</translation>
     </message>
     <message>
+        <source>Unknown error</source>
+        <translation>Неизвестная ошибка</translation>
+    </message>
+    <message>
         <source>WARNING!</source>
         <translation>ВНИМАНИЕ!</translation>
+    </message>
+    <message>
+        <source>the source was damaged and repaired; check the output</source>
+        <translation>исходный файл был повреждён и восстановлен; проверьте результат</translation>
     </message>
 </context>
 <context>
@@ -549,27 +619,27 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>%1: the files of a job do not answer; the folder&apos;s jobs go on when they do</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: файлы задания не отвечают; задания папки продолжатся, когда они ответят</translation>
     </message>
     <message>
         <source>%1: the source folder &apos;%2&apos; cannot be listed now; monitoring resumes when it can</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: сейчас не удаётся получить список исходной папки &apos;%2&apos;; слежение возобновится, когда это станет возможно</translation>
     </message>
     <message>
         <source>%1: the source folder &apos;%2&apos; cannot be read (%3); monitoring resumes when it can</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: не удаётся прочитать исходную папку &apos;%2&apos; (%3); слежение возобновится, когда это станет возможно</translation>
     </message>
     <message>
         <source>%1: the source folder &apos;%2&apos; does not answer; monitoring resumes when it does</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: исходная папка &apos;%2&apos; не отвечает; слежение возобновится, когда она ответит</translation>
     </message>
     <message>
         <source>%1: the source folder &apos;%2&apos; is missing; monitoring resumes when it is back</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: исходная папка &apos;%2&apos; отсутствует; слежение возобновится, когда она появится</translation>
     </message>
     <message>
         <source>&apos;%1&apos; does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; не отвечает</translation>
     </message>
     <message>
         <source>- new target: %1</source>
@@ -581,7 +651,7 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Another file took the source&apos;s name meanwhile; the file the name held before is kept as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Тем временем имя исходного файла занял другой файл; прежний файл с этим именем сохранён как %1</translation>
     </message>
     <message>
         <source>Can&apos;t find a free target name</source>
@@ -597,7 +667,7 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Create Hot Folder</source>
-        <translation>Создать активную папку</translation>
+        <translation>Создать горячую папку</translation>
     </message>
     <message>
         <source>Delay before processing, sec</source>
@@ -617,7 +687,7 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Enable this hot folder</source>
-        <translation>Включить эту активную папку</translation>
+        <translation>Включить эту горячую папку</translation>
     </message>
     <message>
         <source>Error in &apos;%1&apos;: %2</source>
@@ -633,15 +703,15 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Hot Folders</source>
-        <translation>Активные папки</translation>
+        <translation>Горячие папки</translation>
     </message>
     <message>
         <source>Hot Folders Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка горячих папок</translation>
     </message>
     <message>
         <source>Hot folder name</source>
-        <translation>Имя активной папки</translation>
+        <translation>Имя горячей папки</translation>
     </message>
     <message>
         <source>Imposition log</source>
@@ -649,7 +719,7 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Look for local presets in files like source.pdf.fvPreset</source>
-        <translation>Искать локальные шаблоны в файлах вида source.pdf.fvPreset</translation>
+        <translation>Искать локальные пресеты в файлах вида source.pdf.fvPreset</translation>
     </message>
     <message>
         <source>Monitor Folders</source>
@@ -658,8 +728,8 @@ Batch processing cancelled.</source>
     <message>
         <source>Monitoring hot folders...
 Put a PDF file to a hot folder to begin</source>
-        <translation>Слежение за активными папками...
-Поместите PDF-файл в активную папку, чтобы начать</translation>
+        <translation>Слежение за горячими папками...
+Поместите PDF-файл в горячую папку, чтобы начать</translation>
     </message>
     <message>
         <source>No hot folder is enabled, nothing to monitor</source>
@@ -695,31 +765,31 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Preset</source>
-        <translation>Шаблон</translation>
+        <translation>Пресет</translation>
     </message>
     <message>
         <source>Remove Hot Folder</source>
-        <translation>Удалить активную папку</translation>
+        <translation>Удалить горячую папку</translation>
     </message>
     <message>
         <source>Right click here to add a hot folder</source>
-        <translation>Щёлкните здесь правой кнопкой, чтобы добавить активную папку</translation>
+        <translation>Щёлкните здесь правой кнопкой, чтобы добавить горячую папку</translation>
     </message>
     <message>
         <source>SOURCE FILE IS NOT DELETED AS ANOTHER FILE OR VERSION OF IT HAS TAKEN ITS NAME SINCE IT WAS OPENED</source>
-        <translation type="unfinished"></translation>
+        <translation>ИСХОДНЫЙ ФАЙЛ НЕ УДАЛЁН: ПОСЛЕ ЕГО ОТКРЫТИЯ ЕГО ИМЯ ЗАНЯЛ ДРУГОЙ ФАЙЛ ИЛИ ДРУГАЯ ЕГО ВЕРСИЯ</translation>
     </message>
     <message>
         <source>SOURCE FILE IS NOT DELETED AS IT IS GONE FROM ITS FOLDER</source>
-        <translation type="unfinished"></translation>
+        <translation>ИСХОДНЫЙ ФАЙЛ НЕ УДАЛЁН: ЕГО УЖЕ НЕТ В ПАПКЕ</translation>
     </message>
     <message>
         <source>SOURCE FILE IS NOT DELETED AS IT WAS DAMAGED AND REPAIRED</source>
-        <translation type="unfinished"></translation>
+        <translation>ИСХОДНЫЙ ФАЙЛ НЕ УДАЛЁН: ОН БЫЛ ПОВРЕЖДЁН И ВОССТАНОВЛЕН</translation>
     </message>
     <message>
         <source>SOURCE FILE IS NOT DELETED AS SOMEONE STILL HAS IT OPEN FOR WRITING</source>
-        <translation type="unfinished"></translation>
+        <translation>ИСХОДНЫЙ ФАЙЛ НЕ УДАЛЁН: ОН ВСЁ ЕЩЁ ОТКРЫТ КЕМ-ТО ДЛЯ ЗАПИСИ</translation>
     </message>
     <message>
         <source>SOURCE FILE IS NOT DELETED AS THE IMPOSITION HAS FAILED</source>
@@ -727,11 +797,11 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Select output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите папку результатов</translation>
     </message>
     <message>
         <source>Select source folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите исходную папку</translation>
     </message>
     <message>
         <source>Skip existing files in the source folder</source>
@@ -743,7 +813,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Source file is incomplete: it stopped changing before it was a whole PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Исходный файл неполон: он перестал меняться, не став целым PDF</translation>
     </message>
     <message>
         <source>Source file mask</source>
@@ -771,19 +841,19 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>The hot-folder list was not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Список горячих папок не сохранён: %1</translation>
     </message>
     <message>
         <source>The source file is kept as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Исходный файл сохранён как %1</translation>
     </message>
     <message>
         <source>Waiting for the end of the PDF: the source file may still be written; it last changed at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание конца PDF: исходный файл, возможно, ещё записывается; последнее изменение в %1</translation>
     </message>
     <message>
         <source>its unreadable file %1 could not be kept as %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>его нечитаемый файл %1 не удалось сохранить как %2: %3</translation>
     </message>
     <message>
         <source>output folder &apos;%1&apos; does not exist</source>
@@ -791,7 +861,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>output folder &apos;%1&apos; is not used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>папка результатов &apos;%1&apos; не используется: %2</translation>
     </message>
     <message>
         <source>preset &apos;%1&apos; is not found</source>
@@ -799,7 +869,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>preset &apos;%1&apos; is not used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>пресет &apos;%1&apos; не используется: %2</translation>
     </message>
     <message>
         <source>preset is not selected</source>
@@ -815,7 +885,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>source folder &apos;%1&apos; is not used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>исходная папка &apos;%1&apos; не используется: %2</translation>
     </message>
     <message>
         <source>source folder is empty</source>
@@ -981,7 +1051,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation>Перетасовка</translation>
+        <translation>Перестановка</translation>
     </message>
     <message>
         <source>Step &amp; Repeat</source>
@@ -1012,11 +1082,11 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>No file manager is installed; the file is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Файловый менеджер не установлен; файл находится здесь: %1</translation>
     </message>
     <message>
         <source>No file manager is installed; the folder is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Файловый менеджер не установлен; папка находится здесь: %1</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1024,7 +1094,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Reveal in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать в файловом менеджере</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -1095,7 +1165,7 @@ Put a PDF file to a hot folder to begin</source>
     </message>
     <message>
         <source>Folvane Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Пресеты Folvane</translation>
     </message>
     <message>
         <source>Generate PDF</source>
@@ -1241,20 +1311,50 @@ Put a PDF file to a hot folder to begin</source>
         <translation>&apos;%1&apos; — открытый исходный документ, его нельзя заменить.</translation>
     </message>
     <message>
+        <source>A fatal error has occurred, please report it to
+%1 with attached log files.
+We have opened system folder with logs for you.
+%2
+%3
+Sorry for the inconvenience.</source>
+        <translation>Произошла критическая ошибка. Сообщите о ней по адресу
+%1, приложив файлы журналов.
+Мы открыли для вас системную папку с журналами.
+%2
+%3
+Приносим извинения за неудобства.</translation>
+    </message>
+    <message>
+        <source>A preset name cannot be empty</source>
+        <translation>Имя пресета не может быть пустым</translation>
+    </message>
+    <message>
+        <source>A preset name cannot be only dots</source>
+        <translation>Имя пресета не может состоять только из точек</translation>
+    </message>
+    <message>
+        <source>A preset name cannot begin with a dot: its file would be hidden</source>
+        <translation>Имя пресета не может начинаться с точки: его файл станет скрытым</translation>
+    </message>
+    <message>
+        <source>A preset name cannot hold &quot;/&quot; or a null character: no file name can</source>
+        <translation>Имя пресета не может содержать «/» или нулевой символ: их не может содержать ни одно имя файла</translation>
+    </message>
+    <message>
         <source>Apply Preset</source>
-        <translation>Применить набор</translation>
+        <translation>Применить пресет</translation>
     </message>
     <message>
         <source>Are you sure you want to delete preset &apos;%1&apos;?
 
 This cannot be undone.</source>
-        <translation>Удалить набор настроек «%1»?
+        <translation>Удалить пресет «%1»?
 
 Это действие нельзя отменить.</translation>
     </message>
     <message>
         <source>Are you sure you want to update preset &apos;%1&apos; with the current layout?</source>
-        <translation>Обновить набор настроек «%1» текущим макетом?</translation>
+        <translation>Обновить пресет «%1» текущим макетом?</translation>
     </message>
     <message>
         <source>Can&apos;t find preset file</source>
@@ -1262,7 +1362,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Can&apos;t parse xml file with sheet presets</source>
-        <translation>Не удаётся разобрать XML-файл с шаблонами листов</translation>
+        <translation>Не удаётся разобрать XML-файл с пресетами листов</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1278,7 +1378,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Create new preset with the current layout</source>
-        <translation>Создать набор настроек из текущего макета</translation>
+        <translation>Создать пресет из текущего макета</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -1290,11 +1390,11 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Delete selected preset</source>
-        <translation>Удалить выбранный набор настроек</translation>
+        <translation>Удалить выбранный пресет</translation>
     </message>
     <message>
         <source>Deleting Preset</source>
-        <translation>Удаление набора настроек</translation>
+        <translation>Удаление пресета</translation>
     </message>
     <message>
         <source>Display one page in row</source>
@@ -1306,7 +1406,11 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Error deleting preset</source>
-        <translation>Ошибка удаления набора настроек</translation>
+        <translation>Ошибка удаления пресета</translation>
+    </message>
+    <message>
+        <source>Error description:</source>
+        <translation>Описание ошибки:</translation>
     </message>
     <message>
         <source>Error exporting to file &apos;%1&apos;</source>
@@ -1320,15 +1424,15 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Error making the test package in &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка создания тестового пакета в &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Error renaming preset</source>
-        <translation>Ошибка переименования набора настроек</translation>
+        <translation>Ошибка переименования пресета</translation>
     </message>
     <message>
         <source>Error saving preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка сохранения пресета</translation>
     </message>
     <message>
         <source>Exporting PDF</source>
@@ -1336,7 +1440,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Failed to make user-editable sheets presets file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать редактируемый файл пресетов листов: %1</translation>
     </message>
     <message>
         <source>File Manager</source>
@@ -1360,7 +1464,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Imposition Presets</source>
-        <translation>Наборы настроек спуска</translation>
+        <translation>Пресеты спуска полос</translation>
     </message>
     <message>
         <source>Language Changed</source>
@@ -1368,7 +1472,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Load preset</source>
-        <translation>Загрузить набор настроек</translation>
+        <translation>Загрузить пресет</translation>
     </message>
     <message>
         <source>Open PDF Document</source>
@@ -1411,12 +1515,24 @@ This cannot be undone.</source>
         <translation>Лист %1</translation>
     </message>
     <message>
+        <source>Some settings of preset &apos;%1&apos; could not be read and were reset to their defaults.</source>
+        <translation>Некоторые настройки пресета &apos;%1&apos; не удалось прочитать, и им возвращены значения по умолчанию.</translation>
+    </message>
+    <message>
         <source>Switch sheet orientation</source>
         <translation>Сменить ориентацию листа</translation>
     </message>
     <message>
         <source>Target preset already exists</source>
         <translation>Целевой пресет уже существует</translation>
+    </message>
+    <message>
+        <source>The export was cancelled: nothing was written.</source>
+        <translation>Экспорт отменён: ничего не записано.</translation>
+    </message>
+    <message>
+        <source>The source file &apos;%1&apos; changed on disk since it was opened; reopen it.</source>
+        <translation>Исходный файл &apos;%1&apos; изменился на диске после открытия; откройте его заново.</translation>
     </message>
     <message>
         <source>This preset uses negative trim box offsets which are no longer supported.
@@ -1472,7 +1588,7 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     </message>
     <message>
         <source>Update selected preset with the current layout</source>
-        <translation>Обновить выбранный набор настроек текущим макетом</translation>
+        <translation>Обновить выбранный пресет текущим макетом</translation>
     </message>
     <message>
         <source>Update with current layout</source>
@@ -1480,7 +1596,7 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     </message>
     <message>
         <source>Updating Preset</source>
-        <translation>Обновление набора настроек</translation>
+        <translation>Обновление пресета</translation>
     </message>
     <message>
         <source>Zoom In</source>
@@ -1504,7 +1620,7 @@ Check the &apos;Content placement&apos; and &apos;Margins&apos; parameters on th
     </message>
     <message>
         <source>no presets</source>
-        <translation>нет наборов настроек</translation>
+        <translation>нет пресетов</translation>
     </message>
     <message>
         <source>page</source>
@@ -2647,15 +2763,15 @@ Use &apos;Invert&apos; to keep all the pages except the listed ones.</source>
     </message>
     <message>
         <source>Shuffle Pages</source>
-        <translation>Перетасовать страницы</translation>
+        <translation>Переставить страницы</translation>
     </message>
     <message>
         <source>Shuffle editor</source>
-        <translation>Редактор порядка страниц</translation>
+        <translation>Редактор перестановки</translation>
     </message>
     <message>
         <source>Shuffle rules</source>
-        <translation>Правила порядка страниц</translation>
+        <translation>Правила перестановки</translation>
     </message>
     <message>
         <source>Slice Pages</source>
@@ -2807,7 +2923,7 @@ Use &apos;Invert&apos; to keep all the pages except the listed ones.</source>
     </message>
     <message>
         <source>Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Графика</translation>
     </message>
     <message>
         <source>Including beta versions</source>
@@ -2851,7 +2967,7 @@ Use &apos;Invert&apos; to keep all the pages except the listed ones.</source>
     </message>
     <message>
         <source>Show developer options (requires restart)</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать параметры разработчика (нужен перезапуск)</translation>
     </message>
     <message>
         <source>Specify the folder path here that you want to use for all the imposed files. Leave empty to use the last used folder instead.</source>
@@ -3053,7 +3169,7 @@ Use &apos;Invert&apos; to keep all the pages except the listed ones.</source>
     </message>
     <message>
         <source>Shuffle Editor</source>
-        <translation>Редактор порядка страниц</translation>
+        <translation>Редактор перестановки</translation>
     </message>
 </context>
 <context>
@@ -3096,7 +3212,7 @@ Use &apos;Invert&apos; to keep all the pages except the listed ones.</source>
     </message>
     <message>
         <source>Shuffle layout is deprecated and will be removed in the future updates. Consider using Shuffle preprocessor instead, as you get more options this way.</source>
-        <translation>Раскладка «Перестановка» устарела и будет удалена в следующих обновлениях. Используйте вместо неё препроцессор «Перестановка»: у него больше возможностей.</translation>
+        <translation>Раскладка «Перестановка» устарела и будет удалена в следующих обновлениях. Используйте вместо неё препроцессор «Переставить страницы»: у него больше возможностей.</translation>
     </message>
     <message>
         <source>Shuffle rules</source>
@@ -3366,10 +3482,62 @@ Give the new translation a name and click &quot;Clone&quot; to start.</source>
     </message>
 </context>
 <context>
+    <name>Undo</name>
+    <message>
+        <source>Document loading</source>
+        <translation>загрузку документа</translation>
+    </message>
+    <message>
+        <source>New element</source>
+        <translation>добавление элемента</translation>
+    </message>
+    <message>
+        <source>Replace element</source>
+        <translation>замену элемента</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>сброс</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>cm</source>
+        <translation>см</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>дюйм</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>дюймы</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>мм</translation>
+    </message>
+    <message>
+        <source>points</source>
+        <translation>пункты</translation>
+    </message>
+    <message>
+        <source>pt</source>
+        <translation>пт</translation>
+    </message>
+</context>
+<context>
     <name>Updates</name>
     <message>
         <source>%1 %2 is available</source>
         <translation>Доступна версия %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 failed to check for updates.
+Try again later or see logs for more information.</source>
+        <translation>%1 не удалось проверить наличие обновлений.
+Повторите попытку позже или см. журналы для подробностей.</translation>
     </message>
     <message>
         <source>Cancel</source>

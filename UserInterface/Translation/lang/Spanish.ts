@@ -23,14 +23,24 @@
 <context>
     <name>Batch</name>
     <message>
+        <source>%1 minutes</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos; does not answer.
 Batch processing cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; no responde.
+Procesamiento por lotes cancelado.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not used: %2
 Batch processing cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se usa &apos;%1&apos;: %2
+Procesamiento por lotes cancelado.</translation>
     </message>
     <message>
         <source>Another batch is already running</source>
@@ -42,11 +52,11 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>Can&apos;t make a folder for the output beside the target file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear una carpeta para la salida junto al archivo de destino: %1</translation>
     </message>
     <message>
         <source>Can&apos;t process files</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden procesar los archivos</translation>
     </message>
     <message>
         <source>Close</source>
@@ -62,11 +72,19 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>ERROR MOVING THE OUTPUT OF THE FAILED IMPOSITION ASIDE: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR AL APARTAR LA SALIDA DE LA IMPOSICIÓN FALLIDA: %1</translation>
+    </message>
+    <message>
+        <source>Error reading imposition process</source>
+        <translation>Error al leer del proceso de imposición</translation>
     </message>
     <message>
         <source>Error starting batch processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al iniciar el procesamiento por lotes</translation>
+    </message>
+    <message>
+        <source>Error writing imposition process</source>
+        <translation>Error al escribir en el proceso de imposición</translation>
     </message>
     <message>
         <source>File Manager</source>
@@ -79,6 +97,46 @@ Batch processing cancelled.</source>
     <message>
         <source>Imposition Log</source>
         <translation>Registro de imposición</translation>
+    </message>
+    <message>
+        <source>Imposition process could not enter the folder of its output</source>
+        <translation>El proceso de imposición no pudo entrar en la carpeta de su salida</translation>
+    </message>
+    <message>
+        <source>Imposition process could not keep its source, its preset or its outcome open</source>
+        <translation>El proceso de imposición no pudo mantener abiertos su origen, su preajuste o su resultado</translation>
+    </message>
+    <message>
+        <source>Imposition process crashed</source>
+        <translation>El proceso de imposición se ha bloqueado</translation>
+    </message>
+    <message>
+        <source>Imposition process ended without telling its outcome</source>
+        <translation>El proceso de imposición terminó sin comunicar su resultado</translation>
+    </message>
+    <message>
+        <source>Imposition process failed to start</source>
+        <translation>El proceso de imposición no se pudo iniciar</translation>
+    </message>
+    <message>
+        <source>Imposition process failed without giving its reason</source>
+        <translation>El proceso de imposición falló sin indicar el motivo</translation>
+    </message>
+    <message>
+        <source>Imposition process timed out</source>
+        <translation>El proceso de imposición ha agotado el tiempo de espera</translation>
+    </message>
+    <message>
+        <source>Imposition process timed out: it ran longer than %1 and was ended</source>
+        <translation>El proceso de imposición ha agotado el tiempo: se ejecutó más de %1 y se ha terminado</translation>
+    </message>
+    <message>
+        <source>Imposition process told it was done but ended with exit code %1</source>
+        <translation>El proceso de imposición indicó que había terminado, pero salió con el código %1</translation>
+    </message>
+    <message>
+        <source>Imposition process was stopped</source>
+        <translation>El proceso de imposición se ha detenido</translation>
     </message>
     <message>
         <source>Invalid output name template &apos;%1&apos;, it must be empty or contain &apos;{name}&apos; placeholder.
@@ -98,15 +156,17 @@ Procesamiento por lotes cancelado.</translation>
         <source>Output folder is not selected.
 
 Select the output folder, so the software knows where to put the imposed files.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha seleccionado la carpeta de salida.
+
+Seleccione la carpeta de salida para que el programa sepa dónde guardar los archivos impuestos.</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation>Ajuste preestablecido</translation>
+        <translation>Preajuste</translation>
     </message>
     <message>
         <source>Preset file can&apos;t be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo del preajuste: %1</translation>
     </message>
     <message>
         <source>Preset file does not exist</source>
@@ -114,17 +174,19 @@ Select the output folder, so the software knows where to put the imposed files.<
     </message>
     <message>
         <source>Preset file is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo del preajuste no es un archivo normal</translation>
     </message>
     <message>
         <source>Preset file: %1</source>
-        <translation>Archivo de ajustes preestablecidos: %1</translation>
+        <translation>Archivo del preajuste: %1</translation>
     </message>
     <message>
         <source>Preset is not selected.
 
 You need a preset to batch-process the files. Create one if you don&apos;t have them, then select it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha seleccionado ningún preajuste.
+
+Necesita un preajuste para procesar los archivos por lotes. Cree uno si no tiene ninguno y selecciónelo aquí.</translation>
     </message>
     <message>
         <source>Remove All</source>
@@ -140,7 +202,7 @@ You need a preset to batch-process the files. Create one if you don&apos;t have 
     </message>
     <message>
         <source>Select output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar carpeta de salida</translation>
     </message>
     <message>
         <source>Source Files</source>
@@ -148,11 +210,11 @@ You need a preset to batch-process the files. Create one if you don&apos;t have 
     </message>
     <message>
         <source>Source file can&apos;t be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo de origen: %1</translation>
     </message>
     <message>
         <source>Source file changed during the imposition</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de origen cambió durante la imposición</translation>
     </message>
     <message>
         <source>Source file does not exist</source>
@@ -160,7 +222,7 @@ You need a preset to batch-process the files. Create one if you don&apos;t have 
     </message>
     <message>
         <source>Source file is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de origen no es un archivo normal</translation>
     </message>
     <message>
         <source>Source file list is empty. Nothing to process.
@@ -182,15 +244,15 @@ Procesamiento por lotes cancelado.</translation>
     </message>
     <message>
         <source>Target file already exists and is protected from writing</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de destino ya existe y está protegido contra escritura</translation>
     </message>
     <message>
         <source>Target file can&apos;t be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo de destino: %1</translation>
     </message>
     <message>
         <source>Target file is missing, empty or cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de destino falta, está vacío o no se puede abrir</translation>
     </message>
     <message>
         <source>Target file is not configured</source>
@@ -206,27 +268,27 @@ Procesamiento por lotes cancelado.</translation>
     </message>
     <message>
         <source>The folder of the output was moved or replaced during the imposition: the output is not used</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de la salida se movió o se sustituyó durante la imposición: no se usa la salida</translation>
     </message>
     <message>
         <source>The job was stopped while its files did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>El trabajo se detuvo mientras sus archivos no respondían</translation>
     </message>
     <message>
         <source>The output could not take the target file&apos;s place: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La salida no pudo ocupar el lugar del archivo de destino: %1</translation>
     </message>
     <message>
         <source>The output of the failed imposition was moved aside to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La salida de la imposición fallida se ha apartado en: %1</translation>
     </message>
     <message>
         <source>The output took the target file&apos;s place, but its folder could not be flushed to the disk: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La salida ocupó el lugar del archivo de destino, pero su carpeta no se pudo volcar al disco: %1</translation>
     </message>
     <message>
         <source>The program&apos;s helper process that ran the job ended before the job did</source>
-        <translation type="unfinished"></translation>
+        <translation>El proceso auxiliar del programa que ejecutaba el trabajo terminó antes que el trabajo</translation>
     </message>
     <message>
         <source>Unable to create output directory &apos;%1&apos;.
@@ -241,8 +303,16 @@ Batch processing cancelled.</source>
 Procesamiento por lotes cancelado.</translation>
     </message>
     <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
+    </message>
+    <message>
         <source>WARNING!</source>
         <translation>¡ADVERTENCIA!</translation>
+    </message>
+    <message>
+        <source>the source was damaged and repaired; check the output</source>
+        <translation>el origen estaba dañado y se reparó; revise la salida</translation>
     </message>
 </context>
 <context>
@@ -357,11 +427,11 @@ Procesamiento por lotes cancelado.</translation>
     </message>
     <message>
         <source>sheet</source>
-        <translation>hoja</translation>
+        <translation>pliego</translation>
     </message>
     <message>
         <source>sheets</source>
-        <translation>hojas</translation>
+        <translation>pliegos</translation>
     </message>
 </context>
 <context>
@@ -549,27 +619,27 @@ Procesamiento por lotes cancelado.</translation>
     </message>
     <message>
         <source>%1: the files of a job do not answer; the folder&apos;s jobs go on when they do</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: los archivos de un trabajo no responden; los trabajos de la carpeta continuarán cuando respondan</translation>
     </message>
     <message>
         <source>%1: the source folder &apos;%2&apos; cannot be listed now; monitoring resumes when it can</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ahora no se puede listar la carpeta de origen &apos;%2&apos;; la vigilancia se reanudará cuando se pueda</translation>
     </message>
     <message>
         <source>%1: the source folder &apos;%2&apos; cannot be read (%3); monitoring resumes when it can</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se puede leer la carpeta de origen &apos;%2&apos; (%3); la vigilancia se reanudará cuando se pueda</translation>
     </message>
     <message>
         <source>%1: the source folder &apos;%2&apos; does not answer; monitoring resumes when it does</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: la carpeta de origen &apos;%2&apos; no responde; la vigilancia se reanudará cuando responda</translation>
     </message>
     <message>
         <source>%1: the source folder &apos;%2&apos; is missing; monitoring resumes when it is back</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: falta la carpeta de origen &apos;%2&apos;; la vigilancia se reanudará cuando vuelva</translation>
     </message>
     <message>
         <source>&apos;%1&apos; does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; no responde</translation>
     </message>
     <message>
         <source>- new target: %1</source>
@@ -581,7 +651,7 @@ Procesamiento por lotes cancelado.</translation>
     </message>
     <message>
         <source>Another file took the source&apos;s name meanwhile; the file the name held before is kept as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro archivo ha tomado entretanto el nombre del origen; el archivo que tenía ese nombre se conserva como %1</translation>
     </message>
     <message>
         <source>Can&apos;t find a free target name</source>
@@ -597,7 +667,7 @@ Procesamiento por lotes cancelado.</translation>
     </message>
     <message>
         <source>Create Hot Folder</source>
-        <translation>Crear carpeta activa</translation>
+        <translation>Crear carpeta vigilada</translation>
     </message>
     <message>
         <source>Delay before processing, sec</source>
@@ -617,7 +687,7 @@ Procesamiento por lotes cancelado.</translation>
     </message>
     <message>
         <source>Enable this hot folder</source>
-        <translation>Activar esta carpeta activa</translation>
+        <translation>Activar esta carpeta vigilada</translation>
     </message>
     <message>
         <source>Error in &apos;%1&apos;: %2</source>
@@ -629,19 +699,19 @@ Procesamiento por lotes cancelado.</translation>
     </message>
     <message>
         <source>Hot Folder %1</source>
-        <translation>Carpeta activa %1</translation>
+        <translation>Carpeta vigilada %1</translation>
     </message>
     <message>
         <source>Hot Folders</source>
-        <translation>Carpetas activas</translation>
+        <translation>Carpetas vigiladas</translation>
     </message>
     <message>
         <source>Hot Folders Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de carpetas vigiladas</translation>
     </message>
     <message>
         <source>Hot folder name</source>
-        <translation>Nombre de la carpeta activa</translation>
+        <translation>Nombre de la carpeta vigilada</translation>
     </message>
     <message>
         <source>Imposition log</source>
@@ -649,7 +719,7 @@ Procesamiento por lotes cancelado.</translation>
     </message>
     <message>
         <source>Look for local presets in files like source.pdf.fvPreset</source>
-        <translation>Buscar ajustes locales en archivos como source.pdf.fvPreset</translation>
+        <translation>Buscar preajustes locales en archivos como source.pdf.fvPreset</translation>
     </message>
     <message>
         <source>Monitor Folders</source>
@@ -658,16 +728,16 @@ Procesamiento por lotes cancelado.</translation>
     <message>
         <source>Monitoring hot folders...
 Put a PDF file to a hot folder to begin</source>
-        <translation>Vigilando las carpetas activas...
-Coloque un archivo PDF en una carpeta activa para empezar</translation>
+        <translation>Supervisando las carpetas vigiladas...
+Coloque un archivo PDF en una carpeta vigilada para empezar</translation>
     </message>
     <message>
         <source>No hot folder is enabled, nothing to monitor</source>
-        <translation>No hay ninguna carpeta activa habilitada; no hay nada que vigilar</translation>
+        <translation>No hay ninguna carpeta vigilada activada; no hay nada que vigilar</translation>
     </message>
     <message>
         <source>No hot folders defined, nothing to monitor</source>
-        <translation>No hay carpetas activas definidas; no hay nada que vigilar</translation>
+        <translation>No hay carpetas vigiladas definidas; no hay nada que vigilar</translation>
     </message>
     <message>
         <source>Open Source Folder</source>
@@ -695,31 +765,31 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation>Ajuste preestablecido</translation>
+        <translation>Preajuste</translation>
     </message>
     <message>
         <source>Remove Hot Folder</source>
-        <translation>Quitar carpeta activa</translation>
+        <translation>Quitar carpeta vigilada</translation>
     </message>
     <message>
         <source>Right click here to add a hot folder</source>
-        <translation>Haga clic derecho aquí para añadir una carpeta activa</translation>
+        <translation>Haga clic derecho aquí para añadir una carpeta vigilada</translation>
     </message>
     <message>
         <source>SOURCE FILE IS NOT DELETED AS ANOTHER FILE OR VERSION OF IT HAS TAKEN ITS NAME SINCE IT WAS OPENED</source>
-        <translation type="unfinished"></translation>
+        <translation>EL ARCHIVO DE ORIGEN NO SE HA ELIMINADO PORQUE OTRO ARCHIVO U OTRA VERSIÓN DE ÉL HA TOMADO SU NOMBRE DESDE QUE SE ABRIÓ</translation>
     </message>
     <message>
         <source>SOURCE FILE IS NOT DELETED AS IT IS GONE FROM ITS FOLDER</source>
-        <translation type="unfinished"></translation>
+        <translation>EL ARCHIVO DE ORIGEN NO SE HA ELIMINADO PORQUE YA NO ESTÁ EN SU CARPETA</translation>
     </message>
     <message>
         <source>SOURCE FILE IS NOT DELETED AS IT WAS DAMAGED AND REPAIRED</source>
-        <translation type="unfinished"></translation>
+        <translation>EL ARCHIVO DE ORIGEN NO SE HA ELIMINADO PORQUE ESTABA DAÑADO Y SE REPARÓ</translation>
     </message>
     <message>
         <source>SOURCE FILE IS NOT DELETED AS SOMEONE STILL HAS IT OPEN FOR WRITING</source>
-        <translation type="unfinished"></translation>
+        <translation>EL ARCHIVO DE ORIGEN NO SE HA ELIMINADO PORQUE ALGUIEN LO TIENE ABIERTO PARA ESCRITURA</translation>
     </message>
     <message>
         <source>SOURCE FILE IS NOT DELETED AS THE IMPOSITION HAS FAILED</source>
@@ -727,11 +797,11 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
     </message>
     <message>
         <source>Select output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar carpeta de salida</translation>
     </message>
     <message>
         <source>Select source folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar carpeta de origen</translation>
     </message>
     <message>
         <source>Skip existing files in the source folder</source>
@@ -743,7 +813,7 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
     </message>
     <message>
         <source>Source file is incomplete: it stopped changing before it was a whole PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de origen está incompleto: dejó de cambiar antes de ser un PDF completo</translation>
     </message>
     <message>
         <source>Source file mask</source>
@@ -751,7 +821,7 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
     </message>
     <message>
         <source>Source file removed as per the hot folder settings</source>
-        <translation>Archivo de origen eliminado según los ajustes de la carpeta activa</translation>
+        <translation>Archivo de origen eliminado según los ajustes de la carpeta vigilada</translation>
     </message>
     <message>
         <source>Source file was properly imposed</source>
@@ -771,19 +841,19 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
     </message>
     <message>
         <source>The hot-folder list was not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha guardado la lista de carpetas vigiladas: %1</translation>
     </message>
     <message>
         <source>The source file is kept as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de origen se conserva como %1</translation>
     </message>
     <message>
         <source>Waiting for the end of the PDF: the source file may still be written; it last changed at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando el final del PDF: puede que el archivo de origen aún se esté escribiendo; cambió por última vez a las %1</translation>
     </message>
     <message>
         <source>its unreadable file %1 could not be kept as %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>su archivo ilegible %1 no se pudo conservar como %2: %3</translation>
     </message>
     <message>
         <source>output folder &apos;%1&apos; does not exist</source>
@@ -791,7 +861,7 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
     </message>
     <message>
         <source>output folder &apos;%1&apos; is not used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se usa la carpeta de salida &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>preset &apos;%1&apos; is not found</source>
@@ -799,7 +869,7 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
     </message>
     <message>
         <source>preset &apos;%1&apos; is not used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se usa el preajuste &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>preset is not selected</source>
@@ -815,7 +885,7 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
     </message>
     <message>
         <source>source folder &apos;%1&apos; is not used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se usa la carpeta de origen &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>source folder is empty</source>
@@ -981,7 +1051,7 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation>Mezcla</translation>
+        <translation>Reordenación</translation>
     </message>
     <message>
         <source>Step &amp; Repeat</source>
@@ -1012,11 +1082,11 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
     </message>
     <message>
         <source>No file manager is installed; the file is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún gestor de archivos instalado; el archivo está en %1</translation>
     </message>
     <message>
         <source>No file manager is installed; the folder is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún gestor de archivos instalado; la carpeta está en %1</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1024,7 +1094,7 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
     </message>
     <message>
         <source>Reveal in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en el gestor de archivos</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -1095,7 +1165,7 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
     </message>
     <message>
         <source>Folvane Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajustes de Folvane</translation>
     </message>
     <message>
         <source>Generate PDF</source>
@@ -1241,6 +1311,36 @@ Coloque un archivo PDF en una carpeta activa para empezar</translation>
         <translation>&apos;%1&apos; es el documento de origen abierto y no se puede reemplazar.</translation>
     </message>
     <message>
+        <source>A fatal error has occurred, please report it to
+%1 with attached log files.
+We have opened system folder with logs for you.
+%2
+%3
+Sorry for the inconvenience.</source>
+        <translation>Se ha producido un error grave; comuníquelo a
+%1 adjuntando los archivos de registro.
+Hemos abierto la carpeta del sistema con los registros.
+%2
+%3
+Disculpe las molestias.</translation>
+    </message>
+    <message>
+        <source>A preset name cannot be empty</source>
+        <translation>El nombre de un preajuste no puede estar vacío</translation>
+    </message>
+    <message>
+        <source>A preset name cannot be only dots</source>
+        <translation>El nombre de un preajuste no puede constar solo de puntos</translation>
+    </message>
+    <message>
+        <source>A preset name cannot begin with a dot: its file would be hidden</source>
+        <translation>El nombre de un preajuste no puede empezar por un punto: su archivo quedaría oculto</translation>
+    </message>
+    <message>
+        <source>A preset name cannot hold &quot;/&quot; or a null character: no file name can</source>
+        <translation>El nombre de un preajuste no puede contener &quot;/&quot; ni un carácter nulo: ningún nombre de archivo puede</translation>
+    </message>
+    <message>
         <source>Apply Preset</source>
         <translation>Aplicar preajuste</translation>
     </message>
@@ -1262,7 +1362,7 @@ Esta acción no se puede deshacer.</translation>
     </message>
     <message>
         <source>Can&apos;t parse xml file with sheet presets</source>
-        <translation>No se puede analizar el archivo XML de pliegos predefinidos</translation>
+        <translation>No se puede analizar el archivo XML de preajustes de pliegos</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1309,6 +1409,10 @@ Esta acción no se puede deshacer.</translation>
         <translation>Error al eliminar el preajuste</translation>
     </message>
     <message>
+        <source>Error description:</source>
+        <translation>Descripción del error:</translation>
+    </message>
+    <message>
         <source>Error exporting to file &apos;%1&apos;</source>
         <translation>Error al exportar al archivo &apos;%1&apos;</translation>
     </message>
@@ -1320,7 +1424,7 @@ Esta acción no se puede deshacer.</translation>
     </message>
     <message>
         <source>Error making the test package in &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al crear el paquete de prueba en &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Error renaming preset</source>
@@ -1328,7 +1432,7 @@ Esta acción no se puede deshacer.</translation>
     </message>
     <message>
         <source>Error saving preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar el preajuste</translation>
     </message>
     <message>
         <source>Exporting PDF</source>
@@ -1336,7 +1440,7 @@ Esta acción no se puede deshacer.</translation>
     </message>
     <message>
         <source>Failed to make user-editable sheets presets file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el archivo editable de preajustes de pliegos: %1</translation>
     </message>
     <message>
         <source>File Manager</source>
@@ -1411,12 +1515,24 @@ Esta acción no se puede deshacer.</translation>
         <translation>Pliego %1</translation>
     </message>
     <message>
+        <source>Some settings of preset &apos;%1&apos; could not be read and were reset to their defaults.</source>
+        <translation>Algunos ajustes del preajuste &apos;%1&apos; no se pudieron leer y se restablecieron a sus valores predeterminados.</translation>
+    </message>
+    <message>
         <source>Switch sheet orientation</source>
         <translation>Cambiar orientación del pliego</translation>
     </message>
     <message>
         <source>Target preset already exists</source>
         <translation>El preajuste de destino ya existe</translation>
+    </message>
+    <message>
+        <source>The export was cancelled: nothing was written.</source>
+        <translation>Se canceló la exportación: no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>The source file &apos;%1&apos; changed on disk since it was opened; reopen it.</source>
+        <translation>El archivo de origen &apos;%1&apos; ha cambiado en el disco desde que se abrió; vuelva a abrirlo.</translation>
     </message>
     <message>
         <source>This preset uses negative trim box offsets which are no longer supported.
@@ -2647,15 +2763,15 @@ Use &apos;Invertir&apos; para conservar todas las páginas excepto las indicadas
     </message>
     <message>
         <source>Shuffle Pages</source>
-        <translation>Mezclar páginas</translation>
+        <translation>Reordenar páginas</translation>
     </message>
     <message>
         <source>Shuffle editor</source>
-        <translation>Editor de orden</translation>
+        <translation>Editor de reordenación</translation>
     </message>
     <message>
         <source>Shuffle rules</source>
-        <translation>Reglas de orden</translation>
+        <translation>Reglas de reordenación</translation>
     </message>
     <message>
         <source>Slice Pages</source>
@@ -2791,7 +2907,7 @@ Use &apos;Invertir&apos; para conservar todas las páginas excepto las indicadas
     </message>
     <message>
         <source>Absolute path to the presets folder</source>
-        <translation>Ruta absoluta a la carpeta de ajustes preestablecidos</translation>
+        <translation>Ruta absoluta a la carpeta de preajustes</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2807,7 +2923,7 @@ Use &apos;Invertir&apos; para conservar todas las páginas excepto las indicadas
     </message>
     <message>
         <source>Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos</translation>
     </message>
     <message>
         <source>Including beta versions</source>
@@ -2835,11 +2951,11 @@ Use &apos;Invertir&apos; para conservar todas las páginas excepto las indicadas
     </message>
     <message>
         <source>Presets</source>
-        <translation>Ajustes preestablecidos</translation>
+        <translation>Preajustes</translation>
     </message>
     <message>
         <source>Presets folder path</source>
-        <translation>Ruta de la carpeta de ajustes preestablecidos</translation>
+        <translation>Ruta de la carpeta de preajustes</translation>
     </message>
     <message>
         <source>Run preflight on imposition</source>
@@ -2851,7 +2967,7 @@ Use &apos;Invertir&apos; para conservar todas las páginas excepto las indicadas
     </message>
     <message>
         <source>Show developer options (requires restart)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar opciones de desarrollo (requiere reiniciar)</translation>
     </message>
     <message>
         <source>Specify the folder path here that you want to use for all the imposed files. Leave empty to use the last used folder instead.</source>
@@ -2859,7 +2975,7 @@ Use &apos;Invertir&apos; para conservar todas las páginas excepto las indicadas
     </message>
     <message>
         <source>Startup preset</source>
-        <translation>Ajuste preestablecido al iniciar</translation>
+        <translation>Preajuste al iniciar</translation>
     </message>
     <message>
         <source>Units of measurement</source>
@@ -2966,7 +3082,7 @@ Use &apos;Invertir&apos; para conservar todas las páginas excepto las indicadas
     </message>
     <message>
         <source>Minimal sheet</source>
-        <translation>Hoja mínima</translation>
+        <translation>Pliego mínimo</translation>
     </message>
     <message>
         <source>Output Parameters</source>
@@ -2986,11 +3102,11 @@ Use &apos;Invertir&apos; para conservar todas las páginas excepto las indicadas
     </message>
     <message>
         <source>Sheet</source>
-        <translation>Hoja</translation>
+        <translation>Pliego</translation>
     </message>
     <message>
         <source>Sheets order</source>
-        <translation>Orden de las hojas</translation>
+        <translation>Orden de los pliegos</translation>
     </message>
     <message>
         <source>Size</source>
@@ -3053,7 +3169,7 @@ Use &apos;Invertir&apos; para conservar todas las páginas excepto las indicadas
     </message>
     <message>
         <source>Shuffle Editor</source>
-        <translation>Editor de orden</translation>
+        <translation>Editor de reordenación</translation>
     </message>
 </context>
 <context>
@@ -3080,7 +3196,7 @@ Use &apos;Invertir&apos; para conservar todas las páginas excepto las indicadas
     </message>
     <message>
         <source>Put page numbers in the order you want to see them on the sheet. Add * to the number to rotate page upside-down, use X to add empty page. Example: 4* 3* 1 2</source>
-        <translation>Escriba los números de página en el orden en que deben aparecer en la hoja. Añada * al número para girar la página cabeza abajo y use X para añadir una página vacía. Ejemplo: 4* 3* 1 2</translation>
+        <translation>Escriba los números de página en el orden en que deben aparecer en el pliego. Añada * al número para girar la página cabeza abajo y use X para añadir una página vacía. Ejemplo: 4* 3* 1 2</translation>
     </message>
     <message>
         <source>Rotate pages 90°</source>
@@ -3096,7 +3212,7 @@ Use &apos;Invertir&apos; para conservar todas las páginas excepto las indicadas
     </message>
     <message>
         <source>Shuffle layout is deprecated and will be removed in the future updates. Consider using Shuffle preprocessor instead, as you get more options this way.</source>
-        <translation>La disposición Reordenar está obsoleta y se eliminará en futuras actualizaciones. Use mejor el preprocesador Reordenar, que ofrece más opciones.</translation>
+        <translation>La disposición Reordenación está obsoleta y se eliminará en futuras actualizaciones. Use mejor el preprocesador Reordenar páginas, que ofrece más opciones.</translation>
     </message>
     <message>
         <source>Shuffle rules</source>
@@ -3366,10 +3482,62 @@ Dé un nombre a la nueva traducción y haga clic en &quot;Clonar&quot; para empe
     </message>
 </context>
 <context>
+    <name>Undo</name>
+    <message>
+        <source>Document loading</source>
+        <translation>carga del documento</translation>
+    </message>
+    <message>
+        <source>New element</source>
+        <translation>elemento nuevo</translation>
+    </message>
+    <message>
+        <source>Replace element</source>
+        <translation>sustitución del elemento</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>restablecimiento</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>pulg.</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>pulgadas</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>points</source>
+        <translation>puntos</translation>
+    </message>
+    <message>
+        <source>pt</source>
+        <translation>pt</translation>
+    </message>
+</context>
+<context>
     <name>Updates</name>
     <message>
         <source>%1 %2 is available</source>
         <translation>%1 %2 está disponible</translation>
+    </message>
+    <message>
+        <source>%1 failed to check for updates.
+Try again later or see logs for more information.</source>
+        <translation>%1 no pudo buscar actualizaciones.
+Inténtelo más tarde o consulte los registros para obtener más información.</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -11,6 +11,6 @@ MarkEditor {
     MarksPrintOnSelector { currentMark: current }
     MarkUnitField { title: qsTranslate("Marks Panel", "Horizontal offset"); mark: current; key: "offsetHorizontal" }
     MarkUnitField { title: qsTranslate("Marks Panel", "Vertical offset"); mark: current; key: "offsetVertical" }
-    MarkUnitField { title: qsTranslate("Marks Panel", "Font size"); units: "pt"; mark: current; key: "fontSize"; options: ({ precision: 1 }) }
+    MarkUnitField { title: qsTranslate("Marks Panel", "Font size"); units: qsTranslate("Units", "pt"); mark: current; key: "fontSize"; options: ({ precision: 1 }) }
     MarksComboSelector { caption: qsTranslate("Marks Panel", "Plates"); options: panel.colorSets; target: current; index: "colorsToUse" }
 }

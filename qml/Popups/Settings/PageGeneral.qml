@@ -4,7 +4,9 @@ import LumbrixUI 2.0
 
 ColumnLayout {
     property var settings
-    readonly property var units: ["points", "mm", "cm", "inches"]
+    // The stored names; shown in the interface's language.
+    readonly property var units: [QT_TRANSLATE_NOOP("Units", "points"), QT_TRANSLATE_NOOP("Units", "mm"),
+                                  QT_TRANSLATE_NOOP("Units", "cm"), QT_TRANSLATE_NOOP("Units", "inches")]
 
     spacing: 12
 
@@ -18,7 +20,7 @@ ColumnLayout {
             id: measurement
             objectName: "settingsMeasurement"
             Layout.preferredWidth: 150
-            model: units
+            model: units.map(function(unit) { return qsTranslate("Units", unit) })
             onActivated: settings.set("measurement", units[index])
         }
     }

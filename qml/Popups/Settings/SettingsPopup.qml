@@ -11,7 +11,7 @@ Popup {
     objectName: "settingsPopup"
 
     width: 600
-    height: parent.height - 200
+    height: Math.min(parent.height - 200, title.tallestFrame(parent.height))
     x: (parent.width - width) / 2
     y: title.frameTop(height, parent.height)
     modal: true
@@ -62,6 +62,7 @@ Popup {
     PopupTitle {
         id: title
         y: -35 - height
+        clearOf: settingsPopup.parent.topBarHeight
         text: qsTranslate("Settings", "Folvane Settings")
     }
 
@@ -70,43 +71,53 @@ Popup {
         spacing: 0
 
         ScrollView {
+            objectName: "settingsScroll"
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
             ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
-            contentWidth: availableWidth
-            contentHeight: grid.implicitHeight
 
-            GridLayout {
-                id: grid
-                x: 24
-                width: parent.width - 48
-                columns: 2
-                rowSpacing: 0
-                columnSpacing: 16
-                flow: GridLayout.TopToBottom
-                rows: settingsPopup.pages.length
+            // A flickable of its own: the scroll view does not pass a content
+            // height that grows later on to the one it would make, which leaves
+            // the last page out of reach once the pages' texts wrap.
+            Flickable {
+                contentWidth: width
+                contentHeight: grid.height
+                boundsBehavior: Flickable.StopAtBounds
 
-                Repeater {
-                    model: settingsPopup.pages
-                    Label {
-                        Layout.preferredWidth: 156
-                        Layout.alignment: Qt.AlignTop | Qt.AlignLeft
-                        Layout.topMargin: 32
-                        text: modelData.title
-                        font.pixelSize: 16
-                        font.weight: Font.DemiBold
+                GridLayout {
+                    id: grid
+                    x: 24
+                    width: parent.width - 48
+                    columns: 2
+                    rowSpacing: 0
+                    columnSpacing: 16
+                    flow: GridLayout.TopToBottom
+                    rows: settingsPopup.pages.length
+
+                    Repeater {
+                        model: settingsPopup.pages
+                        Label {
+                            Layout.preferredWidth: 156
+                            Layout.alignment: Qt.AlignTop | Qt.AlignLeft
+                            Layout.topMargin: 32
+                            // Over a second line where the title is longer than its column.
+                            wrapMode: Text.WordWrap
+                            text: modelData.title
+                            font.pixelSize: 16
+                            font.weight: Font.DemiBold
+                        }
                     }
-                }
 
-                Repeater {
-                    model: settingsPopup.pages
-                    Loader {
-                        Layout.fillWidth: true
-                        Layout.topMargin: 32
-                        Layout.bottomMargin: 32
-                        // The cache is there before the page reads its start values.
-                        Component.onCompleted: setSource(modelData.file, { settings: cache })
+                    Repeater {
+                        model: settingsPopup.pages
+                        Loader {
+                            Layout.fillWidth: true
+                            Layout.topMargin: 32
+                            Layout.bottomMargin: 32
+                            // The cache is there before the page reads its start values.
+                            Component.onCompleted: setSource(modelData.file, { settings: cache })
+                        }
                     }
                 }
             }

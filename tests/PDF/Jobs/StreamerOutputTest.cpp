@@ -10,6 +10,7 @@
 #include "PDF/Objects/SourceManager.h"
 #include "app/model/marks/CropMarksParameters.h"
 #include "app/model/marks/CustomTextParameters.h"
+#include "toolbox/error/exception.h"
 #include "toolbox/qt/ui/LongOperation.h"
 
 #include "tests/PDF/Jobs/JobFixture.h"
@@ -17,13 +18,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -137,6 +142,47 @@ TEST_F(StreamerOutput, CancelledExportWritesNothingAndShowsNothing)
         }
     }
     EXPECT_EQ(shown, 0);
+}
+
+// Another program cut or rewrote the file the engine reads the source's objects
+// from: its sheets would lack what is gone. The export fails, naming the file,
+// and the earlier output stays. A file put in its place leaves the one read whole.
+TEST_F(StreamerOutput, AnExportWhoseSourceChangedOnDiskFailsAndKeepsTheEarlierFile)
+{
+    const struct
+    {
+        const char* change;
+        std::function<void(const QString& path)> make;
+    } changes[] = {
+        {"cut", [](const QString& path) { QFile::resize(path, QFileInfo(path).size() / 2); }},
+        {"rewritten in place",
+         [](const QString& path) {
+             const QByteArray bytes = contents(path);
+             QFile file(path);
+             file.open(QIODevice::WriteOnly);
+             file.write(QByteArray(bytes.size(), ' '));
+         }},
+    };
+    for (const auto& c : changes) {
+        openSource(2);
+        pdf::test::writeFile(output, "an earlier export");
+        c.make(sourcePath);
+        try {
+            streamer().exportToDestination(output, manager().provider(pdf::eImpositionType::ImpositionExport));
+            ADD_FAILURE() << c.change << ": exported";
+        } catch (const toolbox::error::exception& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()),
+                      "The source file '" + sourcePath + "' changed on disk since it was opened; reopen it.")
+                << c.change;
+        }
+        EXPECT_EQ(contents(output), "an earlier export") << c.change;
+    }
+
+    openSource(2);
+    const QString other = pdf::test::writeFile(sourcePath + ".new", "no PDF");
+    ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(sourcePath).constData()), 0);
+    EXPECT_TRUE(streamer().exportToDestination(output, manager().provider(pdf::eImpositionType::ImpositionExport)));
+    EXPECT_EQ(run(QStringLiteral("qpdf"), {QStringLiteral("--check"), output}), 0);
 }
 
 TEST_F(StreamerOutput, AJobWithoutSheetsIsAPdfWithoutPages)

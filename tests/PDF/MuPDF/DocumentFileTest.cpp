@@ -8,6 +8,7 @@
 #include "tests/PDF/MuPDF/PdfBuilder.h"
 #include "tests/support/SmallDisk.h"
 #include "toolbox/error/exception.h"
+#include "toolbox/qt/ui/ThreadWork.h"
 
 #include <QDir>
 #include <QFile>
@@ -217,4 +218,29 @@ TEST(DocumentFile, ASaveOntoAFullDiskKeepsTheOldFileAndSaysWhy)
         EXPECT_EQ(kept.readAll(), old);
         EXPECT_EQ(QDir(disk.folder()).entryList(QDir::Files | QDir::Hidden), QStringList({".filler", "out.pdf"}));
     }
+}
+
+// A save to a slow disk hears a cancel between two blocks: the temporary copy
+// goes, and the old file stays as it was.
+TEST(DocumentFile, ASaveGivenUpMidwayKeepsTheOldFileAndLeavesNoCopy)
+{
+    const QString folder = QDir::temp().filePath("given up");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QByteArray old = "an earlier output";
+    const std::string path = QDir(folder).filePath("out.pdf").toStdString();
+    QFile existing(QString::fromStdString(path));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly) && existing.write(old) == old.size());
+    existing.close();
+    DocumentHandle document = openBytes(widthsPdf(std::vector<int>(6000, 100)));
+
+    int blocks = 0;
+    const toolbox::qt::ui::ThreadWork work([&blocks] { return ++blocks > 2; });
+    EXPECT_THROW(saveDocument(document.get(), path), toolbox::qt::ui::OperationCanceled);
+
+    // Given up after two blocks, and asked once more as it failed.
+    EXPECT_GE(blocks, 3);
+    QFile kept(QString::fromStdString(path));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), old);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"out.pdf"});
 }

@@ -5,6 +5,7 @@
 #include "PDF/Objects/IPDFDrawingContext.h"
 #include "PDF/Objects/IPDFOStream.h"
 #include "PDF/Objects/IPDFPage.h"
+#include "toolbox/error/exception.h"
 
 #include "tests/PDF/MuPDF/OutputReading.h"
 #include "tests/PDF/MuPDF/PdfBuilder.h"
@@ -23,8 +24,8 @@ using namespace mupdf;
 namespace {
 
 // Two 200 x 100 pages drawing a red square with font object 7 (shared);
-// page 1's content is an array of three streams.
-pdf::IPDFDocumentPtr sourceDocument(const Library& library)
+// page 1's content is an array of three streams, written after page 0's.
+QByteArray sourceBytes()
 {
     auto objects = test::pageTree({"/MediaBox [0 0 200 100] /Contents 5 0 R /Resources 6 0 R",
                                    "/MediaBox [0 0 200 100] /Contents [8 0 R 9 0 R 10 0 R] /Resources 11 0 R"});
@@ -35,7 +36,12 @@ pdf::IPDFDocumentPtr sourceDocument(const Library& library)
     objects.push_back(test::flateStreamObject("", "10 10 10 10 re"));
     objects.push_back(test::streamObject("", "f"));
     objects.push_back("<< /Font << /F2 7 0 R >> >>");
-    return library.loadDocument(test::buildPdf(objects), "source.pdf");
+    return test::buildPdf(objects);
+}
+
+pdf::IPDFDocumentPtr sourceDocument(const Library& library)
+{
+    return library.loadDocument(sourceBytes(), "source.pdf");
 }
 
 pdf::OStreamPageParamsEx placement(const pdf::IPDFPagePtr& page, const pdf::Transform2D& matrix,
@@ -255,4 +261,42 @@ TEST(OStreamPlacement, WrappersAreSmall)
     EXPECT_EQ(test::objectText(test::pageEntry(doc, 2, "Resources/XObject/FXX1/Matrix")), "[2 0 0 2 0 0]");
     EXPECT_EQ(test::objectText(test::pageEntry(doc, 2, "Resources/XObject/FXX1/BBox")), "[0 0 300 100]");
     EXPECT_EQ(test::pageContent(doc, 2), "q\nq 0 0 600 200 re W* n /FXX1 Do Q\nQ\n");
+}
+
+// The engine reads a source's objects as it places its pages, long after it
+// opened the file: what another program cut meanwhile cannot be read, and a
+// file is not written without it. The preview draws what there is.
+TEST(OStreamPlacement, AFileIsNotWrittenWithoutTheSourceObjectsThatCouldNotBeRead)
+{
+    Library library;
+    // The page's content beyond what the engine read of the file when it opened it.
+    auto objects = test::pageTree({"/MediaBox [0 0 200 100] /Contents 5 0 R"});
+    objects.push_back(test::streamObject("", QByteArray(40000, ' ')));
+    objects.push_back(test::streamObject("", "1 0 0 rg 10 10 10 10 re f"));
+    const QByteArray bytes = test::buildPdf(objects);
+    const std::string sourcePath = test::writeTempFile("cut.pdf", bytes);
+    const pdf::IPDFDocumentPtr source = library.loadDocument(sourcePath);
+    ASSERT_TRUE(QFile::resize(QString::fromStdString(sourcePath), bytes.indexOf("5 0 obj")));
+    const std::string path = test::writeTempFile("placed.pdf", "an earlier output");
+
+    for (const std::string& target : {path, std::string("MEMORY")}) {
+        auto stream = library.createOStream(target);
+        stream->beginPage({0, 0, 400, 400}, pdf::eRotation::Rotation0);
+        stream->addPageFreeform(placement(source->getPage(0), {}, {0, 0, 200, 100}));
+        stream->endPage();
+        if (target == "MEMORY") {
+            EXPECT_NO_THROW(stream->finalizeAndReturnDocument());
+            continue;
+        }
+        try {
+            stream->finalizeAndReturnDocument();
+            ADD_FAILURE() << "written without the cut objects";
+        } catch (const toolbox::error::exception& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "The source file '" + sourcePath + "' changed on disk since it was opened; reopen it.");
+        }
+    }
+    QFile kept(QString::fromStdString(path));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "an earlier output");
 }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 
 #include <cstdio>
 
@@ -50,6 +51,23 @@ std::vector<std::string> pageTree(const std::vector<std::string>& pageEntries, c
     for (const auto& entries : pageEntries)
         objects.push_back("<< /Type /Page /Parent 2 0 R " + entries + " >>");
     return objects;
+}
+
+QByteArray weightyPdf(int pages)
+{
+    // The contents follow the page tree: objects 3 + pages on.
+    std::vector<std::string> entries;
+    for (int page = 0; page < pages; ++page)
+        entries.push_back("/MediaBox [0 0 100 150] /Contents " + std::to_string(3 + pages + page) + " 0 R");
+    std::vector<std::string> objects = pageTree(entries);
+    QRandomGenerator random(7);
+    for (int page = 0; page < pages; ++page) {
+        QByteArray content;
+        while (content.size() < 8000)
+            content += "% " + QByteArray::number(random.generate64()) + '\n';
+        objects.push_back(streamObject("", content));
+    }
+    return buildPdf(objects);
 }
 
 std::string writeTempFile(const char* name, const QByteArray& bytes)

@@ -21,6 +21,10 @@ std::string flateStreamObject(const std::string& entries, const QByteArray& data
 // dictionary entries of that page), as objects 1, 2 and 3 onwards.
 std::vector<std::string> pageTree(const std::vector<std::string>& pageEntries, const std::string& treeEntries = "");
 
+// Pages of 100 x 150 whose content, comments of random digits, hardly
+// compresses: about 8 KB of file a page, and as much once imposed.
+QByteArray weightyPdf(int pages);
+
 // Writes bytes to a new file in the temporary folder and returns its path.
 std::string writeTempFile(const char* name, const QByteArray& bytes);
 

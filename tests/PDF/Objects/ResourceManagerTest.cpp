@@ -95,6 +95,25 @@ TEST_F(ResourceManagerTest, OnlyVisiblePdfFilesCountWhateverTheSuffixCase)
     EXPECT_EQ(loadedNames(eResourceType::BullEye), QStringList{"Upper.PDF"});
 }
 
+// Where the user's folder of a kind cannot be made, its built-in files are read,
+// and a sheet finds them by the path they were loaded from.
+TEST_F(ResourceManagerTest, AKindReadFromItsBuiltInFilesIsFoundByName)
+{
+    MarkFolders folders = userMarkFolders();
+    folders[eResourceType::ColorBar] = builtInMarkFolder(eResourceType::ColorBar);
+    Services::resourceManager()->init(folders);
+
+    const FileManager::sPDFFilePtr bar =
+        Services::fileManager()->findResourceFile(eResourceType::ColorBar, "Default.PDF");
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->path, ":/Color Bars/default.pdf");
+    EXPECT_TRUE(bar->document);
+    const FileManager::sPDFFilePtr byPath = Services::fileManager()->findResourceFileByPath(bar->path);
+    ASSERT_TRUE(byPath);
+    EXPECT_EQ(byPath->document, bar->document);
+    EXPECT_TRUE(reported.empty());
+}
+
 class InterfaceResourceManagerTest : public ResourceManagerTest
 {
 protected:

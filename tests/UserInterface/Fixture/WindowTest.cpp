@@ -5,6 +5,8 @@
 #include "UserInterface/Lumbrix/QmlWidget.h"
 
 #include <QQmlExpression>
+#include <QQuickItem>
+#include <QTest>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,6 +40,13 @@ void WindowTest::start(ProgramStart start)
 {
     ASSERT_FALSE(m_program) << "the program runs already";
     m_program = std::make_unique<ProgramRun>(std::move(start));
+}
+
+void WindowTest::shrinkWindow()
+{
+    window().resize(window().minimumSize());
+    QQuickItem* scene = window().qmlWidget()->rootObject();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scene->size() == QSizeF(window().qmlWidget()->size()); }));
 }
 
 void WindowTest::runEarlierProgram(ProgramStart start, const std::function<void(ProgramRun&)>& steps)

@@ -43,6 +43,9 @@ protected:
     // the test.
     void runEarlierProgram(ProgramStart start, const std::function<void(ProgramRun&)>& steps);
 
+    // The main window at its smallest size, its scene laid out at it.
+    void shrinkWindow();
+
     ProgramRun& program() const { return *m_program; }
     MainWindow& window() const { return m_program->window(); }
     MainMenu& menu() const { return *window().menu(); }

@@ -1,5 +1,7 @@
 #include "tests/UserInterface/Translation/UntranslatedQmlTexts.h"
 
+#include "tests/UserInterface/Translation/ShownLiterals.h"
+
 #include <QVector>
 
 namespace translation_test {
@@ -91,15 +93,6 @@ bool holdsText(const QString& key)
                                   "model", "options", "explanation", "button"};
     return keys.contains(key) || key.endsWith(QLatin1String("Text")) || key.endsWith(QLatin1String("Title")) ||
            key.endsWith(QLatin1String("Filters"));
-}
-
-bool readsAsWords(const QString& literal)
-{
-    bool twoLetters = false;
-    for (int i = 1; i < literal.size() && !twoLetters; ++i)
-        twoLetters = literal[i - 1].isLetter() && literal[i].isLetter();
-    const bool capitalised = literal.size() > 1 && literal[0].isUpper() && literal[1].isLower();
-    return twoLetters && (literal.contains(' ') || capitalised);
 }
 
 bool isOperator(const Token& token)

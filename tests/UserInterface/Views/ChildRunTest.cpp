@@ -17,9 +17,9 @@ void ChildRunTest::TearDown()
     setProgramPath({});
 }
 
-void ChildRunTest::startWithBooklet()
+void ChildRunTest::startWithBooklet(ProgramStart options)
 {
-    start();
+    start(std::move(options));
     PresetsManager::instance().saveCurrentPreset("Booklet");
 }
 

@@ -13,7 +13,7 @@ protected:
     void TearDown() override;
 
     // The program started with the preset "Booklet" saved.
-    void startWithBooklet();
+    void startWithBooklet(ProgramStart options = {});
 };
 
 } // namespace interface_test

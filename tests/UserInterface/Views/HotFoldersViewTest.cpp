@@ -26,9 +26,9 @@ class HotFoldersView : public ChildRunTest
 {
 protected:
     // The program with the preset "Booklet", in the hot-folders view.
-    void openView()
+    void openView(ProgramStart options = {})
     {
-        startWithBooklet();
+        startWithBooklet(std::move(options));
         reopenView();
     }
 
@@ -178,6 +178,37 @@ TEST_F(HotFoldersView, MonitoringTurnsAPdfCopiedInIntoASelectedJobWithItsOutput)
     spix::clickItem(item("hotFoldersClose"));
     ASSERT_TRUE(QTest::qWaitFor([] { return !controller().running(); }, 10000));
     EXPECT_TRUE(item("hotFoldersList")->isVisible());
+}
+
+// The steps helper writes the job's log in the user's language, and the view
+// names a folder gone in it.
+TEST_F(HotFoldersView, InRussianTheJobsLogAndTheFoldersProblemAreRussian)
+{
+    ProgramStart options;
+    options.language = "Русский";
+    openView(options);
+    const QDir in(QDir::temp().filePath("in"));
+    QDir().mkpath(in.path());
+    controller().addHotFolder();
+    folder(0).setName("Inbox");
+    folder(0).setSourceFolder(in.path());
+    folder(0).setTargetFolder(QDir::temp().filePath("out"));
+    folder(0).setPreset(bookletPath());
+    spix::clickItem(item("hotFoldersMonitor"));
+    ASSERT_TRUE(controller().running());
+
+    ASSERT_TRUE(QFile::copy(writeSourcePdf("arrived.pdf", 2), in.filePath("arrived.pdf")));
+    ASSERT_TRUE(QTest::qWaitFor([] { return taskIconOf(0) == "task-done-s.png"; }, 60000));
+    const QString log = controller().jobs()->job(0)->log();
+    for (const QString& line :
+         {"Исходный файл: " + in.filePath("arrived.pdf"), QString("Спуск полос исходного файла выполнен успешно"),
+          QString("Журнал спуска полос")})
+        EXPECT_TRUE(log.contains(line)) << line.toStdString() << " in\n" << log.toStdString();
+
+    ASSERT_TRUE(QDir(in.path()).removeRecursively());
+    ASSERT_TRUE(QTest::qWaitFor([] { return item("sourceProblem0")->isVisible(); }, 10000));
+    EXPECT_EQ(item("sourceProblem0")->property("text").toString(),
+              "Inbox: исходная папка '" + in.path() + "' отсутствует; слежение возобновится, когда она появится");
 }
 
 // A source folder removed while it is monitored is named above the jobs, red,

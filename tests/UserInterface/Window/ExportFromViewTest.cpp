@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                               [](MainWindow& window) { QTest::keyClick(&window, Qt::Key_G, Qt::ControlModifier); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ExportFromView, ACancelledExportClosesThePopupQuietlyAndKeepsTheOlderFile)
+TEST_F(ExportFromView, ACancelledExportClosesThePopupSaysSoWithoutABoxAndKeepsTheOlderFile)
 {
     start({shell_test::writeSourcePdf("long.pdf", 400)});
     waitForChecks();
@@ -152,6 +152,7 @@ TEST_F(ExportFromView, ACancelledExportClosesThePopupQuietlyAndKeepsTheOlderFile
     EXPECT_EQ(askedDialogs().size(), 1) << askedDialogs().join('\n').toStdString();
     EXPECT_EQ(shell_test::fileBytes(target), "an older export");
     EXPECT_TRUE(declarative::QMLController::instance().hasWorkingDocument());
+    EXPECT_TRUE(findItem("exportNotice")->isVisible());
 }
 
 TEST_F(ExportFromView, AFailedExportShowsWhy)

@@ -5,12 +5,14 @@
 
 #include "PDF/Objects/Info.h"
 #include "app/model/GapValues.h"
+#include "application/Shell/AppController.h"
 #include "application/TestServer/ItemInput.h"
 #include "basics/Settings.h"
 #include "toolbox/units/length.h"
 
 #include <QQuickItem>
 #include <QTest>
+#include <QUndoStack>
 
 #include <algorithm>
 
@@ -174,6 +176,51 @@ TEST_F(LayoutPanel, GapsAreTypedInTheCurrentUnit)
     EXPECT_EQ(shownText(item("gapsHorizontal")), "0.19685 0.393701");
     enter(item("gapsVertical"), "0.5");
     EXPECT_EQ(model().gapsVertical(), app::model::GapValues("in;0.5", units::pt));
+}
+
+// Typed over gaps of 3 mm while measuring in inches. Text that is no gap list
+// keeps them and marks the field, until the next text is taken.
+TEST_F(LayoutPanel, GapsTypedWithTheirUnitAreReadInItAndOtherTextIsRefused)
+{
+    Settings::instance().setMeasurement("inches");
+    chooseLayout(DocumentModel::NUp);
+    const struct
+    {
+        const char* typed;
+        const char* held;
+    } cases[] = {
+        {"5mm", "mm;5"},
+        {"5 mm", "mm;5"},
+        {"5 furlongs", nullptr},
+        {"5 cm", "cm;5"},
+        {"abc", nullptr},
+        {"0.5in", "in;0.5"},
+        {"5,5", nullptr},
+        {"12pt", "pt;12"},
+        {"mm 5", nullptr},
+        {"5mm 10 mm", "mm;5 10"},
+        {"5mm mm", nullptr},
+        // Several units: in the field's.
+        {"2 5mm", "in;2 0.19685"},
+        {"1e999", nullptr},
+        {"cm;5 10", "cm;5 10"},
+        {"furlongs;5", nullptr},
+    };
+    QQuickItem* field = item("gapsHorizontal");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        model().setGapsHorizontal(app::model::GapValues("mm;3", units::pt));
+        enter(field, c.typed);
+        EXPECT_EQ(model().gapsHorizontal().toString(), c.held ? c.held : "mm;3");
+        EXPECT_EQ(field->property("marked").toBool(), !c.held);
+        if (!c.held) {
+            EXPECT_EQ(shownText(field), "0.11811");
+        }
+    }
+    // Gaps shown anew, by an undo here, take the mark away.
+    ASSERT_TRUE(field->property("marked").toBool());
+    AppController::undoStack()->undo();
+    EXPECT_FALSE(field->property("marked").toBool());
 }
 
 TEST_F(LayoutPanel, TheShuffleEditorButtonOpensTheEditorOnTheJob)

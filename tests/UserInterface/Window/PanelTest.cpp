@@ -1,4 +1,5 @@
 #include "tests/UserInterface/Window/PanelTest.h"
+#include "tests/UserInterface/Fixture/TextsInRoom.h"
 #include "tests/UserInterface/Window/SampleJob.h"
 
 #include "UserInterface/Lumbrix/QmlWidget.h"
@@ -10,8 +11,6 @@
 
 #include <QCoreApplication>
 #include <QQuickItem>
-#include <QQuickWindow>
-#include <QSignalSpy>
 #include <QUndoStack>
 
 namespace interface_test {
@@ -24,16 +23,6 @@ QQuickItem* editor(QQuickItem* field)
 {
     field->forceActiveFocus(Qt::OtherFocusReason);
     return field->window()->activeFocusItem();
-}
-
-// Until the scene has been laid out and drawn again, as before any input a
-// user gives after a change.
-void settle()
-{
-    QQuickWindow* scene = findItem(QStringLiteral("content"))->window();
-    QSignalSpy drawn(scene, &QQuickWindow::afterRendering);
-    scene->update();
-    drawn.wait(2000);
 }
 
 } // namespace
@@ -75,7 +64,8 @@ void PanelTest::choose(QQuickItem* comboBox, int index)
     }
     box->setProperty("currentIndex", index);
     QMetaObject::invokeMethod(box, "activated", Q_ARG(int, index));
-    settle();
+    // As before any input a user gives after a change.
+    settleScene();
 }
 
 void PanelTest::click(QQuickItem* control)
@@ -84,7 +74,7 @@ void PanelTest::click(QQuickItem* control)
     // platform does not when a menu or popup took it.
     qobject_cast<MainWindow*>(AppController::mainWindow())->qmlWidget()->setFocus(Qt::MouseFocusReason);
     control->forceActiveFocus(Qt::OtherFocusReason);
-    settle();
+    settleScene();
     spix::clickItem(control);
 }
 

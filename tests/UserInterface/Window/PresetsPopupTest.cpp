@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QTest>
 #include <QUndoStack>
 
@@ -160,9 +161,9 @@ TEST_F(PresetsPopup, RenamingKeepsTheSameNameSanitisesTheNewOneAndShowsErrors)
     EXPECT_TRUE(focused(row(0)));
     EXPECT_EQ(shownNames(), (QStringList{"Alpha", "Beta"}));
 
-    // Characters no file name takes.
+    // Characters that some file systems or a shell take otherwise.
     pressKeyOnFocus(Qt::Key_F2);
-    type("z/b");
+    type("z:b");
     pressKeyOnFocus(Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([this] { return shownNames() == QStringList({"Beta", "z_b"}); }));
     EXPECT_TRUE(waitForCurrent("z_b"));
@@ -175,6 +176,44 @@ TEST_F(PresetsPopup, RenamingKeepsTheSameNameSanitisesTheNewOneAndShowsErrors)
     ASSERT_TRUE(waitForAskedDialogs(1));
     EXPECT_THAT(askedDialogs(), ElementsAre("error: Error renaming preset | Target preset already exists | "));
     EXPECT_TRUE(presetFileExists("z_b"));
+}
+
+// Such a name's file would not be listed, or could not be made: the preset
+// would seem lost.
+TEST_F(PresetsPopup, ANameWhoseFileWouldBeHiddenOrCannotBeIsRefusedWithTheReason)
+{
+    startWith({"Alpha", "Beta"});
+    open();
+    const QByteArray alpha = readPreset("Alpha");
+    const struct
+    {
+        const char* typed;
+        const char* reason;
+    } cases[] = {
+        {"", "A preset name cannot be empty"},
+        {".", "A preset name cannot be only dots"},
+        {"..", "A preset name cannot be only dots"},
+        {".hidden", "A preset name cannot begin with a dot: its file would be hidden"},
+        {"a/b", "A preset name cannot hold \"/\" or a null character: no file name can"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        DialogScript::instance().clear();
+        pressKeyOnFocus(Qt::Key_F2);
+        ASSERT_TRUE(focused(renameField(0)));
+        pressKeyOnFocus(Qt::Key_Delete);
+        type(c.typed);
+        pressKeyOnFocus(Qt::Key_Return);
+        ASSERT_TRUE(waitForAskedDialogs(1));
+        EXPECT_THAT(askedDialogs(), ElementsAre(QString("error: Error renaming preset | %1 | ").arg(c.reason)));
+        EXPECT_EQ(shownNames(), (QStringList{"Alpha", "Beta"}));
+        EXPECT_EQ(readPreset("Alpha"), alpha);
+        EXPECT_EQ(current(), "Alpha");
+    }
+    EXPECT_EQ(QDir(PresetsManager::instance().rootFolder())
+                  .entryList(QDir::Files | QDir::Hidden)
+                  .filter(PresetsManager::presetSuffix),
+              (QStringList{"Alpha.fvPreset", "Beta.fvPreset"}));
 }
 
 TEST_F(PresetsPopup, DeletingAsksFirstThenSelectsTheRowBeforeAndShowsNoPresetsAtTheEnd)
@@ -234,6 +273,51 @@ TEST_F(PresetsPopup, ReturnDoubleClickAndApplyLoadThePreset)
         EXPECT_EQ(layoutType(), 0) << way;
         EXPECT_TRUE(QTest::qWaitFor([&] { return js("app.preview.sheets.length").toInt() == nUpSheets; }, 20000))
             << way;
+    }
+}
+
+// The job takes what the preset holds, applied or imported; a box says which
+// settings took their defaults instead, and why.
+TEST_F(PresetsPopup, APresetWithValuesThatCannotBeReadIsLoadedAndABoxNamesThem)
+{
+    startWith({});
+    js("app.document.model.layoutType = 0");
+    PresetsManager::instance().saveCurrentPreset("Damaged");
+    QString damaged = QString::fromUtf8(readPreset("Damaged"));
+    const QRegularExpression sheetWidth("(<sheetWidth [^>]*value=\")[^\"]*\"");
+    ASSERT_TRUE(sheetWidth.match(damaged).hasMatch());
+    damaged.replace(sheetWidth, "\\1100000_m\"");
+    QFile file(PresetsManager::instance().presetPath("Damaged"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(damaged.toUtf8());
+    file.close();
+    const QString box = "alert: Folvane | Some settings of preset 'Damaged' could not be read and were reset to "
+                        "their defaults. | sheetWidth ('100000_m': Incorrect size units specified (m))";
+
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"applied",
+         [this] {
+             open();
+             list()->setProperty("currentIndex", 0);
+             spix::clickItem(findItem("presetsApply"));
+         }},
+        {"imported",
+         [] {
+             DialogScript::instance().push(PresetsManager::instance().presetPath("Damaged"));
+             ASSERT_TRUE(chooseMenuItem({"File", "Import Preset..."}));
+         }},
+    };
+    for (const auto& [way, load] : ways) {
+        SCOPED_TRACE(way);
+        js("app.document.model.layoutType = 1");
+        DialogScript::instance().clear();
+        load();
+        ASSERT_TRUE(QTest::qWaitFor([] {
+            return !askedDialogs().isEmpty() && askedDialogs().last().startsWith("alert");
+        })) << askedDialogs().join('\n').toStdString();
+        EXPECT_EQ(askedDialogs().last(), box);
+        EXPECT_EQ(layoutType(), 0);
+        waitUntilGone();
     }
 }
 

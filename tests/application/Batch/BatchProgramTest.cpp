@@ -1,13 +1,18 @@
 // Batches run by the built program itself, as the batch view runs them.
 #include "basics/ProgramPath.h"
+#include "tests/PDF/MuPDF/PdfBuilder.h"
 #include "tests/application/Batch/BatchFixture.h"
 #include "tests/application/Jobs/FolderContents.h"
 #include "tests/application/Jobs/SamplePreset.h"
 #include "tests/application/Jobs/SmallPdf.h"
 #include "tests/support/QStringPrinting.h"
+#include "tests/support/TestFileSystem.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -36,6 +41,35 @@ protected:
         file.open(QIODevice::WriteOnly);
         file.write(content);
         return file.fileName();
+    }
+
+    // The target of a batch of the one source, imposed.
+    QString imposedOnce(const QString& name, const QByteArray& content) const
+    {
+        BatchModeController first;
+        prepare(first, {pdf(name, content)});
+        first.start();
+        EXPECT_TRUE(finishes(first));
+        EXPECT_EQ(statuses(first), QList<int>{BatchJob::Done});
+        return targets(first).value(0);
+    }
+
+    // The first file below the folder, hidden ones too, whose name starts so.
+    static QString fileBelow(const QString& folder, const QString& nameStart)
+    {
+        QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString file = files.next();
+            if (files.fileName().startsWith(nameStart))
+                return file;
+        }
+        return QString();
+    }
+
+    // The job's section of the log that tells why it failed.
+    static QString warningOf(const QString& log)
+    {
+        return log.section(frame + "\nWARNING!\n" + frame + "\n", 1).section("\n\n\n\n" + frame, 0, 0);
     }
 
     static int qpdfCheck(const QString& file)
@@ -76,8 +110,7 @@ TEST_F(BatchProgramTest, DamagedSourceEndsWithTheChildsErrorAsWarning)
     ASSERT_TRUE(finishes(controller));
 
     ASSERT_EQ(statuses(controller), QList<int>{BatchJob::Failed});
-    const QString log = job(controller, 0)->log();
-    const QString warning = log.section(frame + "\nWARNING!\n" + frame + "\n", 1).section("\n\n\n\n" + frame, 0, 0);
+    const QString warning = warningOf(job(controller, 0)->log());
     EXPECT_THAT(warning.toStdString(), StartsWith(("- ERROR:       Loading file '" + damaged +
                                                    "' failed, pdf_open_document_with_stream() returned error #2")
                                                       .toStdString()));
@@ -110,12 +143,7 @@ TEST_F(BatchProgramTest, RunThatFailsAfterWritingLeavesNoFileUnderTheTargetName)
 // shop may be printing from stays as it was.
 TEST_F(BatchProgramTest, FailedRunOfASourceAgainKeepsTheEarlierOutput)
 {
-    BatchModeController first;
-    prepare(first, {pdf("report.pdf", pagesPdf(8))});
-    first.start();
-    ASSERT_TRUE(finishes(first));
-    ASSERT_EQ(statuses(first), QList<int>{BatchJob::Done});
-    const QString target = targets(first).at(0);
+    const QString target = imposedOnce("report.pdf", pagesPdf(8));
     const QByteArray earlier = fileBytes(target);
 
     writePreflightFailingPreset(preset);
@@ -151,12 +179,7 @@ TEST_F(BatchProgramTest, RepairedSourceIsImposedWithTheWarning)
 // was, and the job after it runs.
 TEST_F(BatchProgramTest, SourceRepairedWithObjectsMissingFailsItsJobAndKeepsTheEarlierOutput)
 {
-    BatchModeController first;
-    prepare(first, {pdf("sample.pdf", samplePdf())});
-    first.start();
-    ASSERT_TRUE(finishes(first));
-    ASSERT_EQ(statuses(first), QList<int>{BatchJob::Done});
-    const QString target = targets(first).at(0);
+    const QString target = imposedOnce("sample.pdf", samplePdf());
     const QByteArray earlier = fileBytes(target);
 
     BatchModeController again;
@@ -166,12 +189,99 @@ TEST_F(BatchProgramTest, SourceRepairedWithObjectsMissingFailsItsJobAndKeepsTheE
     ASSERT_TRUE(finishes(again));
 
     ASSERT_EQ(statuses(again), QList<int>({BatchJob::Failed, BatchJob::Done}));
-    const QString log = job(again, 0)->log();
-    const QString warning = log.section(frame + "\nWARNING!\n" + frame + "\n", 1).section("\n\n\n\n" + frame, 0, 0);
-    EXPECT_EQ(warning,
+    EXPECT_EQ(warningOf(job(again, 0)->log()),
               "- ERROR:       Error: source file '" + cut + "' is damaged: 2 objects its pages use are missing");
     EXPECT_TRUE(fileBytes(target) == earlier);
     EXPECT_EQ(everythingIn(output), QStringList({"next_Imposed.pdf", "sample_Imposed.pdf"}));
+}
+
+// The child refuses a preset whose values cannot be read in one line, which is
+// the job's reason; the earlier output stays, and the job after it runs.
+TEST_F(BatchProgramTest, PresetWhoseValuesCannotBeReadFailsItsJobWithTheChildsLineAndKeepsTheEarlierOutput)
+{
+    const QString target = imposedOnce("report.pdf", pagesPdf(8));
+    const QByteArray earlier = fileBytes(target);
+
+    writeUnreadableSamplePreset(preset);
+    BatchModeController again;
+    prepare(again, {pdf("report.pdf", pagesPdf(8, 9)), pdf("next.pdf", onePagePdf(1))});
+    again.start();
+    ASSERT_TRUE(finishes(again));
+
+    ASSERT_EQ(statuses(again), QList<int>({BatchJob::Failed, BatchJob::Failed}));
+    EXPECT_EQ(warningOf(job(again, 0)->log()),
+              "- ERROR:       Error: preset '" + preset + "' has settings that cannot be read: " + unreadableSheetSize);
+    EXPECT_TRUE(fileBytes(target) == earlier);
+    EXPECT_EQ(everythingIn(output), QStringList{"report_Imposed.pdf"});
+}
+
+// Stopped while its child saves the output to a slow share: the child hears
+// the stop inside the save, the earlier output stays as it was and nothing of
+// the job is left beside it.
+TEST_F(BatchProgramTest, StopWhileTheChildSavesToASlowShareKeepsTheEarlierOutputAndLeavesNothing)
+{
+    const QString folder = path("share");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    // Two seconds a block of the engine's output.
+    TestFileSystem share(path("slow"), {folder, 32 * 1024});
+    if (!share.unavailable().isEmpty())
+        GTEST_SKIP() << share.unavailable().toStdString();
+    const QByteArray earlier = "an earlier output";
+    QFile target(folder + "/weighty_Imposed.pdf");
+    ASSERT_TRUE(target.open(QIODevice::WriteOnly) && target.write(earlier) == earlier.size());
+    target.close();
+    BatchModeController controller;
+    controller.setOutputFolder(share.mountPoint());
+    prepare(controller, {pdf("weighty.pdf", mupdf::test::weightyPdf(100))});
+
+    controller.start();
+    // The save's temporary copy in the job's folder has its first block.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&folder] {
+            const QString saved = fileBelow(folder, ".weighty_Imposed.pdf.folvane-");
+            return !saved.isEmpty() && QFileInfo(saved).size() > 0;
+        },
+        180000));
+    controller.stop();
+    ASSERT_TRUE(finishes(controller));
+
+    ASSERT_EQ(statuses(controller), QList<int>{BatchJob::Failed});
+    const QString log = job(controller, 0)->log();
+    EXPECT_EQ(warningOf(log), " - FATAL ERROR: Imposition process was stopped");
+    EXPECT_THAT(log.toStdString(), HasSubstr("Imposition cancelled: the destination file was not written"));
+    EXPECT_EQ(fileBytes(folder + "/weighty_Imposed.pdf"), earlier);
+    EXPECT_EQ(everythingIn(folder), QStringList{"weighty_Imposed.pdf"});
+}
+
+// Cut on disk once the child read it, before it writes: what the engine
+// reads of it then is gone. The child fails naming the file, and the earlier
+// output stays.
+TEST_F(BatchProgramTest, SourceCutOnDiskWhileItsChildRunsFailsTheJobAndKeepsTheEarlierOutput)
+{
+    writeScriptPreset(preset, "var end = Date.now() + 2000; while (Date.now() < end) {}\n"
+                              "for (var i = 0; i < fv.pages.length; ++i) fv.add(fv.pages[i]);");
+    const QString source = pdf("sample.pdf", samplePdf());
+    QDir().mkpath(output);
+    const QByteArray earlier = "an earlier output";
+    QFile target(output + "/sample_Imposed.pdf");
+    ASSERT_TRUE(target.open(QIODevice::WriteOnly) && target.write(earlier) == earlier.size());
+    target.close();
+    BatchModeController controller;
+    prepare(controller, {source});
+
+    controller.start();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return fileText(fileBelow(output, "imposition.log")).contains("Source PDF loaded."); }, 30000));
+    ASSERT_TRUE(QFile::resize(source, samplePdf().size() / 2));
+    ASSERT_TRUE(finishes(controller));
+
+    ASSERT_EQ(statuses(controller), QList<int>{BatchJob::Failed});
+    EXPECT_THAT(
+        warningOf(job(controller, 0)->log()).toStdString(),
+        HasSubstr(("- ERROR:       The source file '" + source + "' changed on disk since it was opened; reopen it.")
+                      .toStdString()));
+    EXPECT_EQ(fileBytes(output + "/sample_Imposed.pdf"), earlier);
+    EXPECT_EQ(everythingIn(output), QStringList{"sample_Imposed.pdf"});
 }
 
 } // namespace

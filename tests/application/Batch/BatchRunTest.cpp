@@ -30,9 +30,8 @@ void create(const QString& path)
 
 TEST_F(BatchFixture, LogShowsTheFilesTheErrorsAndTheChildsOutput)
 {
-    const QString failing = source("in/failing.pdf", {"stdout 10:00:00 ERROR:       Preset missing\\nmore detail\\n"
-                                                      "10:00:01 INFORMATION: ended\\n",
-                                                      "exit 1"});
+    const QString failing =
+        source("in/failing.pdf", {"error Preset missing", "stdout 10:00:01 INFORMATION: ended\\n", "exit 1"});
     const QString imposed = source("in/imposed.pdf", {"stdout File successfully imposed\\n"});
     BatchModeController controller;
     prepare(controller, {failing, imposed});
@@ -41,12 +40,12 @@ TEST_F(BatchFixture, LogShowsTheFilesTheErrorsAndTheChildsOutput)
     ASSERT_TRUE(finishes(controller));
 
     EXPECT_EQ(statuses(controller), QList<int>({BatchJob::Failed, BatchJob::Done}));
-    EXPECT_EQ(job(controller, 0)->log(),
-              "Source file: " + failing + "\nTarget file: " + output + "/failing_Imposed.pdf\nPreset file: " + preset +
-                  "\n\n\n\n" + frame + "\nWARNING!\n" + frame + "\n- ERROR:       Preset missing\nmore detail\n\n\n\n" +
-                  "The output of the failed imposition was moved aside to: " + output +
-                  "/failing_Imposed.pdf.failed\n\n\n\n" + frame + "\nImposition Log\n" + frame +
-                  "\n10:00:00 ERROR:       Preset missing\nmore detail\n10:00:01 INFORMATION: ended\n\n");
+    EXPECT_EQ(job(controller, 0)->log(), "Source file: " + failing + "\nTarget file: " + output +
+                                             "/failing_Imposed.pdf\nPreset file: " + preset + "\n\n\n\n" + frame +
+                                             "\nWARNING!\n" + frame + "\n- ERROR:       Preset missing\n\n\n\n" +
+                                             "The output of the failed imposition was moved aside to: " + output +
+                                             "/failing_Imposed.pdf.failed\n\n\n\n" + frame + "\nImposition Log\n" +
+                                             frame + "\nERROR:       Preset missing\n10:00:01 INFORMATION: ended\n\n");
     EXPECT_EQ(job(controller, 1)->log(), "Source file: " + imposed + "\nTarget file: " + output +
                                              "/imposed_Imposed.pdf\nPreset file: " + preset + "\n\n\n\n" + frame +
                                              "\nImposition Log\n" + frame + "\nFile successfully imposed\n\n");
@@ -101,7 +100,7 @@ TEST_F(BatchFixture, FailedChildsOutputIsMovedAsideUnderAFailedName)
     QDir().mkpath(output);
     create(target + ".failed");
     BatchModeController controller;
-    prepare(controller, {source("in/report.pdf", {"stdout ERROR:       refused\\n", "exit 1"})});
+    prepare(controller, {source("in/report.pdf", {"error refused", "exit 1"})});
 
     controller.start();
     ASSERT_TRUE(finishes(controller));
@@ -142,8 +141,7 @@ TEST_F(BatchFixture, FailedChildThatWroteNothingLeavesTheTargetAlone)
 TEST_F(BatchFixture, RepairedSourceIsDoneWithTheWarning)
 {
     BatchModeController controller;
-    prepare(controller,
-            {source("in/cut.pdf", {"stdout WARNING:     the source was damaged and repaired; check the output\\n"})});
+    prepare(controller, {source("in/cut.pdf", {"repaired"})});
 
     controller.start();
     ASSERT_TRUE(finishes(controller));

@@ -31,16 +31,18 @@ TEST(BatchStepsWireTest, AJobsRequestReportsAndEndComeBackAsTheyWent)
     const std::optional<JobReports> cleared = RoundTrip<RunBatchJob>::report(LogCleared{});
     EXPECT_TRUE(cleared && std::holds_alternative<LogCleared>(*cleared));
 
-    const std::optional<JobEnd> ran =
-        RoundTrip<RunBatchJob>::result({ImpositionProcessResult{false, " - FATAL ERROR: x", "printed\n", true}});
-    ASSERT_TRUE(ran && ran->child);
-    EXPECT_FALSE(ran->child->ok);
-    EXPECT_EQ(ran->child->errors, " - FATAL ERROR: x");
-    EXPECT_EQ(ran->child->output, "printed\n");
-    EXPECT_TRUE(ran->child->sourceRepaired);
-    const std::optional<JobEnd> noChild = RoundTrip<RunBatchJob>::result({});
-    ASSERT_TRUE(noChild);
-    EXPECT_FALSE(noChild->child);
+    ImpositionProcessResult failed;
+    failed.outcome = {RunOutcome::State::Failed, {"Preset missing"}, {"a warning"}, true};
+    failed.processFailure = "Imposition process crashed";
+    failed.output = "printed\n";
+    const std::optional<ImpositionProcessResult> ended = RoundTrip<RunBatchJob>::result(failed);
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(ended->outcome.state, RunOutcome::State::Failed);
+    EXPECT_EQ(ended->outcome.errors, QStringList{"Preset missing"});
+    EXPECT_EQ(ended->outcome.warnings, QStringList{"a warning"});
+    EXPECT_TRUE(ended->outcome.sourceRepaired);
+    EXPECT_EQ(ended->processFailure, "Imposition process crashed");
+    EXPECT_EQ(ended->output, "printed\n");
 }
 
 } // namespace

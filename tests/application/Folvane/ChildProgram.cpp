@@ -36,9 +36,10 @@ ProgramRun run(const QString& program, const QStringList& arguments, const QProc
 
 } // namespace
 
-ProgramRun runWithoutDisplay(const QString& program, const QStringList& arguments)
+ProgramRun runWithoutDisplay(const QString& program, const QStringList& arguments,
+                             const QProcessEnvironment& environment)
 {
-    return run(program, arguments, environmentWithoutDisplay());
+    return run(program, arguments, environment);
 }
 
 ProgramRun runChild(const QStringList& arguments, const QProcessEnvironment& environment)

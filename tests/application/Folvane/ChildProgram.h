@@ -21,8 +21,9 @@ struct ProgramRun
 QProcessEnvironment environmentWithoutDisplay();
 
 // A program run to its end as a child process without a display, in the
-// test's own home.
-ProgramRun runWithoutDisplay(const QString& program, const QStringList& arguments);
+// test's own home unless the environment given says otherwise.
+ProgramRun runWithoutDisplay(const QString& program, const QStringList& arguments,
+                             const QProcessEnvironment& environment = environmentWithoutDisplay());
 // The built program so, or in the environment given.
 ProgramRun runChild(const QStringList& arguments, const QProcessEnvironment& environment = environmentWithoutDisplay());
 

@@ -151,11 +151,9 @@ TEST_F(CommandLineRuns, ANumberOptionGivenNoWholeNumberInItsRangeIsRefusedInOneL
         {"--dpi=abc", rasterPdf, "--dpi=abc: not a whole number"},
         {"--dpi=0", rasterPdf, "--dpi=0: the resolution must be above 0"},
         {"--from=x", rasterize, "--from=x: not a whole number"},
-        {"--from=0", rasterize, "--from=0: pages are counted from 1"},
+        {"--from=2147483648", rasterize, "--from=2147483648: not a whole number"},
         {"--count=", rasterize, "--count=: not a whole number"},
         {"--count=two", rasterize, "--count=two: not a whole number"},
-        {"--count=0", rasterize, "--count=0: the count must be above 0"},
-        {"--count=-1", rasterize, "--count=-1: the count must be above 0"},
         // Read by no run, still refused: the script meant something by it.
         {"--from=x", {"--impose", source, folder + "/out.pdf"}, "--from=x: not a whole number"},
         {"--spix=abc", {}, "--spix=abc: not a whole number"},
@@ -172,9 +170,27 @@ TEST_F(CommandLineRuns, ANumberOptionGivenNoWholeNumberInItsRangeIsRefusedInOneL
         EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList());
     }
 
-    const ProgramRun numbers = runChild({"--rasterize", "--dpi=36", "--from=2", "--count=1", source});
-    EXPECT_EQ(numbers.exitCode, 0) << numbers.console().toStdString();
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList({"in-02.png"}));
+    // A first page below 2 is the first, a negative count runs to the last
+    // page, a count of 0 renders nothing: whole numbers all.
+    const struct
+    {
+        QStringList options;
+        QStringList files;
+    } accepted[] = {
+        {{"--dpi=36", "--from=2", "--count=1"}, {"in-02.png"}},
+        {{"--from=0"}, {"in-01.png", "in-02.png"}},
+        {{"--from=-5", "--count=1"}, {"in-01.png"}},
+        {{"--count=-1"}, {"in-01.png", "in-02.png"}},
+        {{"--count=0"}, {}},
+    };
+    for (const auto& c : accepted) {
+        SCOPED_TRACE(c.options.join(' ').toStdString());
+        for (const QString& file : QDir(folder).entryList(QDir::Files))
+            QFile::remove(folder + "/" + file);
+        const ProgramRun run = runChild(QStringList{"--rasterize"} + c.options + QStringList{source});
+        EXPECT_EQ(run.exitCode, 0) << run.console().toStdString();
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), c.files);
+    }
 }
 
 TEST_F(CommandLineRuns, TheEngineTestFilesAndTheRasterisedCopyAreWritten)

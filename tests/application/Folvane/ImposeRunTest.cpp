@@ -4,6 +4,8 @@
 #include "tests/PDF/MuPDF/PdfBuilder.h"
 #include "tests/application/Folvane/ImposedPdf.h"
 #include "tests/application/Folvane/JobFiles.h"
+#include "tests/application/Folvane/LocalUsers.h"
+#include "tests/application/Jobs/SamplePreset.h"
 #include "tests/support/QStringPrinting.h"
 
 #include "app/model/preprocessors/PreprocessorsList.h"
@@ -14,6 +16,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 #include <gmock/gmock.h>
 
@@ -573,6 +576,68 @@ TEST_F(CommandLineImposition, ASourceRepairedWithObjectsItsPagesUseMissingIsNoJo
     EXPECT_EQ(consoleLines(pages).filter("ERROR:"),
               QStringList{"ERROR:       PDF is illformed, page 6 has no object dictionary"});
     EXPECT_TRUE(fileBytes(output) == earlier);
+}
+
+// Its defaults would impose another job than the preset's: a run whose preset
+// has values that cannot be read is no job, said in one line, and the earlier
+// output stays. The log keeps the reading's own errors.
+TEST_F(CommandLineImposition, APresetWhoseValuesCannotBeReadIsNoJobAndKeepsTheEarlierOutput)
+{
+    const QString source = writeSource("in.pdf", 8);
+    const QString output = temp("out.pdf");
+    ASSERT_EQ(runChild({"--impose", "--preset=" SAMPLE_PRESET, source, output}).exitCode, 0);
+    const QByteArray earlier = fileBytes(output);
+    const QString preset = temp("booklet.fvPreset");
+    folvane::test::writeUnreadableSamplePreset(preset);
+
+    const QStringList runs[] = {
+        {"--impose", "--preset=" + preset, source, output},
+        {"--imposition-test", "--preset=" + preset, "--reference=" + preset, source},
+    };
+    for (const QStringList& arguments : runs) {
+        SCOPED_TRACE(arguments.first().toStdString());
+        const ProgramRun run = runChild(arguments);
+        EXPECT_EQ(run.exitCode, 255);
+        EXPECT_EQ(consoleLines(run).filter("ERROR:"),
+                  QStringList{"ERROR:       Error: preset '" + preset +
+                              "' has settings that cannot be read: " + folvane::test::unreadableSheetSize})
+            << run.console().toStdString();
+        EXPECT_THAT(consoleLines(run), Not(Contains("File successfully imposed")));
+        EXPECT_TRUE(fileBytes(output) == earlier);
+        EXPECT_THAT(program_test::logEntries(program_test::defaultLog()),
+                    Contains("ERROR:       Got invalid data for property sheetHeight"));
+    }
+}
+
+// A service or a print server runs jobs as an account whose home does not
+// exist: the colour bar of the sample preset comes from the program itself, and
+// the log, which cannot be made, says so once, on a line of its own.
+TEST_F(CommandLineImposition, AnAccountWithoutAHomeImposesWithTheBuiltInMarksAndSaysOnceThatItLogsToTheConsole)
+{
+    if (::geteuid() != 0 || QStandardPaths::findExecutable("setpriv").isEmpty())
+        GTEST_SKIP() << "running the program as another user needs root and setpriv";
+    if (QFileInfo::exists("/nonexistent"))
+        GTEST_SKIP() << "/nonexistent exists here";
+    const QString preset = temp("booklet.fvPreset");
+    writeFile(preset, fileBytes(SAMPLE_PRESET));
+    const QString source = writeSource("in.pdf", 8);
+    const QString output = temp("out.pdf");
+    QProcessEnvironment environment = program_test::environmentWithoutDisplay();
+    environment.insert("HOME", "/nonexistent");
+    for (const char* folder : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
+        environment.remove(folder);
+
+    const ProgramRun run =
+        program_test::runAs(program_test::nobody, {"--impose", "--preset=" + preset, source, output}, environment);
+
+    EXPECT_EQ(run.exitCode, 0) << run.console().toStdString();
+    EXPECT_THAT(consoleLines(run), Contains("File successfully imposed"));
+    EXPECT_EQ(readImposedPdf(output).pages, 4);
+    const QString note =
+        "WARNING:     The log file \"/nonexistent/.local/share/Quillmoor/Folvane/logs/application-3.txt\" "
+        "cannot be written (Permission denied): logging to the console only";
+    EXPECT_EQ(run.errors.split('\n').count(note), 1) << run.errors.toStdString();
+    EXPECT_FALSE(run.console().contains("logger encountered")) << run.console().toStdString();
 }
 
 // Cut after its last object, the sample has lost only its cross-reference

@@ -84,12 +84,12 @@ QStringList launcherFor(const LocalUser& user)
             QStringLiteral("--")};
 }
 
-ProgramRun runAs(const LocalUser& user, const QStringList& arguments)
+ProgramRun runAs(const LocalUser& user, const QStringList& arguments, const QProcessEnvironment& environment)
 {
     const QStringList launcher = launcherFor(user);
     if (launcher.isEmpty())
-        return runChild(arguments);
-    return runWithoutDisplay(launcher.first(), launcher.mid(1) + QStringList{FOLVANE_PROGRAM} + arguments);
+        return runChild(arguments, environment);
+    return runWithoutDisplay(launcher.first(), launcher.mid(1) + QStringList{FOLVANE_PROGRAM} + arguments, environment);
 }
 
 void makeFolder(const QString& path, uid_t owner, gid_t group, mode_t mode)

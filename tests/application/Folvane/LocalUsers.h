@@ -45,7 +45,8 @@ inline const LocalUser nobody{65534, 65534, {}};
 QStringList launcherFor(const LocalUser& user);
 
 // The built program run as the user to its end, as runChild runs it.
-ProgramRun runAs(const LocalUser& user, const QStringList& arguments);
+ProgramRun runAs(const LocalUser& user, const QStringList& arguments,
+                 const QProcessEnvironment& environment = environmentWithoutDisplay());
 
 // The permission bits of what is at the path, links not followed.
 mode_t modeOf(const QString& path);

@@ -1,6 +1,7 @@
 // The interface left monitoring its hot folders, as a print shop runs it.
 #include "tests/application/Folvane/MonitoringProgram.h"
 #include "tests/application/Folvane/JobFiles.h"
+#include "tests/application/Jobs/SamplePreset.h"
 #include "tests/support/QStringPrinting.h"
 
 #include <QDir>
@@ -42,6 +43,37 @@ TEST_F(MonitoringProgramTest, APdfCopiedInIsImposedAndShownDone)
     EXPECT_EQ(program.process().exitCode(), 0);
 }
 
+// The child refuses a preset whose values cannot be read in one line, which
+// the job's log gives as the reason; the earlier output stays, and the folder
+// goes on with the next PDF.
+TEST_F(MonitoringProgramTest, APresetWhoseValuesCannotBeReadFailsEachJobAndKeepsTheEarlierOutput)
+{
+    ASSERT_TRUE(QDir().mkpath(input));
+    ASSERT_TRUE(QDir().mkpath(output));
+    const QString preset = folder.filePath("booklet.fvPreset");
+    folvane::test::writeUnreadableSamplePreset(preset);
+    const QByteArray earlier = fileBytes(FOLVANE_ROOT "/examples/sample.pdf");
+    ASSERT_TRUE(QFile::copy(FOLVANE_ROOT "/examples/sample.pdf", output + "/sample_Imposed.pdf"));
+    QVariantMap entry = hotFolderEntry(input, output, preset);
+    entry.insert("overwrite-target-files", true);
+    MonitoringProgram program({entry});
+    ASSERT_EQ(program.problem(), "");
+
+    ASSERT_TRUE(QFile::copy(FOLVANE_ROOT "/examples/sample.pdf", input + "/sample.pdf"));
+    ASSERT_TRUE(waitUntil([&] { return program.jobStatus(0) == 3; }, 60s)) << program.jobLog(0).toStdString();
+    ASSERT_TRUE(QFile::copy(FOLVANE_ROOT "/examples/sample.pdf", input + "/next.pdf"));
+    ASSERT_TRUE(program.jobsEnded(2));
+
+    const QString refusal =
+        "Error: preset '" + preset + "' has settings that cannot be read: " + folvane::test::unreadableSheetSize;
+    EXPECT_THAT(program.jobLog(0).toStdString(), HasSubstr(refusal.toStdString()));
+    EXPECT_EQ(program.jobStatus(1), 3);
+    EXPECT_TRUE(fileBytes(output + "/sample_Imposed.pdf") == earlier);
+    EXPECT_EQ(QDir(output).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"sample_Imposed.pdf"});
+    EXPECT_TRUE(program.quitWithin(10s));
+}
+
 // Written as a producer writes it, at once.
 void writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -65,10 +97,11 @@ TEST_F(MonitoringProgramTest, AFileThatIsNoPdfFailsAtOnceAndACutPdfSaysWhatItWai
 
     writeFile(input + "/bad1.pdf", "not a PDF at all\n");
     // Well within the five minutes a file without the end of a PDF is given.
-    ASSERT_TRUE(waitUntil([&] { return program.jobStatus(0) == 3; }, 30s)) << program.jobLog(0).toStdString();
-    EXPECT_EQ(program.jobLog(0), "Loading file '" + input +
-                                     "/bad1.pdf' failed, pdf_open_document_with_stream() returned error #2 — the file "
-                                     "is not a PDF or is damaged\n");
+    const QString refused = "Loading file '" + input +
+                            "/bad1.pdf' failed, pdf_open_document_with_stream() returned error #2 — the file is not a "
+                            "PDF or is damaged\n";
+    ASSERT_TRUE(waitUntil([&] { return program.jobStatus(0) == 3 && program.jobLog(0) == refused; }, 30s))
+        << program.jobLog(0).toStdString();
 
     const QString cut = input + "/cut.pdf";
     writeFile(cut, whole.left(whole.size() / 2));

@@ -100,9 +100,9 @@ TEST_F(SharedFolderTest, AHotFolderJobRefusesALinkAnotherUserPlantedInPlaceOfIts
 
     ASSERT_TRUE(QFile::copy(FOLVANE_ROOT "/examples/sample.pdf", input + "/sample.pdf"));
 
-    ASSERT_TRUE(waitUntil([&] { return program.jobStatus(0) == 3; }, 60s)) << program.jobLog(0).toStdString();
-    EXPECT_THAT(program.jobLog(0).toStdString(),
-                HasSubstr(("Target file can't be written: " + refusal(planted)).toStdString()));
+    const QString refused = "Target file can't be written: " + refusal(planted);
+    ASSERT_TRUE(waitUntil([&] { return program.jobStatus(0) == 3 && program.jobLog(0).contains(refused); }, 60s))
+        << program.jobLog(0).toStdString();
     EXPECT_EQ(fileBytes(precious), "precious");
     EXPECT_EQ(everythingIn(shared), QStringList{"sample_Imposed.pdf"});
     EXPECT_TRUE(program.quitWithin(10s));
@@ -285,11 +285,9 @@ TEST_P(ShopFolderTest, AHotFolderJobRefusesALinkPlantedInPlaceOfItsTargetInAShar
 
     makeFile(input + "/x.pdf", fileBytes(program_test::writeSource("x.pdf", 2)), runner, 0644);
 
-    ASSERT_TRUE(waitUntil([&] { return program.jobStatus(0) == 3; }, 60s)) << program.jobLog(0).toStdString();
-    EXPECT_THAT(
-        program.jobLog(0).toStdString(),
-        HasSubstr(
-            ("Target file can't be written: " + refusal(output + "/x_Imposed.pdf", planterName())).toStdString()));
+    const QString refused = "Target file can't be written: " + refusal(output + "/x_Imposed.pdf", planterName());
+    ASSERT_TRUE(waitUntil([&] { return program.jobStatus(0) == 3 && program.jobLog(0).contains(refused); }, 60s))
+        << program.jobLog(0).toStdString();
     EXPECT_EQ(fileBytes(notes), "my notes");
     EXPECT_EQ(everythingIn(output), QStringList{"x_Imposed.pdf"});
     EXPECT_TRUE(program.quitWithin(10s));
@@ -322,9 +320,9 @@ TEST_P(ShopFolderTest, ATargetFolderSwappedForAnotherUsersLinkTakesNoLaterOutput
     ASSERT_TRUE(waitUntil([&] { return program.jobStatus(0) >= 2; }, 60s));
     makeFile(input + "/victim.pdf", fileBytes(program_test::writeSource("victim.pdf", 2)), runner, 0644);
 
-    ASSERT_TRUE(waitUntil([&] { return program.jobStatus(1) == 3; }, 60s)) << program.jobLog(1).toStdString();
-    EXPECT_THAT(program.jobLog(1).toStdString(),
-                HasSubstr(("Target file can't be written: " + refusal(output)).toStdString()));
+    const QString refused = "Target file can't be written: " + refusal(output);
+    ASSERT_TRUE(waitUntil([&] { return program.jobStatus(1) == 3 && program.jobLog(1).contains(refused); }, 60s))
+        << program.jobLog(1).toStdString();
     EXPECT_EQ(fileBytes(victim), "the runner's own pages");
     EXPECT_EQ(program_test::modeOf(victim), 0600);
     EXPECT_EQ(everythingIn(vault), QStringList{"victim_Imposed.pdf"});
@@ -354,11 +352,14 @@ TEST_P(ShopFolderTest, ASourceFolderSwappedForAnotherUsersLinkIsNotRead)
     plantLink(vault, input, nobody);
 
     // The job list names the folder, or a job for the file says why it was not read.
+    const QString unread = "Source file can't be read: " + refusal(input) + "\n";
     ASSERT_TRUE(waitUntil(
-        [&] { return program.jobStatus(0) == 3 || program.property("sourceProblem0", "visible") == "true"; }, 60s));
-    if (program.jobStatus(0) == 3) {
-        EXPECT_EQ(program.jobLog(0), "Source file can't be read: " + refusal(input) + "\n");
-    }
+        [&] {
+            return (program.jobStatus(0) == 3 && program.jobLog(0) == unread) ||
+                   program.property("sourceProblem0", "visible") == "true";
+        },
+        60s))
+        << program.jobLog(0).toStdString();
     EXPECT_EQ(fileBytes(vault + "/private.pdf"), secretBytes);
     EXPECT_EQ(everythingIn(vault), QStringList{"private.pdf"});
     EXPECT_EQ(everythingIn(output), QStringList());

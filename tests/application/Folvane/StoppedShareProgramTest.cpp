@@ -25,7 +25,6 @@ using program_test::hotFolderEntry;
 using program_test::MonitoringProgram;
 using program_test::waitUntil;
 using ::testing::AnyOf;
-using ::testing::HasSubstr;
 
 const QString sample = FOLVANE_ROOT "/examples/sample.pdf";
 const QString preset = FOLVANE_ROOT "/examples/booklet.fvPreset";
@@ -168,8 +167,9 @@ TEST_F(StoppedShareProgramTest, ASweepThatAnswersLateHoldsOnlyItsFolderUntilItEn
     EXPECT_TRUE(waitUntil([&] { return program.folderProblem().isEmpty(); }, 10s))
         << program.folderProblem().toStdString();
     // The mirror is read-only: the job that runs fails there, saying so.
-    EXPECT_TRUE(waitUntil([&] { return program.jobStatus(0) == 3; }, 60s)) << program.jobLog(0).toStdString();
-    EXPECT_THAT(program.jobLog(0).toStdString(), HasSubstr("Read-only file system"));
+    EXPECT_TRUE(waitUntil(
+        [&] { return program.jobStatus(0) == 3 && program.jobLog(0).contains("Read-only file system"); }, 60s))
+        << program.jobLog(0).toStdString();
     EXPECT_TRUE(program.quitWithin(10s));
 }
 

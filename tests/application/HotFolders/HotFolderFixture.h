@@ -1,7 +1,7 @@
 #pragma once
 
 #include "application/HotFolders/HotFolder.h"
-#include "application/Jobs/FileState.h"
+#include "basics/FileState.h"
 #include "tests/application/Jobs/FolderContents.h"
 
 #include <QByteArray>

@@ -145,10 +145,14 @@ TEST(HotFolderStepsWireTest, ARunsRequestEveryReportAndItsEndComeBackAsTheyWent)
     EXPECT_FALSE(std::get<Run::OutputDone>(*done).inSourceFolder);
     EXPECT_TRUE(std::get<Run::OutputDone>(*done).written == aFile(8));
 
-    const std::optional<JobEnd> end = RoundTrip<Run>::result({ImpositionProcessResult{true, {}, "imposed\n", false}});
-    ASSERT_TRUE(end && end->child);
-    EXPECT_TRUE(end->child->ok);
-    EXPECT_EQ(end->child->output, "imposed\n");
+    ImpositionProcessResult imposed;
+    imposed.outcome = {RunOutcome::State::Done, {}, {"a warning"}, false};
+    imposed.output = "imposed\n";
+    const std::optional<ImpositionProcessResult> end = RoundTrip<Run>::result(imposed);
+    ASSERT_TRUE(end);
+    EXPECT_TRUE(end->ok());
+    EXPECT_EQ(end->outcome.warnings, QStringList{"a warning"});
+    EXPECT_EQ(end->output, "imposed\n");
 }
 
 TEST(HotFolderStepsWireTest, AForgetAndASweepComeBackAsTheyWent)

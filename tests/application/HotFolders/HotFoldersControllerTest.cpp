@@ -559,9 +559,10 @@ TEST_F(HotFoldersControllerTest, WaitingFilesHoldNoReadyFileInAnyFolder)
     EXPECT_TRUE(stops(hotFolders));
 }
 
-// The source is cut while its job runs, as a writer that starts over does; the
-// child, whose preset's script takes its time, reads what it can and succeeds.
-// The cut file is a new job, which waits for the rest.
+// The source is cut while its job runs, as a writer that starts over does,
+// once the child, whose preset's script takes its time, has read it: what it
+// reads of it as it writes is gone, and it fails naming the file. The cut
+// file is a new job, which waits for the rest.
 TEST_F(HotFoldersControllerTest, SourceCutDuringItsJobFailsItAndIsKept)
 {
     useProgram();
@@ -573,12 +574,17 @@ TEST_F(HotFoldersControllerTest, SourceCutDuringItsJobFailsItAndIsKept)
     ASSERT_TRUE(hotFolders.start());
     const QString source = write("in/a.pdf", samplePdf());
     ASSERT_TRUE(processes(hotFolders, 0));
+    const QString childLog = path("out/.a_Imposed.pdf.part/" + childLogName);
+    ASSERT_TRUE(eventually([&childLog] { return fileText(childLog).contains("Source PDF loaded."); }));
 
     QFile(source).resize(cutSamplePdf().size());
 
     ASSERT_TRUE(eventually([&hotFolders] { return hotFolders.jobs().size() == 2 && hasEnded(*hotFolders.jobs()[0]); }));
     EXPECT_EQ(hotFolders.statuses(), QList<int>({HotFolderJob::Failed, HotFolderJob::Waiting}));
     const QString log = hotFolders.jobs()[0]->log();
+    EXPECT_TRUE(log.contains("- ERROR:       The source file '" + source +
+                             "' changed on disk since it was opened; reopen it.\n"))
+        << log.toStdString();
     EXPECT_TRUE(log.contains("\nSource file changed during the imposition\n")) << log.toStdString();
     EXPECT_TRUE(log.contains("SOURCE FILE IS NOT DELETED AS THE IMPOSITION HAS FAILED")) << log.toStdString();
     EXPECT_TRUE(QFileInfo::exists(source));

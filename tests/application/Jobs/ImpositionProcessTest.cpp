@@ -68,7 +68,7 @@ TEST_F(ImpositionProcessTest, StartsTheProgramInTheOutputsFolderWithThePresetQuo
         runImpositionSubprocess({"job.pdf"}, {"My Preset.fvPreset"}, {outputFolder.get(), "job_Imposed.pdf"});
     QDir::setCurrent(workingFolder);
 
-    EXPECT_TRUE(result.ok);
+    EXPECT_TRUE(result.ok());
     EXPECT_EQ(standInArguments(target), QStringList({"--impose", "--preset=\"" + preset + "\"",
                                                      "--log-file=./imposition.log", source, "job_Imposed.pdf"}));
 }
@@ -94,7 +94,7 @@ TEST_F(ImpositionProcessTest, ChildReadsTheFilesHandedDownWhateverTheirPathsName
         runImpositionSubprocess({source, heldSource.descriptor.get()}, {preset, heldPreset.descriptor.get()},
                                 {outputFolder.get(), "job_Imposed.pdf"});
 
-    EXPECT_TRUE(result.ok) << result.errors.toStdString();
+    EXPECT_TRUE(result.ok()) << result.errors().toStdString();
     EXPECT_EQ(result.output, "held script\n");
     EXPECT_EQ(standInArguments(target),
               QStringList({"--impose", "--preset=\"" + preset + "\"", "--log-file=./imposition.log",
@@ -125,9 +125,10 @@ TEST_F(ImpositionProcessTest, ChildStartsWithItsStreamsAndTheFilesHandedDownOnly
                                 {outputFolder.get(), "job_Imposed.pdf"});
     toolbox::logger::log::instance().reset();
 
-    EXPECT_TRUE(result.ok) << result.errors.toStdString();
-    QStringList expected{"0", "1", "2", QString::number(heldSource.descriptor.get()),
-                         QString::number(heldPreset.descriptor.get())};
+    EXPECT_TRUE(result.ok()) << result.errors().toStdString();
+    QStringList expected{
+        "0",      "1", "2", QString::number(heldSource.descriptor.get()), QString::number(heldPreset.descriptor.get()),
+        "outcome"};
     QStringList inherited = fileText(listed).split('\n', Qt::SkipEmptyParts);
     std::sort(expected.begin(), expected.end());
     std::sort(inherited.begin(), inherited.end());
@@ -141,7 +142,7 @@ TEST_F(ImpositionProcessTest, ChildWritesIntoTheFolderHeldWhateverItsPathNamesNo
     ASSERT_TRUE(QDir(folder.path()).rename("out", "moved"));
     ASSERT_TRUE(QDir(folder.path()).mkdir("out"));
 
-    EXPECT_TRUE(run({}).ok);
+    EXPECT_TRUE(run({}).ok());
 
     EXPECT_EQ(everythingIn(folder.filePath("out")), QStringList());
     EXPECT_EQ(everythingIn(folder.filePath("moved")), QStringList({"job_Imposed.pdf", "job_Imposed.pdf.args"}));
@@ -187,8 +188,8 @@ TEST_F(ImpositionProcessTest, ProgramThatCannotRunFailsToStart)
     for (const QString& program : {folder.filePath("missing"), notAProgram.fileName()}) {
         setProgramPath(program);
         const ImpositionProcessResult result = run({"stdout never"});
-        EXPECT_FALSE(result.ok) << program.toStdString();
-        EXPECT_EQ(result.errors, " - FATAL ERROR: Imposition process failed to start") << program.toStdString();
+        EXPECT_FALSE(result.ok()) << program.toStdString();
+        EXPECT_EQ(result.errors(), " - FATAL ERROR: Imposition process failed to start") << program.toStdString();
         EXPECT_EQ(result.output, "") << program.toStdString();
     }
 }
@@ -197,8 +198,8 @@ TEST_F(ImpositionProcessTest, CrashDropsTheOutput)
 {
     const ImpositionProcessResult result = run({"stdout printed before\\n", "crash"});
 
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.errors, " - FATAL ERROR: Imposition process crashed");
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(result.errors(), " - FATAL ERROR: Imposition process crashed");
     EXPECT_EQ(result.output, "");
 }
 
@@ -210,64 +211,70 @@ TEST_F(ImpositionProcessTest, ChildPastItsTimeLimitIsEndedAndFails)
 
     const ImpositionProcessResult result = run({"stdout started\\n", "wait " + folder.filePath("never")});
 
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.errors,
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(result.errors(),
               " - FATAL ERROR: Imposition process timed out: it ran longer than 1.5 seconds and was ended");
     EXPECT_EQ(result.output, "started\n");
     EXPECT_FALSE(QFile::exists(target));
 }
 
-TEST_F(ImpositionProcessTest, StopEndsTheChild)
+// A child stopped is asked to cancel; one that does not hear it is ended all
+// the same.
+TEST_F(ImpositionProcessTest, StopCancelsTheChildAndEndsOneThatDoesNotHearIt)
 {
     const std::atomic_bool stop{true};
 
-    const ImpositionProcessResult result = run({"stdout started\\n", "wait " + folder.filePath("never")}, &stop);
+    for (const QStringList& script :
+         {QStringList{"stdout started\\n", "wait " + folder.filePath("never")},
+          QStringList{"ignore-term", "stdout started\\n", "wait " + folder.filePath("never")}}) {
+        const ImpositionProcessResult result = run(script, &stop);
 
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.errors, " - FATAL ERROR: Imposition process was stopped");
-    EXPECT_EQ(result.output, "started\n");
-    EXPECT_FALSE(QFile::exists(target));
+        EXPECT_EQ(result.outcome.state, RunOutcome::State::Cancelled) << script.join(", ").toStdString();
+        EXPECT_EQ(result.errors(), " - FATAL ERROR: Imposition process was stopped");
+        EXPECT_EQ(result.output, "started\n");
+        EXPECT_FALSE(QFile::exists(target));
+    }
 }
 
-// Only the console's warning line says so, not a path that holds its words.
-TEST_F(ImpositionProcessTest, TellsASourceTheChildRepaired)
+// What the child prints is shown, never taken for its outcome: only what it
+// tells through the descriptor it was handed counts.
+TEST_F(ImpositionProcessTest, TheOutcomeIsWhatTheChildToldNotWhatItPrinted)
 {
-    EXPECT_TRUE(run({"stdout WARNING:     the source was damaged and repaired; check the output\\n"}).sourceRepaired);
-    EXPECT_TRUE(
-        run({"stdout WARNING:     the source was damaged and repaired; check the output\\n", "exit 1"}).sourceRepaired);
-    EXPECT_FALSE(
-        run({"stdout Source file: /in/the source was damaged and repaired; check the output\\n"}).sourceRepaired);
+    const ImpositionProcessResult done = run(
+        {"stdout 10:00:00 ERROR:       reported\\n",
+         "stdout WARNING:     the source was damaged and repaired; check the output\\n", "warning one page is blank"});
+    EXPECT_TRUE(done.ok());
+    EXPECT_EQ(done.errors(), "");
+    EXPECT_EQ(done.outcome.warnings, QStringList{"one page is blank"});
+    EXPECT_FALSE(done.outcome.sourceRepaired);
+    EXPECT_EQ(done.output, "10:00:00 ERROR:       reported\nWARNING:     the source was damaged and repaired; check "
+                           "the output\nWARNING:     one page is blank\n");
+
+    const ImpositionProcessResult failed =
+        run({"stdout 10:00:00 ERROR:       Preset noise\\n", "repaired", "error Preset missing", "exit 1"});
+    EXPECT_FALSE(failed.ok());
+    EXPECT_EQ(failed.errors(), "- ERROR:       Preset missing");
+    EXPECT_TRUE(failed.outcome.sourceRepaired);
+    EXPECT_TRUE(failed.output.contains("ERROR:       Preset missing\n"));
 }
 
-TEST_F(ImpositionProcessTest, ExitCodeZeroIsSuccessWhateverItPrinted)
+// An old or a foreign program, or one that ended before it could tell.
+TEST_F(ImpositionProcessTest, AChildThatTellsNoOutcomeOrNoReasonFails)
 {
-    const ImpositionProcessResult result =
-        run({"stdout 10:00:00 ERROR:       reported\\n", "stderr ERROR:       on the console\\n"});
-
-    EXPECT_TRUE(result.ok);
-    EXPECT_EQ(result.errors, "");
-    EXPECT_EQ(result.output, "10:00:00 ERROR:       reported\nERROR:       on the console\n");
-}
-
-TEST_F(ImpositionProcessTest, NonZeroExitGivesTheErrorEntriesAndKeepsTheOutput)
-{
-    const QString output = "10:00:00 ERROR:       Preset missing\nmore detail\n10:00:01 INFORMATION: ended\n";
-
-    const ImpositionProcessResult result =
-        run({"stdout 10:00:00 ERROR:       Preset missing\\nmore detail\\n10:00:01 INFORMATION: ended\\n", "exit 1"});
-
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.errors, "- ERROR:       Preset missing\nmore detail");
-    EXPECT_EQ(result.output, output);
-}
-
-TEST_F(ImpositionProcessTest, NonZeroExitWithoutOutputHasNoErrorText)
-{
-    const ImpositionProcessResult result = run({"exit 2"});
-
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.errors, "");
-    EXPECT_EQ(result.output, "");
+    const struct
+    {
+        QStringList script;
+        QString errors;
+    } cases[] = {
+        {{"outcome none"}, " - FATAL ERROR: Imposition process ended without telling its outcome"},
+        {{"outcome junk"}, " - FATAL ERROR: Imposition process ended without telling its outcome"},
+        {{"exit 2"}, " - FATAL ERROR: Imposition process failed without giving its reason"},
+    };
+    for (const auto& c : cases) {
+        const ImpositionProcessResult result = run(c.script);
+        EXPECT_FALSE(result.ok()) << c.script.join(", ").toStdString();
+        EXPECT_EQ(result.errors(), c.errors) << c.script.join(", ").toStdString();
+    }
 }
 
 TEST_F(ImpositionProcessTest, ABlockEndsAtItsFirstNulByte)

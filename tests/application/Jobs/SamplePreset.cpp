@@ -28,6 +28,21 @@ void writeSamplePreset(const QString& path, const std::function<void(DocumentMod
     serializeDocumentXml(document, &preset);
 }
 
+const QString unreadableSheetSize = "sheetHeight (';nan': multi_unit<> can not be parsed from string ;nan), "
+                                    "sheetWidth ('100000_m': Incorrect size units specified (m))";
+
+void writeUnreadableSamplePreset(const QString& path)
+{
+    QFile sample(SAMPLE_PRESET);
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    QByteArray bytes = sample.readAll();
+    ASSERT_TRUE(bytes.contains(R"(value="225_mm;")") && bytes.contains(R"(value="320_mm;")"));
+    bytes.replace(R"(value="225_mm;")", R"(value=";nan")").replace(R"(value="320_mm;")", R"(value="100000_m")");
+    QFile preset(path);
+    ASSERT_TRUE(preset.open(QIODevice::WriteOnly));
+    preset.write(bytes);
+}
+
 void writeScriptPreset(const QString& path, const QString& script)
 {
     writeSamplePreset(path, [&script](DocumentModel& model) {

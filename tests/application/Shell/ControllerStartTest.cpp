@@ -103,6 +103,32 @@ TEST_F(ControllerStart, ACommandLineRunOnlyWarnsAboutACorruptMainPreset)
     EXPECT_EQ(shell_test::fileBytes(mainPreset()), "not a preset");
 }
 
+// The job takes what the preset holds; the interface is told which setting took
+// its default, and why. A command-line run replaces the start-up preset with its
+// own, and is told nothing.
+TEST_F(ControllerStart, AMainPresetWithAValueThatCannotBeReadLoadsAndTheInterfaceIsToldWhich)
+{
+    QByteArray preset = presets_test::presetWith(DocumentModel::Shuffle, 297, 420);
+    ASSERT_TRUE(preset.contains(R"(value="297_mm;")"));
+    presets_test::writeFile(mainPreset(), preset.replace(R"(value="297_mm;")", R"(value="100000_m")"));
+    startEngine();
+    EXPECT_EQ(model().layoutType(), DocumentModel::Shuffle);
+    EXPECT_EQ(model().sheetWidth().toString(),
+              model().get_dataPropertyInfo("sheetWidth").defaultValue.value<toolbox::paper::multi_t>().toString());
+    EXPECT_THAT(events(), ElementsAre("1: Some settings of preset '_current' could not be read and were reset to "
+                                      "their defaults. | sheetWidth ('100000_m': Incorrect size units specified (m))"));
+    EXPECT_THAT(keptCopies(), IsEmpty());
+}
+
+TEST_F(ControllerStart, ACommandLineRunIsToldNothingOfAMainPresetValueThatCannotBeRead)
+{
+    QByteArray preset = presets_test::presetWith(DocumentModel::Shuffle, 297, 420);
+    presets_test::writeFile(mainPreset(), preset.replace(R"(value="297_mm;")", R"(value="100000_m")"));
+    startEngine({"--impose"});
+    EXPECT_EQ(model().layoutType(), DocumentModel::Shuffle);
+    EXPECT_THAT(events(), IsEmpty());
+}
+
 TEST_F(ControllerStart, WithTheTestServerNoPresetIsLoaded)
 {
     presets_test::writeFile(mainPreset(), presets_test::presetWith(DocumentModel::Shuffle, 297, 420));

@@ -198,8 +198,19 @@ TEST_F(ScriptedPresets, FailuresAreScriptErrorsThatChangeNothing)
     } cases[] = {
         {"presets.renamePreset('missing', 'x')", "Error: Can't find preset file"},
         {"presets.renamePreset('a', 'b')", "Error: Target preset already exists"},
-        {"presets.renamePreset('a', 'no folder/a')",
-         "Error: Unable to rename preset: Cannot open destination file: No such file or directory"},
+        // Names whose file would be hidden, outside the folder, or none.
+        {"presets.renamePreset('a', '')", "Error: A preset name cannot be empty"},
+        {"presets.renamePreset('a', '..')", "Error: A preset name cannot be only dots"},
+        {"presets.renamePreset('a', '.hidden')",
+         "Error: A preset name cannot begin with a dot: its file would be hidden"},
+        {"presets.renamePreset('a', '../a')",
+         "Error: A preset name cannot hold \"/\" or a null character: no file name can"},
+        {"presets.renamePreset('a', 'a\\u0000b')",
+         "Error: A preset name cannot hold \"/\" or a null character: no file name can"},
+        {"presets.saveCurrentPreset('../a')",
+         "Error: A preset name cannot hold \"/\" or a null character: no file name can"},
+        {"presets.saveCurrentPreset('.hidden')",
+         "Error: A preset name cannot begin with a dot: its file would be hidden"},
         {"presets.removePreset('missing')", "Error: Can't find preset file"},
         {"presets.removePreset('locked')", "Error: Unable to remove preset file: Is a directory"},
     };

@@ -8,7 +8,7 @@ namespace folvane::test {
 std::optional<StepMessage> throughTheWire(const StepMessage& message)
 {
     int sockets[2];
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets) != 0)
+    if (!StepWire::makeSocketPair(sockets))
         return std::nullopt;
     std::optional<StepMessage> read;
     {

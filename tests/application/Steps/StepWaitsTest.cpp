@@ -129,7 +129,7 @@ protected:
     void SetUp() override
     {
         int sockets[2];
-        ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets), 0);
+        ASSERT_TRUE(StepWire::makeSocketPair(sockets));
         connection = StepConnection::attach(sockets[0]);
         helper = std::make_unique<PlayedHelper>(sockets[1]);
     }

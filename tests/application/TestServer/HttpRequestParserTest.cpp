@@ -70,6 +70,11 @@ const ParseCase parseCases[] = {
     {"OversizedBodyWithConnectionClose",
      head("POST / HTTP/1.1", "Connection: close\r\nContent-Length: 2000000\r\n"),
      {"413 close"}},
+    // A failure that closes the connection ends the parsing, whatever follows.
+    {"PostWithoutLengthWithConnectionClose", head("POST / HTTP/1.1", "Connection: close\r\n") + good, {"411 close"}},
+    {"OversizedBodyOfHttp10ThenNext",
+     head("POST / HTTP/1.0", "Content-Length: 1048577\r\n") + QByteArray(1048577, 'x') + good,
+     {"413 close"}},
     {"MalformedRequestLineEndsTheConnection", "HELLO\r\n" + good, {"400 close"}},
     {"RequestLineWithTooManyParts", "POST / x HTTP/1.1\r\n\r\n" + good, {"400 close"}},
     {"UnknownVersion", head("POST / HTTP/2.0", "Content-Length: 0\r\n"), {"505 close"}},

@@ -152,6 +152,49 @@ TEST(Log, SilentEntryOpensTheFileButWritesNothing)
     EXPECT_EQ(fs::file_size(path), 0u);
 }
 
+// A home that cannot be written: the logger says so once, on a line of its
+// own, and every entry still reaches the console; once the file can be made,
+// it is.
+TEST(Log, AFileThatCannotBeMadeIsSaidOnceAndTheConsoleGoesOn)
+{
+    const fs::path notAFolder = tempPath("a file");
+    const fs::path aFolder = tempPath("a folder");
+    const struct
+    {
+        fs::path path;
+        // What stands in the way.
+        fs::path blocker;
+        std::string reason;
+    } cases[] = {
+        {notAFolder / "logs" / "run.txt", notAFolder, "Not a directory"},
+        {aFolder, aFolder, "Is a directory"},
+    };
+    std::ofstream(notAFolder) << "no folder";
+    fs::create_directories(aFolder);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        log::instance().reset();
+        log::instance().initialize(c.path);
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        toolbox::logger::info() << "first";
+        toolbox::logger::error() << "second";
+        toolbox::logger::warn() << "third";
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "first\nWARNING:     third\n");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "WARNING:     The log file \"" + c.path.string() +
+                                                              "\" cannot be written (" + c.reason +
+                                                              "): logging to the console only\nERROR:       second\n");
+        EXPECT_FALSE(fs::is_regular_file(c.path));
+
+        fs::remove_all(c.blocker);
+        toolbox::logger::warn() << "fourth";
+        const std::vector<std::string> lines = fileLines(c.path);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].substr(8), " WARNING:     fourth");
+    }
+    log::instance().reset();
+}
+
 TEST(Log, RelativePathResolvesAgainstTheChosenFolder)
 {
     EXPECT_THROW(log::instance().initialize("", log::temporary), std::runtime_error);

@@ -53,10 +53,13 @@ TEST_P(EveryState, IsAWindowSizedPictureWithSomethingOnIt)
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{file});
     const QImage picture(QDir(folder).filePath(file));
     ASSERT_FALSE(picture.isNull());
-    // The right pane alone, cut from the smallest window; the rest show the window.
+    // The right pane alone, cut from the smallest window; the rest show the
+    // window, at its smallest or at the tests' size.
     if (file.startsWith("right-pane")) {
         EXPECT_EQ(picture.width(), 250);
         EXPECT_LT(picture.height(), 600);
+    } else if (file.startsWith("smallest-")) {
+        EXPECT_EQ(picture.size(), QSize(1000, 600));
     } else {
         EXPECT_EQ(picture.size(), QSize(1280, 800));
     }

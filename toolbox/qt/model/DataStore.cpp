@@ -265,6 +265,9 @@ bool DataStore::assignValue(const QString& name, sDataPropertyInfo& info, const 
             const std::string text = utf8("Provided QVariant is of the wrong type: " + name + " = " + old.toString() +
                                           " -> " + value.toString());
             error::report(text, text, where, error::event::show | error::event::warning);
+            if (m_deserializing)
+                noteUnread(name,
+                           QStringLiteral("'%1' is no %2").arg(value.toString(), QString::fromLatin1(old.typeName())));
             converted = info.defaultValue;
         }
     }
@@ -452,13 +455,24 @@ void DataStore::deserialize(const QVariantMap& map, bool resetFirst)
             continue;
         sDataPropertyInfo& info = found->second;
         if (!entry->isValid() && info.valueType != qMetaTypeId<DataStorePtr>()) {
-            logger::error() << "Got invalid data for property " << entry.key();
+            // The file's log alone: the reader of the document tells the user.
+            logger::log::instance().stream(logger::logstream::error, logger::logstream::file)
+                << "Got invalid data for property " << entry.key();
+            // A default that is no value is stored as none: nothing was lost.
+            if (info.defaultValue.isValid())
+                noteUnread(entry.key(), QString());
             set_dataProperty(entry.key(), info.defaultValue);
         } else {
             deserializeProperty(entry.key(), info, entry.value(), resetFirst);
         }
     }
     notifyUpdated();
+}
+
+void DataStore::noteUnread(const QString& name, const QString& reason) const
+{
+    if (m_document)
+        m_document->noteUnreadProperty(*this, name, reason);
 }
 
 void DataStore::deserializeProperty(const QString& name, sDataPropertyInfo& info, const QVariant& value,

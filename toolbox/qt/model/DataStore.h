@@ -135,6 +135,8 @@ private slots:
 private:
     bool assignValue(const QString& name, sDataPropertyInfo& info, const QVariant& value, const error::caller& where);
     bool assignSubmodel(const QString& name, sDataPropertyInfo& info, const QVariant& value);
+    // Tells the document that the property's stored value could not be read.
+    void noteUnread(const QString& name, const QString& reason) const;
     void registerDeclaredType(const QString& name, sDataPropertyInfo& info);
 
     Document* m_document;

@@ -3,10 +3,12 @@
 #include "toolbox/error/exception.h"
 #include "toolbox/logger/log.h"
 #include "toolbox/qt/model/CommandDocumentChangeModel.h"
+#include "toolbox/qt/model/access_point.h"
 #include "toolbox/qt/model/serializer/ISerializer.h"
 
 #include <QMetaType>
 #include <QQmlEngine>
+#include <QScopeGuard>
 
 #include <stdexcept>
 
@@ -75,7 +77,7 @@ void Document::serialize(const std::shared_ptr<serializer::ISerializer>& seriali
     emit documentSerialized();
 }
 
-void Document::deserialize(const std::shared_ptr<serializer::ISerializer>& serializer, QIODevice* device)
+UnreadProperties Document::deserialize(const std::shared_ptr<serializer::ISerializer>& serializer, QIODevice* device)
 {
     const DataStorePtr& current = requireRoot();
     const QVariantMap map = serializer->load(device);
@@ -89,14 +91,43 @@ void Document::deserialize(const std::shared_ptr<serializer::ISerializer>& seria
     // The new root is read before the undo group opens, so that a failure
     // leaves the root, the undo stack and its groups as they were.
     const DataStorePtr loaded = constructLike(*current);
+    m_unreadNotes.emplace();
+    const auto forgetNotes = qScopeGuard([this] { m_unreadNotes.reset(); });
     loaded->deserialize(map.value(QStringLiteral("root")).toMap(), false);
+    const UnreadProperties unread = unreadPropertiesOf(*loaded, serializer->unreadableValues());
 
     grouperPtr group;
     if (isUndoEnabled())
-        group = guardedUndoGrouping(QStringLiteral("Document loading"));
+        group = guardedUndoGrouping(QString::fromLatin1(QT_TRANSLATE_NOOP("Undo", "Document loading")));
     setRoot(loaded);
     group.reset();
     emit documentDeserialized();
+    return unread;
+}
+
+void Document::noteUnreadProperty(const DataStore& store, const QString& name, const QString& reason)
+{
+    if (!m_unreadNotes)
+        return;
+    // Held, so that the note's store is not another made later at its address.
+    if (DataStorePtr held = smartPtrFor(&store))
+        m_unreadNotes->push_back({std::move(held), name, reason});
+}
+
+UnreadProperties Document::unreadPropertiesOf(const DataStore& loaded, const QMap<QString, QString>& reasons) const
+{
+    UnreadProperties unread;
+    for (const sUnreadNote& note : *m_unreadNotes) {
+        const access_point traced = access_point::traceKeyPath(note.store.get(), note.name);
+        // A store read and then dropped, a list's item replaced, is no part of the document.
+        if (traced.store() != &loaded)
+            continue;
+        QString reason = note.reason;
+        if (reason.isEmpty())
+            reason = reasons.value(QStringLiteral("root.") + traced.key(), QStringLiteral("no value"));
+        unread.append({traced.key(), reason});
+    }
+    return unread;
 }
 
 void Document::reset(bool fresh)
@@ -111,7 +142,7 @@ void Document::reset(bool fresh)
         return;
     }
     // Opened even while undo is off, unlike beginUndoGrouping.
-    m_undoStack->beginMacro(QStringLiteral("Reset"));
+    m_undoStack->beginMacro(QString::fromLatin1(QT_TRANSLATE_NOOP("Undo", "Reset")));
     const grouper closer(m_undoStack);
     root->resetToDefault();
 }

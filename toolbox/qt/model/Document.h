@@ -1,9 +1,11 @@
 #pragma once
 
 #include "toolbox/qt/model/DataStore.h"
+#include "toolbox/qt/model/UnreadProperties.h"
 #include "toolbox/qt/model/VersionHandler.h"
 
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
@@ -13,6 +15,8 @@ class QIODevice;
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace toolbox::qt::model {
 
@@ -58,8 +62,14 @@ public:
     // Writes {"type", "version", "root"} through the serializer.
     virtual void serialize(const std::shared_ptr<serializer::ISerializer>& serializer, QIODevice* device) const;
     // Reads, upgrades and checks a stored document, then installs a new root
-    // as one undo step "Document loading". A failure changes nothing.
-    virtual void deserialize(const std::shared_ptr<serializer::ISerializer>& serializer, QIODevice* device);
+    // as one undo step "Document loading". A failure changes nothing. Returns
+    // the properties whose stored values could not be read and took their
+    // defaults.
+    virtual UnreadProperties deserialize(const std::shared_ptr<serializer::ISerializer>& serializer, QIODevice* device);
+    // Told by a store read by deserialize that the stored value of its
+    // property could not be read; an empty reason when the value read as
+    // nothing, which the serializer may have said why of.
+    void noteUnreadProperty(const DataStore& store, const QString& name, const QString& reason);
 
     // Hands every store below the root to every validator.
     virtual void validate();
@@ -100,6 +110,16 @@ protected slots:
 private:
     friend class silencer;
 
+    struct sUnreadNote
+    {
+        DataStorePtr store;
+        QString name;
+        QString reason;
+    };
+    // The notes of the stores of the loaded root, by their key paths; the
+    // serializer's reasons where a store had none.
+    UnreadProperties unreadPropertiesOf(const DataStore& loaded, const QMap<QString, QString>& reasons) const;
+
     // The root, or a std::runtime_error for an operation that needs one.
     const DataStorePtr& requireRoot() const;
     QString className() const;
@@ -111,6 +131,8 @@ private:
     UndoStackPtr m_undoStack;
     bool m_undoEnabled = true;
     std::map<const QObject*, std::weak_ptr<DataStore>> m_stores;
+    // Kept only while deserialize reads.
+    std::optional<std::vector<sUnreadNote>> m_unreadNotes;
 };
 
 class silencer

@@ -97,7 +97,7 @@ bool SubmodelsList::insertAfter(int index, const DataStorePtr& item)
     QVariantList items = get_items();
     const int position = std::max(0, std::min(index + 1, int(items.size())));
     items.insert(position, QVariant::fromValue(item));
-    return placeItem(items, item, QStringLiteral("New element"));
+    return placeItem(items, item, QString::fromLatin1(QT_TRANSLATE_NOOP("Undo", "New element")));
 }
 
 bool SubmodelsList::replace(int index, const DataStorePtr& item)
@@ -107,7 +107,7 @@ bool SubmodelsList::replace(int index, const DataStorePtr& item)
         return false;
     QVariantList items = get_items();
     items[index] = QVariant::fromValue(item);
-    return placeItem(items, item, QStringLiteral("Replace element"));
+    return placeItem(items, item, QString::fromLatin1(QT_TRANSLATE_NOOP("Undo", "Replace element")));
 }
 
 bool SubmodelsList::placeItem(const QVariantList& items, const DataStorePtr& item, const QString& groupText)

@@ -3,6 +3,8 @@
 #include "toolbox/qt/ui/DataProvidersManager.h"
 #include "toolbox/units/multi_unit.h"
 
+#include <QCoreApplication>
+
 namespace toolbox::qt::ui {
 
 namespace units = toolbox::physical::units;
@@ -66,7 +68,9 @@ QString DataProviderBase::getUnits() const
 {
     if (!m_unitsAware)
         return QStringLiteral("??");
-    return QString::fromStdString(units::lengthToString(DataProvidersManager::instance().getCurrentUnits()));
+    // The unit's title as the interface's language writes it.
+    return QCoreApplication::translate(
+        "Units", units::lengthToString(DataProvidersManager::instance().getCurrentUnits()).c_str());
 }
 
 bool DataProviderBase::showsTenths() const

@@ -7,6 +7,10 @@ Shape {
 
     width: 10
     height: 6
+    // Drawn through a layer, the arrow is clipped like any other item: the
+    // software renderer draws a bare shape where a scroll area hides its box.
+    layer.enabled: true
+    layer.samples: 4
     ShapePath {
         strokeColor: color
         strokeWidth: 1.5

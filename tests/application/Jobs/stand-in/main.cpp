@@ -8,23 +8,36 @@
 // a script may follow a PDF):
 //   stdout TEXT / stderr TEXT   writes TEXT in one write; \n, \0 and \xHH are
 //                               decoded, nothing else is added
+//   error TEXT / warning TEXT   writes TEXT to stdout as the program's console
+//                               tags an error or a warning, and tells it in
+//                               the outcome
+//   repaired                    tells in the outcome that the source was
+//                               repaired, and prints its warning
+//   outcome none / outcome junk tells no outcome, or bytes that are none
+//   ignore-term                 ignores SIGTERM, the stop a job sends
 //   sleep MS                    waits MS milliseconds
 //   wait PATH                   waits until something exists at PATH
 //   rename FROM TO              renames FROM over TO, as someone else may while
 //                               a job runs
 //   append PATH TEXT            appends TEXT, decoded as above, to PATH
 //   descriptors PATH            writes to PATH the descriptors that were open
-//                               when the program started, one a line
+//                               when the program started, one a line, the
+//                               one for the outcome as "outcome"
 //   crash                       aborts
 //   exit N                      ends the script with exit code N
 // At the end of the script the source is copied to the target, the arguments
-// are written to the target's name with ".args" added, one a line, and the
-// program exits with the code given (0 without one).
+// are written to the target's name with ".args" added, one a line, the
+// outcome is told (done with exit code 0, else failed) through the descriptor
+// the runner named, and the program exits with the code given (0 without one).
+#include "basics/RepairedSource.h"
+#include "basics/RunOutcome.h"
+
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -91,6 +104,22 @@ std::string sourceBytes(int descriptor, const char* path)
     return bytes;
 }
 
+// The descriptor the runner named for the outcome; -1 without one.
+int outcomeDescriptor()
+{
+    const char* named = std::getenv(runOutcomeVariable);
+    return named ? std::atoi(named) : -1;
+}
+
+void tell(const RunOutcome& outcome, const std::string& how)
+{
+    const int descriptor = outcomeDescriptor();
+    if (descriptor < 0 || how == "none")
+        return;
+    const QByteArray bytes = how == "junk" ? QByteArray("no outcome at all") : encodedOutcome(outcome);
+    writeAll(descriptor, bytes.toStdString());
+}
+
 // The descriptors open now, as /proc tells, without the one that lists them.
 std::vector<int> openDescriptors()
 {
@@ -126,6 +155,8 @@ int main(int argc, char** argv)
     const char* const target = files[1];
     std::istringstream script(sourceBytes(descriptor, source));
     int exitCode = 0;
+    RunOutcome outcome;
+    std::string telling;
     std::string line;
     while (std::getline(script, line)) {
         const std::size_t blank = line.find(' ');
@@ -135,6 +166,17 @@ int main(int argc, char** argv)
             writeAll(STDOUT_FILENO, decoded(argument));
         } else if (command == "stderr") {
             writeAll(STDERR_FILENO, decoded(argument));
+        } else if (command == "error" || command == "warning") {
+            const bool error = command == "error";
+            writeAll(STDOUT_FILENO, (error ? "ERROR:       " : "WARNING:     ") + argument + '\n');
+            (error ? outcome.errors : outcome.warnings).append(QString::fromStdString(argument));
+        } else if (command == "repaired") {
+            outcome.sourceRepaired = true;
+            writeAll(STDOUT_FILENO, "WARNING:     " + repairedSourceWarning.toStdString() + '\n');
+        } else if (command == "outcome") {
+            telling = argument;
+        } else if (command == "ignore-term") {
+            std::signal(SIGTERM, SIG_IGN);
         } else if (command == "sleep") {
             pause(std::stoi(argument));
         } else if (command == "wait") {
@@ -150,8 +192,12 @@ int main(int argc, char** argv)
                 << decoded(argument.substr(space + 1));
         } else if (command == "descriptors") {
             std::ofstream list(argument);
-            for (const int descriptor : inherited)
-                list << descriptor << '\n';
+            for (const int descriptor : inherited) {
+                if (descriptor == outcomeDescriptor())
+                    list << "outcome\n";
+                else
+                    list << descriptor << '\n';
+            }
         } else if (command == "crash") {
             std::abort();
         } else if (command == "exit") {
@@ -163,5 +209,7 @@ int main(int argc, char** argv)
     std::ofstream arguments(std::string(target) + ".args");
     for (int i = 1; i < argc; ++i)
         arguments << argv[i] << '\n';
+    outcome.state = exitCode == 0 ? RunOutcome::State::Done : RunOutcome::State::Failed;
+    tell(outcome, telling);
     return exitCode;
 }

@@ -3,6 +3,7 @@
 #include "toolbox/error/exception.h"
 #include "toolbox/qt/model/VersionUpgrader.h"
 #include "toolbox/qt/model/serializer/Xml.h"
+#include "toolbox/units/multi_unit.h"
 
 #include <QBuffer>
 #include <QSignalSpy>
@@ -14,11 +15,27 @@
 using namespace teststores;
 using toolbox::qt::model::DataStorePtr;
 using toolbox::qt::model::Document;
+using toolbox::qt::model::sUnreadProperty;
+using toolbox::qt::model::UnreadProperties;
 using toolbox::qt::model::VersionHandler;
 using toolbox::qt::model::VersionHandlerPtr;
 using toolbox::qt::model::VersionUpgrader;
 using toolbox::qt::model::serializer::ISerializer;
 using toolbox::qt::model::serializer::Xml;
+
+namespace toolbox::qt::model {
+
+void PrintTo(const sUnreadProperty& unread, std::ostream* out)
+{
+    *out << unread.keyPath.toStdString() << " (" << unread.reason.toStdString() << ")";
+}
+
+bool operator==(const sUnreadProperty& a, const sUnreadProperty& b)
+{
+    return a.keyPath == b.keyPath && a.reason == b.reason;
+}
+
+} // namespace toolbox::qt::model
 
 namespace {
 
@@ -86,12 +103,24 @@ protected:
         return buffer.data();
     }
 
-    void load(const QByteArray& bytes)
+    UnreadProperties load(const QByteArray& bytes, Document& into)
     {
         QBuffer buffer;
         buffer.setData(bytes);
         buffer.open(QIODevice::ReadOnly);
-        document.deserialize(xml, &buffer);
+        return into.deserialize(xml, &buffer);
+    }
+    UnreadProperties load(const QByteArray& bytes) { return load(bytes, document); }
+
+    // The document's root: a board of a leaf and a twig whose value is 6.
+    static std::shared_ptr<Board> twoMarksBoard(Document& doc)
+    {
+        auto board = std::dynamic_pointer_cast<Board>(doc.construct("teststores::Board"));
+        doc.setRoot(board);
+        board->marks()->append(QStringLiteral("teststores::Leaf"));
+        board->marks()->append(QStringLiteral("teststores::Twig"));
+        board->marks()->at(1)->set_dataProperty("value", 6);
+        return board;
     }
 
     const bool typesRegistered = (registerTestStores(), true);
@@ -230,11 +259,7 @@ TEST_F(DocumentFileTest, UpgradeFailureLeavesEverythingUntouched)
 TEST_F(DocumentFileTest, ListsSurviveTheXmlForm)
 {
     Document boardDocument(format, {}, stack);
-    auto board = std::dynamic_pointer_cast<Board>(boardDocument.construct("teststores::Board"));
-    boardDocument.setRoot(board);
-    board->marks()->append(QStringLiteral("teststores::Leaf"));
-    board->marks()->append(QStringLiteral("teststores::Twig"));
-    board->marks()->at(1)->set_dataProperty("value", 6);
+    const std::shared_ptr<Board> board = twoMarksBoard(boardDocument);
     const QVariantMap before = board->serialize();
 
     QBuffer buffer;
@@ -248,4 +273,36 @@ TEST_F(DocumentFileTest, ListsSurviveTheXmlForm)
     auto loaded = std::dynamic_pointer_cast<Board>(boardDocument.root());
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->marks()->at(1)->root(), loaded->marks().get());
+}
+
+// The load takes the default of a value it cannot read, and says which and why,
+// by the key path from the root, a list's item too.
+TEST_F(DocumentFileTest, ValuesThatCannotBeReadTakeTheirDefaultsAndAreNamedWithTheReason)
+{
+    // An empty plain list reads back as text, which no list takes; the
+    // program keeps no such list, and the sheet's is left out here.
+    const QByteArray bytes = saved(document).replace(R"(<items type="QVariantList"/>)", "");
+    EXPECT_TRUE(load(bytes).isEmpty());
+
+    QByteArray damaged = bytes;
+    damaged.replace(R"(<count type="int" value="7"/>)", R"(<count type="int" value="seven"/>)")
+        .replace(R"(value="210_mm;")", R"(value=";nan")")
+        .replace(R"(value="10_mm")", R"(value="3_furlong")")
+        .replace(R"(<value type="int" value="3"/>)", R"(<value value="null"/>)");
+    EXPECT_EQ(load(damaged), (UnreadProperties{
+                                 {"child.value", "no value"},
+                                 {"count", "'seven' is no int"},
+                                 {"margin", "'3_furlong': Incorrect size units specified (furlong)"},
+                                 {"size", "';nan': multi_unit<> can not be parsed from string ;nan"},
+                             }));
+    const DataStorePtr loaded = document.root();
+    EXPECT_EQ(loaded->get_dataProperty("count"), 5);
+    using toolbox::paper::multi_t;
+    EXPECT_EQ(loaded->get_dataProperty("size").value<multi_t>().toString(), multi_t::fromString("210_mm").toString());
+
+    Document boardDocument(format, {}, stack);
+    twoMarksBoard(boardDocument);
+    QByteArray marks = saved(boardDocument);
+    marks.replace(R"(value="6")", R"(value="six")");
+    EXPECT_EQ(load(marks, boardDocument), (UnreadProperties{{"marks.items[1].value", "'six' is no int"}}));
 }

@@ -107,8 +107,13 @@ private:
         qint8 isNull = 0;
         m_stream >> typeId >> isNull;
         checkStatus();
-        if (typeId != QMetaType::User)
+        if (typeId != QMetaType::User) {
+            // Qt names the program's own types; a bare number past the built-in
+            // ones is no type this process knows unless it registered one there.
+            if (typeId > QMetaType::User && !QMetaType::isRegistered(static_cast<int>(typeId)))
+                fail(QStringLiteral("unknown type id %1").arg(typeId));
             return static_cast<int>(typeId);
+        }
         QByteArray name;
         m_stream >> name;
         checkStatus();

@@ -20,6 +20,11 @@ QVariantMap ISerializer::load(QIODevice* device) const
     return map;
 }
 
+QMap<QString, QString> ISerializer::unreadableValues() const
+{
+    return {};
+}
+
 void ISerializer::save(const QVariantMap& map, QIODevice* device) const
 {
     serialize(map, device);

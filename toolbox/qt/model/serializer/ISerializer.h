@@ -2,6 +2,8 @@
 
 #include "toolbox/qt/model/VersionHandler.h"
 
+#include <QMap>
+#include <QString>
 #include <QVariantMap>
 
 class QIODevice;
@@ -22,6 +24,10 @@ public:
     virtual ~ISerializer();
     virtual QVariantMap load(QIODevice* device) const;
     virtual void save(const QVariantMap& map, QIODevice* device) const;
+    // Why values of the map last read could not be read, each of which reads
+    // as an invalid variant, by its key path in the map as stored
+    // ("root.marksList.items[0].size"). None in the base.
+    virtual QMap<QString, QString> unreadableValues() const;
 
 protected:
     const VersionHandlerPtr& versionHandler() const { return m_versionHandler; }

@@ -92,23 +92,29 @@ QVariantMap Xml::deserialize(QIODevice* device) const
     return parseXml(loadXmlDocument(device));
 }
 
+QMap<QString, QString> Xml::unreadableValues() const
+{
+    return m_unreadable;
+}
+
 QVariantMap Xml::parseXml(const QDomDocument& document) const
 {
+    m_unreadable.clear();
     QVariantMap map;
     const QDomElement root = document.documentElement();
     if (root.hasAttribute(QStringLiteral("version")))
         map.insert(QStringLiteral("version"), root.attribute(QStringLiteral("version")));
-    extractNodes(root, map);
+    extractNodes(root, map, QString());
     return map;
 }
 
-void Xml::extractNodes(const QDomNode& node, QVariantMap& map) const
+void Xml::extractNodes(const QDomNode& node, QVariantMap& map, const QString& path) const
 {
     for (QDomElement child = node.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         const QString key = child.nodeName();
         if (!child.hasChildNodes()) {
             if (child.hasAttributes())
-                map.insert(key, readPlainValue(key, child));
+                map.insert(key, readPlainValue(key, path + key, child));
             continue;
         }
         const QString typeName = typeNameOf(child);
@@ -116,7 +122,7 @@ void Xml::extractNodes(const QDomNode& node, QVariantMap& map) const
             QVariantList list;
             for (QDomElement item = child.firstChildElement(); !item.isNull(); item = item.nextSiblingElement()) {
                 QVariantMap itemMap;
-                extractNodes(item, itemMap);
+                extractNodes(item, itemMap, QStringLiteral("%1%2[%3].").arg(path, key).arg(list.size()));
                 itemMap.insert(modelTypeKey, item.attribute(typeAttribute));
                 list.append(itemMap);
             }
@@ -124,14 +130,14 @@ void Xml::extractNodes(const QDomNode& node, QVariantMap& map) const
             continue;
         }
         QVariantMap childMap;
-        extractNodes(child, childMap);
+        extractNodes(child, childMap, path + key + QLatin1Char('.'));
         if (typeName != QLatin1String("unknown"))
             childMap.insert(modelTypeKey, typeName);
         map.insert(key, childMap);
     }
 }
 
-QVariant Xml::readPlainValue(const QString& key, const QDomElement& element) const
+QVariant Xml::readPlainValue(const QString& key, const QString& path, const QDomElement& element) const
 {
     const QString typeName = element.attribute(typeAttribute);
     const QString text = element.attribute(valueAttribute);
@@ -147,6 +153,7 @@ QVariant Xml::readPlainValue(const QString& key, const QDomElement& element) con
             return converted;
     } catch (const std::exception& e) {
         logger::warn() << "An error occurred while reading key = " << key << " : " << e.what();
+        m_unreadable.insert(path, QStringLiteral("'%1': %2").arg(text, QString::fromUtf8(e.what())));
         return QVariant();
     }
     return text;

@@ -30,14 +30,20 @@ public:
     virtual QByteArray decodeArray(const QString& text) const;
     virtual QString encodeArray(const QByteArray& bytes) const;
 
+    QMap<QString, QString> unreadableValues() const override;
+
     QDomDocument loadXmlDocument(QIODevice* device) const;
     QVariantMap parseXml(const QDomDocument& document) const;
-    void extractNodes(const QDomNode& node, QVariantMap& map) const;
 
 private:
-    QVariant readPlainValue(const QString& key, const QDomElement& element) const;
+    // The node's elements into the map; `path` is the node's key path, with
+    // its trailing ".", empty for the document element.
+    void extractNodes(const QDomNode& node, QVariantMap& map, const QString& path) const;
+    QVariant readPlainValue(const QString& key, const QString& path, const QDomElement& element) const;
     void saveNodes(const QVariantMap& map, XmlElement& element) const;
     void savePlainValue(const QString& key, const QVariant& value, XmlElement& element) const;
+
+    mutable QMap<QString, QString> m_unreadable;
 };
 
 } // namespace toolbox::qt::model::serializer

@@ -136,6 +136,9 @@ TEST_F(BinarySerializer, HostileDataFailsCleanly)
          streamed(quint32(1), QString("k"), quint32(QMetaType::QPolygon), qint8(0), quint32(0x7fffffff)),
          "values of type QPolygon are not stored"},
         {"unknown type name", userType, "unknown type no::SuchType"},
+        // Thirteen bytes: one entry, a null key, a type number never registered.
+        {"unregistered type id", streamed(quint32(1), QString(), quint32(QMetaType::User + 60000), qint8(0)),
+         "unknown type id 61024"},
         {"truncated", truncated, "truncated or corrupt data"},
         {"empty", QByteArray(), "truncated or corrupt data"},
         {"unreadable length",

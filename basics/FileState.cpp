@@ -1,4 +1,4 @@
-#include "application/Jobs/FileState.h"
+#include "basics/FileState.h"
 
 #include <QDataStream>
 

@@ -1,0 +1,47 @@
+#include "PDF/Objects/SourceFileIdentity.h"
+
+#include "basics/Translate.h"
+
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace pdf {
+
+std::shared_ptr<const SourceFileIdentity> SourceFileIdentity::take(const QString& path, int descriptor)
+{
+    // Looked at only: a FIFO in its place does not hold the open up.
+    aux::FileDescriptor held(
+        descriptor >= 0 ? aux::duplicate(descriptor)
+                        : ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (!held)
+        return nullptr;
+    auto identity = std::make_shared<const SourceFileIdentity>(path, std::move(held));
+    return identity->m_opened.exists ? identity : nullptr;
+}
+
+SourceFileIdentity::SourceFileIdentity(QString path, aux::FileDescriptor held)
+    : m_path(std::move(path))
+    , m_held(std::move(held))
+    , m_opened(now())
+{
+}
+
+FileState SourceFileIdentity::now() const
+{
+    struct stat status = {};
+    return ::fstat(m_held.get(), &status) == 0 ? FileState::of(status) : FileState();
+}
+
+bool SourceFileIdentity::changed() const
+{
+    return now() != m_opened;
+}
+
+QString sourceChangedText(const QString& path)
+{
+    return translate("Main Window", "The source file '%1' changed on disk since it was opened; reopen it.").arg(path);
+}
+
+} // namespace pdf
