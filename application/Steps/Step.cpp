@@ -3,8 +3,6 @@
 #include "application/Steps/QueuedCalls.h"
 #include "application/Steps/StepHelper.h"
 
-#include <algorithm>
-
 Step::Step(std::weak_ptr<StepConnection> connection, quint64 id, Handlers handlers)
     : m_connection(std::move(connection))
     , m_id(id)
