@@ -20,14 +20,9 @@ Step::Wait Step::await(std::chrono::milliseconds limit)
 {
     std::unique_lock<std::mutex> hold(m_lock);
     while (m_end == End::Running) {
-        std::optional<Clock::time_point> helperDeadline;
-        if (askHelper(hold, helperDeadline))
-            continue;
         // Whether the helper answers at all comes first.
-        if (helperDeadline) {
-            m_changed.wait_until(hold, *helperDeadline);
+        if (askHelper(hold))
             continue;
-        }
         if (!m_askingSince) {
             m_changed.wait(hold);
             continue;
@@ -48,13 +43,8 @@ bool Step::awaitStopped(std::chrono::milliseconds limit)
     const Clock::time_point deadline = Clock::now() + limit;
     std::unique_lock<std::mutex> hold(m_lock);
     while (m_end == End::Running) {
-        std::optional<Clock::time_point> helperDeadline;
-        if (askHelper(hold, helperDeadline))
+        if (askHelper(hold))
             continue;
-        if (helperDeadline) {
-            m_changed.wait_until(hold, *helperDeadline);
-            continue;
-        }
         if (Clock::now() >= deadline)
             return false;
         m_changed.wait_until(hold, deadline);
@@ -62,7 +52,7 @@ bool Step::awaitStopped(std::chrono::milliseconds limit)
     return true;
 }
 
-bool Step::askHelper(std::unique_lock<std::mutex>& hold, std::optional<Clock::time_point>& deadline)
+bool Step::askHelper(std::unique_lock<std::mutex>& hold)
 {
     if (!m_stopSent)
         return false;
@@ -80,8 +70,8 @@ bool Step::askHelper(std::unique_lock<std::mutex>& hold, std::optional<Clock::ti
     if (!m_helperProbe)
         return false;
     if (Clock::now() < m_probedAt + helperAnswerLimit) {
-        deadline = m_probedAt + helperAnswerLimit;
-        return false;
+        m_changed.wait_until(hold, m_probedAt + helperAnswerLimit);
+        return true;
     }
     const StepPtr probe = std::move(m_helperProbe);
     hold.unlock();

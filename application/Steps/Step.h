@@ -115,10 +115,10 @@ private:
     // Whether the step may start its child now; with the lock held.
     void answerChild();
     // Of a stopped step, with the lock held, which it lets go meanwhile: asks
-    // whether its helper answers at all, and gives up one that has not within
-    // helperAnswerLimit, which ends the step; true when it did either.
-    // Otherwise `deadline` is when the answer is due, where it is still to come.
-    bool askHelper(std::unique_lock<std::mutex>& hold, std::optional<Clock::time_point>& deadline);
+    // whether its helper answers at all, waits until the answer is due, and
+    // gives up a helper that has not answered by then, which ends the step;
+    // true when it did any of these, and the step is to be looked at again.
+    bool askHelper(std::unique_lock<std::mutex>& hold);
 
     const std::weak_ptr<StepConnection> m_connection;
     const quint64 m_id;
