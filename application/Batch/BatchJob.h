@@ -1,9 +1,30 @@
 #pragma once
 
 #include "application/Jobs/ImpositionJob.h"
-#include "application/Steps/Step.h"
+#include "application/Jobs/JobStepData.h"
+#include "application/Steps/HandedStep.h"
 
 #include <QString>
+
+// A batch job as a step of the steps helper, which checks its files, runs the
+// child and reports the job as it goes.
+struct RunBatchJob
+{
+    static constexpr std::string_view name = "batch-job";
+    struct Request
+    {
+        QString source;
+        QString target;
+        QString presetPath;
+        ChildProgram child;
+    };
+    using Report = JobReports;
+    using Result = ImpositionProcessResult;
+    static Result serve(ServedStep<RunBatchJob>& step, const Request& request);
+};
+
+QDataStream& operator<<(QDataStream& stream, const RunBatchJob::Request& request);
+QDataStream& operator>>(QDataStream& stream, RunBatchJob::Request& request);
 
 // One source file of a batch: imposed into its target by a child process when
 // the batch worker hands it to the steps helper, with a status and a log for
@@ -19,7 +40,7 @@ public:
     BatchJob(const QString& source, const QString& target, const QString& presetPath);
 
     QString source() const { return m_source; }
-    QString target() const { return m_target; }
+    QString target() const override { return m_target; }
     // The preset's file name without its last suffix.
     QString presetName() const;
 
@@ -28,14 +49,7 @@ public:
     // child has, which stopping the step ends at once. The target changes only
     // when the job succeeds; a failed child's output is kept beside it.
     // Throws std::runtime_error when no helper can be had.
-    StepPtr hand();
-
-    // Hands the helper the removal of what the jobs of a killed program left
-    // in the output folder (StagedOutput::removeAbandoned).
-    static StepPtr handSweep(const QString& outputFolder);
-
-    // Makes the batch's steps steps of the helper.
-    static void registerSteps();
+    HandedStep<RunBatchJob> hand();
 
 private:
     const QString m_source;

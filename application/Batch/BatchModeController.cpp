@@ -2,7 +2,7 @@
 
 #include "application/Batch/BatchJob.h"
 #include "application/Jobs/InterfaceObject.h"
-#include "application/Jobs/JobRecipe.h"
+#include "application/Jobs/OutputSweep.h"
 #include "application/Jobs/ScriptError.h"
 #include "application/Jobs/StartChecks.h"
 #include "application/Jobs/TargetNames.h"
@@ -67,15 +67,16 @@ QString unusedTarget(const QString& target, const QStringList& earlierTargets)
 }
 
 // Waits for the step to end; once the worker is stopped, which stops the step,
-// for no longer than a share that does not answer may take. False then: the
-// step goes on in the helper, released.
+// for no longer than a share that does not answer may take, and a helper
+// that does not answer at all is given up (Step::awaitStopped). False then:
+// the step goes on in the helper, released.
 bool awaitStep(Worker& worker, const StepPtr& step)
 {
     worker.hold(step);
     bool ended = true;
     while (!step->awaitEnd(stopLook)) {
         if (worker.stopRequested()) {
-            ended = step->awaitEnd(notAnswering);
+            ended = step->awaitStopped(notAnswering);
             break;
         }
     }
@@ -84,26 +85,34 @@ bool awaitStep(Worker& worker, const StepPtr& step)
     return ended;
 }
 
+// Runs the job, once more where its helper ended first.
+void runJob(Worker& worker, BatchJob& job)
+{
+    try {
+        for (;;) {
+            const StepPtr step = job.hand().step();
+            if (!awaitStep(worker, step))
+                return job.failStopped();
+            if (!job.takeStepEnd(*step, !worker.stopRequested()))
+                return;
+        }
+    } catch (const std::runtime_error& failure) {
+        job.failWithoutHelper(QString::fromLocal8Bit(failure.what()));
+    }
+}
+
 void runBatch(Worker& worker, const std::vector<std::shared_ptr<BatchJob>>& jobs, const QString& outputPath)
 {
     try {
         // What the jobs of a killed program left there goes before the first job.
-        awaitStep(worker, BatchJob::handSweep(outputPath));
+        awaitStep(worker, hand<SweepOutputFolder>({outputPath}).step());
     } catch (const std::runtime_error&) {
         // The first job says why.
     }
     for (const auto& job : jobs) {
         if (worker.stopRequested())
             break;
-        try {
-            const StepPtr step = job->hand();
-            if (!awaitStep(worker, step))
-                job->failStopped();
-            else if (!jobStepResult(step->result()))
-                job->failWithoutHelper();
-        } catch (const std::runtime_error& failure) {
-            job->failWithoutHelper(QString::fromLocal8Bit(failure.what()));
-        }
+        runJob(worker, *job);
     }
 }
 

@@ -5,9 +5,9 @@
 #include "application/HotFolders/AbandonedSources.h"
 #include "application/HotFolders/HotFolderJobSteps.h"
 #include "application/HotFolders/ListingStep.h"
+#include "application/Jobs/OutputSweep.h"
 #include "application/Jobs/StartChecks.h"
-#include "application/Steps/StepHelper.h"
-#include "application/Steps/StepServer.h"
+#include "application/Steps/ServedStep.h"
 #include "basics/Settings.h"
 #include "toolbox/logger/log.h"
 #include "toolbox/platform/product.h"
@@ -20,15 +20,6 @@
 namespace {
 
 constexpr int programSocket = 3;
-
-void registerSteps()
-{
-    registerStartChecks();
-    BatchJob::registerSteps();
-    registerSweepStep();
-    registerListingStep();
-    hotFolderJobSteps::registerKinds();
-}
 
 // The value of the option "log-file", empty without one.
 QString logFileOf(int argc, char** argv)
@@ -58,6 +49,8 @@ int runStepsHelper(int argc, char** argv)
     } catch (const std::exception& failure) {
         toolbox::logger::warn() << "The steps helper writes its job logs in English: " << failure.what();
     }
-    registerSteps();
+    // Every kind of step the program hands its helper, but the helper's own nudge.
+    serveStepKinds<CheckPaths, SweepOutputFolder, RunBatchJob, ListFolder, LookAtSource, RunHotFolderJob, ForgetSource,
+                   SweepHotFolder>();
     return serveSteps(programSocket);
 }

@@ -1,20 +1,12 @@
 #include "application/HotFolders/AbandonedSources.h"
 
 #include "application/Jobs/StagedOutput.h"
-#include "application/Steps/StepHelper.h"
-#include "application/Steps/StepServer.h"
-#include "application/Steps/StepWire.h"
+#include "application/Steps/ServedStep.h"
 #include "basics/PathWalk.h"
 #include "basics/RemoveIfUnchanged.h"
 #include "toolbox/logger/log.h"
 
 #include <QFile>
-
-namespace {
-
-const QByteArray sweepKind = QByteArrayLiteral("hot-folder-sweep");
-
-} // namespace
 
 void putBackAbandonedSources(const HotFolder::Settings& folder)
 {
@@ -38,19 +30,19 @@ void putBackAbandonedSources(const HotFolder::Settings& folder)
     }
 }
 
-StepPtr handSweep(const HotFolder::Settings& folder)
+QDataStream& operator<<(QDataStream& stream, const SweepHotFolder::Request& request)
 {
-    return handStep(sweepKind, packed(folder));
+    return stream << request.folder;
 }
 
-void registerSweepStep()
+QDataStream& operator>>(QDataStream& stream, SweepHotFolder::Request& request)
 {
-    registerStepKind(sweepKind, [](StepContext& context) -> std::optional<QByteArray> {
-        HotFolder::Settings folder;
-        if (!unpack(context.request(), folder))
-            return std::nullopt;
-        putBackAbandonedSources(folder);
-        StagedOutput::removeAbandoned(folder.targetFolder);
-        return QByteArray();
-    });
+    return stream >> request.folder;
+}
+
+SweepHotFolder::Result SweepHotFolder::serve(ServedStep<SweepHotFolder>&, const Request& request)
+{
+    putBackAbandonedSources(request.folder);
+    StagedOutput::removeAbandoned(request.folder.targetFolder);
+    return {};
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "application/HotFolders/HotFolder.h"
-#include "application/Steps/Step.h"
+#include "application/Steps/HandedStep.h"
 
 // Puts back into the folder's source folder, reached as its jobs reach it,
 // the sources that programs killed while they removed them left hidden there
@@ -9,11 +9,20 @@
 // thread that may wait on the folder.
 void putBackAbandonedSources(const HotFolder::Settings& folder);
 
-// Hands the steps helper the sweep of what the jobs of a killed program left
-// in the folder's source and target folders: the sources it was removing come
-// back, what it was writing goes. Throws std::runtime_error when no helper
-// can be had.
-StepPtr handSweep(const HotFolder::Settings& folder);
+// The sweep of what the jobs of a killed program left in the folder's source
+// and target folders, as a step of the helper: the sources it was removing
+// come back, what it was writing goes.
+struct SweepHotFolder
+{
+    static constexpr std::string_view name = "hot-folder-sweep";
+    struct Request
+    {
+        HotFolder::Settings folder;
+    };
+    using Report = NoData;
+    using Result = NoData;
+    static Result serve(ServedStep<SweepHotFolder>& step, const Request& request);
+};
 
-// Makes the sweeps steps of the helper.
-void registerSweepStep();
+QDataStream& operator<<(QDataStream& stream, const SweepHotFolder::Request& request);
+QDataStream& operator>>(QDataStream& stream, SweepHotFolder::Request& request);

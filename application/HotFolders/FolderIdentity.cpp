@@ -1,6 +1,6 @@
 #include "application/HotFolders/FolderIdentity.h"
 
-#include "application/Steps/StepWire.h"
+#include "application/Steps/StepData.h"
 
 FolderReturn compareFolders(const FolderIdentity& before, const FolderIdentity& now, bool seenMissing)
 {

@@ -1,6 +1,6 @@
 #include "application/HotFolders/FolderListing.h"
 
-#include "application/Steps/StepWire.h"
+#include "application/Steps/StepData.h"
 #include "basics/FileDescriptor.h"
 #include "basics/FileKind.h"
 #include "basics/FileSystemTraits.h"

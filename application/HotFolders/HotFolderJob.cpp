@@ -1,16 +1,11 @@
 #include "application/HotFolders/HotFolderJob.h"
 
 #include "application/HotFolders/FolderListing.h"
-#include "application/HotFolders/HotFolderJobSteps.h"
 #include "application/HotFolders/MonitorNotes.h"
 #include "application/Jobs/ImpositionProcess.h"
-#include "application/Steps/StepHelper.h"
-#include "application/Steps/StepWire.h"
 
-#include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutexLocker>
 
 #include <atomic>
 #include <stdexcept>
@@ -24,27 +19,6 @@ quint64 newJobId()
 }
 
 } // namespace
-
-QByteArray HotFolderJobSetup::sourceBytes() const
-{
-    if (sourceName.isEmpty())
-        return QFile::encodeName(source);
-    return QFile::encodeName(QFileInfo(source).path()) + '/' + sourceName;
-}
-
-QDataStream& operator<<(QDataStream& stream, const HotFolderJobSetup& setup)
-{
-    return stream << setup.hotFolderName << setup.source << setup.sourceName << setup.sourceState << setup.target
-                  << setup.folderPreset << setup.localPresets << setup.localPresetListed << setup.due
-                  << setup.deleteSourceFiles << setup.overwriteTargetFiles;
-}
-
-QDataStream& operator>>(QDataStream& stream, HotFolderJobSetup& setup)
-{
-    return stream >> setup.hotFolderName >> setup.source >> setup.sourceName >> setup.sourceState >> setup.target >>
-           setup.folderPreset >> setup.localPresets >> setup.localPresetListed >> setup.due >>
-           setup.deleteSourceFiles >> setup.overwriteTargetFiles;
-}
 
 HotFolderJob::HotFolderJob(HotFolderJobSetup setup, std::shared_ptr<MonitorNotes> notes)
     : m_id(newJobId())
@@ -60,7 +34,7 @@ HotFolderJob::~HotFolderJob()
     if (!m_looked)
         return;
     try {
-        handStep(hotFolderJobSteps::forgetKind, packed(m_id));
+        hand<ForgetSource>({m_id});
     } catch (const std::runtime_error&) {
         // No helper: none holds anything.
     }
@@ -68,7 +42,7 @@ HotFolderJob::~HotFolderJob()
 
 QString HotFolderJob::target() const
 {
-    QMutexLocker lock(&m_targetLock);
+    const std::lock_guard<std::mutex> lock(m_targetLock);
     return m_setup.target;
 }
 
@@ -88,76 +62,63 @@ QString HotFolderJob::presetPath() const
     return m_setup.folderPreset;
 }
 
-Step::Handlers HotFolderJob::handlers()
-{
-    Step::Handlers handlers;
-    handlers.report = [this](quint8 kind, const QByteArray& payload) { takeReport(kind, payload); };
-    return handlers;
-}
-
-StepPtr HotFolderJob::handLook(const QDateTime& now, const MonitorTiming& timing)
+HandedStep<LookAtSource> HotFolderJob::handLook(const QDateTime& now, const MonitorTiming& timing)
 {
     m_looked = true;
-    return handStep(hotFolderJobSteps::lookKind,
-                    packed(m_id, m_setup.sourceBytes(), m_setup.sourceState, m_made, now,
-                           qint64(timing.settling.count()), qint64(timing.incompleteLimit.count())),
-                    handlers());
+    StepHandlers<LookAtSource> handlers;
+    handlers.report = [this](const JobReports& report) { JobReport::take(report); };
+    return hand<LookAtSource>({m_id, m_setup.sourceBytes(), m_setup.sourceState, m_made, now, timing},
+                              std::move(handlers));
 }
 
-bool HotFolderJob::mayRun(const Step& look)
+bool HotFolderJob::mayRun(const HandedStep<LookAtSource>& look)
 {
-    qint32 verdict = hotFolderJobSteps::Waiting;
-    const std::optional<QByteArray> result = look.result();
-    return result && unpack(*result, verdict) && verdict == hotFolderJobSteps::MayRun;
+    const std::optional<LookAtSource::Result> result = look.result();
+    return result && result->mayRun;
 }
 
-StepPtr HotFolderJob::handRun()
+HandedStep<RunHotFolderJob> HotFolderJob::handRun()
 {
     // The helper lets go of the source it looked at once the job has run.
     m_looked = false;
-    const ChildProgram child = ChildProgram::current();
-    return handStep(hotFolderJobSteps::runKind,
-                    packed(m_id, m_setup, target(), child.path, qint64(child.timeLimit.count())), handlers());
+    HotFolderJobSetup setup = m_setup;
+    setup.target = target();
+    StepHandlers<RunHotFolderJob> handlers;
+    handlers.report = [this](const RunHotFolderJob::Report& report) {
+        std::visit([this](const auto& given) { take(given); }, report);
+    };
+    return hand<RunHotFolderJob>({m_id, setup, ChildProgram::current()}, std::move(handlers));
 }
 
-void HotFolderJob::takeReport(quint8 kind, const QByteArray& payload)
+void HotFolderJob::take(const RunHotFolderJob::TargetRenamed& report)
 {
-    using namespace hotFolderJobSteps;
-    if (takeJobReport(*this, kind, payload))
-        return;
-    QByteArray name;
-    bool inSourceFolder = false;
-    FileState state;
-    std::optional<FileState> seen;
-    switch (kind) {
-    case TargetRenamed: {
-        QString renamed;
-        if (!unpack(payload, renamed))
-            return;
-        {
-            QMutexLocker lock(&m_targetLock);
-            m_setup.target = renamed;
-        }
-        emit targetChanged();
-        return;
+    {
+        const std::lock_guard<std::mutex> lock(m_targetLock);
+        m_setup.target = report.target;
     }
-    case PendingOutput:
-        if (m_notes && unpack(payload, inSourceFolder, name))
-            m_notes->notePendingOutput(*this, inSourceFolder, name);
-        return;
-    case OutputDone:
-        if (m_notes && unpack(payload, inSourceFolder, name, state))
-            m_notes->noteOutput(*this, inSourceFolder, name, state);
-        return;
-    case JobBegun:
-        if (m_notes && unpack(payload, seen))
-            m_notes->noteJobBegun(*this, seen);
-        return;
-    case SourcePutBack:
-        if (m_notes && unpack(payload, name, state))
-            m_notes->noteSourcePutBack(name, state);
-        return;
-    default:
-        return;
-    }
+    emit targetChanged();
+}
+
+void HotFolderJob::take(const RunHotFolderJob::PendingOutput& report)
+{
+    if (m_notes)
+        m_notes->notePendingOutput(*this, report.inSourceFolder, report.name);
+}
+
+void HotFolderJob::take(const RunHotFolderJob::OutputDone& report)
+{
+    if (m_notes)
+        m_notes->noteOutput(*this, report.inSourceFolder, report.name, report.written);
+}
+
+void HotFolderJob::take(const RunHotFolderJob::JobBegun& report)
+{
+    if (m_notes)
+        m_notes->noteJobBegun(*this, report.seen);
+}
+
+void HotFolderJob::take(const RunHotFolderJob::SourcePutBack& report)
+{
+    if (m_notes)
+        m_notes->noteSourcePutBack(report.name, report.state);
 }

@@ -1,46 +1,18 @@
 #pragma once
 
+#include "application/HotFolders/HotFolderJobSetup.h"
+#include "application/HotFolders/HotFolderJobSteps.h"
 #include "application/HotFolders/MonitorTiming.h"
 #include "application/Jobs/ImpositionJob.h"
-#include "application/Steps/Step.h"
-#include "basics/FileState.h"
+#include "application/Steps/HandedStep.h"
 
-#include <QByteArray>
 #include <QDateTime>
-#include <QMutex>
 #include <QString>
 
 #include <memory>
+#include <mutex>
 
 class MonitorNotes;
-class QDataStream;
-
-// What a job copies from its hot folder when the file is detected: changing
-// or removing the folder later leaves a queued job as it is.
-struct HotFolderJobSetup
-{
-    QString hotFolderName;
-    QString source;
-    // The source's name as its folder holds it, which need not be valid UTF-8.
-    QByteArray sourceName;
-    // The source as its folder's listing saw it.
-    FileState sourceState;
-    QString target;
-    QString folderPreset;
-    bool localPresets = false;
-    // The source's local preset was in the folder when the source was listed.
-    bool localPresetListed = false;
-    // UTC.
-    QDateTime due;
-    bool deleteSourceFiles = false;
-    bool overwriteTargetFiles = true;
-
-    // The source's path as the system has it.
-    QByteArray sourceBytes() const;
-};
-
-QDataStream& operator<<(QDataStream& stream, const HotFolderJobSetup& setup);
-QDataStream& operator>>(QDataStream& stream, HotFolderJobSetup& setup);
 
 // One file that arrived in a hot folder: imposed by a child process once, when
 // the monitor worker hands its steps to the steps helper, with a status and a
@@ -64,7 +36,7 @@ public:
     // The due time of detection in local time, "hh:mm:ss".
     QString timestamp() const { return m_timestamp; }
     QString source() const { return m_setup.source; }
-    QString target() const;
+    QString target() const override;
     // The preset's name: a local preset's whole file name, else the file
     // name without its last suffix. Asks the file system nothing: the view
     // reads it on the interface thread.
@@ -84,9 +56,9 @@ public:
     // fail. Reads the source's start and end. While the source waits for the
     // end of a PDF, the log says so, once for each state of the file. Throws
     // std::runtime_error when no helper can be had.
-    StepPtr handLook(const QDateTime& now, const MonitorTiming& timing);
+    HandedStep<LookAtSource> handLook(const QDateTime& now, const MonitorTiming& timing);
     // True when the look ended telling that the job may run.
-    static bool mayRun(const Step& look);
+    static bool mayRun(const HandedStep<LookAtSource>& look);
     // Hands the steps helper the steps every job takes (JobRecipe) on the
     // source as its last look opened it: they report here, and to the
     // folder's monitor, and end when the child has, which stopping the step
@@ -95,14 +67,19 @@ public:
     // very file imposed; a failed child's output is kept beside the target,
     // which changes only when the job succeeds. Throws std::runtime_error when
     // no helper can be had.
-    StepPtr handRun();
+    HandedStep<RunHotFolderJob> handRun();
 
 signals:
     void targetChanged();
 
 private:
-    Step::Handlers handlers();
-    void takeReport(quint8 kind, const QByteArray& payload);
+    // The reports of its steps.
+    using JobReport::take;
+    void take(const RunHotFolderJob::TargetRenamed& report);
+    void take(const RunHotFolderJob::PendingOutput& report);
+    void take(const RunHotFolderJob::OutputDone& report);
+    void take(const RunHotFolderJob::JobBegun& report);
+    void take(const RunHotFolderJob::SourcePutBack& report);
 
     // Tells the helper's record of the job's source from another job's.
     const quint64 m_id;
@@ -114,5 +91,5 @@ private:
     // The helper holds what it looked at of the source.
     bool m_looked = false;
     // The target is renamed as the job's steps report while the view reads it.
-    mutable QMutex m_targetLock;
+    mutable std::mutex m_targetLock;
 };

@@ -9,7 +9,7 @@
 #include "application/HotFolders/WholePdf.h"
 #include "application/Jobs/ForwardedJobReport.h"
 #include "application/Jobs/JobRecipe.h"
-#include "application/Steps/StepServer.h"
+#include "application/Steps/ServedStep.h"
 #include "basics/RemoveIfUnchanged.h"
 #include "basics/Translate.h"
 
@@ -24,8 +24,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-
-namespace hotFolderJobSteps {
 
 namespace {
 
@@ -50,65 +48,6 @@ struct SourceLooks
     }
 };
 
-std::optional<QByteArray> look(StepContext& context)
-{
-    quint64 id = 0;
-    QByteArray path;
-    FileState listed;
-    QDateTime made;
-    QDateTime now;
-    qint64 settling = 0;
-    qint64 incompleteLimit = 0;
-    if (!unpack(context.request(), id, path, listed, made, now, settling, incompleteLimit))
-        return std::nullopt;
-    std::shared_ptr<SourceLooks::Looked> looked;
-    {
-        SourceLooks& looks = SourceLooks::instance();
-        const std::lock_guard<std::mutex> hold(looks.lock);
-        std::shared_ptr<SourceLooks::Looked>& job = looks.jobs[id];
-        if (!job)
-            job = std::make_shared<SourceLooks::Looked>(SourceLooks::Looked{FileSettling(path, listed, made), {}});
-        looked = job;
-    }
-    MonitorTiming timing;
-    timing.settling = std::chrono::milliseconds(settling);
-    timing.incompleteLimit = std::chrono::milliseconds(incompleteLimit);
-    switch (looked->settling.look(now, timing)) {
-    case FileSettling::Verdict::Ready:
-        return packed(qint32(MayRun));
-    case FileSettling::Verdict::NoPdf:
-        // In the words its child would refuse it with.
-        looked->refusal =
-            QString::fromStdString(mupdf::loadFailure(QFile::decodeName(path).toStdString(), mupdf::LoadError::Format));
-        return packed(qint32(MayRun));
-    case FileSettling::Verdict::Incomplete:
-        // Imposing it would give part of the job, which someone may still be writing.
-        looked->refusal =
-            translate("Hot Folders", "Source file is incomplete: it stopped changing before it was a whole PDF");
-        return packed(qint32(MayRun));
-    case FileSettling::Verdict::Waiting:
-        break;
-    }
-    if (const std::optional<QDateTime> changed = looked->settling.newWaitForTheEnd()) {
-        ForwardedJobReport(context).appendLog(
-            translate("Hot Folders",
-                      "Waiting for the end of the PDF: the source file may still be written; it last changed at %1")
-                .arg(changed->toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))));
-    }
-    return packed(qint32(Waiting));
-}
-
-std::optional<QByteArray> forget(StepContext& context)
-{
-    quint64 id = 0;
-    if (!unpack(context.request(), id))
-        return std::nullopt;
-    SourceLooks& looks = SourceLooks::instance();
-    const std::lock_guard<std::mutex> hold(looks.lock);
-    looks.jobs.erase(id);
-    return QByteArray();
-}
-
 // The folder open at the descriptor, as it is now.
 std::optional<struct stat> statusOf(int folder)
 {
@@ -120,31 +59,46 @@ std::optional<struct stat> statusOf(int folder)
 
 // One run of a job: the steps every job takes, and what a hot folder does
 // around them.
-class Run
+class Run : public JobRecipe
 {
 public:
-    Run(const HotFolderJobSetup& setup, std::shared_ptr<SourceLooks::Looked> looked, StepContext& context)
+    Run(const HotFolderJobSetup& setup, const ChildProgram& program, std::shared_ptr<SourceLooks::Looked> looked,
+        ServedStep<RunHotFolderJob>& step)
         : m_setup(setup)
         , m_looked(std::move(looked))
-        , m_context(context)
-        , m_job(context)
+        , m_step(step)
+        , m_job(step)
     {
+        sourcePath = setup.source;
+        target = setup.target;
+        overwrite = setup.overwriteTargetFiles;
+        outputTitle = translate("Hot Folders", "Imposition log");
+        child = program;
+        childGate = &step.child();
     }
 
-    ImpositionProcessResult run(const ChildProgram& child);
+    ImpositionProcessResult run() { return runJobRecipe(m_job, *this, &m_step.stopRequested()); }
 
 private:
-    aux::OpenedFile openSource();
-    aux::OpenedFile openPreset(QString& path) const;
-    void renameTarget(const QString& from, const QString& to);
+    aux::OpenedFile openSource() override;
+    aux::OpenedFile openPreset(QString& path) override;
+    QString sourceTaken(const std::optional<FileState>& taken) override;
+    void targetRenamed(const QString& from, const QString& to) override;
+    bool isWhole(int output) override { return isWholePdf(output, m_target); }
+    void outputPending(int folder, const QByteArray& name) override;
+    void outputDone(int folder, const QByteArray& name, const FileState& written) override;
+    void afterwards(const JobOutcome& outcome, aux::OpenedFile& source) override;
+
     // Whether the folder is the one the source was taken from.
     bool isSourceFolder(int folder) const;
     void removeSource(aux::OpenedFile& source, const JobOutcome& outcome);
 
     const HotFolderJobSetup& m_setup;
     const std::shared_ptr<SourceLooks::Looked> m_looked;
-    StepContext& m_context;
-    ForwardedJobReport m_job;
+    ServedStep<RunHotFolderJob>& m_step;
+    ForwardedJobReport<RunHotFolderJob> m_job;
+    // The target as the job names it now.
+    QString m_target = m_setup.target;
     // The source's folder as the job holds it.
     std::optional<struct stat> m_sourceFolder;
 };
@@ -156,7 +110,7 @@ aux::OpenedFile Run::openSource()
     return source;
 }
 
-aux::OpenedFile Run::openPreset(QString& path) const
+aux::OpenedFile Run::openPreset(QString& path)
 {
     if (m_setup.localPresets) {
         // Whoever drops the file brings its preset; its scripts run under the
@@ -178,56 +132,42 @@ bool Run::isSourceFolder(int folder) const
     return status && m_sourceFolder && aux::isSameInode(*status, *m_sourceFolder);
 }
 
-ImpositionProcessResult Run::run(const ChildProgram& child)
+QString Run::sourceTaken(const std::optional<FileState>& taken)
 {
-    const QString refusal = m_looked ? m_looked->refusal : QString();
-    QString target = m_setup.target;
-    JobRecipe recipe;
-    recipe.openSource = [this] { return openSource(); };
-    recipe.sourcePath = m_setup.source;
     // The source as the job holds it: a file unlike it is a new job for the
     // folder. One the job cannot open counts as the folder's listing saw it,
     // so that it is no new job until it changes.
-    recipe.sourceTaken = [this, refusal](const std::optional<FileState>& taken) {
-        m_context.report(JobBegun, packed(taken));
-        return refusal;
-    };
-    recipe.openPreset = [this](QString& path) { return openPreset(path); };
-    recipe.target = target;
-    recipe.choice.overwrite = m_setup.overwriteTargetFiles;
-    recipe.choice.renamed = [this, &target](const QString& from, const QString& to) {
-        target = to;
-        renameTarget(from, to);
-    };
-    recipe.whole = [&target](int output) { return isWholePdf(output, target); };
-    recipe.childMayStart = [this] { return m_context.childMayStart(); };
-    recipe.childWaitsOnFiles = [this](bool waiting) { m_context.childWaitsOnFiles(waiting); };
-    recipe.childEnded = [this] { m_context.childEnded(); };
-    recipe.outputPending = [this](int folder, const QByteArray& name) {
-        m_context.report(PendingOutput, packed(isSourceFolder(folder), name));
-    };
-    recipe.outputDone = [this](int folder, const QByteArray& name, const FileState& written) {
-        m_context.report(OutputDone, packed(isSourceFolder(folder), name, written));
-    };
-    recipe.afterwards = [this](const JobOutcome& outcome, aux::OpenedFile& source) {
-        if (outcome.imposed && !outcome.child.outcome.sourceRepaired) {
-            m_job.appendLog(translate("Hot Folders", "Source file was properly imposed"));
-            m_job.appendLog(JobReport::blankLines);
-        }
-        removeSource(source, outcome);
-    };
-    recipe.outputTitle = translate("Hot Folders", "Imposition log");
-    recipe.child = child;
-    return runJobRecipe(m_job, recipe, &m_context.stopRequested());
+    m_step.report(RunHotFolderJob::JobBegun{taken});
+    return m_looked ? m_looked->refusal : QString();
 }
 
-void Run::renameTarget(const QString& from, const QString& to)
+void Run::outputPending(int folder, const QByteArray& name)
 {
+    m_step.report(RunHotFolderJob::PendingOutput{isSourceFolder(folder), name});
+}
+
+void Run::outputDone(int folder, const QByteArray& name, const FileState& written)
+{
+    m_step.report(RunHotFolderJob::OutputDone{isSourceFolder(folder), name, written});
+}
+
+void Run::afterwards(const JobOutcome& outcome, aux::OpenedFile& source)
+{
+    if (outcome.imposed && !outcome.child.outcome.sourceRepaired) {
+        m_job.appendLog(translate("Hot Folders", "Source file was properly imposed"));
+        m_job.appendLog(JobReport::blankLines);
+    }
+    removeSource(source, outcome);
+}
+
+void Run::targetRenamed(const QString& from, const QString& to)
+{
+    m_target = to;
     m_job.appendLog(translate("Hot Folders", "Changing target file name to avoid overwriting:"));
     m_job.appendLog(QLatin1Char(' ') + translate("Hot Folders", "- original target: %1").arg(from));
     m_job.appendLog(QLatin1Char(' ') + translate("Hot Folders", "- new target: %1").arg(to));
     m_job.appendLog(JobReport::blankLines);
-    m_context.report(TargetRenamed, packed(to));
+    m_step.report(RunHotFolderJob::TargetRenamed{to});
 }
 
 void Run::removeSource(aux::OpenedFile& source, const JobOutcome& outcome)
@@ -273,7 +213,7 @@ void Run::removeSource(aux::OpenedFile& source, const JobOutcome& outcome)
         // The file imposed, under a name of its own now: no new job.
         struct stat putBack = {};
         if (::fstatat(source.folder.get(), removal.putBackAs.constData(), &putBack, AT_SYMLINK_NOFOLLOW) == 0)
-            m_context.report(SourcePutBack, packed(removal.putBackAs, FileState::of(putBack)));
+            m_step.report(RunHotFolderJob::SourcePutBack{removal.putBackAs, FileState::of(putBack)});
         const QString keptAt =
             QDir::toNativeSeparators(QFileInfo(m_setup.source).dir().filePath(QFile::decodeName(removal.putBackAs)));
         if (removal.outcome == aux::Removal::Outcome::Failed)
@@ -287,34 +227,163 @@ void Run::removeSource(aux::OpenedFile& source, const JobOutcome& outcome)
     m_job.appendLog(JobReport::blankLines);
 }
 
-std::optional<QByteArray> run(StepContext& context)
+std::shared_ptr<SourceLooks::Looked> takeLooked(quint64 job)
 {
-    quint64 id = 0;
-    HotFolderJobSetup setup;
-    QString childPath;
-    qint64 childLimit = 0;
-    if (!unpack(context.request(), id, setup, setup.target, childPath, childLimit))
-        return std::nullopt;
-    std::shared_ptr<SourceLooks::Looked> looked;
-    {
-        SourceLooks& looks = SourceLooks::instance();
-        const std::lock_guard<std::mutex> hold(looks.lock);
-        const auto found = looks.jobs.find(id);
-        if (found != looks.jobs.end()) {
-            looked = found->second;
-            looks.jobs.erase(found);
-        }
-    }
-    return packed(Run(setup, looked, context).run({childPath, std::chrono::milliseconds(childLimit)}));
+    SourceLooks& looks = SourceLooks::instance();
+    const std::lock_guard<std::mutex> hold(looks.lock);
+    const auto found = looks.jobs.find(job);
+    if (found == looks.jobs.end())
+        return nullptr;
+    std::shared_ptr<SourceLooks::Looked> looked = found->second;
+    looks.jobs.erase(found);
+    return looked;
 }
 
 } // namespace
 
-void registerKinds()
+LookAtSource::Result LookAtSource::serve(ServedStep<LookAtSource>& step, const Request& request)
 {
-    registerStepKind(lookKind, look);
-    registerStepKind(runKind, run);
-    registerStepKind(forgetKind, forget);
+    std::shared_ptr<SourceLooks::Looked> looked;
+    {
+        SourceLooks& looks = SourceLooks::instance();
+        const std::lock_guard<std::mutex> hold(looks.lock);
+        std::shared_ptr<SourceLooks::Looked>& job = looks.jobs[request.job];
+        if (!job)
+            job = std::make_shared<SourceLooks::Looked>(
+                SourceLooks::Looked{FileSettling(request.source, request.listed, request.made), {}});
+        looked = job;
+    }
+    switch (looked->settling.look(request.now, request.timing)) {
+    case FileSettling::Verdict::Ready:
+        return {true};
+    case FileSettling::Verdict::NoPdf:
+        // In the words its child would refuse it with.
+        looked->refusal = QString::fromStdString(
+            mupdf::loadFailure(QFile::decodeName(request.source).toStdString(), mupdf::LoadError::Format));
+        return {true};
+    case FileSettling::Verdict::Incomplete:
+        // Imposing it would give part of the job, which someone may still be writing.
+        looked->refusal =
+            translate("Hot Folders", "Source file is incomplete: it stopped changing before it was a whole PDF");
+        return {true};
+    case FileSettling::Verdict::Waiting:
+        break;
+    }
+    if (const std::optional<QDateTime> changed = looked->settling.newWaitForTheEnd()) {
+        ForwardedJobReport<LookAtSource>(step).appendLog(
+            translate("Hot Folders",
+                      "Waiting for the end of the PDF: the source file may still be written; it last changed at %1")
+                .arg(changed->toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))));
+    }
+    return {false};
 }
 
-} // namespace hotFolderJobSteps
+RunHotFolderJob::Result RunHotFolderJob::serve(ServedStep<RunHotFolderJob>& step, const Request& request)
+{
+    return Run(request.setup, request.child, takeLooked(request.job), step).run();
+}
+
+ForgetSource::Result ForgetSource::serve(ServedStep<ForgetSource>&, const Request& request)
+{
+    SourceLooks& looks = SourceLooks::instance();
+    const std::lock_guard<std::mutex> hold(looks.lock);
+    looks.jobs.erase(request.job);
+    return {};
+}
+
+QDataStream& operator<<(QDataStream& stream, const LookAtSource::Request& request)
+{
+    return stream << request.job << request.source << request.listed << request.made << request.now
+                  << qint64(request.timing.settling.count()) << qint64(request.timing.incompleteLimit.count());
+}
+
+QDataStream& operator>>(QDataStream& stream, LookAtSource::Request& request)
+{
+    qint64 settling = 0;
+    qint64 incompleteLimit = 0;
+    stream >> request.job >> request.source >> request.listed >> request.made >> request.now >> settling >>
+        incompleteLimit;
+    request.timing.settling = std::chrono::milliseconds(settling);
+    request.timing.incompleteLimit = std::chrono::milliseconds(incompleteLimit);
+    return stream;
+}
+
+QDataStream& operator<<(QDataStream& stream, const LookAtSource::Result& result)
+{
+    return stream << result.mayRun;
+}
+
+QDataStream& operator>>(QDataStream& stream, LookAtSource::Result& result)
+{
+    return stream >> result.mayRun;
+}
+
+QDataStream& operator<<(QDataStream& stream, const RunHotFolderJob::Request& request)
+{
+    return stream << request.job << request.setup << request.child;
+}
+
+QDataStream& operator>>(QDataStream& stream, RunHotFolderJob::Request& request)
+{
+    return stream >> request.job >> request.setup >> request.child;
+}
+
+QDataStream& operator<<(QDataStream& stream, const RunHotFolderJob::TargetRenamed& report)
+{
+    return stream << report.target;
+}
+
+QDataStream& operator>>(QDataStream& stream, RunHotFolderJob::TargetRenamed& report)
+{
+    return stream >> report.target;
+}
+
+QDataStream& operator<<(QDataStream& stream, const RunHotFolderJob::PendingOutput& report)
+{
+    return stream << report.inSourceFolder << report.name;
+}
+
+QDataStream& operator>>(QDataStream& stream, RunHotFolderJob::PendingOutput& report)
+{
+    return stream >> report.inSourceFolder >> report.name;
+}
+
+QDataStream& operator<<(QDataStream& stream, const RunHotFolderJob::OutputDone& report)
+{
+    return stream << report.inSourceFolder << report.name << report.written;
+}
+
+QDataStream& operator>>(QDataStream& stream, RunHotFolderJob::OutputDone& report)
+{
+    return stream >> report.inSourceFolder >> report.name >> report.written;
+}
+
+QDataStream& operator<<(QDataStream& stream, const RunHotFolderJob::JobBegun& report)
+{
+    return stream << report.seen;
+}
+
+QDataStream& operator>>(QDataStream& stream, RunHotFolderJob::JobBegun& report)
+{
+    return stream >> report.seen;
+}
+
+QDataStream& operator<<(QDataStream& stream, const RunHotFolderJob::SourcePutBack& report)
+{
+    return stream << report.name << report.state;
+}
+
+QDataStream& operator>>(QDataStream& stream, RunHotFolderJob::SourcePutBack& report)
+{
+    return stream >> report.name >> report.state;
+}
+
+QDataStream& operator<<(QDataStream& stream, const ForgetSource::Request& request)
+{
+    return stream << request.job;
+}
+
+QDataStream& operator>>(QDataStream& stream, ForgetSource::Request& request)
+{
+    return stream >> request.job;
+}

@@ -3,19 +3,16 @@
 #include "application/HotFolders/HotFolderJob.h"
 #include "application/HotFolders/ListingStep.h"
 #include "application/HotFolders/MonitorNotes.h"
-#include "application/Steps/StepHelper.h"
+#include "application/Steps/HandedStep.h"
+#include "application/Steps/Nudge.h"
 #include "basics/Translate.h"
 #include "toolbox/logger/log.h"
 
 #include <QDeadlineTimer>
-#include <QFile>
-#include <QMutexLocker>
-#include <QSet>
 
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
-#include <utility>
 
 namespace {
 
@@ -33,7 +30,7 @@ QString sourceFolderProblem(const HotFolder& folder, const FolderListing& listin
 
 void MonitorNotes::notePendingOutput(const HotFolderJob& job, bool inSourceFolder, const QByteArray& name)
 {
-    QMutexLocker lock(&m_lock);
+    const std::lock_guard<std::mutex> lock(m_lock);
     if (m_monitor)
         m_monitor->notePendingOutput(job, inSourceFolder, name);
 }
@@ -41,28 +38,28 @@ void MonitorNotes::notePendingOutput(const HotFolderJob& job, bool inSourceFolde
 void MonitorNotes::noteOutput(const HotFolderJob& job, bool inSourceFolder, const QByteArray& name,
                               const FileState& written)
 {
-    QMutexLocker lock(&m_lock);
+    const std::lock_guard<std::mutex> lock(m_lock);
     if (m_monitor)
         m_monitor->noteOutput(job, inSourceFolder, name, written);
 }
 
 void MonitorNotes::noteJobBegun(const HotFolderJob& job, const std::optional<FileState>& seen)
 {
-    QMutexLocker lock(&m_lock);
+    const std::lock_guard<std::mutex> lock(m_lock);
     if (m_monitor)
         m_monitor->noteJobBegun(job, seen);
 }
 
 void MonitorNotes::noteSourcePutBack(const QByteArray& name, const FileState& state)
 {
-    QMutexLocker lock(&m_lock);
+    const std::lock_guard<std::mutex> lock(m_lock);
     if (m_monitor)
         m_monitor->noteSourcePutBack(name, state);
 }
 
 void MonitorNotes::forgetMonitor()
 {
-    QMutexLocker lock(&m_lock);
+    const std::lock_guard<std::mutex> lock(m_lock);
     m_monitor = nullptr;
 }
 
@@ -76,6 +73,8 @@ HotFolderMonitor::HotFolderMonitor(HotFolder& folder)
     connect(&m_lookAgain, &QTimer::timeout, this, &HotFolderMonitor::scan);
     m_notAnswering.setSingleShot(true);
     connect(&m_notAnswering, &QTimer::timeout, this, &HotFolderMonitor::showNotAnswering);
+    m_helperSilent.setSingleShot(true);
+    connect(&m_helperSilent, &QTimer::timeout, this, &HotFolderMonitor::showHelperNotAnswering);
 }
 
 HotFolderMonitor::~HotFolderMonitor()
@@ -83,68 +82,42 @@ HotFolderMonitor::~HotFolderMonitor()
     // A listing still out finds that the monitor went.
     if (m_listingStep)
         m_listingStep->release();
+    if (m_helperProbe)
+        m_helperProbe->release();
     m_notes->forgetMonitor();
 }
 
 QStringList HotFolderMonitor::knownFiles() const
 {
-    QMutexLocker lock(&m_knownFilesLock);
-    QStringList names;
-    for (auto known = m_knownFiles.cbegin(); known != m_knownFiles.cend(); ++known)
-        names.append(QFile::decodeName(known.key()));
-    names.sort(Qt::CaseSensitive);
-    return names;
+    return m_knownFiles.names();
 }
 
 void HotFolderMonitor::notePendingOutput(const HotFolderJob& job, bool inSourceFolder, const QByteArray& name)
 {
-    QMutexLocker lock(&m_knownFilesLock);
-    if (inSourceFolder)
-        m_pendingOutputs.insert(&job, name);
+    m_knownFiles.notePendingOutput(job, inSourceFolder, name);
 }
 
 void HotFolderMonitor::noteOutput(const HotFolderJob& job, bool inSourceFolder, const QByteArray& name,
                                   const FileState& written)
 {
-    QMutexLocker lock(&m_knownFilesLock);
-    m_pendingOutputs.remove(&job);
-    if (written.exists && inSourceFolder)
-        m_knownFiles.insert(name, {written, {}, m_listingsBegun});
+    m_knownFiles.noteOutput(job, inSourceFolder, name, written);
 }
 
 void HotFolderMonitor::noteSourcePutBack(const QByteArray& name, const FileState& state)
 {
-    QMutexLocker lock(&m_knownFilesLock);
-    m_knownFiles.insert(name, {state, {}, m_listingsBegun});
+    m_knownFiles.noteSourcePutBack(name, state);
 }
 
 void HotFolderMonitor::noteJobBegun(const HotFolderJob& job, const std::optional<FileState>& seen)
 {
-    QMutexLocker lock(&m_knownFilesLock);
-    // None when a newer job has the name: the file went and came back meanwhile.
-    const auto known = std::find_if(m_knownFiles.begin(), m_knownFiles.end(),
-                                    [&job](const KnownFile& file) { return file.waitingJob.lock().get() == &job; });
-    if (known == m_knownFiles.end())
-        return;
-    if (seen)
-        known->state = *seen;
-    known->waitingJob.reset();
+    m_knownFiles.noteJobBegun(job, seen);
 }
 
 void HotFolderMonitor::start(const MonitorTiming& timing, const QDeadlineTimer& firstListing)
 {
     if (!m_folder.enabled())
         return;
-    {
-        QMutexLocker lock(&m_knownFilesLock);
-        m_knownFiles.clear();
-        m_pendingOutputs.clear();
-        m_skipListedFiles = m_folder.skipExistingFiles();
-        m_listedFolder.reset();
-    }
-    m_reportedOthers.clear();
-    m_earlierFolder.reset();
-    m_folderWentMissing = false;
+    m_knownFiles.restart(m_folder.skipExistingFiles());
     ++m_run;
     m_running = true;
     m_timing = timing;
@@ -160,7 +133,7 @@ void HotFolderMonitor::start(const MonitorTiming& timing, const QDeadlineTimer& 
     // The files present at the start are those of its first listing: one
     // taken at once leaves none that arrives later among them.
     if (m_listingStep && m_listingStep->awaitEnd(std::chrono::milliseconds(firstListing.remainingTime())))
-        take(m_run, m_listingNumber, listedOf(m_listingStep->result(), m_watch->instance()));
+        take(m_run, m_listingNumber, listedOf(HandedStep<ListFolder>::resultOf(*m_listingStep), m_watch->instance()));
 }
 
 void HotFolderMonitor::scan()
@@ -179,20 +152,17 @@ void HotFolderMonitor::beginListing()
     m_listing = true;
     m_listAgain = false;
     m_notAnswering.start();
-    quint64 number = 0;
-    {
-        QMutexLocker lock(&m_knownFilesLock);
-        number = ++m_listingsBegun;
-    }
+    const quint64 number = m_knownFiles.beginListing();
     if (m_listingStep)
         m_listingStep->release();
     m_listingNumber = number;
-    Step::Handlers handlers;
+    StepHandlers<ListFolder> handlers;
     handlers.receiver = this;
-    handlers.ended = [this, run = m_run, number, instance = m_watch->instance()](
-                         const std::optional<QByteArray>& result) { take(run, number, listedOf(result, instance)); };
+    handlers.ended = [this, run = m_run, number, instance = m_watch->instance()](const std::optional<Listed>& result) {
+        take(run, number, listedOf(result, instance));
+    };
     try {
-        m_listingStep = handListing(m_folder.settings(), m_watch->instance(), std::move(handlers));
+        m_listingStep = handListing(m_folder.settings(), m_watch->instance(), std::move(handlers)).step();
     } catch (const std::runtime_error& failure) {
         m_listingStep.reset();
         take(m_run, number, std::nullopt);
@@ -223,7 +193,8 @@ void HotFolderMonitor::take(quint64 run, quint64 number, const std::optional<Lis
     } else {
         keepWatch(*listed);
         if (listed->listing.failed()) {
-            m_folderWentMissing = m_folderWentMissing || listed->listing.missing;
+            if (listed->listing.missing)
+                m_knownFiles.folderMissing();
             showSourceProblem(sourceFolderProblem(m_folder, listed->listing));
         } else {
             takeFiles(listed->listing, number);
@@ -254,127 +225,47 @@ void HotFolderMonitor::keepWatch(const Listed& listed)
 
 void HotFolderMonitor::takeFiles(const FolderListing& listing, quint64 number)
 {
-    QMutexLocker lock(&m_knownFilesLock);
-    const FolderReturn folderReturn =
-        m_listedFolder ? compareFolders(*m_listedFolder, listing.folder, m_folderWentMissing) : FolderReturn::Same;
-    if (folderReturn == FolderReturn::Remounted)
-        moveToDevice(m_listedFolder->device, listing.folder.device);
-    // A folder made again holds other files, even one with a known file's
-    // name, size and time in the inode that a removed file freed.
-    const bool folderMadeAgain = folderReturn == FolderReturn::Other && !takeBackEarlierFolder(listing.folder);
-    m_folderWentMissing = false;
-    m_listedFolder = listing.folder;
-    if (m_skipListedFiles) {
-        for (const ListedEntry& file : listing.files)
-            m_knownFiles.insert(file.encodedName, {file.state, {}});
-        m_skipListedFiles = false;
-    }
-    forgetFilesGone(listing, number, folderMadeAgain);
-    std::vector<HotFolderJobPtr> made;
-    for (const ListedEntry& file : listing.files) {
-        if (HotFolderJobPtr job = jobFor(file))
-            made.push_back(std::move(job));
-    }
-    lock.unlock();
+    const std::vector<HotFolderJobPtr> made =
+        m_knownFiles.take(listing, number, [this](const ListedEntry& file) { return makeJob(file); });
     for (const HotFolderJobPtr& job : made)
         emit newJob(job);
-    reportOthers(listing.others);
+    for (const ListedEntry& other : m_knownFiles.othersToReport(listing.others))
+        toolbox::logger::warn() << "Hot folder '" << m_folder.name() << "': " << m_folder.sourcePath(other.name)
+                                << " is " << other.kind << ", no file to impose";
     showSourceProblem(QString());
 }
 
 void HotFolderMonitor::showNotAnswering()
 {
-    // The listing may wait behind others that never come back.
-    nudgeStepHelper();
-    if (m_listing && m_running)
-        showSourceProblem(
-            translate("Hot Folders", "%1: the source folder '%2' does not answer; monitoring resumes when it does")
-                .arg(m_folder.name(), m_folder.sourceFolder()));
+    // The listing may wait behind others that never come back, which the
+    // nudge makes room for; or the helper does not answer at all, as it does
+    // a nudge at once otherwise.
+    if (m_helperProbe)
+        m_helperProbe->release();
+    StepHandlers<Nudge> handlers;
+    handlers.receiver = this;
+    handlers.ended = [this](const std::optional<NoData>&) {
+        if (m_listing && m_running)
+            showSourceProblem(
+                translate("Hot Folders", "%1: the source folder '%2' does not answer; monitoring resumes when it does")
+                    .arg(m_folder.name(), m_folder.sourceFolder()));
+    };
+    try {
+        m_helperProbe = hand<Nudge>({}, std::move(handlers)).step();
+    } catch (const std::runtime_error&) {
+        // The listing says why.
+        m_helperProbe.reset();
+        return;
+    }
+    m_helperSilent.start(int(Step::helperAnswerLimit.count()));
 }
 
-HotFolderJobPtr HotFolderMonitor::jobFor(const ListedEntry& file)
+void HotFolderMonitor::showHelperNotAnswering()
 {
-    if (std::find(m_pendingOutputs.cbegin(), m_pendingOutputs.cend(), file.encodedName) != m_pendingOutputs.cend())
-        return nullptr;
-    const auto known = m_knownFiles.find(file.encodedName);
-    if (known != m_knownFiles.end()) {
-        if (!known->waitingJob.expired()) {
-            known->state = file.state;
-            return nullptr;
-        }
-        if (known->state == file.state)
-            return nullptr;
-    }
-    HotFolderJobPtr job = makeJob(file);
-    m_knownFiles.insert(file.encodedName, {file.state, job});
-    return job;
-}
-
-void HotFolderMonitor::forgetFilesGone(const FolderListing& listing, quint64 number, bool folderMadeAgain)
-{
-    QSet<QByteArray> listed;
-    for (const std::vector<ListedEntry>* entries : {&listing.files, &listing.others}) {
-        for (const ListedEntry& entry : *entries)
-            listed.insert(entry.encodedName);
-    }
-    for (auto known = m_knownFiles.begin(); known != m_knownFiles.end();) {
-        const bool gone = (folderMadeAgain || !listed.contains(known.key())) && known->notedAfterListings < number;
-        if (gone && known->waitingJob.expired())
-            known = m_knownFiles.erase(known);
-        else
-            ++known;
-    }
-}
-
-bool HotFolderMonitor::takeBackEarlierFolder(const FolderIdentity& listed)
-{
-    std::optional<EarlierFolder> earlier = std::move(m_earlierFolder);
-    m_earlierFolder = EarlierFolder{*m_listedFolder, {}};
-    for (auto known = m_knownFiles.begin(); known != m_knownFiles.end();) {
-        if (known->waitingJob.expired()) {
-            m_earlierFolder->files.insert(known.key(), *known);
-            known = m_knownFiles.erase(known);
-        } else {
-            ++known;
-        }
-    }
-    // The path showed another folder meanwhile: this one was away.
-    const FolderReturn back = earlier ? compareFolders(earlier->folder, listed, true) : FolderReturn::Other;
-    if (back == FolderReturn::Other)
-        return false;
-    for (auto file = earlier->files.begin(); file != earlier->files.end(); ++file) {
-        if (back == FolderReturn::Remounted && file->state.device == earlier->folder.device)
-            file->state.device = listed.device;
-        // A file whose job waits is known as it is now.
-        if (!m_knownFiles.contains(file.key()))
-            m_knownFiles.insert(file.key(), *file);
-    }
-    return true;
-}
-
-void HotFolderMonitor::moveToDevice(quint64 from, quint64 to)
-{
-    for (KnownFile& known : m_knownFiles) {
-        if (known.state.device == from)
-            known.state.device = to;
-    }
-    for (FileState& other : m_reportedOthers) {
-        if (other.device == from)
-            other.device = to;
-    }
-}
-
-void HotFolderMonitor::reportOthers(const std::vector<ListedEntry>& others)
-{
-    QHash<QByteArray, FileState> reported;
-    for (const ListedEntry& other : others) {
-        const auto earlier = m_reportedOthers.constFind(other.encodedName);
-        if (earlier == m_reportedOthers.constEnd() || *earlier != other.state)
-            toolbox::logger::warn() << "Hot folder '" << m_folder.name() << "': " << m_folder.sourcePath(other.name)
-                                    << " is " << other.kind << ", no file to impose";
-        reported.insert(other.encodedName, other.state);
-    }
-    m_reportedOthers.swap(reported);
+    if (m_listing && m_running && m_helperProbe && !m_helperProbe->ended())
+        showSourceProblem(translate("Hot Folders",
+                                    "%1: the program's helper process does not answer; monitoring resumes when it does")
+                              .arg(m_folder.name()));
 }
 
 QString HotFolderMonitor::sourceProblem() const
@@ -418,6 +309,7 @@ void HotFolderMonitor::stop()
     m_scanSoon.stop();
     m_lookAgain.stop();
     m_notAnswering.stop();
+    m_helperSilent.stop();
     if (m_sourceProblem.isEmpty())
         return;
     m_sourceProblem.clear();

@@ -3,14 +3,13 @@
 #include "application/HotFolders/FolderListing.h"
 #include "application/HotFolders/FolderWatch.h"
 #include "application/HotFolders/HotFolder.h"
+#include "application/HotFolders/KnownFiles.h"
 #include "application/HotFolders/MonitorTiming.h"
 #include "application/Steps/Step.h"
 #include "basics/FileState.h"
 
 #include <QByteArray>
 #include <QDeadlineTimer>
-#include <QHash>
-#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -64,10 +63,9 @@ public:
     // listFolder has it.
     static FolderListing matchingFiles(const HotFolder::Settings& settings,
                                        const std::function<void(int folder)>& opened = {});
-    // What the folder's jobs tell it (MonitorNotes), with the known files'
-    // lock not held: while a job writes its output into the source folder, a
-    // scan takes a file of that name for no new source, and once written the
-    // output stays known as it is.
+    // What the folder's jobs tell it (MonitorNotes): while a job writes its
+    // output into the source folder, a scan takes a file of that name for no
+    // new source, and once written the output stays known as it is.
     void notePendingOutput(const HotFolderJob& job, bool inSourceFolder, const QByteArray& name);
     void noteOutput(const HotFolderJob& job, bool inSourceFolder, const QByteArray& name, const FileState& written);
     void noteJobBegun(const HotFolderJob& job, const std::optional<FileState>& seen);
@@ -91,67 +89,19 @@ private:
     // On the interface thread: what the listing of that run and number found,
     // nothing when it found nothing.
     void take(quint64 run, quint64 number, const std::optional<Listed>& listed);
-    // The bookkeeping of a listing that succeeded, the number-th begun.
+    // What a listing that succeeded, the number-th begun, found.
     void takeFiles(const FolderListing& listing, quint64 number);
     void showNotAnswering();
+    // The helper has not answered whether it runs at all.
+    void showHelperNotAnswering();
     // The listing's watch, and how often the folder is listed with it.
     void keepWatch(const Listed& listed);
 
-    // The next four with the known files' lock held.
-    // The new job for a listed file that is not known yet, or is unlike the
-    // one known under its name; null for a known one.
-    HotFolderJobPtr jobFor(const ListedEntry& file);
-    // Forgets the files no longer in the folder, every file of a folder made
-    // again among them, but those whose job has not begun, which may come
-    // back before it does, and the outputs noted since the listing began.
-    void forgetFilesGone(const FolderListing& listing, quint64 number, bool folderMadeAgain);
-    // The known files of a share mounted again, under its new device.
-    void moveToDevice(quint64 from, quint64 to);
-    // The folder listed is another than the one before: the known files are
-    // set aside with that one, and those of the one before it taken back
-    // when the folder listed is that one; true then.
-    bool takeBackEarlierFolder(const FolderIdentity& listed);
-    // Logs each entry that is no file once.
-    void reportOthers(const std::vector<ListedEntry>& others);
     void showSourceProblem(const QString& problem);
 
     HotFolder& m_folder;
     const std::shared_ptr<MonitorNotes> m_notes;
-    // Taken by the scan on the interface thread and by the job notes on the
-    // monitor worker; a leaf: the scan emits newJob once it has let go.
-    mutable QMutex m_knownFilesLock;
-    // A file seen in the source folder, by its name as the folder holds it.
-    struct KnownFile
-    {
-        FileState state;
-        // The job made for the file, until it begins: meanwhile `state`
-        // follows the file, which may still be arriving. Once it has begun,
-        // and for a file known without a job, a file unlike `state` is a new
-        // one.
-        std::weak_ptr<HotFolderJob> waitingJob;
-        // For a job's output: the number of listings begun when it was
-        // noted. One of them may have read the folder before the output
-        // arrived, and is no sign that it went.
-        quint64 notedAfterListings = 0;
-    };
-    QHash<QByteArray, KnownFile> m_knownFiles;
-    // How many listings have begun, guarded by the known files' lock.
-    quint64 m_listingsBegun = 0;
-    // The files known of the folder listed before another was: a share's
-    // mount point shows the folder under it while the share is away.
-    struct EarlierFolder
-    {
-        FolderIdentity folder;
-        QHash<QByteArray, KnownFile> files;
-    };
-    std::optional<EarlierFolder> m_earlierFolder;
-    // The files present at the start, to be known without jobs at the first
-    // listing that succeeds.
-    bool m_skipListedFiles = false;
-    // The names of the outputs of jobs under way in the source folder, by job.
-    QHash<const HotFolderJob*, QByteArray> m_pendingOutputs;
-    // The entries that are no file, as they were when they were logged.
-    QHash<QByteArray, FileState> m_reportedOthers;
+    KnownFiles m_knownFiles;
     QString m_sourceProblem;
     bool m_jobsAnswering = true;
 
@@ -170,13 +120,11 @@ private:
     quint64 m_listingNumber = 0;
     std::unique_ptr<FolderWatch> m_watch;
 
-    // The folder of the last listing that succeeded since monitoring began,
-    // guarded by the known files' lock, and whether a listing found it
-    // missing since.
-    std::optional<FolderIdentity> m_listedFolder;
-    bool m_folderWentMissing = false;
     // Lists the folder soon after each report of the watcher, once for many.
     QTimer m_scanSoon;
     QTimer m_lookAgain;
     QTimer m_notAnswering;
+    // Asks the helper, when a listing does not answer, whether it runs at all.
+    StepPtr m_helperProbe;
+    QTimer m_helperSilent;
 };

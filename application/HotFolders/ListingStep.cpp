@@ -1,49 +1,55 @@
 #include "application/HotFolders/ListingStep.h"
 
 #include "application/HotFolders/HotFolderMonitor.h"
-#include "application/Steps/StepHelper.h"
-#include "application/Steps/StepServer.h"
-#include "application/Steps/StepWire.h"
+#include "application/Steps/ServedStep.h"
 #include "basics/FileSystemTraits.h"
 
-namespace {
-
-const QByteArray listingKind = QByteArrayLiteral("hot-folder-list");
-
-std::optional<QByteArray> list(StepContext& context)
+QDataStream& operator<<(QDataStream& stream, const ListFolder::Request& request)
 {
-    HotFolder::Settings settings;
-    if (!unpack(context.request(), settings))
-        return std::nullopt;
-    Listed listed;
-    listed.listing = HotFolderMonitor::matchingFiles(settings, [&](int folder) {
-        listed.watch = FolderWatch::watch(context.descriptor(), folder);
-        listed.watchSeesAll = aux::fileSystemOf(folder).seesEveryChange;
-    });
-    return packed(listed.listing, qint32(listed.watch.watch), qint32(listed.watch.error), listed.watchSeesAll);
+    return stream << request.folder;
 }
 
-} // namespace
-
-StepPtr handListing(const HotFolder::Settings& settings, const FolderWatch::InstancePtr& instance,
-                    Step::Handlers handlers)
+QDataStream& operator>>(QDataStream& stream, ListFolder::Request& request)
 {
-    return handStep(listingKind, packed(settings), std::move(handlers), FolderWatch::descriptorOf(instance));
+    return stream >> request.folder;
 }
 
-std::optional<Listed> listedOf(const std::optional<QByteArray>& result, const FolderWatch::InstancePtr& instance)
+QDataStream& operator<<(QDataStream& stream, const Listed& listed)
 {
-    Listed listed;
+    return stream << listed.listing << qint32(listed.watch.watch) << qint32(listed.watch.error) << listed.watchSeesAll;
+}
+
+QDataStream& operator>>(QDataStream& stream, Listed& listed)
+{
     qint32 watch = -1;
     qint32 error = 0;
-    if (!result || !unpack(*result, listed.listing, watch, error, listed.watchSeesAll))
-        return std::nullopt;
-    // Without an instance, the helper was handed none to watch through.
-    listed.watch = {watch, FolderWatch::descriptorOf(instance) < 0 ? FolderWatch::errorOf(instance) : error};
+    stream >> listed.listing >> watch >> error >> listed.watchSeesAll;
+    listed.watch = {watch, error};
+    return stream;
+}
+
+ListFolder::Result ListFolder::serve(ServedStep<ListFolder>& step, const Request& request)
+{
+    Listed listed;
+    listed.listing = HotFolderMonitor::matchingFiles(request.folder, [&](int folder) {
+        listed.watch = FolderWatch::watch(step.descriptor(), folder);
+        listed.watchSeesAll = aux::fileSystemOf(folder).seesEveryChange;
+    });
     return listed;
 }
 
-void registerListingStep()
+HandedStep<ListFolder> handListing(const HotFolder::Settings& settings, const FolderWatch::InstancePtr& instance,
+                                   StepHandlers<ListFolder> handlers)
 {
-    registerStepKind(listingKind, list);
+    return hand<ListFolder>({settings}, std::move(handlers), FolderWatch::descriptorOf(instance));
+}
+
+std::optional<Listed> listedOf(std::optional<Listed> result, const FolderWatch::InstancePtr& instance)
+{
+    if (!result)
+        return std::nullopt;
+    // Without an instance, the helper was handed none to watch through.
+    if (FolderWatch::descriptorOf(instance) < 0)
+        result->watch.error = FolderWatch::errorOf(instance);
+    return result;
 }

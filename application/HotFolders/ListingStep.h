@@ -3,7 +3,7 @@
 #include "application/HotFolders/FolderListing.h"
 #include "application/HotFolders/FolderWatch.h"
 #include "application/HotFolders/HotFolder.h"
-#include "application/Steps/Step.h"
+#include "application/Steps/HandedStep.h"
 
 #include <optional>
 
@@ -17,13 +17,29 @@ struct Listed
     bool watchSeesAll = false;
 };
 
-// Hands the steps helper a listing of the folder's source folder
+// A listing of a hot folder's source folder as a step of the helper
 // (HotFolderMonitor::matchingFiles), which watches the folder listed through
-// the instance. Throws std::runtime_error when no helper can be had.
-StepPtr handListing(const HotFolder::Settings& settings, const FolderWatch::InstancePtr& instance,
-                    Step::Handlers handlers);
-// What the listing step found; nothing when it has no result.
-std::optional<Listed> listedOf(const std::optional<QByteArray>& result, const FolderWatch::InstancePtr& instance);
+// the watch instance handed with it.
+struct ListFolder
+{
+    static constexpr std::string_view name = "hot-folder-list";
+    struct Request
+    {
+        HotFolder::Settings folder;
+    };
+    using Report = NoData;
+    using Result = Listed;
+    static Result serve(ServedStep<ListFolder>& step, const Request& request);
+};
 
-// Makes listings steps of the helper.
-void registerListingStep();
+QDataStream& operator<<(QDataStream& stream, const ListFolder::Request& request);
+QDataStream& operator>>(QDataStream& stream, ListFolder::Request& request);
+QDataStream& operator<<(QDataStream& stream, const Listed& listed);
+QDataStream& operator>>(QDataStream& stream, Listed& listed);
+
+// Hands the steps helper a listing of the folder's source folder, watched
+// through the instance. Throws std::runtime_error when no helper can be had.
+HandedStep<ListFolder> handListing(const HotFolder::Settings& settings, const FolderWatch::InstancePtr& instance,
+                                   StepHandlers<ListFolder> handlers);
+// What the listing step found; nothing when it has no result.
+std::optional<Listed> listedOf(std::optional<Listed> result, const FolderWatch::InstancePtr& instance);

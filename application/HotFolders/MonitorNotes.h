@@ -3,8 +3,8 @@
 #include "basics/FileState.h"
 
 #include <QByteArray>
-#include <QMutex>
 
+#include <mutex>
 #include <optional>
 
 class HotFolderJob;
@@ -43,6 +43,6 @@ public:
 
 private:
     // Held while a note is taken, so that the monitor goes between notes.
-    QMutex m_lock;
+    std::mutex m_lock;
     HotFolderMonitor* m_monitor;
 };

@@ -39,15 +39,12 @@ void MonitorWorker::begin(const std::vector<HotFolder::Settings>& sweeps)
 
 void MonitorWorker::enqueue(HotFolderJobPtr job)
 {
-    const std::lock_guard<std::mutex> hold(m_queueLock);
-    m_queue.push_back(std::move(job));
+    m_queue.add(std::move(job));
 }
 
 void MonitorWorker::clearQueue()
 {
-    std::deque<HotFolderJobPtr> dropped;
-    const std::lock_guard<std::mutex> hold(m_queueLock);
-    dropped.swap(m_queue);
+    m_queue.clear();
 }
 
 void MonitorWorker::requestStop()
@@ -105,7 +102,7 @@ void MonitorWorker::sweep(const std::vector<HotFolder::Settings>& folders)
         if (m_worker->stopRequested())
             return;
         try {
-            awaitStep(folder.name, nullptr, handSweep(folder), false);
+            awaitStep(folder.name, nullptr, hand<SweepHotFolder>({folder}).step(), false);
         } catch (const std::runtime_error& failure) {
             toolbox::logger::error() << "Hot folder '" << folder.name << "': " << failure.what();
         }
@@ -157,44 +154,24 @@ bool MonitorWorker::awaitStep(const QString& folderName, const HotFolderJobPtr& 
     return false;
 }
 
-void MonitorWorker::removeFromQueue(const HotFolderJobPtr& job)
-{
-    // Only this worker takes jobs, and the queue is emptied only while it is
-    // not running: the job is still queued.
-    const std::lock_guard<std::mutex> hold(m_queueLock);
-    const auto queued = std::find(m_queue.begin(), m_queue.end(), job);
-    if (queued != m_queue.end())
-        m_queue.erase(queued);
-}
-
 void MonitorWorker::runDueJob()
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    std::vector<HotFolderJobPtr> due;
-    {
-        const std::lock_guard<std::mutex> hold(m_queueLock);
-        // A job whose folder's delay has not passed holds back the jobs behind it.
-        for (const HotFolderJobPtr& job : m_queue) {
-            if (job->due() > now)
-                break;
-            due.push_back(job);
-        }
-    }
-    for (const HotFolderJobPtr& job : due) {
+    for (const HotFolderJobPtr& job : m_queue.due(now)) {
         // The jobs of a folder whose share does not answer wait for it.
         if (m_worker->stopRequested() || folderSetAside(job->hotFolderName()))
             continue;
         // Reading the source's end takes a while, and may wait on its share. A
         // source still being written holds back no job behind it.
-        StepPtr look;
+        std::optional<HandedStep<LookAtSource>> look;
         try {
             look = job->handLook(now, m_timing);
         } catch (const std::runtime_error& failure) {
-            removeFromQueue(job);
+            m_queue.remove(job);
             job->failWithoutHelper(QString::fromLocal8Bit(failure.what()));
             continue;
         }
-        if (!awaitStep(job->hotFolderName(), job, look, false) || !HotFolderJob::mayRun(*look))
+        if (!awaitStep(job->hotFolderName(), job, look->step(), false) || !HotFolderJob::mayRun(*look))
             continue;
         return run(job);
     }
@@ -202,10 +179,10 @@ void MonitorWorker::runDueJob()
 
 void MonitorWorker::run(const HotFolderJobPtr& job)
 {
-    removeFromQueue(job);
+    m_queue.remove(job);
     try {
         // Its child holds the step until it ends or a stop ends it.
-        const StepPtr run = job->handRun();
+        const StepPtr run = job->handRun().step();
         if (awaitStep(job->hotFolderName(), job, run, true))
             finish(job, *run);
     } catch (const std::runtime_error& failure) {
@@ -215,6 +192,7 @@ void MonitorWorker::run(const HotFolderJobPtr& job)
 
 void MonitorWorker::finish(const HotFolderJobPtr& job, const Step& run)
 {
-    if (!jobStepResult(run.result()))
-        job->failWithoutHelper();
+    // First again, as it was when it ran.
+    if (job->takeStepEnd(run, !m_worker->stopRequested()))
+        m_queue.putFirst(job);
 }

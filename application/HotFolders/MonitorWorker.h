@@ -1,16 +1,15 @@
 #pragma once
 
 #include "application/HotFolders/HotFolder.h"
+#include "application/HotFolders/JobQueue.h"
 #include "application/HotFolders/MonitorTiming.h"
 #include "application/Steps/Step.h"
 
 #include <QObject>
 
 #include <chrono>
-#include <deque>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 class Worker;
@@ -22,9 +21,11 @@ class Worker;
 // most one job is started per pass, one at a time. A step that waits on its
 // share for longer than timing.notAnswering is set aside: its folder is told
 // as not answering, the other folders' jobs go on, and the step is taken up
-// again, first, once its share answers. A stop stops the steps under way;
-// the run's end releases those set aside, which start no child, and fails
-// their jobs saying so.
+// again, first, once its share answers. A job whose helper ended before it
+// did is run again, first, once. A stop stops the steps under way, and a step
+// that then does not end in a helper that does not answer either ends with
+// its helper given up (Step::await); the run's end releases the steps set
+// aside, which start no child, and fails their jobs saying so.
 class MonitorWorker : public std::enable_shared_from_this<MonitorWorker>
 {
 public:
@@ -74,11 +75,11 @@ private:
     // Waits for the step, the job's run or not; false, with the step set
     // aside, when it does not answer. The job is null for a sweep.
     bool awaitStep(const QString& folderName, const HotFolderJobPtr& job, const StepPtr& step, bool isRun);
-    // Ends a job whose run has ended.
+    // Ends a job whose run has ended, or queues it again, first, where it is
+    // to run once more (ImpositionJob::takeStepEnd).
     void finish(const HotFolderJobPtr& job, const Step& run);
     bool folderSetAside(const QString& folderName) const;
     void reportAnswering(const QString& folderName, bool answering);
-    void removeFromQueue(const HotFolderJobPtr& job);
 
     const MonitorTiming m_timing;
     const Reports m_reports;
@@ -86,6 +87,5 @@ private:
     // The loop's own.
     std::vector<SetAside> m_setAside;
 
-    mutable std::mutex m_queueLock;
-    std::deque<HotFolderJobPtr> m_queue;
+    JobQueue m_queue;
 };

@@ -1,22 +1,23 @@
 #pragma once
 
 #include "application/Jobs/JobReport.h"
-#include "application/Steps/StepServer.h"
-#include "application/Steps/StepWire.h"
+#include "application/Steps/ServedStep.h"
 
-// A job's reports as its step in the steps helper sends them to the program.
+// A job's reports as its step of the kind in the steps helper sends them to
+// the program: the kind's reports hold every job's (JobReports).
+template <class Kind>
 class ForwardedJobReport : public JobReport
 {
 public:
-    explicit ForwardedJobReport(StepContext& context)
-        : m_context(context)
+    explicit ForwardedJobReport(ServedStep<Kind>& step)
+        : m_step(step)
     {
     }
 
-    void appendLog(const QString& text) override { m_context.report(LogKind, packed(text)); }
-    void setStatus(int status) override { m_context.report(StatusKind, packed(qint32(status))); }
-    void clearLog() override { m_context.report(ClearLogKind, {}); }
+    void appendLog(const QString& text) override { m_step.report(LogAppended{text}); }
+    void setStatus(int status) override { m_step.report(StatusSet{qint32(status)}); }
+    void clearLog() override { m_step.report(LogCleared{}); }
 
 private:
-    StepContext& m_context;
+    ServedStep<Kind>& m_step;
 };

@@ -3,13 +3,13 @@
 #include "application/Jobs/JobReport.h"
 #include "application/Jobs/StagedOutput.h"
 #include "application/Jobs/TargetNames.h"
-#include "application/Steps/StepWire.h"
 #include "basics/NumberedName.h"
 #include "basics/PathWalk.h"
 #include "basics/Translate.h"
 
 #include <QFile>
 
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -54,11 +54,37 @@ QString noFreeName()
 
 } // namespace
 
+QString JobRecipe::sourceTaken(const std::optional<FileState>&)
+{
+    return QString();
+}
+
+void JobRecipe::targetRenamed(const QString&, const QString&)
+{
+}
+
+bool JobRecipe::isWhole(int)
+{
+    return true;
+}
+
+void JobRecipe::outputPending(int, const QByteArray&)
+{
+}
+
+void JobRecipe::outputDone(int, const QByteArray&, const FileState&)
+{
+}
+
+void JobRecipe::afterwards(const JobOutcome&, aux::OpenedFile&)
+{
+}
+
 // The steps, each writing the job's status and log.
 class JobSteps
 {
 public:
-    JobSteps(JobReport& job, const JobRecipe& recipe)
+    JobSteps(JobReport& job, JobRecipe& recipe)
         : m_job(job)
         , m_recipe(recipe)
         , m_targetPath(recipe.target)
@@ -86,7 +112,7 @@ private:
     bool takeFreeName(int folder);
 
     JobReport& m_job;
-    const JobRecipe& m_recipe;
+    JobRecipe& m_recipe;
     aux::OpenedFile m_source;
     FileState m_sourceState;
     aux::OpenedFile m_preset;
@@ -109,8 +135,6 @@ bool JobSteps::takeSource()
     const bool opened = takeInput(m_source, aux::FileRole::Source);
     if (opened)
         m_sourceState = FileState::of(m_source.status);
-    if (!m_recipe.sourceTaken)
-        return opened;
     const QString refusal = m_recipe.sourceTaken(opened ? std::optional<FileState>(m_sourceState) : std::nullopt);
     return opened && (refusal.isEmpty() || fail(refusal));
 }
@@ -128,7 +152,7 @@ bool JobSteps::stage()
     aux::PathWalk walk(QFile::encodeName(m_targetPath));
     m_givenName = walk.name();
     m_name = walk.name();
-    if (!m_recipe.choice.overwrite && walk.problem() == aux::FileProblem::None && somethingAt(walk.folder(), m_name)) {
+    if (!m_recipe.overwrite && walk.problem() == aux::FileProblem::None && somethingAt(walk.folder(), m_name)) {
         if (!takeFreeName(walk.folder()))
             return fail(noFreeName());
         walk = walk.withName(m_name);
@@ -158,8 +182,7 @@ bool JobSteps::takeFreeName(int folder)
     if (n == 0)
         return false;
     const QString renamed = numberedPath(m_recipe.target, n);
-    if (m_recipe.choice.renamed)
-        m_recipe.choice.renamed(m_targetPath, renamed);
+    m_recipe.targetRenamed(m_targetPath, renamed);
     m_targetPath = renamed;
     m_name = aux::numberedName(m_givenName, n);
     return true;
@@ -169,16 +192,19 @@ JobOutcome JobSteps::impose(const std::atomic_bool* stop)
 {
     JobOutcome outcome;
     const aux::WriteTarget& destination = m_output->destination();
-    if (m_recipe.outputPending)
-        m_recipe.outputPending(destination.folder(), m_name);
+    m_recipe.outputPending(destination.folder(), m_name);
+    ChildGate* const gate = m_recipe.childGate;
     // A stop asked for while the job looked at its files starts no child.
-    const bool stopped = (stop && *stop) || (m_recipe.childMayStart && !m_recipe.childMayStart());
+    const bool stopped = (stop && *stop) || (gate && !gate->childMayStart());
     if (!stopped) {
+        std::function<void(bool)> waitsOnFiles;
+        if (gate)
+            waitsOnFiles = [gate](bool waiting) { gate->childWaitsOnFiles(waiting); };
         outcome.child = runImpositionSubprocess({m_recipe.sourcePath, m_source.descriptor.get()},
                                                 {m_presetPath, m_preset.descriptor.get()}, m_output->place(), stop,
-                                                m_recipe.child, m_recipe.childWaitsOnFiles);
-        if (m_recipe.childEnded)
-            m_recipe.childEnded();
+                                                m_recipe.child, waitsOnFiles);
+        if (gate)
+            gate->childEnded();
     } else {
         outcome.child = stoppedImposition();
     }
@@ -188,15 +214,14 @@ JobOutcome JobSteps::impose(const std::atomic_bool* stop)
     outcome.imposed = outcome.child.ok() && committed.problem.isEmpty();
     if (!outcome.imposed)
         outcome.written = FileState();
-    if (m_recipe.outputDone)
-        m_recipe.outputDone(destination.folder(), m_name, outcome.written);
+    m_recipe.outputDone(destination.folder(), m_name, outcome.written);
     report(outcome, committed);
     return outcome;
 }
 
 StagedOutput::Commit JobSteps::commit()
 {
-    if (m_recipe.choice.overwrite)
+    if (m_recipe.overwrite)
         return m_output->commit();
     for (int taken = 0; taken < mostNamesTaken; ++taken) {
         const StagedOutput::Commit committed = m_output->commitWithoutReplacing(m_name);
@@ -220,7 +245,7 @@ QString JobSteps::outputProblem(JobOutcome& outcome)
     if (!outcome.child.ok())
         return QString();
     const aux::FileDescriptor output = m_output->openOutput();
-    if (!output || (m_recipe.whole && !m_recipe.whole(output.get())))
+    if (!output || !m_recipe.isWhole(output.get()))
         return translate("Batch", "Target file is missing, empty or cannot be opened");
     outcome.written = stateOf(output.get());
     return QString();
@@ -250,25 +275,16 @@ bool JobSteps::fail(const QString& message)
     return false;
 }
 
-ImpositionProcessResult runJobRecipe(JobReport& job, const JobRecipe& recipe, const std::atomic_bool* stop)
+ImpositionProcessResult runJobRecipe(JobReport& job, JobRecipe& recipe, const std::atomic_bool* stop)
 {
     job.clearLog();
     JobSteps steps(job, recipe);
     if (!steps.takeSource() || !steps.takePreset() || !steps.stage())
         return {};
     const JobOutcome outcome = steps.impose(stop);
-    if (recipe.afterwards)
-        recipe.afterwards(outcome, steps.source());
+    recipe.afterwards(outcome, steps.source());
     job.appendLog(JobReport::banner(recipe.outputTitle));
     job.appendLog(outcome.child.output);
     steps.finish(outcome);
     return outcome.child;
-}
-
-std::optional<ImpositionProcessResult> jobStepResult(const std::optional<QByteArray>& result)
-{
-    ImpositionProcessResult child;
-    if (!result || !unpack(*result, child))
-        return std::nullopt;
-    return child;
 }

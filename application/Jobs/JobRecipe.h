@@ -1,6 +1,7 @@
 #pragma once
 
 #include "application/Jobs/ImpositionProcess.h"
+#include "application/Steps/StepServer.h"
 #include "basics/FileState.h"
 #include "basics/OpenToRead.h"
 
@@ -8,22 +9,9 @@
 #include <QString>
 
 #include <atomic>
-#include <functional>
 #include <optional>
 
 class JobReport;
-
-// How a job's output takes the target's name.
-struct TargetChoice
-{
-    // What has the target's name is replaced. Otherwise the output takes the
-    // first free numbered form of the name, "report 1.pdf" for "report.pdf",
-    // chosen before the child starts and again when another file took the
-    // name meanwhile: nothing is replaced.
-    bool overwrite = true;
-    // Told each time the target's path changes, the old path and the new.
-    std::function<void(const QString& from, const QString& to)> renamed;
-};
 
 // What came of the child and of putting its output in the target's place.
 struct JobOutcome
@@ -35,41 +23,51 @@ struct JobOutcome
     FileState written;
 };
 
-// What a job brings to the steps every unattended job takes (runJobRecipe).
-struct JobRecipe
+// What a job brings to the steps every unattended job takes (runJobRecipe):
+// its files and its child, and what a kind of job, the batch's or a hot
+// folder's, does its own way among the steps.
+class JobRecipe
 {
-    // The source, opened (aux::openToRead), and its path for the log.
-    std::function<aux::OpenedFile()> openSource;
-    QString sourcePath;
+public:
+    virtual ~JobRecipe() = default;
+
+    // The source, opened (aux::openToRead).
+    virtual aux::OpenedFile openSource() = 0;
+    // The preset, opened; sets the path that names it.
+    virtual aux::OpenedFile openPreset(QString& path) = 0;
     // Told of the source as the job holds it, nothing when it could not be
     // opened; a reason the job may not go on, or nothing.
-    std::function<QString(const std::optional<FileState>& taken)> sourceTaken;
-    // The preset, opened; sets the path that names it.
-    std::function<aux::OpenedFile(QString& path)> openPreset;
-    QString target;
-    TargetChoice choice;
+    virtual QString sourceTaken(const std::optional<FileState>& taken);
+    // Told each time the target's path changes, the old path and the new.
+    virtual void targetRenamed(const QString& from, const QString& to);
     // True when the output, open at the descriptor, may take the target's place.
-    std::function<bool(int output)> whole;
+    virtual bool isWhole(int output);
     // Told where the output is to go (the target's folder, open, and the name
     // in it) before the child starts, and again once it went there or not,
     // with what was written there.
-    std::function<void(int folder, const QByteArray& name)> outputPending;
-    std::function<void(int folder, const QByteArray& name, const FileState& written)> outputDone;
-    // Asked right before the child starts, which it starts only when told
-    // true, and told right after it has ended: the child's time is no time
-    // the job's files fail to answer.
-    std::function<bool()> childMayStart;
-    std::function<void()> childEnded;
-    // Told while the child runs whether it waits for a file system's answer:
-    // that time is time the job's files fail to answer.
-    std::function<void(bool waiting)> childWaitsOnFiles;
+    virtual void outputPending(int folder, const QByteArray& name);
+    virtual void outputDone(int folder, const QByteArray& name, const FileState& written);
     // What the job does once the outcome is in the log, before the child's
     // output, with the source as the job holds it, which it may let go.
-    std::function<void(const JobOutcome& outcome, aux::OpenedFile& source)> afterwards;
+    virtual void afterwards(const JobOutcome& outcome, aux::OpenedFile& source);
+
+    // The source's path for the log.
+    QString sourcePath;
+    QString target;
+    // What has the target's name is replaced. Otherwise the output takes the
+    // first free numbered form of the name, "report 1.pdf" for "report.pdf",
+    // chosen before the child starts and again when another file took the
+    // name meanwhile: nothing is replaced.
+    bool overwrite = true;
     // The title of the log's part that holds the child's output.
     QString outputTitle;
     // What the child runs.
     ChildProgram child = ChildProgram::current();
+    // Asked right before the child starts, which it starts only when told
+    // so, told while it runs whether it waits for a file system's answer,
+    // and told right after it has ended; without one the child starts at
+    // once.
+    ChildGate* childGate = nullptr;
 };
 
 // The steps every unattended job takes, in this order, each reaching the
@@ -87,8 +85,4 @@ struct JobRecipe
 // child has ended, which `stop` cancels at once, with what came of it: a
 // failure without a child when a step before it failed the job. Runs on the
 // job's worker.
-ImpositionProcessResult runJobRecipe(JobReport& job, const JobRecipe& recipe, const std::atomic_bool* stop);
-
-// What came of the child of a job whose step ended (the step's result, packed
-// as one value); nothing when the helper ended before the step did.
-std::optional<ImpositionProcessResult> jobStepResult(const std::optional<QByteArray>& result);
+ImpositionProcessResult runJobRecipe(JobReport& job, JobRecipe& recipe, const std::atomic_bool* stop);

@@ -1,7 +1,6 @@
 #include "application/Jobs/JobReport.h"
 
 #include "application/Jobs/StagedOutput.h"
-#include "application/Steps/StepWire.h"
 #include "basics/Translate.h"
 
 const QString JobReport::blankLines = QStringLiteral("\n\n");
@@ -57,25 +56,7 @@ QString JobReport::banner(const QString& title)
         .arg(title);
 }
 
-bool takeJobReport(JobReport& job, quint8 kind, const QByteArray& payload)
+void JobReport::take(const JobReports& report)
 {
-    switch (kind) {
-    case JobReport::LogKind: {
-        QString text;
-        if (unpack(payload, text))
-            job.appendLog(text);
-        return true;
-    }
-    case JobReport::StatusKind: {
-        qint32 status = 0;
-        if (unpack(payload, status))
-            job.setStatus(status);
-        return true;
-    }
-    case JobReport::ClearLogKind:
-        job.clearLog();
-        return true;
-    default:
-        return false;
-    }
+    std::visit([this](const auto& given) { take(given); }, report);
 }

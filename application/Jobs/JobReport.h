@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QByteArray>
+#include "application/Jobs/JobStepData.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -10,14 +11,11 @@ class StagedOutput;
 // What the steps of an unattended job tell of it as they go: the status and
 // the log the views show. The steps run in the steps helper, which sends
 // each report to the program (ForwardedJobReport); the job the view shows
-// takes them (takeJobReport).
+// takes them (take).
 class JobReport
 {
 public:
     enum Status { Waiting = 0, Processing = 1, Done = 2, Failed = 3 };
-
-    // The kinds of the reports every job sends; a kind of job's own come after.
-    enum Kind : quint8 { LogKind = 1, StatusKind, ClearLogKind, FirstOwnKind = 16 };
 
     virtual ~JobReport() = default;
 
@@ -25,6 +23,12 @@ public:
     virtual void appendLog(const QString& text) = 0;
     virtual void setStatus(int status) = 0;
     virtual void clearLog() = 0;
+
+    // Each report as the job's step sent it.
+    void take(const JobReports& report);
+    void take(const LogAppended& report) { appendLog(report.text); }
+    void take(const StatusSet& report) { setStatus(report.status); }
+    void take(const LogCleared&) { clearLog(); }
 
     // Ends the job before any child runs: error status and the one-line log.
     void fail(const QString& message);
@@ -46,6 +50,3 @@ public:
     // Appended after a part of the log, they leave three empty lines.
     static const QString blankLines;
 };
-
-// Takes a report of one of the kinds every job sends; false for another kind.
-bool takeJobReport(JobReport& job, quint8 kind, const QByteArray& payload);

@@ -1,8 +1,7 @@
 #include "application/Jobs/StartChecks.h"
 
-#include "application/Steps/StepHelper.h"
-#include "application/Steps/StepServer.h"
-#include "application/Steps/StepWire.h"
+#include "application/Steps/HandedStep.h"
+#include "application/Steps/ServedStep.h"
 #include "basics/PathWalk.h"
 
 #include <QDataStream>
@@ -17,10 +16,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-const QByteArray checkKind = QByteArrayLiteral("check-paths");
-// The report of the check being asked.
-constexpr quint8 askingKind = 1;
 
 struct Found
 {
@@ -88,6 +83,26 @@ QDataStream& operator>>(QDataStream& stream, PathProblem& problem)
     return stream;
 }
 
+QDataStream& operator<<(QDataStream& stream, const CheckPaths::Request& request)
+{
+    return stream << request.checks;
+}
+
+QDataStream& operator>>(QDataStream& stream, CheckPaths::Request& request)
+{
+    return stream >> request.checks;
+}
+
+QDataStream& operator<<(QDataStream& stream, const CheckPaths::Report& report)
+{
+    return stream << report.asking;
+}
+
+QDataStream& operator>>(QDataStream& stream, CheckPaths::Report& report)
+{
+    return stream >> report.asking;
+}
+
 PathProblem checkPaths(const std::vector<PathCheck>& checks, const std::function<void(int check)>& asking)
 {
     for (int index = 0; index < int(checks.size()); ++index) {
@@ -111,20 +126,16 @@ PathProblem checkPathsWithin(const std::vector<PathCheck>& checks, std::chrono::
         int check = 0;
     };
     const auto asking = std::make_shared<Asking>();
-    Step::Handlers handlers;
-    handlers.report = [asking](quint8 kind, const QByteArray& payload) {
-        qint32 check = 0;
-        if (kind != askingKind || !unpack(payload, check))
-            return;
+    StepHandlers<CheckPaths> handlers;
+    handlers.report = [asking](const CheckPaths::Report& report) {
         const std::lock_guard<std::mutex> hold(asking->lock);
-        asking->check = check;
+        asking->check = report.asking;
     };
     try {
-        const StepPtr step = handStep(checkKind, packed(checks), std::move(handlers));
+        const HandedStep<CheckPaths> step = hand<CheckPaths>({checks}, std::move(handlers));
         if (step->await(limit) == Step::Wait::Ended) {
-            PathProblem problem;
-            if (const std::optional<QByteArray> result = step->result(); result && unpack(*result, problem))
-                return problem;
+            if (const std::optional<PathProblem> problem = step.result())
+                return *problem;
         }
         step->release();
     } catch (const std::runtime_error& failure) {
@@ -134,12 +145,7 @@ PathProblem checkPathsWithin(const std::vector<PathCheck>& checks, std::chrono::
     return {PathProblem::NotAnswering, asking->check, {}};
 }
 
-void registerStartChecks()
+CheckPaths::Result CheckPaths::serve(ServedStep<CheckPaths>& step, const Request& request)
 {
-    registerStepKind(checkKind, [](StepContext& context) -> std::optional<QByteArray> {
-        std::vector<PathCheck> checks;
-        if (!unpack(context.request(), checks))
-            return std::nullopt;
-        return packed(checkPaths(checks, [&context](int check) { context.report(askingKind, packed(qint32(check))); }));
-    });
+    return checkPaths(request.checks, [&step](int check) { step.report({qint32(check)}); });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "application/Steps/StepKind.h"
+
 #include <QString>
 
 #include <chrono>
@@ -62,5 +64,24 @@ PathProblem checkPaths(const std::vector<PathCheck>& checks, const std::function
 // NotAnswering too, with its reason.
 PathProblem checkPathsWithin(const std::vector<PathCheck>& checks, std::chrono::milliseconds limit);
 
-// Makes the checks a step of the helper.
-void registerStartChecks();
+// The checks as a step of the helper, which tells the place of each check as
+// it asks its path.
+struct CheckPaths
+{
+    static constexpr std::string_view name = "check-paths";
+    struct Request
+    {
+        std::vector<PathCheck> checks;
+    };
+    struct Report
+    {
+        qint32 asking = 0;
+    };
+    using Result = PathProblem;
+    static Result serve(ServedStep<CheckPaths>& step, const Request& request);
+};
+
+QDataStream& operator<<(QDataStream& stream, const CheckPaths::Request& request);
+QDataStream& operator>>(QDataStream& stream, CheckPaths::Request& request);
+QDataStream& operator<<(QDataStream& stream, const CheckPaths::Report& report);
+QDataStream& operator>>(QDataStream& stream, CheckPaths::Report& report);

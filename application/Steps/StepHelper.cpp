@@ -1,5 +1,7 @@
 #include "application/Steps/StepHelper.h"
 
+#include "application/Steps/Nudge.h"
+#include "application/Steps/StepData.h"
 #include "basics/ProgramPath.h"
 
 #include "toolbox/logger/log.h"
@@ -8,6 +10,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
@@ -117,12 +120,17 @@ std::shared_ptr<StepConnection> StepConnection::start()
         ::close(sockets[0]);
         throw;
     }
-    std::shared_ptr<StepConnection> connection(new StepConnection(helper, sockets[0]));
+    return attach(sockets[0], helper);
+}
+
+std::shared_ptr<StepConnection> StepConnection::attach(int socket, pid_t helper)
+{
+    std::shared_ptr<StepConnection> connection(new StepConnection(helper, socket));
     try {
         std::thread([connection] { connection->read(); }).detach();
     } catch (const std::system_error& failure) {
         // The helper hears the end of the socket, and ends.
-        connection->helperEnded();
+        connection->endSteps(Step::End::HelperEnded);
         cannotStart("thread", failure.code().value());
     }
     return connection;
@@ -140,10 +148,10 @@ StepPtr StepConnection::hand(const QByteArray& kind, const QByteArray& request, 
     StepMessage message;
     message.type = StepMessage::Hand;
     message.step = step->id();
-    message.payload = packed(kind, request);
+    message.payload = stepBytes(StepHanded{kind, request});
     message.descriptor = descriptor;
     if (!send(message))
-        step->end(std::nullopt);
+        step->endWithHelper(Step::End::HelperEnded);
     return step;
 }
 
@@ -171,7 +179,7 @@ void StepConnection::read()
             continue;
         switch (message->type) {
         case StepMessage::Report:
-            step->deliverReport(message->kind, message->payload);
+            step->deliverReport(message->payload);
             break;
         case StepMessage::ChildStarts:
             step->childStarts();
@@ -183,17 +191,27 @@ void StepConnection::read()
             step->childEnded();
             break;
         case StepMessage::Ended:
-            step->end(message->kind == StepMessage::noResult ? std::nullopt
-                                                             : std::optional<QByteArray>(message->payload));
+            step->endWith(message->kind == StepMessage::noResult ? std::nullopt
+                                                                 : std::optional<QByteArray>(message->payload));
             break;
         default:
             break;
         }
     }
-    helperEnded();
+    endSteps(Step::End::HelperEnded);
+    if (m_helper > 0)
+        ::waitpid(m_helper, nullptr, 0);
+    std::vector<std::function<void()>> calls;
+    {
+        const std::lock_guard<std::mutex> hold(m_lock);
+        m_gone = true;
+        calls.swap(m_whenGone);
+    }
+    for (const std::function<void()>& call : calls)
+        call();
 }
 
-void StepConnection::helperEnded()
+void StepConnection::endSteps(Step::End end)
 {
     std::map<quint64, std::weak_ptr<Step>> steps;
     {
@@ -204,25 +222,36 @@ void StepConnection::helperEnded()
         steps.swap(m_steps);
     }
     // The helper's end is told by the end of its socket, which it closes
-    // only as it ends.
+    // only as it ends; the end of this one tells the helper that the
+    // program's steps have gone.
     ::shutdown(m_socket, SHUT_RDWR);
     for (auto& [id, weak] : steps) {
         if (const StepPtr step = weak.lock())
-            step->end(std::nullopt);
+            step->endWithHelper(end);
     }
-    ::waitpid(m_helper, nullptr, 0);
 }
 
-StepPtr handStep(const QByteArray& kind, const QByteArray& request, Step::Handlers handlers, int descriptor)
+StepPtr StepConnection::probe()
 {
-    return StepConnection::current()->hand(kind, request, std::move(handlers), descriptor);
+    return hand(stepKindName<Nudge>(), stepBytes(Nudge::Request()), {}, -1);
 }
 
-void nudgeStepHelper()
+void StepConnection::giveUp()
 {
-    try {
-        handStep(nudgeKind, {});
-    } catch (const std::runtime_error&) {
-        // What waits says so.
+    toolbox::logger::warn() << "The program's steps helper does not answer: it is ended, and its steps with it";
+    if (m_helper > 0)
+        ::kill(m_helper, SIGKILL);
+    endSteps(Step::End::HelperGivenUp);
+}
+
+void StepConnection::whenGone(std::function<void()> call)
+{
+    {
+        const std::lock_guard<std::mutex> hold(m_lock);
+        if (!m_gone) {
+            m_whenGone.push_back(std::move(call));
+            return;
+        }
     }
+    call();
 }

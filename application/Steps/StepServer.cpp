@@ -1,5 +1,6 @@
 #include "application/Steps/StepServer.h"
 
+#include "application/Steps/Nudge.h"
 #include "application/Steps/StepThreads.h"
 #include "application/Steps/StepWire.h"
 #include "basics/FileDescriptor.h"
@@ -14,9 +15,9 @@
 
 namespace {
 
-std::map<QByteArray, StepKind>& stepKinds()
+std::map<QByteArray, StepRun>& stepKinds()
 {
-    static std::map<QByteArray, StepKind> kinds;
+    static std::map<QByteArray, StepRun> kinds;
     return kinds;
 }
 
@@ -36,7 +37,7 @@ public:
     const QByteArray& request() const override { return m_request; }
     int descriptor() const override { return m_descriptor.get(); }
     const std::atomic_bool& stopRequested() const override { return m_stop; }
-    void report(quint8 kind, const QByteArray& payload) override;
+    void report(const QByteArray& report) override;
     bool childMayStart() override;
     void childWaitsOnFiles(bool waiting) override;
     void childEnded() override;
@@ -124,19 +125,18 @@ private:
     {
         // Closed here unless a step takes it.
         aux::FileDescriptor descriptor(message.descriptor);
-        QByteArray kind;
-        QByteArray request;
-        unpack(message.payload, kind, request);
-        if (kind == nudgeKind) {
+        StepHanded handed = fromStepBytes<StepHanded>(message.payload).value_or(StepHanded());
+        if (handed.kind == stepKindName<Nudge>()) {
             StepThreads::shared().nudge();
-            return send(StepMessage::Ended, message.step);
+            return send(StepMessage::Ended, message.step, 0, stepBytes(Nudge::Result()));
         }
-        const auto found = stepKinds().find(kind);
+        const auto found = stepKinds().find(handed.kind);
         if (found == stepKinds().end()) {
-            toolbox::logger::error() << "The steps helper knows no step of the kind " << kind.constData();
+            toolbox::logger::error() << "The steps helper knows no step of the kind " << handed.kind.constData();
             return send(StepMessage::Ended, message.step, StepMessage::noResult);
         }
-        auto step = std::make_shared<RunningStep>(*this, message.step, std::move(request), std::move(descriptor));
+        auto step =
+            std::make_shared<RunningStep>(*this, message.step, std::move(handed.request), std::move(descriptor));
         {
             const std::lock_guard<std::mutex> hold(m_lock);
             m_steps.emplace(message.step, step);
@@ -177,9 +177,9 @@ private:
     std::map<quint64, std::shared_ptr<RunningStep>> m_steps;
 };
 
-void RunningStep::report(quint8 kind, const QByteArray& payload)
+void RunningStep::report(const QByteArray& report)
 {
-    m_server.send(StepMessage::Report, m_id, kind, payload);
+    m_server.send(StepMessage::Report, m_id, 0, report);
 }
 
 bool RunningStep::childMayStart()
@@ -210,7 +210,7 @@ void RunningStep::childEnded()
 
 } // namespace
 
-void registerStepKind(const QByteArray& kind, StepKind run)
+void registerStepKind(const QByteArray& kind, StepRun run)
 {
     stepKinds()[kind] = std::move(run);
 }

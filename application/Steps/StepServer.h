@@ -7,19 +7,13 @@
 #include <functional>
 #include <optional>
 
-// What a step running in the steps helper has of the program that handed it.
-class StepContext
+// What the child of a step running in the steps helper asks of the program
+// that handed the step.
+class ChildGate
 {
 public:
-    virtual ~StepContext() = default;
+    virtual ~ChildGate() = default;
 
-    virtual const QByteArray& request() const = 0;
-    // The descriptor handed with the step, open until the step ends; -1 for none.
-    virtual int descriptor() const = 0;
-    // Set once the program stops the step, or has gone.
-    virtual const std::atomic_bool& stopRequested() const = 0;
-    // Tells the program how the step goes: a report of the step's kind.
-    virtual void report(quint8 kind, const QByteArray& payload) = 0;
     // Waits until the program lets the step start its child: one child runs
     // at a time, and a step that did not answer waits for its turn. False
     // when the step is stopped instead.
@@ -29,11 +23,25 @@ public:
     virtual void childEnded() = 0;
 };
 
-// What a kind of step does: its result, or nothing when it cannot run.
-using StepKind = std::function<std::optional<QByteArray>(StepContext& context)>;
+// What a step running in the steps helper has of the program that handed it.
+class StepContext : public ChildGate
+{
+public:
+    virtual const QByteArray& request() const = 0;
+    // The descriptor handed with the step, open until the step ends; -1 for none.
+    virtual int descriptor() const = 0;
+    // Set once the program stops the step, or has gone.
+    virtual const std::atomic_bool& stopRequested() const = 0;
+    // Tells the program how the step goes.
+    virtual void report(const QByteArray& report) = 0;
+};
 
-// Makes the kind known to the helper; before serveSteps.
-void registerStepKind(const QByteArray& kind, StepKind run);
+// What a kind of step does: its result, or nothing when it cannot run.
+using StepRun = std::function<std::optional<QByteArray>(StepContext& context)>;
+
+// Makes the kind known to the helper; before serveSteps. The kinds are made
+// known by their types (serveStepKinds).
+void registerStepKind(const QByteArray& kind, StepRun run);
 
 // Serves the program at the socket, each step on the helper's threads
 // (StepThreads), until the program has gone; then stops every step and waits

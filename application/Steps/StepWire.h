@@ -1,13 +1,10 @@
 #pragma once
 
 #include <QByteArray>
-#include <QDataStream>
-#include <QIODevice>
 #include <QtGlobal>
 
 #include <mutex>
 #include <optional>
-#include <vector>
 
 // The messages between the program and its steps helper (StepHelper), over a
 // local packet socket: each one a header record, with its payload's length,
@@ -37,17 +34,13 @@ struct StepMessage
 
     Type type = Hand;
     quint64 step = 0;
-    // A report's kind, or an end's; unused elsewhere.
+    // An end's kind, or whether a child waits; unused elsewhere.
     quint8 kind = 0;
     QByteArray payload;
     // A descriptor that comes with a Hand, received open; -1 for none. One
     // that comes with any other message is closed as it is read.
     int descriptor = -1;
 };
-
-// The step that asks the helper's threads to make room for steps that wait
-// behind stuck ones; the helper answers it at once.
-inline const QByteArray nudgeKind = QByteArrayLiteral("nudge");
 
 // One end of the socket. Writes from any thread, one message at a time;
 // reads on one thread.
@@ -82,70 +75,3 @@ private:
     const int m_socket;
     std::mutex m_writing;
 };
-
-// The standard containers a step's data holds, as QDataStream has Qt's.
-template <class T>
-QDataStream& operator<<(QDataStream& stream, const std::vector<T>& values)
-{
-    stream << quint32(values.size());
-    for (const T& value : values)
-        stream << value;
-    return stream;
-}
-
-template <class T>
-QDataStream& operator>>(QDataStream& stream, std::vector<T>& values)
-{
-    quint32 size = 0;
-    stream >> size;
-    values.clear();
-    for (quint32 i = 0; i < size && stream.status() == QDataStream::Ok; ++i) {
-        T value;
-        stream >> value;
-        values.push_back(std::move(value));
-    }
-    return stream;
-}
-
-template <class T>
-QDataStream& operator<<(QDataStream& stream, const std::optional<T>& value)
-{
-    stream << bool(value);
-    if (value)
-        stream << *value;
-    return stream;
-}
-
-template <class T>
-QDataStream& operator>>(QDataStream& stream, std::optional<T>& value)
-{
-    bool given = false;
-    stream >> given;
-    value.reset();
-    if (given) {
-        T read;
-        stream >> read;
-        value = std::move(read);
-    }
-    return stream;
-}
-
-// A step's request, report or result, written and read with QDataStream.
-template <class... Values>
-QByteArray packed(const Values&... values)
-{
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream.setVersion(QDataStream::Qt_5_15);
-    (stream << ... << values);
-    return bytes;
-}
-
-template <class... Values>
-bool unpack(const QByteArray& bytes, Values&... values)
-{
-    QDataStream stream(bytes);
-    stream.setVersion(QDataStream::Qt_5_15);
-    (stream >> ... >> values);
-    return stream.status() == QDataStream::Ok;
-}

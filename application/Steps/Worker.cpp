@@ -1,12 +1,12 @@
 #include "application/Steps/Worker.h"
 
-#include <QMetaObject>
+#include "application/Steps/QueuedCalls.h"
 
 #include <algorithm>
 #include <thread>
 
 Worker::Worker(QObject* receiver)
-    : m_receiver(receiver)
+    : m_receiverCalls(QueuedCalls::of(receiver))
 {
 }
 
@@ -58,14 +58,14 @@ void Worker::report(std::function<void()> call)
 {
     const std::lock_guard<std::mutex> hold(m_receiverLock);
     // Queued calls to an object go with it, and it forgets this worker first.
-    if (m_receiver)
-        QMetaObject::invokeMethod(m_receiver, std::move(call), Qt::QueuedConnection);
+    if (m_receiverCalls)
+        m_receiverCalls->post(std::move(call));
 }
 
 void Worker::forgetReceiver()
 {
     const std::lock_guard<std::mutex> hold(m_receiverLock);
-    m_receiver = nullptr;
+    m_receiverCalls = nullptr;
 }
 
 void Worker::hold(const StepPtr& step)

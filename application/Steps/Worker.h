@@ -12,6 +12,8 @@
 #include <mutex>
 #include <vector>
 
+class QueuedCalls;
+
 // A thread of its owner's that runs a loop over steps handed to the steps
 // helper (Step), which does whatever may wait on a file system: the loop
 // itself never waits on one, so its owner may always wait for its end, within
@@ -22,6 +24,7 @@
 class Worker : public std::enable_shared_from_this<Worker>
 {
 public:
+    // Made on the receiver's thread.
     explicit Worker(QObject* receiver);
     ~Worker();
 
@@ -65,5 +68,5 @@ private:
     std::vector<StepPtr> m_held;
 
     std::mutex m_receiverLock;
-    QObject* m_receiver;
+    QueuedCalls* m_receiverCalls;
 };

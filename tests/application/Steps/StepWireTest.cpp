@@ -2,6 +2,7 @@
 // pairs: what a peer sends that is no message ends the connection at once,
 // and no descriptor that comes with a message stays open unless it is taken.
 #include "application/Steps/StepWire.h"
+#include "application/Steps/Nudge.h"
 #include "application/Steps/StepServer.h"
 
 #include <QDir>
@@ -190,9 +191,10 @@ TEST(StepWire, TheHelperClosesEveryDescriptorNoStepTakes)
                 const quint64 step = quint64(i) + 1;
                 EXPECT_TRUE(program.write({StepMessage::Stop, step, 0, {}, null}));
                 EXPECT_TRUE(program.write({StepMessage::ChildMayStart, step, 0, {}, null}));
-                EXPECT_TRUE(program.write({StepMessage::Hand, step, 0, packed(nudgeKind, QByteArray()), null}));
                 EXPECT_TRUE(program.write(
-                    {StepMessage::Hand, step, 0, packed(QByteArray("no-such-kind"), QByteArray()), null}));
+                    {StepMessage::Hand, step, 0, stepBytes(StepHanded{stepKindName<Nudge>(), {}}), null}));
+                EXPECT_TRUE(
+                    program.write({StepMessage::Hand, step, 0, stepBytes(StepHanded{"no-such-kind", {}}), null}));
                 ::close(null);
             }
         });
