@@ -7,8 +7,9 @@ const QString JobReport::blankLines = QStringLiteral("\n\n");
 
 void JobReport::fail(const QString& message)
 {
-    setStatus(Failed);
+    // The reason is in the log before the job shows as ended.
     appendLog(message);
+    setStatus(Failed);
 }
 
 void JobReport::appendWarnings(const QString& title, const QStringList& warnings)

@@ -80,8 +80,8 @@ public:
     QString property(const QString& itemPath, const QString& name);
     // The status the job list shows in that row (0 waiting, 1 processing,
     // 2 done, 3 error), -1 while the row is not shown; and the row's log, which
-    // selecting it shows. A job that fails before its child starts shows the
-    // error before its log gives the reason: a test waits for the reason.
+    // selecting it shows. The view reads them apart: a test that reads a
+    // job's reason waits for it in the log, not for the status alone.
     int jobStatus(int row);
     QString jobLog(int row);
     // What the job list says of the first folder; empty while it says nothing.
