@@ -287,8 +287,16 @@ Batch processing cancelled.</source>
         <translation>输出已替换目标文件，但其文件夹无法写入磁盘：%1</translation>
     </message>
     <message>
+        <source>The program&apos;s helper process that ran the job does not answer; it was ended, and the job with it</source>
+        <translation>运行该作业的程序辅助进程没有响应；它已被终止，作业也随之终止</translation>
+    </message>
+    <message>
         <source>The program&apos;s helper process that ran the job ended before the job did</source>
         <translation>运行该作业的程序辅助进程在作业完成前已结束</translation>
+    </message>
+    <message>
+        <source>The program&apos;s helper process that ran the job ended before the job did; the job runs once more</source>
+        <translation>运行该作业的程序辅助进程在作业完成前已结束；该作业将再运行一次</translation>
     </message>
     <message>
         <source>Unable to create output directory &apos;%1&apos;.
@@ -620,6 +628,10 @@ Batch processing cancelled.</source>
     <message>
         <source>%1: the files of a job do not answer; the folder&apos;s jobs go on when they do</source>
         <translation>%1：某个作业的文件没有响应；响应后该文件夹的作业将继续</translation>
+    </message>
+    <message>
+        <source>%1: the program&apos;s helper process does not answer; monitoring resumes when it does</source>
+        <translation>%1：程序辅助进程没有响应；响应后将恢复监视</translation>
     </message>
     <message>
         <source>%1: the source folder &apos;%2&apos; cannot be listed now; monitoring resumes when it can</source>

@@ -287,8 +287,16 @@ Batch processing cancelled.</source>
         <translation>輸出已取代目標檔案，但其資料夾無法寫入磁碟：%1</translation>
     </message>
     <message>
+        <source>The program&apos;s helper process that ran the job does not answer; it was ended, and the job with it</source>
+        <translation>執行該工作的程式輔助處理程序沒有回應；它已被終止，工作也隨之終止</translation>
+    </message>
+    <message>
         <source>The program&apos;s helper process that ran the job ended before the job did</source>
         <translation>執行該工作的程式輔助處理程序在工作完成前已結束</translation>
+    </message>
+    <message>
+        <source>The program&apos;s helper process that ran the job ended before the job did; the job runs once more</source>
+        <translation>執行該工作的程式輔助處理程序在工作完成前已結束；該工作將再執行一次</translation>
     </message>
     <message>
         <source>Unable to create output directory &apos;%1&apos;.
@@ -620,6 +628,10 @@ Batch processing cancelled.</source>
     <message>
         <source>%1: the files of a job do not answer; the folder&apos;s jobs go on when they do</source>
         <translation>%1：某個工作的檔案沒有回應；回應後該資料夾的工作將繼續</translation>
+    </message>
+    <message>
+        <source>%1: the program&apos;s helper process does not answer; monitoring resumes when it does</source>
+        <translation>%1：程式輔助處理程序沒有回應；回應後將恢復監視</translation>
     </message>
     <message>
         <source>%1: the source folder &apos;%2&apos; cannot be listed now; monitoring resumes when it can</source>

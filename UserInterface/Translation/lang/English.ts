@@ -279,7 +279,15 @@ Batch processing cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The program&apos;s helper process that ran the job does not answer; it was ended, and the job with it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The program&apos;s helper process that ran the job ended before the job did</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program&apos;s helper process that ran the job ended before the job did; the job runs once more</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -609,6 +617,10 @@ Batch processing cancelled.</source>
     </message>
     <message>
         <source>%1: the files of a job do not answer; the folder&apos;s jobs go on when they do</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the program&apos;s helper process does not answer; monitoring resumes when it does</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -287,8 +287,16 @@ Batch processing cancelled.</source>
         <translation>Результат встал на место целевого файла, но его папку не удалось сбросить на диск: %1</translation>
     </message>
     <message>
+        <source>The program&apos;s helper process that ran the job does not answer; it was ended, and the job with it</source>
+        <translation>Вспомогательный процесс программы, выполнявший задание, не отвечает; он завершён, а вместе с ним и задание</translation>
+    </message>
+    <message>
         <source>The program&apos;s helper process that ran the job ended before the job did</source>
         <translation>Вспомогательный процесс программы, выполнявший задание, завершился раньше задания</translation>
+    </message>
+    <message>
+        <source>The program&apos;s helper process that ran the job ended before the job did; the job runs once more</source>
+        <translation>Вспомогательный процесс программы, выполнявший задание, завершился раньше задания; задание будет выполнено ещё раз</translation>
     </message>
     <message>
         <source>Unable to create output directory &apos;%1&apos;.
@@ -620,6 +628,10 @@ Batch processing cancelled.</source>
     <message>
         <source>%1: the files of a job do not answer; the folder&apos;s jobs go on when they do</source>
         <translation>%1: файлы задания не отвечают; задания папки продолжатся, когда они ответят</translation>
+    </message>
+    <message>
+        <source>%1: the program&apos;s helper process does not answer; monitoring resumes when it does</source>
+        <translation>%1: вспомогательный процесс программы не отвечает; слежение возобновится, когда он ответит</translation>
     </message>
     <message>
         <source>%1: the source folder &apos;%2&apos; cannot be listed now; monitoring resumes when it can</source>

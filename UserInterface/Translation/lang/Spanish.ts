@@ -287,8 +287,16 @@ Procesamiento por lotes cancelado.</translation>
         <translation>La salida ocupó el lugar del archivo de destino, pero su carpeta no se pudo volcar al disco: %1</translation>
     </message>
     <message>
+        <source>The program&apos;s helper process that ran the job does not answer; it was ended, and the job with it</source>
+        <translation>El proceso auxiliar del programa que ejecutaba el trabajo no responde; se ha finalizado, y el trabajo con él</translation>
+    </message>
+    <message>
         <source>The program&apos;s helper process that ran the job ended before the job did</source>
         <translation>El proceso auxiliar del programa que ejecutaba el trabajo terminó antes que el trabajo</translation>
+    </message>
+    <message>
+        <source>The program&apos;s helper process that ran the job ended before the job did; the job runs once more</source>
+        <translation>El proceso auxiliar del programa que ejecutaba el trabajo terminó antes que el trabajo; el trabajo se ejecuta una vez más</translation>
     </message>
     <message>
         <source>Unable to create output directory &apos;%1&apos;.
@@ -620,6 +628,10 @@ Procesamiento por lotes cancelado.</translation>
     <message>
         <source>%1: the files of a job do not answer; the folder&apos;s jobs go on when they do</source>
         <translation>%1: los archivos de un trabajo no responden; los trabajos de la carpeta continuarán cuando respondan</translation>
+    </message>
+    <message>
+        <source>%1: the program&apos;s helper process does not answer; monitoring resumes when it does</source>
+        <translation>%1: el proceso auxiliar del programa no responde; la vigilancia se reanudará cuando responda</translation>
     </message>
     <message>
         <source>%1: the source folder &apos;%2&apos; cannot be listed now; monitoring resumes when it can</source>
