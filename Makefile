@@ -47,9 +47,9 @@ sanitize: deps
 	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j$(JOBS)
 
-# The PDF services, the preview, the steps helper, the batch and the hot folders
-# built with ThreadSanitizer in a folder of their own, and their tests run there,
-# the batch's and the hot folders' with the program itself built so as their
+# The PDF services, the preview, the steps helper, the job engine, the batch and
+# the hot folders built with ThreadSanitizer in a folder of their own, and their
+# tests run there, the jobs' with the program itself built so as their
 # steps helper and their jobs' children. What the program hands between its
 # threads goes through locks of its own, which the sanitizer sees; Qt is not
 # built with it, and what happens inside Qt is left to the suppressions.
@@ -57,9 +57,9 @@ TSAN_BUILD ?= build-tsan
 tsan: deps
 	cmake -S . -B $(TSAN_BUILD) -DFOLVANE_SANITIZERS=thread
 	cmake --build $(TSAN_BUILD) -j$(JOBS) --target pdf_tests mupdf_tests jobs_tests preview_tests steps_tests \
-		batch_tests hotfolders_tests
+		job_engine_tests batch_tests hotfolders_tests
 	cd $(TSAN_BUILD) && TSAN_OPTIONS="suppressions=$(CURDIR)/tests/support/tsan-qt.supp halt_on_error=1" \
-		ctest --output-on-failure -j$(JOBS) -L '^(pdf|mupdf|jobs|preview|steps|batch|hotfolders)$$'
+		ctest --output-on-failure -j$(JOBS) -L '^(pdf|mupdf|jobs|preview|steps|job_engine|batch|hotfolders)$$'
 
 # The readers of what comes from outside or from a peer, each under libFuzzer with
 # AddressSanitizer and UndefinedBehaviorSanitizer, built with clang in a folder of
