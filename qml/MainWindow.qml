@@ -112,8 +112,8 @@ Item {
         visible: false
 
         property var panel: undefined
-        // The bar at the top of the view, which the titles above the popups'
-        // frames keep clear of; none where the view has none.
+        // The bar or heading at the top of the view, which the titles above
+        // the popups' frames keep clear of; none where the view has none.
         readonly property real topBarHeight: view.item && view.item.topBarHeight ? view.item.topBarHeight : 0
 
         // At exit the scene goes with its popup; the queue must then leave it alone.

@@ -10,7 +10,7 @@ Item {
     property alias textFormat: title.textFormat
 
     // The height at the top of the area that the title keeps clear of: the
-    // bar of the view behind, whose buttons it would cover.
+    // bar or heading of the view behind, whose buttons or texts it would cover.
     property real clearOf: 0
     // How far down the popup's frame must be for the title to stay inside
     // the window below that bar, with a little space to either.

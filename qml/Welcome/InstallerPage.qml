@@ -10,8 +10,15 @@ Item {
 
     readonly property var stack: Controls.StackView.view
     readonly property var acrobats: app.pluginInstaller.acrobats
+    // The caption and the texts under it, down to the list, which the titles
+    // above the popups' frames keep clear of.
+    readonly property real topBarHeight: {
+        var last = acrobats.length > 0 ? chooseText : noAcrobatText
+        return column.y + last.y + last.height
+    }
 
     ColumnLayout {
+        id: column
         anchors.fill: parent
         anchors.margins: 16
         spacing: 16
@@ -27,6 +34,7 @@ Item {
         }
 
         Label {
+            id: chooseText
             visible: page.acrobats.length > 0
             Layout.preferredWidth: 550
             wrapMode: Text.WordWrap
@@ -35,6 +43,7 @@ Item {
         }
 
         Label {
+            id: noAcrobatText
             objectName: "installerNoAcrobat"
             visible: page.acrobats.length === 0
             Layout.preferredWidth: 550

@@ -9,6 +9,10 @@ StackView {
 
     initialItem: "WelcomePage.qml"
 
+    // The heading of the page shown, which the titles above the popups'
+    // frames keep clear of; none where the page has none.
+    readonly property real topBarHeight: currentItem && currentItem.topBarHeight ? currentItem.topBarHeight : 0
+
     // Back to the welcome page.
     function reset() {
         pop(null)

@@ -12,6 +12,9 @@ Item {
     // Read once per page; read again when a recent file failed to open.
     property var mru: app.mru()
     readonly property var stack: Controls.StackView.view
+    // The caption and the line under it, which the titles above the popups'
+    // frames keep clear of.
+    readonly property real topBarHeight: browse.y + browse.height
 
     function openRecent(path) {
         Qt.callLater(function() {
@@ -34,6 +37,7 @@ Item {
         }
 
         Label {
+            id: browse
             objectName: "welcomeBrowse"
             Layout.alignment: Qt.AlignHCenter
             color: "#aaa"

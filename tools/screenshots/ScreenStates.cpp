@@ -480,6 +480,13 @@ void openSettingsAtItsEnd()
     flickable->setProperty("contentY", flickable->property("contentHeight").toDouble() - flickable->height());
 }
 
+// The settings over the welcome page, whose caption their title keeps clear of.
+void openSettingsOverWelcomePage()
+{
+    showWelcomePage();
+    openPopup(&QMLController::menuFileSettings);
+}
+
 // The right pane alone, cut from the still window.
 QImage pictureOfRightPane()
 {
@@ -573,6 +580,7 @@ const std::vector<ScreenState>& screenStates()
         atSmallestWindow("smallest-preflight.png", showPreflightGate, leavePreflightGate),
         atSmallestWindow("smallest-update.png", openFoundUpdate),
         atSmallestWindow("smallest-about.png", [] { openPopup(&QMLController::menuHelpAbout); }),
+        atSmallestWindow("smallest-welcome-settings.png", openSettingsOverWelcomePage, reopenTheJob),
         atSmallestWindow("smallest-batch.png", showBatchForm, leaveBatch),
         atSmallestWindow("smallest-hot-folders.png", showHotFolders, leaveHotFolders),
         {"preflight-gate.png", showPreflightGate, leavePreflightGate},

@@ -1,6 +1,8 @@
 // The popups fit their texts in every built-in language at the smallest size
 // of the main window (TextsInRoom.h), in each state they show, and the titles
-// above their frames cover no text of the window behind them.
+// above their frames cover no text of the window behind them: the working
+// document's, or the welcome or installer page's for the popups that open with
+// none.
 #include "tests/UserInterface/Fixture/TextsInRoom.h"
 #include "tests/UserInterface/Window/PanelTest.h"
 #include "tests/UserInterface/Window/PreflightChecks.h"
@@ -25,9 +27,13 @@ using declarative::QMLController;
 
 enum class Shown { Settings, Presets, Preflight, Update, About };
 
+// What the popup opens over.
+enum class Behind { Document, WelcomePage, InstallerPage };
+
 struct PopupCase
 {
     Shown popup;
+    Behind behind;
     const char* name;
 };
 
@@ -36,11 +42,18 @@ void PrintTo(const PopupCase& popup, std::ostream* out)
     *out << popup.name;
 }
 
-const PopupCase popupCases[] = {{Shown::Settings, "Settings"},
-                                {Shown::Presets, "Presets"},
-                                {Shown::Preflight, "Preflight"},
-                                {Shown::Update, "Update"},
-                                {Shown::About, "About"}};
+// The presets and the preflight need a working document; the menu opens the
+// others over the welcome pages too. The update popup has no title above it.
+const PopupCase popupCases[] = {{Shown::Settings, Behind::Document, "Settings"},
+                                {Shown::Presets, Behind::Document, "Presets"},
+                                {Shown::Preflight, Behind::Document, "Preflight"},
+                                {Shown::Update, Behind::Document, "Update"},
+                                {Shown::About, Behind::Document, "About"},
+                                {Shown::Settings, Behind::WelcomePage, "SettingsOverWelcomePage"},
+                                {Shown::Update, Behind::WelcomePage, "UpdateOverWelcomePage"},
+                                {Shown::About, Behind::WelcomePage, "AboutOverWelcomePage"},
+                                {Shown::Settings, Behind::InstallerPage, "SettingsOverInstallerPage"},
+                                {Shown::About, Behind::InstallerPage, "AboutOverInstallerPage"}};
 
 class PopupTexts : public PanelTest, public ::testing::WithParamInterface<std::tuple<BuiltInLanguage, PopupCase>>
 {
@@ -49,8 +62,29 @@ protected:
     {
         ProgramStart options;
         options.language = std::get<0>(GetParam()).name;
-        startOnSample(1, QStringLiteral("mm"), options);
+        const Behind behind = std::get<1>(GetParam()).behind;
+        if (behind == Behind::Document)
+            startOnSample(1, QStringLiteral("mm"), options);
+        else
+            start(options);
         shrinkWindow();
+        if (behind == Behind::WelcomePage)
+            waitForPage("welcomePage");
+        if (behind == Behind::InstallerPage) {
+            waitForPage("welcomePage");
+            click(item("welcomeInstaller"));
+            waitForPage("installerPage");
+        }
+    }
+
+    // Waits until the page is the welcome stack's top one and has faded in.
+    static void waitForPage(const char* objectName)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            QQuickItem* stack = findItem("welcomeStack");
+            auto* page = stack ? stack->property("currentItem").value<QQuickItem*>() : nullptr;
+            return page && page->objectName() == objectName && !stack->property("busy").toBool();
+        }));
     }
 
     // Waits until the popup asked for has faded in.
