@@ -17,6 +17,15 @@ QObject* shownPopup()
     return host ? qvariant_cast<QObject*>(host->property("panel")) : nullptr;
 }
 
+bool waitForShownPopup(const QString& objectName)
+{
+    return QTest::qWaitFor([&objectName] {
+        QObject* popup = shownPopup();
+        return popup && (objectName.isEmpty() || popup->objectName() == objectName) &&
+               popup->property("opened").toBool() && popup->property("opacity").toDouble() == 1.0;
+    });
+}
+
 bool closeShownPopup()
 {
     QObject* const popup = shownPopup();

@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QTextLayout>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -316,6 +318,11 @@ void UnfitTexts::checkClearOf(const QString& state, QQuickItem* cover, QQuickIte
         }
     }
     add(state, lines);
+}
+
+void UnfitTexts::expectNone() const
+{
+    EXPECT_TRUE(m_lines.isEmpty()) << m_lines.join('\n').toStdString();
 }
 
 void UnfitTexts::add(const QString& state, const QStringList& lines)

@@ -5,6 +5,8 @@
 #include <QStringList>
 
 #include <ostream>
+#include <string>
+#include <tuple>
 
 class QQuickItem;
 
@@ -31,6 +33,17 @@ extern const BuiltInLanguage builtInLanguages[5];
 // Named in a failing test's parameters.
 void PrintTo(const BuiltInLanguage& language, std::ostream* out);
 
+// Names the cases of a language and a second parameter with a `name`, as
+// "Russian_Settings".
+struct LanguageAndCaseName
+{
+    template <typename Info>
+    std::string operator()(const Info& info) const
+    {
+        return std::string(std::get<0>(info.param).testName) + "_" + std::get<1>(info.param).name;
+    }
+};
+
 // Until the scene has been laid out and drawn again.
 void settleScene();
 
@@ -45,7 +58,8 @@ public:
     // shows through around `cover`: a popup's title over the window's texts.
     void checkClearOf(const QString& state, QQuickItem* cover, QQuickItem* behind);
 
-    const QStringList& lines() const { return m_lines; }
+    // Fails the test, telling each line, unless everything fitted.
+    void expectNone() const;
 
 private:
     void add(const QString& state, const QStringList& lines);

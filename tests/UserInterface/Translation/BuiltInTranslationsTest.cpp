@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -98,30 +99,46 @@ const Glossary glossaries[] = {
       {"marks?", "標記", ""}}},
 };
 
+// A term's expressions, made once for all the texts of its language.
+struct TermPatterns
+{
+    QRegularExpression named;
+    QRegularExpression word;
+    QRegularExpression replaced;
+    bool replaces;
+};
+
+QRegularExpression pattern(const QString& text)
+{
+    return QRegularExpression(text, QRegularExpression::CaseInsensitiveOption |
+                                        QRegularExpression::UseUnicodePropertiesOption);
+}
+
 TEST(BuiltInTranslations, EachLanguageNamesEachThingOneWay)
 {
-    const QStringList stray = textsWhere([](const QString& name, const QString& source, const TranslationEntry& entry) {
-        for (const Glossary& glossary : glossaries) {
-            if (name != QString::fromUtf8(glossary.language))
-                continue;
-            for (const Term& term : glossary.terms) {
-                const QRegularExpression named(QStringLiteral("\\b%1\\b").arg(QString::fromUtf8(term.english)),
-                                               QRegularExpression::CaseInsensitiveOption |
-                                                   QRegularExpression::UseUnicodePropertiesOption);
-                const QRegularExpression word(QString::fromUtf8(term.word),
-                                              QRegularExpression::CaseInsensitiveOption |
-                                                  QRegularExpression::UseUnicodePropertiesOption);
-                const QRegularExpression replaced(QString::fromUtf8(term.replaced),
-                                                  QRegularExpression::CaseInsensitiveOption |
-                                                      QRegularExpression::UseUnicodePropertiesOption);
-                if (entry.ok && named.match(source).hasMatch() &&
-                    (!word.match(entry.translation).hasMatch() ||
-                     (*term.replaced && replaced.match(entry.translation).hasMatch())))
-                    return true;
+    std::vector<std::pair<QString, std::vector<TermPatterns>>> languages;
+    for (const Glossary& glossary : glossaries) {
+        std::vector<TermPatterns> terms;
+        for (const Term& term : glossary.terms)
+            terms.push_back({pattern(QStringLiteral("\\b%1\\b").arg(QString::fromUtf8(term.english))),
+                             pattern(QString::fromUtf8(term.word)), pattern(QString::fromUtf8(term.replaced)),
+                             *term.replaced != '\0'});
+        languages.emplace_back(QString::fromUtf8(glossary.language), std::move(terms));
+    }
+    const QStringList stray =
+        textsWhere([&languages](const QString& name, const QString& source, const TranslationEntry& entry) {
+            for (const auto& [language, terms] : languages) {
+                if (name != language)
+                    continue;
+                for (const TermPatterns& term : terms) {
+                    if (entry.ok && term.named.match(source).hasMatch() &&
+                        (!term.word.match(entry.translation).hasMatch() ||
+                         (term.replaces && term.replaced.match(entry.translation).hasMatch())))
+                        return true;
+                }
             }
-        }
-        return false;
-    });
+            return false;
+        });
     EXPECT_TRUE(stray.isEmpty()) << "Another word for a thing of the glossary:\n  " << stray.join("\n  ").toStdString();
 }
 

@@ -47,32 +47,18 @@ protected:
         DialogScript::instance().clear();
     }
 
-    static BatchModeController& controller()
-    {
-        return *qvariant_cast<BatchModeController*>(findItem("batchView")->property("batchModeController"));
-    }
-
     static QString closeButtonText() { return item("batchClose")->property("text").toString(); }
-
-    // The sources dropped, the preset and an output folder chosen, started.
-    static void startJobs(const QStringList& sources)
-    {
-        EXPECT_TRUE(dropFiles(sources));
-        chooseEntry("batchPreset", 0);
-        controller().setOutputFolder(QDir::temp().filePath("imposed"));
-        spix::clickItem(item("batchStart"));
-    }
 
     static QStringList startTwoJobs()
     {
         const QStringList sources{writeSourcePdf("first.pdf"), writeSourcePdf("second.pdf", 2)};
-        startJobs(sources);
+        startBatchJobs(sources);
         return sources;
     }
 
     static bool finishes()
     {
-        return QTest::qWaitFor([] { return !controller().running(); }, 60000);
+        return QTest::qWaitFor([] { return !batchController().running(); }, 60000);
     }
 };
 
@@ -88,7 +74,7 @@ TEST_F(BatchView, DropsAddEachPdfOnceAndNothingElse)
     const QString other = writeSourcePdf("other.pdf");
     EXPECT_TRUE(dropFiles({QDir::tempPath(), notes, other}));
     EXPECT_FALSE(dropFiles({notes}));
-    EXPECT_EQ(controller().sourceFiles(), (QStringList{pdf, other}));
+    EXPECT_EQ(batchController().sourceFiles(), (QStringList{pdf, other}));
     EXPECT_TRUE(item("batchStart")->isEnabled());
 }
 
@@ -105,13 +91,13 @@ TEST_F(BatchView, AFileWhoseNameIsNoValidUtf8IsDroppedAndImposedByItsBytes)
     dragged.setUrls({QUrl::fromEncoded("file://" + source.toPercentEncoding("/"))});
 
     ASSERT_TRUE(dropData(dragged));
-    EXPECT_EQ(controller().sourceFiles(), QStringList{QFile::decodeName(source)});
+    EXPECT_EQ(batchController().sourceFiles(), QStringList{QFile::decodeName(source)});
     chooseEntry("batchPreset", 0);
-    controller().setOutputFolder(QDir::temp().filePath("imposed"));
+    batchController().setOutputFolder(QDir::temp().filePath("imposed"));
     spix::clickItem(item("batchStart"));
     ASSERT_TRUE(finishes());
 
-    auto* job = qvariant_cast<BatchJob*>(controller().jobs().value(0));
+    auto* job = qvariant_cast<BatchJob*>(batchController().jobs().value(0));
     ASSERT_NE(job, nullptr);
     EXPECT_EQ(taskIconOf(0), "task-done-u.png") << job->log().toStdString();
     const QByteArray target = QFile::encodeName(job->target());
@@ -134,21 +120,21 @@ TEST_F(BatchView, StartAsksForThePresetThenForTheOutputFolder)
                            "the files. Create one if you don't have them, then select it here. | ",
                            "error: Can't process files | Output folder is not selected.\n\nSelect the output folder, "
                            "so the software knows where to put the imposed files. | "}));
-    EXPECT_FALSE(controller().running());
+    EXPECT_FALSE(batchController().running());
     EXPECT_EQ(closeButtonText(), "Close");
 }
 
 TEST_F(BatchView, TheFolderButtonSetsTheOutputFolderOnlyOnAnAnswer)
 {
     openView();
-    controller().setOutputFolder(QDir::tempPath());
+    batchController().setOutputFolder(QDir::tempPath());
     DialogScript::instance().push("");
     spix::clickItem(item("batchChooseOutputFolder"));
-    EXPECT_EQ(controller().outputFolder(), QDir::tempPath());
+    EXPECT_EQ(batchController().outputFolder(), QDir::tempPath());
     const QString chosen = QDir::temp().filePath("imposed");
     DialogScript::instance().push(chosen);
     spix::clickItem(item("batchChooseOutputFolder"));
-    EXPECT_EQ(controller().outputFolder(), chosen);
+    EXPECT_EQ(batchController().outputFolder(), chosen);
     EXPECT_EQ(item("batchOutputFolder")->property("text").toString(), chosen);
     EXPECT_EQ(askedDialogs().value(0), "openFolder: Select output folder |  |  @ " + QDir::tempPath());
 }
@@ -165,17 +151,17 @@ TEST_F(BatchView, RunsTheJobsThroughTheProgramAndDoneReturnsToTheForm)
     EXPECT_EQ(taskIconOf(1), "task-done-u.png");
     spix::clickItem(item("job1"));
     EXPECT_EQ(taskIconOf(1), "task-done-s.png");
-    auto* second = qvariant_cast<BatchJob*>(controller().jobs().value(1));
+    auto* second = qvariant_cast<BatchJob*>(batchController().jobs().value(1));
     EXPECT_TRUE(second->log().contains("File successfully imposed"));
     EXPECT_EQ(item("jobLog")->property("text").toString(), second->log());
-    for (const QVariant& job : controller().jobs())
+    for (const QVariant& job : batchController().jobs())
         EXPECT_EQ(qpdfCheck(qvariant_cast<BatchJob*>(job)->target()), 0);
 
     EXPECT_EQ(closeButtonText(), "Done");
     spix::clickItem(item("batchClose"));
-    EXPECT_TRUE(controller().jobs().isEmpty());
+    EXPECT_TRUE(batchController().jobs().isEmpty());
     EXPECT_TRUE(item("batchPreset")->isVisible());
-    EXPECT_EQ(controller().sourceFiles(), sources);
+    EXPECT_EQ(batchController().sourceFiles(), sources);
     EXPECT_EQ(closeButtonText(), "Close");
 }
 
@@ -188,7 +174,7 @@ TEST_F(BatchView, StopEndsTheRunningJobAndStartsNoOther)
     const QStringList sources{QDir::temp().filePath("first.pdf"), QDir::temp().filePath("second.pdf")};
     folvane::test::writeScript(sources[0], {"wait " + gate});
     folvane::test::writeScript(sources[1], {});
-    startJobs(sources);
+    startBatchJobs(sources);
 
     ASSERT_TRUE(QTest::qWaitFor([] { return taskIconOf(0) == "task-processing-u.png"; }));
     EXPECT_EQ(taskIconOf(1), "task-waiting-u.png");

@@ -23,4 +23,9 @@ void ChildRunTest::startWithBooklet(ProgramStart options)
     PresetsManager::instance().saveCurrentPreset("Booklet");
 }
 
+QString ChildRunTest::bookletPath()
+{
+    return PresetsManager::instance().list().value(0)->property("path").toString();
+}
+
 } // namespace interface_test

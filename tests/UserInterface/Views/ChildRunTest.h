@@ -14,6 +14,8 @@ protected:
 
     // The program started with the preset "Booklet" saved.
     void startWithBooklet(ProgramStart options = {});
+    // Where that preset was saved.
+    static QString bookletPath();
 };
 
 } // namespace interface_test

@@ -8,7 +8,6 @@
 #include "UserInterface/QMLController.h"
 #include "application/HotFolders/HotFolderJob.h"
 #include "application/HotFolders/HotFoldersController.h"
-#include "application/Shell/PresetsManager.h"
 #include "application/TestServer/ItemInput.h"
 #include "basics/DialogScript.h"
 
@@ -48,7 +47,21 @@ protected:
 
     static HotFolder& folder(int index) { return *qvariant_cast<HotFolder*>(controller().folders().value(index)); }
 
-    static QString bookletPath() { return PresetsManager::instance().list().value(0)->property("path").toString(); }
+    // One folder, from `in` (made here) to the temporary "out" with "Booklet",
+    // and Monitor clicked: whether monitoring runs. A name given replaces the
+    // numbered one.
+    static bool startMonitoring(const QDir& in, const QString& name = {})
+    {
+        QDir().mkpath(in.path());
+        controller().addHotFolder();
+        if (!name.isEmpty())
+            folder(0).setName(name);
+        folder(0).setSourceFolder(in.path());
+        folder(0).setTargetFolder(QDir::temp().filePath("out"));
+        folder(0).setPreset(bookletPath());
+        spix::clickItem(item("hotFoldersMonitor"));
+        return controller().running();
+    }
 
     // The folder of that row selected as a click does, once the list shows it.
     static void select(int row)
@@ -157,13 +170,7 @@ TEST_F(HotFoldersView, MonitoringTurnsAPdfCopiedInIntoASelectedJobWithItsOutput)
     openView();
     const QDir in(QDir::temp().filePath("in"));
     const QDir out(QDir::temp().filePath("out"));
-    QDir().mkpath(in.path());
-    controller().addHotFolder();
-    folder(0).setSourceFolder(in.path());
-    folder(0).setTargetFolder(out.path());
-    folder(0).setPreset(bookletPath());
-    spix::clickItem(item("hotFoldersMonitor"));
-    ASSERT_TRUE(controller().running());
+    ASSERT_TRUE(startMonitoring(in));
     EXPECT_EQ(item("hotFoldersClose")->property("text").toString(), "Stop");
     EXPECT_FALSE(item("hotFoldersList")->isVisible());
 
@@ -188,14 +195,7 @@ TEST_F(HotFoldersView, InRussianTheJobsLogAndTheFoldersProblemAreRussian)
     options.language = "Русский";
     openView(options);
     const QDir in(QDir::temp().filePath("in"));
-    QDir().mkpath(in.path());
-    controller().addHotFolder();
-    folder(0).setName("Inbox");
-    folder(0).setSourceFolder(in.path());
-    folder(0).setTargetFolder(QDir::temp().filePath("out"));
-    folder(0).setPreset(bookletPath());
-    spix::clickItem(item("hotFoldersMonitor"));
-    ASSERT_TRUE(controller().running());
+    ASSERT_TRUE(startMonitoring(in, "Inbox"));
 
     ASSERT_TRUE(QFile::copy(writeSourcePdf("arrived.pdf", 2), in.filePath("arrived.pdf")));
     ASSERT_TRUE(QTest::qWaitFor([] { return taskIconOf(0) == "task-done-s.png"; }, 60000));
@@ -217,14 +217,7 @@ TEST_F(HotFoldersView, ASourceFolderThatGoesIsNamedAboveTheJobsUntilItIsBack)
 {
     openView();
     QDir in(QDir::temp().filePath("in"));
-    QDir().mkpath(in.path());
-    controller().addHotFolder();
-    folder(0).setName("Brochures");
-    folder(0).setSourceFolder(in.path());
-    folder(0).setTargetFolder(QDir::temp().filePath("out"));
-    folder(0).setPreset(bookletPath());
-    spix::clickItem(item("hotFoldersMonitor"));
-    ASSERT_TRUE(controller().running());
+    ASSERT_TRUE(startMonitoring(in, "Brochures"));
     EXPECT_FALSE(item("sourceProblem0")->isVisible());
 
     ASSERT_TRUE(in.removeRecursively());

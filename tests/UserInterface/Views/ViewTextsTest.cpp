@@ -11,7 +11,6 @@
 #include "application/Batch/BatchModeController.h"
 #include "application/HotFolders/HotFolder.h"
 #include "application/HotFolders/HotFoldersController.h"
-#include "application/Shell/PresetsManager.h"
 #include "application/TestServer/ItemInput.h"
 
 #include <QDir>
@@ -66,14 +65,12 @@ protected:
         findItem("content")->setProperty(mode, true);
     }
 
-    static QString bookletPath() { return PresetsManager::instance().list().value(0)->property("path").toString(); }
-
     // What the view shows now that does not fit, under the state's name.
     void check(const QString& state) { m_unfit.check(state, item("view")); }
 
     void TearDown() override
     {
-        EXPECT_TRUE(m_unfit.lines().isEmpty()) << m_unfit.lines().join('\n').toStdString();
+        m_unfit.expectNone();
         ChildRunTest::TearDown();
     }
 
@@ -85,14 +82,11 @@ TEST_P(ViewTextsFit, InTheBatchView)
 {
     openView("batchMode");
     check("form");
-    auto& batch = *qvariant_cast<BatchModeController*>(item("batchView")->property("batchModeController"));
+    BatchModeController& batch = batchController();
     folvane::test::useStandIn();
     const QString source = QDir::temp().filePath("Brochure A5.pdf");
     folvane::test::writeScript(source, {});
-    batch.setSourceFiles({source});
-    batch.setOutputFolder(QDir::temp().filePath("imposed"));
-    chooseEntry("batchPreset", 0);
-    spix::clickItem(item("batchStart"));
+    startBatchJobs({source});
     ASSERT_TRUE(QTest::qWaitFor([&] { return batch.jobs().size() == 1 && !batch.running(); }, 60000));
     spix::clickItem(item("job0"));
     check("a job done, its log shown");

@@ -65,7 +65,7 @@ protected:
 
     void TearDown() override
     {
-        EXPECT_TRUE(m_unfit.lines().isEmpty()) << m_unfit.lines().join('\n').toStdString();
+        m_unfit.expectNone();
         PanelTest::TearDown();
     }
 
@@ -111,9 +111,7 @@ TEST_P(PanelTexts, FitTheRoomTheirPanelGivesThem)
 
 INSTANTIATE_TEST_SUITE_P(AtTheSmallestWindow, PanelTexts,
                          ::testing::Combine(::testing::ValuesIn(builtInLanguages), ::testing::ValuesIn(tabs)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).testName) + "_" + std::get<1>(info.param).name;
-                         });
+                         LanguageAndCaseName());
 
 } // namespace
 } // namespace interface_test

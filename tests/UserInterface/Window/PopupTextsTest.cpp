@@ -88,14 +88,7 @@ protected:
     }
 
     // Waits until the popup asked for has faded in.
-    static void waitForPopup(const char* objectName)
-    {
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            QObject* popup = shownPopup();
-            return popup && popup->objectName() == objectName && popup->property("opened").toBool() &&
-                   popup->property("opacity").toDouble() == 1.0;
-        }));
-    }
+    static void waitForPopup(const char* objectName) { ASSERT_TRUE(waitForShownPopup(objectName)); }
 
     // What the popup shows now that does not fit, under the state's name.
     void check(const QString& state)
@@ -121,7 +114,7 @@ protected:
 
     void TearDown() override
     {
-        EXPECT_TRUE(m_unfit.lines().isEmpty()) << m_unfit.lines().join('\n').toStdString();
+        m_unfit.expectNone();
         PanelTest::TearDown();
     }
 
@@ -188,9 +181,7 @@ TEST_P(PopupTexts, FitTheRoomTheirFrameGivesThem)
 
 INSTANTIATE_TEST_SUITE_P(AtTheSmallestWindow, PopupTexts,
                          ::testing::Combine(::testing::ValuesIn(builtInLanguages), ::testing::ValuesIn(popupCases)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).testName) + "_" + std::get<1>(info.param).name;
-                         });
+                         LanguageAndCaseName());
 
 } // namespace
 } // namespace interface_test

@@ -86,10 +86,7 @@ protected:
                             QString("popups().show('%1', %2)").arg(popup.file, popup.parameters));
         call.evaluate();
         ASSERT_FALSE(call.hasError()) << call.error().toString().toStdString();
-        ASSERT_TRUE(QTest::qWaitFor([] {
-            QObject* shown = shownPopup();
-            return shown && shown->property("opened").toBool() && shown->property("opacity").toDouble() == 1.0;
-        }));
+        ASSERT_TRUE(waitForShownPopup());
     }
 
     // The item's rectangle in the scene.

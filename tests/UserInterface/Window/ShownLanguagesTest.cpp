@@ -99,18 +99,16 @@ TEST_P(ShownLanguages, EveryTextShowsInTheStoredLanguage)
     ASSERT_TRUE(chooseMenuItem({menuTitle("File"), menuTitle("Settings...")}));
     ASSERT_TRUE(QTest::qWaitFor([] { return findItem("settingsMeasurement"); }));
     EXPECT_EQ(findItem("settingsMeasurement")->property("model").toStringList(), shown.unitNames);
-    QMetaObject::invokeMethod(shownPopup(), "close");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !shownPopup() && menu().enabled(); }));
-    reactivateMainWindow();
+    ASSERT_TRUE(closeShownPopup());
+    ASSERT_EQ(shownPopup(), nullptr);
 
     waitForChecks();
     const QString details = preflightCheck(4).details();
     EXPECT_TRUE(details.startsWith(shown.strictStandard)) << details.toStdString();
     emit declarative::QMLController::instance().window()->menu()->preflight();
     EXPECT_TRUE(QTest::qWaitFor([&] { return findItemShowing(details); }));
-    QMetaObject::invokeMethod(shownPopup(), "close");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !shownPopup() && menu().enabled(); }));
-    reactivateMainWindow();
+    ASSERT_TRUE(closeShownPopup());
+    ASSERT_EQ(shownPopup(), nullptr);
 
     LocalUpdateService service;
     service.answer("/updates", {500, {}, {}});

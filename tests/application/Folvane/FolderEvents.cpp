@@ -1,5 +1,7 @@
 #include "tests/application/Folvane/FolderEvents.h"
 
+#include "tests/application/Jobs/FolderContents.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 
@@ -55,6 +57,16 @@ void FolderEvents::forget()
 bool isJobFolder(const QByteArray& name)
 {
     return name.startsWith('.') && name.endsWith(".part");
+}
+
+QStringList jobFoldersIn(const QString& folder)
+{
+    QStringList found;
+    for (const QString& entry : folvane::test::everythingIn(folder)) {
+        if (isJobFolder(QFile::encodeName(entry)))
+            found.append(entry);
+    }
+    return found;
 }
 
 } // namespace program_test

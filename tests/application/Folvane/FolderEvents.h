@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <deque>
@@ -39,5 +40,7 @@ private:
 
 // A job's folder beside its target: hidden, ending in ".part".
 bool isJobFolder(const QByteArray& name);
+// The jobs' folders in the folder, sorted.
+QStringList jobFoldersIn(const QString& folder);
 
 } // namespace program_test

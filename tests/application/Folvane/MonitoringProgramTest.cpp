@@ -59,13 +59,15 @@ TEST_F(MonitoringProgramTest, APresetWhoseValuesCannotBeReadFailsEachJobAndKeeps
     MonitoringProgram program({entry});
     ASSERT_EQ(program.problem(), "");
 
+    const QString refusal =
+        "Error: preset '" + preset + "' has settings that cannot be read: " + folvane::test::unreadableSheetSize;
     ASSERT_TRUE(QFile::copy(FOLVANE_ROOT "/examples/sample.pdf", input + "/sample.pdf"));
-    ASSERT_TRUE(waitUntil([&] { return program.jobStatus(0) == 3; }, 60s)) << program.jobLog(0).toStdString();
+    // The reason may reach the log after the status.
+    ASSERT_TRUE(waitUntil([&] { return program.jobStatus(0) == 3 && program.jobLog(0).contains(refusal); }, 60s))
+        << program.jobLog(0).toStdString();
     ASSERT_TRUE(QFile::copy(FOLVANE_ROOT "/examples/sample.pdf", input + "/next.pdf"));
     ASSERT_TRUE(program.jobsEnded(2));
 
-    const QString refusal =
-        "Error: preset '" + preset + "' has settings that cannot be read: " + folvane::test::unreadableSheetSize;
     EXPECT_THAT(program.jobLog(0).toStdString(), HasSubstr(refusal.toStdString()));
     EXPECT_EQ(program.jobStatus(1), 3);
     EXPECT_TRUE(fileBytes(output + "/sample_Imposed.pdf") == earlier);

@@ -42,8 +42,8 @@ const QString staging = ".sample_Imposed.pdf.part";
 // The folder of the job of sample.pdf in the output folder; empty while there is none.
 QString jobFolderIn(const QString& output)
 {
-    for (const QString& entry : everythingIn(output)) {
-        if (entry.startsWith(".sample_Imposed.pdf") && program_test::isJobFolder(QFile::encodeName(entry)))
+    for (const QString& entry : program_test::jobFoldersIn(output)) {
+        if (entry.startsWith(".sample_Imposed.pdf"))
             return entry;
     }
     return QString();

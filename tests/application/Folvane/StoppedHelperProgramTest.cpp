@@ -24,6 +24,7 @@ using namespace std::chrono_literals;
 using folvane::test::endsWithin;
 using folvane::test::everythingIn;
 using program_test::hotFolderEntry;
+using program_test::jobFoldersIn;
 using program_test::MonitoringProgram;
 using program_test::waitUntil;
 using ::testing::HasSubstr;
@@ -45,17 +46,6 @@ qint64 stepsHelperOf(const MonitoringProgram& program, std::chrono::milliseconds
         },
         limit);
     return helper;
-}
-
-// What the jobs staged in the folder: their own folders there.
-QStringList stagedIn(const QString& folder)
-{
-    QStringList staged;
-    for (const QString& entry : everythingIn(folder)) {
-        if (program_test::isJobFolder(QFile::encodeName(entry)))
-            staged.append(entry);
-    }
-    return staged;
 }
 
 class StoppedHelperProgramTest : public program_test::CommandLineTest
@@ -91,13 +81,13 @@ TEST_F(StoppedHelperProgramTest, StopAndQuitDoNotWaitOnAStoppedHelperWhichIsEnde
         ASSERT_GT(child, 0);
         const qint64 helper = stepsHelperOf(program);
         ASSERT_GT(helper, 0);
-        ASSERT_TRUE(waitUntil([&] { return !stagedIn(output).isEmpty(); }, 10s));
+        ASSERT_TRUE(waitUntil([&] { return !jobFoldersIn(output).isEmpty(); }, 10s));
 
         ASSERT_EQ(::kill(pid_t(helper), SIGSTOP), 0);
         if (stopFirst) {
             EXPECT_TRUE(program.stopWithin(5s)) << "monitoring still runs 5 s after Stop";
             EXPECT_TRUE(endsWithin(helper, 10s));
-            EXPECT_TRUE(waitUntil([&] { return stagedIn(output).isEmpty(); }, 10s))
+            EXPECT_TRUE(waitUntil([&] { return jobFoldersIn(output).isEmpty(); }, 10s))
                 << everythingIn(output).join(' ').toStdString();
         }
         EXPECT_TRUE(program.quitWithin(10s)) << "the program still runs 10 s after Quit";
@@ -154,15 +144,18 @@ TEST_F(StoppedHelperProgramTest, AJobWhoseHelperIsKilledIsImposedOnceByTheNextOr
             ASSERT_EQ(::kill(pid_t(helper), SIGKILL), 0);
             EXPECT_TRUE(endsWithin(child, 10s));
         }
-        ASSERT_TRUE(waitUntil([&] { return program.jobStatus(0) >= 2; }, 60s)) << program.jobLog(0).toStdString();
+        // The log's last words may come after the status.
+        const char* const told = kills == 1 ? "File successfully imposed"
+                                            : "The program's helper process that ran the job ended before the job did";
+        ASSERT_TRUE(waitUntil([&] { return program.jobStatus(0) >= 2 && program.jobLog(0).contains(told); }, 60s))
+            << program.jobLog(0).toStdString();
         if (kills == 1) {
             EXPECT_EQ(program.jobStatus(0), 2) << program.jobLog(0).toStdString();
-            EXPECT_THAT(program.jobLog(0).toStdString(), HasSubstr("File successfully imposed"));
+            EXPECT_THAT(program.jobLog(0).toStdString(), HasSubstr(told));
             EXPECT_EQ(everythingIn(output), QStringList{"sample_Imposed.pdf"});
         } else {
             EXPECT_EQ(program.jobStatus(0), 3);
-            EXPECT_THAT(program.jobLog(0).toStdString(),
-                        HasSubstr("The program's helper process that ran the job ended before the job did"));
+            EXPECT_THAT(program.jobLog(0).toStdString(), HasSubstr(told));
             EXPECT_TRUE(waitUntil([&] { return everythingIn(output).isEmpty(); }, 10s))
                 << everythingIn(output).join(' ').toStdString();
         }

@@ -36,6 +36,13 @@ protected:
     QStringList keptCopies() const { return QDir(presetsFolder()).entryList({"_current_*"}, QDir::Files); }
 
     std::string engineName() const { return pdf::Services::library()->getName(); }
+
+    // A shuffle on 297 x 420 mm whose sheet width reads "100000_m".
+    static QByteArray presetWithAnUnreadableWidth()
+    {
+        return presets_test::presetWith(DocumentModel::Shuffle, 297, 420)
+            .replace(R"(value="297_mm;")", R"(value="100000_m")");
+    }
 };
 
 TEST_F(ControllerStart, WithoutPresetFilesTheJobKeepsItsDefaults)
@@ -108,9 +115,8 @@ TEST_F(ControllerStart, ACommandLineRunOnlyWarnsAboutACorruptMainPreset)
 // own, and is told nothing.
 TEST_F(ControllerStart, AMainPresetWithAValueThatCannotBeReadLoadsAndTheInterfaceIsToldWhich)
 {
-    QByteArray preset = presets_test::presetWith(DocumentModel::Shuffle, 297, 420);
-    ASSERT_TRUE(preset.contains(R"(value="297_mm;")"));
-    presets_test::writeFile(mainPreset(), preset.replace(R"(value="297_mm;")", R"(value="100000_m")"));
+    ASSERT_TRUE(presets_test::presetWith(DocumentModel::Shuffle, 297, 420).contains(R"(value="297_mm;")"));
+    presets_test::writeFile(mainPreset(), presetWithAnUnreadableWidth());
     startEngine();
     EXPECT_EQ(model().layoutType(), DocumentModel::Shuffle);
     EXPECT_EQ(model().sheetWidth().toString(),
@@ -122,8 +128,7 @@ TEST_F(ControllerStart, AMainPresetWithAValueThatCannotBeReadLoadsAndTheInterfac
 
 TEST_F(ControllerStart, ACommandLineRunIsToldNothingOfAMainPresetValueThatCannotBeRead)
 {
-    QByteArray preset = presets_test::presetWith(DocumentModel::Shuffle, 297, 420);
-    presets_test::writeFile(mainPreset(), preset.replace(R"(value="297_mm;")", R"(value="100000_m")"));
+    presets_test::writeFile(mainPreset(), presetWithAnUnreadableWidth());
     startEngine({"--impose"});
     EXPECT_EQ(model().layoutType(), DocumentModel::Shuffle);
     EXPECT_THAT(events(), IsEmpty());

@@ -4,6 +4,7 @@
 #include "application/Steps/HandedStep.h"
 #include "application/Steps/Nudge.h"
 #include "application/Steps/ServedStep.h"
+#include "tests/application/Steps/EchoStep.h"
 #include "tests/application/Steps/StepRoundTrip.h"
 
 #include <QString>
@@ -15,53 +16,7 @@
 
 namespace {
 
-struct Echo
-{
-    static constexpr std::string_view name = "echo";
-    struct Request
-    {
-        QString text;
-    };
-    struct Report
-    {
-        qint32 done = 0;
-    };
-    struct Result
-    {
-        QString text;
-    };
-    static Result serve(ServedStep<Echo>& step, const Request& request);
-};
-
-QDataStream& operator<<(QDataStream& stream, const Echo::Request& request)
-{
-    return stream << request.text;
-}
-
-QDataStream& operator>>(QDataStream& stream, Echo::Request& request)
-{
-    return stream >> request.text;
-}
-
-QDataStream& operator<<(QDataStream& stream, const Echo::Report& report)
-{
-    return stream << report.done;
-}
-
-QDataStream& operator>>(QDataStream& stream, Echo::Report& report)
-{
-    return stream >> report.done;
-}
-
-QDataStream& operator<<(QDataStream& stream, const Echo::Result& result)
-{
-    return stream << result.text;
-}
-
-QDataStream& operator>>(QDataStream& stream, Echo::Result& result)
-{
-    return stream >> result.text;
-}
+using folvane::test::Echo;
 
 // Served on another kind's request.
 struct Misread

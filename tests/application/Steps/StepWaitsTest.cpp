@@ -7,6 +7,7 @@
 #include "application/Steps/HandedStep.h"
 #include "application/Steps/Nudge.h"
 #include "application/Steps/StepWire.h"
+#include "tests/application/Steps/EchoStep.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -27,28 +28,7 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-// What the tests hand: a text back for a text.
-struct Echo
-{
-    static constexpr std::string_view name = "echo";
-    struct Request
-    {
-        QString text;
-    };
-    using Report = Request;
-    using Result = Request;
-};
-
-QDataStream& operator<<(QDataStream& stream, const Echo::Request& request)
-{
-    return stream << request.text;
-}
-
-QDataStream& operator>>(QDataStream& stream, Echo::Request& request)
-{
-    return stream >> request.text;
-}
+using folvane::test::Echo;
 
 // The helper's end of the socket, read on a thread of its own. It answers
 // the helper's own step at once, as a helper does, unless it plays one that
@@ -225,7 +205,7 @@ TEST_F(StepWaitsTest, AReleaseWaitsForTheHandlerUnderWayAndNoHandlerIsCalledAfte
     handlers.ended = [calls](const std::optional<Echo::Result>&) { ++calls->ends; };
     const HandedStep<Echo> step = handed(std::move(handlers));
 
-    helper->send(StepMessage::Report, step->id(), 0, stepBytes(Echo::Report{"one"}));
+    helper->send(StepMessage::Report, step->id(), 0, stepBytes(Echo::Report{1}));
     {
         std::unique_lock<std::mutex> hold(calls->lock);
         ASSERT_TRUE(calls->changed.wait_for(hold, 10s, [&calls] { return calls->entered; }));
@@ -247,7 +227,7 @@ TEST_F(StepWaitsTest, AReleaseWaitsForTheHandlerUnderWayAndNoHandlerIsCalledAfte
     EXPECT_TRUE(released.get()) << "the release returned while its handler ran";
 
     // Read in order: once a later step has ended, these have been read.
-    helper->send(StepMessage::Report, step->id(), 0, stepBytes(Echo::Report{"two"}));
+    helper->send(StepMessage::Report, step->id(), 0, stepBytes(Echo::Report{2}));
     helper->send(StepMessage::Ended, step->id(), 0, stepBytes(Echo::Result{"late"}));
     const HandedStep<Echo> later = handed();
     helper->send(StepMessage::Ended, later->id(), 0, stepBytes(Echo::Result{}));
