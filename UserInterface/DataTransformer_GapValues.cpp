@@ -77,11 +77,9 @@ app::model::GapValues gapValues(const std::vector<TypedGap>& gaps, units::length
     values.unit = gaps.empty() ? defaultUnit : unitOf(gaps.front());
     if (!std::all_of(gaps.begin(), gaps.end(), [&](const TypedGap& gap) { return unitOf(gap) == values.unit; }))
         values.unit = defaultUnit;
-    for (const TypedGap& gap : gaps) {
-        const long double figure = gap.figure;
-        values.values.append(unitOf(gap) == values.unit ? figure
-                                                        : figure * units::getConversion(unitOf(gap), values.unit));
-    }
+    // A unit's factor to itself is exactly 1: figures in the unit stay as typed.
+    for (const TypedGap& gap : gaps)
+        values.values.append(gap.figure * units::getConversion(unitOf(gap), values.unit));
     return values;
 }
 

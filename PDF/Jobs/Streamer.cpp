@@ -45,7 +45,7 @@ void refuseChangedSource()
 {
     const QString changed = required(Services::sourceManager())->changedSourceFile();
     if (!changed.isEmpty())
-        throw toolbox::error::exception(sourceChangedText(changed).toUtf8().constData(), false);
+        failSourceChanged(changed);
 }
 
 // Never freed: a process that ends without freeing holds them to its end.

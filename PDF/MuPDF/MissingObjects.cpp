@@ -42,12 +42,6 @@ public:
 private:
     enum class Kind { Link, Array, Dictionary, Other };
 
-    struct Link
-    {
-        int number;
-        bool held;
-    };
-
     void visit(pdf_obj* value)
     {
         const Kind kind = guarded([&](fz_context* ctx) {
@@ -75,12 +69,11 @@ private:
     void follow(pdf_obj* link)
     {
         const int number = guarded([&](fz_context* ctx) { return pdf_to_num(ctx, link); });
+        if (!m_seen.insert(number).second)
+            return;
         // Asked of the table before the object is read: reading a missing
         // object makes MuPDF warn about it.
-        const Link target{number, holdsObject(m_document, number)};
-        if (!m_seen.insert(target.number).second)
-            return;
-        if (!target.held) {
+        if (!holdsObject(m_document, number)) {
             ++m_missing;
             return;
         }

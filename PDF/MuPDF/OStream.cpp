@@ -307,10 +307,8 @@ void OStream::refuseUnreadInputs() const
 {
     for (const auto& entry : m_inputs) {
         const InputDocument& input = entry.second;
-        if (input.copier->unreadableObjects() > 0) {
-            const QString text = pdf::sourceChangedText(pdf::pathFromEngine(input.fileName));
-            throw toolbox::error::exception(text.toUtf8().constData(), false);
-        }
+        if (input.copier->sawUnreadable())
+            pdf::failSourceChanged(pdf::pathFromEngine(input.fileName));
     }
 }
 

@@ -53,8 +53,8 @@ int ObjectCopier::transferReference(pdf_obj* link)
     if (known != m_objectMap.end() && known->second != 0)
         return known->second;
 
-    if (!readable(link))
-        return 0;
+    // Asked before the object is read: a failed read repairs the table, which then has none there.
+    const bool held = holdsObject(m_source.get(), sourceNumber);
     enum class Target { Missing, PageNode, Copyable };
     const Target target = guarded([&](fz_context* ctx) {
         pdf_obj* resolved = pdf_resolve_indirect(ctx, link);
@@ -66,6 +66,8 @@ int ObjectCopier::transferReference(pdf_obj* link)
             return Target::PageNode;
         return Target::Copyable;
     });
+    if (target == Target::Missing && held)
+        noteUnreadable();
     if (target != Target::Copyable)
         return 0;
 

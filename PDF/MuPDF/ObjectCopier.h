@@ -3,7 +3,6 @@
 #include "PDF/MuPDF/Handle.h"
 #include "PDF/MuPDF/NestingDepth.h"
 
-#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -19,7 +18,7 @@ namespace mupdf {
 // Links and values nested deeper than any real file nests them are not
 // carried over. An object the source's table has but that cannot be read (its
 // file was cut or rewritten since it was opened) is not carried over either,
-// and is counted.
+// and is noted.
 class ObjectCopier
 {
 public:
@@ -36,13 +35,13 @@ public:
 
     void resolveDeferredLinks();
 
-    // Whether the value can be read: false, and counted, for a link to an
+    // Whether the value can be read: false, and noted, for a link to an
     // object that the source's table has but that cannot be read.
     bool readable(pdf_obj* value);
-    // Counts what else could not be read of the source, a stream's data.
-    void noteUnreadable() { ++m_unreadable; }
-    // The source's objects, and streams, that could not be read so far.
-    std::uint64_t unreadableObjects() const { return m_unreadable; }
+    // Notes what else could not be read of the source, a stream's data.
+    void noteUnreadable() { m_sawUnreadable = true; }
+    // Whether any of the source's objects, or streams, could not be read so far.
+    bool sawUnreadable() const { return m_sawUnreadable; }
 
     pdf_document* target() const { return m_target; }
 
@@ -62,7 +61,7 @@ private:
     std::map<int, int>& m_objectMap;
     std::vector<DeferredLink> m_deferred;
     NestingDepth m_depth;
-    std::uint64_t m_unreadable = 0;
+    bool m_sawUnreadable = false;
 };
 
 } // namespace mupdf

@@ -54,7 +54,7 @@ void makeXObjectFromPage(ObjectCopier& copier, int number, pdf_obj* page, const 
         pdf_obj* filter;
         pdf_obj* parameters;
     };
-    // What cannot be read of the content is left out, and counted.
+    // What cannot be read of the content is left out, and noted.
     pdf_obj* contentsLink = guarded([&](fz_context* ctx) { return pdf_dict_get(ctx, page, PDF_NAME(Contents)); });
     if (copier.readable(contentsLink)) {
         const int parts = guarded(
@@ -63,10 +63,9 @@ void makeXObjectFromPage(ObjectCopier& copier, int number, pdf_obj* page, const 
             copier.readable(guarded([&](fz_context* ctx) { return pdf_array_get(ctx, contentsLink, i); }));
     }
     const Contents contents = guarded([&](fz_context* ctx) {
-        pdf_obj* c = contentsLink;
-        const int single = pdf_is_stream(ctx, c);
-        return Contents{c, single, single ? pdf_dict_get(ctx, c, PDF_NAME(Filter)) : nullptr,
-                        single ? pdf_dict_get(ctx, c, PDF_NAME(DecodeParms)) : nullptr};
+        const int single = pdf_is_stream(ctx, contentsLink);
+        return Contents{contentsLink, single, single ? pdf_dict_get(ctx, contentsLink, PDF_NAME(Filter)) : nullptr,
+                        single ? pdf_dict_get(ctx, contentsLink, PDF_NAME(DecodeParms)) : nullptr};
     });
     ObjHandle filter = contents.filter ? copier.copyValue(contents.filter) : ObjHandle();
     ObjHandle parameters = contents.parameters ? copier.copyValue(contents.parameters) : ObjHandle();

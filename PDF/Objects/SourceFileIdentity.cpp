@@ -1,6 +1,7 @@
 #include "PDF/Objects/SourceFileIdentity.h"
 
 #include "basics/Translate.h"
+#include "toolbox/error/exception.h"
 
 #include <QFile>
 
@@ -42,6 +43,11 @@ bool SourceFileIdentity::changed() const
 QString sourceChangedText(const QString& path)
 {
     return translate("Main Window", "The source file '%1' changed on disk since it was opened; reopen it.").arg(path);
+}
+
+void failSourceChanged(const QString& path)
+{
+    throw toolbox::error::exception(sourceChangedText(path).toUtf8().constData(), false);
 }
 
 } // namespace pdf

@@ -41,5 +41,7 @@ private:
 // What stops an export whose source is not the file it was when it was
 // opened, or whose objects the engine could not read while it wrote.
 QString sourceChangedText(const QString& path);
+// Stops the export so: throws toolbox::error::exception with that text.
+[[noreturn]] void failSourceChanged(const QString& path);
 
 } // namespace pdf

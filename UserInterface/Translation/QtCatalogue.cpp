@@ -1,5 +1,6 @@
 #include "UserInterface/Translation/QtCatalogue.h"
 
+#include "UserInterface/Translation/TranslationManager.h"
 #include "toolbox/logger/log.h"
 
 #include <QCoreApplication>
@@ -31,7 +32,7 @@ QString qtLanguageOf(const QString& translationName)
 
 void installQtCatalogue(const QString& translationName, const QString& folder)
 {
-    if (translationName.compare(QLatin1String("English"), Qt::CaseInsensitive) == 0)
+    if (TranslationManager::isReference(translationName))
         return;
     const QString language = qtLanguageOf(translationName);
     if (language.isEmpty()) {

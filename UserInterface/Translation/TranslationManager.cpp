@@ -54,11 +54,16 @@ TranslationManager::TranslationManager()
 {
     registerBuiltInTranslations();
     for (const QString& name : translationNames(QDir(QStringLiteral(":/lang/")), QDir::Files)) {
-        if (name.compare(referenceName, Qt::CaseInsensitive) == 0)
+        if (isReference(name))
             m_referenceNames.append(name);
         else
             m_embeddedNames.append(name);
     }
+}
+
+bool TranslationManager::isReference(const QString& name)
+{
+    return name.compare(referenceName, Qt::CaseInsensitive) == 0;
 }
 
 QStringList TranslationManager::referenceTranslations() const

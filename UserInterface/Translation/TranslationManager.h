@@ -18,6 +18,9 @@ class TranslationManager : public QObject
 public:
     TranslationManager();
 
+    // Whether the name is the reference's, in any case.
+    static bool isReference(const QString& name);
+
     QStringList referenceTranslations() const;
     QStringList embeddedTranslations() const;
     // Read from the folder on every call.
