@@ -1,5 +1,7 @@
 #include "UserInterface/AboutPresenter.h"
 
+#include "basics/BetaVersion.h"
+
 #include <QCoreApplication>
 #include <QTimer>
 
@@ -10,5 +12,5 @@ AboutPresenter::AboutPresenter()
 
 QString AboutPresenter::version() const
 {
-    return QCoreApplication::translate("About", "%1 (beta)").arg(QCoreApplication::applicationVersion());
+    return betaVersionText(QCoreApplication::applicationVersion());
 }

@@ -1,6 +1,7 @@
 #include "application/Updates/UpdateChecker.h"
 
 #include "application/Updates/VersionChecker.h"
+#include "basics/BetaVersion.h"
 #include "basics/Translate.h"
 
 #include <QTimer>
@@ -28,8 +29,8 @@ UpdateChecker::UpdateChecker(std::shared_ptr<IUpdateCheckerBridge> bridge)
     : m_bridge(std::move(bridge))
     , m_appName(m_bridge->appName())
     , m_appVersion(m_bridge->appVersion())
-    , m_presenter(std::make_shared<UpdateCheckerPresenter>(
-          m_appName, m_bridge->isBeta() ? QStringLiteral("%1 (beta)").arg(m_appVersion) : m_appVersion))
+    , m_presenter(std::make_shared<UpdateCheckerPresenter>(m_appName, m_bridge->isBeta() ? betaVersionText(m_appVersion)
+                                                                                         : m_appVersion))
 {
     connect(m_presenter.get(), &UpdateCheckerPresenter::checkForUpdates, this, &UpdateChecker::doStart);
     connect(m_presenter.get(), &UpdateCheckerPresenter::doLater, this, &UpdateChecker::onLater);
@@ -94,7 +95,7 @@ void UpdateChecker::onReply(const QVariantMap& map)
     }
 
     if (VersionChecker::needUpdate(m_appVersion, version)) {
-        m_presenter->setVersionNew(beta != 0 ? QStringLiteral("%1 (beta)").arg(version) : version);
+        m_presenter->setVersionNew(beta != 0 ? betaVersionText(version) : version);
         m_presenter->setUrl(url);
         m_presenter->setStatus(QStringLiteral("free"));
         processUpdateFound();

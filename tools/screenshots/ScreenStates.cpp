@@ -568,6 +568,13 @@ const std::vector<ScreenState>& screenStates()
         {"booklet-creep.png", showBookletCreep, leaveBookletCreep},
         {"creep-calculator.png", openCreepCalculator, leaveBookletCreep},
         {"sheet-panel.png", [] { showPanel(2); }, [] { QMLController::instance().toolbar()->setCurrentTab(1); }},
+        // Before the pictures at the smallest window: after them, the big page
+        // numbers came out with either of two edge smoothings, run by run.
+        {"preflight-gate.png", showPreflightGate, leavePreflightGate},
+        {"presets-filtered.png", showFilteredPresets},
+        {"input-panel.png", showInputPanel, leaveInputPanel},
+        {"marks-panel.png", showMarks, leaveMarks},
+        {"marks-text-placeholders.png", showMarks, leaveMarks, pictureOfPlaceholdersMenu},
         atSmallestWindow("right-pane-input.png", showInputPanel, leaveInputPanel, pictureOfRightPane),
         atSmallestWindow(
             "right-pane-layout.png", [] { showPanel(1); }, {}, pictureOfRightPane),
@@ -583,11 +590,6 @@ const std::vector<ScreenState>& screenStates()
         atSmallestWindow("smallest-welcome-settings.png", openSettingsOverWelcomePage, reopenTheJob),
         atSmallestWindow("smallest-batch.png", showBatchForm, leaveBatch),
         atSmallestWindow("smallest-hot-folders.png", showHotFolders, leaveHotFolders),
-        {"preflight-gate.png", showPreflightGate, leavePreflightGate},
-        {"presets-filtered.png", showFilteredPresets},
-        {"input-panel.png", showInputPanel, leaveInputPanel},
-        {"marks-panel.png", showMarks, leaveMarks},
-        {"marks-text-placeholders.png", showMarks, leaveMarks, pictureOfPlaceholdersMenu},
         {"shuffle-editor.png", openShuffleEditor},
         {"translation-editor.png", editUserTranslation},
     };

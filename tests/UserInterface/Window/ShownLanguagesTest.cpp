@@ -1,6 +1,6 @@
 // A user who chose a shipped language meets it in Qt's own dialogs and in the
 // texts the program puts together itself: the names of undo steps, the units,
-// the failed update check and the preflight's details.
+// the failed update check, the version it names and the preflight's details.
 #include "tests/UserInterface/Fixture/WindowTest.h"
 #include "tests/UserInterface/Window/PreflightChecks.h"
 
@@ -39,6 +39,8 @@ struct ShownLanguage
     // The first line of the failed update check and of the strict-standard warning.
     const char* updateFailed;
     const char* strictStandard;
+    // How the update check marks the running version as one in test.
+    const char* betaMark;
 };
 
 class ShownLanguages : public WindowTest, public ::testing::WithParamInterface<ShownLanguage>
@@ -118,6 +120,7 @@ TEST_P(ShownLanguages, EveryTextShowsInTheStoredLanguage)
     ASSERT_TRUE(QTest::qWaitFor([&] { return updates->status() == "error"; }, 10000));
     EXPECT_TRUE(updates->error().startsWith(shown.updateFailed)) << updates->error().toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return findItemShowing(updates->error()); }));
+    EXPECT_TRUE(updates->versionCurrent().endsWith(shown.betaMark)) << updates->versionCurrent().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShownLanguages,
@@ -128,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ShownLanguages,
                                                          {"puntos", "mm", "cm", "pulgadas"},
                                                          "pulg.",
                                                          "Folvane no pudo buscar actualizaciones.",
-                                                         "Los siguientes PDF se declaran"},
+                                                         "Los siguientes PDF se declaran",
+                                                         "(beta)"},
                                            ShownLanguage{"Русский",
                                                          "Russian",
                                                          {"Перейти к:", "&Имя файла:", "Типы файлов:"},
@@ -136,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ShownLanguages,
                                                          {"пункты", "мм", "см", "дюймы"},
                                                          "дюйм",
                                                          "Folvane не удалось проверить наличие обновлений.",
-                                                         "Следующие PDF объявлены"},
+                                                         "Следующие PDF объявлены",
+                                                         "(бета)"},
                                            ShownLanguage{"简体中文",
                                                          "ChineseSimplified",
                                                          {"查找范围：", "文件名称(&N)：", "文件类型："},
@@ -144,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ShownLanguages,
                                                          {"点", "毫米", "厘米", "英寸"},
                                                          "英寸",
                                                          "Folvane 检查更新失败。",
-                                                         "以下 PDF 声明符合严格标准："},
+                                                         "以下 PDF 声明符合严格标准：",
+                                                         "（测试版）"},
                                            ShownLanguage{"中文语言包",
                                                          "ChineseTraditional",
                                                          {"尋找於：", "檔名(&N)：", "檔案型態："},
@@ -152,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ShownLanguages,
                                                          {"點", "公釐", "公分", "英吋"},
                                                          "英吋",
                                                          "Folvane 檢查更新失敗。",
-                                                         "以下 PDF 宣告符合嚴格標準："}),
+                                                         "以下 PDF 宣告符合嚴格標準：",
+                                                         "（測試版）"}),
                          [](const ::testing::TestParamInfo<ShownLanguage>& info) {
                              return std::string(info.param.testName);
                          });
