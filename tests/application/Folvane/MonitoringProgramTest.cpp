@@ -33,9 +33,11 @@ TEST_F(MonitoringProgramTest, APdfCopiedInIsImposedAndShownDone)
     ASSERT_EQ(program.problem(), "");
 
     ASSERT_TRUE(QFile::copy(FOLVANE_ROOT "/examples/sample.pdf", input + "/sample.pdf"));
-    ASSERT_TRUE(waitUntil([&] { return program.jobStatus(0) == 2; }, 60s)) << program.jobLog(0).toStdString();
+    const QString told = "Source file was properly imposed";
+    ASSERT_TRUE(waitUntil([&] { return program.jobStatus(0) == 2 && program.jobLog(0).contains(told); }, 60s))
+        << program.jobLog(0).toStdString();
     EXPECT_TRUE(QFile::exists(output + "/sample_Imposed.pdf"));
-    EXPECT_THAT(program.jobLog(0).toStdString(), HasSubstr("Source file was properly imposed"));
+    EXPECT_THAT(program.jobLog(0).toStdString(), HasSubstr(told.toStdString()));
     EXPECT_EQ(QDir(output).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"sample_Imposed.pdf"});
 
@@ -62,7 +64,7 @@ TEST_F(MonitoringProgramTest, APresetWhoseValuesCannotBeReadFailsEachJobAndKeeps
     const QString refusal =
         "Error: preset '" + preset + "' has settings that cannot be read: " + folvane::test::unreadableSheetSize;
     ASSERT_TRUE(QFile::copy(FOLVANE_ROOT "/examples/sample.pdf", input + "/sample.pdf"));
-    // The reason may reach the log after the status.
+    // The status and the log are asked for apart: wait until both tell the end.
     ASSERT_TRUE(waitUntil([&] { return program.jobStatus(0) == 3 && program.jobLog(0).contains(refusal); }, 60s))
         << program.jobLog(0).toStdString();
     ASSERT_TRUE(QFile::copy(FOLVANE_ROOT "/examples/sample.pdf", input + "/next.pdf"));
