@@ -2,7 +2,8 @@
 
 #include <QtGlobal>
 
-class QDataStream;
+#include <tuple>
+
 struct stat;
 
 // What tells whether a file changed: whether something is there, which file
@@ -30,7 +31,9 @@ struct FileState
     // The inode is compared only where both states' numbers tell the file.
     bool operator==(const FileState& other) const;
     bool operator!=(const FileState& other) const { return !(*this == other); }
-};
 
-QDataStream& operator<<(QDataStream& stream, const FileState& state);
-QDataStream& operator>>(QDataStream& stream, FileState& state);
+    // As it is written (basics/DataStreams.h).
+    static constexpr auto fields = [](auto& s) {
+        return std::tie(s.exists, s.size, s.modifiedNs, s.device, s.inode, s.regular, s.inodeTellsFile);
+    };
+};

@@ -30,16 +30,6 @@ void putBackAbandonedSources(const HotFolder::Settings& folder)
     }
 }
 
-QDataStream& operator<<(QDataStream& stream, const SweepHotFolder::Request& request)
-{
-    return stream << request.folder;
-}
-
-QDataStream& operator>>(QDataStream& stream, SweepHotFolder::Request& request)
-{
-    return stream >> request.folder;
-}
-
 SweepHotFolder::Result SweepHotFolder::serve(ServedStep<SweepHotFolder>&, const Request& request)
 {
     putBackAbandonedSources(request.folder);

@@ -3,6 +3,8 @@
 #include "application/HotFolders/HotFolder.h"
 #include "application/Steps/HandedStep.h"
 
+#include <tuple>
+
 // Puts back into the folder's source folder, reached as its jobs reach it,
 // the sources that programs killed while they removed them left hidden there
 // (aux::putBackAbandonedRemovals), with a log line for each. Call it on a
@@ -18,11 +20,10 @@ struct SweepHotFolder
     struct Request
     {
         HotFolder::Settings folder;
+
+        static constexpr auto fields = [](auto& s) { return std::tie(s.folder); };
     };
     using Report = NoData;
     using Result = NoData;
     static Result serve(ServedStep<SweepHotFolder>& step, const Request& request);
 };
-
-QDataStream& operator<<(QDataStream& stream, const SweepHotFolder::Request& request);
-QDataStream& operator>>(QDataStream& stream, SweepHotFolder::Request& request);
