@@ -285,8 +285,6 @@ RunHotFolderJob::Result RunHotFolderJob::serve(ServedStep<RunHotFolderJob>& step
 
 ForgetSource::Result ForgetSource::serve(ServedStep<ForgetSource>&, const Request& request)
 {
-    SourceLooks& looks = SourceLooks::instance();
-    const std::lock_guard<std::mutex> hold(looks.lock);
-    looks.jobs.erase(request.job);
+    takeLooked(request.job);
     return {};
 }
