@@ -8,6 +8,11 @@
 
 #include <QFile>
 
+namespace {
+
+// Puts back into the folder's source folder, reached as its jobs reach it,
+// the sources that programs killed while they removed them left hidden there
+// (aux::putBackAbandonedRemovals), with a log line for each.
 void putBackAbandonedSources(const HotFolder::Settings& folder)
 {
     if (folder.sourceFolder.isEmpty())
@@ -29,6 +34,8 @@ void putBackAbandonedSources(const HotFolder::Settings& folder)
                                     << walk.pathOf(source.as);
     }
 }
+
+} // namespace
 
 SweepHotFolder::Result SweepHotFolder::serve(ServedStep<SweepHotFolder>&, const Request& request)
 {

@@ -5,12 +5,6 @@
 
 #include <tuple>
 
-// Puts back into the folder's source folder, reached as its jobs reach it,
-// the sources that programs killed while they removed them left hidden there
-// (aux::putBackAbandonedRemovals), with a log line for each. Call it on a
-// thread that may wait on the folder.
-void putBackAbandonedSources(const HotFolder::Settings& folder);
-
 // The sweep of what the jobs of a killed program left in the folder's source
 // and target folders, as a step of the helper: the sources it was removing
 // come back, what it was writing goes.
