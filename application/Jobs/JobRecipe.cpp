@@ -5,6 +5,7 @@
 #include "application/Jobs/TargetNames.h"
 #include "basics/NumberedName.h"
 #include "basics/PathWalk.h"
+#include "basics/RepairedSource.h"
 #include "basics/Translate.h"
 
 #include <QFile>
@@ -253,12 +254,11 @@ QString JobSteps::outputProblem(JobOutcome& outcome)
 
 void JobSteps::report(const JobOutcome& outcome, const StagedOutput::Commit& committed)
 {
-    m_job.appendWarnings(translate("Batch", "WARNING!"),
-                         QStringList{outcome.child.errors(), committed.problem, committed.warning,
-                                     outcome.child.outcome.sourceRepaired
-                                         ? translate("Batch", "the source was damaged and repaired; check the output")
-                                         : QString()} +
-                             outcome.child.outcome.warnings);
+    m_job.appendWarnings(
+        translate("Batch", "WARNING!"),
+        QStringList{outcome.child.errors(), committed.problem, committed.warning,
+                    outcome.child.outcome.sourceRepaired ? translate("Batch", repairedSourceWarning) : QString()} +
+            outcome.child.outcome.warnings);
     if (!outcome.imposed)
         m_job.keepFailedOutput(*m_output);
     m_output.reset();
