@@ -15,6 +15,12 @@ FileState FileState::of(const struct stat& status, bool inodeTellsFile)
     return state;
 }
 
+FileState FileState::ofDescriptor(int descriptor)
+{
+    struct stat status = {};
+    return ::fstat(descriptor, &status) == 0 ? of(status) : FileState();
+}
+
 bool FileState::operator==(const FileState& other) const
 {
     const bool sameInode = inode == other.inode || !inodeTellsFile || !other.inodeTellsFile;

@@ -27,6 +27,9 @@ struct FileState
     bool inodeTellsFile = true;
 
     static FileState of(const struct stat& status, bool inodeTellsFile = true);
+    // The file open at the descriptor as it is now; nothing there when it
+    // cannot be looked at.
+    static FileState ofDescriptor(int descriptor);
 
     // The inode is compared only where both states' numbers tell the file.
     bool operator==(const FileState& other) const;

@@ -22,13 +22,6 @@ namespace {
 // Another file that takes each free name first only makes the job fail.
 constexpr int mostNamesTaken = 100;
 
-// The file as it is now; nothing there when it cannot be looked at.
-FileState stateOf(int descriptor)
-{
-    struct stat status = {};
-    return ::fstat(descriptor, &status) == 0 ? FileState::of(status) : FileState();
-}
-
 // A file, a folder or a link, even one that leads nowhere: writing through a
 // dangling link would create a file elsewhere.
 bool somethingAt(int folder, const QByteArray& name)
@@ -241,14 +234,14 @@ QString JobSteps::outputProblem(JobOutcome& outcome)
     if (const QString replaced = m_output->replacedProblem(); !replaced.isEmpty())
         return replaced;
     // What was read may be neither the old nor the new content.
-    if (stateOf(m_source.descriptor.get()) != m_sourceState)
+    if (FileState::ofDescriptor(m_source.descriptor.get()) != m_sourceState)
         return translate("Batch", "Source file changed during the imposition");
     if (!outcome.child.ok())
         return QString();
     const aux::FileDescriptor output = m_output->openOutput();
     if (!output || !m_recipe.isWhole(output.get()))
         return translate("Batch", "Target file is missing, empty or cannot be opened");
-    outcome.written = stateOf(output.get());
+    outcome.written = FileState::ofDescriptor(output.get());
     return QString();
 }
 
