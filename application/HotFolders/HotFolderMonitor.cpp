@@ -81,7 +81,7 @@ HotFolderMonitor::~HotFolderMonitor()
 {
     // A listing still out finds that the monitor went.
     if (m_listingStep)
-        m_listingStep->release();
+        m_listingStep->step()->release();
     if (m_helperProbe)
         m_helperProbe->release();
     m_notes->forgetMonitor();
@@ -132,8 +132,8 @@ void HotFolderMonitor::start(const MonitorTiming& timing, const QDeadlineTimer& 
     scan();
     // The files present at the start are those of its first listing: one
     // taken at once leaves none that arrives later among them.
-    if (m_listingStep && m_listingStep->awaitEnd(std::chrono::milliseconds(firstListing.remainingTime())))
-        take(m_run, m_listingNumber, listedOf(HandedStep<ListFolder>::resultOf(*m_listingStep), m_watch->instance()));
+    if (m_listingStep && m_listingStep->step()->awaitEnd(std::chrono::milliseconds(firstListing.remainingTime())))
+        take(m_run, m_listingNumber, listedOf(m_listingStep->result(), m_watch->instance()));
 }
 
 void HotFolderMonitor::scan()
@@ -154,7 +154,7 @@ void HotFolderMonitor::beginListing()
     m_notAnswering.start();
     const quint64 number = m_knownFiles.beginListing();
     if (m_listingStep)
-        m_listingStep->release();
+        m_listingStep->step()->release();
     m_listingNumber = number;
     StepHandlers<ListFolder> handlers;
     handlers.receiver = this;
@@ -162,7 +162,7 @@ void HotFolderMonitor::beginListing()
         take(run, number, listedOf(result, instance));
     };
     try {
-        m_listingStep = handListing(m_folder.settings(), m_watch->instance(), std::move(handlers)).step();
+        m_listingStep = handListing(m_folder.settings(), m_watch->instance(), std::move(handlers));
     } catch (const std::runtime_error& failure) {
         m_listingStep.reset();
         take(m_run, number, std::nullopt);

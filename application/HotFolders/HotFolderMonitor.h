@@ -4,6 +4,7 @@
 #include "application/HotFolders/FolderWatch.h"
 #include "application/HotFolders/HotFolder.h"
 #include "application/HotFolders/KnownFiles.h"
+#include "application/HotFolders/ListingStep.h"
 #include "application/HotFolders/MonitorTiming.h"
 #include "application/Steps/Step.h"
 #include "basics/FileState.h"
@@ -21,7 +22,6 @@
 #include <vector>
 
 class MonitorNotes;
-struct Listed;
 
 // Watches a hot folder's source folder and turns its new files into jobs.
 // Lives on the interface thread with its folder, which owns it; the job notes
@@ -116,7 +116,7 @@ private:
     // thread in the helper is all it holds.
     bool m_listing = false;
     bool m_listAgain = false;
-    StepPtr m_listingStep;
+    std::optional<HandedStep<ListFolder>> m_listingStep;
     quint64 m_listingNumber = 0;
     std::unique_ptr<FolderWatch> m_watch;
 
