@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cerrno>
+#include <cstddef>
 #include <utility>
 
 #include <dirent.h>
@@ -61,6 +62,21 @@ inline int lockFile(int descriptor, int operation)
         result = ::flock(descriptor, operation);
     while (result != 0 && errno == EINTR);
     return result;
+}
+
+// Writes the bytes, again where a signal interrupts, until the descriptor
+// takes no more. Async-signal-safe: the crash dump writes through it.
+inline void writeAll(int descriptor, const char* data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(descriptor, data, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return;
+        data += written;
+        size -= std::size_t(written);
+    }
 }
 
 // Calls visit with the name of every entry of the folder but "." and "..",

@@ -1,7 +1,5 @@
 #include "basics/FileState.h"
 
-#include <QDataStream>
-
 #include <sys/stat.h>
 
 FileState FileState::of(const struct stat& status, bool inodeTellsFile)
@@ -17,21 +15,15 @@ FileState FileState::of(const struct stat& status, bool inodeTellsFile)
     return state;
 }
 
+FileState FileState::ofDescriptor(int descriptor)
+{
+    struct stat status = {};
+    return ::fstat(descriptor, &status) == 0 ? of(status) : FileState();
+}
+
 bool FileState::operator==(const FileState& other) const
 {
     const bool sameInode = inode == other.inode || !inodeTellsFile || !other.inodeTellsFile;
     return exists == other.exists && size == other.size && modifiedNs == other.modifiedNs && device == other.device &&
            sameInode && regular == other.regular;
-}
-
-QDataStream& operator<<(QDataStream& stream, const FileState& state)
-{
-    return stream << state.exists << state.size << state.modifiedNs << state.device << state.inode << state.regular
-                  << state.inodeTellsFile;
-}
-
-QDataStream& operator>>(QDataStream& stream, FileState& state)
-{
-    return stream >> state.exists >> state.size >> state.modifiedNs >> state.device >> state.inode >> state.regular >>
-           state.inodeTellsFile;
 }

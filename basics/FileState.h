@@ -2,7 +2,8 @@
 
 #include <QtGlobal>
 
-class QDataStream;
+#include <tuple>
+
 struct stat;
 
 // What tells whether a file changed: whether something is there, which file
@@ -26,11 +27,16 @@ struct FileState
     bool inodeTellsFile = true;
 
     static FileState of(const struct stat& status, bool inodeTellsFile = true);
+    // The file open at the descriptor as it is now; nothing there when it
+    // cannot be looked at.
+    static FileState ofDescriptor(int descriptor);
 
     // The inode is compared only where both states' numbers tell the file.
     bool operator==(const FileState& other) const;
     bool operator!=(const FileState& other) const { return !(*this == other); }
-};
 
-QDataStream& operator<<(QDataStream& stream, const FileState& state);
-QDataStream& operator>>(QDataStream& stream, FileState& state);
+    // As it is written (basics/DataStreams.h).
+    static constexpr auto fields = [](auto& s) {
+        return std::tie(s.exists, s.size, s.modifiedNs, s.device, s.inode, s.regular, s.inodeTellsFile);
+    };
+};

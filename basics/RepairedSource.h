@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QString>
+#include <QtGlobal>
 
 // The warning a command-line imposition gives when the engine had to repair
 // its source: the output holds what could be read. The batch and hot-folder
-// jobs show it among their child's warnings.
-inline const QString repairedSourceWarning = QStringLiteral("the source was damaged and repaired; check the output");
+// jobs show it, in the interface's language, when their child says so.
+inline constexpr char repairedSourceWarning[] =
+    QT_TRANSLATE_NOOP("Batch", "the source was damaged and repaired; check the output");

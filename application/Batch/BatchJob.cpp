@@ -8,16 +8,6 @@
 
 #include <QFileInfo>
 
-QDataStream& operator<<(QDataStream& stream, const RunBatchJob::Request& request)
-{
-    return stream << request.source << request.target << request.presetPath << request.child;
-}
-
-QDataStream& operator>>(QDataStream& stream, RunBatchJob::Request& request)
-{
-    return stream >> request.source >> request.target >> request.presetPath >> request.child;
-}
-
 namespace {
 
 // A batch job opens its files by their paths and does nothing else its own way.

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <tuple>
+
 // A batch job as a step of the steps helper, which checks its files, runs the
 // child and reports the job as it goes.
 struct RunBatchJob
@@ -17,14 +19,13 @@ struct RunBatchJob
         QString target;
         QString presetPath;
         ChildProgram child;
+
+        static constexpr auto fields = [](auto& s) { return std::tie(s.source, s.target, s.presetPath, s.child); };
     };
     using Report = JobReports;
     using Result = ImpositionProcessResult;
     static Result serve(ServedStep<RunBatchJob>& step, const Request& request);
 };
-
-QDataStream& operator<<(QDataStream& stream, const RunBatchJob::Request& request);
-QDataStream& operator>>(QDataStream& stream, RunBatchJob::Request& request);
 
 // One source file of a batch: imposed into its target by a child process when
 // the batch worker hands it to the steps helper, with a status and a log for

@@ -1,5 +1,7 @@
 #include "application/CrashHandler/CrashDump.h"
 
+#include "basics/FileDescriptor.h"
+
 #include <execinfo.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -14,28 +16,15 @@ namespace {
 
 constexpr int maxFrames = 128;
 
-void writeAll(int fd, const char* data, size_t size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return;
-        data += written;
-        size -= static_cast<size_t>(written);
-    }
-}
-
 void writeText(int fd, const char* text)
 {
-    writeAll(fd, text, std::strlen(text));
+    aux::writeAll(fd, text, std::strlen(text));
 }
 
 void writeDecimal(int fd, unsigned long long value)
 {
     char digits[24];
-    writeAll(fd, digits, static_cast<size_t>(appendDecimal(digits, value) - digits));
+    aux::writeAll(fd, digits, static_cast<size_t>(appendDecimal(digits, value) - digits));
 }
 
 void writeHex(int fd, std::uintptr_t value)
@@ -45,7 +34,7 @@ void writeHex(int fd, std::uintptr_t value)
     digits[1] = 'x';
     for (size_t i = 0; i < 2 * sizeof value; ++i)
         digits[sizeof digits - 1 - i] = "0123456789abcdef"[(value >> (4 * i)) & 0xf];
-    writeAll(fd, digits, sizeof digits);
+    aux::writeAll(fd, digits, sizeof digits);
 }
 
 void copyMemoryMap(int fd)
@@ -60,7 +49,7 @@ void copyMemoryMap(int fd)
             continue;
         if (got <= 0)
             break;
-        writeAll(fd, buffer, static_cast<size_t>(got));
+        aux::writeAll(fd, buffer, static_cast<size_t>(got));
     }
     ::close(maps);
 }

@@ -8,6 +8,11 @@
 
 #include <QFile>
 
+namespace {
+
+// Puts back into the folder's source folder, reached as its jobs reach it,
+// the sources that programs killed while they removed them left hidden there
+// (aux::putBackAbandonedRemovals), with a log line for each.
 void putBackAbandonedSources(const HotFolder::Settings& folder)
 {
     if (folder.sourceFolder.isEmpty())
@@ -30,15 +35,7 @@ void putBackAbandonedSources(const HotFolder::Settings& folder)
     }
 }
 
-QDataStream& operator<<(QDataStream& stream, const SweepHotFolder::Request& request)
-{
-    return stream << request.folder;
-}
-
-QDataStream& operator>>(QDataStream& stream, SweepHotFolder::Request& request)
-{
-    return stream >> request.folder;
-}
+} // namespace
 
 SweepHotFolder::Result SweepHotFolder::serve(ServedStep<SweepHotFolder>&, const Request& request)
 {

@@ -3,11 +3,7 @@
 #include "application/HotFolders/HotFolder.h"
 #include "application/Steps/HandedStep.h"
 
-// Puts back into the folder's source folder, reached as its jobs reach it,
-// the sources that programs killed while they removed them left hidden there
-// (aux::putBackAbandonedRemovals), with a log line for each. Call it on a
-// thread that may wait on the folder.
-void putBackAbandonedSources(const HotFolder::Settings& folder);
+#include <tuple>
 
 // The sweep of what the jobs of a killed program left in the folder's source
 // and target folders, as a step of the helper: the sources it was removing
@@ -18,11 +14,10 @@ struct SweepHotFolder
     struct Request
     {
         HotFolder::Settings folder;
+
+        static constexpr auto fields = [](auto& s) { return std::tie(s.folder); };
     };
     using Report = NoData;
     using Result = NoData;
     static Result serve(ServedStep<SweepHotFolder>& step, const Request& request);
 };
-
-QDataStream& operator<<(QDataStream& stream, const SweepHotFolder::Request& request);
-QDataStream& operator>>(QDataStream& stream, SweepHotFolder::Request& request);

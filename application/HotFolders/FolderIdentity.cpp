@@ -1,7 +1,5 @@
 #include "application/HotFolders/FolderIdentity.h"
 
-#include "application/Steps/StepData.h"
-
 FolderReturn compareFolders(const FolderIdentity& before, const FolderIdentity& now, bool seenMissing)
 {
     // A file system of another kind, such as the folder under a mount point
@@ -17,14 +15,4 @@ FolderReturn compareFolders(const FolderIdentity& before, const FolderIdentity& 
     if (seenMissing && !bothBorn)
         return FolderReturn::Other;
     return FolderReturn::Same;
-}
-
-QDataStream& operator<<(QDataStream& stream, const FolderIdentity& folder)
-{
-    return stream << folder.device << folder.inode << folder.born << folder.inodeTellsFolder;
-}
-
-QDataStream& operator>>(QDataStream& stream, FolderIdentity& folder)
-{
-    return stream >> folder.device >> folder.inode >> folder.born >> folder.inodeTellsFolder;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QDataStream>
 #include <QtGlobal>
 
 #include <optional>
+#include <tuple>
 
 // Which folder a listing found, as far as the file system tells it.
 struct FolderIdentity
@@ -16,10 +16,9 @@ struct FolderIdentity
     // where the file system hands out numbers afresh
     // (aux::FileSystemTraits::keepsInodeNumbers).
     bool inodeTellsFolder = true;
-};
 
-QDataStream& operator<<(QDataStream& stream, const FolderIdentity& folder);
-QDataStream& operator>>(QDataStream& stream, FolderIdentity& folder);
+    static constexpr auto fields = [](auto& s) { return std::tie(s.device, s.inode, s.born, s.inodeTellsFolder); };
+};
 
 // How the folder at a watched path stands to the one listed there before.
 enum class FolderReturn {

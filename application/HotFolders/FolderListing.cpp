@@ -1,13 +1,11 @@
 #include "application/HotFolders/FolderListing.h"
 
-#include "application/Steps/StepData.h"
 #include "basics/FileDescriptor.h"
 #include "basics/FileKind.h"
 #include "basics/FileSystemTraits.h"
 #include "basics/PathWalk.h"
 #include "basics/SharedFolders.h"
 
-#include <QDataStream>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -189,24 +187,4 @@ FolderListing listFolder(const QString& folder, const QString& nameFilter,
     std::sort(listing.files.begin(), listing.files.end(), byName);
     std::sort(listing.others.begin(), listing.others.end(), byName);
     return listing;
-}
-
-QDataStream& operator<<(QDataStream& stream, const ListedEntry& entry)
-{
-    return stream << entry.name << entry.encodedName << entry.state << entry.kind << entry.localPreset;
-}
-
-QDataStream& operator>>(QDataStream& stream, ListedEntry& entry)
-{
-    return stream >> entry.name >> entry.encodedName >> entry.state >> entry.kind >> entry.localPreset;
-}
-
-QDataStream& operator<<(QDataStream& stream, const FolderListing& listing)
-{
-    return stream << listing.problem << listing.missing << listing.folder << listing.files << listing.others;
-}
-
-QDataStream& operator>>(QDataStream& stream, FolderListing& listing)
-{
-    return stream >> listing.problem >> listing.missing >> listing.folder >> listing.files >> listing.others;
 }

@@ -4,12 +4,12 @@
 #include "basics/FileState.h"
 
 #include <QByteArray>
-#include <QDataStream>
 #include <QString>
 #include <QStringList>
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 // What follows a PDF's name in the name of its own preset beside it.
@@ -34,6 +34,10 @@ struct ListedEntry
     // folder, as its name tells: nothing at that name was asked about or
     // followed.
     bool localPreset = false;
+
+    static constexpr auto fields = [](auto& s) {
+        return std::tie(s.name, s.encodedName, s.state, s.kind, s.localPreset);
+    };
 };
 
 // What one listing of a folder found, sorted by name (character code, letter
@@ -63,12 +67,9 @@ struct FolderListing
                                           [&keep](const ListedEntry& entry) { return !keep(entry.name); }),
                            entries->end());
     }
-};
 
-QDataStream& operator<<(QDataStream& stream, const ListedEntry& entry);
-QDataStream& operator>>(QDataStream& stream, ListedEntry& entry);
-QDataStream& operator<<(QDataStream& stream, const FolderListing& listing);
-QDataStream& operator>>(QDataStream& stream, FolderListing& listing);
+    static constexpr auto fields = [](auto& s) { return std::tie(s.problem, s.missing, s.folder, s.files, s.others); };
+};
 
 // Lists the visible entries directly in the folder whose whole name matches
 // the wildcard filter in any letter case ("*", "?" and bracketed sets). The

@@ -6,7 +6,7 @@
 #include <QDateTime>
 #include <QString>
 
-class QDataStream;
+#include <tuple>
 
 // What a job copies from its hot folder when the file is detected: changing
 // or removing the folder later leaves a queued job as it is.
@@ -30,7 +30,9 @@ struct HotFolderJobSetup
 
     // The source's path as the system has it.
     QByteArray sourceBytes() const;
-};
 
-QDataStream& operator<<(QDataStream& stream, const HotFolderJobSetup& setup);
-QDataStream& operator>>(QDataStream& stream, HotFolderJobSetup& setup);
+    static constexpr auto fields = [](auto& s) {
+        return std::tie(s.hotFolderName, s.source, s.sourceName, s.sourceState, s.target, s.folderPreset,
+                        s.localPresets, s.localPresetListed, s.due, s.deleteSourceFiles, s.overwriteTargetFiles);
+    };
+};

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <optional>
+#include <tuple>
 #include <variant>
 
 // A hot-folder job's steps as the steps helper runs them, on the files it
@@ -32,6 +33,11 @@ struct LookAtSource
         QDateTime made;
         QDateTime now;
         MonitorTiming timing;
+
+        // Of the timing, what a look needs.
+        static constexpr auto fields = [](auto& s) {
+            return std::tie(s.job, s.source, s.listed, s.made, s.now, s.timing.settling, s.timing.incompleteLimit);
+        };
     };
     // The log says what the source waits for.
     using Report = JobReports;
@@ -40,6 +46,8 @@ struct LookAtSource
         // Look again at a later pass; otherwise the job may run: it imposes
         // the source, or fails saying why.
         bool mayRun = false;
+
+        static constexpr auto fields = [](auto& s) { return std::tie(s.mayRun); };
     };
     static Result serve(ServedStep<LookAtSource>& step, const Request& request);
 };
@@ -53,31 +61,43 @@ struct RunHotFolderJob
         quint64 job = 0;
         HotFolderJobSetup setup;
         ChildProgram child;
+
+        static constexpr auto fields = [](auto& s) { return std::tie(s.job, s.setup, s.child); };
     };
     // What the job's folder hears of it (MonitorNotes), beside every job's reports.
     struct TargetRenamed
     {
         QString target;
+
+        static constexpr auto fields = [](auto& s) { return std::tie(s.target); };
     };
     struct PendingOutput
     {
         bool inSourceFolder = false;
         QByteArray name;
+
+        static constexpr auto fields = [](auto& s) { return std::tie(s.inSourceFolder, s.name); };
     };
     struct OutputDone
     {
         bool inSourceFolder = false;
         QByteArray name;
         FileState written;
+
+        static constexpr auto fields = [](auto& s) { return std::tie(s.inSourceFolder, s.name, s.written); };
     };
     struct JobBegun
     {
         std::optional<FileState> seen;
+
+        static constexpr auto fields = [](auto& s) { return std::tie(s.seen); };
     };
     struct SourcePutBack
     {
         QByteArray name;
         FileState state;
+
+        static constexpr auto fields = [](auto& s) { return std::tie(s.name, s.state); };
     };
     using Report = std::variant<LogAppended, StatusSet, LogCleared, TargetRenamed, PendingOutput, OutputDone, JobBegun,
                                 SourcePutBack>;
@@ -92,27 +112,10 @@ struct ForgetSource
     struct Request
     {
         quint64 job = 0;
+
+        static constexpr auto fields = [](auto& s) { return std::tie(s.job); };
     };
     using Report = NoData;
     using Result = NoData;
     static Result serve(ServedStep<ForgetSource>& step, const Request& request);
 };
-
-QDataStream& operator<<(QDataStream& stream, const LookAtSource::Request& request);
-QDataStream& operator>>(QDataStream& stream, LookAtSource::Request& request);
-QDataStream& operator<<(QDataStream& stream, const LookAtSource::Result& result);
-QDataStream& operator>>(QDataStream& stream, LookAtSource::Result& result);
-QDataStream& operator<<(QDataStream& stream, const RunHotFolderJob::Request& request);
-QDataStream& operator>>(QDataStream& stream, RunHotFolderJob::Request& request);
-QDataStream& operator<<(QDataStream& stream, const RunHotFolderJob::TargetRenamed& report);
-QDataStream& operator>>(QDataStream& stream, RunHotFolderJob::TargetRenamed& report);
-QDataStream& operator<<(QDataStream& stream, const RunHotFolderJob::PendingOutput& report);
-QDataStream& operator>>(QDataStream& stream, RunHotFolderJob::PendingOutput& report);
-QDataStream& operator<<(QDataStream& stream, const RunHotFolderJob::OutputDone& report);
-QDataStream& operator>>(QDataStream& stream, RunHotFolderJob::OutputDone& report);
-QDataStream& operator<<(QDataStream& stream, const RunHotFolderJob::JobBegun& report);
-QDataStream& operator>>(QDataStream& stream, RunHotFolderJob::JobBegun& report);
-QDataStream& operator<<(QDataStream& stream, const RunHotFolderJob::SourcePutBack& report);
-QDataStream& operator>>(QDataStream& stream, RunHotFolderJob::SourcePutBack& report);
-QDataStream& operator<<(QDataStream& stream, const ForgetSource::Request& request);
-QDataStream& operator>>(QDataStream& stream, ForgetSource::Request& request);

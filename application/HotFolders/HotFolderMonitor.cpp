@@ -31,41 +31,41 @@ QString sourceFolderProblem(const HotFolder& folder, const FolderListing& listin
 void MonitorNotes::notePendingOutput(const HotFolderJob& job, bool inSourceFolder, const QByteArray& name)
 {
     const std::lock_guard<std::mutex> lock(m_lock);
-    if (m_monitor)
-        m_monitor->notePendingOutput(job, inSourceFolder, name);
+    if (m_files)
+        m_files->notePendingOutput(job, inSourceFolder, name);
 }
 
 void MonitorNotes::noteOutput(const HotFolderJob& job, bool inSourceFolder, const QByteArray& name,
                               const FileState& written)
 {
     const std::lock_guard<std::mutex> lock(m_lock);
-    if (m_monitor)
-        m_monitor->noteOutput(job, inSourceFolder, name, written);
+    if (m_files)
+        m_files->noteOutput(job, inSourceFolder, name, written);
 }
 
 void MonitorNotes::noteJobBegun(const HotFolderJob& job, const std::optional<FileState>& seen)
 {
     const std::lock_guard<std::mutex> lock(m_lock);
-    if (m_monitor)
-        m_monitor->noteJobBegun(job, seen);
+    if (m_files)
+        m_files->noteJobBegun(job, seen);
 }
 
 void MonitorNotes::noteSourcePutBack(const QByteArray& name, const FileState& state)
 {
     const std::lock_guard<std::mutex> lock(m_lock);
-    if (m_monitor)
-        m_monitor->noteSourcePutBack(name, state);
+    if (m_files)
+        m_files->noteSourcePutBack(name, state);
 }
 
 void MonitorNotes::forgetMonitor()
 {
     const std::lock_guard<std::mutex> lock(m_lock);
-    m_monitor = nullptr;
+    m_files = nullptr;
 }
 
 HotFolderMonitor::HotFolderMonitor(HotFolder& folder)
     : m_folder(folder)
-    , m_notes(std::make_shared<MonitorNotes>(this))
+    , m_notes(std::make_shared<MonitorNotes>(&m_knownFiles))
 {
     m_scanSoon.setSingleShot(true);
     m_scanSoon.setInterval(0);
@@ -81,36 +81,10 @@ HotFolderMonitor::~HotFolderMonitor()
 {
     // A listing still out finds that the monitor went.
     if (m_listingStep)
-        m_listingStep->release();
+        m_listingStep->step()->release();
     if (m_helperProbe)
         m_helperProbe->release();
     m_notes->forgetMonitor();
-}
-
-QStringList HotFolderMonitor::knownFiles() const
-{
-    return m_knownFiles.names();
-}
-
-void HotFolderMonitor::notePendingOutput(const HotFolderJob& job, bool inSourceFolder, const QByteArray& name)
-{
-    m_knownFiles.notePendingOutput(job, inSourceFolder, name);
-}
-
-void HotFolderMonitor::noteOutput(const HotFolderJob& job, bool inSourceFolder, const QByteArray& name,
-                                  const FileState& written)
-{
-    m_knownFiles.noteOutput(job, inSourceFolder, name, written);
-}
-
-void HotFolderMonitor::noteSourcePutBack(const QByteArray& name, const FileState& state)
-{
-    m_knownFiles.noteSourcePutBack(name, state);
-}
-
-void HotFolderMonitor::noteJobBegun(const HotFolderJob& job, const std::optional<FileState>& seen)
-{
-    m_knownFiles.noteJobBegun(job, seen);
 }
 
 void HotFolderMonitor::start(const MonitorTiming& timing, const QDeadlineTimer& firstListing)
@@ -132,8 +106,8 @@ void HotFolderMonitor::start(const MonitorTiming& timing, const QDeadlineTimer& 
     scan();
     // The files present at the start are those of its first listing: one
     // taken at once leaves none that arrives later among them.
-    if (m_listingStep && m_listingStep->awaitEnd(std::chrono::milliseconds(firstListing.remainingTime())))
-        take(m_run, m_listingNumber, listedOf(HandedStep<ListFolder>::resultOf(*m_listingStep), m_watch->instance()));
+    if (m_listingStep && m_listingStep->step()->awaitEnd(std::chrono::milliseconds(firstListing.remainingTime())))
+        take(m_run, m_listingNumber, listedOf(m_listingStep->result(), m_watch->instance()));
 }
 
 void HotFolderMonitor::scan()
@@ -154,7 +128,7 @@ void HotFolderMonitor::beginListing()
     m_notAnswering.start();
     const quint64 number = m_knownFiles.beginListing();
     if (m_listingStep)
-        m_listingStep->release();
+        m_listingStep->step()->release();
     m_listingNumber = number;
     StepHandlers<ListFolder> handlers;
     handlers.receiver = this;
@@ -162,7 +136,7 @@ void HotFolderMonitor::beginListing()
         take(run, number, listedOf(result, instance));
     };
     try {
-        m_listingStep = handListing(m_folder.settings(), m_watch->instance(), std::move(handlers)).step();
+        m_listingStep = handListing(m_folder.settings(), m_watch->instance(), std::move(handlers));
     } catch (const std::runtime_error& failure) {
         m_listingStep.reset();
         take(m_run, number, std::nullopt);

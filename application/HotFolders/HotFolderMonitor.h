@@ -4,6 +4,7 @@
 #include "application/HotFolders/FolderWatch.h"
 #include "application/HotFolders/HotFolder.h"
 #include "application/HotFolders/KnownFiles.h"
+#include "application/HotFolders/ListingStep.h"
 #include "application/HotFolders/MonitorTiming.h"
 #include "application/Steps/Step.h"
 #include "basics/FileState.h"
@@ -21,7 +22,6 @@
 #include <vector>
 
 class MonitorNotes;
-struct Listed;
 
 // Watches a hot folder's source folder and turns its new files into jobs.
 // Lives on the interface thread with its folder, which owns it; the job notes
@@ -51,8 +51,8 @@ public:
     void scan();
     void stop();
 
-    // The source folder's names seen already, sorted.
-    QStringList knownFiles() const;
+    // What the folder's listings found and its jobs told (MonitorNotes).
+    KnownFiles& knownFiles() { return m_knownFiles; }
 
     // The job for the listed file of the source folder, due after the delay
     // from now.
@@ -63,13 +63,6 @@ public:
     // listFolder has it.
     static FolderListing matchingFiles(const HotFolder::Settings& settings,
                                        const std::function<void(int folder)>& opened = {});
-    // What the folder's jobs tell it (MonitorNotes): while a job writes its
-    // output into the source folder, a scan takes a file of that name for no
-    // new source, and once written the output stays known as it is.
-    void notePendingOutput(const HotFolderJob& job, bool inSourceFolder, const QByteArray& name);
-    void noteOutput(const HotFolderJob& job, bool inSourceFolder, const QByteArray& name, const FileState& written);
-    void noteJobBegun(const HotFolderJob& job, const std::optional<FileState>& seen);
-    void noteSourcePutBack(const QByteArray& name, const FileState& state);
 
     // Empty while the source folder is read and the folder's jobs' shares
     // answer; otherwise why its files cannot be seen, or that a job's share
@@ -100,8 +93,8 @@ private:
     void showSourceProblem(const QString& problem);
 
     HotFolder& m_folder;
-    const std::shared_ptr<MonitorNotes> m_notes;
     KnownFiles m_knownFiles;
+    const std::shared_ptr<MonitorNotes> m_notes;
     QString m_sourceProblem;
     bool m_jobsAnswering = true;
 
@@ -116,7 +109,7 @@ private:
     // thread in the helper is all it holds.
     bool m_listing = false;
     bool m_listAgain = false;
-    StepPtr m_listingStep;
+    std::optional<HandedStep<ListFolder>> m_listingStep;
     quint64 m_listingNumber = 0;
     std::unique_ptr<FolderWatch> m_watch;
 

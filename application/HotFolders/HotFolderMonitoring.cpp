@@ -42,5 +42,5 @@ void HotFolder::showJobsAnswering(bool answering)
 
 QStringList HotFolder::knownFiles() const
 {
-    return m_monitor->knownFiles();
+    return m_monitor->knownFiles().names();
 }

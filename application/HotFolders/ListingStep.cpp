@@ -4,30 +4,6 @@
 #include "application/Steps/ServedStep.h"
 #include "basics/FileSystemTraits.h"
 
-QDataStream& operator<<(QDataStream& stream, const ListFolder::Request& request)
-{
-    return stream << request.folder;
-}
-
-QDataStream& operator>>(QDataStream& stream, ListFolder::Request& request)
-{
-    return stream >> request.folder;
-}
-
-QDataStream& operator<<(QDataStream& stream, const Listed& listed)
-{
-    return stream << listed.listing << qint32(listed.watch.watch) << qint32(listed.watch.error) << listed.watchSeesAll;
-}
-
-QDataStream& operator>>(QDataStream& stream, Listed& listed)
-{
-    qint32 watch = -1;
-    qint32 error = 0;
-    stream >> listed.listing >> watch >> error >> listed.watchSeesAll;
-    listed.watch = {watch, error};
-    return stream;
-}
-
 ListFolder::Result ListFolder::serve(ServedStep<ListFolder>& step, const Request& request)
 {
     Listed listed;

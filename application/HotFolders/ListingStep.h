@@ -6,6 +6,7 @@
 #include "application/Steps/HandedStep.h"
 
 #include <optional>
+#include <tuple>
 
 // What a listing of a hot folder's source folder found, with the watch it made
 // of the folder listed.
@@ -15,6 +16,10 @@ struct Listed
     FolderWatch::Added watch;
     // Its file system tells the watch of every change made to it.
     bool watchSeesAll = false;
+
+    static constexpr auto fields = [](auto& s) {
+        return std::tie(s.listing, s.watch.watch, s.watch.error, s.watchSeesAll);
+    };
 };
 
 // A listing of a hot folder's source folder as a step of the helper
@@ -26,16 +31,13 @@ struct ListFolder
     struct Request
     {
         HotFolder::Settings folder;
+
+        static constexpr auto fields = [](auto& s) { return std::tie(s.folder); };
     };
     using Report = NoData;
     using Result = Listed;
     static Result serve(ServedStep<ListFolder>& step, const Request& request);
 };
-
-QDataStream& operator<<(QDataStream& stream, const ListFolder::Request& request);
-QDataStream& operator>>(QDataStream& stream, ListFolder::Request& request);
-QDataStream& operator<<(QDataStream& stream, const Listed& listed);
-QDataStream& operator>>(QDataStream& stream, Listed& listed);
 
 // Hands the steps helper a listing of the folder's source folder, watched
 // through the instance. Throws std::runtime_error when no helper can be had.

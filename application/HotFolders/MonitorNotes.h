@@ -8,17 +8,18 @@
 #include <optional>
 
 class HotFolderJob;
-class HotFolderMonitor;
+class KnownFiles;
 
-// What a hot folder's jobs tell its monitor as their steps report it, from the
-// thread that reads the steps helper. Shared by the monitor and its jobs: a
-// job needs nothing else of its folder, which may be removed, and its monitor
-// with it, while the job runs; the notes then reach no one.
+// What a hot folder's jobs tell its monitor's known files as their steps
+// report it, from the thread that reads the steps helper. Shared by the
+// monitor and its jobs: a job needs nothing else of its folder, which may be
+// removed, and its monitor with it, while the job runs; the notes then reach
+// no one.
 class MonitorNotes
 {
 public:
-    explicit MonitorNotes(HotFolderMonitor* monitor)
-        : m_monitor(monitor)
+    explicit MonitorNotes(KnownFiles* files)
+        : m_files(files)
     {
     }
 
@@ -38,11 +39,11 @@ public:
     // `state`: it is the file the job imposed, and no new job.
     void noteSourcePutBack(const QByteArray& name, const FileState& state);
 
-    // The monitor goes; no note reaches it from now.
+    // The monitor goes, and its known files; no note reaches them from now.
     void forgetMonitor();
 
 private:
     // Held while a note is taken, so that the monitor goes between notes.
     std::mutex m_lock;
-    HotFolderMonitor* m_monitor;
+    KnownFiles* m_files;
 };

@@ -7,7 +7,6 @@
 #include "basics/Translate.h"
 #include "toolbox/logger/log.h"
 
-#include <QDataStream>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -349,16 +348,6 @@ QString ImpositionProcessResult::errors() const
     for (const QString& error : outcome.errors)
         text += QStringLiteral(" - ") + tag + error + QLatin1Char('\n');
     return text.trimmed();
-}
-
-QDataStream& operator<<(QDataStream& stream, const ImpositionProcessResult& result)
-{
-    return stream << result.outcome << result.processFailure << result.output;
-}
-
-QDataStream& operator>>(QDataStream& stream, ImpositionProcessResult& result)
-{
-    return stream >> result.outcome >> result.processFailure >> result.output;
 }
 
 ChildProgram ChildProgram::current()

@@ -7,8 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
-
-class QDataStream;
+#include <tuple>
 
 // The outcome of one imposition run in a child process.
 struct ImpositionProcessResult
@@ -28,10 +27,9 @@ struct ImpositionProcessResult
     bool ok() const { return outcome.state == RunOutcome::State::Done; }
     // What the job's log shows as the run's errors; empty when ok.
     QString errors() const;
-};
 
-QDataStream& operator<<(QDataStream& stream, const ImpositionProcessResult& result);
-QDataStream& operator>>(QDataStream& stream, ImpositionProcessResult& result);
+    static constexpr auto fields = [](auto& s) { return std::tie(s.outcome, s.processFailure, s.output); };
+};
 
 // Where the child writes its output: a file name in a folder held open. The
 // child works in that folder, reached through the descriptor, so that nothing
@@ -64,6 +62,8 @@ struct ChildProgram
 {
     QString path;
     std::chrono::milliseconds timeLimit{0};
+
+    static constexpr auto fields = [](auto& s) { return std::tie(s.path, s.timeLimit); };
 
     static ChildProgram current();
 };

@@ -5,6 +5,7 @@
 #include "application/Jobs/TargetNames.h"
 #include "basics/NumberedName.h"
 #include "basics/PathWalk.h"
+#include "basics/RepairedSource.h"
 #include "basics/Translate.h"
 
 #include <QFile>
@@ -20,13 +21,6 @@ namespace {
 
 // Another file that takes each free name first only makes the job fail.
 constexpr int mostNamesTaken = 100;
-
-// The file as it is now; nothing there when it cannot be looked at.
-FileState stateOf(int descriptor)
-{
-    struct stat status = {};
-    return ::fstat(descriptor, &status) == 0 ? FileState::of(status) : FileState();
-}
 
 // A file, a folder or a link, even one that leads nowhere: writing through a
 // dangling link would create a file elsewhere.
@@ -240,25 +234,24 @@ QString JobSteps::outputProblem(JobOutcome& outcome)
     if (const QString replaced = m_output->replacedProblem(); !replaced.isEmpty())
         return replaced;
     // What was read may be neither the old nor the new content.
-    if (stateOf(m_source.descriptor.get()) != m_sourceState)
+    if (FileState::ofDescriptor(m_source.descriptor.get()) != m_sourceState)
         return translate("Batch", "Source file changed during the imposition");
     if (!outcome.child.ok())
         return QString();
     const aux::FileDescriptor output = m_output->openOutput();
     if (!output || !m_recipe.isWhole(output.get()))
         return translate("Batch", "Target file is missing, empty or cannot be opened");
-    outcome.written = stateOf(output.get());
+    outcome.written = FileState::ofDescriptor(output.get());
     return QString();
 }
 
 void JobSteps::report(const JobOutcome& outcome, const StagedOutput::Commit& committed)
 {
-    m_job.appendWarnings(translate("Batch", "WARNING!"),
-                         QStringList{outcome.child.errors(), committed.problem, committed.warning,
-                                     outcome.child.outcome.sourceRepaired
-                                         ? translate("Batch", "the source was damaged and repaired; check the output")
-                                         : QString()} +
-                             outcome.child.outcome.warnings);
+    m_job.appendWarnings(
+        translate("Batch", "WARNING!"),
+        QStringList{outcome.child.errors(), committed.problem, committed.warning,
+                    outcome.child.outcome.sourceRepaired ? translate("Batch", repairedSourceWarning) : QString()} +
+            outcome.child.outcome.warnings);
     if (!outcome.imposed)
         m_job.keepFailedOutput(*m_output);
     m_output.reset();

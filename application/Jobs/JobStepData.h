@@ -5,9 +5,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <tuple>
 #include <variant>
-
-class QDataStream;
 
 // What the step of every unattended job carries between the program and its
 // steps helper, whatever the kind of job: the child it runs in its request,
@@ -18,23 +17,20 @@ class QDataStream;
 struct LogAppended
 {
     QString text;
+
+    static constexpr auto fields = [](auto& s) { return std::tie(s.text); };
 };
 
 struct StatusSet
 {
     qint32 status = 0;
+
+    static constexpr auto fields = [](auto& s) { return std::tie(s.status); };
 };
 
 struct LogCleared
-{ };
+{
+    static constexpr auto fields = [](auto&) { return std::tie(); };
+};
 
 using JobReports = std::variant<LogAppended, StatusSet, LogCleared>;
-
-QDataStream& operator<<(QDataStream& stream, const LogAppended& report);
-QDataStream& operator>>(QDataStream& stream, LogAppended& report);
-QDataStream& operator<<(QDataStream& stream, const StatusSet& report);
-QDataStream& operator>>(QDataStream& stream, StatusSet& report);
-QDataStream& operator<<(QDataStream& stream, const LogCleared& report);
-QDataStream& operator>>(QDataStream& stream, LogCleared& report);
-QDataStream& operator<<(QDataStream& stream, const ChildProgram& child);
-QDataStream& operator>>(QDataStream& stream, ChildProgram& child);

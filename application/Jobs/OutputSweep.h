@@ -4,7 +4,7 @@
 
 #include <QString>
 
-class QDataStream;
+#include <tuple>
 
 // The removal of what the jobs of a killed program, or of a helper that
 // ended, left in an output folder (StagedOutput::removeAbandoned), as a step
@@ -15,11 +15,10 @@ struct SweepOutputFolder
     struct Request
     {
         QString folder;
+
+        static constexpr auto fields = [](auto& s) { return std::tie(s.folder); };
     };
     using Report = NoData;
     using Result = NoData;
     static Result serve(ServedStep<SweepOutputFolder>& step, const Request& request);
 };
-
-QDataStream& operator<<(QDataStream& stream, const SweepOutputFolder::Request& request);
-QDataStream& operator>>(QDataStream& stream, SweepOutputFolder::Request& request);

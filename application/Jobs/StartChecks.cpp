@@ -4,7 +4,6 @@
 #include "application/Steps/ServedStep.h"
 #include "basics/PathWalk.h"
 
-#include <QDataStream>
 #include <QDir>
 #include <QFile>
 
@@ -54,54 +53,6 @@ PathProblem::Kind check(const PathCheck& check, QString& reason)
 }
 
 } // namespace
-
-QDataStream& operator<<(QDataStream& stream, const PathCheck& check)
-{
-    return stream << qint32(check.need) << check.path;
-}
-
-QDataStream& operator>>(QDataStream& stream, PathCheck& check)
-{
-    qint32 need = 0;
-    stream >> need >> check.path;
-    check.need = PathCheck::Need(need);
-    return stream;
-}
-
-QDataStream& operator<<(QDataStream& stream, const PathProblem& problem)
-{
-    return stream << qint32(problem.kind) << qint32(problem.check) << problem.reason;
-}
-
-QDataStream& operator>>(QDataStream& stream, PathProblem& problem)
-{
-    qint32 kind = 0;
-    qint32 index = 0;
-    stream >> kind >> index >> problem.reason;
-    problem.kind = PathProblem::Kind(kind);
-    problem.check = index;
-    return stream;
-}
-
-QDataStream& operator<<(QDataStream& stream, const CheckPaths::Request& request)
-{
-    return stream << request.checks;
-}
-
-QDataStream& operator>>(QDataStream& stream, CheckPaths::Request& request)
-{
-    return stream >> request.checks;
-}
-
-QDataStream& operator<<(QDataStream& stream, const CheckPaths::Report& report)
-{
-    return stream << report.asking;
-}
-
-QDataStream& operator>>(QDataStream& stream, CheckPaths::Report& report)
-{
-    return stream >> report.asking;
-}
 
 PathProblem checkPaths(const std::vector<PathCheck>& checks, const std::function<void(int check)>& asking)
 {

@@ -6,9 +6,8 @@
 
 #include <chrono>
 #include <functional>
+#include <tuple>
 #include <vector>
-
-class QDataStream;
 
 // What a batch or a hot folder needs of a path before it starts, reached as
 // its jobs reach it (aux::PathWalk).
@@ -26,6 +25,8 @@ struct PathCheck
 
     Need need = Exists;
     QString path;
+
+    static constexpr auto fields = [](auto& s) { return std::tie(s.need, s.path); };
 };
 
 // The first check that failed, and how.
@@ -48,12 +49,9 @@ struct PathProblem
     QString reason;
 
     explicit operator bool() const { return kind != None; }
-};
 
-QDataStream& operator<<(QDataStream& stream, const PathCheck& check);
-QDataStream& operator>>(QDataStream& stream, PathCheck& check);
-QDataStream& operator<<(QDataStream& stream, const PathProblem& problem);
-QDataStream& operator>>(QDataStream& stream, PathProblem& problem);
+    static constexpr auto fields = [](auto& s) { return std::tie(s.kind, s.check, s.reason); };
+};
 
 // The checks in order, on a thread that may wait on their file systems:
 // `asking` is told each check's place before its path is looked at.
@@ -72,16 +70,15 @@ struct CheckPaths
     struct Request
     {
         std::vector<PathCheck> checks;
+
+        static constexpr auto fields = [](auto& s) { return std::tie(s.checks); };
     };
     struct Report
     {
         qint32 asking = 0;
+
+        static constexpr auto fields = [](auto& s) { return std::tie(s.asking); };
     };
     using Result = PathProblem;
     static Result serve(ServedStep<CheckPaths>& step, const Request& request);
 };
-
-QDataStream& operator<<(QDataStream& stream, const CheckPaths::Request& request);
-QDataStream& operator>>(QDataStream& stream, CheckPaths::Request& request);
-QDataStream& operator<<(QDataStream& stream, const CheckPaths::Report& report);
-QDataStream& operator>>(QDataStream& stream, CheckPaths::Report& report);

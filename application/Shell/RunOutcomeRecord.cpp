@@ -1,10 +1,10 @@
 #include "application/Shell/RunOutcomeRecord.h"
 
+#include "basics/FileDescriptor.h"
 #include "basics/InheritedFiles.h"
 #include "basics/RunOutcome.h"
 #include "toolbox/logger/log.h"
 
-#include <cerrno>
 #include <mutex>
 
 #include <unistd.h>
@@ -23,19 +23,6 @@ struct Record
         return record;
     }
 };
-
-void writeAll(int descriptor, const QByteArray& bytes)
-{
-    for (int done = 0; done < bytes.size();) {
-        const ssize_t written = ::write(descriptor, bytes.constData() + done, std::size_t(bytes.size() - done));
-        if (written < 0 && errno == EINTR)
-            continue;
-        // The parent is gone, or took what it would: it has its answer.
-        if (written <= 0)
-            return;
-        done += written;
-    }
-}
 
 } // namespace
 
@@ -90,6 +77,7 @@ void sendRunOutcome(int exitCode)
             outcome.state = exitCode == 0 ? RunOutcome::State::Done : RunOutcome::State::Failed;
         bytes = encodedOutcome(outcome);
     }
-    writeAll(descriptor, bytes);
+    // A parent that is gone, or took what it would, has its answer.
+    aux::writeAll(descriptor, bytes.constData(), std::size_t(bytes.size()));
     ::close(descriptor);
 }

@@ -38,10 +38,9 @@ public:
 
     // Once the step has ended with its result; nothing while it runs, when
     // it had none, or when what came is no result of the kind.
-    std::optional<typename Kind::Result> result() const { return resultOf(*m_step); }
-    static std::optional<typename Kind::Result> resultOf(const Step& step)
+    std::optional<typename Kind::Result> result() const
     {
-        const std::optional<QByteArray> bytes = step.result();
+        const std::optional<QByteArray> bytes = m_step->result();
         return bytes ? fromStepBytes<typename Kind::Result>(*bytes) : std::nullopt;
     }
 

@@ -20,8 +20,8 @@
 //         static Result serve(ServedStep<ListFolder>& step, const Request& request);
 //     };
 //
-// with the QDataStream operators of its request, report and result beside
-// the step's code. The program hands it with hand<ListFolder>(request)
+// where each struct of its request, report and result lists its fields once,
+// which gives it its QDataStream operators (basics/DataStreams.h). The program hands it with hand<ListFolder>(request)
 // (HandedStep.h), which gives the typed result; the helper serves the kinds
 // of its table (serveStepKinds). A request, report or result of another type
 // than its kind names does not compile.

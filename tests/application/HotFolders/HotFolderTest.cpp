@@ -312,7 +312,7 @@ TEST_P(HotFolderIdentityTest, FileUnlikeTheOneItsJobSawIsANewJob)
     ASSERT_TRUE(monitoring(*folder, lookOnlyWhenAsked));
     if (GetParam().jobBegins) {
         ASSERT_EQ(jobs.size(), 1u);
-        folder->monitor().noteJobBegun(*jobs[0], stateAt(file));
+        folder->monitor().knownFiles().noteJobBegun(*jobs[0], stateAt(file));
     }
 
     GetParam().change(*folder, file);
@@ -386,7 +386,7 @@ TEST_F(HotFolderTest, ListingThatFailsForgetsNoKnownFile)
     write("in/a.pdf", "arrived");
     ASSERT_TRUE(scanned(*folder));
     ASSERT_EQ(jobs.size(), 1u);
-    folder->monitor().noteJobBegun(*jobs[0], std::nullopt);
+    folder->monitor().knownFiles().noteJobBegun(*jobs[0], std::nullopt);
     QSignalSpy problem(folder.get(), &HotFolder::sourceProblemChanged);
 
     ASSERT_TRUE(QFile::setPermissions(input, {}));
@@ -414,7 +414,7 @@ TEST_F(HotFolderTest, SourceFolderMadeAgainIsWatchedAgain)
     write("in/a.pdf", "first");
     ASSERT_TRUE(scanned(*folder));
     ASSERT_EQ(jobs.size(), 1u);
-    folder->monitor().noteJobBegun(*jobs[0], std::nullopt);
+    folder->monitor().knownFiles().noteJobBegun(*jobs[0], std::nullopt);
     ASSERT_EQ(::link(QFile::encodeName(path("in/a.pdf")), QFile::encodeName(path("kept.pdf"))), 0);
 
     ASSERT_TRUE(QDir(input).removeRecursively());
@@ -444,7 +444,7 @@ TEST_F(HotFolderTest, SourceFolderRenamedAwayAndBackKeepsItsFiles)
     write("in/a.pdf", "first");
     ASSERT_TRUE(scanned(*folder));
     ASSERT_EQ(jobs.size(), 1u);
-    folder->monitor().noteJobBegun(*jobs[0], std::nullopt);
+    folder->monitor().knownFiles().noteJobBegun(*jobs[0], std::nullopt);
 
     ASSERT_TRUE(QDir().rename(input, path("away")));
     ASSERT_TRUE(scanned(*folder));
@@ -692,11 +692,11 @@ TEST_F(HotFolderTest, OutputOfAJobUnderWayIsNoNewSource)
     // As the job holds it.
     const aux::WriteTarget destination(target);
 
-    folder->monitor().notePendingOutput(*jobs[0], true, destination.name());
+    folder->monitor().knownFiles().notePendingOutput(*jobs[0], true, destination.name());
     ASSERT_TRUE(scanned(*folder));
     write("in/a_Imposed.pdf", "imposed");
     ASSERT_TRUE(scanned(*folder));
-    folder->monitor().noteOutput(*jobs[0], true, destination.name(), stateAt(target));
+    folder->monitor().knownFiles().noteOutput(*jobs[0], true, destination.name(), stateAt(target));
     ASSERT_TRUE(scanned(*folder));
 
     EXPECT_EQ(jobSources(), QStringList{"a.pdf"});
@@ -717,17 +717,17 @@ TEST_F(HotFolderTest, NotedOutputInTheSourceFolderStaysKnownAsItIs)
     const HotFolderJob job(HotFolderJobSetup{});
 
     for (const QByteArray& output : {QByteArray("first output"), QByteArray("second output")}) {
-        folder->monitor().notePendingOutput(job, true, destination.name());
+        folder->monitor().knownFiles().notePendingOutput(job, true, destination.name());
         write("in/a_Imposed.pdf", output);
         ASSERT_TRUE(scanned(*folder));
-        folder->monitor().noteOutput(job, true, destination.name(), stateAt(target));
+        folder->monitor().knownFiles().noteOutput(job, true, destination.name(), stateAt(target));
         ASSERT_TRUE(scanned(*folder));
     }
-    folder->monitor().notePendingOutput(job, true, "b_Imposed.pdf");
-    folder->monitor().noteOutput(job, true, "b_Imposed.pdf", FileState());
+    folder->monitor().knownFiles().notePendingOutput(job, true, "b_Imposed.pdf");
+    folder->monitor().knownFiles().noteOutput(job, true, "b_Imposed.pdf", FileState());
     const QString elsewhereOutput = write("out/a_Imposed.pdf", "elsewhere");
     const aux::WriteTarget elsewhereDestination(elsewhereOutput);
-    elsewhere->monitor().noteOutput(job, false, elsewhereDestination.name(), stateAt(elsewhereOutput));
+    elsewhere->monitor().knownFiles().noteOutput(job, false, elsewhereDestination.name(), stateAt(elsewhereOutput));
     EXPECT_EQ(folder->knownFiles(), QStringList{"a_Imposed.pdf"});
     EXPECT_EQ(elsewhere->knownFiles(), QStringList());
     EXPECT_TRUE(jobs.empty());
@@ -749,14 +749,14 @@ TEST_F(HotFolderTest, OutputNotedAfterAListingReadTheFolderStaysKnown)
     const QString target = folder->targetPath("a.pdf");
     const aux::WriteTarget destination(target);
     const HotFolderJob job(HotFolderJobSetup{});
-    folder->monitor().notePendingOutput(job, true, destination.name());
+    folder->monitor().knownFiles().notePendingOutput(job, true, destination.name());
 
     folder->scan();
     // Its thread has read the folder and left what it found, which is taken
     // only once events are let through.
     ASSERT_TRUE(waitWithoutEvents([] { return QAbstractEventDispatcher::instance()->hasPendingEvents(); }));
     write("in/a_Imposed.pdf", "imposed");
-    folder->monitor().noteOutput(job, true, destination.name(), stateAt(target));
+    folder->monitor().knownFiles().noteOutput(job, true, destination.name(), stateAt(target));
     ASSERT_TRUE(scanned(*folder));
     ASSERT_TRUE(scanned(*folder));
 

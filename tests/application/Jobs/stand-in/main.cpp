@@ -172,7 +172,7 @@ int main(int argc, char** argv)
             (error ? outcome.errors : outcome.warnings).append(QString::fromStdString(argument));
         } else if (command == "repaired") {
             outcome.sourceRepaired = true;
-            writeAll(STDOUT_FILENO, "WARNING:     " + repairedSourceWarning.toStdString() + '\n');
+            writeAll(STDOUT_FILENO, std::string("WARNING:     ") + repairedSourceWarning + '\n');
         } else if (command == "outcome") {
             telling = argument;
         } else if (command == "ignore-term") {
