@@ -6,7 +6,6 @@
 #include <QFile>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 
 namespace pdf {
 
@@ -31,8 +30,7 @@ SourceFileIdentity::SourceFileIdentity(QString path, aux::FileDescriptor held)
 
 FileState SourceFileIdentity::now() const
 {
-    struct stat status = {};
-    return ::fstat(m_held.get(), &status) == 0 ? FileState::of(status) : FileState();
+    return FileState::ofDescriptor(m_held.get());
 }
 
 bool SourceFileIdentity::changed() const

@@ -2,10 +2,10 @@
 
 #include "application/Steps/ServedStep.h"
 
-#include <QDataStream>
 #include <QString>
 
 #include <string_view>
+#include <tuple>
 
 namespace folvane::test {
 
@@ -17,46 +17,22 @@ struct Echo
     struct Request
     {
         QString text;
+
+        static constexpr auto fields = [](auto& s) { return std::tie(s.text); };
     };
     struct Report
     {
         qint32 done = 0;
+
+        static constexpr auto fields = [](auto& s) { return std::tie(s.done); };
     };
     struct Result
     {
         QString text;
+
+        static constexpr auto fields = [](auto& s) { return std::tie(s.text); };
     };
     static Result serve(ServedStep<Echo>& step, const Request& request);
 };
-
-inline QDataStream& operator<<(QDataStream& stream, const Echo::Request& request)
-{
-    return stream << request.text;
-}
-
-inline QDataStream& operator>>(QDataStream& stream, Echo::Request& request)
-{
-    return stream >> request.text;
-}
-
-inline QDataStream& operator<<(QDataStream& stream, const Echo::Report& report)
-{
-    return stream << report.done;
-}
-
-inline QDataStream& operator>>(QDataStream& stream, Echo::Report& report)
-{
-    return stream >> report.done;
-}
-
-inline QDataStream& operator<<(QDataStream& stream, const Echo::Result& result)
-{
-    return stream << result.text;
-}
-
-inline QDataStream& operator>>(QDataStream& stream, Echo::Result& result)
-{
-    return stream >> result.text;
-}
 
 } // namespace folvane::test
